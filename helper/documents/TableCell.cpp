@@ -4,6 +4,7 @@
 #include "Markup.h"
 
 const char *const TableCell::Shade = "#e5e5e5";
+const char *const TableCell::LightShade = "#f7f7f7";
 
 TableCell::TableCell(Quotes quotes)
     : m_quote(quotes == Quotes::Single ? QLatin1Char('\'') : QLatin1Char('"'))
@@ -104,6 +105,36 @@ TableCell &TableCell::quotes(Quotes quotes)
     return *this;
 }
 
+TableCell &TableCell::lightShaded()
+{
+    return background(LightShade);
+}
+
+TableCell &TableCell::background(const char *colour)
+{
+    append(m_attributes, QLatin1String("background-color"), QString::fromLatin1(colour));
+    return *this;
+}
+
+TableCell &TableCell::border(int width)
+{
+    append(m_attributes, QLatin1String("border"), QString::number(width));
+    return *this;
+}
+
+TableCell &TableCell::align(Align alignment, VAlign vertical)
+{
+    append(m_attributes, QLatin1String("align"),
+           alignmentName(alignment) + QLatin1Char(' ') + alignmentName(vertical));
+    return *this;
+}
+
+TableCell &TableCell::align(VAlign vertical)
+{
+    append(m_attributes, QLatin1String("align"), alignmentName(vertical));
+    return *this;
+}
+
 TableCell &TableCell::boldText()
 {
     append(m_paragraph, QLatin1String("bold"), QStringLiteral("1"));
@@ -122,6 +153,36 @@ TableCell &TableCell::spacingBelow(int points)
     return *this;
 }
 
+TableCell &TableCell::spacingAbove(int points)
+{
+    append(m_paragraph, QLatin1String("spacing-top"), QString::number(points));
+    return *this;
+}
+
+TableCell &TableCell::fontSize(int points)
+{
+    append(m_paragraph, QLatin1String("font-size"), QString::number(points));
+    return *this;
+}
+
+TableCell &TableCell::spacedParagraph()
+{
+    m_paragraphSpaced = true;
+    return *this;
+}
+
+TableCell &TableCell::spacedParagraphEnd()
+{
+    m_paragraphEndSpaced = true;
+    return *this;
+}
+
+QString TableCell::paragraphOpening() const
+{
+    return (m_paragraphSpaced ? QLatin1String("<p ") : QLatin1String("<p")) + m_paragraph
+            + (m_paragraphEndSpaced ? QLatin1String(" >") : QLatin1String(">"));
+}
+
 QString TableCell::opening() const
 {
     return QStringLiteral("<td") + m_attributes
@@ -130,7 +191,7 @@ QString TableCell::opening() const
 
 QString TableCell::textOpening() const
 {
-    return opening() + QStringLiteral("<p") + m_paragraph + QLatin1Char('>');
+    return opening() + paragraphOpening();
 }
 
 QLatin1String TableCell::textClosing()
@@ -140,12 +201,24 @@ QLatin1String TableCell::textClosing()
 
 QString TableCell::text(const QString &markup) const
 {
-    return textOpening() + markup + textClosing();
+    // Written into one string: the lists of a register write a few cells
+    // per record.
+    QString cell;
+    cell.reserve(m_attributes.size() + m_paragraph.size() + markup.size() + 20);
+    cell += QLatin1String("<td");
+    cell += m_attributes;
+    cell += m_spaced ? QLatin1String(" >") : QLatin1String(">");
+    cell += m_paragraphSpaced ? QLatin1String("<p ") : QLatin1String("<p");
+    cell += m_paragraph;
+    cell += m_paragraphEndSpaced ? QLatin1String(" >") : QLatin1String(">");
+    cell += markup;
+    cell += textClosing();
+    return cell;
 }
 
 QString TableCell::paragraph(const QString &markup) const
 {
-    return QStringLiteral("<p") + m_paragraph + QLatin1Char('>') + markup + QStringLiteral("</p>");
+    return paragraphOpening() + markup + QStringLiteral("</p>");
 }
 
 QString TableCell::value(const QVariant &value) const
@@ -179,4 +252,9 @@ QLatin1String TableCell::alignmentName(Align alignment)
         break;
     }
     return QLatin1String("right");
+}
+
+QLatin1String TableCell::alignmentName(VAlign vertical)
+{
+    return vertical == VAlign::Top ? QLatin1String("top") : QLatin1String("middle");
 }

@@ -15,11 +15,15 @@ class HELPER_EXPORT TableCell
 {
 public:
     enum class Align { Left, Center, Right };
+    // The vertical part of a cell's alignment.
+    enum class VAlign { Top, Middle };
     // The quotes round the attributes' values.
     enum class Quotes { Single, Double };
 
     // The background of the cells that name what the cells beside them hold.
     static const char *const Shade;
+    // The lighter background of the rows that group the rows below them.
+    static const char *const LightShade;
 
     explicit TableCell(Quotes quotes = Quotes::Single);
     // A cell of the shade, the shade its first attribute.
@@ -51,6 +55,14 @@ public:
     TableCell &spacedOpening();
     // The quotes of the attributes set from here on.
     TableCell &quotes(Quotes quotes);
+    // The lighter shade (LightShade), or a background of the colour given.
+    TableCell &lightShaded();
+    TableCell &background(const char *colour);
+    // The frame of the cell: border='1', or '0' for none.
+    TableCell &border(int width);
+    // Both alignments in one attribute, "left top"; the vertical one alone, "top".
+    TableCell &align(Align alignment, VAlign vertical);
+    TableCell &align(VAlign vertical);
 
     // --- The paragraph's attributes ---
     TableCell &boldText();
@@ -58,6 +70,15 @@ public:
     // Room below the paragraph in points ("spacing-bottom"), as for a
     // signature under its caption.
     TableCell &spacingBelow(int points);
+    // Room above the paragraph in points ("spacing-top"), as for a
+    // signature's caption under the room to sign.
+    TableCell &spacingAbove(int points);
+    // The size of the paragraph's type in points.
+    TableCell &fontSize(int points);
+    // A second space after the paragraph's name, "<p  bold='1'>", and a space
+    // before its opening's end, "<p align='right' >".
+    TableCell &spacedParagraph();
+    TableCell &spacedParagraphEnd();
 
     // "<td …>".
     QString opening() const;
@@ -84,12 +105,17 @@ public:
 
     // The name of an alignment as markup writes it: "left", "center", "right".
     static QLatin1String alignmentName(Align alignment);
+    static QLatin1String alignmentName(VAlign vertical);
 
 private:
+    // "<p …>".
+    QString paragraphOpening() const;
     void append(QString &attributes, QLatin1String name, const QString &value) const;
 
     QString m_attributes;
     QString m_paragraph;
     QChar m_quote;
     bool m_spaced = false;
+    bool m_paragraphSpaced = false;
+    bool m_paragraphEndSpaced = false;
 };

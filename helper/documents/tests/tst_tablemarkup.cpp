@@ -138,6 +138,23 @@ private slots:
                 << "<td width=\"10%\"><p>a</p></td><td background-color=\"#e5e5e5\" colspan=\"2\"></td>"
                    "<td background-color=\"#e5e5e5\" width=\"15%\"><p bold=\"1\" align=\"center\">Masa odpadów "
                    "[Mg]</p></td>";
+        QTest::newRow("light shade, a colour of its own, border")
+                << TableCell().lightShaded().border(1).empty() + TableCell().background("#abcdef").border(0).empty()
+                << "<td background-color='#f7f7f7' border='1'></td><td background-color='#abcdef' border='0'></td>";
+        QTest::newRow("both alignments, the vertical one alone")
+                << TableCell().colSpan(4).align(Align::Left, TableCell::VAlign::Top).empty()
+                           + TableCell(Quotes::Double).align(Align::Center, TableCell::VAlign::Middle).empty()
+                           + TableCell(Quotes::Double).align(TableCell::VAlign::Top).empty()
+                << "<td colspan='4' align='left top'></td><td align=\"center middle\"></td><td align=\"top\"></td>";
+        QTest::newRow("room above, type size, quotes changed in the paragraph")
+                << TableCell().quotes(Quotes::Double).fontSize(7).quotes(Quotes::Single).spacingAbove(93).text(
+                           QStringLiteral("data i podpis"))
+                << "<td><p font-size=\"7\" spacing-top='93'>data i podpis</p></td>";
+        QTest::newRow("spaced paragraph openings")
+                << TableCell().spacedParagraph().boldText().text(QStringLiteral("a"))
+                           + TableCell().alignText(Align::Right).spacedParagraphEnd().paragraph(QStringLiteral("b"))
+                           + TableCell().spacedParagraph().spacedParagraphEnd().text(QString())
+                << "<td><p  bold='1'>a</p></td><p align='right' >b</p><td><p  ></p></td>";
     }
 
     void cells()
