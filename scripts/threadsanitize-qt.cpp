@@ -54,6 +54,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 // Weak: a program run without the sanitizer (ctest itself, a tool a test
 // starts) loads this too, and is left alone.
@@ -76,10 +77,38 @@ Function next(const char *name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-bool delivering(void **)
+void acquire(void *mark)
 {
     if (__tsan_acquire)
-        __tsan_acquire(QThread::currentThread());
+        __tsan_acquire(mark);
+}
+
+void release(void *mark)
+{
+    if (__tsan_release)
+        __tsan_release(mark);
+}
+
+// Calls Qt's own function and, where it took what it waited for (it
+// returns true, or returns nothing), acquires the mark: what was released
+// on it happens before what follows the call.
+template <typename Result, typename Object, typename... Parameters, typename... Arguments>
+Result acquiredAfter(Result (*real)(Object *, Parameters...), Object *object, void *mark, Arguments... arguments)
+{
+    if constexpr (std::is_void_v<Result>) {
+        real(object, arguments...);
+        acquire(mark);
+    } else {
+        const Result taken = real(object, arguments...);
+        if (taken)
+            acquire(mark);
+        return taken;
+    }
+}
+
+bool delivering(void **)
+{
+    acquire(QThread::currentThread());
     return false; // the event is delivered as usual
 }
 
@@ -157,126 +186,84 @@ struct Registration
 
 bool QThread::wait(QDeadlineTimer deadline)
 {
-    using Real = bool (*)(QThread *, QDeadlineTimer);
-    static const Real real = next<Real>("_ZN7QThread4waitE14QDeadlineTimer");
-    const bool ended = real(this, deadline);
-    if (ended && __tsan_acquire)
-        __tsan_acquire(endOf(this));
-    return ended;
+    static const auto real = next<bool (*)(QThread *, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    return acquiredAfter(real, this, endOf(this), deadline);
 }
 
 bool QThread::isFinished() const
 {
-    using Real = bool (*)(const QThread *);
-    static const Real real = next<Real>("_ZNK7QThread10isFinishedEv");
-    const bool ended = real(this);
-    if (ended && __tsan_acquire)
-        __tsan_acquire(endOf(this));
-    return ended;
+    static const auto real = next<bool (*)(const QThread *)>("_ZNK7QThread10isFinishedEv");
+    return acquiredAfter(real, this, endOf(this));
 }
 
 void QSemaphore::release(int n)
 {
-    using Real = void (*)(QSemaphore *, int);
-    static const Real real = next<Real>("_ZN10QSemaphore7releaseEi");
-    if (__tsan_release)
-        __tsan_release(this);
+    static const auto real = next<void (*)(QSemaphore *, int)>("_ZN10QSemaphore7releaseEi");
+    ::release(this);
     real(this, n);
 }
 
 void QSemaphore::acquire(int n)
 {
-    using Real = void (*)(QSemaphore *, int);
-    static const Real real = next<Real>("_ZN10QSemaphore7acquireEi");
-    real(this, n);
-    if (__tsan_acquire)
-        __tsan_acquire(this);
+    static const auto real = next<void (*)(QSemaphore *, int)>("_ZN10QSemaphore7acquireEi");
+    acquiredAfter(real, this, this, n);
 }
 
 bool QSemaphore::tryAcquire(int n)
 {
-    using Real = bool (*)(QSemaphore *, int);
-    static const Real real = next<Real>("_ZN10QSemaphore10tryAcquireEi");
-    const bool acquired = real(this, n);
-    if (acquired && __tsan_acquire)
-        __tsan_acquire(this);
-    return acquired;
+    static const auto real = next<bool (*)(QSemaphore *, int)>("_ZN10QSemaphore10tryAcquireEi");
+    return acquiredAfter(real, this, this, n);
 }
 
 bool QSemaphore::tryAcquire(int n, int timeout)
 {
-    using Real = bool (*)(QSemaphore *, int, int);
-    static const Real real = next<Real>("_ZN10QSemaphore10tryAcquireEii");
-    const bool acquired = real(this, n, timeout);
-    if (acquired && __tsan_acquire)
-        __tsan_acquire(this);
-    return acquired;
+    static const auto real = next<bool (*)(QSemaphore *, int, int)>("_ZN10QSemaphore10tryAcquireEii");
+    return acquiredAfter(real, this, this, n, timeout);
 }
 
 // A QReadWriteLock (QtSql's list of connections is one): what a thread did
 // before it unlocked happens before what the next holder does. Readers are
 // ordered after readers too, which hides nothing: reads do not race.
-namespace {
-
-template <typename Real, typename... Arguments>
-bool locked(Real real, QReadWriteLock *lock, Arguments... arguments)
-{
-    const bool taken = real(lock, arguments...);
-    if (taken && __tsan_acquire)
-        __tsan_acquire(lock);
-    return taken;
-}
-
-} // namespace
-
 void QReadWriteLock::lockForRead()
 {
-    using Real = void (*)(QReadWriteLock *);
-    static const Real real = next<Real>("_ZN14QReadWriteLock11lockForReadEv");
-    real(this);
-    if (__tsan_acquire)
-        __tsan_acquire(this);
+    static const auto real = next<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock11lockForReadEv");
+    acquiredAfter(real, this, this);
 }
 
 void QReadWriteLock::lockForWrite()
 {
-    using Real = void (*)(QReadWriteLock *);
-    static const Real real = next<Real>("_ZN14QReadWriteLock12lockForWriteEv");
-    real(this);
-    if (__tsan_acquire)
-        __tsan_acquire(this);
+    static const auto real = next<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock12lockForWriteEv");
+    acquiredAfter(real, this, this);
 }
 
 bool QReadWriteLock::tryLockForRead()
 {
     static const auto real = next<bool (*)(QReadWriteLock *)>("_ZN14QReadWriteLock14tryLockForReadEv");
-    return locked(real, this);
+    return acquiredAfter(real, this, this);
 }
 
 bool QReadWriteLock::tryLockForRead(int timeout)
 {
     static const auto real = next<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock14tryLockForReadEi");
-    return locked(real, this, timeout);
+    return acquiredAfter(real, this, this, timeout);
 }
 
 bool QReadWriteLock::tryLockForWrite()
 {
     static const auto real = next<bool (*)(QReadWriteLock *)>("_ZN14QReadWriteLock15tryLockForWriteEv");
-    return locked(real, this);
+    return acquiredAfter(real, this, this);
 }
 
 bool QReadWriteLock::tryLockForWrite(int timeout)
 {
     static const auto real = next<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock15tryLockForWriteEi");
-    return locked(real, this, timeout);
+    return acquiredAfter(real, this, this, timeout);
 }
 
 void QReadWriteLock::unlock()
 {
-    using Real = void (*)(QReadWriteLock *);
-    static const Real real = next<Real>("_ZN14QReadWriteLock6unlockEv");
-    if (__tsan_release)
-        __tsan_release(this);
+    static const auto real = next<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock6unlockEv");
+    ::release(this);
     real(this);
 }
 

@@ -294,7 +294,8 @@ QString DocumentRun::pdfText(const QString &pdf, int *pages)
 }
 
 DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString &database, const Template &chosen,
-                                     const QString &pdf, bool cancel)
+                                     const QString &pdf, bool cancel,
+                                     const std::function<void(const Result &)> &firstPageShown)
 {
     Result result;
     Message::setResponder([&result](const Message::Request &request) {
@@ -399,6 +400,10 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     result.sqlSeconds = profile.seconds();
     result.statements = profile.statements();
     result.mostRun = profile.mostRun();
+    if (firstPageShown) {
+        result.peakKiB = peakMemoryKiB();
+        firstPageShown(result);
+    }
 
     QFile::remove(pdf);
     timer.start();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DocumentList;
 class QAbstractItemModel;
 class QModelIndex;
@@ -88,8 +90,11 @@ public:
     // `pdf`. The database file is opened as the program opens it. With
     // cancel, "Anuluj" is pressed as soon as the progress shows, and only
     // the times up to the page back as before are measured.
+    // `firstPageShown` is given the figures up to the first page before the
+    // export starts.
     static Result run(const QString &pluginFolder, const QString &database, const Template &chosen,
-                      const QString &pdf, bool cancel = false);
+                      const QString &pdf, bool cancel = false,
+                      const std::function<void(const Result &)> &firstPageShown = {});
 
 private:
     static DocumentList *documentPage(const QString &pluginFolder, const QString &module);

@@ -137,8 +137,11 @@ int listTemplates()
 
 int runOne(const QString &database, const QString &key, const QString &pdf, bool cancel)
 {
+    // The figures up to the first page are told as soon as they are known:
+    // a run stopped later (its export past the timeout) still gives them.
     const DocumentRun::Result result =
-            DocumentRun::run(pluginFolder(), database, DocumentRun::Template::fromKey(key), pdf, cancel);
+            DocumentRun::run(pluginFolder(), database, DocumentRun::Template::fromKey(key), pdf, cancel,
+                             [](const DocumentRun::Result &shown) { out << ResultPrefix << shown.line() << Qt::endl; });
     out << ResultPrefix << result.line() << Qt::endl;
     return 0;
 }
@@ -235,8 +238,9 @@ bool parse(const QStringList &arguments, Options &options)
 }
 
 // Runs the program itself in one of its internal modes; its standard
-// output, or a null text with the reason in `failure`.
-QString child(const QStringList &arguments, int timeoutSeconds, QString *failure)
+// output, or a null text with the reason in `failure` and what it wrote
+// before it was stopped in `partial`.
+QString child(const QStringList &arguments, int timeoutSeconds, QString *failure, QString *partial = nullptr)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -246,10 +250,14 @@ QString child(const QStringList &arguments, int timeoutSeconds, QString *failure
         process.kill();
         process.waitForFinished();
         *failure = QStringLiteral("timed out after %1 s").arg(timeoutSeconds);
+        if (partial)
+            *partial = QString::fromUtf8(process.readAllStandardOutput());
         return QString();
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         *failure = QStringLiteral("crashed (exit %1)").arg(process.exitCode());
+        if (partial)
+            *partial = QString::fromUtf8(process.readAllStandardOutput());
         return QString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -278,15 +286,20 @@ QString note(const DocumentRun::Result &result)
 DocumentRun::Result measured(const QStringList &arguments, int timeoutSeconds)
 {
     QString failed;
-    const QString output = child(arguments, timeoutSeconds, &failed);
+    QString partial;
+    const QString output = child(arguments, timeoutSeconds, &failed, &partial);
     DocumentRun::Result result;
     result.failure = failed;
-    for (const QString &line : output.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String(ResultPrefix)))
+    bool told = false;
+    for (const QString &line : (output.isNull() ? partial : output).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String(ResultPrefix))) {
             result = DocumentRun::Result::fromLine(line.mid(int(qstrlen(ResultPrefix))));
+            told = true;
+        }
     }
-    if (result.failure.isEmpty() && output.isNull())
-        result.failure = failed;
+    // A run stopped after its first page keeps the figures it told.
+    if (output.isNull())
+        result.failure = told ? failed + QStringLiteral(" after its first page") : failed;
     return result;
 }
 

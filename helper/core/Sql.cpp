@@ -101,6 +101,33 @@ QString Sql::quote(const QString &text)
 
 namespace {
 
+template<class Id>
+QString idListOf(const QList<Id> &ids)
+{
+    QString list;
+    list.reserve(ids.size() * 6);
+    for (const Id id : ids) {
+        if (!list.isEmpty())
+            list += QLatin1Char(',');
+        list += QString::number(id);
+    }
+    return list;
+}
+
+} // namespace
+
+QString Sql::idList(const QList<int> &ids)
+{
+    return idListOf(ids);
+}
+
+QString Sql::idList(const QList<qint64> &ids)
+{
+    return idListOf(ids);
+}
+
+namespace {
+
 // Logs a failed step of a transaction as a failed statement is logged.
 void logTransactionFailure(const QSqlDatabase &database, const char *step)
 {

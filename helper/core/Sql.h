@@ -2,6 +2,7 @@
 
 #include "helper_global.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -48,6 +49,10 @@ public:
     // doubled. Only for APIs that take a raw filter string; bind values
     // everywhere else.
     static QString quote(const QString &text);
+    // Ids as a statement lists them, "3,17,42", for an "IN (…)": ids are
+    // numbers, so they are written into the statement.
+    static QString idList(const QList<int> &ids);
+    static QString idList(const QList<qint64> &ids);
     // Runs the statements of one change as a whole on the default
     // connection: commits and returns true when they report success, else
     // rolls back all they did and returns false. A transaction that cannot

@@ -149,15 +149,11 @@ QList<QPair<QString, int>> RecordUses::remaining(const Rows &rows)
 {
     QList<QPair<QString, int>> counted;
     for (const auto &[table, ids] : rows) {
-        QStringList list;
-        list.reserve(ids.size());
-        for (const qint64 id : ids)
-            list.append(QString::number(id));
         QSqlQuery query;
         query.prepare(QStringLiteral("SELECT COUNT(*) FROM `%1` WHERE rowid IN "
                                      "(SELECT value FROM json_each(?))")
                               .arg(table));
-        query.addBindValue(QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']'));
+        query.addBindValue(QLatin1Char('[') + Sql::idList(ids) + QLatin1Char(']'));
         if (Sql::exec(query) && query.next() && query.value(0).toInt() > 0)
             counted.append({table, query.value(0).toInt()});
     }

@@ -142,12 +142,9 @@ QHash<qint64, QString> Taked::processedKinds(const QDate &from, const QDate &to)
         return lines;
 
     // The index and name of each kind; kinds of one index and name print once.
-    QStringList ids;
-    for (const qint64 kind : std::as_const(kinds))
-        ids.append(QString::number(kind));
     QHash<qint64, QPair<QVariant, QVariant>> products;
     if (!Sql::exec(query, QStringLiteral("SELECT id, `index`, name FROM electronic_products WHERE id IN (%1)")
-                                  .arg(ids.join(QLatin1Char(',')))))
+                                  .arg(Sql::idList(kinds.values()))))
         return lines;
     while (query.next())
         products.insert(query.value(0).toLongLong(), { query.value(1), query.value(2) });

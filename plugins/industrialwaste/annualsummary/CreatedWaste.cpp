@@ -7,6 +7,7 @@
 #include "summarytables/RecoveryTablePieces.h"
 
 #include "Markup.h"
+#include "Sql.h"
 #include "TableMarkup.h"
 
 QString CreatedWaste::name() const
@@ -36,13 +37,9 @@ Document::PageList CreatedWaste::prepare(const Values &values)
     const QList<int> installations
             = ParameterKeys::idsOf(values, ParameterKeys::Installations);
 
-    QStringList ids;
-    for (const int id : installations)
-        ids.append(QString::number(id));
-    const QString filter = ids.isEmpty()
+    const QString filter = installations.isEmpty()
             ? QString()
-            : filledIn(QStringLiteral("AND installationWhichProducesWastes_id IN(%1) "),
-                       ids.join(QLatin1Char(',')));
+            : filledIn(QStringLiteral("AND installationWhichProducesWastes_id IN(%1) "), Sql::idList(installations));
 
     dateLastYear(from, to);
 
@@ -67,7 +64,7 @@ Document::PageList CreatedWaste::prepare(const Values &values)
     }
     markup += TableMarkup::tableClose();
 
-    if (!ids.isEmpty()) {
+    if (!installations.isEmpty()) {
         markup += QStringLiteral("<p bold=\"1\">\n\nInstalacje wytwarzające odpady: </p>");
         for (const int id : installations) {
             markup += filledIn(QStringLiteral("<p>%1</p>"),

@@ -58,10 +58,10 @@ QString labelledYesNo(const char *label, int state)
                     + boxCell(25, "nie", state == 0 ? 1 : 0));
 }
 
-// A cell of the text (markup) and the escaped value in one paragraph.
-QString textAndValue(const TableCell &cell, const char *text, const QVariant &value)
+// The text (markup) and the escaped value after it, for one paragraph.
+QString textAndValue(const char *text, const QVariant &value)
 {
-    return cell.text(QString::fromUtf8(text) + Document::valueText(Markup::escape(value)));
+    return QString::fromUtf8(text) + Document::valueText(Markup::escape(value));
 }
 
 // The decision types printed, each under its fixed heading.
@@ -128,11 +128,12 @@ QString Incinerator::decisionsTableHead() const
 {
     return TableMarkup::tableOpen()
             + TableMarkup::row(TableCell::formTitle(DecisionColumnCount, QStringLiteral("Decyzje")))
-            + TableMarkup::row(TableCell::form().width(40).text(QStringLiteral("Decyzja"))
-                               + TableCell::form().width(15).text(QStringLiteral("Znak decyzji"))
-                               + TableCell::form().width(15).text(QStringLiteral("Data wydania decyzji"))
-                               + TableCell::form().width(15).text(QStringLiteral("Termin obowiązywania decyzji"))
-                               + TableCell::form().width(15).text(QStringLiteral("Organ wydający decyzję")));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::form().width(40).text(QStringLiteral("Decyzja"))
+                                     + TableCell::form().width(15).text(QStringLiteral("Znak decyzji"))
+                                     + TableCell::form().width(15).text(QStringLiteral("Data wydania decyzji"))
+                                     + TableCell::form().width(15).text(QStringLiteral("Termin obowiązywania decyzji"))
+                                     + TableCell::form().width(15).text(QStringLiteral("Organ wydający decyzję"))));
 }
 
 QString Incinerator::technicalDataTable(const QVariant &capacity, const QVariant &annualAmount,
@@ -168,7 +169,7 @@ QString Incinerator::technicalDataTable(const QVariant &capacity, const QVariant
                                          .rowSpan(2)
                                          .holding(TableCell::form().paragraph(QStringLiteral("Nie"))
                                                   + TableMarkup::checkBox(energyNo, BoxSize)))
-            + TableMarkup::row(textAndValue(label, "Ilość: ", energy))
+            + TableMarkup::row(label.text(textAndValue("Ilość: ", energy)))
             + TableMarkup::row(fifth.text(QStringLiteral("Oczyszczanie gazów lub pyłów"))
                                + cleaning("odpylanie", dedusting) + cleaning("usuwanie metali ciężkich", metalRemoval)
                                + cleaning("usuwanie dioksyn i furanów", toxinRemoval)
@@ -181,7 +182,7 @@ QString Incinerator::monitoringTable(int monitoring, int review, const QVariant 
 {
     const TableCell half = TableCell::form().width(50);
     const auto line = [](const char *text, const QVariant &value) {
-        return TableCell::form().paragraph(QString::fromUtf8(text) + valueText(Markup::escape(value)));
+        return TableCell::form().paragraph(textAndValue(text, value));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::row(

@@ -275,11 +275,9 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
     dateYear(from, to);
     const QString start = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString end = to.toString(QStringLiteral("yyyy-MM-dd"));
-    QStringList ids;
-    for (const QVariant &id : values.value(ParameterKeys::Wastes).toList())
-        ids.append(QString::number(id.toInt()));
-    const QString filter = ids.isEmpty() ? QString()
-                                         : filledIn(QStringLiteral("AND waste_id IN(%1) "), ids.join(QLatin1Char(',')));
+    const QList<int> wastes = ParameterKeys::idsOf(values, ParameterKeys::Wastes);
+    const QString filter
+            = wastes.isEmpty() ? QString() : filledIn(QStringLiteral("AND waste_id IN(%1) "), Sql::idList(wastes));
     const QSqlRecord holder = Document::company();
     const QString holderAddress = CompanyHolder::address(holder);
 

@@ -24,6 +24,21 @@ const QString ByWaste = QStringLiteral("FROM industrial_wastes p INDEXED BY i__i
                                        "CROSS JOIN industrial_waste_managements g INDEXED BY "
                                        "i__industrial_waste_managements__industrialWaste_id ");
 
+// The receivers of a page's waste and content, each with the mass handed to
+// it: the transfers (g) the source names that pass the condition, whose
+// last two places bind the waste and the content.
+QSqlQuery receiversOf(const QString &source, const QString &condition, const QVariant &wasteId,
+                      const QVariant &pcb)
+{
+    QSqlQuery receivers;
+    receivers.prepare(QStringLiteral("SELECT o.*, sum(g.weight) as weight ") + source
+                      + QStringLiteral("LEFT JOIN owners o ON g.ownerB_id=o.id WHERE ") + condition
+                      + QStringLiteral(" GROUP BY o.id"));
+    receivers.addBindValue(wasteId);
+    receivers.addBindValue(pcb);
+    return receivers;
+}
+
 } // namespace
 
 QString SendWaste::name() const
@@ -91,12 +106,8 @@ PageEntries SendWaste::entries(const Values &values)
         ValuePack pack(kept);
         const QVariant wasteId = pack.take();
         const QVariant pcb = pack.take();
-        QSqlQuery receivers;
-        receivers.prepare(QStringLiteral("SELECT o.*, sum(g.weight) as weight ") + ByWaste
-                          + QStringLiteral("LEFT JOIN owners o ON g.ownerB_id=o.id WHERE ") + condition
-                          + QStringLiteral(" AND p.waste_id IS ? AND p.pcb IS ? GROUP BY o.id"));
-        receivers.addBindValue(wasteId);
-        receivers.addBindValue(pcb);
+        QSqlQuery receivers = receiversOf(ByWaste, condition + QStringLiteral(" AND p.waste_id IS ? AND p.pcb IS ?"),
+                                          wasteId, pcb);
         bool cut = false;
         return page(Document::waste(wasteId.toInt()), pcb, from, to, holder, address,
                     receiverRows(receivers, 0, &cut));
@@ -140,13 +151,8 @@ QString SendWaste::firstPage(const QDate &from, const QDate &to, int rows, bool 
     const QVariant pcb = first.value(1);
     // The page's own transfers only, a missing waste or content matching
     // only a missing one.
-    QSqlQuery receivers;
-    receivers.prepare(QStringLiteral("SELECT o.*, sum(g.weight) as weight FROM t__send_waste t "
-                                     "JOIN industrial_waste_managements g ON g.id=t.id "
-                                     "LEFT JOIN owners o ON g.ownerB_id=o.id "
-                                     "WHERE t.waste_id IS ? AND t.pcb IS ? GROUP BY o.id"));
-    receivers.addBindValue(wasteId);
-    receivers.addBindValue(pcb);
+    QSqlQuery receivers = receiversOf(QStringLiteral("FROM t__send_waste t JOIN industrial_waste_managements g ON g.id=t.id "),
+                                      QStringLiteral("t.waste_id IS ? AND t.pcb IS ?"), wasteId, pcb);
     const QSqlRecord holder = Document::company();
     return page(Document::waste(wasteId.toInt()), pcb, from, to, holder, CompanyHolder::address(holder),
                 receiverRows(receivers, rows, cut));
@@ -164,12 +170,8 @@ QString SendWaste::page(const QSqlRecord &waste, const QVariant &pcb, const QDat
 QString SendWaste::transferCondition(const QDate &from, const QDate &to, const QList<int> &wastes)
 {
     QString filter;
-    if (!wastes.isEmpty()) {
-        QStringList ids;
-        for (const int id : wastes)
-            ids.append(QString::number(id));
-        filter = filledIn(QStringLiteral(" AND p.waste_id IN(%1)"), ids.join(QLatin1Char(',')));
-    }
+    if (!wastes.isEmpty())
+        filter = filledIn(QStringLiteral(" AND p.waste_id IN(%1)"), Sql::idList(wastes));
     return filledIn(QStringLiteral("ifnull(p.template,0)=0 and g.industrialWaste_id = p.id "
                                    "and g.industrialWasteManagementType_id=1 "
                                    "and g.date between date('%1') AND date('%2')%3"),

@@ -20,14 +20,6 @@
 
 namespace {
 
-QString idList(const QList<int> &ids)
-{
-    QStringList texts;
-    for (const int id : ids)
-        texts.append(QString::number(id));
-    return texts.join(QLatin1Char(','));
-}
-
 QString valueParagraph(const QVariant &value)
 {
     return Document::filledIn(QStringLiteral("<p>%1</p>"), Markup::escape(value));
@@ -78,10 +70,10 @@ PageEntries TakeMetal::entries(const Values &values)
 
     const QString wasteFilter = wastes.isEmpty()
             ? QString()
-            : QStringLiteral(" AND waste_id IN(%1)").arg(idList(wastes));
+            : QStringLiteral(" AND waste_id IN(%1)").arg(Sql::idList(wastes));
     const QString ownerFilter = owners.isEmpty()
             ? QString()
-            : QStringLiteral(" AND (ownerA_id IN(%1) OR ownerB_id IN(%1))").arg(idList(owners));
+            : QStringLiteral(" AND (ownerA_id IN(%1) OR ownerB_id IN(%1))").arg(Sql::idList(owners));
 
     QSqlQuery query;
     query.setForwardOnly(true);

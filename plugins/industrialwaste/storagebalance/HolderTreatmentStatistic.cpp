@@ -74,12 +74,8 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
     dateYear(from, to);
 
     QString filter;
-    if (!wastes.isEmpty()) {
-        QStringList ids;
-        for (const int id : wastes)
-            ids.append(QString::number(id));
-        filter = filledIn(QStringLiteral("AND p.waste_id IN(%1) "), ids.join(QLatin1Char(',')));
-    }
+    if (!wastes.isEmpty())
+        filter = filledIn(QStringLiteral("AND p.waste_id IN(%1) "), Sql::idList(wastes));
 
     PageList pages;
     QSqlQuery pairs;

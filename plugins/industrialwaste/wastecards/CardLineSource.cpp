@@ -46,11 +46,7 @@ QString idCondition(const char *column, const QList<qint64> &ids)
 {
     if (ids.isEmpty())
         return QStringLiteral("AND 0 ");
-    QStringList numbers;
-    numbers.reserve(ids.size());
-    for (const qint64 id : ids)
-        numbers.append(QString::number(id));
-    return QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), numbers.join(QLatin1Char(',')));
+    return QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), Sql::idList(ids));
 }
 
 QString day(const QDate &date)

@@ -102,11 +102,7 @@ QString condition(const char *column, const QList<int> &ids)
 {
     if (ids.isEmpty())
         return QString();
-    QStringList numbers;
-    numbers.reserve(ids.size());
-    for (const int id : ids)
-        numbers.append(QString::number(id));
-    return QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), numbers.join(QLatin1Char(',')));
+    return QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), Sql::idList(ids));
 }
 
 // The chosen places, printed after the table when the filters are shown.

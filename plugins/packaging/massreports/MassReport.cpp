@@ -152,11 +152,8 @@ QString MassReport::groupRecords(const QString &condition)
 QList<double> MassReport::groupSums(const QString &statement, const QList<int> &materials, const QDate &from,
                                     const QDate &to, const QVariant &extra, int columns)
 {
-    QStringList ids;
-    for (int id : materials)
-        ids.append(QString::number(id));
     QSqlQuery query;
-    const bool found = Sql::exec(query, filledIn(statement, ids.join(QLatin1Char(',')), from.toString(Qt::ISODate),
+    const bool found = Sql::exec(query, filledIn(statement, Sql::idList(materials), from.toString(Qt::ISODate),
                                                  to.toString(Qt::ISODate), extra))
             && query.next();
     QList<double> values;

@@ -622,15 +622,16 @@ QString ProductionPriceAmount::packagingTableHead()
                           "poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
                           "<h2>Tabela 1 - Opakowania</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    whole.text(QStringLiteral("Lp."))
-                    + whole.text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                    + TableCell::form().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
-                    + levels.first)
-            + TableMarkup::row(tall.text(QStringLiteral("ogółem")) + tall.text(QStringLiteral("Wielomateriałowych"))
-                               + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
-                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
-            + TableMarkup::row(levels.third);
+            // The column heads head every sheet the table runs over.
+            + TableMarkup::headRows(TableMarkup::row(
+                          whole.text(QStringLiteral("Lp."))
+                          + whole.text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                          + TableCell::form().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
+                          + levels.first)
+                  + TableMarkup::row(tall.text(QStringLiteral("ogółem")) + tall.text(QStringLiteral("Wielomateriałowych"))
+                                     + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
+                                     + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
+                  + TableMarkup::row(levels.third));
 }
 
 QString ProductionPriceAmount::packagingTableRow(const QVariantList &values, const int &span)
@@ -657,28 +658,29 @@ QString ProductionPriceAmount::packagingRecoveryTableHead()
                           "termicznemu przekształcaniu w spalarniach i współspalarniach odpadów z odzyskiem energii "
                           "(kg)</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell()
-                                       .colSpan(2)
-                                       .quotes(TableCell::Quotes::Double)
-                                       .rowSpan(3)
-                                       .text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                               + TableCell::form().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
-                               + TableCell::form().colSpan(7).text(QStringLiteral("kg")))
-            + TableMarkup::row(
-                    TableCell::form().colSpan(7).text(QStringLiteral("Odpady poddane odzyskowi, w tym "
-                                                                     "termicznemu przekształceniu z odzyskiem "
-                                                                     "energii, w wyniku")))
-            + TableMarkup::row(plain.text(QStringLiteral("recyklingu materiału"))
-                               + plain.text(QStringLiteral("pozostałych sposobów recyklingu"))
-                               + plain.text(QStringLiteral("łącznego recyklingu"))
-                               + plain.text(QStringLiteral("termicznego przekształcania odpadów we "
-                                                           "współspalarniach odpadów z odzyskiem energii"))
-                               + plain.text(QStringLiteral("termicznego przekształcania odpadów w spalarniach "
-                                                           "odpadów z odzyskiem energii"))
-                               + plain.text(QStringLiteral("innych sposobów odzysku"))
-                               + plain.text(QStringLiteral("łącznego odzysku lub termicznego przekształcania "
-                                                           "odpadów w spalarniach i współspalarniach odpadów z "
-                                                           "odzyskiem energii")));
+            // The column heads head every sheet the table runs over.
+            + TableMarkup::headRows(TableMarkup::row(TableCell()
+                                             .colSpan(2)
+                                             .quotes(TableCell::Quotes::Double)
+                                             .rowSpan(3)
+                                             .text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                                     + TableCell::form().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
+                                     + TableCell::form().colSpan(7).text(QStringLiteral("kg")))
+                  + TableMarkup::row(
+                          TableCell::form().colSpan(7).text(QStringLiteral("Odpady poddane odzyskowi, w tym "
+                                                                           "termicznemu przekształceniu z odzyskiem "
+                                                                           "energii, w wyniku")))
+                  + TableMarkup::row(plain.text(QStringLiteral("recyklingu materiału"))
+                                     + plain.text(QStringLiteral("pozostałych sposobów recyklingu"))
+                                     + plain.text(QStringLiteral("łącznego recyklingu"))
+                                     + plain.text(QStringLiteral("termicznego przekształcania odpadów we "
+                                                                 "współspalarniach odpadów z odzyskiem energii"))
+                                     + plain.text(QStringLiteral("termicznego przekształcania odpadów w spalarniach "
+                                                                 "odpadów z odzyskiem energii"))
+                                     + plain.text(QStringLiteral("innych sposobów odzysku"))
+                                     + plain.text(QStringLiteral("łącznego odzysku lub termicznego przekształcania "
+                                                                 "odpadów w spalarniach i współspalarniach odpadów z "
+                                                                 "odzyskiem energii"))));
 }
 
 QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const QVariantList &values,
@@ -716,17 +718,18 @@ QString ProductionPriceAmount::productRecoveryTableHead()
     const LevelHeads levels = levelHeads(tall, TableCell::form().width(6),
                                          QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
     return QStringLiteral("<h2>Tabela 3 - Produkty</h2>") + TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell::form().width(3).rowSpan(3).text(QStringLiteral("Lp."))
-                    + TableCell::form().width(10).rowSpan(3).text(
-                            QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                    + TableCell::form().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                    + TableCell::form().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
-                    + levels.first)
-            + TableMarkup::row(tall.text(QStringLiteral("ogółem"))
-                               + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
-                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
-            + TableMarkup::row(levels.third);
+            // The column heads head every sheet the table runs over.
+            + TableMarkup::headRows(TableMarkup::row(
+                          TableCell::form().width(3).rowSpan(3).text(QStringLiteral("Lp."))
+                          + TableCell::form().width(10).rowSpan(3).text(
+                                  QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
+                          + TableCell::form().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                          + TableCell::form().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
+                          + levels.first)
+                  + TableMarkup::row(tall.text(QStringLiteral("ogółem"))
+                                     + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
+                                     + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
+                  + TableMarkup::row(levels.third));
 }
 
 QString ProductionPriceAmount::packagingFeeTableHead()
@@ -734,14 +737,15 @@ QString ProductionPriceAmount::packagingFeeTableHead()
     const TableCell column = TableCell::form().width(20);
     return QStringLiteral("<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell::form().width(10).rowSpan(3).text(QStringLiteral("Lp."))
-                    + TableCell::form().width(30).rowSpan(3).text(
-                            QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                    + TableCell::form().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
-            + TableMarkup::row(TableCell::form().colSpan(2).text(QStringLiteral("z tego dla:"))
-                               + TableCell::form().width(20).rowSpan(2).text(QStringLiteral("Razem")))
-            + TableMarkup::row(column.text(QStringLiteral("recyklingu")) + column.text(QStringLiteral("odzysku")));
+            // The column heads head every sheet the table runs over.
+            + TableMarkup::headRows(TableMarkup::row(
+                          TableCell::form().width(10).rowSpan(3).text(QStringLiteral("Lp."))
+                          + TableCell::form().width(30).rowSpan(3).text(
+                                  QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                          + TableCell::form().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
+                  + TableMarkup::row(TableCell::form().colSpan(2).text(QStringLiteral("z tego dla:"))
+                                     + TableCell::form().width(20).rowSpan(2).text(QStringLiteral("Razem")))
+                  + TableMarkup::row(column.text(QStringLiteral("recyklingu")) + column.text(QStringLiteral("odzysku"))));
 }
 
 QString ProductionPriceAmount::packagingFeeRow(const QVariant &number, const QVariant &productName,
@@ -761,15 +765,16 @@ QString ProductionPriceAmount::productFeeTableHead()
 {
     const TableCell column = TableCell::form().width(11);
     return QStringLiteral("<h2>Tabela 5 - Produkty</h2>") + TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell::form().width(5).rowSpan(3).text(QStringLiteral("Lp."))
-                    + TableCell::form().width(45).rowSpan(3).text(
-                            QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                    + TableCell::form().width(17).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                    + TableCell::form().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
-            + TableMarkup::row(TableCell::form().width(11).rowSpan(2).text(QStringLiteral("ogółem"))
-                               + TableCell::form().colSpan(2).text(QStringLiteral("z tego dla:")))
-            + TableMarkup::row(column.text(QStringLiteral("odzysku")) + column.text(QStringLiteral("recyklingu")));
+            // The column heads head every sheet the table runs over.
+            + TableMarkup::headRows(TableMarkup::row(
+                          TableCell::form().width(5).rowSpan(3).text(QStringLiteral("Lp."))
+                          + TableCell::form().width(45).rowSpan(3).text(
+                                  QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
+                          + TableCell::form().width(17).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                          + TableCell::form().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
+                  + TableMarkup::row(TableCell::form().width(11).rowSpan(2).text(QStringLiteral("ogółem"))
+                                     + TableCell::form().colSpan(2).text(QStringLiteral("z tego dla:")))
+                  + TableMarkup::row(column.text(QStringLiteral("odzysku")) + column.text(QStringLiteral("recyklingu"))));
 }
 
 QString ProductionPriceAmount::feeReportSignatures()

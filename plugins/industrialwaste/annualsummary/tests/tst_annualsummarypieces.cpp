@@ -331,6 +331,8 @@ private slots:
                                       text("Termin obowiązywania decyzji"), text("Organ wydający decyzję")}}));
         QCOMPARE(decisions.at(0).cells.at(0).colSpan, int(Incinerator::DecisionColumnCount));
         QCOMPARE(MarkupCells::widths(decisions.at(1)), QList<int>({40, 15, 15, 15, 15}));
+        QVERIFY(!decisions.at(0).head);
+        QVERIFY(decisions.at(1).head);
     }
 };
 

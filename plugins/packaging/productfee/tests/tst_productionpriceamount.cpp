@@ -57,37 +57,6 @@ QStringList figures(const QString &table)
     return rows;
 }
 
-// The rows "<tr>…</tr>" of the markup between two texts.
-QStringList rowsBetween(const QString &markup, const QString &from, const QString &to)
-{
-    const qsizetype start = markup.indexOf(from);
-    const qsizetype end = markup.indexOf(to, start);
-    static const QRegularExpression row(QStringLiteral("<tr>.*?</tr>"));
-    QStringList rows;
-    for (auto match = row.globalMatch(markup.mid(start, end - start)); match.hasNext();)
-        rows.append(match.next().captured(0));
-    return rows;
-}
-
-// The body rows of a table of the markup as the texts of their cells joined
-// by "|", a spanning cell's text followed by its span: "526,50^2".
-QStringList shownRows(const QString &markup, const QString &heading)
-{
-    static const QRegularExpression cell(QStringLiteral("<td(?: rowspan=\"(\\d+)\")?><p>(.*?)</p></td>"));
-    QStringList shown;
-    const QStringList rows = rowsBetween(markup, heading, QStringLiteral("</table>")).mid(3);
-    for (const QString &row : rows) {
-        QStringList texts;
-        for (auto match = cell.globalMatch(row); match.hasNext();) {
-            const QRegularExpressionMatch found = match.next();
-            texts.append(found.captured(2)
-                         + (found.hasCaptured(1) ? QLatin1Char('^') + found.captured(1) : QString()));
-        }
-        shown.append(texts.join(QLatin1Char('|')));
-    }
-    return shown;
-}
-
 using Column = ProductionPriceAmount::PackagingColumn;
 using Table = MarkupCells::Table;
 
@@ -110,10 +79,38 @@ QStringList spannedTexts(const MarkupCells::Row &row)
     return texts;
 }
 
+// Rows "<tr>…</tr>" alone, read into their cells.
+Table rowsOf(const QString &rows)
+{
+    return MarkupCells::tables(QStringLiteral("<table>") + rows + QStringLiteral("</table>")).value(0);
+}
+
+// The body rows of a table: those after its head rows.
+Table bodyOf(const Table &table)
+{
+    Table body;
+    for (const MarkupCells::Row &row : table) {
+        if (!row.head)
+            body.append(row);
+    }
+    return body;
+}
+
+// The body rows of the table after the heading as the texts of their cells
+// joined by "|", a spanning cell's text followed by its span: "526,50^2".
+QStringList shownRows(const QString &markup, const QString &heading)
+{
+    QStringList shown;
+    for (const MarkupCells::Row &row : bodyOf(tableAfter(markup, heading)))
+        shown.append(spannedTexts(row).join(QLatin1Char('|')));
+    return shown;
+}
+
 const QString Plastics = QStringLiteral("Opakowania z tworzyw sztucznych");
 const QString Paper = QStringLiteral("Opakowania z papieru i tektury");
+// As printed: the cells' texts are read back from the escaped markup.
 const QString Tyres = QStringLiteral("opony nowe pneumatyczne z gumy, w rodzaju stosowanych w autobusach i samochodach "
-                                     "ciężarowych, o współczynniku obciążenia &lt;=121|25.11.13-55.00");
+                                     "ciężarowych, o współczynniku obciążenia <=121|25.11.13-55.00");
 
 // The fees of the rows of a fee table: recycling (C2) and recovery (C3).
 using Fees = QList<std::pair<double, double>>;
@@ -156,28 +153,20 @@ qint64 grosze(const QString &printed)
 // the printed amounts beside it.
 QString feesMismatch(const Fees &packaging, const Fees &products)
 {
-    static const QRegularExpression cell(QStringLiteral("<p>(.*?)</p>"));
-    const auto texts = [](const QString &row) {
-        QStringList found;
-        for (auto match = cell.globalMatch(row); match.hasNext();)
-            found.append(match.next().captured(1));
-        return found;
-    };
-    const QString tableFour = ProductionPriceAmount::packagingFeeRows(true);
-    const QStringList four = rowsBetween(tableFour, QStringLiteral("<tr>"), QStringLiteral("</table>"));
+    const Table four = rowsOf(ProductionPriceAmount::packagingFeeRows(true));
     if (four.size() != packaging.size())
         return QStringLiteral("Table 4: %1 rows for %2 products").arg(four.size()).arg(packaging.size());
     qint64 recycling = 0;
     double shares = 0;
     for (qsizetype row = 0; row < four.size(); ++row) {
-        const QStringList cells = texts(four.at(row));
+        const QStringList cells = MarkupCells::texts(four.at(row));
         if (cells.value(2) != Document::valueText(packaging.at(row).first))
             return QStringLiteral("Table 4 row %1: recycling %2").arg(row + 1).arg(cells.value(2));
         recycling += grosze(cells.value(2));
         shares += packaging.at(row).second;
     }
     if (!four.isEmpty()) {
-        const QStringList first = texts(four.first());
+        const QStringList first = MarkupCells::texts(four.first());
         if (first.value(3) != Document::valueText(shares))
             return QStringLiteral("Table 4: recovery %1, not %2").arg(first.value(3), Document::valueText(shares));
         if (grosze(first.value(4)) != recycling + grosze(first.value(3)))
@@ -185,9 +174,8 @@ QString feesMismatch(const Fees &packaging, const Fees &products)
                     .arg(first.value(4), QString::number(recycling), first.value(3));
     }
     int row = 0;
-    for (const QString &printed : rowsBetween(ProductionPriceAmount::productFeeRows(true), QStringLiteral("<tr>"),
-                                              QStringLiteral("</table>"))) {
-        const QStringList cells = texts(printed);
+    for (const MarkupCells::Row &printed : rowsOf(ProductionPriceAmount::productFeeRows(true))) {
+        const QStringList cells = MarkupCells::texts(printed);
         const auto &[recyclingFee, recoveryFee] = products.value(row++);
         if (cells.value(4) != Document::valueText(recoveryFee) || cells.value(5) != Document::valueText(recyclingFee))
             return QStringLiteral("Table 5 row %1: %2").arg(row).arg(cells.join(QLatin1Char('|')));
@@ -381,19 +369,18 @@ private slots:
         ProductionPriceAmount report(false);
         const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
         QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::packagingRecoveryTableHead()));
-        const QStringList rows = rowsBetween(markup, QStringLiteral("<h2>Tabela 2"), QStringLiteral("</table>"));
-        QCOMPARE(rows.size(), 3 + 8);
-        static const QRegularExpression cell(QStringLiteral("<td width=\"10%\"><p>([^<]*)</p></td>"));
+        const Table table = tableAfter(markup, QStringLiteral("<h2>Tabela 2"));
+        QCOMPARE(table.size(), 3 + 8);
+        QCOMPARE(bodyOf(table).size(), 8);
         QStringList shown;
-        for (int row = 3; row < rows.size(); ++row) {
-            QStringList values;
-            for (auto match = cell.globalMatch(rows.at(row)); match.hasNext();)
-                values.append(match.next().captured(1));
-            shown.append(values.join(QLatin1Char('|')));
+        for (const MarkupCells::Row &row : bodyOf(table)) {
+            // The eight figures close each row.
+            const QStringList texts = MarkupCells::texts(row);
+            shown.append(texts.mid(texts.size() - 8).join(QLatin1Char('|')));
         }
         QCOMPARE(shown, figures);
         // The report's own labels, the metals' group label once.
-        QVERIFY(rows.at(7).contains(QLatin1String("<p>Opakowania ze stali, w tym blachy stalowej</p>")));
+        QVERIFY(MarkupCells::texts(table.at(7)).contains(QStringLiteral("Opakowania ze stali, w tym blachy stalowej")));
         QCOMPARE(markup.count(QLatin1String("Opakowania z metali")), 1);
         QVERIFY(markup.contains(QStringLiteral("</tr></table><break/>")));
         // Generated again in the same session, the table is the same.
@@ -497,6 +484,9 @@ private slots:
         const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
         QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 4")), packaging);
         QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 5")), products);
+        // A product's name is printed escaped.
+        if (!products.isEmpty())
+            QVERIFY(markup.contains(QStringLiteral("obciążenia &lt;=121")));
         // Table 4 opens a page after Table 3, Table 5 a page after Table 4,
         // and the signatures close the report.
         QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::packagingFeeTableHead()));
@@ -904,12 +894,17 @@ private slots:
         const QList<QPair<QString, int>> tables{{"<h2>Tabela 1", 3 + 6}, {"<h2>Tabela 2", 3 + 8},
                                                 {"<h2>Tabela 3", 3 + 6}, {"<h2>Tabela 4", 3 + 6},
                                                 {"<h2>Tabela 5", 3 + 6}};
-        for (const auto &[heading, rows] : tables)
-            QCOMPARE(rowsBetween(markup, heading, QStringLiteral("</table>")).size(), rows);
-        const QStringList tableTwo = rowsBetween(markup, QStringLiteral("<h2>Tabela 2"), QStringLiteral("</table>"));
-        QVERIFY(tableTwo.at(6).contains(QLatin1String("<p>Opakowania z metali</p>")));
-        QCOMPARE(tableTwo.at(10), ProductionPriceAmount::packagingRecoveryRow(QStringLiteral("Razem:"), QVariantList(8),
-                                                                             true, QString()));
+        for (const auto &[heading, rows] : tables) {
+            const Table table = tableAfter(markup, heading);
+            QCOMPARE(table.size(), rows);
+            // Its three column-head rows head every sheet it runs over.
+            QCOMPARE(bodyOf(table).size(), rows - 3);
+            QVERIFY(table.at(0).head && table.at(2).head);
+        }
+        const Table tableTwo = tableAfter(markup, QStringLiteral("<h2>Tabela 2"));
+        QVERIFY(MarkupCells::texts(tableTwo.at(6)).contains(QStringLiteral("Opakowania z metali")));
+        QCOMPARE(MarkupCells::texts(tableTwo.at(10)), QStringList{QStringLiteral("Razem:")} + QStringList(8));
+        QCOMPARE(tableTwo.at(10).cells.first().colSpan, 2);
         QCOMPARE(tableAfter(markup, QStringLiteral("<h2>Tabela 1")).value(8).cells.size(),
                  int(Column::PackagingColumnCount));
         QCOMPARE(tableAfter(markup, QStringLiteral("<h2>Tabela 4")).value(8).cells.size(), 5);
