@@ -5,6 +5,7 @@
 #include "testing/DatedFixture.h"
 
 #include "CellForms.h"
+#include "TwoColumnRows.h"
 #include "MarkupCells.h"
 #include "TestMain.h"
 
@@ -14,17 +15,8 @@ namespace {
 
 using Rows = CellForms::Rows;
 
-// A row of a label and its value, each half the width.
-QStringList labelRow(const char *label, const QString &value)
-{
-    return {text(label) + QStringLiteral("|50%"), value + QStringLiteral("|50%")};
-}
-
-// A section's title, bold across both columns.
-QStringList sectionRow(const char *title)
-{
-    return {text(title) + QStringLiteral("|bold span 2")};
-}
+using TwoColumnRows::labelRow;
+using TwoColumnRows::sectionRow;
 
 // The rows of a report under its head, from the first section on, for an
 // owner of the values in the order the report lists them (the last two

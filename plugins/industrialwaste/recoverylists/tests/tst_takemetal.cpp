@@ -4,6 +4,7 @@
 #include "testing/DatedFixture.h"
 
 #include "CellForms.h"
+#include "TwoColumnRows.h"
 #include "MarkupCells.h"
 #include "TestMain.h"
 
@@ -11,17 +12,8 @@ namespace {
 
 using Rows = CellForms::Rows;
 
-// A row of a label and its value, each half the width.
-QStringList labelRow(const char *label, const QString &value)
-{
-    return {text(label) + QStringLiteral("|50%"), value + QStringLiteral("|50%")};
-}
-
-// A section's title, bold across both columns.
-QStringList sectionRow(const char *title)
-{
-    return {text(title) + QStringLiteral("|bold span 2")};
-}
+using TwoColumnRows::labelRow;
+using TwoColumnRows::sectionRow;
 
 // A form as "form number|person|mass".
 QString formSummary(const QString &page)
