@@ -4,6 +4,7 @@
 #include "Markup.h"
 
 const char *const TableCell::Shade = "#e5e5e5";
+const char *const TableCell::LightShade = "#f7f7f7";
 
 TableCell::TableCell(Quotes quotes)
     : m_quote(quotes == Quotes::Single ? QLatin1Char('\'') : QLatin1Char('"'))
@@ -109,27 +110,44 @@ TableCell &TableCell::quotes(Quotes quotes)
     return *this;
 }
 
+TableCell &TableCell::lightShaded()
+{
+    return background(LightShade);
+}
+
+TableCell &TableCell::background(const char *colour)
+{
+    append(m_attributes, QLatin1String("background-color"), QString::fromLatin1(colour));
+    return *this;
+}
+
+TableCell &TableCell::border(int width)
+{
+    append(m_attributes, QLatin1String("border"), QString::number(width));
+    return *this;
+}
+
 TableCell &TableCell::padding(int points)
 {
     append(m_attributes, QLatin1String("padding"), QString::number(points));
     return *this;
 }
 
-TableCell &TableCell::align(Edge edge)
+TableCell &TableCell::align(Vertical vertical)
 {
-    append(m_attributes, QLatin1String("align"), edgeName(edge));
+    append(m_attributes, QLatin1String("align"), verticalName(vertical));
     return *this;
 }
 
-TableCell &TableCell::align(Edge edge, Align alignment)
+TableCell &TableCell::align(Vertical vertical, Align alignment)
 {
-    append(m_attributes, QLatin1String("align"), edgeName(edge) + QLatin1Char(' ') + alignmentName(alignment));
+    append(m_attributes, QLatin1String("align"), verticalName(vertical) + QLatin1Char(' ') + alignmentName(alignment));
     return *this;
 }
 
-TableCell &TableCell::align(Align alignment, Edge edge)
+TableCell &TableCell::align(Align alignment, Vertical vertical)
 {
-    append(m_attributes, QLatin1String("align"), alignmentName(alignment) + QLatin1Char(' ') + edgeName(edge));
+    append(m_attributes, QLatin1String("align"), alignmentName(alignment) + QLatin1Char(' ') + verticalName(vertical));
     return *this;
 }
 
@@ -187,6 +205,24 @@ TableCell &TableCell::rotated()
     return *this;
 }
 
+TableCell &TableCell::spacedParagraph()
+{
+    m_paragraphSpaced = true;
+    return *this;
+}
+
+TableCell &TableCell::spacedParagraphEnd()
+{
+    m_paragraphEndSpaced = true;
+    return *this;
+}
+
+QString TableCell::paragraphOpening() const
+{
+    return (m_paragraphSpaced ? QLatin1String("<p ") : QLatin1String("<p")) + m_paragraph
+            + (m_paragraphEndSpaced ? QLatin1String(" >") : QLatin1String(">"));
+}
+
 QString TableCell::opening() const
 {
     return QStringLiteral("<td") + m_attributes
@@ -195,7 +231,7 @@ QString TableCell::opening() const
 
 QString TableCell::textOpening() const
 {
-    return opening() + QStringLiteral("<p") + m_paragraph + QLatin1Char('>');
+    return opening() + paragraphOpening();
 }
 
 QLatin1String TableCell::textClosing()
@@ -205,12 +241,24 @@ QLatin1String TableCell::textClosing()
 
 QString TableCell::text(const QString &markup) const
 {
-    return textOpening() + markup + textClosing();
+    // Written into one string: the lists of a register write a few cells
+    // per record.
+    QString cell;
+    cell.reserve(m_attributes.size() + m_paragraph.size() + markup.size() + 20);
+    cell += QLatin1String("<td");
+    cell += m_attributes;
+    cell += m_spaced ? QLatin1String(" >") : QLatin1String(">");
+    cell += m_paragraphSpaced ? QLatin1String("<p ") : QLatin1String("<p");
+    cell += m_paragraph;
+    cell += m_paragraphEndSpaced ? QLatin1String(" >") : QLatin1String(">");
+    cell += markup;
+    cell += textClosing();
+    return cell;
 }
 
 QString TableCell::paragraph(const QString &markup) const
 {
-    return QStringLiteral("<p") + m_paragraph + QLatin1Char('>') + markup + QStringLiteral("</p>");
+    return paragraphOpening() + markup + QStringLiteral("</p>");
 }
 
 QString TableCell::value(const QVariant &value) const
@@ -246,7 +294,15 @@ QLatin1String TableCell::alignmentName(Align alignment)
     return QLatin1String("right");
 }
 
-QLatin1String TableCell::edgeName(Edge edge)
+QLatin1String TableCell::verticalName(Vertical vertical)
 {
-    return edge == Edge::Top ? QLatin1String("top") : QLatin1String("bottom");
+    switch (vertical) {
+    case Vertical::Top:
+        return QLatin1String("top");
+    case Vertical::Middle:
+        return QLatin1String("middle");
+    case Vertical::Bottom:
+        break;
+    }
+    return QLatin1String("bottom");
 }

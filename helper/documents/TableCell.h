@@ -17,11 +17,13 @@ public:
     enum class Align { Left, Center, Right };
     // The quotes round the attributes' values.
     enum class Quotes { Single, Double };
-    // The edge of the cell its content stands at.
-    enum class Edge { Top, Bottom };
+    // Where the cell's content stands between its top and its bottom.
+    enum class Vertical { Top, Middle, Bottom };
 
     // The background of the cells that name what the cells beside them hold.
     static const char *const Shade;
+    // The lighter background of the rows that group the rows below them.
+    static const char *const LightShade;
 
     explicit TableCell(Quotes quotes = Quotes::Single);
     // A cell of the shade, the shade its first attribute.
@@ -57,11 +59,16 @@ public:
     TableCell &quotes(Quotes quotes);
     // The room between the cell's frame and its content in points.
     TableCell &padding(int points);
-    // The content at an edge ("bottom"), or at an edge and a side, written
-    // in the order given ("top center", "left top").
-    TableCell &align(Edge edge);
-    TableCell &align(Edge edge, Align alignment);
-    TableCell &align(Align alignment, Edge edge);
+    // The content at the top, middle or bottom ("bottom"), or there and at
+    // a side, written in the order given ("top center", "left top").
+    TableCell &align(Vertical vertical);
+    TableCell &align(Vertical vertical, Align alignment);
+    TableCell &align(Align alignment, Vertical vertical);
+    // The lighter shade (LightShade), or a background of the colour given.
+    TableCell &lightShaded();
+    TableCell &background(const char *colour);
+    // The frame of the cell: border='1', or '0' for none.
+    TableCell &border(int width);
 
     // --- The paragraph's attributes ---
     TableCell &boldText();
@@ -81,6 +88,10 @@ public:
     // The paragraph turned a quarter to the left, read from the bottom up
     // ("rotate"), as a label down the side of a block.
     TableCell &rotated();
+    // A second space after the paragraph's name, "<p  bold='1'>", and a space
+    // before its opening's end, "<p align='right' >".
+    TableCell &spacedParagraph();
+    TableCell &spacedParagraphEnd();
 
     // "<td …>".
     QString opening() const;
@@ -107,14 +118,18 @@ public:
 
     // The name of an alignment as markup writes it: "left", "center", "right".
     static QLatin1String alignmentName(Align alignment);
-    // The name of an edge: "top", "bottom".
-    static QLatin1String edgeName(Edge edge);
+    // The name of a vertical place: "top", "middle", "bottom".
+    static QLatin1String verticalName(Vertical vertical);
 
 private:
+    // "<p …>".
+    QString paragraphOpening() const;
     void append(QString &attributes, QLatin1String name, const QString &value) const;
 
     QString m_attributes;
     QString m_paragraph;
     QChar m_quote;
     bool m_spaced = false;
+    bool m_paragraphSpaced = false;
+    bool m_paragraphEndSpaced = false;
 };

@@ -153,10 +153,10 @@ private slots:
         QTest::newRow("the forms' label of a width, its width first")
                 << TableCell::formLabel(9).text(QStringLiteral("Kod odpadów"))
                 << "<td width=\"9%\" background-color=\"#e5e5e5\"><p>Kod odpadów</p></td>";
-        QTest::newRow("padding, an edge, an edge and a side either way")
-                << TableCell::form().padding(2).align(TableCell::Edge::Bottom).empty()
-                           + TableCell::form().align(TableCell::Edge::Top, Align::Center).empty()
-                           + TableCell().align(Align::Left, TableCell::Edge::Top).empty()
+        QTest::newRow("padding, the top or bottom alone and with a side either way")
+                << TableCell::form().padding(2).align(TableCell::Vertical::Bottom).empty()
+                           + TableCell::form().align(TableCell::Vertical::Top, Align::Center).empty()
+                           + TableCell().align(Align::Left, TableCell::Vertical::Top).empty()
                 << "<td padding=\"2\" align=\"bottom\"></td><td align=\"top center\"></td>"
                    "<td align='left top'></td>";
         QTest::newRow("type size and weight said outright, in their order and quotes")
@@ -167,6 +167,23 @@ private slots:
                 << TableCell::form().fontSize(11).boldText().rotated().text(QStringLiteral("Dane"))
                            + TableCell().alignText(Align::Center).fontSize(20).paragraph(QStringLiteral("A"))
                 << "<td><p font-size=\"11\" bold=\"1\" rotate=\"1\">Dane</p></td><p align='center' font-size='20'>A</p>";
+        QTest::newRow("light shade, a colour of its own, border")
+                << TableCell().lightShaded().border(1).empty() + TableCell().background("#abcdef").border(0).empty()
+                << "<td background-color='#f7f7f7' border='1'></td><td background-color='#abcdef' border='0'></td>";
+        QTest::newRow("both alignments, the vertical one alone")
+                << TableCell().colSpan(4).align(Align::Left, TableCell::Vertical::Top).empty()
+                           + TableCell(Quotes::Double).align(Align::Center, TableCell::Vertical::Middle).empty()
+                           + TableCell(Quotes::Double).align(TableCell::Vertical::Top).empty()
+                << "<td colspan='4' align='left top'></td><td align=\"center middle\"></td><td align=\"top\"></td>";
+        QTest::newRow("room above, type size, quotes changed in the paragraph")
+                << TableCell().quotes(Quotes::Double).fontSize(7).quotes(Quotes::Single).spacingAbove(93).text(
+                           QStringLiteral("data i podpis"))
+                << "<td><p font-size=\"7\" spacing-top='93'>data i podpis</p></td>";
+        QTest::newRow("spaced paragraph openings")
+                << TableCell().spacedParagraph().boldText().text(QStringLiteral("a"))
+                           + TableCell().alignText(Align::Right).spacedParagraphEnd().paragraph(QStringLiteral("b"))
+                           + TableCell().spacedParagraph().spacedParagraphEnd().text(QString())
+                << "<td><p  bold='1'>a</p></td><p align='right' >b</p><td><p  ></p></td>";
     }
 
     void cells()

@@ -103,7 +103,7 @@ QString Certification::certificateParties(const QString &issuer, const QString &
     // Each label cell spans the six rows of its block; the room under each
     // field's label is left for handwriting.
     const TableCell label = TableCell::formLabel()
-                                    .align(TableCell::Edge::Bottom, TableCell::Align::Center)
+                                    .align(TableCell::Vertical::Bottom, TableCell::Align::Center)
                                     .width(10).rowSpan(6).fontSize(11).boldText().rotated();
     const QString firm = TableCell::form().width(40).spacingBelow(30).text(
             QStringLiteral("Firma oraz oznaczenie siedziby"));

@@ -14,7 +14,7 @@
 namespace {
 
 using Align = TableCell::Align;
-using Edge = TableCell::Edge;
+using Vertical = TableCell::Vertical;
 
 // The boxes of a section's tables, each ticked or not, under the section's
 // number: a table of its own in the section's cell of the checklist.
@@ -154,10 +154,10 @@ QString AboutUser::preparerTable(const QVariant &firstName, const QVariant &surn
                                + TableCell::form().width(50).captioned(QStringLiteral("E-mail służbowy"), email))
             + TableMarkup::tableClose() + TableMarkup::tableOpen()
             + TableMarkup::row(
-                    TableCell::form().width(34).height(90).align(Edge::Top, Align::Center).text(QStringLiteral("Data"))
-                    + TableCell::form().width(33).align(Edge::Top, Align::Center).text(
+                    TableCell::form().width(34).height(90).align(Vertical::Top, Align::Center).text(QStringLiteral("Data"))
+                    + TableCell::form().width(33).align(Vertical::Top, Align::Center).text(
                             QStringLiteral("Podpis sporządzającego"))
-                    + TableCell::form().width(33).align(Edge::Top, Align::Center).text(
+                    + TableCell::form().width(33).align(Vertical::Top, Align::Center).text(
                             QStringLiteral("Podpis i pieczątka posiadacza odpadów")))
             + TableMarkup::tableClose();
 }

@@ -13,6 +13,8 @@
 #include "PageEntries.h"
 #include "Message.h"
 #include "Sql.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 #include "ValuePack.h"
 #include "frame/SourceText.h"
 
@@ -226,15 +228,10 @@ TransferCardHeaderValues CollectiveTransferCard::cardParties(const QSqlRecord &g
 QString CollectiveTransferCard::infectiousWasteRequestTable()
 {
     // Both boxes keep the unfilled "%1", which the report prints empty.
-    return text("<table border=\"1\"><tr border=\"1\">"
-                "<td border=\"1\" background-color='#e5e5e5' width=\"32%\">"
-                "<p>Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie zakaźnych odpadów "
-                "medycznych lub zakaźnych odpadów weterynaryjnych</p>"
-                "</td><td border=\"0\" width='33%' align=\"center\"><p>TAK</p><check checked=\"%1\"/>"
-                "</td><td border=\"0\" width='34%' align=\"center\"><p>NIE</p><check checked=\"%1\"/>"
-                "</td><td border=\"0\" width='1%' align=\"center\"></td>"
-                "<td border=\"1\" width='0%' align=\"center\"></td>"
-                "</tr></table>");
+    const QString box = QStringLiteral("<check checked=\"%1\"/>");
+    return TransferCardPieces::requestTable(text("Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie "
+                                                 "zakaźnych odpadów medycznych lub zakaźnych odpadów weterynaryjnych"),
+                                            box, box, QStringLiteral("<p>"));
 }
 
 void CollectiveTransferCard::addVehicles(std::set<QString> &vehicles, const QString &carNumber)
@@ -255,16 +252,17 @@ QString CollectiveTransferCard::numberText(const QVariant &numberA, const QVaria
 QString CollectiveTransferCard::headerStart(const TransferCardHeaderValues &values)
 {
     return TransferCard::titleTable(values) + QStringLiteral("<table>")
-            + TransferCard::holderRow(values, "<p>", "\n\n") + TransferCard::placeAndNumberRows(values);
+            + TransferCard::holderRow(values, TransferCard::HolderCaption::WithName) + TransferCard::placeAndNumberRows(values);
 }
 
 QString CollectiveTransferCard::headerEnd(const TransferCardHeaderValues &values)
 {
-    return text("</table><table><tr>"
-                "<td width='32%' background-color='#e5e5e5'><p>Posiadacz odpadów, któremu należy przekazać "
-                "odpad</p></td><td width='68%'><p>")
-            + values.receivingName + QLatin1Char('\n') + values.receivingPlaceLine
-            + text("</p></td></tr><tr>"
-                   "<td background-color='#e5e5e5'><p>Rodzaj procesu przetwarzania, któremu powinien zostać "
-                   "poddany odpad</p></td><td><p></p></td></tr></table>");
+    return TableMarkup::tableClose() + TableMarkup::tableOpen()
+            + TableMarkup::row(
+                    TableCell().width(32).shaded().text(text("Posiadacz odpadów, któremu należy przekazać odpad"))
+                    + TableCell().width(68).text(values.receivingName + QLatin1Char('\n') + values.receivingPlaceLine))
+            + TableMarkup::row(TableCell::label().text(
+                                       text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))
+                               + TableCell().text(QString()))
+            + TableMarkup::tableClose();
 }

@@ -1,6 +1,9 @@
 #include "ComplexTakeWasteCard2019.h"
 
 #include "transfercards/TransferCard.h"
+#include "transfercards/TransferCardPieces.h"
+
+#include "TableCell.h"
 #include "frame/SourceText.h"
 
 QString ComplexTakeWasteCard2019::name() const
@@ -20,12 +23,11 @@ QString ComplexTakeWasteCard2019::collectiveCardHeader(const TransferCardHeaderV
 
 QString ComplexTakeWasteCard2019::collectiveSignatureRow() const
 {
-    return text("<tr>"
-                "<td width='32%' align='left'><p>Potwierdzam przekazanie odpadu</p>"
-                "<p spacing-top='83'>data i podpis</p></td>"
-                "<td width='34%' align='left'><p>Potwierdzam przyjęcie odpadów do transportu \n"
-                "i wykonanie usługi transportu</p><p spacing-top='70'>data i podpis</p></td>"
-                "<td align='left' colspan='2'><p>Potwierdzam przyjęcie odpadu</p>"
-                "<p spacing-top='83'>data i podpis</p></td>"
-                "</tr></table>");
+    return TransferCardPieces::signatureRow(
+            {QStringLiteral("Potwierdzam przekazanie odpadu"),
+             text("Potwierdzam przyjęcie odpadów do transportu \ni wykonanie usługi transportu"),
+             text("Potwierdzam przyjęcie odpadu")},
+            {83, 70, 83}, QStringLiteral("data i podpis"), [](int room) {
+                return room == 0 ? TableCell() : TableCell().spacingAbove(room);
+            });
 }

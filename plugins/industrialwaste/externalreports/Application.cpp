@@ -9,6 +9,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
@@ -17,6 +18,8 @@
 #include <QSqlRecord>
 
 namespace {
+
+using Align = TableCell::Align;
 
 // The printed text of a value read from the database, escaped for markup.
 QString shown(const QVariant &value)
@@ -72,35 +75,41 @@ QString Application::applicationSection(const QString &caption, const QString &c
 
 QString Application::recoveryWasteTableHead() const
 {
+    const auto head = [](int width, const char *caption) { return TableCell::form().width(width).text(text(caption)); };
+    // The columns in WasteColumn's order.
     return text("<h2>3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::headRows(text("<tr><td width=\"7%\" align=\"center middle\"><p>Lp.</p></td>"
-                   "<td width=\"43%\"><p>Rodzaje odpadów przewidzianych do odzysku określonych w załączniku III, "
-                   "IV i IVA do rozporządzenia nr 1013/2006</p></td>"
-                   "<td width=\"25%\"><p>Ilości odpadów danego rodzaju planowane do przywozu na teren "
-                   "Rzeczypospolitej Polskiej w okresie roku [Mg/rok]</p></td>"
-                   "<td width=\"25%\"><p>Całkowita ilość odpadów danego rodzaju poddawana odzyskowi w instalacji "
-                   "w okresie roku [Mg/rok]</p></td></tr>"));
+            + TableMarkup::headRows(TableMarkup::row(
+                    TableCell::form().width(7).align(Align::Center, TableCell::Vertical::Middle).text(QStringLiteral("Lp."))
+                    + head(43, "Rodzaje odpadów przewidzianych do odzysku określonych w załączniku III, IV i IVA do "
+                               "rozporządzenia nr 1013/2006")
+                    + head(25, "Ilości odpadów danego rodzaju planowane do przywozu na teren Rzeczypospolitej "
+                               "Polskiej w okresie roku [Mg/rok]")
+                    + head(25, "Całkowita ilość odpadów danego rodzaju poddawana odzyskowi w instalacji w okresie "
+                               "roku [Mg/rok]")));
 }
 
 QString Application::recoveryWasteRow(const QVariant &number, const QVariant &waste, const QVariant &arriveAmount,
                                       const QVariant &recoveryAmount) const
 {
-    return QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p>%2</p></td>"
-                          "<td><p align=\"right\">%3</p></td><td><p align=\"right\">%4</p></td></tr>")
-            .arg(shown(number), shown(waste), shown(arriveAmount), shown(recoveryAmount));
+    const TableCell right = TableCell::form().alignText(Align::Right);
+    return TableMarkup::row(TableCell::form().alignText(Align::Center).text(shown(number))
+                            + TableCell::form().text(shown(waste)) + right.text(shown(arriveAmount))
+                            + right.text(shown(recoveryAmount)));
 }
 
 QString Application::applicationSignatures() const
 {
     const QString dots(28, QLatin1Char('.'));
-    return QStringLiteral("<table border=\"0\"><tr><td width=\"20%\"></td>"
-                          "<td width=\"30%\" align=\"center\"><p>%1</p></td>"
-                          "<td width=\"30%\" align=\"center\"><p>%1</p></td><td width=\"20%\"></td></tr>")
-                   .arg(dots)
-            + text("<tr><td width=\"20%\"></td><td align=\"center\"><p>(imię i nazwisko osoby sporządzającej "
-                   "wniosek, telefon, faks, e-mail)</p></td><td align=\"center\"><p>(data, podpis i pieczęć "
-                   "wnioskodawcy)</p></td><td width=\"20%\"></td></tr></table>");
+    const QString margin = TableCell::form().width(20).empty();
+    const TableCell centred = TableCell::form().align(Align::Center);
+    const TableCell line = TableCell::form().width(30).align(Align::Center);
+    return QStringLiteral("<table border=\"0\">") + TableMarkup::row(margin + line.text(dots) + line.text(dots) + margin)
+            + TableMarkup::row(margin
+                               + centred.text(text("(imię i nazwisko osoby sporządzającej wniosek, telefon, faks, "
+                                                   "e-mail)"))
+                               + centred.text(text("(data, podpis i pieczęć wnioskodawcy)")) + margin)
+            + TableMarkup::tableClose();
 }
 
 Document::PageList Application::prepare(const Values &values)

@@ -12,6 +12,9 @@
 class Application : public Document
 {
 public:
+    // The columns of point 3's waste table.
+    enum WasteColumn { NumberColumn, WasteKindColumn, ArriveAmountColumn, RecoveryAmountColumn, WasteColumnCount };
+
     QString name() const override;
     int formGroups() const override;
     PageList prepare(const Values &values) override;

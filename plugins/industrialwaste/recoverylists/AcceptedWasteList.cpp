@@ -1,4 +1,5 @@
 #include "AcceptedWasteList.h"
+#include "StoredWasteReport.h"
 
 #include "documents/ParameterKeys.h"
 #include "storagebalance/CompanyHolder.h"
@@ -8,6 +9,7 @@
 #include "Markup.h"
 #include "PrintedSum.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -33,31 +35,31 @@ QString AcceptedWasteList::acceptedWasteHeaderTable(const QVariant &holderName,
                                                     const QVariant &phone, const QDate &from,
                                                     const QDate &to) const
 {
-    const QString grey = QString::fromUtf8(m_kind.grey);
-    return filledIn(QStringLiteral("<table><tr><td background-color=\"%1\"><p bold=\"1\">%2</p></td>"
-                                   "<td background-color=\"%1\"><p bold=\"1\">od %3 do %4</p></td></tr>"),
-                    grey, QString::fromUtf8(m_kind.caption), from, to)
-            + filledIn(QStringLiteral("<tr><td width=\"50%\"><p>Posiadacz odpadów</p><p>%1</p></td>"),
-                       Markup::escape(holderName))
-            + filledIn(QStringLiteral("<td width=\"50%\"><p>Adres</p><p>%1</p></td></tr>"),
-                       Markup::escape(address))
-            + filledIn(QStringLiteral("<tr><td><p>%1%2</p></td>"), QString::fromUtf8(m_kind.bdoLabel),
-                       Markup::escape(bdoNumber))
-            + filledIn(QStringLiteral("<td><p>Telefon/fax %1</p></td></tr>"), Markup::escape(phone))
+    const TableCell shade = TableCell::form().background(m_kind.grey).boldText();
+    const TableCell half = TableCell::form().width(50);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(shade.text(QString::fromUtf8(m_kind.caption))
+                               + shade.text(QStringLiteral("od ") + valueText(from) + QStringLiteral(" do ")
+                                            + valueText(to)))
+            + TableMarkup::row(half.captioned(QStringLiteral("Posiadacz odpadów"), holderName)
+                               + half.captioned(QStringLiteral("Adres"), address))
+            + TableMarkup::row(TableCell::form().text(QString::fromUtf8(m_kind.bdoLabel)
+                                                      + valueText(Markup::escape(bdoNumber)))
+                               + TableCell::form().text(QStringLiteral("Telefon/fax ")
+                                                        + valueText(Markup::escape(phone))))
             + TableMarkup::tableClose();
 }
 
 QString AcceptedWasteList::wasteWeightTableHead() const
 {
-    const QString cell = QStringLiteral("<td background-color=\"%1\" width=\"%2\">"
-                                        "<p bold=\"1\" align=\"center\">%3</p></td>");
-    const QString grey = QString::fromUtf8(m_kind.grey);
+    const auto head = [this](int width, const QString &caption) {
+        return TableCell::form().background(m_kind.grey).width(width).boldText().alignText(TableCell::Align::Center)
+                .text(caption);
+    };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
-                    cell.arg(grey, QStringLiteral("7%"), QStringLiteral("Lp."))
-                    + cell.arg(grey, QStringLiteral("13%"), QStringLiteral("Kod odpadu"))
-                    + cell.arg(grey, QStringLiteral("65%"), QStringLiteral("Rodzaj odpadu"))
-                    + cell.arg(grey, QStringLiteral("15%"), QStringLiteral("Masa [Mg]"))));
+                    head(7, QStringLiteral("Lp.")) + head(13, QStringLiteral("Kod odpadu"))
+                    + head(65, QStringLiteral("Rodzaj odpadu")) + head(15, QStringLiteral("Masa [Mg]"))));
 }
 
 Document::PageList AcceptedWasteList::prepare(const Values &values)
@@ -103,10 +105,7 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
         }
     }
     if (m_kind.totalRow) {
-        markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
-                                 "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
-                + filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), quantityText(total.value(), true))
-                + QStringLiteral("</tr>");
+        markup += TableMarkup::row(StoredWasteReport::totalCells({quantityText(total.value(), true)}));
     }
     markup += TableMarkup::tableClose();
     return {Page(QStringLiteral("Dokument"), markup)};

@@ -84,12 +84,11 @@ QString Rodo::page(const QSqlRecord &owner, const QDate &day, const QString &adm
                                             owner.value(QLatin1String(column)));
     };
     return TableMarkup::tableOpen()
-            + filledIn(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\" bold=\"1\">Raport o danych "
-                                      "osobowych</p></td><td width=\"50%\"><p>Data wygenerowania raportu</p>"
-                                      "<p>%1</p></td></tr>"),
-                       day)
-            + QStringLiteral("<tr><td><p bold=\"1\">Dane podmiotu administrującego danymi</p></td><td>")
-            + administrator + QStringLiteral("</td></tr>") + section("Dane podstawowe")
+            + TwoColumnForm::titleRow(QStringLiteral("Raport o danych osobowych"),
+                                      QStringLiteral("Data wygenerowania raportu"), day)
+            + TwoColumnForm::holdingRow(QStringLiteral("Dane podmiotu administrującego danymi"), administrator,
+                                        true)
+            + section("Dane podstawowe")
             + row("Nazwa firmy", "name") + row("Imię i nazwisko", "person")
             + row("Ulica", "street") + row("Kod pocztowy", "postalCode") + row("Miasto", "city")
             + row("NIP", "taxpayerNumber") + row("REGON", "regonNumber")

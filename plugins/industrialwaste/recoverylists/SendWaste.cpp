@@ -8,6 +8,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include "PageEntries.h"
@@ -57,36 +58,31 @@ QString SendWaste::transferHeaderTable(const QVariant &code, const QVariant &kin
                                        const QVariant &holderName, const QVariant &address,
                                        const QVariant &bdoNumber, const QVariant &phone)
 {
-    return QStringLiteral("<h1 align=\"center\">ODPADY PRZEKAZANE</h1><table>")
-            + filledIn(QStringLiteral("<tr><td background-color=\"#f7f7f7\" width=\"50%\"><p>Ilość odpadów "
-                                      "przekazanych</p></td><td background-color=\"#f7f7f7\" width=\"50%\">"
-                                      "<p>od %1 do %2</p></td></tr>"),
-                       from, to)
-            + filledIn(QStringLiteral("<tr><td background-color=\"#f7f7f7\" colspan=\"2\"><p bold=\"1\">Kod "
-                                      "odpadu: %1</p></td></tr>"),
-                       Markup::escape(code))
-            + filledIn(QStringLiteral("<tr><td background-color=\"#f7f7f7\" colspan=\"2\"><p bold=\"1\">Rodzaj "
-                                      "odpadu: %1</p></td></tr>"),
-                       Markup::escape(kind))
-            + filledIn(QStringLiteral("<tr><td colspan=\"2\"><p>Procentowa zawartość PCB w odpadzie: %1</p>"
-                                      "</td></tr>"),
-                       pcb)
-            + filledIn(QStringLiteral("<tr><td><p>Posiadacz odpadów:</p><p>%1</p></td>"),
-                       Markup::escape(holderName))
-            + filledIn(QStringLiteral("<td><p>Adres:</p><p>%1</p></td></tr>"), Markup::escape(address))
-            + filledIn(QStringLiteral("<tr><td><p>Numer rejestrowy BDO:</p><p>%1</p></td>"),
-                       Markup::escape(bdoNumber))
-            + filledIn(QStringLiteral("<td><p>Telefon/fax:</p><p>%1</p></td></tr>"), Markup::escape(phone))
+    const TableCell half = TableCell::form().lightShaded().width(50);
+    const TableCell title = TableCell::form().lightShaded().colSpan(2).boldText();
+    return QStringLiteral("<h1 align=\"center\">ODPADY PRZEKAZANE</h1>") + TableMarkup::tableOpen()
+            + TableMarkup::row(half.text(QStringLiteral("Ilość odpadów przekazanych"))
+                               + half.text(QStringLiteral("od ") + valueText(from) + QStringLiteral(" do ")
+                                           + valueText(to)))
+            + TableMarkup::row(title.text(QStringLiteral("Kod odpadu: ") + valueText(Markup::escape(code))))
+            + TableMarkup::row(title.text(QStringLiteral("Rodzaj odpadu: ") + valueText(Markup::escape(kind))))
+            + TableMarkup::row(TableCell::form().colSpan(2).text(QStringLiteral("Procentowa zawartość PCB w odpadzie: ")
+                                                                 + valueText(pcb)))
+            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Posiadacz odpadów:"), holderName)
+                               + TableCell::form().captioned(QStringLiteral("Adres:"), address))
+            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Numer rejestrowy BDO:"), bdoNumber)
+                               + TableCell::form().captioned(QStringLiteral("Telefon/fax:"), phone))
             + TableMarkup::tableClose();
 }
 
 QString SendWaste::receiverTableHead()
 {
-    return QStringLiteral("<table><tr>"
-                          "<td background-color=\"#f7f7f7\" width=\"7%\"><p bold=\"1\">Lp.</p></td>"
-                          "<td background-color=\"#f7f7f7\" width=\"73%\"><p bold=\"1\">Nazwa i adres</p></td>"
-                          "<td background-color=\"#f7f7f7\" width=\"20%\"><p bold=\"1\">Masa odpadów [Mg]</p></td>"
-                          "</tr>");
+    const auto head = [](int width, const QString &caption) {
+        return TableCell::form().lightShaded().width(width).boldText().text(caption);
+    };
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(head(7, QStringLiteral("Lp.")) + head(73, QStringLiteral("Nazwa i adres"))
+                               + head(20, QStringLiteral("Masa odpadów [Mg]")));
 }
 
 Document::PageList SendWaste::prepare(const Values &values)

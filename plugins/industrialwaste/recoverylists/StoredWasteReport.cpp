@@ -14,6 +14,12 @@
 
 #include <QSqlQuery>
 
+namespace {
+
+using Align = TableCell::Align;
+
+} // namespace
+
 QString StoredWasteReport::name() const
 {
     return QStringLiteral("Informacja o masie i rodzajach odpadów magazynowanych");
@@ -34,7 +40,7 @@ QString StoredWasteReport::storedWasteHeading(const QDate &day)
 QString StoredWasteReport::storedWasteTableHead()
 {
     const auto caption = [](int width, const char *text) {
-        return TableCell::formLabel().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(text));
+        return TableCell::formLabel().width(width).alignText(Align::Center).text(QString::fromUtf8(text));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
@@ -47,13 +53,24 @@ QString StoredWasteReport::storedWasteRow(const QVariant &number, const QVariant
                                    const QVariant &kind, const QVariant &stock,
                                    const QVariant &dryStock, const QVariant &purpose)
 {
-    const QString centred = QStringLiteral("<td><p align=\"center\">%1</p></td>");
-    const QString right = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    return QStringLiteral("<tr>") + filledIn(centred, Markup::escape(number))
-            + filledIn(centred, Markup::escape(code))
-            + filledIn(QStringLiteral("<td><p align=\"left\">%1</p></td>"), Markup::escape(kind))
-            + filledIn(right, Markup::escape(stock)) + filledIn(right, Markup::escape(dryStock))
-            + filledIn(right, Markup::escape(purpose)) + QStringLiteral("</tr>");
+    const TableCell centred = TableCell::form().alignText(Align::Center);
+    const TableCell right = TableCell::form().alignText(Align::Right);
+    return TableMarkup::row(centred.value(number) + centred.value(code)
+                            + TableCell::form().alignText(Align::Left).value(kind) + right.value(stock)
+                            + right.value(dryStock) + right.value(purpose));
+}
+
+QString StoredWasteReport::totalCells(const QStringList &totals)
+{
+    QString cells = totalLabel().text(QStringLiteral("Razem:"));
+    for (const QString &total : totals)
+        cells += TableCell::form().alignText(Align::Right).text(total);
+    return cells;
+}
+
+TableCell StoredWasteReport::totalLabel()
+{
+    return TableCell::formLabel().colSpan(3).boldText().alignText(Align::Right).spacedParagraphEnd();
 }
 
 Document::PageList StoredWasteReport::prepare(const Values &values)
@@ -84,12 +101,9 @@ Document::PageList StoredWasteReport::prepare(const Values &values)
                                      quantityText(query.value(3), true), purpose.value(QStringLiteral("name")));
         }
     }
-    markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
-                             "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
-            + filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), quantityText(total.value(), true))
-            + filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), quantityText(dryTotal.value(), true))
-            + QStringLiteral("<td background-color=\"#e5e5e5\"><p bold=\"1\" align=\"right\" ></p></td>"
-                             "</tr>")
+    markup += TableMarkup::row(totalCells({quantityText(total.value(), true), quantityText(dryTotal.value(), true)})
+                               + TableCell::formLabel().boldText().alignText(Align::Right).spacedParagraphEnd().text(
+                                       QString()))
             + TableMarkup::tableClose();
     return {Page(QStringLiteral("Dokument"), markup)};
 }

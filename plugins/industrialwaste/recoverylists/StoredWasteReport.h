@@ -2,6 +2,10 @@
 
 #include "Document.h"
 
+#include <QStringList>
+
+class TableCell;
+
 // The stock and the dry-mass stock of every stored waste on a day, with the
 // purpose it is stored for and the totals.
 class StoredWasteReport : public Document
@@ -19,4 +23,10 @@ public:
     static QString storedWasteRow(const QVariant &number, const QVariant &code,
                                   const QVariant &kind, const QVariant &stock,
                                   const QVariant &dryStock, const QVariant &purpose);
+    // The cells of a "Razem:" row: the label over three columns, then a
+    // right-aligned cell of each total (markup); the row is left open.
+    static QString totalCells(const QStringList &totals);
+
+private:
+    static TableCell totalLabel();
 };

@@ -10,6 +10,7 @@
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -43,12 +44,15 @@ QString TakeMetal::metalAcceptanceSignatures(const QVariant &holderName, const Q
     const QString holder = valueParagraph(holderName) + valueParagraph(street)
             + QStringLiteral("<p>") + Markup::escape(postalCode.toString()) + QLatin1Char(' ')
             + Markup::escape(city.toString()) + QStringLiteral("</p>");
-    return QStringLiteral("<table><tr><td align=\"top\" width=\"34%\"><p>Posiadacz odpadów "
-                          "przyjmujący odpady (imię i nazwisko lub nazwa):</p>")
-            + holder
-            + QStringLiteral("</td><td align=\"top\" width=\"33%\"><p>Data i podpis przyjmującego "
-                             "odpady</p></td><td align=\"top\" width=\"33%\"><p>Podpis osoby "
-                             "przekazującej odpady</p></td></tr></table>");
+    const auto top = [](int width) { return TableCell::form().align(TableCell::Vertical::Top).width(width); };
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(
+                    top(34).holding(TableCell().paragraph(QStringLiteral(
+                                            "Posiadacz odpadów przyjmujący odpady (imię i nazwisko lub nazwa):"))
+                                    + holder)
+                    + top(33).text(QStringLiteral("Data i podpis przyjmującego odpady"))
+                    + top(33).text(QStringLiteral("Podpis osoby przekazującej odpady")))
+            + TableMarkup::tableClose();
 }
 
 Document::PageList TakeMetal::prepare(const Values &values)
@@ -112,14 +116,11 @@ QString TakeMetal::form(const QSqlRecord &acceptance, CardRecords &records)
     // The register card keeps the number of the metal acceptance form in
     // numberB.
     return TableMarkup::tableOpen()
-            + filledIn(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\" bold=\"1\">FORMULARZ "
-                                      "PRZYJĘCIA ODPADÓW METALI</p></td><td width=\"50%\"><p>Nr formularza"
-                                      "</p><p>%1</p></td></tr>"),
-                       Markup::escape(value("numberB")))
+            + TwoColumnForm::titleRow(QStringLiteral("FORMULARZ PRZYJĘCIA ODPADÓW METALI"),
+                                      QStringLiteral("Nr formularza"), value("numberB"))
             + TwoColumnForm::sectionRow(QStringLiteral("Osoba przekazująca odpady"))
             + TwoColumnForm::labelValueRow(QStringLiteral("Imię i nazwisko"), ownerValue("person"))
-            + QStringLiteral("<tr><td><p>Adres</p></td><td>") + ownerAddress
-            + QStringLiteral("</td></tr>")
+            + TwoColumnForm::holdingRow(QStringLiteral("Adres"), ownerAddress)
             + TwoColumnForm::labelValueRow(
                     QStringLiteral("Numer dowodu osobistego lub innego dowodu tożsamości"),
                     ownerValue("identityCardNumber"))

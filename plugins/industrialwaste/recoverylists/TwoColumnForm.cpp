@@ -1,23 +1,40 @@
 #include "TwoColumnForm.h"
 
+#include "TableCell.h"
+#include "TableMarkup.h"
+
 #include "Document.h"
 #include "Markup.h"
 
 QString TwoColumnForm::labelValueRow(const QVariant &label, const QVariant &value)
 {
-    const QString cell = QStringLiteral("<td width=\"50%\"><p>%1</p></td>");
-    return QStringLiteral("<tr>") + Document::filledIn(cell, Markup::escape(label))
-            + Document::filledIn(cell, Markup::escape(value)) + QStringLiteral("</tr>");
+    const TableCell half = TableCell::form().width(50);
+    return TableMarkup::row(half.value(label) + half.value(value));
 }
 
 QString TwoColumnForm::sectionRow(const QString &text)
 {
-    return Document::filledIn(QStringLiteral("<tr><td colspan=\"2\"><p bold=\"1\">%1</p></td></tr>"), text);
+    return TableMarkup::row(TableCell::form().colSpan(2).boldText().text(text));
 }
 
 QString TwoColumnForm::companyRow(const QVariant &companyName, const QVariant &companyAddress)
 {
-    return QStringLiteral("<tr><td><p>Nazwa i adres przedsiębiorcy przekazującego odpady</p></td>")
-            + Document::filledIn(QStringLiteral("<td><p>%1</p>"), Markup::escape(companyName))
-            + Document::filledIn(QStringLiteral("<p>%1</p></td></tr>"), Markup::escape(companyAddress));
+    return TableMarkup::row(
+            TableCell::form().text(QStringLiteral("Nazwa i adres przedsiębiorcy przekazującego odpady"))
+            + TableCell::form().captioned(Document::valueText(Markup::escape(companyName)), companyAddress));
+}
+
+QString TwoColumnForm::titleRow(const QString &title, const QString &caption, const QVariant &value)
+{
+    const TableCell half = TableCell::form().width(50);
+    return TableMarkup::row(TableCell(half).alignText(TableCell::Align::Center).boldText().text(title)
+                            + half.captioned(caption, value));
+}
+
+QString TwoColumnForm::holdingRow(const QString &label, const QString &markup, bool boldLabel)
+{
+    TableCell labelCell = TableCell::form();
+    if (boldLabel)
+        labelCell.boldText();
+    return TableMarkup::row(labelCell.text(label) + TableCell::form().holding(markup));
 }

@@ -17,4 +17,10 @@ public:
     // The row of the enterprise that hands the waste over: its name and its
     // address, escaped, in two paragraphs.
     static QString companyRow(const QVariant &companyName, const QVariant &companyAddress);
+    // The form's first row: its title, bold and centred, beside the caption
+    // (markup) over the value, escaped.
+    static QString titleRow(const QString &title, const QString &caption, const QVariant &value);
+    // A row of the label (markup), bold if asked, beside a cell of its own
+    // markup.
+    static QString holdingRow(const QString &label, const QString &markup, bool boldLabel = false);
 };

@@ -1,9 +1,11 @@
 #include "DetailLayouts.h"
 
+#include "ListCells.h"
 #include "SelectionRow.h"
 
 #include "Document.h"
 #include "Markup.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
@@ -11,26 +13,19 @@
 
 namespace {
 
-QString layoutCell(const char *layout, const QVariant &value)
-{
-    return Document::filledIn(text(layout), value);
-}
-
-QString tableRow(const QString &cells)
-{
-    return QStringLiteral("<tr>") + cells + QStringLiteral("</tr>");
-}
+using Align = TableCell::Align;
 
 QString escaped(const QVariant &value)
 {
     return Markup::escape(Document::valueText(value));
 }
 
-// The three cells of an entry row.
+// The three cells of an entry row, centred.
 QString entryRow(const QString &first, const QString &second, const QVariant &weight)
 {
-    const char *const entry = "<td><p align='center'>%1</p></td>";
-    return tableRow(layoutCell(entry, first) + layoutCell(entry, second) + layoutCell(entry, Document::quantityText(weight, true)));
+    static const TableCell entry = TableCell().alignText(Align::Center);
+    return TableMarkup::row(entry.text(first) + entry.text(second)
+                            + entry.text(Document::quantityText(weight, true)));
 }
 
 // The same, the first of a table, with the columns' widths: a table whose
@@ -38,14 +33,21 @@ QString entryRow(const QString &first, const QString &second, const QVariant &we
 // that a long list shows it before the rest is laid out.
 QString firstEntryRow(const QString &first, const QString &second, const QVariant &weight)
 {
-    return tableRow(layoutCell("<td width='34%'><p align='center'>%1</p></td>", first)
-                    + layoutCell("<td width='33%'><p align='center'>%1</p></td>", second)
-                    + layoutCell("<td width='33%'><p align='center'>%1</p></td>", Document::quantityText(weight, true)));
+    return TableMarkup::row(TableCell().width(34).alignText(Align::Center).text(first)
+                            + TableCell().width(33).alignText(Align::Center).text(second)
+                            + TableCell().width(33).alignText(Align::Center).text(
+                                    Document::quantityText(weight, true)));
 }
 
 QString day(const SelectionRow &row)
 {
     return row.date.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+// The row of a waste: its code and its kind.
+QString wasteRow(const TableCell &code, const TableCell &kind, const SelectionRow &row)
+{
+    return TableMarkup::row(code.text(escaped(row.code)) + kind.text(escaped(row.wasteName)));
 }
 
 } // namespace
@@ -76,39 +78,35 @@ QString DetailLayouts::operationText(const SelectionRow &row, const char *produc
     return row.operationType == 1 ? QStringLiteral("Przekazanie odpadów") : text("Przyjęcie odpadów");
 }
 
-QString DetailLayouts::ownerRow(const SelectionRow &row, const char *cellStart, const char *paragraph,
-                                const char *missing) const
+QString DetailLayouts::ownerRow(const SelectionRow &row, const TableCell &cell, const TableCell &missing) const
 {
     if (row.ownerId == 0)
-        return m_production ? QString() : tableRow(text(missing));
-    return tableRow(text(cellStart) + text(paragraph) + (m_production ? row.ownerAddress() : row.ownerLine())
-                    + QStringLiteral("</p></td>"));
+        return m_production ? QString() : TableMarkup::row(missing.text(QStringLiteral("...")));
+    return TableMarkup::row(cell.text(m_production ? row.ownerAddress() : row.ownerLine()));
 }
 
 void DetailLayouts::ownerLayout(QString &markup) const
 {
     const QList<SelectionRow> rows = SelectionRow::read(
             query(false, "o.name, o.id ASC, d.waste_id ASC, d.originDate ASC"), QStringLiteral("ownerB_id"));
+    const TableCell missing = ListCells::shaded().colSpan(3);
+    const TableCell holder = ListCells::boldText(missing);
+    const TableCell code = m_production ? TableCell().align(Align::Center)
+                                        : ListCells::boldText(ListCells::light().align(Align::Center));
+    const TableCell kind = m_production ? TableCell().align(Align::Center).colSpan(2)
+                                        : ListCells::boldText(ListCells::light().align(Align::Left).colSpan(2));
     markup += TableMarkup::tableOpen();
     int owner = -1;
     int waste = -1;
     for (const SelectionRow &row : rows) {
         if (row.ownerId != owner) {
             owner = row.ownerId;
-            markup += ownerRow(row, "<td background-color=\"#e5e5e5\" colspan='3'>", "<p bold=\"1\">",
-                               "<td background-color=\"#e5e5e5\" colspan='3'><p>...</p></td>");
+            markup += ownerRow(row, holder, missing);
             waste = -1;
         }
         if (row.wasteId != waste) {
             waste = row.wasteId;
-            markup += m_production
-                    ? tableRow(layoutCell("<td align='center'><p>%1</p></td>", escaped(row.code))
-                               + layoutCell("<td align='center' colspan='2'><p>%1</p></td>", escaped(row.wasteName)))
-                    : tableRow(layoutCell("<td background-color=\"#f7f7f7\" align='center'><p bold=\"1\">%1</p></td>",
-                                    escaped(row.code))
-                               + layoutCell("<td background-color=\"#f7f7f7\" align='left' colspan='2'><p bold=\"1\">%1"
-                                      "</p></td>",
-                                      escaped(row.wasteName)));
+            markup += wasteRow(code, kind, row);
         }
         markup += entryRow(escaped(row.storedDate), operationText(row, "Wytworzenie"), row.storedWeight);
     }
@@ -119,6 +117,15 @@ void DetailLayouts::dateLayout(QString &markup) const
 {
     const QList<SelectionRow> rows = SelectionRow::read(
             query(true, "d.originDate, o.name ASC, o.id ASC, d.waste_id ASC"), QStringLiteral("ownerB_id"));
+    const TableCell dayCell = ListCells::boldText(
+            TableCell().colSpan(3).quotes(TableCell::Quotes::Double).shaded().quotes(TableCell::Quotes::Single)
+                    .align(Align::Center));
+    // The accepted and transferred waste keeps its paragraph's two blanks.
+    TableCell holder = ListCells::light().colSpan(3);
+    if (!m_production)
+        holder.spacedParagraph();
+    holder = ListCells::boldText(holder);
+    const TableCell missing = TableCell().colSpan(3);
     markup += TableMarkup::tableOpen();
     QString lastDay;
     int owner = -1;
@@ -127,16 +134,12 @@ void DetailLayouts::dateLayout(QString &markup) const
         QString rowDay = day(row);
         if (rowDay != lastDay) {
             lastDay = std::move(rowDay);
-            markup += tableRow(layoutCell("<td colspan='3' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1"
-                                    "</p></td>",
-                                    lastDay));
+            markup += TableMarkup::row(dayCell.text(lastDay));
             owner = -1;
         }
         if (row.ownerId != owner) {
             owner = row.ownerId;
-            // The accepted and transferred waste keeps its paragraph's two blanks.
-            markup += ownerRow(row, "<td background-color=\"#f7f7f7\" colspan='3'>",
-                               m_production ? "<p bold=\"1\">" : "<p  bold=\"1\">", "<td colspan='3'><p>...</p></td>");
+            markup += ownerRow(row, holder, missing);
         }
         markup += (first ? firstEntryRow : entryRow)(escaped(row.code), operationText(row, "Wytworzenie odpadów"),
                                                      row.storedWeight);
@@ -149,21 +152,22 @@ void DetailLayouts::wasteLayout(QString &markup) const
 {
     const QList<SelectionRow> rows =
             SelectionRow::read(query(true, "d.waste_id ASC, o.id, d.originDate ASC"), QStringLiteral("ownerB_id"));
+    const TableCell code = ListCells::boldText(ListCells::shaded().align(Align::Center));
+    const TableCell kind = ListCells::boldText(ListCells::shaded().align(Align::Left).colSpan(2));
+    const TableCell missing = TableCell().colSpan(3);
+    const TableCell holder = ListCells::boldText(missing);
     markup += TableMarkup::tableOpen();
     int waste = -1;
     int owner = -1;
     for (const SelectionRow &row : rows) {
         if (row.wasteId != waste) {
             waste = row.wasteId;
-            markup += tableRow(
-                    layoutCell("<td background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1</p></td>", escaped(row.code))
-                    + layoutCell("<td background-color=\"#e5e5e5\" align='left' colspan='2'><p bold=\"1\">%1</p></td>",
-                           escaped(row.wasteName)));
+            markup += wasteRow(code, kind, row);
             owner = -1;
         }
         if (row.ownerId != owner) {
             owner = row.ownerId;
-            markup += ownerRow(row, "<td colspan='3'>", "<p bold=\"1\">", "<td colspan='3'><p>...</p></td>");
+            markup += ownerRow(row, holder, missing);
         }
         markup += entryRow(escaped(row.storedDate), operationText(row, "Wytworzenie odpadów"), row.storedWeight);
     }
@@ -175,22 +179,22 @@ void DetailLayouts::operationLayout(QString &markup) const
     const QList<SelectionRow> rows = SelectionRow::read(
             query(true, "d.industrialWasteOperationType_id DESC, o.name ASC, o.id ASC, d.originDate ASC"),
             QStringLiteral("ownerB_id"));
+    const TableCell operationCell =
+            ListCells::boldText(TableCell().colSpan(3).shaded()).alignText(Align::Center);
+    const TableCell missing = TableCell().colSpan(3);
+    const TableCell holder = ListCells::boldText(m_production ? missing : ListCells::light().colSpan(3));
     markup += TableMarkup::tableOpen();
     int operation = -1;
     int owner = -1;
     for (const SelectionRow &row : rows) {
         if (row.operationType != operation) {
             operation = row.operationType;
-            markup += tableRow(layoutCell("<td colspan='3' background-color='#e5e5e5'><p bold=\"1\" align='center'>%1</p>"
-                                    "</td>",
-                                    operationText(row, "Wytworzenie odpadów")));
+            markup += TableMarkup::row(operationCell.text(operationText(row, "Wytworzenie odpadów")));
             owner = -1;
         }
         if (row.ownerId != owner) {
             owner = row.ownerId;
-            markup += ownerRow(row,
-                               m_production ? "<td colspan='3'>" : "<td background-color=\"#f7f7f7\" colspan='3'>",
-                               "<p bold=\"1\">", "<td colspan='3'><p>...</p></td>");
+            markup += ownerRow(row, holder, missing);
         }
         markup += entryRow(escaped(row.code), day(row), row.storedWeight);
     }

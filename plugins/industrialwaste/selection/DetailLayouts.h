@@ -3,6 +3,7 @@
 #include <QString>
 
 struct SelectionRow;
+class TableCell;
 
 // The four layouts of the detailed selection lists: one row per entry of the
 // source table, nothing summed. The list of accepted and transferred waste
@@ -41,11 +42,10 @@ private:
     QString query(bool leftJoin, const char *order) const;
     // The operation of an entry as its row names it.
     QString operationText(const SelectionRow &row, const char *production) const;
-    // The holder's row: the cell opening and the paragraph opening before the
-    // particulars; for holder 0 the missing-holder row of the accepted and
-    // transferred waste, nothing for produced waste.
-    QString ownerRow(const SelectionRow &row, const char *cell, const char *paragraph,
-                     const char *missing) const;
+    // The holder's row: its particulars in the cell; for holder 0 the
+    // missing-holder row ("...") of the accepted and transferred waste,
+    // nothing for produced waste.
+    QString ownerRow(const SelectionRow &row, const TableCell &cell, const TableCell &missing) const;
 
     bool m_production;
 };

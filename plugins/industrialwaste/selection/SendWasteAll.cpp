@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 
+#include "ListCells.h"
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
 #include "transfercards/Consignments.h"
@@ -10,12 +11,15 @@
 #include "Markup.h"
 #include "Message.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
 
 namespace {
+
+using Align = TableCell::Align;
 
 // A column of the user's record as text safe for markup.
 QString column(const QSqlRecord &user, const char *name)
@@ -75,11 +79,16 @@ QString SendWasteAll::receiverHeading(const QDate &from, const QDate &to) const
 
 void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &parameters) const
 {
+    const auto head = [](int width, Align alignment) {
+        return ListCells::boldText(TableCell().width(width).quotes(TableCell::Quotes::Double).shaded()
+                                           .quotes(TableCell::Quotes::Single).align(alignment));
+    };
+    const TableCell massHead = head(12, Align::Center);
     markup += TableMarkup::tableOpen()
-            + text("<tr><td width='11%' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">Kod odpadu</p></td>"
-                   "<td width='77%' background-color=\"#e5e5e5\" align='left'><p bold=\"1\">Rodzaj odpadu</p></td>"
-                   "<td width='12%' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">Masa odpadu</p>"
-                   "<p bold=\"1\">[Mg]</p></td></tr>")
+            + TableMarkup::row(head(11, Align::Center).text(text("Kod odpadu"))
+                               + head(77, Align::Left).text(QStringLiteral("Rodzaj odpadu"))
+                               + massHead.holding(massHead.paragraph(QStringLiteral("Masa odpadu"))
+                                                  + massHead.paragraph(QStringLiteral("[Mg]"))))
             + TableMarkup::tableClose() + TableMarkup::tableOpen();
     const SelectionSource::Source &source = SelectionSource::Transfers;
     SelectionSource::fillManagements(source, parameters.from(), parameters.to(), parameters.wasteFilter(),
@@ -108,6 +117,9 @@ void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &pa
         markup += TableMarkup::tableClose();
         return;
     }
+    const TableCell code = TableCell().width(11).align(Align::Center);
+    const TableCell kind = TableCell().width(77).align(Align::Left);
+    const TableCell mass = TableCell().width(12).align(Align::Center);
     bool transfer = transfers.next();
     while (wastes.next()) {
         const qint64 waste = wastes.value(0).toLongLong();
@@ -116,11 +128,9 @@ void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &pa
             if (!transfers.isNull(0) && transfers.value(0).toLongLong() == waste)
                 transferred += transfers.value(1).toDouble();
         }
-        markup += QStringLiteral("<tr>")
-                + filledIn(QStringLiteral("<td width='11%' align='center'><p>%1</p></td>"), Markup::escape(valueText(wastes.value(1))))
-                + filledIn(QStringLiteral("<td width='77%' align='left'><p>%1</p></td>"), Markup::escape(valueText(wastes.value(2))))
-                + filledIn(QStringLiteral("<td width='12%' align='center'><p>%1</p></td>"), quantityText(transferred, true))
-                + QStringLiteral("</tr>");
+        markup += TableMarkup::row(code.text(Markup::escape(valueText(wastes.value(1))))
+                                   + kind.text(Markup::escape(valueText(wastes.value(2))))
+                                   + mass.text(quantityText(transferred, true)));
     }
     markup += TableMarkup::tableClose();
 }

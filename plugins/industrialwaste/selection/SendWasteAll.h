@@ -14,6 +14,10 @@ class SelectionParameters;
 class SendWasteAll : public Document
 {
 public:
+    // The columns of the head and of the body table, in the order the rows
+    // write them.
+    enum Column { CodeColumn, KindColumn, MassColumn, ColumnCount };
+
     QString name() const override;
     // Waste and owner lists, period.
     int formGroups() const override;

@@ -1,9 +1,11 @@
 #include "SummaryLayouts.h"
 
+#include "ListCells.h"
 #include "SelectionRow.h"
 
 #include "Document.h"
 #include "Markup.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
@@ -21,11 +23,7 @@ const char *const Columns =
 const char *const Transfer = "Przekazanie";
 const char *const Acceptance = "Przyjęcie";
 
-// A cell template filled with one value.
-QString cell(const char *layout, const QVariant &value)
-{
-    return Document::filledIn(text(layout), value);
-}
+using Align = TableCell::Align;
 
 QString mass(double sum)
 {
@@ -68,16 +66,17 @@ struct GroupTotals
 
     // The two rows of a group: label, first date and mass of each kind, the
     // last dates below the first ones.
-    QString rows(const char *labelCell) const
+    QString rows(const TableCell &label) const
     {
-        return QStringLiteral("<tr>") + cell(labelCell, text(Transfer))
-                + cell("<td width='17%' align='center'><p>%1</p></td>", transfers.first)
-                + cell("<td width='16%' rowspan='2' align='center'><p>%1</p></td>", mass(transfers.mass))
-                + cell(labelCell, text(Acceptance))
-                + cell("<td width='17%' align='center'><p>%1</p></td>", acceptances.first)
-                + cell("<td width='16%' rowspan='2' align='center'><p>%1</p></td>", mass(acceptances.mass))
-                + QStringLiteral("</tr><tr>") + cell("<td align='center'><p>%1</p></td>", transfers.last)
-                + cell("<td align='center'><p>%1</p></td>", acceptances.last) + QStringLiteral("</tr>");
+        static const TableCell first = TableCell().width(17).align(Align::Center);
+        static const TableCell sum = TableCell().width(16).rowSpan(2).align(Align::Center);
+        static const TableCell last = TableCell().align(Align::Center);
+        return TableMarkup::row(label.text(text(Transfer)) + first.text(Document::valueText(transfers.first))
+                                + sum.text(mass(transfers.mass)) + label.text(text(Acceptance))
+                                + first.text(Document::valueText(acceptances.first))
+                                + sum.text(mass(acceptances.mass)))
+                + TableMarkup::row(last.text(Document::valueText(transfers.last))
+                                   + last.text(Document::valueText(acceptances.last)));
     }
 };
 
@@ -86,11 +85,6 @@ template<typename SameGroup>
 bool groupGoesOn(const QList<SelectionRow> &rows, qsizetype index, SameGroup same)
 {
     return index + 1 < rows.size() && same(rows.at(index), rows.at(index + 1));
-}
-
-QString row(const QString &cells)
-{
-    return QStringLiteral("<tr>") + cells + QStringLiteral("</tr>");
 }
 
 } // namespace
@@ -111,16 +105,19 @@ QString SummaryLayouts::query(bool leftJoin, const char *order) const
                               m_ownerColumn);
 }
 
-QString SummaryLayouts::ownerCell(const char *start, const QString &line) const
+QString SummaryLayouts::ownerCell(const TableCell &cell, const QString &line) const
 {
-    return text(start) + QStringLiteral("<p bold=\"1\">") + m_ownerPrefix + line + QStringLiteral("</p></td>");
+    return cell.text(m_ownerPrefix + line);
 }
 
 void SummaryLayouts::ownerLayout(QString &markup) const
 {
     const QList<SelectionRow> rows =
             SelectionRow::read(query(false, "o.name, o.id ASC, d.waste_id ASC, d.originDate ASC"), m_ownerColumn);
-    const char *const shaded = "<td background-color=\"#e5e5e5\" colspan='6'>";
+    const TableCell holder = ListCells::boldText(ListCells::shaded().colSpan(6));
+    const TableCell code = ListCells::boldText(ListCells::light().align(Align::Center));
+    const TableCell kind = ListCells::boldText(ListCells::light().align(Align::Left).colSpan(5));
+    const TableCell label = ListCells::light().width(17).rowSpan(2).align(Align::Center);
     markup += TableMarkup::tableOpen();
     int owner = -1;
     int waste = -1;
@@ -130,24 +127,20 @@ void SummaryLayouts::ownerLayout(QString &markup) const
         totals.add(entry);
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += row(owner == 0 ? text(shaded) + m_missingOwner + QStringLiteral("</td>")
-                                     : ownerCell(shaded, entry.ownerLine()));
+            markup += TableMarkup::row(owner == 0 ? holder.holding(m_missingOwner)
+                                                  : ownerCell(holder, entry.ownerLine()));
             waste = -1;
         }
         if (entry.wasteId != waste) {
             waste = entry.wasteId;
-            markup += row(cell("<td background-color=\"#f7f7f7\" align='center'><p bold=\"1\">%1</p></td>",
-                               escapedCode(entry))
-                          + cell("<td background-color=\"#f7f7f7\" align='left' colspan='5'><p bold=\"1\">%1</p>"
-                                 "</td>",
-                                 Markup::escape(Document::valueText(entry.wasteName))));
+            markup += TableMarkup::row(code.text(escapedCode(entry))
+                                       + kind.text(Markup::escape(Document::valueText(entry.wasteName))));
         }
         if (groupGoesOn(rows, i, [](const SelectionRow &a, const SelectionRow &b) {
                 return a.ownerId == b.ownerId && a.wasteId == b.wasteId;
             }))
             continue;
-        markup += totals.rows("<td background-color=\"#f7f7f7\" width='17%' rowspan='2' align='center'>"
-                              "<p>%1</p></td>");
+        markup += totals.rows(label);
         totals = GroupTotals();
     }
     markup += TableMarkup::tableClose();
@@ -158,12 +151,20 @@ void SummaryLayouts::dateLayout(QString &markup) const
     const QList<SelectionRow> rows =
             SelectionRow::read(query(true, "d.originDate ASC, o.name, o.id ASC, d.waste_id ASC"), m_ownerColumn);
     const auto day = [](const SelectionRow &entry) { return entry.date.toString(QStringLiteral("dd-MM-yyyy")); };
-    markup += TableMarkup::tableOpen();
-    QString lastDay;
-    int owner = -1;
+    const TableCell dayCell = ListCells::boldText(ListCells::shaded().colSpan(6)).alignText(Align::Center);
+    const TableCell missing = TableCell().colSpan(6);
+    const TableCell holder = ListCells::boldText(ListCells::light().colSpan(6));
     // The day's first totals row asks for the columns' widths, the others
     // take them: a day's table cut at its first rows then lays out its
     // first sheet as the whole table does.
+    const TableCell firstLabel = ListCells::light().width(17).alignText(Align::Center);
+    const TableCell firstCodes = TableCell().width(17).alignText(Align::Center);
+    const TableCell firstSum = TableCell().width(16).alignText(Align::Center);
+    const TableCell label = ListCells::light().alignText(Align::Center);
+    const TableCell centred = TableCell().alignText(Align::Center);
+    markup += TableMarkup::tableOpen();
+    QString lastDay;
+    int owner = -1;
     bool firstOfDay = true;
     QStringList transferCodes;
     QStringList acceptanceCodes;
@@ -181,33 +182,27 @@ void SummaryLayouts::dateLayout(QString &markup) const
         }
         if (day(entry) != lastDay) {
             lastDay = day(entry);
-            markup += TableMarkup::tableClose() + TableMarkup::tableOpen()
-                    + row(cell("<td background-color=\"#e5e5e5\" colspan='6'><p bold=\"1\" align='center'>%1</p>"
-                               "</td>",
-                               lastDay));
+            markup += TableMarkup::tableClose() + TableMarkup::tableOpen() + TableMarkup::row(dayCell.text(lastDay));
             owner = -1;
             firstOfDay = true;
         }
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += row(owner == 0 ? QStringLiteral("<td colspan='6'>") + m_missingOwner + QStringLiteral("</td>")
-                                     : ownerCell("<td background-color=\"#f7f7f7\" colspan='6'>", entry.ownerLine()));
+            markup += TableMarkup::row(owner == 0 ? missing.holding(m_missingOwner)
+                                                  : ownerCell(holder, entry.ownerLine()));
         }
         if (groupGoesOn(rows, i, [&day](const SelectionRow &a, const SelectionRow &b) {
                 return a.ownerId == b.ownerId && day(a) == day(b);
             }))
             continue;
-        const char *const label = firstOfDay
-                ? "<td background-color=\"#f7f7f7\" width='17%'><p align='center'>%1</p></td>"
-                : "<td background-color=\"#f7f7f7\"><p align='center'>%1</p></td>";
-        const char *const codes =
-                firstOfDay ? "<td width='17%'><p align='center'>%1</p></td>" : "<td><p align='center'>%1</p></td>";
-        const char *const sum =
-                firstOfDay ? "<td width='16%'><p align='center'>%1</p></td>" : "<td><p align='center'>%1</p></td>";
+        const TableCell &labels = firstOfDay ? firstLabel : label;
+        const TableCell &codes = firstOfDay ? firstCodes : centred;
+        const TableCell &sum = firstOfDay ? firstSum : centred;
         firstOfDay = false;
-        markup += row(cell(label, text(Transfer)) + cell(codes, transferCodes.join(QLatin1Char('\n')))
-                      + cell(sum, mass(transferMass)) + cell(label, text(Acceptance))
-                      + cell(codes, acceptanceCodes.join(QLatin1Char('\n'))) + cell(sum, mass(acceptanceMass)));
+        markup += TableMarkup::row(labels.text(text(Transfer)) + codes.text(transferCodes.join(QLatin1Char('\n')))
+                                   + sum.text(mass(transferMass)) + labels.text(text(Acceptance))
+                                   + codes.text(acceptanceCodes.join(QLatin1Char('\n')))
+                                   + sum.text(mass(acceptanceMass)));
         transferCodes.clear();
         acceptanceCodes.clear();
         transferMass = 0;
@@ -220,6 +215,11 @@ void SummaryLayouts::wasteLayout(QString &markup) const
 {
     const QList<SelectionRow> rows =
             SelectionRow::read(query(true, "d.waste_id ASC, o.name, o.id ASC, d.originDate ASC"), m_ownerColumn);
+    const TableCell code = ListCells::boldText(ListCells::shaded().align(Align::Center));
+    const TableCell kind = ListCells::boldText(ListCells::shaded().align(Align::Center).colSpan(5));
+    const TableCell missing = TableCell().colSpan(6);
+    const TableCell holder = ListCells::boldText(ListCells::light().colSpan(6));
+    const TableCell label = TableCell().width(17).rowSpan(2).align(Align::Center);
     markup += TableMarkup::tableOpen();
     int waste = -1;
     int owner = -1;
@@ -229,23 +229,20 @@ void SummaryLayouts::wasteLayout(QString &markup) const
         totals.add(entry);
         if (entry.wasteId != waste) {
             waste = entry.wasteId;
-            markup += row(cell("<td background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1</p></td>",
-                               escapedCode(entry))
-                          + cell("<td background-color=\"#e5e5e5\" align='center' colspan='5'><p bold=\"1\">%1</p>"
-                                 "</td>",
-                                 Markup::escape(Document::valueText(entry.wasteName))));
+            markup += TableMarkup::row(code.text(escapedCode(entry))
+                                       + kind.text(Markup::escape(Document::valueText(entry.wasteName))));
             owner = -1;
         }
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += row(owner == 0 ? QStringLiteral("<td colspan='6'>") + m_missingOwner + QStringLiteral("</td>")
-                                     : ownerCell("<td background-color=\"#f7f7f7\" colspan='6'>", entry.ownerLine()));
+            markup += TableMarkup::row(owner == 0 ? missing.holding(m_missingOwner)
+                                                  : ownerCell(holder, entry.ownerLine()));
         }
         if (groupGoesOn(rows, i, [](const SelectionRow &a, const SelectionRow &b) {
                 return a.wasteId == b.wasteId && a.ownerId == b.ownerId;
             }))
             continue;
-        markup += totals.rows("<td width='17%' rowspan='2' align='center'><p>%1</p></td>");
+        markup += totals.rows(label);
         totals = GroupTotals();
     }
     markup += TableMarkup::tableClose();
@@ -255,6 +252,10 @@ void SummaryLayouts::operationLayout(QString &markup) const
 {
     const QList<SelectionRow> rows = SelectionRow::read(
             query(false, "d.industrialWasteOperationType_id DESC, o.name ASC, o.id ASC"), m_ownerColumn);
+    const TableCell operationCell = ListCells::boldText(ListCells::shaded().colSpan(3)).alignText(Align::Center);
+    const TableCell holder = ListCells::boldText(ListCells::light().colSpan(3));
+    const TableCell codesCell = TableCell().width(34).alignText(Align::Center);
+    const TableCell centred = TableCell().width(33).alignText(Align::Center);
     markup += TableMarkup::tableOpen();
     int operation = -1;
     int owner = -1;
@@ -272,25 +273,23 @@ void SummaryLayouts::operationLayout(QString &markup) const
         total.add(entry);
         if (entry.operationType != operation) {
             operation = entry.operationType;
-            markup += row(cell("<td background-color=\"#e5e5e5\" colspan='3'><p bold=\"1\" align='center'>%1</p>"
-                               "</td>",
-                               operation == 1 ? QStringLiteral("Przekazanie odpadów")
-                                              : text("Przyjęcie odpadów")));
+            markup += TableMarkup::row(operationCell.text(operation == 1 ? QStringLiteral("Przekazanie odpadów")
+                                                                         : text("Przyjęcie odpadów")));
             owner = -1;
         }
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += row(ownerCell("<td background-color=\"#f7f7f7\" colspan='3'>", entry.ownerLine()));
+            markup += TableMarkup::row(ownerCell(holder, entry.ownerLine()));
         }
         if (groupGoesOn(rows, i, [](const SelectionRow &a, const SelectionRow &b) {
                 return a.operationType == b.operationType && a.ownerId == b.ownerId;
             }))
             continue;
         // A group without a valid date prints " - ", never another group's dates.
-        markup += row(cell("<td width='34%'><p align='center'>%1</p></td>", codes.join(QLatin1Char('\n')))
-                      + Document::filledIn(QStringLiteral("<td width='33%'><p align='center'>%1 - %2</p></td>"),
-                                           total.first, total.last)
-                      + cell("<td width='33%'><p align='center'>%1</p></td>", mass(total.mass)));
+        markup += TableMarkup::row(codesCell.text(codes.join(QLatin1Char('\n')))
+                                   + centred.text(Document::valueText(total.first) + QStringLiteral(" - ")
+                                                  + Document::valueText(total.last))
+                                   + centred.text(mass(total.mass)));
         codes.clear();
         listed.clear();
         total = KindTotal();

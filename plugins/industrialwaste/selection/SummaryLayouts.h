@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TableCell;
+
 // The four layouts of the summary selection lists over t__selection_detail.
 // The lists differ only in the holder they group by (the owner column), the
 // text before a holder's particulars and the paragraph of a group without a
@@ -42,7 +44,7 @@ private:
     // a left join) and the order.
     QString query(bool leftJoin, const char *order) const;
     // A cell holding the holder's line after the prefix.
-    QString ownerCell(const char *start, const QString &line) const;
+    QString ownerCell(const TableCell &cell, const QString &line) const;
 
     QString m_ownerColumn;
     QString m_ownerPrefix;

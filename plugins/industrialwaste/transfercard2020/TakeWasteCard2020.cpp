@@ -24,7 +24,7 @@
 namespace {
 
 using Align = TableCell::Align;
-using Edge = TableCell::Edge;
+using Vertical = TableCell::Vertical;
 
 // A cell of the card: the type of its paragraph 9 pt, that size in double
 // quotes and every other attribute in single quotes.
@@ -87,13 +87,13 @@ const char *const TransferRequest = "Wnioskuję o wydanie dokumentu potwierdzaj�
 // A grey caption over a whole party column.
 QString partyCaption(const char *caption)
 {
-    return cardLabel().colSpan(4).align(Align::Left, Edge::Top).regularText().text(text(caption));
+    return cardLabel().colSpan(4).align(Align::Left, Vertical::Top).regularText().text(text(caption));
 }
 
 // A value over a whole party column.
 QString partyValue(const QString &value)
 {
-    return cardCell().colSpan(4).align(Align::Left, Edge::Top).text(value);
+    return cardCell().colSpan(4).align(Align::Left, Vertical::Top).text(value);
 }
 
 // A grey caption of half a party column, with bold='0' and no width.
@@ -360,7 +360,7 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
 
     // The parties on a grid of twelve columns, four for each party; which
     // party a column holds heads every sheet the table runs over.
-    const TableCell partyColumn = cardCell().colSpan(4).align(Align::Left, Edge::Top);
+    const TableCell partyColumn = cardCell().colSpan(4).align(Align::Left, Vertical::Top);
     markup += TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(partyCaption("DANE PRZEKAZUJĄCEGO ODPADY")
                                                      + partyCaption("DANE TRANSPORTUJĄCEGO ODPADY")
@@ -373,7 +373,7 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
             + TableMarkup::row(partyCaption("Adres") + partyCaption("Adres"))
             + TableMarkup::row(partyValue(parties.sender.address)
                                + TableCell(partyColumn).rowSpan(6).text(parties.receiver.address))
-            + TableMarkup::row(cardLabel().colSpan(4).align(Align::Left, Edge::Top).holding(checkedLabel(
+            + TableMarkup::row(cardLabel().colSpan(4).align(Align::Left, Vertical::Top).holding(checkedLabel(
                     parties.servicesOrLinear,
                     "Wytwarzanie odpadów – w wyniku świadczenia usług (w rozumieniu art. 3 ust. 1 "
                     "pkt 32) lub działalności w zakresie obiektów liniowych (w rozumieniu art. 3 "

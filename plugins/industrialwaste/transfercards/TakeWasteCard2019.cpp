@@ -3,7 +3,10 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "TransferCardPieces.h"
+
 #include "Markup.h"
+#include "TableCell.h"
 #include "frame/SourceText.h"
 
 TakeWasteCard2019::TakeWasteCard2019(const bool &blank)
@@ -37,22 +40,22 @@ QString TakeWasteCard2019::transferCardHeader2019(const TransferCardHeaderValues
 {
     // The captions in small print, each name in a paragraph of its own.
     return titleTable(values) + QStringLiteral("<table>")
-            + holderRow(values, "<p font-size=\"7\">", "\n</p><p>")
+            + holderRow(values, HolderCaption::Small)
             + placeAndNumberRows(values) + nipRow(values) + QStringLiteral("</table>")
             + targetTables(values);
 }
 
 QString TakeWasteCard2019::transferSignatureRow2019() const
 {
-    return text("<tr>"
-                "<td width='32%' align='left'><p font-size=\"7\">Potwierdzam przekazanie odpadu</p>"
-                "<p font-size=\"7\" spacing-top='93'>data i podpis</p></td>"
-                "<td width='34%' align='left'><p font-size=\"7\">Potwierdzam przyjęcie odpadów do "
-                "transportu i wykonanie\nusługi transportu</p>"
-                "<p font-size=\"7\" spacing-top='83'>data i podpis</p></td>"
-                "<td align='left' colspan='2'><p font-size=\"7\">Potwierdzam przyjęcie odpadu</p>"
-                "<p font-size=\"7\" spacing-top='93'>data i podpis</p></td>"
-                "</tr></table>");
+    // In small print, the size quoted as the captions' paragraphs quote it.
+    return TransferCardPieces::signatureRow(
+            {QStringLiteral("Potwierdzam przekazanie odpadu"),
+             text("Potwierdzam przyjęcie odpadów do transportu i wykonanie\nusługi transportu"),
+             text("Potwierdzam przyjęcie odpadu")},
+            {93, 83, 93}, QStringLiteral("data i podpis"), [](int room) {
+                TableCell paragraph = TableCell(TableCell::Quotes::Double).fontSize(7).quotes(TableCell::Quotes::Single);
+                return room == 0 ? paragraph : paragraph.spacingAbove(room);
+            });
 }
 
 QString TakeWasteCard2019::cardEnd(const QSqlRecord &row, const Values &values) const

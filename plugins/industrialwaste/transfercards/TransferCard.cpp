@@ -7,6 +7,8 @@
 
 #include "Markup.h"
 #include "PageEntries.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
@@ -212,77 +214,74 @@ TransferCardHeaderValues TransferCard::headerValues(const QSqlRecord &row, const
 
 QString TransferCard::titleTable(const TransferCardHeaderValues &values)
 {
-    return text("<table><tr>"
-                "<td background-color='#e5e5e5' width='60%'><p bold='1' align='center'>"
-                "KARTA PRZEKAZANIA ODPADÓW</p></td>"
-                "<td background-color='#e5e5e5' width='10%'><p bold='1'>Nr karty</p></td>"
-                "<td width='10%'><p>")
-            + values.cardNumber
-            + QStringLiteral("</p></td>"
-                             "<td background-color='#e5e5e5' width='10%'><p bold='1'>Rok kalendarzowy</p></td>"
-                             "<td width='10%'><p>")
-            + valueText(values.year) + QStringLiteral("</p></td></tr></table>");
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::label().width(60).boldText().alignText(TableCell::Align::Center).text(
+                                       text("KARTA PRZEKAZANIA ODPADÓW"))
+                               + TableCell::label().width(10).boldText().text(QStringLiteral("Nr karty"))
+                               + TableCell().width(10).text(values.cardNumber)
+                               + TableCell::label().width(10).boldText().text(QStringLiteral("Rok kalendarzowy"))
+                               + TableCell().width(10).text(valueText(values.year)))
+            + TableMarkup::tableClose();
 }
 
-QString TransferCard::holderRow(const TransferCardHeaderValues &values, const char *captionStart,
-                                const char *nameStart)
+QString TransferCard::holderRow(const TransferCardHeaderValues &values, HolderCaption caption)
 {
-    const auto holder = [captionStart, nameStart](const char *cell, const char *caption,
-                                                  const QString &name, const QString &address) {
-        return text(cell) + text(captionStart) + text(caption) + text(nameStart) + name
-                + QStringLiteral("</p>") + address + QStringLiteral("</td>");
+    const TableCell cell = holderCell();
+    const auto holder = [caption](const TableCell &cell, const char *title, const QString &name,
+                                  const QString &address) {
+        const QString paragraphs = caption == HolderCaption::Small
+                ? TableCell(TableCell::Quotes::Double).fontSize(7).paragraph(text(title) + QLatin1Char('\n'))
+                        + TableCell().paragraph(name)
+                : TableCell().paragraph(text(title) + QStringLiteral("\n\n") + name);
+        return cell.holding(paragraphs + address);
     };
-    return QStringLiteral("<tr>")
-            + holder("<td colspan='4' align='left top'>",
-                     "Nazwa i adres posiadacza odpadów, który przekazuje odpad", values.transferringName,
-                     values.transferringAddress)
-            + holder("<td colspan='4' align='left top' rowspan='2'>",
-                     "Nazwa i adres posiadacza odpadów transportującego odpad", values.carrierName,
-                     values.carrierAddress)
-            + holder("<td colspan='4' align='left top'>",
-                     "Nazwa i adres posiadacza odpadów, który przejmuje odpad", values.receivingName,
-                     values.receivingAddress)
-            + QStringLiteral("</tr>");
+    return TableMarkup::row(
+            holder(cell, "Nazwa i adres posiadacza odpadów, który przekazuje odpad", values.transferringName,
+                   values.transferringAddress)
+            + holder(holderCell().rowSpan(2), "Nazwa i adres posiadacza odpadów transportującego odpad",
+                     values.carrierName, values.carrierAddress)
+            + holder(cell, "Nazwa i adres posiadacza odpadów, który przejmuje odpad", values.receivingName,
+                     values.receivingAddress));
 }
 
 QString TransferCard::placeAndNumberRows(const TransferCardHeaderValues &values)
 {
     const auto place = [](const QString &value) {
-        return text("<td colspan='4' align='left top'><p bold='1'>Miejsce prowadzenia działalności</p><p>")
-                + value + QStringLiteral("</p></td>");
+        return holderCell().holding(TableCell().boldText().paragraph(text("Miejsce prowadzenia działalności"))
+                                    + TableCell().paragraph(value));
     };
     const auto number = [](const QString &value) {
-        return QStringLiteral("<td colspan='2' background-color='#e5e5e5'><p bold='1'>Nr rejestrowy</p></td>"
-                              "<td colspan='2'><p>")
-                + value + QStringLiteral("</p></td>");
+        return TableCell().colSpan(2).shaded().boldText().text(QStringLiteral("Nr rejestrowy"))
+                + TableCell().colSpan(2).text(value);
     };
-    return QStringLiteral("<tr>") + place(values.transferringPlace) + place(values.receivingPlace)
-            + QStringLiteral("</tr><tr>") + number(values.transferringNumber)
-            + number(values.carrierNumber) + number(values.receivingNumber) + QStringLiteral("</tr>");
+    return TableMarkup::row(place(values.transferringPlace) + place(values.receivingPlace))
+            + TableMarkup::row(number(values.transferringNumber) + number(values.carrierNumber)
+                               + number(values.receivingNumber));
 }
 
 QString TransferCard::nipRow(const TransferCardHeaderValues &values)
 {
-    const auto nip = [](const char *width, const QString &value) {
-        const QString percent = QLatin1String(width);
-        return QStringLiteral("<td colspan='2' width='") + percent
-                + QStringLiteral("%' background-color='#e5e5e5'><p>NIP</p></td><td colspan='2' width='")
-                + percent + QStringLiteral("%'><p>") + value + QStringLiteral("</p></td>");
+    const auto nip = [](int width, const QString &value) {
+        return TableCell().colSpan(2).width(width).shaded().text(QStringLiteral("NIP"))
+                + TableCell().colSpan(2).width(width).text(value);
     };
-    return QStringLiteral("<tr>") + nip("16", values.transferringNip) + nip("17", values.carrierNip)
-            + nip("17", values.receivingNip) + QStringLiteral("</tr>");
+    return TableMarkup::row(nip(16, values.transferringNip) + nip(17, values.carrierNip)
+                            + nip(17, values.receivingNip));
 }
 
 QString TransferCard::targetTables(const TransferCardHeaderValues &values)
 {
-    return text("<table border=\"1\"><tr border=\"1\">"
-                "<td width='32%' background-color='#e5e5e5'><p>Posiadacz odpadów, któremu należy "
-                "przekazać odpad</p></td>"
-                "<td width='68%'><p>")
-            + values.receivingName + QLatin1Char('\n') + values.receivingPlaceLine
-            + text("</p></td><td border=\"0\" width='0%'></td></tr></table>"
-                   "<table border=\"1\"><tr border=\"1\">"
-                   "<td width='32%' background-color='#e5e5e5'><p>Rodzaj procesu przetwarzania, "
-                   "któremu powinien zostać poddany odpad</p></td>"
-                   "<td width='68%'><p></p></td></tr></table>");
+    return TransferCardPieces::framedTable(
+                   TableCell().width(32).shaded().text(text("Posiadacz odpadów, któremu należy przekazać odpad"))
+                   + TableCell().width(68).text(values.receivingName + QLatin1Char('\n') + values.receivingPlaceLine)
+                   + TableCell(TableCell::Quotes::Double).border(0).quotes(TableCell::Quotes::Single).width(0).empty())
+            + TransferCardPieces::framedTable(
+                    TableCell().width(32).shaded().text(
+                            text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))
+                    + TableCell().width(68).text(QString()));
+}
+
+TableCell TransferCard::holderCell()
+{
+    return TableCell().colSpan(4).align(TableCell::Align::Left, TableCell::Vertical::Top);
 }

@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 #include <QString>
 
+class TableCell;
+
 // The waste transfer card ("Karta przekazania odpadów") before 2020: one
 // page per consignment of the period, every waste received into the
 // register and every transfer among its managements, each a header with
@@ -58,11 +60,16 @@ public:
 
     // The title table with the card number and the year.
     static QString titleTable(const TransferCardHeaderValues &values);
-    // The first row of the holder table: the three holders, each a caption
-    // opened by the given paragraph start and parted from the holder's name
-    // by the given text, then the name and the address.
-    static QString holderRow(const TransferCardHeaderValues &values, const char *captionStart,
-                             const char *nameStart);
+    // How a holder's caption stands before the holder's name.
+    enum class HolderCaption {
+        // In the name's paragraph, a blank line between them.
+        WithName,
+        // In a paragraph of its own in small print.
+        Small,
+    };
+    // The first row of the holder table: the three holders, each a caption,
+    // the name and the address.
+    static QString holderRow(const TransferCardHeaderValues &values, HolderCaption caption);
     // The places of business and the register numbers, rows 2 and 3 of the
     // holder table.
     static QString placeAndNumberRows(const TransferCardHeaderValues &values);
@@ -90,6 +97,8 @@ protected:
     static QString targetTables(const TransferCardHeaderValues &values);
 
 private:
+    // The cell of a holder and of a place of business, four grid columns wide.
+    static TableCell holderCell();
     QString templatePage() const;
     // The maker of a card from its row of the working table.
     Consignments::CardMaker cardMaker(const Values &values) const;

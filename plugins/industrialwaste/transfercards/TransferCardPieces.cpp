@@ -15,11 +15,8 @@ QString value(const QSqlRecord &record, const char *name)
     return Markup::escape(record.value(QLatin1String(name)).toString());
 }
 
-// "<td><p align='center'>value</p></td>"
-QString centredCell(const QVariant &value)
-{
-    return QStringLiteral("<td><p align='center'>") + Document::valueText(value) + QStringLiteral("</p></td>");
-}
+using Align = TableCell::Align;
+using Quotes = TableCell::Quotes;
 
 } // namespace
 
@@ -71,12 +68,12 @@ QString TransferCardPieces::address(const QSqlRecord &user, const char *street, 
 
 QString TransferCardPieces::wasteCodeKindTable(const QString &code, const QString &kind)
 {
-    return QStringLiteral("<table><tr><td background-color='#e5e5e5' width='10%'><p>Kod odpadu</p></td>"
-                          "<td width='23%'><p>")
-            + code
-            + QStringLiteral("</p></td><td background-color='#e5e5e5' width='10%'><p>Rodzaj odpadu</p></td>"
-                             "<td width='58%'><p>")
-            + kind + QStringLiteral("</p></td></tr></table>");
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::label().width(10).text(QStringLiteral("Kod odpadu"))
+                               + TableCell().width(23).text(code)
+                               + TableCell::label().width(10).text(QStringLiteral("Rodzaj odpadu"))
+                               + TableCell().width(58).text(kind))
+            + TableMarkup::tableClose();
 }
 
 QString TransferCardPieces::transferMassTableHead()
@@ -95,8 +92,9 @@ QString TransferCardPieces::transferMassTableHead()
 QString TransferCardPieces::transferMassRow(const QVariant &first, const QVariant &second,
                                             const QVariant &third)
 {
-    return QStringLiteral("<tr>") + centredCell(first) + centredCell(second) + centredCell(third)
-            + QStringLiteral("<td></td></tr>");
+    static const TableCell centred = TableCell().alignText(Align::Center);
+    return TableMarkup::row(centred.text(Document::valueText(first)) + centred.text(Document::valueText(second))
+                            + centred.text(Document::valueText(third)) + TableCell().empty());
 }
 
 QString TransferCardPieces::requestTable(const QString &request, const QStringList &answers,
@@ -104,18 +102,45 @@ QString TransferCardPieces::requestTable(const QString &request, const QStringLi
 {
     if (answers.size() != values.size())
         return paragraph + QStringLiteral("!!!</p>");
-    const auto answer = [&values](int index) { return QString::number(values.value(index, 0)); };
-    return QStringLiteral("<table border=\"1\"><tr border=\"1\">"
-                          "<td border=\"1\" background-color='#e5e5e5' width=\"32%\">")
-            + paragraph + request
-            + QStringLiteral("</p></td>"
-                             "<td border=\"0\" width='33%' align=\"center\">")
-            + paragraph + QStringLiteral("TAK</p><check checked=\"") + answer(0)
-            + QStringLiteral("\"/></td>"
-                             "<td border=\"0\" width='34%' align=\"center\">")
-            + paragraph + QStringLiteral("NIE</p><check checked=\"") + answer(1)
-            + QStringLiteral("\"/></td>"
-                             "<td border=\"0\" width='1%' align=\"center\"></td>"
-                             "<td border=\"1\" width='0%' align=\"center\"></td>"
-                             "</tr></table>");
+    return requestTable(request, TableMarkup::checkBox(values.value(0, 0)), TableMarkup::checkBox(values.value(1, 0)),
+                        paragraph);
+}
+
+QString TransferCardPieces::requestTable(const QString &request, const QString &yesBox, const QString &noBox,
+                                         const QString &paragraph)
+{
+    // A framed cell or one without a frame, its width in single quotes.
+    const auto cell = [](int border, int width) {
+        return TableCell(Quotes::Double).border(border).quotes(Quotes::Single).width(width).quotes(Quotes::Double);
+    };
+    const auto box = [&](int width, const char *answer, const QString &check) {
+        return cell(0, width).align(Align::Center).holding(paragraph + QLatin1String(answer) + QStringLiteral("</p>")
+                                                            + check);
+    };
+    return framedTable(
+            TableCell(Quotes::Double).border(1).quotes(Quotes::Single).shaded().quotes(Quotes::Double).width(32)
+                      .holding(paragraph + request + QStringLiteral("</p>"))
+            + box(33, "TAK", yesBox) + box(34, "NIE", noBox) + cell(0, 1).align(Align::Center).empty()
+            + cell(1, 0).align(Align::Center).empty());
+}
+
+QString TransferCardPieces::labelled(const char *label, int labelWidth, int valueWidth, const QString &value)
+{
+    return TableCell().width(labelWidth).shaded().text(QLatin1String(label)) + TableCell().width(valueWidth).text(value);
+}
+
+QString TransferCardPieces::signatureRow(const QStringList &confirmations, const int (&rooms)[3],
+                                         const QString &caption, SignatureParagraph paragraph)
+{
+    const TableCell cells[3] = {TableCell().width(32).align(Align::Left), TableCell().width(34).align(Align::Left),
+                                TableCell().align(Align::Left).colSpan(2)};
+    QString row;
+    for (int i = 0; i < 3; ++i)
+        row += cells[i].holding(paragraph(0).paragraph(confirmations.value(i)) + paragraph(rooms[i]).paragraph(caption));
+    return TableMarkup::row(row) + TableMarkup::tableClose();
+}
+
+QString TransferCardPieces::framedTable(const QString &cells)
+{
+    return QStringLiteral("<table border=\"1\"><tr border=\"1\">") + cells + QStringLiteral("</tr></table>");
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class TableCell;
+
 // The address texts and the tables of the waste transfer cards, printed
 // alike by every transfer card, collective card and selection list.
 //
@@ -47,6 +49,23 @@ public:
     static QString requestTable(const QString &request, const QStringList &answers,
                                 const QList<int> &values,
                                 const QString &paragraph = QStringLiteral("<p>"));
+    // The same with the markup of the two boxes given.
+    static QString requestTable(const QString &request, const QString &yesBox, const QString &noBox,
+                                const QString &paragraph);
+
+    // A label cell of the shade and the value cell beside it, of the widths
+    // in percent; the value is markup.
+    static QString labelled(const char *label, int labelWidth, int valueWidth, const QString &value);
+    // The paragraph of a signature cell: a confirmation for room 0, else a
+    // signature's caption under that room in points.
+    using SignatureParagraph = TableCell (*)(int room);
+    // The row of the three signatures, of the holder who transfers, who
+    // carries and who receives the waste, each a confirmation over the room
+    // to sign with its caption; it closes the card's table.
+    static QString signatureRow(const QStringList &confirmations, const int (&rooms)[3], const QString &caption,
+                                SignatureParagraph paragraph);
+    // A framed table of one framed row of the cells.
+    static QString framedTable(const QString &cells);
 
 private:
     static QString address(const QSqlRecord &user, const char *street, const char *house,

@@ -1,8 +1,10 @@
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
+#include "testing/CardCells.h"
 #include "testing/CardFixtures.h"
 #include "frame/SourceText.h"
 
+#include "CellForms.h"
 #include "TestMain.h"
 
 #include <QSqlField>
@@ -38,50 +40,38 @@ TransferCardHeaderValues namedValues()
     return v;
 }
 
-// The header both layouts share, up to the tax-number row.
-QString headerStart()
+using Rows = CellForms::Rows;
+using CardCells::cell;
+
+// The tables of a header both layouts share: the title, the holders (with
+// the layout's tax-number row) and the holder the waste goes to. The
+// holders' addresses stand after their captions' paragraphs, which
+// MarkupCells leaves out of the cell's text.
+QList<Rows> headerTables(const QStringList &taxNumbers)
 {
-    return text("<table><tr>"
-                "<td background-color='#e5e5e5' width='60%'><p bold='1' align='center'>KARTA PRZEKAZANIA "
-                "ODPADÓW</p></td>"
-                "<td background-color='#e5e5e5' width='10%'><p bold='1'>Nr karty</p></td>"
-                "<td width='10%'><p>cardNumber</p></td>"
-                "<td background-color='#e5e5e5' width='10%'><p bold='1'>Rok kalendarzowy</p></td>"
-                "<td width='10%'><p>2019</p></td>"
-                "</tr></table>"
-                "<table><tr>"
-                "<td colspan='4' align='left top'><p>Nazwa i adres posiadacza odpadów, który przekazuje "
-                "odpad\n\nsenderName</p>senderAddress</td>"
-                "<td colspan='4' align='left top' rowspan='2'><p>Nazwa i adres posiadacza odpadów "
-                "transportującego odpad\n\ntransporterName</p>transporterAddress</td>"
-                "<td colspan='4' align='left top'><p>Nazwa i adres posiadacza odpadów, który przejmuje "
-                "odpad\n\nreceiverName</p>receiverAddress</td>"
-                "</tr><tr>"
-                "<td colspan='4' align='left top'><p bold='1'>Miejsce prowadzenia działalności</p>"
-                "<p>senderPlace</p></td>"
-                "<td colspan='4' align='left top'><p bold='1'>Miejsce prowadzenia działalności</p>"
-                "<p>receiverPlace</p></td>"
-                "</tr><tr>"
-                "<td colspan='2' background-color='#e5e5e5'><p bold='1'>Nr rejestrowy</p></td>"
-                "<td colspan='2'><p>senderRegistry</p></td>"
-                "<td colspan='2' background-color='#e5e5e5'><p bold='1'>Nr rejestrowy</p></td>"
-                "<td colspan='2'><p>transporterRegistry</p></td>"
-                "<td colspan='2' background-color='#e5e5e5'><p bold='1'>Nr rejestrowy</p></td>"
-                "<td colspan='2'><p>receiverRegistry</p></td>"
-                "</tr>");
+    const QString number = cell("Nr rejestrowy", "shade bold span 2");
+    return {{{cell("KARTA PRZEKAZANIA ODPADÓW", "shade bold 60% center"), cell("Nr karty", "shade bold 10%"),
+              cell("cardNumber", "10%"), cell("Rok kalendarzowy", "shade bold 10%"), cell("2019", "10%")}},
+            {{cell("Nazwa i adres posiadacza odpadów, który przekazuje odpad\n\nsenderName", "span 4 left top"),
+              cell("Nazwa i adres posiadacza odpadów transportującego odpad\n\ntransporterName",
+                   "span 4 rows 2 left top"),
+              cell("Nazwa i adres posiadacza odpadów, który przejmuje odpad\n\nreceiverName", "span 4 left top")},
+             {cell("Miejsce prowadzenia działalności\nsenderPlace", "bold span 4 left top"),
+              cell("Miejsce prowadzenia działalności\nreceiverPlace", "bold span 4 left top")},
+             {number, cell("senderRegistry", "span 2"), number, cell("transporterRegistry", "span 2"), number,
+              cell("receiverRegistry", "span 2")},
+             taxNumbers},
+            {{cell("Posiadacz odpadów, któremu należy przekazać odpad", "shade 32%"),
+              cell("receiverName\ndestinationPlace", "68%")},
+             {cell("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad", "shade"), QString()}}};
 }
 
-QString headerEnd()
+// The holders' addresses, each after its caption's paragraph in its cell.
+void verifyAddresses(const QString &header)
 {
-    return text("</table><table><tr>"
-                "<td width='32%' background-color='#e5e5e5'><p>Posiadacz odpadów, któremu należy przekazać "
-                "odpad</p></td>"
-                "<td width='68%'><p>receiverName\ndestinationPlace</p></td>"
-                "</tr><tr>"
-                "<td background-color='#e5e5e5'><p>Rodzaj procesu przetwarzania, któremu powinien zostać "
-                "poddany odpad</p></td>"
-                "<td><p></p></td>"
-                "</tr></table>");
+    for (const char *holder : {"senderName</p>senderAddress</td>", "transporterName</p>transporterAddress</td>",
+                               "receiverName</p>receiverAddress</td>"})
+        QVERIFY2(header.contains(QLatin1String(holder)), holder);
 }
 
 QSqlRecord company()
@@ -128,44 +118,30 @@ class tst_CollectiveCardPieces : public QObject
 private slots:
     void header2015()
     {
-        QCOMPARE(ComplexTakeWasteCard2105().collectiveCardHeader(namedValues()),
-                 headerStart()
-                         + text("<tr>"
-                                "<td width='7%' background-color='#e5e5e5'><p>NIP</p></td>"
-                                "<td width='10%'><p>senderNip</p></td>"
-                                "<td width='8%' background-color='#e5e5e5'><p>REGON</p></td>"
-                                "<td width='7%'><p>senderRegon</p></td>"
-                                "<td width='7%' background-color='#e5e5e5'><p>NIP</p></td>"
-                                "<td width='10%'><p>transporterNip</p></td>"
-                                "<td width='8%' background-color='#e5e5e5'><p>REGON</p></td>"
-                                "<td width='8%'><p>transporterRegon</p></td>"
-                                "<td width='7%' background-color='#e5e5e5'><p>NIP</p></td>"
-                                "<td width='11%'><p>receiverNip</p></td>"
-                                "<td width='8%' background-color='#e5e5e5'><p>REGON</p></td>"
-                                "<td width='9%'><p>receiverRegon</p></td>"
-                                "</tr>")
-                         + headerEnd());
+        const QString header = ComplexTakeWasteCard2105().collectiveCardHeader(namedValues());
+        QCOMPARE(CellForms::tables(header),
+                 headerTables({cell("NIP", "shade 7%"), cell("senderNip", "10%"), cell("REGON", "shade 8%"),
+                               cell("senderRegon", "7%"), cell("NIP", "shade 7%"), cell("transporterNip", "10%"),
+                               cell("REGON", "shade 8%"), cell("transporterRegon", "8%"), cell("NIP", "shade 7%"),
+                               cell("receiverNip", "11%"), cell("REGON", "shade 8%"), cell("receiverRegon", "9%")}));
+        verifyAddresses(header);
     }
 
     void header2019()
     {
-        const QString expected = headerStart()
-                + text("<tr>"
-                       "<td colspan='2' width='16%' background-color='#e5e5e5'><p>NIP</p></td>"
-                       "<td colspan='2' width='16%'><p>senderNip</p></td>"
-                       "<td colspan='2' width='17%' background-color='#e5e5e5'><p>NIP</p></td>"
-                       "<td colspan='2' width='17%'><p>transporterNip</p></td>"
-                       "<td colspan='2' width='17%' background-color='#e5e5e5'><p>NIP</p></td>"
-                       "<td colspan='2' width='17%'><p>receiverNip</p></td>"
-                       "</tr>")
-                + headerEnd();
+        const QList<Rows> expected =
+                headerTables({cell("NIP", "shade span 2 16%"), cell("senderNip", "span 2 16%"),
+                              cell("NIP", "shade span 2 17%"), cell("transporterNip", "span 2 17%"),
+                              cell("NIP", "shade span 2 17%"), cell("receiverNip", "span 2 17%")});
         ComplexTakeWasteCard2019 card;
-        QCOMPARE(card.collectiveCardHeader(namedValues()), expected);
+        const QString header = card.collectiveCardHeader(namedValues());
+        QCOMPARE(CellForms::tables(header), expected);
+        verifyAddresses(header);
         TransferCardHeaderValues otherRegons = namedValues();
         otherRegons.transferringRegon = "1";
         otherRegons.carrierRegon = "2";
         otherRegons.receivingRegon = "3";
-        QCOMPARE(card.collectiveCardHeader(otherRegons), expected);
+        QCOMPARE(card.collectiveCardHeader(otherRegons), header);
     }
 
     void emptyHeader()
@@ -173,37 +149,43 @@ private slots:
         const QString header = ComplexTakeWasteCard2105().collectiveCardHeader(TransferCardHeaderValues());
         QCOMPARE(header.count(QStringLiteral("<table>")), 3);
         QCOMPARE(header.count(QStringLiteral("</table>")), 3);
-        QVERIFY(header.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p></p></td>")));
-        QVERIFY(header.contains(text("poddany odpad</p></td><td><p></p></td></tr></table>")));
+        const QList<Rows> tables = CellForms::tables(header);
+        QCOMPARE(tables.size(), 3);
+        QCOMPARE(tables.at(0).at(0).at(2), QStringLiteral("|10%"));
+        QCOMPARE(tables.at(2).at(1).at(1), QString());
     }
 
     void requestTable()
     {
-        QCOMPARE(CollectiveTransferCard::infectiousWasteRequestTable(),
-                 text("<table border=\"1\"><tr border=\"1\"><td border=\"1\" background-color='#e5e5e5' "
-                      "width=\"32%\"><p>Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie "
-                      "zakaźnych odpadów medycznych lub zakaźnych odpadów weterynaryjnych</p></td><td "
-                      "border=\"0\" width='33%' align=\"center\"><p>TAK</p><check checked=\"%1\"/></td><td "
-                      "border=\"0\" width='34%' align=\"center\"><p>NIE</p><check checked=\"%1\"/></td><td "
-                      "border=\"0\" width='1%' align=\"center\"></td><td border=\"1\" width='0%' "
-                      "align=\"center\"></td></tr></table>"));
+        const QString table = CollectiveTransferCard::infectiousWasteRequestTable();
+        QVERIFY(table.startsWith(QStringLiteral("<table border=\"1\"><tr border=\"1\"><td")));
+        QCOMPARE(CellForms::table(table),
+                 Rows({{cell("Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie zakaźnych odpadów "
+                             "medycznych lub zakaźnych odpadów weterynaryjnych",
+                             "shade 32%"),
+                        cell("TAK", "33% center"), cell("NIE", "34% center"), cell("", "1% center"),
+                        cell("", "center")}}));
+        // Both boxes keep the marker unfilled.
+        QCOMPARE(table.count(QStringLiteral("<check checked=\"%1\"/>")), 2);
     }
 
     void signatureRows()
     {
-        QCOMPARE(ComplexTakeWasteCard2105().collectiveSignatureRow(),
-                 text("<tr><td width='32%' align='left'><p align='left'>Potwierdzam przekazanie odpadu</p><p "
-                      "spacing-top='83' align='left'>data, pieczęć i podpis</p></td><td width='34%' "
-                      "align='left'><p align='left'>Potwierdzam przyjęcie odpadów do transportu i wykonanie "
-                      "usługi transportu</p><p spacing-top='70' align='left'>data, pieczęć i podpis</p></td>"
-                      "<td align='left' colspan='2'><p align='left'>Potwierdzam przyjęcie odpadu</p><p "
-                      "spacing-top='83' align='left'>data, pieczęć i podpis</p></td></tr></table>"));
-        QCOMPARE(ComplexTakeWasteCard2019().collectiveSignatureRow(),
-                 text("<tr><td width='32%' align='left'><p>Potwierdzam przekazanie odpadu</p><p "
-                      "spacing-top='83'>data i podpis</p></td><td width='34%' align='left'><p>Potwierdzam "
-                      "przyjęcie odpadów do transportu \ni wykonanie usługi transportu</p><p "
-                      "spacing-top='70'>data i podpis</p></td><td align='left' colspan='2'><p>Potwierdzam "
-                      "przyjęcie odpadu</p><p spacing-top='83'>data i podpis</p></td></tr></table>"));
+        const QString older = ComplexTakeWasteCard2105().collectiveSignatureRow();
+        QCOMPARE(CellForms::table(QStringLiteral("<table>") + older),
+                 CardCells::signatureRow("Potwierdzam przyjęcie odpadów do transportu i wykonanie usługi transportu",
+                                         "data, pieczęć i podpis"));
+        QCOMPARE(CardCells::paragraphValues(older, "spacing-top"), QList<int>({83, 70, 83}));
+        // Each paragraph aligned left as its cell is.
+        QCOMPARE(older.count(QStringLiteral("<p align='left'>")), 3);
+        QCOMPARE(older.count(QStringLiteral("' align='left'>data")), 3);
+        const QString newer = ComplexTakeWasteCard2019().collectiveSignatureRow();
+        QCOMPARE(CellForms::table(QStringLiteral("<table>") + newer),
+                 CardCells::signatureRow("Potwierdzam przyjęcie odpadów do transportu \ni wykonanie usługi transportu",
+                                         "data i podpis"));
+        QCOMPARE(CardCells::paragraphValues(newer, "spacing-top"), QList<int>({83, 70, 83}));
+        QVERIFY(older.endsWith(QStringLiteral("</tr></table>")));
+        QVERIFY(newer.endsWith(QStringLiteral("</tr></table>")));
     }
 
     void parties()

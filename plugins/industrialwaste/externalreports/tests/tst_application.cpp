@@ -2,7 +2,9 @@
 #include "externalreports/Application.h"
 #include "frame/SourceText.h"
 
+#include "CellForms.h"
 #include "FixedToday.h"
+#include "MarkupCells.h"
 #include "ToolOutput.h"
 
 #include "DocumentPagePrint.h"
@@ -50,6 +52,27 @@ QString wasteTable(const QString &page)
     return start < 0 ? QString() : page.mid(start, end + 8 - start);
 }
 
+// The rows of the waste table under its head, each its cells' forms.
+CellForms::Rows wasteTableRows(const QString &page)
+{
+    CellForms::Rows rows = CellForms::table(QStringLiteral("<table>") + wasteTable(page));
+    if (!rows.isEmpty())
+        rows.removeFirst();
+    return rows;
+}
+
+// A row of the waste table: the number centred, the waste, the amounts to
+// the right.
+QStringList wasteRow(const char *number, const char *waste, const char *arriveAmount, const char *recoveryAmount)
+{
+    QStringList row;
+    row.insert(Application::NumberColumn, text(number) + QStringLiteral("|center"));
+    row.insert(Application::WasteKindColumn, text(waste));
+    row.insert(Application::ArriveAmountColumn, text(arriveAmount) + QStringLiteral("|right"));
+    row.insert(Application::RecoveryAmountColumn, text(recoveryAmount) + QStringLiteral("|right"));
+    return row;
+}
+
 // The content of point 1 or 2: the markup after its heading up to the next one.
 QString point(const QString &page, const char *number)
 {
@@ -88,25 +111,46 @@ private slots:
                  text("<h1 align=\"center\">WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO</h1>"));
         QCOMPARE(document.applicationSection(QStringLiteral("A %2"), QStringLiteral("<p>B %1</p>")),
                  QStringLiteral("<h2>A %2</h2><p>B %1</p>"));
-        QCOMPARE(document.recoveryWasteTableHead(),
-                 text("<h2>3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:</h2><table>"
-                      "<tr header=\"1\"><td width=\"7%\" align=\"center middle\"><p>Lp.</p></td>"
-                      "<td width=\"43%\"><p>Rodzaje odpadów przewidzianych do odzysku określonych w załączniku III, "
-                      "IV i IVA do rozporządzenia nr 1013/2006</p></td>"
-                      "<td width=\"25%\"><p>Ilości odpadów danego rodzaju planowane do przywozu na teren "
-                      "Rzeczypospolitej Polskiej w okresie roku [Mg/rok]</p></td>"
-                      "<td width=\"25%\"><p>Całkowita ilość odpadów danego rodzaju poddawana odzyskowi w instalacji "
-                      "w okresie roku [Mg/rok]</p></td></tr>"));
-        QCOMPARE(document.recoveryWasteRow(2, text("170101 Gruz <b> %1"), text("12,500"), QVariant()),
-                 text("<tr><td><p align=\"center\">2</p></td><td><p>170101 Gruz &lt;b&gt; %1</p></td>"
-                      "<td><p align=\"right\">12,500</p></td><td><p align=\"right\"></p></td></tr>"));
-        QCOMPARE(document.applicationSignatures(),
-                 text("<table border=\"0\"><tr><td width=\"20%\"></td>"
-                      "<td width=\"30%\" align=\"center\"><p>............................</p></td>"
-                      "<td width=\"30%\" align=\"center\"><p>............................</p></td>"
-                      "<td width=\"20%\"></td></tr><tr><td width=\"20%\"></td><td align=\"center\"><p>(imię i "
-                      "nazwisko osoby sporządzającej wniosek, telefon, faks, e-mail)</p></td><td align=\"center\">"
-                      "<p>(data, podpis i pieczęć wnioskodawcy)</p></td><td width=\"20%\"></td></tr></table>"));
+        const QString head = document.recoveryWasteTableHead();
+        QVERIFY(head.startsWith(
+                text("<h2>3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:</h2><table>")));
+        const MarkupCells::Table table = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
+        QCOMPARE(table.size(), 1);
+        QVERIFY(table.first().head);
+        QCOMPARE(CellForms::forms(table.first()),
+                 QStringList({text("Lp.|7% center middle"),
+                              text("Rodzaje odpadów przewidzianych do odzysku określonych w załączniku III, IV i IVA "
+                                   "do rozporządzenia nr 1013/2006|43%"),
+                              text("Ilości odpadów danego rodzaju planowane do przywozu na teren Rzeczypospolitej "
+                                   "Polskiej w okresie roku [Mg/rok]|25%"),
+                              text("Całkowita ilość odpadów danego rodzaju poddawana odzyskowi w instalacji w okresie "
+                                   "roku [Mg/rok]|25%")}));
+        QCOMPARE(table.first().cells.size(), int(Application::WasteColumnCount));
+        // A row: the number centred, the amounts to the right; the waste's
+        // text escaped, a marker in it kept.
+        const MarkupCells::Row row = MarkupCells::tables(QStringLiteral("<table>")
+                                                         + document.recoveryWasteRow(2, text("170101 Gruz <b> %1"),
+                                                                                     text("12,500"), QVariant())
+                                                         + QStringLiteral("</table>"))
+                                             .value(0)
+                                             .value(0);
+        QCOMPARE(CellForms::forms(row), wasteRow("2", "170101 Gruz <b> %1", "12,500", ""));
+        // Two dotted lines to sign on between empty margins, their captions
+        // under them.
+        const QString signatures = document.applicationSignatures();
+        QVERIFY(signatures.startsWith(QStringLiteral("<table border=\"0\"><tr>")));
+        const QString dots(28, QLatin1Char('.'));
+        QCOMPARE(CellForms::table(signatures),
+                 CellForms::Rows({{QStringLiteral("|20%"), dots + QStringLiteral("|30% center"),
+                                   dots + QStringLiteral("|30% center"), QStringLiteral("|20%")},
+                                  {QStringLiteral("|20%"),
+                                   text("(imię i nazwisko osoby sporządzającej wniosek, telefon, faks, e-mail)|center"),
+                                   text("(data, podpis i pieczęć wnioskodawcy)|center"), QStringLiteral("|20%")}}));
+        // The margins are empty cells, no paragraph in them.
+        for (const MarkupCells::Row &line : MarkupCells::tables(signatures).value(0)) {
+            QCOMPARE(line.cells.first().paragraphs, 0);
+            QCOMPARE(line.cells.last().paragraphs, 0);
+        }
     }
 
     void period_data()
@@ -151,20 +195,14 @@ private slots:
         }));
         const Document::PageList pages = Application().prepare(periodOf(QDate(2024, 1, 1), QDate(2024, 1, 31)));
         QCOMPARE(pages.size(), 3);
-        const QString head = QStringLiteral("<tr header=\"1\">");
-        QCOMPARE(wasteTable(pages.at(0).second).mid(wasteTable(pages.at(0).second).indexOf(QStringLiteral("</tr>"))),
-                 text("</tr><tr><td><p align=\"center\">1</p></td><td><p>99 99 99 Gruz &lt;b&gt; & c</p></td>"
-                      "<td><p align=\"right\">12,500</p></td><td><p align=\"right\">0,000</p></td></tr>"
-                      "<tr><td><p align=\"center\">2</p></td><td><p> </p></td>"
-                      "<td><p align=\"right\"></p></td><td><p align=\"right\">3,000</p></td></tr></table>"));
-        QVERIFY(wasteTable(pages.at(1).second)
-                        .endsWith(text("</tr><tr><td><p align=\"center\">1</p></td><td><p> </p></td>"
-                                       "<td><p align=\"right\">1,000</p></td><td><p align=\"right\">2,000</p></td>"
-                                       "</tr></table>")));
-        const QString empty = wasteTable(pages.at(2).second);
-        QVERIFY(empty.startsWith(head));
-        QCOMPARE(empty.count(QStringLiteral("<tr")), 1);
-        QVERIFY(empty.endsWith(text("[Mg/rok]</p></td></tr></table>")));
+        // Under the head, a row per waste of the application; a waste
+        // without a record prints a blank.
+        QCOMPARE(wasteTableRows(pages.at(0).second),
+                 CellForms::Rows({wasteRow("1", "99 99 99 Gruz <b> & c", "12,500", "0,000"),
+                                  wasteRow("2", " ", "", "3,000")}));
+        QCOMPARE(wasteTableRows(pages.at(1).second), CellForms::Rows({wasteRow("1", " ", "1,000", "2,000")}));
+        QCOMPARE(wasteTableRows(pages.at(2).second), CellForms::Rows());
+        QVERIFY(wasteTable(pages.at(2).second).endsWith(text("[Mg/rok]</p></td></tr></table>")));
     }
 
     void parties()
@@ -192,7 +230,7 @@ private slots:
         QCOMPARE(point(pages.at(1).second, "2"), text("<p>Kompostownia\nŁąkowa 5, 26-200 Końskie</p>"));
         QCOMPARE(point(pages.at(2).second, "1"), QStringLiteral("<p>\n\n </p>"));
         QCOMPARE(point(pages.at(2).second, "2"), QStringLiteral("<p>\n</p>"));
-        QVERIFY(pages.at(2).second.endsWith(text("wnioskodawcy)</p></td><td width=\"20%\"></td></tr></table>")));
+        QVERIFY(pages.at(2).second.endsWith(Application().applicationSignatures()));
     }
 
     void printed()

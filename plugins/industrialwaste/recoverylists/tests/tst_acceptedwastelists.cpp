@@ -6,6 +6,8 @@
 #include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
 
+#include "CellForms.h"
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 namespace {
@@ -25,11 +27,16 @@ AcceptedWasteList *list(List kind)
     return new WasteOtherRecycling;
 }
 
-QString totalRow(const QString &mass)
+// The "Razem:" row: the label over three columns, the total to the right.
+QStringList totalRow(const QString &mass)
 {
-    return QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\" "
-                          "align=\"right\" >Razem:</p></td><td><p align=\"right\">%1</p></td></tr>")
-            .arg(mass);
+    return {QStringLiteral("Razem:|shade bold span 3 right"), mass + QStringLiteral("|right")};
+}
+
+// The shade of the list's label cells as CellForms names it.
+QString shadeName(const QString &colour)
+{
+    return colour == QLatin1String("#e5e5e5") ? QStringLiteral("shade") : QStringLiteral("light");
 }
 
 } // namespace
@@ -139,11 +146,16 @@ private slots:
         QVERIFY2(page.contains(QStringLiteral("<p bold=\"1\">") + period + QStringLiteral("</p>")),
                  qPrintable(page));
         QCOMPARE(weightRows(page), rows);
-        const QString tail = (total.isNull() ? QString() : totalRow(total)) + QStringLiteral("</table>");
-        QVERIFY2(page.endsWith(tail), qPrintable(page));
-        QVERIFY(page.contains(document->wasteWeightTableHead()
-                              + (rows.isEmpty() ? tail
-                                                : QStringLiteral("<tr><td><p align=\"center\">1</p>"))));
+        QVERIFY2(page.endsWith(QStringLiteral("</table>")), qPrintable(page));
+        QVERIFY(page.contains(document->wasteWeightTableHead()));
+        // The weight table: its head, a row per waste, the total where the
+        // list has one.
+        const CellForms::Rows table = CellForms::tables(page).value(1);
+        QCOMPARE(table.size(), 1 + rows.size() + (total.isNull() ? 0 : 1));
+        if (!total.isNull())
+            QCOMPARE(table.last(), totalRow(total));
+        if (!rows.isEmpty())
+            QCOMPARE(table.at(1).first(), QStringLiteral("1|center"));
     }
 
     void markup_data()
@@ -180,27 +192,24 @@ private slots:
         QCOMPARE(document->name(), title);
         QCOMPARE(document->formGroups(), editor);
         QCOMPARE(document->orientation(), 0);
-        QCOMPARE(document->acceptedWasteHeaderTable(text("Firma <Test> & Syn"),
-                                                    text("ul. Leśna 12/4\n40-001 Katowice"),
-                                                    QStringLiteral("123"), QStringLiteral("32 1"),
-                                                    QDate(2025, 2, 1), QDate(2025, 2, 28)),
-                 QStringLiteral("<table><tr><td background-color=\"%1\"><p bold=\"1\">%2</p></td>"
-                                "<td background-color=\"%1\"><p bold=\"1\">od 01-02-2025 do "
-                                "28-02-2025</p></td></tr>")
-                                 .arg(grey, caption)
-                         + text("<tr><td width=\"50%\"><p>Posiadacz odpadów</p><p>Firma &lt;Test&gt; "
-                                "& Syn</p></td><td width=\"50%\"><p>Adres</p><p>ul. Leśna 12/4\n"
-                                "40-001 Katowice</p></td></tr><tr><td><p>")
-                         + bdoLabel
-                         + QStringLiteral("123</p></td><td><p>Telefon/fax 32 1</p></td></tr></table>"));
-        QCOMPARE(document->wasteWeightTableHead(),
-                 QStringLiteral("<table><tr header=\"1\">"
-                                "<td background-color=\"%1\" width=\"7%\"><p bold=\"1\" align=\"center\">Lp.</p></td>"
-                                "<td background-color=\"%1\" width=\"13%\"><p bold=\"1\" align=\"center\">Kod odpadu</p></td>"
-                                "<td background-color=\"%1\" width=\"65%\"><p bold=\"1\" align=\"center\">Rodzaj odpadu</p></td>"
-                                "<td background-color=\"%1\" width=\"15%\"><p bold=\"1\" align=\"center\">Masa [Mg]</p></td>"
-                                "</tr>")
-                         .arg(grey));
+        const QString shade = shadeName(grey);
+        QCOMPARE(CellForms::table(document->acceptedWasteHeaderTable(
+                         text("Firma <Test> & Syn"), text("ul. Leśna 12/4\n40-001 Katowice"), QStringLiteral("123"),
+                         QStringLiteral("32 1"), QDate(2025, 2, 1), QDate(2025, 2, 28))),
+                 CellForms::Rows({{caption + QStringLiteral("|%1 bold").arg(shade),
+                                   QStringLiteral("od 01-02-2025 do 28-02-2025|%1 bold").arg(shade)},
+                                  {text("Posiadacz odpadów\nFirma <Test> & Syn|50%"),
+                                   text("Adres\nul. Leśna 12/4\n40-001 Katowice|50%")},
+                                  {bdoLabel + QStringLiteral("123"), QStringLiteral("Telefon/fax 32 1")}}));
+        const QString head = document->wasteWeightTableHead();
+        const MarkupCells::Table headTable = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
+        QCOMPARE(headTable.size(), 1);
+        QVERIFY(headTable.first().head);
+        const QString form = QStringLiteral("|%1 bold %2% center").arg(shade);
+        QCOMPARE(CellForms::forms(headTable.first()),
+                 QStringList({QStringLiteral("Lp.") + form.arg(7), QStringLiteral("Kod odpadu") + form.arg(13),
+                              QStringLiteral("Rodzaj odpadu") + form.arg(65),
+                              QStringLiteral("Masa [Mg]") + form.arg(15)}));
         // The page's heading and the holder: no users row leaves empty values.
         const bool buttons = kind == List::Pszok;
         const QDate from = buttons ? QDate() : QDate(2025, 1, 1);

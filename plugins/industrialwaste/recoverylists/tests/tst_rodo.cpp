@@ -4,22 +4,40 @@
 
 #include "testing/DatedFixture.h"
 
+#include "CellForms.h"
+#include "TwoColumnRows.h"
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <QSqlQuery>
 
 namespace {
 
-QString labelRow(const char *label, const QString &value)
-{
-    return text("<tr><td width=\"50%\"><p>") + text(label)
-            + QStringLiteral("</p></td><td width=\"50%\"><p>") + value + QStringLiteral("</p></td></tr>");
-}
+using Rows = CellForms::Rows;
 
-QString sectionRow(const char *title)
+using TwoColumnRows::labelRow;
+using TwoColumnRows::sectionRow;
+
+// The rows of a report under its head, from the first section on, for an
+// owner of the values in the order the report lists them (the last two
+// the company's name and address).
+Rows ownerRows(const QStringList &values)
 {
-    return text("<tr><td colspan=\"2\"><p bold=\"1\"><p align=\"center\" bold=\"1\">") + text(title)
-            + QStringLiteral("</p></p></td></tr>");
+    const char *const labels[] = {"Nazwa firmy", "Imię i nazwisko", "Ulica", "Kod pocztowy", "Miasto", "NIP",
+                                  "REGON", "Numer rejestrowy BDO", "E-mail:", "Telefon", "Fax", "Ulica", "Miasto",
+                                  "Kod pocztowy", "Nr dowodu osobistego", "PESEL"};
+    Rows rows{sectionRow("Dane podstawowe")};
+    for (int i = 0; i < 16; ++i) {
+        if (i == 11)
+            rows.append(sectionRow("Miejsce prowadzenia działalności"));
+        if (i == 14)
+            rows.append(sectionRow("Dane personalne"));
+        rows.append(labelRow(labels[i], values.value(i)));
+    }
+    rows.append(sectionRow("Dane dodatkowe"));
+    rows.append({text("Nazwa i adres przedsiębiorcy przekazującego odpady"),
+                 values.value(16) + QLatin1Char('\n') + values.value(17)});
+    return rows;
 }
 
 } // namespace
@@ -65,41 +83,19 @@ private slots:
         QCOMPARE(pages.at(1).first, text("Dokument 2: Firma <Test> & Syn"));
         QCOMPARE(pages.at(2).first, QStringLiteral("Dokument 3: Trzeci"));
 
-        const QString head
-                = text("<table><tr><td width=\"50%\"><p align=\"center\" bold=\"1\">Raport o danych "
-                       "osobowych</p></td><td width=\"50%\"><p>Data wygenerowania raportu</p>"
-                       "<p>05-03-2024</p></td></tr><tr><td><p bold=\"1\">Dane podmiotu "
-                       "administrującego danymi</p></td><td><p>Firma &lt;Test&gt; & Syn</p>"
-                       "<p>ul. Leśna 12</p><p>40-001 Katowice</p></td></tr>");
-        QCOMPARE(pages.at(1).second,
-                 head + sectionRow("Dane podstawowe") + labelRow("Nazwa firmy", text("Firma &lt;Test&gt; & Syn"))
-                         + labelRow("Imię i nazwisko", text("Jan Nowak"))
-                         + labelRow("Ulica", text("Polna 1")) + labelRow("Kod pocztowy", text("00-001"))
-                         + labelRow("Miasto", text("Gliwice")) + labelRow("NIP", text("111"))
-                         + labelRow("REGON", text("222")) + labelRow("Numer rejestrowy BDO", text("333"))
-                         + labelRow("E-mail:", text("a@b.pl")) + labelRow("Telefon", text("32 1"))
-                         + labelRow("Fax", text("32 2"))
-                         + sectionRow("Miejsce prowadzenia działalności")
-                         + labelRow("Ulica", text("Leśna 2")) + labelRow("Miasto", text("Zabrze"))
-                         + labelRow("Kod pocztowy", text("41-800")) + sectionRow("Dane personalne")
-                         + labelRow("Nr dowodu osobistego", text("ABC123"))
-                         + labelRow("PESEL", text("90010112345")) + sectionRow("Dane dodatkowe")
-                         + text("<tr><td><p>Nazwa i adres przedsiębiorcy przekazującego odpady</p></td>"
-                                "<td><p>Złom &lt;S&gt;</p><p>Ruda 1</p></td></tr></table>"));
+        const Rows head{{text("Raport o danych osobowych|bold 50% center"),
+                         text("Data wygenerowania raportu\n05-03-2024|50%")},
+                        {text("Dane podmiotu administrującego danymi|bold"),
+                         text("Firma <Test> & Syn\nul. Leśna 12\n40-001 Katowice")}};
+        QCOMPARE(CellForms::table(pages.at(1).second),
+                 head + ownerRows({text("Firma <Test> & Syn"), text("Jan Nowak"), text("Polna 1"), text("00-001"),
+                                   text("Gliwice"), text("111"), text("222"), text("333"), text("a@b.pl"),
+                                   text("32 1"), text("32 2"), text("Leśna 2"), text("Zabrze"), text("41-800"),
+                                   text("ABC123"), text("90010112345"), text("Złom <S>"), text("Ruda 1")}));
         // An owner without any data keeps every row.
-        QCOMPARE(pages.at(0).second,
-                 head + sectionRow("Dane podstawowe") + labelRow("Nazwa firmy", QString())
-                         + labelRow("Imię i nazwisko", QString()) + labelRow("Ulica", QString())
-                         + labelRow("Kod pocztowy", QString()) + labelRow("Miasto", QString())
-                         + labelRow("NIP", QString()) + labelRow("REGON", QString())
-                         + labelRow("Numer rejestrowy BDO", QString()) + labelRow("E-mail:", QString())
-                         + labelRow("Telefon", QString()) + labelRow("Fax", QString())
-                         + sectionRow("Miejsce prowadzenia działalności") + labelRow("Ulica", QString())
-                         + labelRow("Miasto", QString()) + labelRow("Kod pocztowy", QString())
-                         + sectionRow("Dane personalne") + labelRow("Nr dowodu osobistego", QString())
-                         + labelRow("PESEL", QString()) + sectionRow("Dane dodatkowe")
-                         + text("<tr><td><p>Nazwa i adres przedsiębiorcy przekazującego odpady</p></td>"
-                                "<td><p></p><p></p></td></tr></table>"));
+        QCOMPARE(CellForms::table(pages.at(0).second), head + ownerRows({}));
+        // The sections' titles stand in a paragraph of the section row's.
+        QCOMPARE(pages.at(1).second.count(QStringLiteral("<p bold=\"1\"><p align=\"center\" bold=\"1\">")), 4);
     }
 
     void reportDate_data()
@@ -155,20 +151,27 @@ private slots:
         QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM users")}));
         const Document::PageList pages = Rodo().prepare({});
         QCOMPARE(pages.size(), 3);
-        QVERIFY(pages.first().second.contains(
-                text("danymi</p></td><td><p></p><p> </p><p> </p></td></tr>")));
+        const MarkupCells::Row administrator = MarkupCells::tables(pages.first().second).value(0).value(1);
+        QCOMPARE(MarkupCells::texts(administrator), QStringList({text("Dane podmiotu administrującego danymi"),
+                                                                 QStringLiteral("\n \n ")}));
+        QCOMPARE(administrator.cells.at(1).paragraphs, 3);
         QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM owners")}));
         QVERIFY(Rodo().prepare({}).isEmpty());
     }
 
     void rows()
     {
-        QCOMPARE(TwoColumnForm::labelValueRow(text("Pesel"), text("1<2>")),
-                 text("<tr><td width=\"50%\"><p>Pesel</p></td><td width=\"50%\"><p>1&lt;2&gt;</p></td></tr>"));
-        QCOMPARE(TwoColumnForm::labelValueRow(text("Fax"), QVariant()),
-                 text("<tr><td width=\"50%\"><p>Fax</p></td><td width=\"50%\"><p></p></td></tr>"));
-        QCOMPARE(TwoColumnForm::sectionRow(text("<p align=\"center\">A</p>")),
-                 text("<tr><td colspan=\"2\"><p bold=\"1\"><p align=\"center\">A</p></p></td></tr>"));
+        const auto row = [](const QString &markup) {
+            return CellForms::table(QStringLiteral("<table>") + markup + QStringLiteral("</table>"));
+        };
+        QCOMPARE(row(TwoColumnForm::labelValueRow(text("Pesel"), text("1<2>"))),
+                 Rows({{QStringLiteral("Pesel|50%"), QStringLiteral("1<2>|50%")}}));
+        QCOMPARE(row(TwoColumnForm::labelValueRow(text("Fax"), QVariant())),
+                 Rows({{QStringLiteral("Fax|50%"), QStringLiteral("|50%")}}));
+        // A section's text is markup, kept as it is.
+        const QString section = TwoColumnForm::sectionRow(text("<p align=\"center\">A</p>"));
+        QCOMPARE(row(section), Rows({{QStringLiteral("A|bold span 2")}}));
+        QVERIFY(section.contains(QStringLiteral("<p align=\"center\">A</p>")));
         Rodo document;
         QCOMPARE(document.name(), text("Raport o danych osobowych"));
         QCOMPARE(document.formGroups(), 0x10);

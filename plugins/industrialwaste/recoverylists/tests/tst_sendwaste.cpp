@@ -6,6 +6,7 @@
 
 #include "PageEntries.h"
 
+#include "CellForms.h"
 #include "TestMain.h"
 
 #include <QSqlQuery>
@@ -203,42 +204,38 @@ private slots:
                 {{QStringLiteral("dsel2"), true}, {QStringLiteral("wastes"),
                                                    QVariant::fromValue(QList<int>({9001}))}});
         QCOMPARE(pages.size(), 4);
-        QCOMPARE(pages.at(3).second,
-                 SendWaste::transferHeaderTable(QStringLiteral("01 01 01"), text("Odpad <A>"),
-                                                QDate(2025, 1, 1), QDate(2025, 3, 15), 2.5,
-                                                text("Firma <Test> & Syn"),
-                                                text("ul. Leśna 12/4\n40-001 Katowice"),
-                                                QStringLiteral("000123"), QStringLiteral("32 100"))
-                         + SendWaste::receiverTableHead()
-                         + QStringLiteral("<tr><td><p>1</p></td><td><p>%1</p></td>"
-                                          "<td><p>5,000</p></td></tr></table>")
-                                   .arg(text(D)));
+        const QString header = SendWaste::transferHeaderTable(
+                QStringLiteral("01 01 01"), text("Odpad <A>"), QDate(2025, 1, 1), QDate(2025, 3, 15), 2.5,
+                text("Firma <Test> & Syn"), text("ul. Leśna 12/4\n40-001 Katowice"), QStringLiteral("000123"),
+                QStringLiteral("32 100"));
+        QVERIFY(pages.at(3).second.startsWith(header + SendWaste::receiverTableHead()));
+        QCOMPARE(CellForms::tables(pages.at(3).second).value(1).mid(1),
+                 CellForms::Rows({{QStringLiteral("1"), text(D), QStringLiteral("5,000")}}));
+        QVERIFY(pages.at(3).second.endsWith(QStringLiteral("</table>")));
     }
 
     void markup()
     {
-        QCOMPARE(SendWaste::transferHeaderTable(text("01 <01>"), text("Kind <K>"),
-                                                QDate(2025, 2, 1), QDate(2025, 2, 28), 2,
-                                                text("A<B>"), text("ul. <X> 1\n00-001 Y"),
-                                                QStringLiteral("7"), QStringLiteral("T")),
-                 text("<h1 align=\"center\">ODPADY PRZEKAZANE</h1><table>"
-                      "<tr><td background-color=\"#f7f7f7\" width=\"50%\"><p>Ilość odpadów przekazanych"
-                      "</p></td><td background-color=\"#f7f7f7\" width=\"50%\"><p>od 01-02-2025 do "
-                      "28-02-2025</p></td></tr>"
-                      "<tr><td background-color=\"#f7f7f7\" colspan=\"2\"><p bold=\"1\">Kod odpadu: "
-                      "01 &lt;01&gt;</p></td></tr>"
-                      "<tr><td background-color=\"#f7f7f7\" colspan=\"2\"><p bold=\"1\">Rodzaj odpadu: "
-                      "Kind &lt;K&gt;</p></td></tr>"
-                      "<tr><td colspan=\"2\"><p>Procentowa zawartość PCB w odpadzie: 2</p></td></tr>"
-                      "<tr><td><p>Posiadacz odpadów:</p><p>A&lt;B&gt;</p></td><td><p>Adres:</p>"
-                      "<p>ul. &lt;X&gt; 1\n00-001 Y</p></td></tr>"
-                      "<tr><td><p>Numer rejestrowy BDO:</p><p>7</p></td><td><p>Telefon/fax:</p>"
-                      "<p>T</p></td></tr></table>"));
-        QCOMPARE(SendWaste::receiverTableHead(),
-                 text("<table><tr><td background-color=\"#f7f7f7\" width=\"7%\"><p bold=\"1\">Lp.</p>"
-                      "</td><td background-color=\"#f7f7f7\" width=\"73%\"><p bold=\"1\">Nazwa i adres"
-                      "</p></td><td background-color=\"#f7f7f7\" width=\"20%\"><p bold=\"1\">Masa "
-                      "odpadów [Mg]</p></td></tr>"));
+        const QString header = SendWaste::transferHeaderTable(text("01 <01>"), text("Kind <K>"), QDate(2025, 2, 1),
+                                                              QDate(2025, 2, 28), 2, text("A<B>"),
+                                                              text("ul. <X> 1\n00-001 Y"), QStringLiteral("7"),
+                                                              QStringLiteral("T"));
+        QVERIFY(header.startsWith(QStringLiteral("<h1 align=\"center\">ODPADY PRZEKAZANE</h1><table>")));
+        // The period and the waste in the light shade, the holder's
+        // particulars each under its caption; record texts escaped.
+        QCOMPARE(CellForms::table(header),
+                 CellForms::Rows({{text("Ilość odpadów przekazanych|light 50%"),
+                                   text("od 01-02-2025 do 28-02-2025|light 50%")},
+                                  {text("Kod odpadu: 01 <01>|light bold span 2")},
+                                  {text("Rodzaj odpadu: Kind <K>|light bold span 2")},
+                                  {text("Procentowa zawartość PCB w odpadzie: 2|span 2")},
+                                  {text("Posiadacz odpadów:\nA<B>"), text("Adres:\nul. <X> 1\n00-001 Y")},
+                                  {text("Numer rejestrowy BDO:\n7"), text("Telefon/fax:\nT")}}));
+        const QString head = SendWaste::receiverTableHead();
+        QVERIFY(!head.endsWith(QStringLiteral("</table>")));
+        QCOMPARE(CellForms::table(head + QStringLiteral("</table>")),
+                 CellForms::Rows({{text("Lp.|light bold 7%"), text("Nazwa i adres|light bold 73%"),
+                                   text("Masa odpadów [Mg]|light bold 20%")}}));
         SendWaste document;
         QCOMPARE(document.name(), text("Odpady przekazane"));
         QCOMPARE(document.formGroups(), 0x0F000021);

@@ -3,26 +3,32 @@
 
 #include "testing/DatedFixture.h"
 
+#include "CellForms.h"
+#include "TwoColumnRows.h"
+#include "MarkupCells.h"
 #include "TestMain.h"
-
-#include <QRegularExpression>
 
 namespace {
 
-QString labelRow(const char *label, const QString &value)
-{
-    return text("<tr><td width=\"50%\"><p>") + text(label)
-            + QStringLiteral("</p></td><td width=\"50%\"><p>") + value + QStringLiteral("</p></td></tr>");
-}
+using Rows = CellForms::Rows;
+
+using TwoColumnRows::labelRow;
+using TwoColumnRows::sectionRow;
 
 // A form as "form number|person|mass".
 QString formSummary(const QString &page)
 {
-    static const QRegularExpression number(QStringLiteral("<p>Nr formularza</p><p>([^<]*)</p>"));
-    static const QRegularExpression person(text("<p>Imię i nazwisko</p></td><td width=\"50%\"><p>([^<]*)</p>"));
-    static const QRegularExpression mass(QStringLiteral("<p>Masa odpadów \\(Mg\\):</p></td><td width=\"50%\"><p>([^<]*)</p>"));
-    return number.match(page).captured(1) + QLatin1Char('|') + person.match(page).captured(1)
-            + QLatin1Char('|') + mass.match(page).captured(1);
+    const MarkupCells::Table form = MarkupCells::tables(page).value(0);
+    const auto value = [&form](const QString &label) {
+        for (const MarkupCells::Row &row : form) {
+            if (row.cells.size() == 2 && row.cells.first().text == label)
+                return row.cells.last().text;
+        }
+        return QStringLiteral("(no row)");
+    };
+    const QString number = form.value(0).cells.value(1).text;
+    return number.mid(number.indexOf(QLatin1Char('\n')) + 1) + QLatin1Char('|') + value(text("Imię i nazwisko"))
+            + QLatin1Char('|') + value(QStringLiteral("Masa odpadów (Mg):"));
 }
 
 } // namespace
@@ -119,35 +125,37 @@ private slots:
         const QString signatures
                 = TakeMetal::metalAcceptanceSignatures(text("Odbiorca <U>"), text("ul. Leśna 12/4"),
                                                        text("40-001"), text("Katowice"));
-        QCOMPARE(signatures,
-                 text("<table><tr><td align=\"top\" width=\"34%\"><p>Posiadacz odpadów przyjmujący "
-                      "odpady (imię i nazwisko lub nazwa):</p><p>Odbiorca &lt;U&gt;</p>"
-                      "<p>ul. Leśna 12/4</p><p>40-001 Katowice</p></td><td align=\"top\" "
-                      "width=\"33%\"><p>Data i podpis przyjmującego odpady</p></td><td align=\"top\" "
-                      "width=\"33%\"><p>Podpis osoby przekazującej odpady</p></td></tr></table>"));
-        QCOMPARE(accepted,
-                 text("<table><tr><td width=\"50%\"><p align=\"center\" bold=\"1\">FORMULARZ PRZYJĘCIA "
-                      "ODPADÓW METALI</p></td><td width=\"50%\"><p>Nr formularza</p><p>M-7</p></td></tr>"
-                      "<tr><td colspan=\"2\"><p bold=\"1\">Osoba przekazująca odpady</p></td></tr>")
-                         + labelRow("Imię i nazwisko", text("Jan Nowak"))
-                         + text("<tr><td><p>Adres</p></td><td><p>Polna 1</p><p>00-001 Gliwice</p></td></tr>")
-                         + labelRow("Numer dowodu osobistego lub innego dowodu tożsamości", text("ABC"))
-                         + labelRow("PESEL", text("900"))
-                         + text("<tr><td><p>Nazwa i adres przedsiębiorcy przekazującego odpady</p></td>"
-                                "<td><p>Firma &lt;Test&gt; & Syn</p><p>Ruda 1</p></td></tr>"
-                                "<tr><td colspan=\"2\"><p bold=\"1\">Przekazanie odpadów</p></td></tr>")
-                         + labelRow("Data przyjęcia odpadów:", text("01-01-2025"))
-                         + labelRow("Źródło pochodzenia odpadów:", text("Rozbiórka &lt;1&gt;"))
-                         + labelRow("Kod odpadów:", text("17 04 05"))
-                         + labelRow("Rodzaj odpadów:", text("Żelazo &lt;i&gt; stal"))
-                         + labelRow("Masa odpadów (Mg):", text("1,500"))
-                         + labelRow("Wartość odpadów:", QString()) + QStringLiteral("</table>")
-                         + signatures);
+        // The holder's particulars under the caption, the three signatures'
+        // cells aligned to the top.
+        QCOMPARE(CellForms::table(signatures),
+                 Rows({{text("Posiadacz odpadów przyjmujący odpady (imię i nazwisko lub nazwa):\nOdbiorca <U>\n"
+                             "ul. Leśna 12/4\n40-001 Katowice|34% top"),
+                        text("Data i podpis przyjmującego odpady|33% top"),
+                        text("Podpis osoby przekazującej odpady|33% top")}}));
+        QVERIFY(accepted.endsWith(signatures));
+        const QList<Rows> tables = CellForms::tables(accepted);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.first(),
+                 Rows({{text("FORMULARZ PRZYJĘCIA ODPADÓW METALI|bold 50% center"), text("Nr formularza\nM-7|50%")},
+                       sectionRow("Osoba przekazująca odpady"),
+                       labelRow("Imię i nazwisko", text("Jan Nowak")),
+                       {text("Adres"), text("Polna 1\n00-001 Gliwice")},
+                       labelRow("Numer dowodu osobistego lub innego dowodu tożsamości", text("ABC")),
+                       labelRow("PESEL", text("900")),
+                       {text("Nazwa i adres przedsiębiorcy przekazującego odpady"), text("Firma <Test> & Syn\nRuda 1")},
+                       sectionRow("Przekazanie odpadów"),
+                       labelRow("Data przyjęcia odpadów:", text("01-01-2025")),
+                       labelRow("Źródło pochodzenia odpadów:", text("Rozbiórka <1>")),
+                       labelRow("Kod odpadów:", text("17 04 05")),
+                       labelRow("Rodzaj odpadów:", text("Żelazo <i> stal")),
+                       labelRow("Masa odpadów (Mg):", text("1,500")),
+                       labelRow("Wartość odpadów:", QString())}));
         // No party handing over: empty values, the address of two paragraphs.
-        QVERIFY(withoutParty.contains(
-                text("<tr><td><p>Adres</p></td><td><p></p><p> </p></td></tr>")));
-        QVERIFY(withoutParty.contains(labelRow("Imię i nazwisko", QString())));
-        QVERIFY(withoutParty.contains(labelRow("PESEL", QString())));
+        const Rows empty = CellForms::tables(withoutParty).value(0);
+        QCOMPARE(empty.value(2), labelRow("Imię i nazwisko", QString()));
+        QCOMPARE(empty.value(3), QStringList({text("Adres"), QStringLiteral("\n ")}));
+        QCOMPARE(MarkupCells::tables(withoutParty).value(0).value(3).cells.value(1).paragraphs, 2);
+        QCOMPARE(empty.value(5), labelRow("PESEL", QString()));
     }
 
     void identity()

@@ -4,6 +4,7 @@
 #include "selection/SelectionSource.h"
 #include "frame/SourceText.h"
 
+#include "CellForms.h"
 #include "SourceTable.h"
 
 #include "FixedToday.h"
@@ -14,34 +15,47 @@
 
 namespace {
 
-QString tableRow(const QString &cells)
+using Rows = CellForms::Rows;
+
+// A cell of the text and the form (see CellForms).
+QString cell(const char *utf8, const char *form)
 {
-    return QStringLiteral("<tr>") + cells + QStringLiteral("</tr>");
+    return text(utf8) + QLatin1Char('|') + QLatin1String(form);
 }
 
 // An entry row: three centred cells.
-QString entry(const char *first, const char *second, const char *mass)
+QStringList entry(const char *first, const char *second, const char *mass)
 {
-    const QString cell = QStringLiteral("<td><p align='center'>%1</p></td>");
-    return tableRow(cell.arg(text(first)) + cell.arg(text(second)) + cell.arg(text(mass)));
+    return {cell(first, "center"), cell(second, "center"), cell(mass, "center")};
 }
 
 // The first entry row of a list by date, which gives the columns' widths.
-QString firstEntry(const char *first, const char *second, const char *mass)
+QStringList firstEntry(const char *first, const char *second, const char *mass)
 {
-    const QString cell = QStringLiteral("<td width='%1%'><p align='center'>%2</p></td>");
-    return tableRow(cell.arg(QStringLiteral("34"), text(first)) + cell.arg(QStringLiteral("33"), text(second))
-                    + cell.arg(QStringLiteral("33"), text(mass)));
+    return {cell(first, "34% center"), cell(second, "33% center"), cell(mass, "33% center")};
 }
 
-// An owner row: the cell and paragraph openings and the particulars.
-QString owner(const char *start, const char *particulars)
+// An owner row: the particulars, bold across the three columns, in the
+// form given before the span.
+QStringList owner(const char *form, const char *particulars)
 {
-    return tableRow(text(start) + text(particulars) + QStringLiteral("</p></td>"));
+    return {text(particulars) + QLatin1Char('|') + QLatin1String(form) + QStringLiteral("bold span 3")};
 }
 
-const char *const Zeta = "Zeta &lt;Z&gt; Długa 1 00-001 Gliwice |nr BDO: 000123";
-const char *const ZetaC = "Zeta &lt;Z&gt; Długa 1 00-001 Gliwice";
+// The row of entries without a holder.
+QStringList missing(const char *form = "")
+{
+    return {QStringLiteral("...|") + QLatin1String(form) + QStringLiteral("span 3")};
+}
+
+// The row naming a waste: its code and its kind, in the forms given.
+QStringList wasteRow(const char *code, const char *kind, const char *codeForm, const char *kindForm)
+{
+    return {cell(code, codeForm), cell(kind, kindForm)};
+}
+
+const char *const Zeta = "Zeta <Z> Długa 1 00-001 Gliwice |nr BDO: 000123";
+const char *const ZetaC = "Zeta <Z> Długa 1 00-001 Gliwice";
 const char *const Alfa = "Alfa    |nr BDO: ";
 const char *const AlfaC = "Alfa   ";
 const char *const Deleted = "    |nr BDO: ";
@@ -49,6 +63,7 @@ const char *const DeletedC = "   ";
 const char *const Accepted = "Przyjęcie odpadów";
 const char *const Transferred = "Przekazanie odpadów";
 const char *const Produced = "Wytworzenie odpadów";
+
 
 } // namespace
 
@@ -107,41 +122,43 @@ private slots:
     void ownerLayout_data()
     {
         QTest::addColumn<bool>("production");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<Rows>("expected");
 
-        const char *const cell = "<td background-color=\"#e5e5e5\" colspan='3'><p bold=\"1\">";
-        const QString detailHeading = QStringLiteral(
-                "<tr><td background-color=\"#f7f7f7\" align='center'><p bold=\"1\">%1</p></td>"
-                "<td background-color=\"#f7f7f7\" align='left' colspan='2'><p bold=\"1\">%2</p></td></tr>");
+        const auto detailHeading = [](const char *code, const char *kind) {
+            return wasteRow(code, kind, "light bold center", "light bold span 2 left");
+        };
         QTest::newRow("SelectionDetail")
                 << false
-                << QStringLiteral("<table>") + owner(cell, Alfa)
-                        + detailHeading.arg(QStringLiteral("02 02 02"), text("Szkło"))
-                        + entry("2019-03-16", Accepted, "2,000")
-                        + tableRow(QStringLiteral("<td background-color=\"#e5e5e5\" colspan='3'><p>...</p></td>"))
-                        + detailHeading.arg(QStringLiteral("01 01 01"), QStringLiteral("Gruz"))
-                        + entry("2019-03-17", Accepted, "0,500") + owner(cell, Zeta)
-                        + detailHeading.arg(QStringLiteral("01 01 01"), QStringLiteral("Gruz"))
-                        + entry("2019-03-15", Accepted, "") + entry("2019-03-20", Transferred, "1,500")
-                        + QStringLiteral("</table>");
-        const QString productionHeading = QStringLiteral(
-                "<tr><td align='center'><p>%1</p></td><td align='center' colspan='2'><p>%2</p></td></tr>");
+                << Rows{owner("shade ", Alfa),
+                        detailHeading("02 02 02", "Szkło"),
+                        entry("2019-03-16", Accepted, "2,000"),
+                        missing("shade "),
+                        detailHeading("01 01 01", "Gruz"),
+                        entry("2019-03-17", Accepted, "0,500"),
+                        owner("shade ", Zeta),
+                        detailHeading("01 01 01", "Gruz"),
+                        entry("2019-03-15", Accepted, ""),
+                        entry("2019-03-20", Transferred, "1,500")};
+        const auto productionHeading = [](const char *code, const char *kind) {
+            return wasteRow(code, kind, "center", "span 2 center");
+        };
         QTest::newRow("SelectionDetailC")
                 << true
-                << QStringLiteral("<table>") + owner(cell, AlfaC)
-                        + productionHeading.arg(QStringLiteral("02 02 02"), text("Szkło"))
-                        + entry("2019-03-16", "Wytworzenie", "2,000")
-                        + productionHeading.arg(QStringLiteral("01 01 01"), QStringLiteral("Gruz"))
-                        + entry("2019-03-17", "Wytworzenie", "0,500") + owner(cell, ZetaC)
-                        + productionHeading.arg(QStringLiteral("01 01 01"), QStringLiteral("Gruz"))
-                        + entry("2019-03-15", "Wytworzenie", "") + entry("2019-03-20", "Wytworzenie", "1,500")
-                        + QStringLiteral("</table>");
+                << Rows{owner("shade ", AlfaC),
+                        productionHeading("02 02 02", "Szkło"),
+                        entry("2019-03-16", "Wytworzenie", "2,000"),
+                        productionHeading("01 01 01", "Gruz"),
+                        entry("2019-03-17", "Wytworzenie", "0,500"),
+                        owner("shade ", ZetaC),
+                        productionHeading("01 01 01", "Gruz"),
+                        entry("2019-03-15", "Wytworzenie", ""),
+                        entry("2019-03-20", "Wytworzenie", "1,500")};
     }
 
     void ownerLayout()
     {
         QFETCH(bool, production);
-        QFETCH(QString, expected);
+        QFETCH(Rows, expected);
         const int accepted = production ? 5 : 2;
         const int transferred = production ? 5 : 1;
         source(production, {{3, 9001, "2019-03-20", transferred, 1.5}, {3, 9001, "2019-03-15", accepted, QVariant()},
@@ -150,7 +167,7 @@ private slots:
                             {3, 9999, "2019-03-17", accepted, 1}});
         QString markup;
         layouts(production).ownerLayout(markup);
-        QCOMPARE(markup, expected);
+        QCOMPARE(CellForms::table(markup), expected);
     }
 
     // A table row per day ("15-03-2019"); no holder first within the day,
@@ -158,44 +175,40 @@ private slots:
     void dateLayout_data()
     {
         QTest::addColumn<bool>("production");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<Rows>("expected");
 
-        const QString day = QStringLiteral(
-                "<tr><td colspan='3' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1</p></td></tr>");
+        const auto day = [](const char *date) { return QStringList{cell(date, "shade bold span 3 center")}; };
         QTest::newRow("SelectionDetail")
                 << false
-                << QStringLiteral("<table>") + day.arg(QStringLiteral("15-03-2019"))
-                        + tableRow(QStringLiteral("<td colspan='3'><p>...</p></td>"))
-                        + firstEntry("02 02 02", Accepted, "")
-                        + owner("<td background-color=\"#f7f7f7\" colspan='3'><p  bold=\"1\">", Zeta)
-                        + entry("01 01 01", Transferred, "1,500") + day.arg(QStringLiteral("16-03-2019"))
-                        + owner("<td background-color=\"#f7f7f7\" colspan='3'><p  bold=\"1\">", Deleted)
-                        + entry("01 01 01", Accepted, "2,000")
-                        + owner("<td background-color=\"#f7f7f7\" colspan='3'><p  bold=\"1\">", Alfa)
-                        + entry("01 01 01", Accepted, "1,000") + QStringLiteral("</table>");
+                << Rows{day("15-03-2019"),       missing(),
+                        firstEntry("02 02 02", Accepted, ""),
+                        owner("light ", Zeta),   entry("01 01 01", Transferred, "1,500"),
+                        day("16-03-2019"),       owner("light ", Deleted),
+                        entry("01 01 01", Accepted, "2,000"),
+                        owner("light ", Alfa),   entry("01 01 01", Accepted, "1,000")};
         QTest::newRow("SelectionDetailC")
                 << true
-                << QStringLiteral("<table>") + day.arg(QStringLiteral("15-03-2019"))
-                        + firstEntry("02 02 02", Produced, "")
-                        + owner("<td background-color=\"#f7f7f7\" colspan='3'><p bold=\"1\">", ZetaC)
-                        + entry("01 01 01", Produced, "1,500") + day.arg(QStringLiteral("16-03-2019"))
-                        + owner("<td background-color=\"#f7f7f7\" colspan='3'><p bold=\"1\">", DeletedC)
-                        + entry("01 01 01", Produced, "2,000")
-                        + owner("<td background-color=\"#f7f7f7\" colspan='3'><p bold=\"1\">", AlfaC)
-                        + entry("01 01 01", Produced, "1,000") + QStringLiteral("</table>");
+                << Rows{day("15-03-2019"),       firstEntry("02 02 02", Produced, ""),
+                        owner("light ", ZetaC),  entry("01 01 01", Produced, "1,500"),
+                        day("16-03-2019"),       owner("light ", DeletedC),
+                        entry("01 01 01", Produced, "2,000"),
+                        owner("light ", AlfaC),  entry("01 01 01", Produced, "1,000")};
     }
 
     void dateLayout()
     {
         QFETCH(bool, production);
-        QFETCH(QString, expected);
+        QFETCH(Rows, expected);
         const int accepted = production ? 5 : 2;
         const int transferred = production ? 5 : 1;
         source(production, {{3, 9001, "2019-03-15", transferred, 1.5}, {QVariant(), 9002, "2019-03-15", accepted, {}},
                             {99, 9001, "2019-03-16", accepted, 2}, {7, 9001, "2019-03-16", accepted, 1}});
         QString markup;
         layouts(production).dateLayout(markup);
-        QCOMPARE(markup, expected);
+        QCOMPARE(CellForms::table(markup), expected);
+        // The accepted and transferred waste keeps its holders' paragraphs
+        // as the list has always written them, two blanks after the name.
+        QCOMPARE(markup.count(QStringLiteral("<p  bold=")), production ? 0 : 3);
     }
 
     // Within a waste, holders by id (3 "Zeta" before 7 "Alfa"), no holder
@@ -203,40 +216,38 @@ private slots:
     void wasteLayout_data()
     {
         QTest::addColumn<bool>("production");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<Rows>("expected");
 
-        const QString heading = QStringLiteral(
-                "<tr><td background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1</p></td>"
-                "<td background-color=\"#e5e5e5\" align='left' colspan='2'><p bold=\"1\">%2</p></td></tr>");
-        const char *const cell = "<td colspan='3'><p bold=\"1\">";
+        const auto heading = [](const char *code, const char *kind) {
+            return wasteRow(code, kind, "shade bold center", "shade bold span 2 left");
+        };
         QTest::newRow("SelectionDetail")
                 << false
-                << QStringLiteral("<table>") + heading.arg(QStringLiteral("01 01 01"), QStringLiteral("Gruz"))
-                        + tableRow(QStringLiteral("<td colspan='3'><p>...</p></td>"))
-                        + entry("2019-03-17", Accepted, "3,000") + owner(cell, Zeta)
-                        + entry("2019-03-16", Transferred, "2,000") + owner(cell, Alfa)
-                        + entry("2019-03-15", Accepted, "1,000") + heading.arg(QStringLiteral("02 02 02"), text("Szkło"))
-                        + owner(cell, Deleted) + entry("2019-03-18", Accepted, "1,000") + QStringLiteral("</table>");
+                << Rows{heading("01 01 01", "Gruz"), missing(),
+                        entry("2019-03-17", Accepted, "3,000"), owner("", Zeta),
+                        entry("2019-03-16", Transferred, "2,000"), owner("", Alfa),
+                        entry("2019-03-15", Accepted, "1,000"), heading("02 02 02", "Szkło"),
+                        owner("", Deleted), entry("2019-03-18", Accepted, "1,000")};
         QTest::newRow("SelectionDetailC")
                 << true
-                << QStringLiteral("<table>") + heading.arg(QStringLiteral("01 01 01"), QStringLiteral("Gruz"))
-                        + entry("2019-03-17", Produced, "3,000") + owner(cell, ZetaC)
-                        + entry("2019-03-16", Produced, "2,000") + owner(cell, AlfaC)
-                        + entry("2019-03-15", Produced, "1,000") + heading.arg(QStringLiteral("02 02 02"), text("Szkło"))
-                        + owner(cell, DeletedC) + entry("2019-03-18", Produced, "1,000") + QStringLiteral("</table>");
+                << Rows{heading("01 01 01", "Gruz"), entry("2019-03-17", Produced, "3,000"),
+                        owner("", ZetaC), entry("2019-03-16", Produced, "2,000"),
+                        owner("", AlfaC), entry("2019-03-15", Produced, "1,000"),
+                        heading("02 02 02", "Szkło"), owner("", DeletedC),
+                        entry("2019-03-18", Produced, "1,000")};
     }
 
     void wasteLayout()
     {
         QFETCH(bool, production);
-        QFETCH(QString, expected);
+        QFETCH(Rows, expected);
         const int accepted = production ? 5 : 2;
         const int transferred = production ? 5 : 1;
         source(production, {{7, 9001, "2019-03-15", accepted, 1}, {3, 9001, "2019-03-16", transferred, 2},
                             {QVariant(), 9001, "2019-03-17", accepted, 3}, {99, 9002, "2019-03-18", accepted, 1}});
         QString markup;
         layouts(production).wasteLayout(markup);
-        QCOMPARE(markup, expected);
+        QCOMPARE(CellForms::table(markup), expected);
     }
 
     // The higher operation first (accepted 2 before transferred 1; 66
@@ -244,40 +255,45 @@ private slots:
     void operationLayout_data()
     {
         QTest::addColumn<bool>("production");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<Rows>("expected");
 
-        const QString heading = QStringLiteral(
-                "<tr><td colspan='3' background-color='#e5e5e5'><p bold=\"1\" align='center'>%1</p></td></tr>");
+        const auto heading = [](const char *operation) {
+            return QStringList{cell(operation, "shade bold span 3 center")};
+        };
         QTest::newRow("SelectionDetail")
                 << false
-                << QStringLiteral("<table>") + heading.arg(text(Accepted))
-                        + tableRow(QStringLiteral("<td colspan='3'><p>...</p></td>"))
-                        + entry("01 01 01", "17-03-2019", "")
-                        + owner("<td background-color=\"#f7f7f7\" colspan='3'><p bold=\"1\">", Zeta)
-                        + entry("01 01 01", "14-03-2019", "2,000") + entry("02 02 02", "16-03-2019", "0,500")
-                        + heading.arg(text(Transferred))
-                        + owner("<td background-color=\"#f7f7f7\" colspan='3'><p bold=\"1\">", Alfa)
-                        + entry("01 01 01", "15-03-2019", "1,000") + QStringLiteral("</table>");
+                << Rows{heading(Accepted),
+                        missing(),
+                        entry("01 01 01", "17-03-2019", ""),
+                        owner("light ", Zeta),
+                        entry("01 01 01", "14-03-2019", "2,000"),
+                        entry("02 02 02", "16-03-2019", "0,500"),
+                        heading(Transferred),
+                        owner("light ", Alfa),
+                        entry("01 01 01", "15-03-2019", "1,000")};
         QTest::newRow("SelectionDetailC")
                 << true
-                << QStringLiteral("<table>") + heading.arg(text(Produced))
-                        + owner("<td colspan='3'><p bold=\"1\">", AlfaC) + entry("01 01 01", "15-03-2019", "1,000")
-                        + heading.arg(text(Produced)) + entry("01 01 01", "17-03-2019", "")
-                        + owner("<td colspan='3'><p bold=\"1\">", ZetaC) + entry("01 01 01", "14-03-2019", "2,000")
-                        + entry("02 02 02", "16-03-2019", "0,500") + QStringLiteral("</table>");
+                << Rows{heading(Produced),
+                        owner("", AlfaC),
+                        entry("01 01 01", "15-03-2019", "1,000"),
+                        heading(Produced),
+                        entry("01 01 01", "17-03-2019", ""),
+                        owner("", ZetaC),
+                        entry("01 01 01", "14-03-2019", "2,000"),
+                        entry("02 02 02", "16-03-2019", "0,500")};
     }
 
     void operationLayout()
     {
         QFETCH(bool, production);
-        QFETCH(QString, expected);
+        QFETCH(Rows, expected);
         const int kind = production ? 5 : 2;
         const int other = production ? 66 : 1;
         source(production, {{7, 9001, "2019-03-15", other, 1}, {3, 9002, "2019-03-16", kind, 0.5},
                             {QVariant(), 9001, "2019-03-17", kind, {}}, {3, 9001, "2019-03-14", kind, 2}});
         QString markup;
         layouts(production).operationLayout(markup);
-        QCOMPARE(markup, expected);
+        QCOMPARE(CellForms::table(markup), expected);
     }
 
     void documents()
@@ -299,29 +315,25 @@ private slots:
         QTest::addColumn<bool>("production");
         QTest::addColumn<Document::Values>("values");
         QTest::addColumn<QString>("logLine");
-        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QList<Rows>>("tables");
 
         const QString heading = QStringLiteral("<h1 align='center'>%1</h1><p align='right'>\nInformacja za okres: "
                                                "01-01-2024 - 31-03-2024\n</p>");
-        const QString dayTable = QStringLiteral(
-                "<table><tr><td colspan='3' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">10-03-2024</p>"
-                "</td></tr>%1</table>");
+        const QStringList day{cell("10-03-2024", "shade bold span 3 center")};
         QTest::newRow("produced waste by date")
                 << true << Document::Values{{QStringLiteral("selection"), 1}} << QStringLiteral("() ")
                 << heading.arg(SelectionDetailC::title())
-                        + dayTable.arg(owner("<td background-color=\"#f7f7f7\" colspan='3'><p bold=\"1\">", ZetaC)
-                                       + firstEntry("01 01 01", Produced, "4,000"));
+                << QList<Rows>{{day, owner("light ", ZetaC), firstEntry("01 01 01", Produced, "4,000")}};
         QTest::newRow("accepted and transferred by date, owners 3 and 5")
                 << false
                 << Document::Values{{QStringLiteral("selection"), 1},
                                     {QStringLiteral("owners"), QVariant::fromValue(QList<int>{3, 5})}}
-                << QStringLiteral("(3, 5) ")
-                << heading.arg(SelectionDetail::title())
-                        + dayTable.arg(owner("<td background-color=\"#f7f7f7\" colspan='3'><p  bold=\"1\">", Zeta)
-                                       + firstEntry("01 01 01", Transferred, "2,000"));
+                << QStringLiteral("(3, 5) ") << heading.arg(SelectionDetail::title())
+                << QList<Rows>{{day, owner("light ", Zeta), firstEntry("01 01 01", Transferred, "2,000")}};
         QTest::newRow("grouping 7: heading only")
                 << true << Document::Values{{QStringLiteral("selection"), 7}} << QStringLiteral("() ")
-                << heading.arg(SelectionDetailC::title());
+                << heading.arg(SelectionDetailC::title()) << QList<Rows>();
     }
 
     void prepare()
@@ -329,7 +341,8 @@ private slots:
         QFETCH(bool, production);
         QFETCH(Document::Values, values);
         QFETCH(QString, logLine);
-        QFETCH(QString, table);
+        QFETCH(QString, heading);
+        QFETCH(QList<Rows>, tables);
         const FixedToday today(QDate(2024, 3, 31));
         QVERIFY(ModuleDatabase::run({
                 QStringLiteral("DELETE FROM industrial_wastes"),
@@ -347,7 +360,9 @@ private slots:
         const Document::PageList pages = document.prepare(values);
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
-        QCOMPARE(pages.first().second, table);
+        const QString markup = pages.first().second;
+        QCOMPARE(markup.left(markup.indexOf(QStringLiteral("<table>"))), heading);
+        QCOMPARE(CellForms::tables(markup), tables);
         // Filled whatever the grouping.
         QCOMPARE(ModuleDatabase::column(production ? QStringLiteral("SELECT count(*) FROM t__selection_detail_c")
                                                    : QStringLiteral("SELECT count(*) FROM t__selection_detail")),

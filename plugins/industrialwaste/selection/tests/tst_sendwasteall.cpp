@@ -3,8 +3,10 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "MarkupCells.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "TableCell.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
@@ -22,17 +24,33 @@ Document::Values period(const QDate &from, const QDate &to, const QList<int> &ow
             {QStringLiteral("selection"), selection}};
 }
 
-const char *const Head =
-        "<table><tr><td width='11%' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">Kod odpadu</p></td>"
-        "<td width='77%' background-color=\"#e5e5e5\" align='left'><p bold=\"1\">Rodzaj odpadu</p></td>"
-        "<td width='12%' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">Masa odpadu</p>"
-        "<p bold=\"1\">[Mg]</p></td></tr></table>";
-
-QString bodyRow(const char *code, const char *kind, const char *mass)
+// The list's two tables, the last of the page: the head table and the body
+// table of the rows given, each row a waste's code, kind and mass.
+void verifyTables(const QString &page, const QList<QStringList> &body)
 {
-    return QStringLiteral("<tr><td width='11%' align='center'><p>%1</p></td><td width='77%' align='left'><p>%2</p>"
-                          "</td><td width='12%' align='center'><p>%3</p></td></tr>")
-            .arg(text(code), text(kind), text(mass));
+    const QList<MarkupCells::Table> tables = MarkupCells::tables(page);
+    QCOMPARE(tables.size(), 2);
+    const MarkupCells::Table head = tables.first();
+    QCOMPARE(MarkupCells::texts(head), QList<QStringList>({{text("Kod odpadu"), text("Rodzaj odpadu"),
+                                                            text("Masa odpadu\n[Mg]")}}));
+    // The head is not marked to repeat: the body is a table of its own.
+    QVERIFY(!head.first().head);
+    QCOMPARE(MarkupCells::texts(tables.last()), body);
+    const QList<int> widths{11, 77, 12};
+    const QStringList aligns{QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("center")};
+    for (const MarkupCells::Table &table : tables) {
+        for (const MarkupCells::Row &row : table) {
+            QCOMPARE(MarkupCells::widths(row), widths);
+            for (int column = SendWasteAll::CodeColumn; column < SendWasteAll::ColumnCount; ++column) {
+                const MarkupCells::Cell &cell = row.cells.at(column);
+                QCOMPARE(cell.align, aligns.at(column));
+                QCOMPARE(cell.attributes.value(QStringLiteral("background-color")),
+                         &table == &tables.first() ? QLatin1String(TableCell::Shade) : QString());
+                QCOMPARE(cell.bold, &table == &tables.first());
+            }
+        }
+    }
+    QCOMPARE(head.first().cells.at(SendWasteAll::MassColumn).paragraphs, 2);
 }
 
 } // namespace
@@ -94,9 +112,9 @@ private slots:
         const QString page = pages.first().second;
         QVERIFY(page.contains(QStringLiteral("<p align='right'>\nInformacja za okres od 01-01-2020 do "
                                              "31-12-2020  \n</p>")));
-        QVERIFY(page.endsWith(text(Head) + QStringLiteral("<table>")
-                              + bodyRow("01 01 01", "Gruz &lt;beton&gt;", "3,750")
-                              + bodyRow("03 03 03", "Papier", "0,000") + QStringLiteral("</table>")));
+        verifyTables(page, {{QStringLiteral("01 01 01"), text("Gruz <beton>"), QStringLiteral("3,750")},
+                            {QStringLiteral("03 03 03"), QStringLiteral("Papier"), QStringLiteral("0,000")}});
+        QVERIFY(page.endsWith(QStringLiteral("</table>")));
     }
 
     // Without a receiver the user is told, then every holder counts.
@@ -112,17 +130,18 @@ private slots:
                                     "wybrać odbiorcę odpadów w polu \"Posiadacz odpadów\"."));
         QCOMPARE(request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(request.defaultButton, QMessageBox::NoButton);
-        QVERIFY(pages.first().second.endsWith(
-                text(Head) + QStringLiteral("<table>") + bodyRow("01 01 01", "Gruz &lt;beton&gt;", "3,750")
-                + bodyRow("02 02 02", "Szkło", "4,000") + bodyRow("03 03 03", "Papier", "0,000")
-                + QStringLiteral("</table>")));
+        verifyTables(pages.first().second,
+                     {{QStringLiteral("01 01 01"), text("Gruz <beton>"), QStringLiteral("3,750")},
+                      {QStringLiteral("02 02 02"), text("Szkło"), QStringLiteral("4,000")},
+                      {QStringLiteral("03 03 03"), QStringLiteral("Papier"), QStringLiteral("0,000")}});
     }
 
     void emptyAndOtherGrouping()
     {
         MessageAnswers answers;
         const QString nothing = SendWasteAll().prepare(period(QDate(2019, 1, 1), QDate(2019, 12, 31), {3})).first().second;
-        QVERIFY(nothing.endsWith(text(Head) + QStringLiteral("<table></table>")));
+        verifyTables(nothing, {});
+        QVERIFY(nothing.endsWith(QStringLiteral("<table></table>")));
         const QString headingOnly =
                 SendWasteAll().prepare(period(QDate(2020, 1, 1), QDate(2020, 12, 31), {3}, 5)).first().second;
         QVERIFY(headingOnly.endsWith(QStringLiteral("31-12-2020  \n</p>")));

@@ -4,6 +4,7 @@
 #include "selection/SummaryLayouts.h"
 #include "frame/SourceText.h"
 
+#include "CellForms.h"
 #include "SourceTable.h"
 
 #include "ModuleDatabase.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+using Rows = CellForms::Rows;
+
 // What tells the two summary lists apart.
 struct Variant
 {
@@ -19,71 +22,86 @@ struct Variant
     QString column;
     QString otherColumn;
     QString prefix;
+    // The row of entries without a holder: its text and whether it is bold.
     QString missing;
+    bool missingBold;
 };
 
 Variant variant(bool transport)
 {
     if (transport)
         return {SelectionTra::layouts(), QStringLiteral("ownerA_id"), QStringLiteral("ownerB_id"),
-                text("Posiadacz transportujący odpad: "),
-                text("<p bold=\"1\">Nie przypisano posiadacza transportującego odpad!</p>")};
+                text("Posiadacz transportujący odpad: "), text("Nie przypisano posiadacza transportującego odpad!"),
+                true};
     return {SelectionAll::layouts(), QStringLiteral("ownerB_id"), QStringLiteral("ownerA_id"), QString(),
-            QStringLiteral("<p>...</p>")};
+            QStringLiteral("..."), false};
 }
 
 const char *const Alfa = "Alfa Długa 1 00-001 Gliwice |nr BDO: 000123";
 const char *const Namesake = "Alfa    |nr BDO: ";
-const char *const Escaped = "A&lt;B & C    |nr BDO: ";
+const char *const Escaped = "A<B & C    |nr BDO: ";
 const char *const Deleted = "    |nr BDO: ";
 
-QString tableRow(const QString &cells)
+// A cell of the text and the form (see CellForms).
+QString cell(const QString &text, const char *form)
 {
-    return QStringLiteral("<tr>") + cells + QStringLiteral("</tr>");
+    return text + QLatin1Char('|') + QLatin1String(form);
 }
 
-// The holder's row: the cell opening, the list's prefix and the line.
-QString ownerRow(const Variant &list, const char *start, const char *line)
+QString cell(const char *utf8, const char *form)
 {
-    return tableRow(text(start) + QStringLiteral("<p bold=\"1\">") + list.prefix + text(line) + QStringLiteral("</p></td>"));
+    return cell(text(utf8), form);
+}
+
+// The holder's row: the list's prefix and the line, bold across the columns
+// in the shade given ("shade" or "light").
+QStringList holderRow(const Variant &list, const char *shade, int columns, const char *line)
+{
+    return {list.prefix + text(line) + QStringLiteral("|%1 bold span %2").arg(QLatin1String(shade)).arg(columns)};
+}
+
+// The row of the entries without a holder, shaded or not.
+QStringList missingRow(const Variant &list, bool shaded)
+{
+    QStringList marks;
+    if (shaded)
+        marks.append(QStringLiteral("shade"));
+    if (list.missingBold)
+        marks.append(QStringLiteral("bold"));
+    marks.append(QStringLiteral("span 6"));
+    return {list.missing + QLatin1Char('|') + marks.join(QLatin1Char(' '))};
 }
 
 // The two rows of a group of the holder and waste layouts: first date and
-// mass of the transfers and the acceptances, then the two last dates.
-QString groupRows(const char *label, const char *transferFirst, const char *transferMass,
-                  const char *acceptanceFirst, const char *acceptanceMass, const char *transferLast,
-                  const char *acceptanceLast)
+// mass of the transfers and the acceptances, then the two last dates. The
+// labels are lightly shaded in the holder layout.
+Rows groupRows(bool lightLabels, const char *transferFirst, const char *transferMass,
+               const char *acceptanceFirst, const char *acceptanceMass, const char *transferLast,
+               const char *acceptanceLast)
 {
-    const QString labelCell = text(label);
-    return tableRow(labelCell.arg(QStringLiteral("Przekazanie"))
-              + QStringLiteral("<td width='17%' align='center'><p>%1</p></td>").arg(text(transferFirst))
-              + QStringLiteral("<td width='16%' rowspan='2' align='center'><p>%1</p></td>").arg(text(transferMass))
-              + labelCell.arg(text("Przyjęcie"))
-              + QStringLiteral("<td width='17%' align='center'><p>%1</p></td>").arg(text(acceptanceFirst))
-              + QStringLiteral("<td width='16%' rowspan='2' align='center'><p>%1</p></td>").arg(text(acceptanceMass)))
-            + tableRow(QStringLiteral("<td align='center'><p>%1</p></td><td align='center'><p>%2</p></td>")
-                         .arg(text(transferLast), text(acceptanceLast)));
+    const char *const label = lightLabels ? "light rows 2 17% center" : "rows 2 17% center";
+    return {{cell("Przekazanie", label), cell(transferFirst, "17% center"), cell(transferMass, "rows 2 16% center"),
+             cell("Przyjęcie", label), cell(acceptanceFirst, "17% center"),
+             cell(acceptanceMass, "rows 2 16% center")},
+            {cell(transferLast, "center"), cell(acceptanceLast, "center")}};
 }
 
-const char *const ShadedLabel = "<td background-color=\"#f7f7f7\" width='17%' rowspan='2' align='center'><p>%1</p></td>";
-const char *const PlainLabel = "<td width='17%' rowspan='2' align='center'><p>%1</p></td>";
-
-// The totals row of the date layout.
 // The totals row of a day's holder in the date layout; the day's first asks
 // for the columns' widths.
-QString totalsRow(const char *transferCodes, const char *transferMass, const char *acceptanceCodes,
-                  const char *acceptanceMass, bool firstOfDay = false)
+QStringList totalsRow(const char *transferCodes, const char *transferMass, const char *acceptanceCodes,
+                      const char *acceptanceMass, bool firstOfDay = false)
 {
-    const QString label = firstOfDay
-            ? QStringLiteral("<td background-color=\"#f7f7f7\" width='17%'><p align='center'>%1</p></td>")
-            : QStringLiteral("<td background-color=\"#f7f7f7\"><p align='center'>%1</p></td>");
-    const QString codes = firstOfDay ? QStringLiteral("<td width='17%'><p align='center'>%1</p></td>")
-                                     : QStringLiteral("<td><p align='center'>%1</p></td>");
-    const QString sum = firstOfDay ? QStringLiteral("<td width='16%'><p align='center'>%1</p></td>")
-                                   : QStringLiteral("<td><p align='center'>%1</p></td>");
-    return tableRow(label.arg(QStringLiteral("Przekazanie")) + codes.arg(text(transferCodes))
-                    + sum.arg(text(transferMass)) + label.arg(text("Przyjęcie")) + codes.arg(text(acceptanceCodes))
-                    + sum.arg(text(acceptanceMass)));
+    const char *const label = firstOfDay ? "light 17% center" : "light center";
+    const char *const codes = firstOfDay ? "17% center" : "center";
+    const char *const sum = firstOfDay ? "16% center" : "center";
+    return {cell("Przekazanie", label), cell(transferCodes, codes), cell(transferMass, sum),
+            cell("Przyjęcie", label),   cell(acceptanceCodes, codes), cell(acceptanceMass, sum)};
+}
+
+// The row naming a waste: its code and its kind, bold in the shade given.
+QStringList wasteRow(const char *code, const char *kind, const char *codeForm, const char *kindForm)
+{
+    return {cell(code, codeForm), cell(kind, kindForm)};
 }
 
 } // namespace
@@ -140,19 +158,11 @@ private slots:
         source(list, {{3, 9001, "2024-03-07", 2, 1.5}});
         QString markup;
         list.layouts.ownerLayout(markup);
-        QCOMPARE(markup,
-                 QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" colspan='6'><p bold=\"1\">") + list.prefix
-                         + text("Alfa Długa 1 00-001 Gliwice |nr BDO: 000123</p></td></tr>"
-                                "<tr><td background-color=\"#f7f7f7\" align='center'><p bold=\"1\">01 01 01</p></td>"
-                                "<td background-color=\"#f7f7f7\" align='left' colspan='5'><p bold=\"1\">Gruz</p></td>"
-                                "</tr><tr><td background-color=\"#f7f7f7\" width='17%' rowspan='2' align='center'>"
-                                "<p>Przekazanie</p></td><td width='17%' align='center'><p></p></td>"
-                                "<td width='16%' rowspan='2' align='center'><p>0,000</p></td>"
-                                "<td background-color=\"#f7f7f7\" width='17%' rowspan='2' align='center'>"
-                                "<p>Przyjęcie</p></td><td width='17%' align='center'><p>07-03-2024</p></td>"
-                                "<td width='16%' rowspan='2' align='center'><p>1,500</p></td></tr>"
-                                "<tr><td align='center'><p></p></td><td align='center'><p>07-03-2024</p></td></tr>"
-                                "</table>"));
+        QVERIFY(markup.startsWith(QStringLiteral("<table>")));
+        QVERIFY(markup.endsWith(QStringLiteral("</table>")));
+        QCOMPARE(CellForms::table(markup), Rows({holderRow(list, "shade", 6, Alfa),
+                                        wasteRow("01 01 01", "Gruz", "light bold center", "light bold span 5 left")})
+                                          + groupRows(true, "", "0,000", "07-03-2024", "1,500", "", "07-03-2024"));
     }
 
     void ownerLayout_data() { variants(); }
@@ -169,26 +179,21 @@ private slots:
                       {4, 9001, "2024-06-01", 2, 0.5}, {0, 9001, "2024-06-02", 1, 2},
                       {5, 9002, "2024-06-03", 2, 1}, {99, 9001, "2024-06-01", 2, 7},
                       {QVariant(), 9001, "2024-06-01", 1, 7}, {3, 9999, "2024-06-01", 1, 7}});
-        const char *const line = "<td background-color=\"#e5e5e5\" colspan='6'>";
-        const QString gruz = tableRow(text("<td background-color=\"#f7f7f7\" align='center'><p bold=\"1\">01 01 01</p></td>"
-                                     "<td background-color=\"#f7f7f7\" align='left' colspan='5'><p bold=\"1\">Gruz"
-                                     "</p></td>"));
-        const QString glass = tableRow(text("<td background-color=\"#f7f7f7\" align='center'><p bold=\"1\">02 02 02</p>"
-                                      "</td><td background-color=\"#f7f7f7\" align='left' colspan='5'>"
-                                      "<p bold=\"1\">Szkło &lt;zielone&gt;</p></td>"));
-        const QString expected = QStringLiteral("<table>") + ownerRow(list, line, Escaped) + glass
-                + groupRows(ShadedLabel, "", "0,000", "03-06-2024", "1,000", "", "03-06-2024")
-                + ownerRow(list, line, Alfa) + gruz
-                + groupRows(ShadedLabel, "02-05-2024", "6,000", "", "0,000", "25-05-2024", "") + glass
-                + groupRows(ShadedLabel, "", "0,000", "01-05-2024", "1,250", "", "01-05-2024")
-                + ownerRow(list, line, Namesake) + gruz
-                + groupRows(ShadedLabel, "", "0,000", "01-06-2024", "0,500", "", "01-06-2024")
-                + tableRow(text(line) + list.missing + QStringLiteral("</td>")) + gruz
-                + groupRows(ShadedLabel, "02-06-2024", "2,000", "", "0,000", "02-06-2024", "")
-                + QStringLiteral("</table>");
+        const QStringList gruz = wasteRow("01 01 01", "Gruz", "light bold center", "light bold span 5 left");
+        const QStringList glass =
+                wasteRow("02 02 02", "Szkło <zielone>", "light bold center", "light bold span 5 left");
+        const Rows expected = Rows({holderRow(list, "shade", 6, Escaped), glass})
+                + groupRows(true, "", "0,000", "03-06-2024", "1,000", "", "03-06-2024")
+                + Rows({holderRow(list, "shade", 6, Alfa), gruz})
+                + groupRows(true, "02-05-2024", "6,000", "", "0,000", "25-05-2024", "") + Rows({glass})
+                + groupRows(true, "", "0,000", "01-05-2024", "1,250", "", "01-05-2024")
+                + Rows({holderRow(list, "shade", 6, Namesake), gruz})
+                + groupRows(true, "", "0,000", "01-06-2024", "0,500", "", "01-06-2024")
+                + Rows({missingRow(list, true), gruz})
+                + groupRows(true, "02-06-2024", "2,000", "", "0,000", "02-06-2024", "");
         QString markup;
         list.layouts.ownerLayout(markup);
-        QCOMPARE(markup, expected);
+        QCOMPARE(CellForms::table(markup), expected);
     }
 
     void dateLayout_data() { variants(); }
@@ -204,20 +209,18 @@ private slots:
         source(list, {{3, 9001, "2024-05-02", 2, 1}, {3, 9001, "2024-05-02", 2, 2}, {3, 9002, "2024-05-02", 1, 0.5},
                       {QVariant(), 9001, "2024-05-02", 2, 1}, {0, 9002, "2024-05-02", 1, 1},
                       {99, 9001, "2024-05-03", 2, 4}, {99, 9999, "2024-05-03", 2, 4}});
-        const QString missing = tableRow(QStringLiteral("<td colspan='6'>") + list.missing + QStringLiteral("</td>"));
-        const char *const line = "<td background-color=\"#f7f7f7\" colspan='6'>";
-        const QString day = QStringLiteral(
-                "<tr><td background-color=\"#e5e5e5\" colspan='6'><p bold=\"1\" align='center'>%1</p></td></tr>");
-        const QString expected = QStringLiteral("<table></table><table>") + day.arg(QStringLiteral("02-05-2024"))
-                + missing + totalsRow("", "0,000", "01 01 01", "1,000", true)
-                + ownerRow(list, line, Alfa) + totalsRow("02 02 02", "0,500", "01 01 01\n01 01 01", "3,000")
-                + missing + totalsRow("02 02 02", "1,000", "", "0,000")
-                + QStringLiteral("</table><table>") + day.arg(QStringLiteral("03-05-2024"))
-                + ownerRow(list, line, Deleted) + totalsRow("", "0,000", "01 01 01", "4,000", true)
-                + QStringLiteral("</table>");
+        const auto day = [](const char *date) { return QStringList{cell(date, "shade bold span 6 center")}; };
+        // A table before the first day's, empty, then a table per day.
+        const QList<Rows> expected{
+                Rows(),
+                {day("02-05-2024"), missingRow(list, false), totalsRow("", "0,000", "01 01 01", "1,000", true),
+                 holderRow(list, "light", 6, Alfa), totalsRow("02 02 02", "0,500", "01 01 01\n01 01 01", "3,000"),
+                 missingRow(list, false), totalsRow("02 02 02", "1,000", "", "0,000")},
+                {day("03-05-2024"), holderRow(list, "light", 6, Deleted),
+                 totalsRow("", "0,000", "01 01 01", "4,000", true)}};
         QString markup;
         list.layouts.dateLayout(markup);
-        QCOMPARE(markup, expected);
+        QCOMPARE(CellForms::tables(markup), expected);
     }
 
     void wasteLayout_data() { variants(); }
@@ -231,23 +234,20 @@ private slots:
         source(list, {{3, 9001, "2024-05-10", 1, 1}, {3, 9001, "2024-05-02", 1, 2}, {3, 9001, "2024-05-25", 1, 3},
                       {99, 9001, "2024-05-05", 2, 1}, {0, 9002, "2024-05-06", 2, 1.5},
                       {5, 9002, "2024-05-07", 2, 1}});
-        const char *const line = "<td background-color=\"#f7f7f7\" colspan='6'>";
-        const QString heading = QStringLiteral(
-                "<tr><td background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1</p></td>"
-                "<td background-color=\"#e5e5e5\" align='center' colspan='5'><p bold=\"1\">%2</p></td></tr>");
-        const QString expected = QStringLiteral("<table>")
-                + heading.arg(QStringLiteral("01 01 01"), QStringLiteral("Gruz")) + ownerRow(list, line, Deleted)
-                + groupRows(PlainLabel, "", "0,000", "05-05-2024", "1,000", "", "05-05-2024")
-                + ownerRow(list, line, Alfa)
-                + groupRows(PlainLabel, "02-05-2024", "6,000", "", "0,000", "25-05-2024", "")
-                + heading.arg(QStringLiteral("02 02 02"), text("Szkło &lt;zielone&gt;")) + ownerRow(list, line, Escaped)
-                + groupRows(PlainLabel, "", "0,000", "07-05-2024", "1,000", "", "07-05-2024")
-                + tableRow(QStringLiteral("<td colspan='6'>") + list.missing + QStringLiteral("</td>"))
-                + groupRows(PlainLabel, "", "0,000", "06-05-2024", "1,500", "", "06-05-2024")
-                + QStringLiteral("</table>");
+        const auto heading = [](const char *code, const char *kind) {
+            return wasteRow(code, kind, "shade bold center", "shade bold span 5 center");
+        };
+        const Rows expected = Rows({heading("01 01 01", "Gruz"), holderRow(list, "light", 6, Deleted)})
+                + groupRows(false, "", "0,000", "05-05-2024", "1,000", "", "05-05-2024")
+                + Rows({holderRow(list, "light", 6, Alfa)})
+                + groupRows(false, "02-05-2024", "6,000", "", "0,000", "25-05-2024", "")
+                + Rows({heading("02 02 02", "Szkło <zielone>"), holderRow(list, "light", 6, Escaped)})
+                + groupRows(false, "", "0,000", "07-05-2024", "1,000", "", "07-05-2024")
+                + Rows({missingRow(list, false)})
+                + groupRows(false, "", "0,000", "06-05-2024", "1,500", "", "06-05-2024");
         QString markup;
         list.layouts.wasteLayout(markup);
-        QCOMPARE(markup, expected);
+        QCOMPARE(CellForms::table(markup), expected);
     }
 
     void operationLayout_data() { variants(); }
@@ -263,25 +263,23 @@ private slots:
         source(list, {{3, 9001, "2024-05-25", 2, 1}, {3, 9001, "2024-05-02", 2, 2}, {3, 9001, "2024-05-10", 2, 3},
                       {4, 9002, "", 2, 1}, {5, 9002, "2024-06-01", 1, 0.25}, {99, 9001, "2024-06-01", 1, 7},
                       {QVariant(), 9001, "2024-06-01", 1, 7}});
-        const char *const line = "<td background-color=\"#f7f7f7\" colspan='3'>";
-        const QString heading = QStringLiteral(
-                "<tr><td background-color=\"#e5e5e5\" colspan='3'><p bold=\"1\" align='center'>%1</p></td></tr>");
-        const QString summary = QStringLiteral("<tr><td width='34%'><p align='center'>%1</p></td>"
-                                               "<td width='33%'><p align='center'>%2</p></td>"
-                                               "<td width='33%'><p align='center'>%3</p></td></tr>");
-        const QString expected = QStringLiteral("<table>") + heading.arg(text("Przyjęcie odpadów"))
-                + ownerRow(list, line, Alfa)
-                + summary.arg(QStringLiteral("01 01 01"), QStringLiteral("02-05-2024 - 25-05-2024"),
-                              QStringLiteral("6,000"))
-                + ownerRow(list, line, Namesake)
-                + summary.arg(QStringLiteral("02 02 02"), QStringLiteral(" - "), QStringLiteral("1,000"))
-                + heading.arg(text("Przekazanie odpadów")) + ownerRow(list, line, Escaped)
-                + summary.arg(QStringLiteral("02 02 02"), QStringLiteral("01-06-2024 - 01-06-2024"),
-                              QStringLiteral("0,250"))
-                + QStringLiteral("</table>");
+        const auto heading = [](const char *operation) {
+            return QStringList{cell(operation, "shade bold span 3 center")};
+        };
+        const auto summary = [](const char *codes, const char *dates, const char *mass) {
+            return QStringList{cell(codes, "34% center"), cell(dates, "33% center"), cell(mass, "33% center")};
+        };
+        const Rows expected{heading("Przyjęcie odpadów"),
+                            holderRow(list, "light", 3, Alfa),
+                            summary("01 01 01", "02-05-2024 - 25-05-2024", "6,000"),
+                            holderRow(list, "light", 3, Namesake),
+                            summary("02 02 02", " - ", "1,000"),
+                            heading("Przekazanie odpadów"),
+                            holderRow(list, "light", 3, Escaped),
+                            summary("02 02 02", "01-06-2024 - 01-06-2024", "0,250")};
         QString markup;
         list.layouts.operationLayout(markup);
-        QCOMPARE(markup, expected);
+        QCOMPARE(CellForms::table(markup), expected);
     }
 };
 

@@ -1,8 +1,10 @@
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "transfercards/TransferCardPieces.h"
+#include "testing/CardCells.h"
 #include "frame/SourceText.h"
 
+#include "CellForms.h"
 #include "MarkupCells.h"
 #include "TestMain.h"
 
@@ -59,12 +61,48 @@ QSqlRecord consignment(int type)
     return row;
 }
 
-const char *const Signature2015 =
-        "<tr><td width='32%' align='left'><p>Potwierdzam przekazanie odpadu</p><p spacing-top='83'>data, "
-        "pieczęć i podpis</p></td><td width='34%' align='left'><p>Potwierdzam przyjęcie odpadów do "
-        "transportu i wykonanie usługi transportu</p><p spacing-top='70'>data, pieczęć i podpis</p></td>"
-        "<td align='left' colspan='2'><p>Potwierdzam przyjęcie odpadu</p><p spacing-top='83'>data, "
-        "pieczęć i podpis</p></td></tr></table>";
+using Rows = CellForms::Rows;
+using CardCells::cell;
+using CardCells::paragraphValues;
+using CardCells::signatureRow;
+
+
+const char *const Carrier2015 = "Potwierdzam przyjęcie odpadów do transportu i wykonanie usługi transportu";
+const char *const Signature2015 = "data, pieczęć i podpis";
+
+// The holder table of the cards before May 2019 and the two tables after
+// it, as a card whose company receives the waste prints them.
+QList<Rows> receivedHolderTables(const char *separator)
+{
+    const auto holder = [separator](const char *caption, const char *name, const char *address,
+                                    const char *form) {
+        return text(caption) + QLatin1String(separator) + text(name) + QLatin1Char('\n') + text(address)
+                + QLatin1Char('|') + QLatin1String(form);
+    };
+    const QString number = cell("Nr rejestrowy", "shade bold span 2");
+    return {{{holder("Nazwa i adres posiadacza odpadów, który przekazuje odpad", "Partner",
+                     "Partner ul.\n00-001 Warszawa", "span 4 left top"),
+              holder("Nazwa i adres posiadacza odpadów transportującego odpad", "Przewoźnik",
+                     "Przewoźnik ul.\n00-001 Warszawa", "span 4 rows 2 left top"),
+              holder("Nazwa i adres posiadacza odpadów, który przejmuje odpad", "Firma <Eko> & syn",
+                     "Lipowa 5/2\n26-600 Radom", "span 4 left top")},
+             {cell("Miejsce prowadzenia działalności\nPartner plac\n00-002 Kielce", "bold span 4 left top"),
+              cell("Miejsce prowadzenia działalności\nPolna 12\n90-001 Łódź", "bold span 4 left top")},
+             {number, cell("Partner nr", "span 2"), number, cell("Przewoźnik nr", "span 2"), number,
+              cell("000012345", "span 2")}}};
+}
+
+// The two tables after the holders: the holder the waste goes to (the
+// place of business of the value's second paragraph is left out by
+// MarkupCells, which reads the paragraph it stands in as that of the name)
+// and the empty processing cell.
+QList<Rows> targetTables(const char *receiver)
+{
+    return {{{cell("Posiadacz odpadów, któremu należy przekazać odpad", "shade 32%"), cell(receiver, "68%"),
+              QString()}},
+            {{cell("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad", "shade 32%"),
+              cell("", "68%")}}};
+}
 
 } // namespace
 
@@ -119,10 +157,9 @@ private slots:
 
     void tables()
     {
-        QCOMPARE(TransferCardPieces::wasteCodeKindTable(QString(), QString()),
-                 QStringLiteral("<table><tr><td background-color='#e5e5e5' width='10%'><p>Kod odpadu</p></td>"
-                                "<td width='23%'><p></p></td><td background-color='#e5e5e5' width='10%'>"
-                                "<p>Rodzaj odpadu</p></td><td width='58%'><p></p></td></tr></table>"));
+        QCOMPARE(CellForms::table(TransferCardPieces::wasteCodeKindTable(QString(), QString())),
+                 Rows({{cell("Kod odpadu", "shade 10%"), cell("", "23%"), cell("Rodzaj odpadu", "shade 10%"),
+                        cell("", "58%")}}));
         // The consignments' column heads, shaded, bold and centred, head
         // every sheet.
         const MarkupCells::Table masses
@@ -139,41 +176,48 @@ private slots:
             QVERIFY(cell.bold);
             QCOMPARE(cell.align, QStringLiteral("center"));
         }
-        QCOMPARE(TransferCardPieces::transferMassRow(QStringLiteral("05.03.2018"), 2.5, QVariant()),
-                 QStringLiteral("<tr><td><p align='center'>05.03.2018</p></td><td><p align='center'>2,50</p>"
-                                "</td><td><p align='center'></p></td><td></td></tr>"));
+        QCOMPARE(CellForms::table(QStringLiteral("<table>")
+                                  + TransferCardPieces::transferMassRow(QStringLiteral("05.03.2018"), 2.5, QVariant())
+                                  + QStringLiteral("</table>")),
+                 Rows({{cell("05.03.2018", "center"), cell("2,50", "center"), cell("", "center"), QString()}}));
     }
 
     void requests_data()
     {
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QList<int>>("values");
-        QTest::addColumn<QString>("yes");
-        QTest::addColumn<QString>("no");
-        QTest::newRow("yes") << QStringList({"TAK", "NIE"}) << QList<int>({1, 0}) << "1" << "0";
-        QTest::newRow("neither") << QStringList({"TAK", "NIE"}) << QList<int>({0, 0}) << "0" << "0";
-        QTest::newRow("both") << QStringList({"a", "b"}) << QList<int>({1, 1}) << "1" << "1";
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("no");
+        QTest::newRow("yes") << QStringList({"TAK", "NIE"}) << QList<int>({1, 0}) << true << false;
+        QTest::newRow("neither") << QStringList({"TAK", "NIE"}) << QList<int>({0, 0}) << false << false;
+        QTest::newRow("both") << QStringList({"a", "b"}) << QList<int>({1, 1}) << true << true;
         // Shorter lists than the two boxes: a missing value is 0.
-        QTest::newRow("one each") << QStringList({"TAK"}) << QList<int>({1}) << "1" << "0";
-        QTest::newRow("none") << QStringList() << QList<int>() << "0" << "0";
+        QTest::newRow("one each") << QStringList({"TAK"}) << QList<int>({1}) << true << false;
+        QTest::newRow("none") << QStringList() << QList<int>() << false << false;
     }
 
     void requests()
     {
         QFETCH(QStringList, answers);
         QFETCH(QList<int>, values);
-        QFETCH(QString, yes);
-        QFETCH(QString, no);
-        QCOMPARE(TransferCardPieces::requestTable(QStringLiteral("Wniosek\ndrugi"), answers, values),
-                 QStringLiteral("<table border=\"1\"><tr border=\"1\"><td border=\"1\" background-color='#e5e5e5' "
-                                "width=\"32%\"><p>Wniosek\ndrugi</p></td><td border=\"0\" width='33%' "
-                                "align=\"center\"><p>TAK</p><check checked=\"")
-                         + yes
-                         + QStringLiteral("\"/></td><td border=\"0\" width='34%' align=\"center\"><p>NIE</p>"
-                                          "<check checked=\"")
-                         + no
-                         + QStringLiteral("\"/></td><td border=\"0\" width='1%' align=\"center\"></td>"
-                                          "<td border=\"1\" width='0%' align=\"center\"></td></tr></table>"));
+        QFETCH(bool, yes);
+        QFETCH(bool, no);
+        const QString table = TransferCardPieces::requestTable(QStringLiteral("Wniosek\ndrugi"), answers, values);
+        // A framed table of one framed row.
+        QVERIFY(table.startsWith(QStringLiteral("<table border=\"1\"><tr border=\"1\"><td")));
+        // The request shaded, the two boxes centred under their answers, two
+        // narrow cells closing the frame.
+        QCOMPARE(CellForms::table(table),
+                 Rows({{cell("Wniosek\ndrugi", "shade 32%"), cell("TAK", "33% center"), cell("NIE", "34% center"),
+                        cell("", "1% center"), cell("", "center")}}));
+        const MarkupCells::Row row = MarkupCells::tables(table).value(0).value(0);
+        QCOMPARE(row.cells.at(1).checks, QList<bool>({yes}));
+        QCOMPARE(row.cells.at(2).checks, QList<bool>({no}));
+        QStringList borders;
+        for (const MarkupCells::Cell &cell : row.cells)
+            borders.append(cell.attributes.value(QStringLiteral("border")));
+        QCOMPARE(borders, QStringList({"1", "0", "0", "0", "1"}));
+        QCOMPARE(row.cells.at(4).attributes.value(QStringLiteral("width")), QStringLiteral("0%"));
     }
 
     void requestWithMismatchedLists()
@@ -182,87 +226,82 @@ private slots:
                  QStringLiteral("<p>!!!</p>"));
     }
 
+    // The confirmations over the room to sign, in small print on the cards
+    // of 2019.
     void signatureRows()
     {
-        QCOMPARE(TakeWasteCard2015(false).transferSignatureRow2015(), text(Signature2015));
-        QCOMPARE(TakeWasteCard2019(false).transferSignatureRow2019(),
-                 text("<tr><td width='32%' align='left'><p font-size=\"7\">Potwierdzam przekazanie odpadu</p>"
-                      "<p font-size=\"7\" spacing-top='93'>data i podpis</p></td><td width='34%' "
-                      "align='left'><p font-size=\"7\">Potwierdzam przyjęcie odpadów do transportu i "
-                      "wykonanie\nusługi transportu</p><p font-size=\"7\" spacing-top='83'>data i podpis</p>"
-                      "</td><td align='left' colspan='2'><p font-size=\"7\">Potwierdzam przyjęcie odpadu</p>"
-                      "<p font-size=\"7\" spacing-top='93'>data i podpis</p></td></tr></table>"));
+        const QString older = TakeWasteCard2015(false).transferSignatureRow2015();
+        QVERIFY(older.endsWith(QStringLiteral("</tr></table>")));
+        QCOMPARE(CellForms::table(QStringLiteral("<table>") + older), signatureRow(Carrier2015, Signature2015));
+        QCOMPARE(paragraphValues(older, "spacing-top"), QList<int>({83, 70, 83}));
+        QCOMPARE(paragraphValues(older, "font-size"), QList<int>());
+        const QString newer = TakeWasteCard2019(false).transferSignatureRow2019();
+        QCOMPARE(CellForms::table(QStringLiteral("<table>") + newer),
+                 signatureRow("Potwierdzam przyjęcie odpadów do transportu i wykonanie\nusługi transportu",
+                              "data i podpis"));
+        QCOMPARE(paragraphValues(newer, "spacing-top"), QList<int>({93, 83, 93}));
+        QCOMPARE(paragraphValues(newer, "font-size"), QList<int>({7, 7, 7, 7, 7, 7}));
     }
 
     void receivedHeader2015()
     {
         const TransferCardHeaderValues values = TransferCard::headerValues(
                 consignment(2), company(), owner("Przewoźnik"), owner("Partner"));
-        const QString expected = text(
-                "<table><tr><td background-color='#e5e5e5' width='60%'><p bold='1' align='center'>KARTA "
-                "PRZEKAZANIA ODPADÓW</p></td><td background-color='#e5e5e5' width='10%'><p bold='1'>Nr "
-                "karty</p></td><td width='10%'><p>12/2018</p></td><td background-color='#e5e5e5' "
-                "width='10%'><p bold='1'>Rok kalendarzowy</p></td><td width='10%'><p>2018</p></td></tr>"
-                "</table>"
-                "<table><tr>"
-                "<td colspan='4' align='left top'><p>Nazwa i adres posiadacza odpadów, który przekazuje "
-                "odpad\n\n<p>Partner</p></p><p>Partner ul.\n00-001 Warszawa</p></td>"
-                "<td colspan='4' align='left top' rowspan='2'><p>Nazwa i adres posiadacza odpadów "
-                "transportującego odpad\n\n<p>Przewoźnik</p></p><p>Przewoźnik ul.\n00-001 Warszawa</p></td>"
-                "<td colspan='4' align='left top'><p>Nazwa i adres posiadacza odpadów, który przejmuje "
-                "odpad\n\n<p>Firma &lt;Eko&gt; & syn</p></p><p>Lipowa 5/2\n26-600 Radom</p></td></tr>"
-                "<tr><td colspan='4' align='left top'><p bold='1'>Miejsce prowadzenia działalności</p>"
-                "<p>Partner plac\n00-002 Kielce</p></td><td colspan='4' align='left top'><p bold='1'>"
-                "Miejsce prowadzenia działalności</p><p>Polna 12\n90-001 Łódź</p></td></tr>"
-                "<tr><td colspan='2' background-color='#e5e5e5'><p bold='1'>Nr rejestrowy</p></td>"
-                "<td colspan='2'><p><p>Partner nr</p></p></td>"
-                "<td colspan='2' background-color='#e5e5e5'><p bold='1'>Nr rejestrowy</p></td>"
-                "<td colspan='2'><p><p>Przewoźnik nr</p></p></td>"
-                "<td colspan='2' background-color='#e5e5e5'><p bold='1'>Nr rejestrowy</p></td>"
-                "<td colspan='2'><p><p>000012345</p></p></td></tr>"
-                "<tr><td width='7%' background-color='#e5e5e5'><p>NIP</p></td><td width='10%'><p><p>Partner "
-                "nip</p></p></td><td width='7%' background-color='#e5e5e5'><p>REGON</p></td><td "
-                "width='8%'><p>Partner regon</p></td><td width='7%' background-color='#e5e5e5'><p>NIP</p>"
-                "</td><td width='10%'><p><p>Przewoźnik nip</p></p></td><td width='7%' "
-                "background-color='#e5e5e5'><p>REGON</p></td><td width='9%'><p>Przewoźnik regon</p></td>"
-                "<td width='7%' background-color='#e5e5e5'><p>NIP</p></td><td width='11%'><p><p>5250001009"
-                "</p></p></td><td width='8%' background-color='#e5e5e5'><p>REGON</p></td><td width='9%'>"
-                "<p>012345678</p></td></tr></table>"
-                "<table border=\"1\"><tr border=\"1\"><td width='32%' background-color='#e5e5e5'><p>"
-                "Posiadacz odpadów, któremu należy przekazać odpad</p></td><td width='68%'><p><p>Firma "
-                "&lt;Eko&gt; & syn</p>\nPolna 12\n90-001 Łódź</p></td><td border=\"0\" width='0%'></td>"
-                "</tr></table>"
-                "<table border=\"1\"><tr border=\"1\"><td width='32%' background-color='#e5e5e5'><p>Rodzaj "
-                "procesu przetwarzania, któremu powinien zostać poddany odpad</p></td><td width='68%'><p>"
-                "</p></td></tr></table>");
-        QCOMPARE(TakeWasteCard2015(false).transferCardHeader2015(values), expected);
+        const QString header = TakeWasteCard2015(false).transferCardHeader2015(values);
+        QList<Rows> holders = receivedHolderTables("\n\n");
+        holders.first().append({cell("NIP", "shade 7%"), cell("Partner nip", "10%"), cell("REGON", "shade 7%"),
+                                cell("Partner regon", "8%"), cell("NIP", "shade 7%"),
+                                cell("Przewoźnik nip", "10%"), cell("REGON", "shade 7%"),
+                                cell("Przewoźnik regon", "9%"), cell("NIP", "shade 7%"), cell("5250001009", "11%"),
+                                cell("REGON", "shade 8%"), cell("012345678", "9%")});
+        QCOMPARE(CellForms::tables(header),
+                 QList<Rows>({{{cell("KARTA PRZEKAZANIA ODPADÓW", "shade bold 60% center"),
+                                cell("Nr karty", "shade bold 10%"), cell("12/2018", "10%"),
+                                cell("Rok kalendarzowy", "shade bold 10%"), cell("2018", "10%")}}})
+                         + holders + targetTables("Firma <Eko> & syn"));
+        QVERIFY(header.contains(text("&lt;Eko&gt; & syn</p>\nPolna 12\n90-001 Łódź</p>")));
+        // The processing cell's frame ends in a cell without one.
+        QCOMPARE(MarkupCells::tables(header).at(2).at(0).cells.at(2).attributes.value(QStringLiteral("border")),
+                 QStringLiteral("0"));
     }
 
     void transferredHeader2015()
     {
         const QString header = TakeWasteCard2015(false).transferCardHeader2015(TransferCard::headerValues(
                 consignment(1), company(), owner("Przewoźnik"), owner("Partner")));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(header);
+        QCOMPARE(tables.size(), 4);
+        const MarkupCells::Table holders = tables.at(1);
         // The company transfers: first column; the partner takes over: third.
-        QVERIFY(header.contains(text("przekazuje odpad\n\n<p>Firma &lt;Eko&gt; & syn</p></p><p>Lipowa 5/2\n"
-                                     "26-600 Radom</p></td>")));
-        QVERIFY(header.contains(text("transportującego odpad\n\n<p>Przewoźnik</p></p>")));
-        QVERIFY(header.contains(text("przejmuje odpad\n\n<p>Partner</p></p><p>Partner ul.\n00-001 Warszawa"
-                                     "</p></td>")));
-        QVERIFY(header.contains(text("<p>Polna 12\n90-001 Łódź</p></td><td colspan='4' align='left top'><p "
-                                     "bold='1'>Miejsce prowadzenia działalności</p><p>Partner plac\n00-002 "
-                                     "Kielce</p></td>")));
-        QVERIFY(header.contains(text("<td width='68%'><p><p>Partner</p>\nPartner plac\n00-002 Kielce</p>")));
-        QVERIFY(header.contains(QStringLiteral("<td width='8%'><p>012345678</p></td>")));
+        QCOMPARE(MarkupCells::texts(holders.at(0)),
+                 QStringList({text("Nazwa i adres posiadacza odpadów, który przekazuje odpad\n\nFirma <Eko> & syn\n"
+                                   "Lipowa 5/2\n26-600 Radom"),
+                              text("Nazwa i adres posiadacza odpadów transportującego odpad\n\nPrzewoźnik\n"
+                                   "Przewoźnik ul.\n00-001 Warszawa"),
+                              text("Nazwa i adres posiadacza odpadów, który przejmuje odpad\n\nPartner\n"
+                                   "Partner ul.\n00-001 Warszawa")}));
+        QCOMPARE(CellForms::forms(holders.at(1)),
+                 QStringList({cell("Miejsce prowadzenia działalności\nPolna 12\n90-001 Łódź", "bold span 4 left top"),
+                              cell("Miejsce prowadzenia działalności\nPartner plac\n00-002 Kielce",
+                                   "bold span 4 left top")}));
+        QCOMPARE(CellForms::form(holders.at(3).cells.at(3)), cell("012345678", "8%"));
+        QCOMPARE(MarkupCells::texts(tables.at(2).at(0)).at(1), QStringLiteral("Partner"));
+        QVERIFY(header.contains(text("<p>Partner</p>\nPartner plac\n00-002 Kielce</p>")));
     }
 
+    // Without a carrier its name, address, number and NIP are empty and its
+    // REGON cell keeps its width.
     void headerWithoutCarrier()
     {
         const QString header = TakeWasteCard2015(false).transferCardHeader2015(TransferCard::headerValues(
                 consignment(2), company(), QSqlRecord(), owner("Partner")));
-        QVERIFY(header.contains(text("transportującego odpad\n\n<p></p></p><p>\n </p></td>")));
-        QVERIFY(header.contains(QStringLiteral("<td colspan='2'><p><p></p></p></td>")));
-        QVERIFY(header.contains(QStringLiteral("<td width='10%'><p><p></p></p></td>")));
-        QVERIFY(header.contains(QStringLiteral("<td width='9%'><p></p></td>")));
+        const MarkupCells::Table holders = MarkupCells::tables(header).value(1);
+        QCOMPARE(holders.size(), 4);
+        QCOMPARE(holders.at(0).cells.at(1).text,
+                 text("Nazwa i adres posiadacza odpadów transportującego odpad\n\n\n\n "));
+        QCOMPARE(CellForms::form(holders.at(2).cells.at(3)), cell("", "span 2"));
+        QCOMPARE(CellForms::forms(holders.at(3)).mid(5, 3),
+                 QStringList({cell("", "10%"), cell("REGON", "shade 7%"), cell("", "9%")}));
     }
 
     void cardNumbers_data()
@@ -290,21 +329,17 @@ private slots:
                 consignment(2), company(), owner("Przewoźnik"), owner("Partner")));
         QVERIFY(!header.contains(QStringLiteral("REGON")));
         QVERIFY(!header.contains(QStringLiteral("regon")));
-        QVERIFY(header.contains(text("<td colspan='4' align='left top'><p font-size=\"7\">Nazwa i adres "
-                                     "posiadacza odpadów, który przekazuje odpad\n</p><p><p>Partner</p></p>"
-                                     "<p>Partner ul.\n00-001 Warszawa</p></td>")));
-        QVERIFY(header.contains(text("<td colspan='4' align='left top' rowspan='2'><p font-size=\"7\">Nazwa "
-                                     "i adres posiadacza odpadów transportującego odpad\n</p><p><p>Przewoźnik"
-                                     "</p></p>")));
-        QVERIFY(header.contains(text("<td colspan='4' align='left top'><p font-size=\"7\">Nazwa i adres "
-                                     "posiadacza odpadów, który przejmuje odpad\n</p><p><p>Firma")));
-        QVERIFY(header.contains(
-                QStringLiteral("<tr><td colspan='2' width='16%' background-color='#e5e5e5'><p>NIP</p></td>"
-                               "<td colspan='2' width='16%'><p><p>Partner nip</p></p></td>"
-                               "<td colspan='2' width='17%' background-color='#e5e5e5'><p>NIP</p></td>"
-                               "<td colspan='2' width='17%'><p><p>Przewoźnik nip</p></p></td>"
-                               "<td colspan='2' width='17%' background-color='#e5e5e5'><p>NIP</p></td>"
-                               "<td colspan='2' width='17%'><p><p>5250001009</p></p></td></tr></table>")));
+        // The holders' captions in small print, each name in a paragraph of
+        // its own; the NIP row over two grid columns each.
+        QList<Rows> holders = receivedHolderTables("\n\n");
+        holders.first().append({cell("NIP", "shade span 2 16%"), cell("Partner nip", "span 2 16%"),
+                                cell("NIP", "shade span 2 17%"), cell("Przewoźnik nip", "span 2 17%"),
+                                cell("NIP", "shade span 2 17%"), cell("5250001009", "span 2 17%")});
+        QCOMPARE(CellForms::tables(header).mid(1), holders + targetTables("Firma <Eko> & syn"));
+        const MarkupCells::Row names = MarkupCells::tables(header).at(1).at(0);
+        for (const MarkupCells::Cell &holder : names.cells)
+            QCOMPARE(holder.paragraphs, 3);
+        QCOMPARE(paragraphValues(header, "font-size"), QList<int>({7, 7, 7}));
     }
 
     void blankForms()
@@ -321,7 +356,7 @@ private slots:
         QVERIFY(form.contains(QStringLiteral("<td width='23%'><p><p></p><p></p></p></td>")));
         QVERIFY(form.contains(QStringLiteral("<tr><td><p align='center'><p></p><p></p></p></td><td><p "
                                              "align='center'></p></td><td><p align='center'></p></td><td></td></tr>")));
-        QVERIFY(form.endsWith(text(Signature2015)));
+        QVERIFY(form.endsWith(TakeWasteCard2015(true).transferSignatureRow2015()));
         QCOMPARE(TakeWasteCard2015(true).formGroups(), 0);
         QCOMPARE(TakeWasteCard2015(false).formGroups(), 0x1F000023);
 
