@@ -381,6 +381,10 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     if (!waitForPreview(page.get(), 3600, result)) {
         if (result.failure.isEmpty() && result.messages.isEmpty())
             result.failure = QStringLiteral("no page shown");
+        // A document that ends with no page ("Brak dokumentów…") was still
+        // worked on beside the window.
+        result.longestGapSeconds = watch.longestGap();
+        result.progressSeconds = watch.progressShown();
         result.peakKiB = peakMemoryKiB();
         return result;
     }
