@@ -528,26 +528,25 @@ QString Document::address(const QString &title, const QVariant &voivodeship,
                           const QVariant &house, const QVariant &flat,
                           const QVariant &postcode) const
 {
-    QString markup = QStringLiteral("<table>");
-    markup += filledIn(QStringLiteral("<tr><td align=\"center\" colspan=\"5\"><p bold=\"1\">%1</p></td></tr>"),
-                       Markup::escape(title));
-    markup += filledIn(QStringLiteral(
-                               "<tr><td width=\"20%\"><p>Województwo</p><p>%1</p></td>"
-                               "<td width=\"20%\"><p>Gmina</p><p>%2</p></td>"
-                               "<td width=\"20%\"><p>Miejscowość</p><p>%3</p></td>"
-                               "<td width=\"20%\"><p>Telefon służbowy</p><p>%4</p></td>"
-                               "<td width=\"20%\"><p>Faks służbowy</p><p>%5</p></td></tr>"),
-                       Markup::escape(voivodeship), Markup::escape(commune), Markup::escape(locality),
-                       Markup::escape(phone), Markup::escape(fax));
-    markup += filledIn(QStringLiteral(
-                               "<tr><td colspan=\"2\"><p>Ulica</p><p>%1</p></td>"
-                               "<td><p>Nr domu</p><p>%2</p></td>"
-                               "<td><p>Nr lokalu</p><p>%3</p></td>"
-                               "<td><p>Kod pocztowy</p><p>%4</p></td></tr>"),
-                       Markup::escape(street), Markup::escape(house), Markup::escape(flat),
-                       Markup::escape(postcode));
-    markup += QStringLiteral("</table>");
-    return markup;
+    const auto field = [](const char *caption, const QVariant &value) {
+        return TableCell::form().width(20).captioned(QString::fromUtf8(caption), value);
+    };
+    const auto part = [](const char *caption, const QVariant &value) {
+        return TableCell::form().captioned(QString::fromUtf8(caption), value);
+    };
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form()
+                                       .align(TableCell::Align::Center)
+                                       .colSpan(5)
+                                       .boldText()
+                                       .text(Markup::escape(title)))
+            + TableMarkup::row(field("Województwo", voivodeship) + field("Gmina", commune)
+                               + field("Miejscowość", locality) + field("Telefon służbowy", phone)
+                               + field("Faks służbowy", fax))
+            + TableMarkup::row(TableCell::form().colSpan(2).captioned(QStringLiteral("Ulica"), street)
+                               + part("Nr domu", house) + part("Nr lokalu", flat)
+                               + part("Kod pocztowy", postcode))
+            + TableMarkup::tableClose();
 }
 
 QString Document::activities(const QString &title, const QStringList &labels,

@@ -6,38 +6,58 @@
 #include "KestrionText_p.h"
 
 #include "ForbiddenCharacters.h"
+#include "MarkupCells.h"
 #include "TestMain.h"
+
+#include <QRegularExpression>
 
 namespace {
 
 const QString Opening = QStringLiteral("<table padding=\"10\" border=\"1\" width=\"100%\"><tr>");
 const QString Closing = QStringLiteral("</tr></table>");
 
-QString addressTable(const QStringList &cells)
+// The address table as MarkupCells describes it: the title over the five
+// columns, then each field's caption over the text printed for its value
+// (cells[1] to cells[9], empty when missing).
+QList<QStringList> addressCells(const QStringList &cells)
 {
-    return QStringLiteral("<table><tr><td align=\"center\" colspan=\"5\"><p bold=\"1\">%1</p></td></tr>")
-                   .arg(cells.value(0))
-           + QStringLiteral("<tr><td width=\"20%\"><p>Województwo</p><p>") + cells.value(1)
-           + QStringLiteral("</p></td><td width=\"20%\"><p>Gmina</p><p>") + cells.value(2)
-           + QStringLiteral("</p></td><td width=\"20%\"><p>Miejscowość</p><p>") + cells.value(3)
-           + QStringLiteral("</p></td><td width=\"20%\"><p>Telefon służbowy</p><p>") + cells.value(4)
-           + QStringLiteral("</p></td><td width=\"20%\"><p>Faks służbowy</p><p>") + cells.value(5)
-           + QStringLiteral("</p></td></tr><tr><td colspan=\"2\"><p>Ulica</p><p>") + cells.value(6)
-           + QStringLiteral("</p></td><td><p>Nr domu</p><p>") + cells.value(7)
-           + QStringLiteral("</p></td><td><p>Nr lokalu</p><p>") + cells.value(8)
-           + QStringLiteral("</p></td><td><p>Kod pocztowy</p><p>") + cells.value(9)
-           + QStringLiteral("</p></td></tr></table>");
+    const auto field = [&cells](const char *caption, int at, const char *form = "") {
+        const QString own = QString::fromUtf8(form);
+        return QString::fromUtf8(caption) + QLatin1Char('\n') + cells.value(at)
+                + (own.isEmpty() ? QString() : QStringLiteral(" {") + own + QLatin1Char('}'));
+    };
+    return {{cells.value(0) + QStringLiteral(" {align=center colspan=5 | bold=1}")},
+            {field("Województwo", 1, "width=20%"), field("Gmina", 2, "width=20%"),
+             field("Miejscowość", 3, "width=20%"), field("Telefon służbowy", 4, "width=20%"),
+             field("Faks służbowy", 5, "width=20%")},
+            {field("Ulica", 6, "colspan=2"), field("Nr domu", 7), field("Nr lokalu", 8),
+             field("Kod pocztowy", 9)}};
 }
 
+// A row of activities as MarkupCells describes its cells.
 QString titleCell(int width, const QString &title)
 {
-    return QStringLiteral("<td width=\"%1%\"><p>%2</p></td>").arg(width).arg(title);
+    return QStringLiteral("%1 {width=%2%}").arg(title).arg(width);
 }
 
-QString itemCell(int width, const QString &label, int value)
+QString itemCell(int width, const QString &label)
 {
-    return QStringLiteral("<td align=\"center\" width=\"%1%\"><p bold=\"1\">%2</p><check checked=\"%3\"/></td>")
-            .arg(width).arg(label).arg(value);
+    return QStringLiteral("%1 {align=center width=%2% | bold=1}").arg(label).arg(width);
+}
+
+// The table of activities read back: its frame as written, one row, and
+// the numbers of its check boxes as written, in order.
+QStringList activityCells(const QString &markup, QList<int> *checked)
+{
+    if (!markup.startsWith(Opening) || !markup.endsWith(Closing))
+        return {QStringLiteral("not a table of activities: ") + markup};
+    static const QRegularExpression check(QStringLiteral("<check checked=\"(\\d+)\"/>"));
+    for (auto match = check.globalMatch(markup); match.hasNext();)
+        checked->append(match.next().captured(1).toInt());
+    const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
+    if (tables.size() != 1 || tables.first().size() != 1)
+        return {QStringLiteral("not one row: ") + markup};
+    return MarkupCells::described(tables.first()).first();
 }
 
 } // namespace
@@ -111,12 +131,11 @@ private slots:
                                 QDate(2024, 3, 5), "Polna", qlonglong(12), 12.5, "00-950"}
                 << QStringList{"Posiadacz", "mazowieckie", "Warszawa", "Warszawa", "22 111 22 33",
                                "05-03-2024", "Polna", "12", "12,50", "00-950"};
-        // Text from a record never breaks the markup.
-        QTest::newRow("angle brackets and ampersand")
-                << QVariantList{"<śląskie>", "A & B", QVariant(), QVariant(), QVariant(),
+        // Text from a record never breaks the markup; "%2" is no marker.
+        QTest::newRow("angle brackets, ampersand and a marker")
+                << QVariantList{"<śląskie>", "A & B", "%2", QVariant(), QVariant(),
                                 "ul. <Nowa>", QVariant(), QVariant(), QVariant()}
-                << QStringList{"Posiadacz", "&lt;śląskie&gt;", "A & B", "", "", "",
-                               "ul. &lt;Nowa&gt;"};
+                << QStringList{"Posiadacz", "<śląskie>", "A & B", "%2", "", "", "ul. <Nowa>"};
     }
 
     void address()
@@ -125,9 +144,19 @@ private slots:
         QFETCH(QStringList, cells);
 
         Document document;
-        QCOMPARE(document.address(QStringLiteral("Posiadacz"), values[0], values[1], values[2],
-                                  values[3], values[4], values[5], values[6], values[7], values[8]),
-                 addressTable(cells));
+        const QString markup = document.address(QStringLiteral("Posiadacz"), values[0], values[1],
+                                                values[2], values[3], values[4], values[5],
+                                                values[6], values[7], values[8]);
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(MarkupCells::described(tables.first()), addressCells(cells));
+        // The title is one paragraph, each field its caption over its value.
+        for (const MarkupCells::Row &row : tables.first())
+            for (const MarkupCells::Cell &cell : row.cells)
+                QCOMPARE(cell.paragraphs, &row == &tables.first().first() ? 1 : 2);
+        for (const QVariant &value : std::as_const(values))
+            if (value.toString().contains(QLatin1Char('<')))
+                QVERIFY(markup.contains(Markup::escape(value.toString())));
     }
 
     void activities_data()
@@ -135,31 +164,28 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<bool>("withoutTitle");
-        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QStringList>("cells");
 
-        QTest::newRow("counts differ") << QStringList{"a", "b", "c"} << QList<int>{1, 0}
-                                       << false << "<p>!!!</p>";
         QTest::newRow("title and two items: a half and two quarters")
                 << QStringList{"a", "b"} << QList<int>{1, 0} << false
-                << Opening + titleCell(50, "T") + itemCell(25, "a", 1) + itemCell(25, "b", 0) + Closing;
+                << QStringList{titleCell(50, "T"), itemCell(25, "a"), itemCell(25, "b")};
         QTest::newRow("two items without title")
                 << QStringList{"a", "b"} << QList<int>{1, 2} << true
-                << Opening + itemCell(52, "a", 1) + itemCell(52, "b", 2) + Closing;
+                << QStringList{itemCell(52, "a"), itemCell(52, "b")};
         QTest::newRow("three items without title")
                 << QStringList{"a", "b", "c"} << QList<int>{0, 0, 1} << true
-                << Opening + itemCell(35, "a", 0) + itemCell(35, "b", 0) + itemCell(35, "c", 1)
-                           + Closing;
+                << QStringList{itemCell(35, "a"), itemCell(35, "b"), itemCell(35, "c")};
         QTest::newRow("title and four items")
                 << QStringList{"a", "b", "c", "d"} << QList<int>{1, 1, 0, 0} << false
-                << Opening + titleCell(21, "T") + itemCell(21, "a", 1) + itemCell(21, "b", 1)
-                           + itemCell(21, "c", 0) + itemCell(21, "d", 0) + Closing;
+                << QStringList{titleCell(21, "T"), itemCell(21, "a"), itemCell(21, "b"),
+                               itemCell(21, "c"), itemCell(21, "d")};
         QTest::newRow("nothing, without title") << QStringList() << QList<int>() << true
-                                                << Opening + Closing;
+                                                << QStringList();
         QTest::newRow("nothing but the title") << QStringList() << QList<int>() << false
-                                               << Opening + titleCell(105, "T") + Closing;
+                                               << QStringList{titleCell(105, "T")};
         QTest::newRow("a label with angle brackets")
                 << QStringList{"<5 Mg"} << QList<int>{1} << true
-                << Opening + itemCell(105, "&lt;5 Mg", 1) + Closing;
+                << QStringList{itemCell(105, "<5 Mg")};
     }
 
     void activities()
@@ -167,10 +193,26 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QList<int>, values);
         QFETCH(bool, withoutTitle);
-        QFETCH(QString, markup);
+        QFETCH(QStringList, cells);
 
         Document document;
-        QCOMPARE(document.activities(QStringLiteral("T"), labels, values, withoutTitle), markup);
+        const QString markup = document.activities(QStringLiteral("T"), labels, values, withoutTitle);
+        QList<int> checked;
+        QCOMPARE(activityCells(markup, &checked), cells);
+        // Each item's check box holds its value as given.
+        QCOMPARE(checked, values);
+        for (const QString &label : std::as_const(labels))
+            QVERIFY(markup.contains(Markup::escape(label)));
+    }
+
+    // Labels and values that differ in number print a mark of the fault
+    // (shadedActivities below too).
+    void activitiesOfUnequalCounts()
+    {
+        Document document;
+        const QStringList labels{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        QCOMPARE(document.activities(QStringLiteral("T"), labels, {1, 0}, false),
+                 QStringLiteral("<p>!!!</p>"));
     }
 
     void shadedActivities()
@@ -178,23 +220,23 @@ private slots:
         Document document;
         QStringList labels;
         QList<int> values;
-        QString items;
+        QStringList items;
         for (int i = 1; i <= 7; ++i) {
             labels << QStringLiteral("R%1").arg(i);
             values << i % 2;
-            items += QStringLiteral("<td align=\"center\" width=\"16%\"><p>R%1</p><check checked=\"%2\"/></td>")
-                             .arg(i).arg(i % 2);
+            items << QStringLiteral("R%1 {align=center width=16%}").arg(i);
         }
-        QCOMPARE(document.shadedActivities(QStringLiteral("Rodzaj"), labels, values, false),
-                 Opening
-                         + QStringLiteral("<td width=\"20%\" background-color=\"#e5e5e5\">"
-                                          "<p bold=\"1\">Rodzaj</p></td>")
-                         + items + Closing);
-        QCOMPARE(document.shadedActivities(QStringLiteral("Rodzaj"), labels.mid(0, 2), values.mid(0, 2), true),
-                 Opening
-                         + QStringLiteral("<td align=\"center\" width=\"16%\"><p>R1</p><check checked=\"1\"/></td>"
-                                          "<td align=\"center\" width=\"16%\"><p>R2</p><check checked=\"0\"/></td>")
-                         + Closing);
+        QList<int> checked;
+        QCOMPARE(activityCells(document.shadedActivities(QStringLiteral("Rodzaj"), labels, values, false),
+                               &checked),
+                 QStringList{QStringLiteral("Rodzaj {shaded width=20% | bold=1}")} + items);
+        QCOMPARE(checked, values);
+        checked.clear();
+        QCOMPARE(activityCells(document.shadedActivities(QStringLiteral("Rodzaj"), labels.mid(0, 2),
+                                                         values.mid(0, 2), true),
+                               &checked),
+                 items.mid(0, 2));
+        QCOMPARE(checked, values.mid(0, 2));
         QCOMPARE(document.shadedActivities(QStringLiteral("Rodzaj"), labels, values.mid(1), false),
                  QStringLiteral("<p>!!!</p>"));
     }
