@@ -4,21 +4,26 @@
 #include "wastecards/CatalogueRecords.h"
 
 #include "Document.h"
-#include "Markup.h"
 #include "PrintedSum.h"
 #include "Sql.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
 namespace {
 
+// The "Razem:" label over three columns and the two totals.
 QString totalCells(const QVariant &mass, const QVariant &dryMass)
 {
-    return QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
-                          "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
-            + Document::filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), Markup::escape(mass))
-            + Document::filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"),
-                                 Markup::escape(dryMass));
+    const TableCell total = TableCell::form().alignText(TableCell::Align::Right);
+    return TableCell::formLabel()
+                   .colSpan(3)
+                   .boldText()
+                   .alignText(TableCell::Align::Right)
+                   .spacedParagraphEnd()
+                   .text(QStringLiteral("Razem:"))
+            + total.value(mass) + total.value(dryMass);
 }
 
 } // namespace
@@ -164,13 +169,12 @@ QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,
 
 QString RecoveryTablePieces::totalRow(const QVariant &mass, const QVariant &dryMass)
 {
-    return totalCells(mass, dryMass)
-            + QStringLiteral("<td background-color=\"#e5e5e5\"><p></p></td></tr>");
+    return TableMarkup::row(totalCells(mass, dryMass) + TableCell::formLabel().text(QString()));
 }
 
 QString RecoveryTablePieces::totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass)
 {
-    return totalCells(mass, dryMass) + QStringLiteral("</tr>");
+    return TableMarkup::row(totalCells(mass, dryMass));
 }
 
 QString RecoveryTablePieces::recoveryProcessTableHead(const QString &caption)
@@ -180,10 +184,11 @@ QString RecoveryTablePieces::recoveryProcessTableHead(const QString &caption)
 
 QString RecoveryTablePieces::colonSumRow(const QVariantList &totals, int emptyCells)
 {
-    QString row = QStringLiteral("<tr><td colspan=\"3\"><p bold=\"1\">SUMA:</p></td>");
-    for (const QVariant &total : totals)
-        row += Document::filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), Markup::escape(total));
+    QString cells = TableCell::form().colSpan(3).boldText().text(QStringLiteral("SUMA:"));
+    const TableCell total = TableCell::form().alignText(TableCell::Align::Right);
+    for (const QVariant &value : totals)
+        cells += total.value(value);
     for (int cell = 0; cell < emptyCells; ++cell)
-        row += QStringLiteral("<td><p></p></td>");
-    return row + QStringLiteral("</tr>");
+        cells += TableCell::form().text(QString());
+    return TableMarkup::row(cells);
 }

@@ -44,19 +44,39 @@ private slots:
         QCOMPARE(outside.count(text("between date('2023-03-01') and date('2023-03-31')")), 2);
     }
 
+    // The rows of totals, each cell as it prints: the values escaped and
+    // taken as they are ("%2" is no marker), a null as an empty cell.
+    void rows_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("cells");
+
+        const QString razem = text("Razem: {shaded colspan=3 | align=right bold=1}");
+        const QString right = text(" {| align=right}");
+        QTest::newRow("total") << RecoveryTablePieces::totalRow(text("1,500"), text(""))
+                               << QStringList{razem, "1,500" + right, right, text(" {shaded}")};
+        QTest::newRow("total without the process")
+                << RecoveryTablePieces::totalRowWithoutProcess(text("%2"), text("<0>"))
+                << QStringList{razem, "%2" + right, "<0>" + right};
+        QTest::newRow("colon sum and two empty cells")
+                << RecoveryTablePieces::colonSumRow({text("1,000"), QVariant()}, 2)
+                << QStringList{text("SUMA: {colspan=3 | bold=1}"), "1,000" + right, right, text(""),
+                               text("")};
+    }
+
     void rows()
     {
-        QCOMPARE(RecoveryTablePieces::totalRow(text("1,500"), text("")),
-                 text("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\" align=\"right\" >"
-                      "Razem:</p></td><td><p align=\"right\">1,500</p></td><td><p align=\"right\"></p>"
-                      "</td><td background-color=\"#e5e5e5\"><p></p></td></tr>"));
-        QCOMPARE(RecoveryTablePieces::totalRowWithoutProcess(text("%2"), text("<0>")),
-                 text("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\" align=\"right\" >"
-                      "Razem:</p></td><td><p align=\"right\">%2</p></td><td><p align=\"right\">&lt;0&gt;"
-                      "</p></td></tr>"));
-        QCOMPARE(RecoveryTablePieces::colonSumRow({text("1,000"), QVariant()}, 2),
-                 text("<tr><td colspan=\"3\"><p bold=\"1\">SUMA:</p></td><td><p align=\"right\">1,000</p>"
-                      "</td><td><p align=\"right\"></p></td><td><p></p></td><td><p></p></td></tr>"));
+        QFETCH(QString, row);
+        QFETCH(QStringList, cells);
+
+        QVERIFY(row.startsWith(text("<tr>")) && row.endsWith(text("</tr>")));
+        const QList<MarkupCells::Table> tables
+                = MarkupCells::tables(text("<table>") + row + text("</table>"));
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(MarkupCells::described(tables.first()), QList<QStringList>{cells});
+        // Every cell holds one paragraph.
+        for (const MarkupCells::Cell &cell : tables.first().first().cells)
+            QCOMPARE(cell.paragraphs, 1);
     }
 
     void recoveryProcessHead_data()
