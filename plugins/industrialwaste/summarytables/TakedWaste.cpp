@@ -6,22 +6,12 @@
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
-#include "Markup.h"
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
-
-namespace {
-
-QString cell(const char *pattern, const QVariant &value)
-{
-    return Document::filledIn(QString::fromUtf8(pattern), Markup::escape(value));
-}
-
-} // namespace
 
 QString TakedWaste::name() const
 {
@@ -78,12 +68,13 @@ QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &cod
                                      const QVariant &householdDryMass, const QVariant &households,
                                      const QVariant &others)
 {
-    QString row = QStringLiteral("<tr>") + cell("<td><p align=\"center\">%1</p></td>", number)
-            + cell("<td><p align=\"center\">%1</p></td>", code) + cell("<td><p>%1</p></td>", kind);
+    const TableCell centred = TableCell::form().alignText(TableCell::Align::Center);
+    const TableCell amount = TableCell::form().alignText(TableCell::Align::Right);
+    QString cells = centred.value(number) + centred.value(code) + TableCell::form().value(kind);
     for (const QVariant *value :
          {&mass, &dryMass, &householdMass, &householdDryMass, &households, &others})
-        row += cell("<td><p align=\"right\">%1</p></td>", *value);
-    return row + QStringLiteral("</tr>");
+        cells += amount.value(*value);
+    return TableMarkup::row(cells);
 }
 
 QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to)
