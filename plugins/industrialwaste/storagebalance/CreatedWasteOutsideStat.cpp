@@ -4,7 +4,7 @@ CreatedWasteOutsideStat::CreatedWasteOutsideStat()
     : ProducedWasteStatistic(
             {"Odpady wytworzone poza instalacją",
              "<h1 align=\"center\">Rodzaje i masa odpadów wytworzonych poza instalacją</h1>",
-             "<td background-color=\"#e5e5e5\" width=\"100%\"> <p align=\"left\" bold='1' >1. Odpady wytworzone poza instalacją</p></td>",
+             "1. Odpady wytworzone poza instalacją",
              "installationWhichProducesWastes_id =1"})
 {
 }

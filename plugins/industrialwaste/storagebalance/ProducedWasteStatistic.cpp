@@ -6,6 +6,7 @@
 #include "annualsummary/SummaryMarkup.h"
 #include "summarytables/RecoveryTablePieces.h"
 
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 ProducedWasteStatistic::ProducedWasteStatistic(const Side &side)
@@ -36,7 +37,11 @@ QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QD
 
 QString ProducedWasteStatistic::producedWasteTableHead() const
 {
-    return TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(QString::fromUtf8(m_side.caption)))
+    TableCell caption = TableCell::formLabel().width(100).alignText(TableCell::Align::Left);
+    caption.quotes(TableCell::Quotes::Single).boldText().spacedParagraphEnd();
+    const QString captionCell
+            = caption.holding(QLatin1Char(' ') + caption.paragraph(QString::fromUtf8(m_side.caption)));
+    return TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(captionCell))
             + TableMarkup::tableClose()
             + SummaryMarkup::massDryMassTableHead(QStringLiteral("Masa wytworzonych odpadów [Mg]"));
 }

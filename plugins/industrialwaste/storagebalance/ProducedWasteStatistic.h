@@ -16,7 +16,7 @@ public:
         const char *title;
         // The heading over the period line.
         const char *heading;
-        // The shaded caption cell over the table.
+        // The text of the shaded caption over the table (markup).
         const char *caption;
         // The condition on the record's installation.
         const char *installation;

@@ -7,25 +7,36 @@
 #include "MarkupCells.h"
 #include "TestMain.h"
 
-#include <QRegularExpression>
-
 namespace {
 
-// The data rows as "number|code|kind|mass|dry mass".
-QStringList massRows(const QString &page)
+// The rows of the page's last table below its head, each its cells as
+// MarkupCells describes them.
+QList<QStringList> bodyRows(const QString &page)
 {
-    static const QRegularExpression row(QStringLiteral(
-            "<tr><td><p align=\"center\">([^<]*)</p></td><td><p align=\"center\">([^<]*)</p></td>"
-            "<td><p>([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td>"
-            "<td><p align=\"right\">([^<]*)</p></td></tr>"));
-    QStringList rows;
-    for (auto match = row.globalMatch(page); match.hasNext();) {
-        const auto next = match.next();
-        rows.append(QStringList({next.captured(1), next.captured(2), next.captured(3),
-                                 next.captured(4), next.captured(5)})
-                            .join(QLatin1Char('|')));
-    }
+    const QList<MarkupCells::Table> tables = MarkupCells::tables(page);
+    QList<QStringList> rows;
+    for (const MarkupCells::Row &row : tables.value(tables.size() - 1))
+        if (!row.head)
+            rows.append(MarkupCells::described(MarkupCells::Table{row}).first());
     return rows;
+}
+
+// The same rows as the test writes them: "number|code|kind|mass|dry mass"
+// per waste, then the "Razem:" row of the totals "mass|dry mass".
+QList<QStringList> expectedRows(const QStringList &rows, const QString &total)
+{
+    const auto right = [](const QString &text) { return text + QStringLiteral(" {| align=right}"); };
+    QList<QStringList> described;
+    for (const QString &row : rows) {
+        const QStringList cells = row.split(QLatin1Char('|'));
+        described.append({cells.at(0) + QStringLiteral(" {| align=center}"),
+                          cells.at(1) + QStringLiteral(" {| align=center}"), cells.at(2),
+                          right(cells.at(3)), right(cells.at(4))});
+    }
+    const QStringList totals = total.split(QLatin1Char('|'));
+    described.append({QStringLiteral("Razem: {shaded colspan=3 | align=right bold=1}"),
+                      right(totals.at(0)), right(totals.at(1))});
+    return described;
 }
 
 ProducedWasteStatistic *statistic(bool outside)
@@ -76,7 +87,7 @@ private slots:
 
         QTest::newRow("installations 2 and 3 in one row")
                 << false << QDate() << QDate() << text("Informacja za rok: 2024")
-                << QStringList({text("1|X01|Nowa &lt;1&gt;|3,000|0,500")}) << text("3,000|0,500");
+                << QStringList({text("1|X01|Nowa <1>|3,000|0,500")}) << text("3,000|0,500");
         QTest::newRow("installation 1 outside, no dry mass")
                 << true << QDate(2024, 1, 1) << QDate(2024, 12, 31)
                 << text("Informacja za rok: 2024") << QStringList({text("1|X02|Nowa 2|0,250|")})
@@ -84,7 +95,7 @@ private slots:
         QTest::newRow("a part of a year")
                 << false << QDate(2024, 3, 1) << QDate(2024, 3, 31)
                 << text("Informacja wygenerowana za okres: od 01-03-2024 do 31-03-2024")
-                << QStringList({text("1|X01|Nowa &lt;1&gt;|1,000|0,500")}) << text("1,000|0,500");
+                << QStringList({text("1|X01|Nowa <1>|1,000|0,500")}) << text("1,000|0,500");
         QTest::newRow("2014: the old names")
                 << true << QDate(2014, 1, 1) << QDate(2014, 12, 31)
                 << text("Informacja za rok: 2014") << QStringList({text("1|X02|Stara 2|4,000|1,000")})
@@ -119,13 +130,11 @@ private slots:
         QVERIFY(page.startsWith(QStringLiteral("<h1 align=\"center\">")));
         QVERIFY(page.contains(QStringLiteral("align=\"right\">") + period + QStringLiteral("</p>")
                               + document->producedWasteTableHead()));
-        QCOMPARE(massRows(page), rows);
-        const QStringList totals = total.split(QLatin1Char('|'));
-        QVERIFY(page.endsWith(
-                QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\" "
-                               "align=\"right\" >Razem:</p></td><td><p align=\"right\">%1</p></td>"
-                               "<td><p align=\"right\">%2</p></td></tr></table>")
-                        .arg(totals.at(0), totals.at(1))));
+        QCOMPARE(bodyRows(page), expectedRows(rows, total));
+        // A kind from the catalogue is escaped.
+        QCOMPARE(page.contains(QStringLiteral("Nowa &lt;1&gt;")),
+                 rows.first().contains(QStringLiteral("Nowa <1>")));
+        QVERIFY(page.endsWith(QStringLiteral("</tr></table>")));
     }
 
     void markup_data()
@@ -166,6 +175,8 @@ private slots:
         QCOMPARE(MarkupCells::texts(tables.at(0).first()), QStringList(caption));
         QVERIFY(tables.at(0).first().cells.first().shaded);
         QCOMPARE(tables.at(0).first().cells.first().width, 100);
+        QVERIFY(tables.at(0).first().cells.first().bold);
+        QCOMPARE(tables.at(0).first().cells.first().align, QStringLiteral("left"));
         const MarkupCells::Table &head = tables.at(1);
         QCOMPARE(head.size(), 2);
         QCOMPARE(MarkupCells::texts(head.at(0)), QStringList({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
