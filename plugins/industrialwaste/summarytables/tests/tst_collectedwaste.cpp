@@ -206,6 +206,20 @@ private slots:
         }
         QCOMPARE(pages.size(), 1);
         QCOMPARE(summaryRows(pages.first().second), rows);
+        // Each waste's row: the number and the code centred, the kind as it
+        // runs, the masses and counts to the right.
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(pages.first().second);
+        QStringList aligns;
+        for (const MarkupCells::Row &row : tables.value(tables.size() - 1)) {
+            if (row.head || row.cells.size() != 9)
+                continue;
+            QStringList cells;
+            for (const MarkupCells::Cell &cell : row.cells)
+                cells.append(cell.align);
+            aligns.append(cells.join(QLatin1Char(' ')));
+        }
+        const QString waste = QStringLiteral("center center  right right right right right right");
+        QCOMPARE(aligns, QStringList(rows.size() - 1, waste));
     }
 
     void identities()
