@@ -1,6 +1,5 @@
 #include "Limit.h"
 
-#include "Markup.h"
 #include "Message.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -280,27 +279,28 @@ Document::PageList Limit::prepare(const Values &)
     QString text = QStringLiteral("<h1 align='center'>WYKORZYSTANE LIMITY</h1>");
     text += TableMarkup::tableOpen();
     // The column heads head every sheet of a long register of limits.
-    text += TableMarkup::headRows(TableMarkup::row(
-            TableCell::label().width(58).text(QStringLiteral("Nazwa"))
-            + TableCell::label().width(9).text(QStringLiteral("Kod odpadu"))
-            + TableCell::label().width(11).text(QStringLiteral("Kwota limitu [Mg]"))
-            + TableCell::label().width(11).text(QStringLiteral("Masa odpadów zewidencjonowanych w ramach limitu [Mg]"))
-            + TableCell::label().width(11).text(QStringLiteral("Wykorzystanie limitu [%]"))));
+    const char *const captions[ColumnCount] = {"Nazwa", "Kod odpadu", "Kwota limitu [Mg]",
+                                               "Masa odpadów zewidencjonowanych w ramach limitu [Mg]",
+                                               "Wykorzystanie limitu [%]"};
+    const int widths[ColumnCount] = {58, 9, 11, 11, 11};
+    QString heads;
+    for (int column = Name; column < ColumnCount; ++column)
+        heads += TableCell::label().width(widths[column]).text(QString::fromUtf8(captions[column]));
+    text += TableMarkup::headRows(TableMarkup::row(heads));
     int rows = 0;
     QSqlQuery query;
     if (Sql::exec(query, QStringLiteral("SELECT * FROM t__limit"))) {
         while (query.next()) {
             const QSqlRecord record = query.record();
-            text += QStringLiteral("<tr>");
-            text += filledIn(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(record.value(QStringLiteral("name"))));
-            text += filledIn(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(record.value(QStringLiteral("code"))));
-            text += filledIn(QStringLiteral("<td><p align='right'>%1</p></td>"),
-                             quantityText(record.value(QStringLiteral("amountA")), true));
-            text += filledIn(QStringLiteral("<td><p align='right'>%1</p></td>"),
-                             quantityText(record.value(QStringLiteral("amountB")), true));
-            text += filledIn(QStringLiteral("<td><p align='right'>%1%</p></td>"),
-                             quantityText(record.value(QStringLiteral("amountC")), true));
-            text += QStringLiteral("</tr>");
+            const auto mass = [&record](const char *column) {
+                return quantityText(record.value(QLatin1String(column)), true);
+            };
+            // The columns in the order of Column.
+            const TableCell right = TableCell().alignText(TableCell::Align::Right);
+            text += TableMarkup::row(TableCell().value(record.value(QStringLiteral("name")))
+                                     + TableCell().value(record.value(QStringLiteral("code")))
+                                     + right.text(mass("amountA")) + right.text(mass("amountB"))
+                                     + right.text(mass("amountC") + QLatin1Char('%')));
             ++rows;
         }
     }

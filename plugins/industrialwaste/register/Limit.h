@@ -10,6 +10,11 @@
 class Limit : public Document
 {
 public:
+    // The columns of the printed table, in their order: the limit's name,
+    // the waste codes, the limit's mass, the mass recorded within it and
+    // the usage in per cent.
+    enum Column { Name, Codes, Amount, Recorded, Usage, ColumnCount };
+
     // "Wykorzystane limity".
     QString name() const override;
     // No parameters.

@@ -3,7 +3,6 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
-#include "Markup.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -91,14 +90,15 @@ QString Balance::balanceRow(const QVariant &number, const QVariant &code, const 
                             const QVariant &intake, const QVariant &release,
                             const QVariant &stockBefore, const QVariant &stockAfter)
 {
-    const QString centred = QStringLiteral("<td><p align=\"center\">%1</p></td>");
-    const QString right = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    return QStringLiteral("<tr>") + filledIn(centred, Markup::escape(number))
-            + filledIn(centred, Markup::escape(code))
-            + filledIn(QStringLiteral("<td><p align=\"left\">%1</p></td>"), Markup::escape(kind))
-            + filledIn(right, Markup::escape(intake)) + filledIn(right, Markup::escape(release))
-            + filledIn(right, Markup::escape(stockBefore)) + filledIn(right, Markup::escape(stockAfter))
-            + QStringLiteral("</tr>");
+    const QVariant values[ColumnCount] = {number, code, kind, intake, release, stockBefore, stockAfter};
+    QString cells;
+    for (int column = Number; column < ColumnCount; ++column) {
+        const TableCell::Align alignment = column == Kind
+                ? TableCell::Align::Left
+                : (column < Kind ? TableCell::Align::Center : TableCell::Align::Right);
+        cells += TableCell::form().alignText(alignment).value(values[column]);
+    }
+    return TableMarkup::row(cells);
 }
 
 Document::PageList Balance::prepare(const Values &values)

@@ -11,6 +11,9 @@
 class Balance : public Document
 {
 public:
+    // The columns of both tables, in their order.
+    enum Column { Number, Code, Kind, Intake, Release, StockBefore, StockAfter, ColumnCount };
+
     QString name() const override;
     int formGroups() const override;
     PageList prepare(const Values &values) override;
@@ -23,7 +26,8 @@ public:
     static QString previousPeriodsHeading(const QDate &from, const QDate &to);
     // Opens the second table with its head row.
     static QString previousPeriodsTableHead();
-    // One row of either table: number, code, kind and four ready mass texts.
+    // One row of either table: number, code, kind and four ready mass texts
+    // (the columns of Column).
     static QString balanceRow(const QVariant &number, const QVariant &code, const QVariant &kind,
                               const QVariant &intake, const QVariant &release,
                               const QVariant &stockBefore, const QVariant &stockAfter);

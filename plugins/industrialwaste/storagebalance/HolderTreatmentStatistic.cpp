@@ -9,6 +9,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "Variants.h"
 
@@ -48,21 +49,22 @@ QString HolderTreatmentStatistic::wasteHolderHeading(const QVariant &holderName,
     const QVariant content = Variants::isNull(pcb)
             ? QVariant()
             : QVariant(filledIn(QStringLiteral("%1%"), pcb.toDouble()));
-    return filledIn(QStringLiteral("<table><tr><td><p>%1</p></td><td><p>od %2 do %3</p></td></tr>"),
-                    QString::fromUtf8(m_treatment.quantity), from, to)
-            + filledIn(QStringLiteral("<tr><td colspan=\"2\"><p>Kod odpadu %1</p></td></tr>"),
-                       Markup::escape(code))
-            + filledIn(QStringLiteral("<tr><td colspan=\"2\"><p>Rodzaj odpadu %1</p></td></tr>"),
-                       Markup::escape(kind))
-            + filledIn(QStringLiteral("<tr><td colspan=\"2\"><p>Procentowa zawartość PCB w odpadzie %1</p>"
-                                      "</td></tr>"),
-                       content)
-            + filledIn(QStringLiteral("<tr><td width=\"50%\"><p>Posiadacz odpadów</p><p>%1</p></td>"),
-                       Markup::escape(holderName))
-            + filledIn(QStringLiteral("<td width=\"50%\"><p>Adres</p><p>%1</p></td></tr>"),
-                       Markup::escape(address))
-            + filledIn(QStringLiteral("<tr><td><p>REGON %1</p></td>"), Markup::escape(regon))
-            + filledIn(QStringLiteral("<td><p>Telefon/fax %1</p></td></tr>"), Markup::escape(phone))
+    // A field's caption and what it holds in one paragraph.
+    const auto field = [](const char *caption, const QVariant &value) {
+        return QString::fromUtf8(caption) + valueText(Markup::escape(value));
+    };
+    const TableCell across = TableCell::form().colSpan(2);
+    const TableCell half = TableCell::form().width(50);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form().text(QString::fromUtf8(m_treatment.quantity))
+                               + TableCell::form().text(filledIn(QStringLiteral("od %1 do %2"), from, to)))
+            + TableMarkup::row(across.text(field("Kod odpadu ", code)))
+            + TableMarkup::row(across.text(field("Rodzaj odpadu ", kind)))
+            + TableMarkup::row(across.text(field("Procentowa zawartość PCB w odpadzie ", content)))
+            + TableMarkup::row(half.captioned(QStringLiteral("Posiadacz odpadów"), holderName)
+                               + half.captioned(QStringLiteral("Adres"), address))
+            + TableMarkup::row(TableCell::form().text(field("REGON ", regon))
+                               + TableCell::form().text(field("Telefon/fax ", phone)))
             + TableMarkup::tableClose();
 }
 

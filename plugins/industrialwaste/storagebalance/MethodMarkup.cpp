@@ -1,23 +1,20 @@
 #include "MethodMarkup.h"
 
-#include "Document.h"
-#include "Markup.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
 
 namespace {
 
-QString tickCell(const char *label, const int &flag)
+// A kind of activity: its name over its check box.
+QString tickCell(const char *label, int flag)
 {
-    return Document::filledIn(QStringLiteral("<td align=\"center\" width=\"20%\"><p bold=\"1\">%1</p>"
-                                             "<check checked=\"%2\"/></td>"),
-                              QString::fromUtf8(label), flag);
+    return TableCell::form().align(TableCell::Align::Center).width(20).holding(
+            TableCell::form().boldText().paragraph(QString::fromUtf8(label)) + TableMarkup::checkBox(flag));
 }
 
-QString cell(const char *pattern, const QVariant &value)
-{
-    return Document::filledIn(QString::fromUtf8(pattern), Markup::escape(value));
-}
+// Where each column's data stands.
+const TableCell::Align DataAlignment[MethodMarkup::ColumnCount] = {
+        TableCell::Align::Center, TableCell::Align::Center, TableCell::Align::Left, TableCell::Align::Right};
 
 } // namespace
 
@@ -25,12 +22,16 @@ QString MethodMarkup::activityTicksTable(const int &production, const int &picki
                                          const int &transport, const int &recycling,
                                          const int &disposal)
 {
-    return QStringLiteral("<table><tr><td width=\"100%\">"
-                          "<p align=\"center\" bold=\"1\">Działalność w zakresie</p>"
-                          "<table border=\"0\"><tr>")
-            + tickCell("W", production) + tickCell("Zb", picking) + tickCell("Tr", transport)
-            + tickCell("Od", recycling) + tickCell("Un", disposal)
-            + QStringLiteral("</tr></table></td></tr></table>");
+    const QString ticks = tickCell("W", production) + tickCell("Zb", picking) + tickCell("Tr", transport)
+            + tickCell("Od", recycling) + tickCell("Un", disposal);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form().width(100).holding(
+                    TableCell::form()
+                            .alignText(TableCell::Align::Center)
+                            .boldText()
+                            .paragraph(QStringLiteral("Działalność w zakresie"))
+                    + QStringLiteral("<table border=\"0\">") + TableMarkup::row(ticks) + TableMarkup::tableClose()))
+            + TableMarkup::tableClose();
 }
 
 QString MethodMarkup::methodTableHead()
@@ -49,8 +50,9 @@ QString MethodMarkup::wasteWeightRow(const QVariant &number, const QVariant &cod
 {
     // A data row is a plain row: the renderer repeats every header row on
     // each later page of a table.
-    return QStringLiteral("<tr>") + cell("<td><p align=\"center\">%1</p></td>", number)
-            + cell("<td><p align=\"center\">%1</p></td>", code)
-            + cell("<td><p align=\"left\">%1</p></td>", description)
-            + cell("<td><p align=\"right\">%1</p></td>", mass) + QStringLiteral("</tr>");
+    const QVariant values[ColumnCount] = {number, code, description, mass};
+    QString cells;
+    for (int column = Number; column < ColumnCount; ++column)
+        cells += TableCell::form().alignText(DataAlignment[column]).value(values[column]);
+    return TableMarkup::row(cells);
 }

@@ -9,6 +9,9 @@
 class MethodMarkup
 {
 public:
+    // The columns of the table of masses by method, in their order.
+    enum Column { Number, Method, Description, Mass, ColumnCount };
+
     // The box "Działalność w zakresie" with five check boxes, in the order
     // production, collection, transport, recovery and neutralisation; each
     // flag is written into its box's "checked" attribute (1 ticks it).
@@ -18,8 +21,9 @@ public:
     // Opens the table of masses by method with its head row (number, method,
     // description, mass), repeated on every page; the caller closes it.
     static QString methodTableHead();
-    // One data row of that table: number, code, description and mass, each
-    // escaped and written as Document::valueText writes it (nothing for null).
+    // One data row of that table: number, code, description and mass (the
+    // columns of Column), each escaped and written as Document::valueText writes
+    // it (nothing for null).
     static QString wasteWeightRow(const QVariant &number, const QVariant &code,
                                   const QVariant &description, const QVariant &mass);
 };

@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "UserSettings.h"
 
+#include "MarkupCells.h"
 #include "MessageAnswers.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -16,22 +17,27 @@
 
 namespace {
 
-const QString Header = QStringLiteral(
-        "<table><tr header=\"1\">"
-        "<td background-color='#e5e5e5' width='58%'><p>Nazwa</p></td>"
-        "<td background-color='#e5e5e5' width='9%'><p>Kod odpadu</p></td>"
-        "<td background-color='#e5e5e5' width='11%'><p>Kwota limitu [Mg]</p></td>"
-        "<td background-color='#e5e5e5' width='11%'><p>Masa odpadów zewidencjonowanych w ramach limitu [Mg]</p></td>"
-        "<td background-color='#e5e5e5' width='11%'><p>Wykorzystanie limitu [%]</p></td>"
-        "</tr>");
+// The head row as read back: each caption on the shade, of its column's width.
+const QStringList Header = {
+        QStringLiteral("head: Nazwa {shaded width=58%}"),
+        QStringLiteral("head: Kod odpadu {shaded width=9%}"),
+        QStringLiteral("head: Kwota limitu [Mg] {shaded width=11%}"),
+        QString::fromUtf8("head: Masa odpadów zewidencjonowanych w ramach limitu [Mg] {shaded width=11%}"),
+        QStringLiteral("head: Wykorzystanie limitu [%] {shaded width=11%}"),
+};
 
-// One data row of the table.
-QString row(const QString &name, const QString &code, const QString &limit, const QString &mass,
-            const QString &usage)
+// One data row of the table as read back: the name and the codes plain
+// cells, the masses and the usage in per cent to the right.
+QStringList row(const QString &name, const QString &code, const QString &limit, const QString &mass,
+                const QString &usage)
 {
-    return QStringLiteral("<tr><td><p>%1</p></td><td><p>%2</p></td><td><p align='right'>%3</p></td>"
-                          "<td><p align='right'>%4</p></td><td><p align='right'>%5%</p></td></tr>")
-            .arg(name, code, limit, mass, usage);
+    QStringList cells(Limit::ColumnCount);
+    cells[Limit::Name] = name;
+    cells[Limit::Codes] = code;
+    cells[Limit::Amount] = limit + QStringLiteral(" {| align=right}");
+    cells[Limit::Recorded] = mass + QStringLiteral(" {| align=right}");
+    cells[Limit::Usage] = usage + QStringLiteral("% {| align=right}");
+    return cells;
 }
 
 void setPrecision(int precision)
@@ -90,7 +96,7 @@ private slots:
     {
         QTest::addColumn<int>("precision");
         QTest::addColumn<QString>("weight");
-        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QStringList>("cells");
         QTest::newRow("precision 3") << 3 << "10" << row("Limit", "wszystkie", "10,000", "12,500", "125,000");
         QTest::newRow("precision 1") << 1 << "10" << row("Limit", "wszystkie", "10,0", "12,5", "125,0");
         QTest::newRow("amount 0") << 3 << "0" << row("Limit", "wszystkie", "0,000", "12,500", "0,000");
@@ -100,16 +106,19 @@ private slots:
     {
         QFETCH(int, precision);
         QFETCH(QString, weight);
-        QFETCH(QString, cells);
+        QFETCH(QStringList, cells);
         setPrecision(precision);
         QVERIFY(ModuleDatabase::run({ "INSERT INTO limits(id, name, weight) VALUES(1, 'Limit', " + weight + ")" }));
         MessageAnswers answers;
         const Document::PageList pages = Limit().prepare({});
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
-        QCOMPARE(pages.first().second,
-                 QStringLiteral("<h1 align='center'>WYKORZYSTANE LIMITY</h1>") + Header + cells
-                         + QStringLiteral("</table>"));
+        const QString markup = pages.first().second;
+        QVERIFY(markup.startsWith(QStringLiteral("<h1 align='center'>WYKORZYSTANE LIMITY</h1><table>")));
+        QVERIFY(markup.endsWith(QStringLiteral("</table>")));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(MarkupCells::described(tables.first()), QList<QStringList>({Header, cells}));
         // Preparing marks an exceeded limit without a notice.
         QVERIFY(answers.asked().isEmpty());
         QCOMPARE(ModuleDatabase::scalar("SELECT message FROM limits").toInt(), weight == "0" ? 0 : 1);

@@ -3,27 +3,33 @@
 
 #include "testing/DatedFixture.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
-
-#include <QRegularExpression>
 
 namespace {
 
-// The rows of a table as "number|code|kind|intake|release|stock before|stock after".
-QStringList balanceRows(const QString &table)
+// The data rows of the first table of the markup as
+// "number|code|kind|intake|release|stock before|stock after", the texts read
+// back with their entities. Every cell is a plain cell of one paragraph: the
+// number and code centred, the kind to the left, the masses to the right.
+QStringList balanceRows(const QString &markup)
 {
-    static const QRegularExpression row(QStringLiteral(
-            "<tr><td><p align=\"center\">([^<]*)</p></td><td><p align=\"center\">([^<]*)</p></td>"
-            "<td><p align=\"left\">([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td>"
-            "<td><p align=\"right\">([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td>"
-            "<td><p align=\"right\">([^<]*)</p></td></tr>"));
     QStringList rows;
-    for (auto match = row.globalMatch(table); match.hasNext();) {
-        const auto next = match.next();
-        QStringList cells;
-        for (int i = 1; i <= 7; ++i)
-            cells.append(next.captured(i));
-        rows.append(cells.join(QLatin1Char('|')));
+    for (const MarkupCells::Row &row : MarkupCells::tables(markup).value(0)) {
+        if (row.head)
+            continue;
+        if (row.cells.size() != Balance::ColumnCount)
+            return {QStringLiteral("a row of %1 cells").arg(row.cells.size())};
+        for (int column = Balance::Number; column < Balance::ColumnCount; ++column) {
+            const MarkupCells::Cell &cell = row.cells.at(column);
+            const QString align = column == Balance::Kind
+                    ? QStringLiteral("left")
+                    : (column < Balance::Kind ? QStringLiteral("center") : QStringLiteral("right"));
+            if (!cell.attributes.isEmpty() || cell.paragraphs != 1
+                || cell.paragraphAttributes.first() != QMap<QString, QString>{{QStringLiteral("align"), align}})
+                return {QStringLiteral("column %1: %2").arg(column).arg(MarkupCells::described(cell))};
+        }
+        rows.append(MarkupCells::texts(row).join(QLatin1Char('|')));
     }
     return rows;
 }
@@ -72,15 +78,15 @@ private slots:
         QTest::newRow("March 2024")
                 << QDate(2024, 3, 1) << QDate(2024, 3, 31) << text("01-03-2024 do 31-03-2024")
                 << QStringList({text("1|||1,000|0,500|0,000|0,000"),
-                                text("2|X01|Odpad &lt;A&gt;|5,000|1,500|7,000|5,500"),
+                                text("2|X01|Odpad <A>|5,000|1,500|7,000|5,500"),
                                 text("3|X02|B|2,000||0,000|2,000"),
                                 text("4|X03|C|0,000|3,000|0,000|-3,000")})
-                << QStringList({text("1|X01|Odpad &lt;A&gt;|7,000|0,000|7,000|5,500"),
+                << QStringList({text("1|X01|Odpad <A>|7,000|0,000|7,000|5,500"),
                                 text("2|X04|D|4,000|0,000|4,000|4,000")});
         QTest::newRow("no dates: the last year")
                 << QDate() << QDate(2024, 3, 31) << text("01-01-2024 do 31-12-2024")
                 << QStringList({text("1|||1,000|0,500|0,000|0,000"),
-                                text("2|X01|Odpad &lt;A&gt;|57,000|1,500|0,000|55,500"),
+                                text("2|X01|Odpad <A>|57,000|1,500|0,000|55,500"),
                                 text("3|X02|B|2,000||0,000|2,000"),
                                 text("4|X03|C|0,000|3,000|0,000|-3,000"),
                                 text("5|X04|D|4,000|0,000|0,000|4,000")})
@@ -88,7 +94,7 @@ private slots:
         QTest::newRow("from after to: nothing in the period")
                 << QDate(2024, 3, 10) << QDate(2024, 3, 1) << text("10-03-2024 do 01-03-2024")
                 << QStringList()
-                << QStringList({text("1|X01|Odpad &lt;A&gt;|7,000|1,500|5,500|7,000"),
+                << QStringList({text("1|X01|Odpad <A>|7,000|1,500|5,500|7,000"),
                                 text("2|X02|B|2,000||2,000|0,000"),
                                 text("3|X04|D|4,000|0,000|4,000|4,000")});
     }
@@ -142,23 +148,27 @@ private slots:
                                 "OKRESACH</h1><p bold=\"1\" align=\"right\">Informacja o odpadach w "
                                 "magazynie w okresie przed dniem 01-03-2024 oraz stan magazynu na "
                                 "dzień 01-03-2024 i 31-03-2024</p>"));
+        // The head row of a table: each caption bold and centred on the
+        // shade, of the column's width.
         const auto head = [](const QStringList &captions) {
-            const char *const widths[] = {"7%", "13%", "30%", "15%", "15%", "10%", "10%"};
-            QString cells;
-            for (int i = 0; i < 7; ++i) {
-                cells += QStringLiteral("<td background-color=\"#e5e5e5\" width=\"%1\"><p bold=\"1\" "
-                                        "align=\"center\">%2</p></td>")
-                                 .arg(QLatin1String(widths[i]), captions.at(i));
+            const char *const widths[Balance::ColumnCount] = {"7%", "13%", "30%", "15%", "15%", "10%", "10%"};
+            QStringList cells;
+            for (int column = Balance::Number; column < Balance::ColumnCount; ++column) {
+                cells.append(QStringLiteral("head: %1 {shaded width=%2 | align=center bold=1}")
+                                     .arg(captions.at(column), QLatin1String(widths[column])));
             }
-            return QStringLiteral("<table><tr header=\"1\">") + cells + QStringLiteral("</tr>");
+            return QList<QStringList>({cells});
         };
-        QCOMPARE(Balance::balanceTableHead(),
+        const auto described = [](const QString &opened) {
+            return MarkupCells::described(MarkupCells::tables(opened + QStringLiteral("</table>")).value(0));
+        };
+        QCOMPARE(described(Balance::balanceTableHead()),
                  head({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
                        text("Ilość odpadów przyjętych na magazyn [Mg]"),
                        text("Ilość odpadów wydanych z magazynu [Mg]"),
                        text("Stan magazynu przed operacją [Mg]"),
                        text("Stan magazynu po operacji [Mg]")}));
-        QCOMPARE(Balance::previousPeriodsTableHead(),
+        QCOMPARE(described(Balance::previousPeriodsTableHead()),
                  head({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
                        text("Ilość odpadów przyjętych w poprzednim okresie na magazyn [Mg]"),
                        text("Ilość odpadów wydanych w poprzednim okresie z magazynu [Mg]"),

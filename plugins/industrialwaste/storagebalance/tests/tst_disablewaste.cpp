@@ -6,6 +6,7 @@
 #include "testing/TreatmentStat.h"
 #include "testing/WeightRows.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 namespace {
@@ -121,32 +122,37 @@ private slots:
     void holder_data()
     {
         QTest::addColumn<QString>("statement");
-        QTest::addColumn<QString>("holder");
-        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QList<QStringList>>("holder");
+        QTest::addColumn<QList<int>>("flags");
         QTest::newRow("a flat stored with its slash")
                 << QStringLiteral("UPDATE users SET baseLocaleNumberB='/5' WHERE id=3")
-                << text("<td width=\"50%\"><p>Posiadacz odpadów</p><p>Firma &lt;Test&gt; & Syn</p></td>"
-                        "<td width=\"50%\"><p>Adres</p><p>ul. Leśna 12/5\n40-001 Katowice</p></td></tr>"
-                        "<tr><td><p>REGON 123</p></td><td><p>Telefon/fax 32 100</p></td>")
-                << MethodMarkup::activityTicksTable(1, 0, 0, 1, 1);
+                << QList<QStringList>({{text("Posiadacz odpadów\nFirma <Test> & Syn {width=50%}"),
+                                        text("Adres\nul. Leśna 12/5\n40-001 Katowice {width=50%}")},
+                                       {text("REGON 123"), text("Telefon/fax 32 100")}})
+                << QList<int>({1, 0, 0, 1, 1});
         QTest::newRow("no holder: bare labels")
                 << QStringLiteral("DELETE FROM users")
-                << text("<td width=\"50%\"><p>Posiadacz odpadów</p><p></p></td>"
-                        "<td width=\"50%\"><p>Adres</p><p> \n </p></td></tr>"
-                        "<tr><td><p>REGON </p></td><td><p>Telefon/fax </p></td>")
-                << MethodMarkup::activityTicksTable(0, 0, 0, 0, 0);
+                << QList<QStringList>({{text("Posiadacz odpadów\n {width=50%}"), text("Adres\n \n  {width=50%}")},
+                                       {text("REGON "), text("Telefon/fax ")}})
+                << QList<int>({0, 0, 0, 0, 0});
     }
 
     void holder()
     {
         QFETCH(QString, statement);
-        QFETCH(QString, holder);
-        QFETCH(QString, ticks);
+        QFETCH(QList<QStringList>, holder);
+        QFETCH(QList<int>, flags);
         QVERIFY(ModuleDatabase::run({statement}));
         const Document::PageList result = prepare({9002}, QDate(), QDate());
         QCOMPARE(result.size(), 1);
-        QVERIFY2(result.first().second.contains(holder + QStringLiteral("</tr></table>") + ticks),
-                 qPrintable(result.first().second));
+        const QString page = result.first().second;
+        // The holder's rows end the heading table; the box of the holder's
+        // kinds of activity follows it at once.
+        const QList<QStringList> heading = MarkupCells::described(MarkupCells::tables(page).value(0));
+        QCOMPARE(heading.mid(heading.size() - 2), holder);
+        const QString ticks = MethodMarkup::activityTicksTable(flags[0], flags[1], flags[2], flags[3], flags[4]);
+        const qsizetype headingEnd = page.indexOf(QLatin1String("</table>")) + 8;
+        QVERIFY2(page.mid(headingEnd).startsWith(ticks), qPrintable(page));
     }
 
     void wasteHolderHeading_data()
@@ -163,20 +169,24 @@ private slots:
     {
         QFETCH(QVariant, pcb);
         QFETCH(QString, cell);
-        QCOMPARE(DisableWaste().wasteHolderHeading(text("A<B>"), text("ul. <X> 1\n00-001 Y"),
-                                                  QStringLiteral("R1"), QStringLiteral("T1"),
-                                                  text("01 <01>"), text("Kind <K>"), pcb,
-                                                  QDate(2024, 1, 1), QDate(2024, 12, 31)),
-                 text("<table><tr><td><p>Ilość odpadów unieszkodliwionych we własnym zakresie</p></td>"
-                      "<td><p>od 01-01-2024 do 31-12-2024</p></td></tr>"
-                      "<tr><td colspan=\"2\"><p>Kod odpadu 01 &lt;01&gt;</p></td></tr>"
-                      "<tr><td colspan=\"2\"><p>Rodzaj odpadu Kind &lt;K&gt;</p></td></tr>"
-                      "<tr><td colspan=\"2\"><p>Procentowa zawartość PCB w odpadzie ")
-                         + cell
-                         + text("</p></td></tr>"
-                                "<tr><td width=\"50%\"><p>Posiadacz odpadów</p><p>A&lt;B&gt;</p></td>"
-                                "<td width=\"50%\"><p>Adres</p><p>ul. &lt;X&gt; 1\n00-001 Y</p></td></tr>"
-                                "<tr><td><p>REGON R1</p></td><td><p>Telefon/fax T1</p></td></tr></table>"));
+        const QString heading = DisableWaste().wasteHolderHeading(text("A<B>"), text("ul. <X> 1\n00-001 Y"),
+                                                                  QStringLiteral("R1"), QStringLiteral("T1"),
+                                                                  text("01 <01>"), text("Kind <K>"), pcb,
+                                                                  QDate(2024, 1, 1), QDate(2024, 12, 31));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(heading);
+        QCOMPARE(tables.size(), 1);
+        // The texts read back with their entities: a "<" left unescaped
+        // would be read as a tag and lost.
+        QCOMPARE(MarkupCells::described(tables.first()),
+                 QList<QStringList>({{text("Ilość odpadów unieszkodliwionych we własnym zakresie"),
+                                      text("od 01-01-2024 do 31-12-2024")},
+                                     {text("Kod odpadu 01 <01> {colspan=2}")},
+                                     {text("Rodzaj odpadu Kind <K> {colspan=2}")},
+                                     {text("Procentowa zawartość PCB w odpadzie ") + cell + text(" {colspan=2}")},
+                                     {text("Posiadacz odpadów\nA<B> {width=50%}"),
+                                      text("Adres\nul. <X> 1\n00-001 Y {width=50%}")},
+                                     {text("REGON R1"), text("Telefon/fax T1")}}));
+        QVERIFY(heading.endsWith(QLatin1String("</table>")));
     }
 
     void identity()

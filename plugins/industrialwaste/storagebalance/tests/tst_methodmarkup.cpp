@@ -3,9 +3,11 @@
 #include "frame/SourceText.h"
 
 #include "DocumentPagePrint.h"
+#include "MarkupCells.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -24,6 +26,16 @@ public:
 private:
     const QString m_markup;
 };
+
+// The "checked" value of each check box of the markup, as written.
+QStringList checkedValues(const QString &markup)
+{
+    static const QRegularExpression check(QStringLiteral("<check checked=\"(\\d+)\"/>"));
+    QStringList found;
+    for (auto match = check.globalMatch(markup); match.hasNext();)
+        found.append(match.next().captured(1));
+    return found;
+}
 
 } // namespace
 
@@ -48,26 +60,36 @@ private slots:
     {
         QFETCH(QList<int>, flags);
         QFETCH(QStringList, checked);
-        const char *const labels[] = {"W", "Zb", "Tr", "Od", "Un"};
-        QString cells;
-        for (int i = 0; i < 5; ++i) {
-            cells += QStringLiteral("<td align=\"center\" width=\"20%\"><p bold=\"1\">")
-                    + QLatin1String(labels[i]) + QStringLiteral("</p><check checked=\"")
-                    + checked.at(i) + QStringLiteral("\"/></td>");
-        }
-        QCOMPARE(MethodMarkup::activityTicksTable(flags[0], flags[1], flags[2], flags[3], flags[4]),
-                 text("<table><tr><td width=\"100%\"><p align=\"center\" bold=\"1\">Działalność w "
-                      "zakresie</p><table border=\"0\"><tr>")
-                         + cells + QStringLiteral("</tr></table></td></tr></table>"));
+        const QString markup = MethodMarkup::activityTicksTable(flags[0], flags[1], flags[2], flags[3], flags[4]);
+        // One cell across the table holds the caption over a frameless
+        // table of the five boxes.
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables.first().size(), 1);
+        QCOMPARE(tables.first().first().cells.size(), 1);
+        const MarkupCells::Cell box = tables.first().first().cells.first();
+        QCOMPARE(box.attributes, (QMap<QString, QString>{{"width", "100%"}}));
+        QCOMPARE(box.text.section(QLatin1Char('\n'), 0, 0), text("Działalność w zakresie"));
+        QCOMPARE(box.paragraphAttributes.first(), (QMap<QString, QString>{{"align", "center"}, {"bold", "1"}}));
+        const qsizetype inner = markup.indexOf(QLatin1String("<table"), 1);
+        const qsizetype innerEnd = markup.indexOf(QLatin1Char('>'), inner);
+        QCOMPARE(MarkupCells::attributes(QStringView(markup).mid(inner, innerEnd - inner)),
+                 (QMap<QString, QString>{{"border", "0"}}));
+        QCOMPARE(MarkupCells::described(MarkupCells::tables(markup.mid(inner)).value(0)),
+                 QList<QStringList>({{"W {align=center width=20% | bold=1}", "Zb {align=center width=20% | bold=1}",
+                                      "Tr {align=center width=20% | bold=1}", "Od {align=center width=20% | bold=1}",
+                                      "Un {align=center width=20% | bold=1}"}}));
+        // Each box as the flag was given, a flag of 2 written as its digits.
+        QCOMPARE(checkedValues(markup), checked);
     }
 
     void methodTableHead()
     {
-        QCOMPARE(MethodMarkup::methodTableHead(),
-                 text("<table><tr header=\"1\"><td width=\"7%\"><p align=\"center\">Lp.</p></td>"
-                      "<td width=\"8%\"><p align=\"center\">Metoda</p></td>"
-                      "<td width=\"70%\"><p align=\"center\">Opis metody</p></td>"
-                      "<td width=\"15%\"><p align=\"center\">Masa odpadów [Mg]</p></td></tr>"));
+        QCOMPARE(MarkupCells::described(
+                         MarkupCells::tables(MethodMarkup::methodTableHead() + QStringLiteral("</table>")).value(0)),
+                 QList<QStringList>({{"head: Lp. {width=7% | align=center}", "head: Metoda {width=8% | align=center}",
+                                      "head: Opis metody {width=70% | align=center}",
+                                      text("head: Masa odpadów [Mg] {width=15% | align=center}")}}));
     }
 
     void wasteWeightRow_data()
@@ -77,7 +99,7 @@ private slots:
         QTest::newRow("number, code, description, ready mass")
                 << QVariantList({1, QStringLiteral("D10"), QStringLiteral("Spalanie <lądowe>"),
                                  QStringLiteral("12,500")})
-                << QStringList({"1", "D10", text("Spalanie &lt;lądowe&gt;"), "12,500"});
+                << QStringList({"1", "D10", text("Spalanie <lądowe>"), "12,500"});
         QTest::newRow("null values give empty cells")
                 << QVariantList({QVariant(), QVariant(), QVariant(), QVariant()})
                 << QStringList({"", "", "", ""});
@@ -90,11 +112,24 @@ private slots:
     {
         QFETCH(QVariantList, values);
         QFETCH(QStringList, cells);
-        QCOMPARE(MethodMarkup::wasteWeightRow(values[0], values[1], values[2], values[3]),
-                 QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p align=\"center\">%2"
-                                "</p></td><td><p align=\"left\">%3</p></td><td><p align=\"right\">"
-                                "%4</p></td></tr>")
-                         .arg(cells[0], cells[1], cells[2], cells[3]));
+        using M = MethodMarkup;
+        const QString row = M::wasteWeightRow(values[M::Number], values[M::Method], values[M::Description],
+                                               values[M::Mass]);
+        const MarkupCells::Table table =
+                MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>")).value(0);
+        QCOMPARE(table.size(), 1);
+        QVERIFY(!table.first().head);
+        QCOMPARE(table.first().cells.size(), int(M::ColumnCount));
+        // The texts read back with their entities: a "<" left unescaped
+        // would be read as a tag and lost.
+        QCOMPARE(MarkupCells::texts(table.first()), cells);
+        const char *const aligned[M::ColumnCount] = {"center", "center", "left", "right"};
+        for (int column = M::Number; column < M::ColumnCount; ++column) {
+            const MarkupCells::Cell &cell = table.first().cells.at(column);
+            QVERIFY(cell.attributes.isEmpty());
+            QCOMPARE(cell.paragraphs, 1);
+            QCOMPARE(cell.paragraphAttributes.first(), (QMap<QString, QString>{{"align", aligned[column]}}));
+        }
     }
 
     // Data rows are plain rows: a table longer than a page keeps every row,
