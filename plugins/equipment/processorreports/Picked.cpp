@@ -83,7 +83,9 @@ QString Picked::collectedEquipmentTableHead()
         return TableCell::form().width(20).rowSpan(2).text(QString::fromUtf8(text));
     };
     const TableCell source = TableCell::form().width(20);
-    return TableMarkup::tableOpen() + headingRow(5, QStringLiteral("II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU"))
+    // The caption and the column heads head every sheet the table runs over.
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(headingRow(5, QStringLiteral("II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU"))
             + TableMarkup::row(
                     caption("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt")
                     + caption("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zebrany zużyty "
@@ -92,7 +94,7 @@ QString Picked::collectedEquipmentTableHead()
                     + caption("Masa zużytego sprzętu przekazanego do prowadzącego zakład przetwarzania [kg]"))
             + TableMarkup::row(source.text(QStringLiteral("pochodzącego z gospodarstw domowych"))
                                + source.text(QStringLiteral(
-                                       "pochodzącego od użytkowników innych niż gospodarstwa domowe")));
+                                       "pochodzącego od użytkowników innych niż gospodarstwa domowe"))));
 }
 
 QString Picked::collectedEquipmentRow(const QVariant &group, const QVariant &kinds,

@@ -192,21 +192,26 @@ QString Taked::wasteQuery(const int &type, const QDate &from, const QDate &to)
 
 QString Taked::processedEquipmentTableHead()
 {
+    // The caption and the column heads head every sheet the table runs over.
     return TableMarkup::tableOpen()
-            + headingRow(5, QStringLiteral("II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU"))
+            + TableMarkup::headRows(
+                    headingRow(5, QStringLiteral("II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU"))
             + TableMarkup::row(
                     columnCaption(30, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
                     + columnCaption(25, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
                     + columnCaption(15, "Masa zużytego sprzętu przyjętego do zakładu przetwarzania [kg]")
                     + columnCaption(15, "Masa przetworzonego zużytego sprzętu [kg]")
                     + columnCaption(15, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
-                                        "przekazanych do ponownego użycia [kg]"));
+                                        "przekazanych do ponownego użycia [kg]")));
 }
 
 QString Taked::transferredWasteTableHead(const QString &title)
 {
-    return TableMarkup::tableOpen() + headingRow(3, title)
-            + TableMarkup::row(TableCell::form().width(20).text(QStringLiteral("Kod odpadu"))
-                               + TableCell::form().width(60).text(QStringLiteral("Nazwa rodzaju odpadu"))
-                               + TableCell::form().width(20).text(QStringLiteral("Masa przekazanych odpadów [kg]")));
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    headingRow(3, title)
+                    + TableMarkup::row(TableCell::form().width(20).text(QStringLiteral("Kod odpadu"))
+                                       + TableCell::form().width(60).text(QStringLiteral("Nazwa rodzaju odpadu"))
+                                       + TableCell::form().width(20).text(
+                                               QStringLiteral("Masa przekazanych odpadów [kg]"))));
 }

@@ -11,10 +11,12 @@ QString WasteProcessingReport::wasteMassTableHead(const QString &title,
                                                   const QString &processedCaption)
 {
     const TableCell caption = TableCell::form().width(25);
-    return TableMarkup::tableOpen() + headingRow(4, title)
-            + TableMarkup::row(caption.text(QStringLiteral("Kod odpadu"))
-                               + caption.text(QStringLiteral("Nazwa rodzaju odpadu")) + caption.text(acceptedCaption)
-                               + caption.text(processedCaption));
+    // The caption and the column heads head every sheet the table runs over.
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(headingRow(4, title)
+                                    + TableMarkup::row(caption.text(QStringLiteral("Kod odpadu"))
+                                                       + caption.text(QStringLiteral("Nazwa rodzaju odpadu"))
+                                                       + caption.text(acceptedCaption) + caption.text(processedCaption)));
 }
 
 QString WasteProcessingReport::wasteMassQuery(const QDate &from, const QDate &to,

@@ -129,9 +129,12 @@ QString Introduce::equipmentTableHead(const QString &title, const bool &lighting
             + TableCell::form().colSpan(ColumnCount - BatteryKindColumn).text(
                     QStringLiteral("Baterie i akumulatory stosowane na potrzeby działania sprzętu"));
     const TableCell battery = TableCell::form().width(14);
-    return TableMarkup::tableOpen() + headingRow(ColumnCount, title) + TableMarkup::row(captions)
-            + TableMarkup::row(battery.text(QStringLiteral("Rodzaj")) + battery.text(QStringLiteral("ilość [szt]"))
-                               + battery.text(QStringLiteral("masa [kg]")));
+    // The caption and the column heads head every sheet the table runs over.
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(headingRow(ColumnCount, title) + TableMarkup::row(captions)
+                                    + TableMarkup::row(battery.text(QStringLiteral("Rodzaj"))
+                                                       + battery.text(QStringLiteral("ilość [szt]"))
+                                                       + battery.text(QStringLiteral("masa [kg]"))));
 }
 
 QString Introduce::equipmentRow(const QVariant &cell1, const QVariant &cell2, const QVariant &cell3,

@@ -20,7 +20,7 @@ QStringList groupRow(const QString &group, const QString &kinds, const QString &
 }
 
 // The heading and the column heads of part II read back.
-const Rows EquipmentHead{
+const Rows EquipmentHead = headed({
     { heading(QStringLiteral("II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU"), 5) },
     { QStringLiteral("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt "
                      "{rowspan=2 width=20%}"),
@@ -31,7 +31,7 @@ const Rows EquipmentHead{
                      "{rowspan=2 width=20%}") },
     { QStringLiteral("pochodzącego z gospodarstw domowych {width=20%}"),
       QStringLiteral("pochodzącego od użytkowników innych niż gospodarstwa domowe {width=20%}") },
-};
+});
 
 } // namespace
 

@@ -24,13 +24,13 @@ const QString DisposalTitle = QStringLiteral(
 // The heading and the column heads of a waste section read back.
 Rows wasteHead(const QString &title)
 {
-    return { { heading(title, 3) },
-             { QStringLiteral("Kod odpadu {width=20%}"), QStringLiteral("Nazwa rodzaju odpadu {width=60%}"),
-               QStringLiteral("Masa przekazanych odpadów [kg] {width=20%}") } };
+    return headed({ { heading(title, 3) },
+                    { QStringLiteral("Kod odpadu {width=20%}"), QStringLiteral("Nazwa rodzaju odpadu {width=60%}"),
+                      QStringLiteral("Masa przekazanych odpadów [kg] {width=20%}") } });
 }
 
 // The heading and the column heads of part II read back.
-const Rows EquipmentHead{
+const Rows EquipmentHead = headed({
     { heading(QStringLiteral("II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU"), 5) },
     { QStringLiteral("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt {width=30%}"),
       QStringLiteral("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt {width=25%}"),
@@ -38,7 +38,7 @@ const Rows EquipmentHead{
       QStringLiteral("Masa przetworzonego zużytego sprzętu [kg] {width=15%}"),
       QStringLiteral("Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu przekazanych "
                      "do ponownego użycia [kg] {width=15%}") },
-};
+});
 
 // The debug lines written while it lives.
 class LogCapture

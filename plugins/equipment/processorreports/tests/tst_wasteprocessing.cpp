@@ -66,9 +66,9 @@ private slots:
     void tableHeads()
     {
         const auto head = [](const QString &title, const QString &accepted, const QString &processed) {
-            return Rows{ { heading(title, 4) },
-                         { "Kod odpadu {width=25%}", "Nazwa rodzaju odpadu {width=25%}", accepted + " {width=25%}",
-                           processed + " {width=25%}" } };
+            return headed({ { heading(title, 4) },
+                            { "Kod odpadu {width=25%}", "Nazwa rodzaju odpadu {width=25%}", accepted + " {width=25%}",
+                              processed + " {width=25%}" } });
         };
         QCOMPARE(table(OtherRecycling::wasteTableHead()),
                  head("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH "

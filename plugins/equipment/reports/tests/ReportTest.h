@@ -100,6 +100,17 @@ inline QString heading(const QString &text, int columns)
     return QStringLiteral("%1 {shaded colspan=%2 | bold=1}").arg(text, QString::number(columns));
 }
 
+// Rows read back as head rows: each cell after "head: ", as the column
+// heads of a table that runs over sheets are read.
+inline Rows headed(Rows rows)
+{
+    for (QStringList &row : rows) {
+        for (QString &cell : row)
+            cell.prepend(QStringLiteral("head: "));
+    }
+    return rows;
+}
+
 // Section I read back for its heading and its values as printed: the
 // register number, the name, the province, the city, the postal code, the
 // street, the house and flat numbers, NIP and REGON; empty for none.

@@ -97,7 +97,7 @@ private slots:
         QFETCH(bool, lighting);
         QFETCH(QStringList, captions);
         QCOMPARE(table(Introduce::equipmentTableHead(QStringLiteral("TYTUŁ"), lighting)),
-                 Rows({ { heading(QStringLiteral("TYTUŁ"), 7) },
+                 headed({ { heading(QStringLiteral("TYTUŁ"), 7) },
                         captions + QStringList{ "Masa sprzętu [kg] {rowspan=2 width=14%}",
                                                 "Baterie i akumulatory stosowane na potrzeby działania sprzętu "
                                                 "{colspan=3}" },
