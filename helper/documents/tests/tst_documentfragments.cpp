@@ -6,7 +6,7 @@
 #include "KestrionText_p.h"
 
 #include "ForbiddenCharacters.h"
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
@@ -16,33 +16,31 @@ namespace {
 const QString Opening = QStringLiteral("<table padding=\"10\" border=\"1\" width=\"100%\"><tr>");
 const QString Closing = QStringLiteral("</tr></table>");
 
-// The address table as MarkupCells describes it: the title over the five
-// columns, then each field's caption over the text printed for its value
-// (cells[1] to cells[9], empty when missing).
-QList<QStringList> addressCells(const QStringList &cells)
+// The address table's cells (CellForms): the title over the five columns,
+// then each field's caption over the text printed for its value (cells[1]
+// to cells[9], empty when missing).
+CellForms::Rows addressCells(const QStringList &cells)
 {
     const auto field = [&cells](const char *caption, int at, const char *form = "") {
         const QString own = QString::fromUtf8(form);
         return QString::fromUtf8(caption) + QLatin1Char('\n') + cells.value(at)
-                + (own.isEmpty() ? QString() : QStringLiteral(" {") + own + QLatin1Char('}'));
+                + (own.isEmpty() ? QString() : QLatin1Char('|') + own);
     };
-    return {{cells.value(0) + QStringLiteral(" {align=center colspan=5 | bold=1}")},
-            {field("Województwo", 1, "width=20%"), field("Gmina", 2, "width=20%"),
-             field("Miejscowość", 3, "width=20%"), field("Telefon służbowy", 4, "width=20%"),
-             field("Faks służbowy", 5, "width=20%")},
-            {field("Ulica", 6, "colspan=2"), field("Nr domu", 7), field("Nr lokalu", 8),
-             field("Kod pocztowy", 9)}};
+    return {{cells.value(0) + QStringLiteral("|bold span 5 center")},
+            {field("Województwo", 1, "20%"), field("Gmina", 2, "20%"), field("Miejscowość", 3, "20%"),
+             field("Telefon służbowy", 4, "20%"), field("Faks służbowy", 5, "20%")},
+            {field("Ulica", 6, "span 2"), field("Nr domu", 7), field("Nr lokalu", 8), field("Kod pocztowy", 9)}};
 }
 
-// A row of activities as MarkupCells describes its cells.
+// A row of activities as CellForms tells its cells.
 QString titleCell(int width, const QString &title)
 {
-    return QStringLiteral("%1 {width=%2%}").arg(title).arg(width);
+    return QStringLiteral("%1|%2%").arg(title).arg(width);
 }
 
 QString itemCell(int width, const QString &label)
 {
-    return QStringLiteral("%1 {align=center width=%2% | bold=1}").arg(label).arg(width);
+    return QStringLiteral("%1|bold %2% center").arg(label).arg(width);
 }
 
 // The table of activities read back: its frame as written, one row, and
@@ -57,7 +55,7 @@ QStringList activityCells(const QString &markup, QList<int> *checked)
     const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
     if (tables.size() != 1 || tables.first().size() != 1)
         return {QStringLiteral("not one row: ") + markup};
-    return MarkupCells::described(tables.first()).first();
+    return CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows).first();
 }
 
 } // namespace
@@ -149,7 +147,7 @@ private slots:
                                                 values[6], values[7], values[8]);
         const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(MarkupCells::described(tables.first()), addressCells(cells));
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows), addressCells(cells));
         // The title is one paragraph, each field its caption over its value.
         for (const MarkupCells::Row &row : tables.first())
             for (const MarkupCells::Cell &cell : row.cells)
@@ -224,12 +222,12 @@ private slots:
         for (int i = 1; i <= 7; ++i) {
             labels << QStringLiteral("R%1").arg(i);
             values << i % 2;
-            items << QStringLiteral("R%1 {align=center width=16%}").arg(i);
+            items << QStringLiteral("R%1|16% center").arg(i);
         }
         QList<int> checked;
         QCOMPARE(activityCells(document.shadedActivities(QStringLiteral("Rodzaj"), labels, values, false),
                                &checked),
-                 QStringList{QStringLiteral("Rodzaj {shaded width=20% | bold=1}")} + items);
+                 QStringList{QStringLiteral("Rodzaj|shade bold 20%")} + items);
         QCOMPARE(checked, values);
         checked.clear();
         QCOMPARE(activityCells(document.shadedActivities(QStringLiteral("Rodzaj"), labels.mid(0, 2),

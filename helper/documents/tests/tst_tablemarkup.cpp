@@ -1,7 +1,7 @@
 #include "TableCell.h"
 #include "TableMarkup.h"
 
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 #include <QDate>
@@ -193,12 +193,16 @@ private slots:
         QCOMPARE(cell, markup);
     }
 
-    // What a test reads back of the cells: the text, then the cell's and
-    // its paragraphs' attributes by name, whatever their order and quotes.
-    void cellsReadBack()
+    // What a test reads back of the cells (CellForms): the text, then what
+    // sets the cell apart, whatever the attributes' order and quotes; every
+    // other attribute and the head rows where asked.
+    void cellsReadBack_data()
     {
         using Align = TableCell::Align;
-        const QString markup = TableMarkup::tableOpen()
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<CellForms::Rows>("expected");
+        const QString table = TableMarkup::tableOpen()
                 + TableMarkup::headRow(TableCell::columnHead(25, "Kod") + TableCell().colSpan(2).text(QStringLiteral("a")))
                 + TableMarkup::row(TableCell::form().width(34).holding(
                                            TableCell::form().fontSize(20).boldText().paragraph(QStringLiteral("A"))
@@ -207,12 +211,49 @@ private slots:
                                              .text(QStringLiteral("Dane"))
                                    + TableCell::form().captioned(QStringLiteral("NIP"), QVariant()))
                 + TableMarkup::tableClose();
-        const QList<QStringList> expected{
-            {"head: Kod {shaded width=25% | align=center bold=1}", "head: a {colspan=2}"},
-            {"A\ndla <B> {width=34% | bold=1 font-size=20 / -}", "Dane {shaded rowspan=6 | align=center rotate=1}",
-             "NIP\n"},
-        };
-        QCOMPARE(MarkupCells::described(MarkupCells::tables(markup).value(0)), expected);
+        QTest::newRow("the marks alone") << table << 0
+                                         << CellForms::Rows{{"Kod|shade bold 25% center", "a|span 2"},
+                                                            {"A\ndla <B>|bold 34%", "Dane|shade rows 6 center", "NIP\n"}};
+        QTest::newRow("every attribute, head rows")
+                << table << int(CellForms::EveryAttribute | CellForms::HeadRows)
+                << CellForms::Rows{{"head", "Kod|shade bold 25% center", "a|span 2"},
+                                   {"A\ndla <B>|bold 34% font-size=20 / -", "Dane|shade rows 6 center rotate=1",
+                                    "NIP\n"}};
+        QTest::newRow("shades, a paragraph said not bold, room below")
+                << TableMarkup::tableOpen()
+                        + TableMarkup::row(TableCell().lightShaded().border(1).text(QStringLiteral("a"))
+                                           + TableCell().background("#abcdef").regularText().text(QStringLiteral("b"))
+                                           + TableCell(TableCell::Quotes::Double).spacingBelow(40).text(
+                                                   QStringLiteral("Podpis")))
+                        + TableMarkup::tableClose()
+                << int(CellForms::EveryAttribute)
+                << CellForms::Rows{{"a|light border=1", "b|#abcdef bold=0", "Podpis|spacing-bottom=40"}};
+        QTest::newRow("paragraphs alike are told once")
+                << TableMarkup::tableOpen()
+                        + TableMarkup::row(TableCell().holding(
+                                TableCell().alignText(Align::Right).paragraph(QStringLiteral("1"))
+                                + TableCell().alignText(Align::Right).paragraph(QStringLiteral("2"))))
+                        + TableMarkup::tableClose()
+                << int(CellForms::EveryAttribute) << CellForms::Rows{{"1\n2|right"}};
+    }
+
+    void cellsReadBack()
+    {
+        QFETCH(QString, markup);
+        QFETCH(int, marks);
+        QFETCH(CellForms::Rows, expected);
+        QCOMPARE(CellForms::table(markup, CellForms::Marks::fromInt(marks)), expected);
+    }
+
+    // The reader keeps apart what the cell and its paragraphs set.
+    void cellAndParagraphAttributes()
+    {
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(
+                TableMarkup::tableOpen() + TableMarkup::row(TableCell::columnHead(25, "Kod")) + TableMarkup::tableClose());
+        const MarkupCells::Cell cell = tables.value(0).value(0).cells.value(0);
+        QCOMPARE(cell.attributes, (QMap<QString, QString>{{"background-color", TableCell::Shade}, {"width", "25%"}}));
+        QCOMPARE(cell.paragraphAttributes,
+                 (QList<QMap<QString, QString>>{{{"bold", "1"}, {"align", "center"}}}));
     }
 };
 

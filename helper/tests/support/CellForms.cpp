@@ -2,7 +2,44 @@
 
 #include "TableCell.h"
 
-QString CellForms::form(const MarkupCells::Cell &cell)
+namespace {
+
+using Attributes = QMap<QString, QString>;
+
+// The attributes a cell's marks tell in words of their own.
+bool toldInWords(const QString &name, const QString &value)
+{
+    static const QStringList named{QStringLiteral("background-color"), QStringLiteral("colspan"),
+                                   QStringLiteral("rowspan"), QStringLiteral("width"), QStringLiteral("align")};
+    return named.contains(name) || (name == QLatin1String("bold") && value == QLatin1String("1"));
+}
+
+// The attributes not told in words, "name=value" in name order.
+QStringList writtenOut(const Attributes &attributes)
+{
+    QStringList marks;
+    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it) {
+        if (!toldInWords(it.key(), it.value()))
+            marks.append(it.key() + QLatin1Char('=') + it.value());
+    }
+    return marks;
+}
+
+// A later paragraph's marks: bold, its alignment, the rest written out.
+QString paragraphMarks(const Attributes &attributes)
+{
+    QStringList marks;
+    if (attributes.value(QStringLiteral("bold")) == QLatin1String("1"))
+        marks.append(QStringLiteral("bold"));
+    if (attributes.contains(QStringLiteral("align")))
+        marks.append(attributes.value(QStringLiteral("align")));
+    marks.append(writtenOut(attributes));
+    return marks.isEmpty() ? QStringLiteral("-") : marks.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString CellForms::form(const MarkupCells::Cell &cell, Marks told)
 {
     QStringList marks;
     const QString background = cell.attributes.value(QStringLiteral("background-color"));
@@ -22,31 +59,49 @@ QString CellForms::form(const MarkupCells::Cell &cell)
         marks.append(QStringLiteral("%1%").arg(cell.width));
     if (!cell.align.isEmpty())
         marks.append(cell.align);
+    if (told.testFlag(EveryAttribute)) {
+        marks.append(writtenOut(cell.attributes));
+        const Attributes first = cell.paragraphAttributes.value(0);
+        marks.append(writtenOut(first));
+        const QList<Attributes> later = cell.paragraphAttributes.mid(1);
+        if (later.count(first) < later.size()) {
+            for (const Attributes &paragraph : later)
+                marks.append(QStringLiteral("/ ") + paragraphMarks(paragraph));
+        }
+    }
     return marks.isEmpty() ? cell.text : cell.text + QLatin1Char('|') + marks.join(QLatin1Char(' '));
 }
 
-QStringList CellForms::forms(const MarkupCells::Row &row)
+QStringList CellForms::forms(const MarkupCells::Row &row, Marks marks)
 {
     QStringList cells;
     for (const MarkupCells::Cell &cell : row.cells)
-        cells.append(form(cell));
+        cells.append(form(cell, marks));
     return cells;
 }
 
-QList<CellForms::Rows> CellForms::tables(const QString &markup)
+CellForms::Rows CellForms::rows(const MarkupCells::Table &table, Marks marks)
+{
+    Rows rows;
+    for (const MarkupCells::Row &row : table) {
+        QStringList cells = forms(row, marks);
+        if (marks.testFlag(HeadRows) && row.head)
+            cells.prepend(QStringLiteral("head"));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+QList<CellForms::Rows> CellForms::tables(const QString &markup, Marks marks)
 {
     QList<Rows> found;
-    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
-        Rows rows;
-        for (const MarkupCells::Row &row : table)
-            rows.append(forms(row));
-        found.append(rows);
-    }
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup))
+        found.append(rows(table, marks));
     return found;
 }
 
-CellForms::Rows CellForms::table(const QString &markup)
+CellForms::Rows CellForms::table(const QString &markup, Marks marks)
 {
-    const QList<Rows> found = tables(markup);
+    const QList<Rows> found = tables(markup, marks);
     return found.size() == 1 ? found.first() : Rows{{QStringLiteral("%1 tables").arg(found.size())}};
 }

@@ -53,20 +53,8 @@ public:
     static QList<QStringList> texts(const Table &table);
     // The widths of a row's cells, in order; 0 for none.
     static QList<int> widths(const Row &row);
-    // What a table's rows print, a row as its cells' summaries, "head" first
-    // for a head row; a cell as its text followed by what sets it apart:
-    // "w70" (width), "c3" and "r2" (spans), its alignment, "bold", "shaded".
-    static QList<QStringList> summaries(const Table &table);
     // The attributes of a tag's inside ("td width='10%' colspan=\"2\"").
     static QMap<QString, QString> attributes(QStringView tag);
-
-    // A cell as a test names it: its text, then what sets it apart from a
-    // plain cell: "Kod odpadu {shaded width=25 | bold=1 align=center}", the
-    // cell's attributes before "|", its paragraphs' after it ("/" between
-    // paragraphs of different attributes), each in name order.
-    static QString described(const Cell &cell);
-    // A table's rows, each its cells described, a head row's cells after "head: ".
-    static QList<QStringList> described(const Table &table);
 
 private:
     static Cell cellOf(const QMap<QString, QString> &attributes, QStringView inside);

@@ -2,7 +2,7 @@
 #include "SimpleContract.h"
 
 #include "ListedPages.h"
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "MessageAnswers.h"
 
 #include "ModuleDatabase.h"
@@ -97,9 +97,9 @@ private slots:
         // The places of the parties' signatures, an empty column between them.
         const QList<MarkupCells::Table> tables = MarkupCells::tables(text.mid(signatures));
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(MarkupCells::described(tables.first()),
-                 QList<QStringList>({ { "Zleceniodawca\n(podpis i pieczęć firmy) {width=30% | align=center}", " {width=40%}",
-                                        "Zleceniobiorca\n(podpis i pieczęć firmy) {width=30% | align=center}" } }));
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows),
+                 QList<QStringList>({ { "Zleceniodawca\n(podpis i pieczęć firmy)|30% center", "|40%",
+                                        "Zleceniobiorca\n(podpis i pieczęć firmy)|30% center" } }));
         QVERIFY(text.endsWith(QLatin1String("</table>")));
     }
 

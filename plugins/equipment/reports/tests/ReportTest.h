@@ -3,7 +3,7 @@
 #include "ModuleDatabase.h"
 
 #include "Document.h"
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "Session.h"
 #include "UserSettings.h"
 
@@ -24,17 +24,14 @@ inline QString page(Document &report, const QDate &from, const QDate &to)
     return pages.first().second;
 }
 
-// A table read back into its rows, each its cells as MarkupCells::described
-// writes them.
-using Rows = QList<QStringList>;
+// A table read back into its rows, each its cells' forms (CellForms), every
+// attribute told, a head row's first "head".
+using Rows = CellForms::Rows;
 
-// The tables of a page in order, each its rows of described cells.
+// The tables of a page in order, each its rows of cell forms.
 inline QList<Rows> tables(const QString &html)
 {
-    QList<Rows> found;
-    for (const MarkupCells::Table &table : MarkupCells::tables(html))
-        found.append(MarkupCells::described(table));
-    return found;
+    return CellForms::tables(html, CellForms::EveryAttribute | CellForms::HeadRows);
 }
 
 // The first table of a piece of markup, closed or left open for rows.
@@ -54,7 +51,7 @@ inline QStringList cellTexts(const QString &html)
     return found;
 }
 
-// A table's described cells, one line a row, its cells apart by " | ".
+// A table's cell forms, one line a row, its cells apart by " | ".
 inline QString joined(const Rows &rows)
 {
     QStringList lines;
@@ -78,36 +75,33 @@ inline QString text(const QString &value)
 }
 inline QString number(const QString &value)
 {
-    return value + QStringLiteral(" {| align=right}");
+    return value + QStringLiteral("|right");
 }
 
 // The header table read back: the title beside the addressee, or with a
 // symbol the title down two rows beside the symbol, over the addressee.
 inline Rows header(const QString &title, const QString &symbol = QString())
 {
-    const QString addressee =
-            QStringLiteral("ADRESAT:\nGŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA {shaded width=40% | bold=1}");
+    const QString addressee = QStringLiteral("ADRESAT:\nGŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA|shade bold 40%");
     if (symbol.isEmpty())
-        return { { title + QStringLiteral(" {shaded width=60% | bold=1}"), addressee } };
-    return { { title + QStringLiteral(" {shaded rowspan=2 width=60% | bold=1}"),
-               QStringLiteral("SYMBOL:\n%1 {shaded width=40% | bold=1}").arg(symbol) },
+        return { { title + QStringLiteral("|shade bold 60%"), addressee } };
+    return { { title + QStringLiteral("|shade bold rows 2 60%"),
+               QStringLiteral("SYMBOL:\n%1|shade bold 40%").arg(symbol) },
              { addressee } };
 }
 
 // A row of one shaded heading across the columns, read back.
 inline QString heading(const QString &text, int columns)
 {
-    return QStringLiteral("%1 {shaded colspan=%2 | bold=1}").arg(text, QString::number(columns));
+    return QStringLiteral("%1|shade bold span %2").arg(text, QString::number(columns));
 }
 
-// Rows read back as head rows: each cell after "head: ", as the column
-// heads of a table that runs over sheets are read.
+// Rows read back as head rows, each begun by "head", as the column heads of
+// a table that runs over sheets are read.
 inline Rows headed(Rows rows)
 {
-    for (QStringList &row : rows) {
-        for (QString &cell : row)
-            cell.prepend(QStringLiteral("head: "));
-    }
+    for (QStringList &row : rows)
+        row.prepend(QStringLiteral("head"));
     return rows;
 }
 
@@ -117,32 +111,30 @@ inline Rows headed(Rows rows)
 inline Rows party(const QString &heading, const QStringList &values = QStringList())
 {
     const auto field = [&values](const char *caption, int value, const char *form) {
-        return QStringLiteral("%1\n%2 {%3}").arg(QString::fromUtf8(caption), values.value(value),
-                                                  QLatin1String(form));
+        return QStringLiteral("%1\n%2|%3").arg(QString::fromUtf8(caption), values.value(value), QLatin1String(form));
     };
-    return { { QStringLiteral("head: ") + ReportTest::heading(heading, 4) },
-             { field("Numer rejestrowy", 0, "colspan=4") },
-             { field("Firma przedsiębiorcy (nazwa)", 1, "colspan=4") },
+    return { { QStringLiteral("head"), ReportTest::heading(heading, 4) },
+             { field("Numer rejestrowy", 0, "span 4") },
+             { field("Firma przedsiębiorcy (nazwa)", 1, "span 4") },
              { ReportTest::heading(QStringLiteral("Oznaczenie siedziby i adres"), 4) },
-             { field("Województwo", 2, "colspan=2"), field("Miejscowość", 3, "colspan=2") },
-             { field("Kod pocztowy", 4, "width=25%"), field("Ulica", 5, "width=25%"),
-               field("Nr domu", 6, "width=25%"), field("Nr lokalu", 7, "width=25%") },
-             { field("NIP", 8, "colspan=4") },
-             { field("REGON", 9, "colspan=4") } };
+             { field("Województwo", 2, "span 2"), field("Miejscowość", 3, "span 2") },
+             { field("Kod pocztowy", 4, "25%"), field("Ulica", 5, "25%"), field("Nr domu", 6, "25%"),
+               field("Nr lokalu", 7, "25%") },
+             { field("NIP", 8, "span 4") },
+             { field("REGON", 9, "span 4") } };
 }
 
 // The closing section read back for its heading and the preparer's first
 // and last name, phone, fax and e-mail as printed; empty for none.
 inline Rows person(const QString &heading, const QStringList &values = QStringList())
 {
-    return { { QStringLiteral("head: ") + ReportTest::heading(heading, 3) },
-             { QStringLiteral("Imię\n") + values.value(0),
-               QStringLiteral("Nazwisko\n%1 {colspan=2}").arg(values.value(1)) },
-             { QStringLiteral("Telefon służbowy\n%1 {width=34%}").arg(values.value(2)),
-               QStringLiteral("Faks służbowy\n%1 {width=33%}").arg(values.value(3)),
-               QStringLiteral("E-mail służbowy\n%1 {width=33%}").arg(values.value(4)) },
-             { QStringLiteral("Data {| spacing-bottom=40}"),
-               QStringLiteral("Podpis i pieczątka zbierającego zużyty sprzęt {colspan=2 | spacing-bottom=40}") } };
+    return { { QStringLiteral("head"), ReportTest::heading(heading, 3) },
+             { QStringLiteral("Imię\n") + values.value(0), QStringLiteral("Nazwisko\n%1|span 2").arg(values.value(1)) },
+             { QStringLiteral("Telefon służbowy\n%1|34%").arg(values.value(2)),
+               QStringLiteral("Faks służbowy\n%1|33%").arg(values.value(3)),
+               QStringLiteral("E-mail służbowy\n%1|33%").arg(values.value(4)) },
+             { QStringLiteral("Data|spacing-bottom=40"),
+               QStringLiteral("Podpis i pieczątka zbierającego zużyty sprzęt|span 2 spacing-bottom=40") } };
 }
 
 } // namespace ReportTest

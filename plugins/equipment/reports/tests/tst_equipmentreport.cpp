@@ -113,9 +113,9 @@ private slots:
         const QString places = EquipmentReport::collectionPointsTableHead()
                 + EquipmentReport::collectionPointRow(2, "Łódź <Bałuty>", "90-001", "Długa", 7, QVariant());
         QCOMPARE(table(places),
-                 Rows({ { "head: " + heading("Adresy miejsc, w których zbierany jest zużyty sprzęt", 6) },
-                        { "2 {width=4%}", "Miejscowość\nŁódź <Bałuty> {width=26%}", "Kod pocztowy\n90-001 {width=25%}",
-                          "Ulica\nDługa {width=25%}", "Nr domu\n7 {width=10%}", "Nr lokalu\n {width=10%}" } }));
+                 Rows({ { "head", heading("Adresy miejsc, w których zbierany jest zużyty sprzęt", 6) },
+                        { "2|4%", "Miejscowość\nŁódź <Bałuty>|26%", "Kod pocztowy\n90-001|25%",
+                          "Ulica\nDługa|25%", "Nr domu\n7|10%", "Nr lokalu\n|10%" } }));
         QVERIFY(places.contains(QStringLiteral("Łódź &lt;Bałuty&gt;")));
 
         const QString row = EquipmentReport::twoTextTwoValueRow("1 A<B", QVariant(), "40,000", QString());
@@ -134,11 +134,11 @@ private slots:
         const Rows lines = table(EquipmentReport::collectionPoints());
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.at(1),
-                 QStringList({ "1 {width=4%}", "Miejscowość\nKraków {width=26%}", "Kod pocztowy\n30-001 {width=25%}",
-                               "Ulica\nWąska {width=25%}", "Nr domu\n3 {width=10%}", "Nr lokalu\n {width=10%}" }));
+                 QStringList({ "1|4%", "Miejscowość\nKraków|26%", "Kod pocztowy\n30-001|25%",
+                               "Ulica\nWąska|25%", "Nr domu\n3|10%", "Nr lokalu\n|10%" }));
         QCOMPARE(lines.at(2),
-                 QStringList({ "2 {width=4%}", "Miejscowość\nGdańsk {width=26%}", "Kod pocztowy\n80-001 {width=25%}",
-                               "Ulica\nMorska {width=25%}", "Nr domu\n10 {width=10%}", "Nr lokalu\n2 {width=10%}" }));
+                 QStringList({ "2|4%", "Miejscowość\nGdańsk|26%", "Kod pocztowy\n80-001|25%",
+                               "Ulica\nMorska|25%", "Nr domu\n10|10%", "Nr lokalu\n2|10%" }));
 
         QVERIFY(ModuleDatabase::run({ "DELETE FROM hardware_places" }));
         QCOMPARE(EquipmentReport::collectionPoints(),

@@ -58,7 +58,7 @@ private slots:
         const QList<Rows> parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
         QCOMPARE(parts.size(), 6);
         QVERIFY(joined(parts.at(0)).contains(QLatin1String("OD 01-01-2024 DO 31-03-2024")));
-        QCOMPARE(parts.at(1).value(0), QStringList("head: " + heading(QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"), 4)));
+        QCOMPARE(parts.at(1).value(0), QStringList({ "head", heading(QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"), 4) }));
         QCOMPARE(parts.at(2), table(Introduce::equipmentTableHead(
                                       "II. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA TERYTORIUM "
                                       "KRAJU SPRZĘTU PRZEZNACZONEGO DLA GOSPODARSTW DOMOWYCH W "
@@ -72,7 +72,7 @@ private slots:
                                       "KRAJU SPRZĘTU INNEGO NIŻ PRZEZNACZONY DLA GOSPODARSTW "
                                       "DOMOWYCH", false)));
         QCOMPARE(parts.at(5).value(0),
-                 QStringList("head: " + heading(QStringLiteral("V. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3)));
+                 QStringList({ "head", heading(QStringLiteral("V. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3) }));
     }
 
     void tableHead_data()
@@ -80,14 +80,14 @@ private slots:
         QTest::addColumn<bool>("lighting");
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("groups") << false
-                << QStringList{ "Numer i nazwa grupy sprzętu {rowspan=2 width=16%}",
-                                "Numer i nazwa rodzaju sprzętu {rowspan=2 width=14%}",
-                                "Ilość sprzętu [szt] {rowspan=2 width=14%}" };
+                << QStringList{ "Numer i nazwa grupy sprzętu|rows 2 16%",
+                                "Numer i nazwa rodzaju sprzętu|rows 2 14%",
+                                "Ilość sprzętu [szt]|rows 2 14%" };
         QTest::newRow("lighting kinds") << true
-                << QStringList{ "Numer i nazwa rodzaju sprzętu oświetleniowego {rowspan=2 width=16%}",
-                                "Ilość sprzętu [szt] {rowspan=2 width=14%}",
+                << QStringList{ "Numer i nazwa rodzaju sprzętu oświetleniowego|rows 2 16%",
+                                "Ilość sprzętu [szt]|rows 2 14%",
                                 "Masa opraw oświetleniowych, w których łączna masa metali, minerałów, szkła oraz "
-                                "drewna przekracza 90 % masy wyrobu [kg] {rowspan=2 width=14%}" };
+                                "drewna przekracza 90 % masy wyrobu [kg]|rows 2 14%" };
     }
 
     // The title over the captions: the columns before the batteries down two
@@ -98,10 +98,9 @@ private slots:
         QFETCH(QStringList, captions);
         QCOMPARE(table(Introduce::equipmentTableHead(QStringLiteral("TYTUŁ"), lighting)),
                  headed({ { heading(QStringLiteral("TYTUŁ"), 7) },
-                        captions + QStringList{ "Masa sprzętu [kg] {rowspan=2 width=14%}",
-                                                "Baterie i akumulatory stosowane na potrzeby działania sprzętu "
-                                                "{colspan=3}" },
-                        { "Rodzaj {width=14%}", "ilość [szt] {width=14%}", "masa [kg] {width=14%}" } }));
+                        captions + QStringList{ "Masa sprzętu [kg]|rows 2 14%",
+                                                "Baterie i akumulatory stosowane na potrzeby działania sprzętu|span 3" },
+                        { "Rodzaj|14%", "ilość [szt]|14%", "masa [kg]|14%" } }));
     }
 
     void row_data()

@@ -12,7 +12,7 @@ namespace {
 // A text cell of the managed-mass rows read back: aligned on the cell.
 QString left(const QString &value)
 {
-    return value + QStringLiteral(" {align=left}");
+    return value + QStringLiteral("|left");
 }
 
 // The row of a group read back: its text, its kinds and the six masses.
@@ -71,19 +71,20 @@ private slots:
     void tableHead()
     {
         QCOMPARE(table(Manage::managedMassTableHead(QStringLiteral("II. SEKCJA"))),
-                 Rows({ { "head: " + heading(QStringLiteral("II. SEKCJA"), 8) },
-                        { "head: Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt {width=14%}",
-                          "head: Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt {width=14%}",
-                          "head: Masa zebranego zużytego sprzętu [kg] {width=12%}",
-                          "head: Masa zużytego sprzętu poddanego przetwarzaniu [kg] {width=12%}",
-                          "head: Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
-                          "przekazanych do ponownego użycia [kg] {width=12%}",
-                          "head: Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
-                          "recyklingu [kg] {width=12%}",
-                          "head: Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
-                          "odzysku innego niż recykling [kg] {width=12%}",
-                          "head: Masa odpadów powstałych z przetworzenia zużytego sprzętu przekazanych do "
-                          "unieszkodliwiania [kg] {width=12%}" } }));
+                 Rows({ { "head", heading(QStringLiteral("II. SEKCJA"), 8) },
+                        { "head",
+                          "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt|14%",
+                          "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt|14%",
+                          "Masa zebranego zużytego sprzętu [kg]|12%",
+                          "Masa zużytego sprzętu poddanego przetwarzaniu [kg]|12%",
+                          "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
+                          "przekazanych do ponownego użycia [kg]|12%",
+                          "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
+                          "recyklingu [kg]|12%",
+                          "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
+                          "odzysku innego niż recykling [kg]|12%",
+                          "Masa odpadów powstałych z przetworzenia zużytego sprzętu przekazanych do "
+                          "unieszkodliwiania [kg]|12%" } }));
     }
 
     void row()
@@ -99,7 +100,7 @@ private slots:
         Manage report;
         const QList<Rows> parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
         QCOMPARE(parts.size(), 5);
-        QCOMPARE(parts.at(0).value(0).value(1), QStringLiteral("SYMBOL:\nOŚ - SEE 2 {shaded width=40% | bold=1}"));
+        QCOMPARE(parts.at(0).value(0).value(1), QStringLiteral("SYMBOL:\nOŚ - SEE 2|shade bold 40%"));
         QCOMPARE(parts.at(2), table(Manage::managedMassTableHead(
                                       "II. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM Z GOSPODARSTW "
                                       "DOMOWYCH")));
@@ -107,7 +108,7 @@ private slots:
                                       "III. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM OD UŻYTKOWNIKÓW "
                                       "INNYCH NIŻ GOSPODARSTWA DOMOWE")));
         QCOMPARE(parts.at(4).value(0),
-                 QStringList("head: " + heading(QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3)));
+                 QStringList({ "head", heading(QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3) }));
     }
 
     void sections()

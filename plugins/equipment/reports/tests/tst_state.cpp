@@ -68,13 +68,12 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QStringList>("levels");
         QTest::newRow("collection") << false << "II. DANE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA"
-                << QStringList{ "head: Osiągnięty poziom zbierania zużytego sprzętu pochodzącego z gospodarstw "
-                                "domowych [%] {width=15%}",
-                                "head: Osiągnięty poziom zbierania zużytego sprzętu pochodzącego od użytkowników "
-                                "innych niż gospodarstwa domowe [%] {width=15%}" };
+                << QStringList{ "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego z gospodarstw "
+                                "domowych [%]|15%",
+                                "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego od użytkowników "
+                                "innych niż gospodarstwa domowe [%]|15%" };
         QTest::newRow("recovery") << true << "III. DANE O OSIĄGNIĘTYCH POZIOMACH ODZYSKU I RECYKLINGU"
-                << QStringList{ "head: Osiągnięty poziom odzysku [%] {width=15%}",
-                                "head: Osiągnięty poziom recyklingu [%] {width=15%}" };
+                << QStringList{ "Osiągnięty poziom odzysku [%]|15%", "Osiągnięty poziom recyklingu [%]|15%" };
     }
 
     // The caption and the column heads, all of them head rows.
@@ -84,11 +83,12 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QStringList, levels);
         QCOMPARE(table(State::levelsTableHead(recovery)),
-                 Rows({ { "head: " + ReportTest::heading(heading, 4) },
-                        QStringList{ "head: Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty "
-                                     "sprzęt {width=35%}",
-                                     "head: Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty "
-                                     "sprzęt {width=35%}" }
+                 Rows({ { "head", ReportTest::heading(heading, 4) },
+                        QStringList{ "head",
+                                     "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty "
+                                     "sprzęt|35%",
+                                     "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty "
+                                     "sprzęt|35%" }
                                 + levels }));
     }
 
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(parts.at(3), table(State::levelsTableHead(false)));
         QCOMPARE(parts.at(4), table(State::levelsTableHead(true)));
         QCOMPARE(parts.at(5).value(0),
-                 QStringList("head: " + ReportTest::heading(QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3)));
+                 QStringList({ "head", ReportTest::heading(QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3) }));
     }
 
     void levels()

@@ -1,7 +1,7 @@
 #include "archivedocuments/WasteCard.h"
 #include "frame/SourceText.h"
 
-#include "archiveforms/tests/CardMarkup.h"
+#include "CellForms.h"
 
 #include "TestMain.h"
 
@@ -11,25 +11,22 @@ namespace {
 
 using Column = WasteCard::Column;
 
-// The header's texts with the given period and the texts after the colons.
-QList<QStringList> headerTexts(const QString &period, const QString &code, const QString &kind, const QString &pcb,
-                               const QString &holder)
+// The header's cells with the given period and the texts after the colons:
+// a period of the year centred, "Rok kalendarzowy" not.
+CellForms::Rows headerForms(const QString &period, bool centred, const QString &code, const QString &kind,
+                            const QString &pcb, const QString &holder)
 {
-    return {{QStringLiteral("KARTA EWIDENCJI ODPADU"), QStringLiteral("Nr karty"), period},
-            {QStringLiteral("Kod odpadu: ") + code},
-            {QStringLiteral("Rodzaj odpadu: ") + kind},
-            {text("Procentowa zawartość PCB w odpadzie: ") + pcb},
-            {text("Posiadacz odpadów: ") + holder}};
+    const QString line = QStringLiteral("|span 3");
+    return {{QStringLiteral("KARTA EWIDENCJI ODPADU|bold 50% center"), QStringLiteral("Nr karty|25%"),
+             period + (centred ? QStringLiteral("|25% center") : QStringLiteral("|25%"))},
+            {QStringLiteral("Kod odpadu: ") + code + line},
+            {QStringLiteral("Rodzaj odpadu: ") + kind + line},
+            {text("Procentowa zawartość PCB w odpadzie: ") + pcb + line},
+            {text("Posiadacz odpadów: ") + holder + line}};
 }
 
 const char *const Year2014 = "od 01-01-2014 do 31-12-2014";
 const char *const CalendarYear = "Rok kalendarzowy";
-
-// The header's shape: a period of the year centred, "Rok kalendarzowy" not.
-QStringList headerShape(bool period)
-{
-    return {period ? "w50 center bold | w25 | w25 center" : "w50 center bold | w25 | w25", "c3", "c3", "c3", "c3"};
-}
 
 // The columns of a row by name and the alignment of each: counts centred,
 // masses on the right.
@@ -104,12 +101,9 @@ private slots:
         const QString markup = WasteCard(false).archiveWasteCardHeader(
                 from, to, QStringLiteral("150101"), QStringLiteral("Opakowania"), pcb,
                 QStringLiteral("Firma <Eko> & syn"));
-        const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
-        QCOMPARE(tables.size(), 1);
-        QCOMPARE(MarkupCells::texts(tables.at(0)),
-                 headerTexts(period, QStringLiteral("150101"), QStringLiteral("Opakowania"), content,
-                             QStringLiteral("Firma <Eko> & syn")));
-        QCOMPARE(cellShapes(tables.at(0)), headerShape(from.isValid() && to.isValid()));
+        QCOMPARE(CellForms::table(markup),
+                 headerForms(period, from.isValid() && to.isValid(), QStringLiteral("150101"),
+                             QStringLiteral("Opakowania"), content, QStringLiteral("Firma <Eko> & syn")));
         QVERIFY(markup.contains(QStringLiteral("Firma &lt;Eko&gt; & syn")));
     }
 
@@ -119,20 +113,19 @@ private slots:
         QVERIFY(head.startsWith(QStringLiteral("<table width=\"100%\" cellpadding=\"5\" cellspacing=\"0\" "
                                                "style=\"border-color:black;\" border=\"0.5\">")));
         const MarkupCells::Table table = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
-        const QString mass = QStringLiteral("Masa [Mg]");
+        const QString mass = QStringLiteral("Masa [Mg]|9%");
         const QString cardNumber = QStringLiteral("Nr karty przekazania odpadu");
-        QCOMPARE(MarkupCells::texts(table),
-                 QList<QStringList>({{text("Miesiąc"), text("Masa wytworzonych odpadów [Mg]"),
-                                      text("Masa odebranych odpadów komunalnych [Mg]"),
-                                      text("Masa przyjętych odpadów [Mg]"), cardNumber,
-                                      QStringLiteral("Gospodarowanie odpadami")},
-                                     {text("We własnym zakresie"), QStringLiteral("Odpady przekazane"),
-                                      text("Imię i nazwisko osoby sporządzającej")},
-                                     {mass, QStringLiteral("Metoda odzysku R"), QStringLiteral("Metoda unieszkodliwiania D"),
-                                      mass, cardNumber}}));
         // Every row of the head heads every sheet the table runs over.
-        QCOMPARE(cellShapes(table), QStringList({"head: w10 r3 | w9 r3 | w9 r3 | w9 r3 | w9 r3 | c6 center bold",
-                                                 "head: c3 center | c2 center | w9 r2", "head: w9 | w9 | w9 | w9 | w9"}));
+        QCOMPARE(CellForms::rows(table, CellForms::HeadRows),
+                 CellForms::Rows({{"head", text("Miesiąc|rows 3 10%"), text("Masa wytworzonych odpadów [Mg]|rows 3 9%"),
+                                   text("Masa odebranych odpadów komunalnych [Mg]|rows 3 9%"),
+                                   text("Masa przyjętych odpadów [Mg]|rows 3 9%"), cardNumber + QStringLiteral("|rows 3 9%"),
+                                   QStringLiteral("Gospodarowanie odpadami|bold span 6 center")},
+                                  {"head", text("We własnym zakresie|span 3 center"),
+                                   QStringLiteral("Odpady przekazane|span 2 center"),
+                                   text("Imię i nazwisko osoby sporządzającej|rows 2 9%")},
+                                  {"head", mass, QStringLiteral("Metoda odzysku R|9%"),
+                                   QStringLiteral("Metoda unieszkodliwiania D|9%"), mass, cardNumber + QStringLiteral("|9%")}}));
         // The columns under "Gospodarowanie odpadami" are the form's last six.
         QCOMPARE(table.value(0).cells.value(5).colSpan, WasteCard::ColumnCount - WasteCard::OwnMass);
         // "Gospodarowanie odpadami": bold the cell, centred its paragraph.
@@ -185,8 +178,8 @@ private slots:
             QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
             const QString page = pages.first().second;
             QString expected = card.archiveWasteCardHeader(QDate(), QDate(), QString(), QString(), QVariant(), QString());
-            QCOMPARE(MarkupCells::texts(MarkupCells::tables(expected).value(0)),
-                     headerTexts(text(CalendarYear), QString(), QString(), QString(), QString()));
+            QCOMPARE(CellForms::tables(expected).value(0),
+                     headerForms(text(CalendarYear), false, QString(), QString(), QString(), QString()));
             expected += card.address(text("Adres posiadacza odpadów"), QString(), QString(), QString(),
                                      QString(), QString(), QString(), QString(), QString(), QString());
             expected += card.address(text("Miejsce prowadzenia działalności"), QString(), QString(),

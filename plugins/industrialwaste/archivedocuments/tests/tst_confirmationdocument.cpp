@@ -4,7 +4,7 @@
 
 #include "ConfirmationRows.h"
 #include "TableCell.h"
-#include "archiveforms/tests/CardMarkup.h"
+#include "CellForms.h"
 
 #include "ModuleDatabase.h"
 #include "ModuleTestCase.h"
@@ -99,18 +99,16 @@ private slots:
                                                        "tel", "nip", "Firma", "ul. 2\n00-002 N", "tel2", "nip2", start);
         const QList<MarkupCells::Table> tables = MarkupCells::tables(header);
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(MarkupCells::texts(tables.at(0)),
-                 QList<QStringList>({{title},
-                                     {QStringLiteral("A\nkopia"), QStringLiteral("Nr dokumentu\n001/2014"),
-                                      QStringLiteral("Zezwolenie na odzysk\nDecyzja")},
-                                     {text("Przedsiębiorca (organizacja odzysku) przekazujący odpad\nA <B> & C"),
-                                      operatorCaption + QStringLiteral("\nFirma")},
-                                     {QStringLiteral("Adres\nul. 1\n00-001 M"), QStringLiteral("Adres\nul. 2\n00-002 N")},
-                                     {QStringLiteral("Telefon/Fax\ntel"), QStringLiteral("Telefon/Fax\ntel2")},
-                                     {QStringLiteral("NIP\nnip"), QStringLiteral("NIP\nnip2")}}));
         // The title heads every sheet, shaded and bold across the three columns.
-        QCOMPARE(cellShapes(tables.at(0)),
-                 QStringList({"head: c3 shaded bold", "w50 | w25 | w25", " | c2", " | c2", " | c2", " | c2"}));
+        QCOMPARE(CellForms::rows(tables.at(0), CellForms::HeadRows),
+                 CellForms::Rows({{"head", title + QStringLiteral("|shade bold span 3")},
+                                  {QStringLiteral("A\nkopia|50%"), QStringLiteral("Nr dokumentu\n001/2014|25%"),
+                                   QStringLiteral("Zezwolenie na odzysk\nDecyzja|25%")},
+                                  {text("Przedsiębiorca (organizacja odzysku) przekazujący odpad\nA <B> & C"),
+                                   operatorCaption + QStringLiteral("\nFirma|span 2")},
+                                  {QStringLiteral("Adres\nul. 1\n00-001 M"), QStringLiteral("Adres\nul. 2\n00-002 N|span 2")},
+                                  {QStringLiteral("Telefon/Fax\ntel"), QStringLiteral("Telefon/Fax\ntel2|span 2")},
+                                  {QStringLiteral("NIP\nnip"), QStringLiteral("NIP\nnip2|span 2")}}));
         // The copy's caption is markup as it stands; the owner's name is escaped.
         QVERIFY(header.contains(QStringLiteral(">") + copy + QStringLiteral("</td>")));
         QVERIFY(header.contains(QStringLiteral("<p>A &lt;B&gt; & C</p>")));
@@ -125,18 +123,16 @@ private slots:
     {
         const RecoveryConfirm recovery(false);
         const RecyclingConfirm recycling(false);
-        const QList<QStringList> section1Columns{
-                {QStringLiteral("Lp"), QStringLiteral("Kod odpadu"), QStringLiteral("Rodzaj odpadu"),
-                 QStringLiteral("Jednostka"),
-                 text("Masa lub ilość przyjętych do odzysku odpadów opakowaniowych lub poużytkowych"),
-                 QStringLiteral("Proces odzysku")}};
-        const QStringList section1Shape{"head: w7 center | w13 center | w43 | w7 | w20 | w10"};
+        const CellForms::Rows section1Columns{
+                {"head", QStringLiteral("Lp|7% center"), QStringLiteral("Kod odpadu|13% center"),
+                 QStringLiteral("Rodzaj odpadu|43%"), QStringLiteral("Jednostka|7%"),
+                 text("Masa lub ilość przyjętych do odzysku odpadów opakowaniowych lub poużytkowych|20%"),
+                 QStringLiteral("Proces odzysku|10%")}};
         const QString recovery1 = recovery.confirmSection1Head();
         const QString recycling1 = recycling.confirmSection1Head();
         for (const QString &head : {recovery1, recycling1}) {
             const MarkupCells::Table table = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
-            QCOMPARE(MarkupCells::texts(table), section1Columns);
-            QCOMPARE(cellShapes(table), section1Shape);
+            QCOMPARE(CellForms::rows(table, CellForms::HeadRows), section1Columns);
             QCOMPARE(table.value(0).cells.size(), int(ConfirmationDocument::Section1ColumnCount));
         }
         QVERIFY(!tableAfter(recovery1, text("Dział 1. Rodzaj oraz masa lub ilość odpadów opakowaniowych lub "
@@ -145,31 +141,31 @@ private slots:
                                              "poużytkowych przyjętych do recyklingu")).isEmpty());
 
         // Section 2: the mass columns under the caption of the form's result.
-        const auto section2Texts = [](const char *result, int masses) {
-            QStringList heads;
+        const auto section2Forms = [](const char *result, int firstWidth, int masses) {
+            QStringList heads{QStringLiteral("head")};
             for (int column = 0; column < masses; ++column)
-                heads.append(text(MassHeads[column]));
-            return QList<QStringList>({{text("Rodzaj opakowania, z którego powstał odpad"),
-                                        text("Przyjęte do odzysku odpady"), QStringLiteral("kg")},
-                                       {text(result)},
-                                       heads});
+                heads.append(text(MassHeads[column]) + QStringLiteral("|11%"));
+            const QString across = QStringLiteral("|span %1").arg(masses);
+            return CellForms::Rows({{"head", text("Rodzaj opakowania, z którego powstał odpad|rows 3 ")
+                                                     + QString::number(firstWidth) + QLatin1Char('%'),
+                                     text("Przyjęte do odzysku odpady|rows 3 11%"), QStringLiteral("kg") + across},
+                                    {"head", text(result) + across},
+                                    heads});
         };
         const MarkupCells::Table recovery2
                 = tableAfter(recovery.confirmSection2Head(),
                              text("Dział 2. Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
                                   "termicznemu przekształceniu w spalarniach i współspalarniach odpadów z "
                                   "odzyskiem energii"));
-        QCOMPARE(MarkupCells::texts(recovery2),
-                 section2Texts("Odpady poddane odzyskowi, w tym termicznemu przekształceniu z odzyskiem energii, w "
+        QCOMPARE(CellForms::rows(recovery2, CellForms::HeadRows),
+                 section2Forms("Odpady poddane odzyskowi, w tym termicznemu przekształceniu z odzyskiem energii, w "
                                "wyniku",
-                               7));
-        QCOMPARE(cellShapes(recovery2), QStringList({"head: w12 r3 | w11 r3 | c7", "head: c7",
-                                                     "head: w11 | w11 | w11 | w11 | w11 | w11 | w11"}));
+                               12, 7));
         const MarkupCells::Table recycling2 = tableAfter(
                 recycling.confirmSection2Head(), text("Dział 2. Rodzaj oraz masa odpadów opakowaniowych poddanych "
                                                       "recyklingowi"));
-        QCOMPARE(MarkupCells::texts(recycling2), section2Texts("Odpady poddane recyklingowi w wyniku", 3));
-        QCOMPARE(cellShapes(recycling2), QStringList({"head: w56 r3 | w11 r3 | c3", "head: c3", "head: w11 | w11 | w11"}));
+        QCOMPARE(CellForms::rows(recycling2, CellForms::HeadRows),
+                 section2Forms("Odpady poddane recyklingowi w wyniku", 56, 3));
 
         // Both forms fill section 1 alike; the recycling row of section 2 shows five of its nine values.
         const auto rowOf = [](const QString &row) {
@@ -179,14 +175,13 @@ private slots:
                                                      static_cast<const ConfirmationDocument *>(&recycling)}) {
             const MarkupCells::Table row = rowOf(document->confirmSection1Row(3, "15 01 <01>", "Opakowania", "kg",
                                                                               1234.5, "R5"));
-            QCOMPARE(MarkupCells::texts(row),
-                     QList<QStringList>({{"3", "15 01 <01>", "Opakowania", "kg", "1234,50", "R5"}}));
-            QCOMPARE(cellShapes(row), QStringList({"center | center |  | center | right | center"}));
+            QCOMPARE(CellForms::rows(row), CellForms::Rows({{"3|center", "15 01 <01>|center", "Opakowania", "kg|center",
+                                                             "1234,50|right", "R5|center"}}));
         }
         const MarkupCells::Table empty
                 = rowOf(recovery.confirmSection1Row(QVariant(), QString(), QString(), QString(), QVariant(), QString()));
-        QCOMPARE(MarkupCells::texts(empty), QList<QStringList>({QStringList(ConfirmationDocument::Section1ColumnCount)}));
-        QCOMPARE(cellShapes(empty), QStringList({"center | center |  | center | right | center"}));
+        QCOMPARE(CellForms::rows(empty), CellForms::Rows({{"|center", "|center", "", "|center", "|right", "|center"}}));
+        QCOMPARE(empty.value(0).cells.size(), int(ConfirmationDocument::Section1ColumnCount));
         QVERIFY(recovery.confirmSection1Row(3, "<01>", {}, {}, {}, {}).contains(QStringLiteral("&lt;01&gt;")));
         // The alignment in single quotes.
         QVERIFY(recovery.confirmSection1Row(3, {}, {}, {}, {}, {}).contains(QStringLiteral("<p align='center'>3</p>")));

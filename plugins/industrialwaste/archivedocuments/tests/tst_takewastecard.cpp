@@ -5,7 +5,7 @@
 #include "recoverylists/TakeMetal.h"
 #include "testing/ArchiveCardFixture.h"
 #include "frame/SourceText.h"
-#include "archiveforms/tests/CardMarkup.h"
+#include "CellForms.h"
 
 #include "DateEdit.h"
 #include "FixedToday.h"
@@ -90,39 +90,33 @@ private slots:
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(text("<h1 align=\"center\">KARTA PRZEKAZANIA ODPADÓW</h1>")));
         QVERIFY(page.endsWith(ArchiveTransferPieces::archiveSignatureRow()));
-        const QList<MarkupCells::Table> tables = MarkupCells::tables(page);
+        const QList<CellForms::Rows> tables = CellForms::tables(page);
         QCOMPARE(tables.size(), 5);
-        QCOMPARE(MarkupCells::texts(tables.at(0)),
-                 QList<QStringList>({{QStringLiteral("KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n"),
-                                      QStringLiteral("Rok ewidencji\n")}}));
-        QCOMPARE(MarkupCells::texts(tables.at(1)),
-                 QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad\n\n"), text("Transportujący odpad"),
-                                      text("Posiadacz odpadów, który przyjmuje odpad")},
-                                     {"Adres", "Adres\n\n", "Adres"},
-                                     {"Nr regon ", "Nr regon ", "Nr regon \n"},
-                                     {text("Miejsce przeznaczenia odpadów\n\n")},
-                                     {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
-        QCOMPARE(MarkupCells::texts(tables.at(2)),
-                 QList<QStringList>({{text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling"),
-                                      "TAK", "NIE"}}));
-        QCOMPARE(tables.at(2).value(0).cells.value(1).checks, QList<bool>({false}));
-        QCOMPARE(tables.at(2).value(0).cells.value(2).checks, QList<bool>({false}));
-        QCOMPARE(MarkupCells::texts(tables.at(3)),
-                 QList<QStringList>({{QStringLiteral("Kod odpadu\n\n"), QStringLiteral("Rodzaj odpadu\n")}}));
-        QCOMPARE(MarkupCells::texts(tables.at(4)).mid(0, 2),
-                 QList<QStringList>({{text("Data/miesiąc"), text("Masa przekazanych odpadów [Mg]"),
-                                      text("Numer rejestracyjny pojazdu, przyczepy lub naczepy")},
-                                     {"\n", "", ""}}));
-        QCOMPARE(tables.at(4).size(), 3);
-        const QStringList shapes[] = {{"w60 | w20 | w20"},
-                                      {"w34 left | w33 left | w33 left", "left | left | left", "left | left | left", "c3",
-                                       "c3"},
-                                      {"w50 | w25 center bold | w25 center bold"},
-                                      {"w25 | w75"},
-                                      {"w34 | w33 | w33", "center | center | center",
-                                       "center | center | center"}};
-        for (int table = 0; table < 5; ++table)
-            QCOMPARE(cellShapes(tables.at(table)), shapes[table]);
+        QCOMPARE(tables.at(0), CellForms::Rows({{QStringLiteral("KARTA PRZEKAZANIA ODPADU|60%"),
+                                                 QStringLiteral("Nr karty\n|20%"), QStringLiteral("Rok ewidencji\n|20%")}}));
+        QCOMPARE(tables.at(1),
+                 CellForms::Rows({{text("Posiadacz odpadów, który przekazuje odpad\n\n|34% left"),
+                                   text("Transportujący odpad|33% left"),
+                                   text("Posiadacz odpadów, który przyjmuje odpad|33% left")},
+                                  {"Adres|left", "Adres\n\n|left", "Adres|left"},
+                                  {"Nr regon |left", "Nr regon |left", "Nr regon \n|left"},
+                                  {text("Miejsce przeznaczenia odpadów\n\n|span 3")},
+                                  {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad|span 3")}}));
+        QCOMPARE(tables.at(2),
+                 CellForms::Rows({{text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling|50%"),
+                                   "TAK|bold 25% center", "NIE|bold 25% center"}}));
+        const MarkupCells::Table request = MarkupCells::tables(page).value(2);
+        QCOMPARE(request.value(0).cells.value(1).checks, QList<bool>({false}));
+        QCOMPARE(request.value(0).cells.value(2).checks, QList<bool>({false}));
+        QCOMPARE(tables.at(3),
+                 CellForms::Rows({{QStringLiteral("Kod odpadu\n\n|25%"), QStringLiteral("Rodzaj odpadu\n|75%")}}));
+        QCOMPARE(tables.at(4),
+                 CellForms::Rows({{text("Data/miesiąc|34%"), text("Masa przekazanych odpadów [Mg]|33%"),
+                                   text("Numer rejestracyjny pojazdu, przyczepy lub naczepy|33%")},
+                                  {"\n|center", "|center", "|center"},
+                                  {text("Potwierdzam przekazanie odpadu\ndata, pieczęć i podpis|center"),
+                                   text("Potwierdzam wykonanie usługi transportu\ndata, pieczęć i podpis|center"),
+                                   text("Potwierdzam przyjęcie odpadu\ndata, pieczęć i podpis|center")}}));
         QVERIFY(!ModuleDatabase::scalar(QStringLiteral("SELECT name FROM sqlite_temp_master")).isValid());
     }
 

@@ -4,6 +4,7 @@
 #include "frame/SourceText.h"
 
 #include "CardMarkup.h"
+#include "CellForms.h"
 
 #include "TestMain.h"
 
@@ -13,13 +14,26 @@ namespace {
 
 const QVariant None;
 
-// The header's two tables: the card's number and year, and the parties.
-void checkHeaderShape(const QList<MarkupCells::Table> &tables)
+// The header's two tables, each cell's text given: the card's number and
+// year, and the parties.
+void checkHeader(const QString &header, const QStringList &number, const QList<QStringList> &parties)
 {
+    const QList<CellForms::Rows> tables = CellForms::tables(header);
     QCOMPARE(tables.size(), 2);
-    QCOMPARE(cellShapes(tables.at(0)), QStringList({"w60 | w20 | w20"}));
-    QCOMPARE(cellShapes(tables.at(1)),
-             QStringList({"w34 left | w33 left | w33 left", "left | left | left", "left | left | left", "c3", "c3"}));
+    QCOMPARE(tables.at(0), CellForms::Rows({{number.value(0) + QStringLiteral("|60%"),
+                                             number.value(1) + QStringLiteral("|20%"),
+                                             number.value(2) + QStringLiteral("|20%")}}));
+    const QStringList widths{QStringLiteral("|34% left"), QStringLiteral("|33% left"), QStringLiteral("|33% left")};
+    const QStringList forms{QStringLiteral("|left"), QStringLiteral("|left"), QStringLiteral("|left")};
+    const QStringList across{QStringLiteral("|span 3")};
+    CellForms::Rows expected;
+    for (int row = 0; row < parties.size(); ++row) {
+        QStringList cells;
+        for (int cell = 0; cell < parties.at(row).size(); ++cell)
+            cells.append(parties.at(row).at(cell) + (row == 0 ? widths : row < 3 ? forms : across).value(cell));
+        expected.append(cells);
+    }
+    QCOMPARE(tables.at(1), expected);
 }
 
 const char *const Signatures[] = {"Potwierdzam przekazanie odpadu", "Potwierdzam wykonanie usługi transportu",
@@ -38,13 +52,10 @@ private slots:
                                                                                   None, None, None, None, None,
                                                                                   QString());
         QVERIFY(header.startsWith(text("<h1 align=\"center\">ZBIORCZA KARTA PRZEKAZANIA ODPADÓW</h1>")));
-        const QList<MarkupCells::Table> tables = MarkupCells::tables(header);
-        checkHeaderShape(tables);
-        QCOMPARE(MarkupCells::texts(tables.value(0)),
-                 QList<QStringList>({{QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n"),
-                                      QStringLiteral("Rok ewidencji\n")}}));
-        QCOMPARE(MarkupCells::texts(tables.value(1)),
-                 QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad"), text("Transportujący odpad"),
+        checkHeader(header,
+                    {QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n"),
+                     QStringLiteral("Rok ewidencji\n")},
+                    QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad"), text("Transportujący odpad"),
                                       text("Posiadacz odpadów, który przyjmuje odpad")},
                                      {"Adres", "Adres", "Adres"},
                                      {"Nr regon ", "Nr regon ", "Nr regon "},
@@ -64,14 +75,11 @@ private slots:
                          values[8], values[9], values[10], QStringLiteral("<p>D</p>"));
         };
         const QString collective = header(&ArchiveTransferPieces::archiveCollectiveCardHeader);
-        const QList<MarkupCells::Table> tables = MarkupCells::tables(collective);
-        checkHeaderShape(tables);
-        QCOMPARE(MarkupCells::texts(tables.value(0).value(0)),
-                 QStringList({QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n12/2014"),
-                              QStringLiteral("Rok ewidencji\n2014")}));
         // Names, addresses and the destination are paragraphs of their own.
-        QCOMPARE(MarkupCells::texts(tables.value(1)),
-                 QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad\nS"), text("Transportujący odpad\nC"),
+        checkHeader(collective,
+                    {QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n12/2014"),
+                     QStringLiteral("Rok ewidencji\n2014")},
+                    QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad\nS"), text("Transportujący odpad\nC"),
                                       text("Posiadacz odpadów, który przyjmuje odpad\nR")},
                                      {"Adres\nSA", "Adres\nCA", "Adres\nRA"},
                                      {"Nr regon 111", "Nr regon 222", "Nr regon 333"},
@@ -104,9 +112,11 @@ private slots:
         QFETCH(QVariant, third);
         QFETCH(QStringList, expected);
         const QString row = ArchiveTransferPieces::centeredRow3(first, second, third);
-        const MarkupCells::Table table = onlyTable(QStringLiteral("<table>") + row + QStringLiteral("</table>"));
-        QCOMPARE(MarkupCells::texts(table), QList<QStringList>({expected}));
-        QCOMPARE(cellShapes(table), QStringList({"center | center | center"}));
+        QStringList centred;
+        for (const QString &cell : expected)
+            centred.append(cell + QStringLiteral("|center"));
+        QCOMPARE(CellForms::table(QStringLiteral("<table>") + row + QStringLiteral("</table>")),
+                 CellForms::Rows({centred}));
         // Centred in the paragraph, in single quotes.
         QCOMPARE(row.count(QStringLiteral("<p align='center'>")), 3);
     }
@@ -117,15 +127,13 @@ private slots:
         const QString head = ArchiveTransferPieces::archiveMassTableHead();
         const QString signatures = ArchiveTransferPieces::archiveSignatureRow();
         QVERIFY(signatures.endsWith(QStringLiteral("</tr></table>")));
-        const MarkupCells::Table table = onlyTable(head + signatures);
         QStringList signed_;
         for (const char *caption : Signatures)
-            signed_.append(text(caption) + text("\ndata, pieczęć i podpis"));
-        QCOMPARE(MarkupCells::texts(table),
-                 QList<QStringList>({{QStringLiteral("Okres"), text("Masa przekazanych odpadów [Mg]"),
-                                      text("Numer rejestracyjny pojazdu, przyczepy lub naczepy")},
-                                     signed_}));
-        QCOMPARE(cellShapes(table), QStringList({"w34 | w33 | w33", "center | center | center"}));
+            signed_.append(text(caption) + text("\ndata, pieczęć i podpis|center"));
+        QCOMPARE(CellForms::table(head + signatures),
+                 CellForms::Rows({{QStringLiteral("Okres|34%"), text("Masa przekazanych odpadów [Mg]|33%"),
+                                   text("Numer rejestracyjny pojazdu, przyczepy lub naczepy|33%")},
+                                  signed_}));
         for (const char *caption : Signatures) {
             QVERIFY(signatures.contains(QStringLiteral("align='left'><p align='center'>") + text(caption)
                                         + text("</p><p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>")));
@@ -137,12 +145,10 @@ private slots:
 
     void wasteCodeTable()
     {
-        const MarkupCells::Table table
-                = onlyTable(ArchiveTransferPieces::archiveWasteCodeTable(QStringLiteral("150101"), QString()));
-        QCOMPARE(MarkupCells::texts(table),
-                 QList<QStringList>({{QStringLiteral("Kod odpadu\n150101"), QStringLiteral("Rodzaj odpadu\n")}}));
-        QCOMPARE(cellShapes(table), QStringList({"w25 | w75"}));
-        QCOMPARE(table.value(0).cells.value(1).paragraphs, 2);
+        const QString markup = ArchiveTransferPieces::archiveWasteCodeTable(QStringLiteral("150101"), QString());
+        QCOMPARE(CellForms::table(markup),
+                 CellForms::Rows({{QStringLiteral("Kod odpadu\n150101|25%"), QStringLiteral("Rodzaj odpadu\n|75%")}}));
+        QCOMPARE(MarkupCells::tables(markup).value(0).value(0).cells.value(1).paragraphs, 2);
     }
 
     void recoveryRequest_data()
@@ -158,13 +164,12 @@ private slots:
     {
         QFETCH(int, requested);
         QFETCH(QList<bool>, ticks);
-        const MarkupCells::Table table = onlyTable(ArchiveTransferPieces::recoveryRequest(requested));
-        QCOMPARE(MarkupCells::texts(table),
-                 QList<QStringList>({{text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling"),
-                                      "TAK", "NIE"}}));
-        QCOMPARE(cellShapes(table), QStringList({"w50 | w25 center bold | w25 center bold"}));
+        const QString markup = ArchiveTransferPieces::recoveryRequest(requested);
+        QCOMPARE(CellForms::table(markup),
+                 CellForms::Rows({{text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling|50%"),
+                                   "TAK|bold 25% center", "NIE|bold 25% center"}}));
         QList<bool> boxes;
-        for (const MarkupCells::Cell &cell : table.value(0).cells)
+        for (const MarkupCells::Cell &cell : MarkupCells::tables(markup).value(0).value(0).cells)
             boxes += cell.checks;
         QCOMPARE(boxes, ticks);
     }

@@ -4,6 +4,7 @@
 #include "frame/SourceText.h"
 
 #include "CardMarkup.h"
+#include "CellForms.h"
 #include "TableMarkup.h"
 #include "TestMain.h"
 
@@ -12,21 +13,21 @@ namespace {
 const char *const Title = "KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI";
 
 // The header's cells as the form prints them, with the values in place: the
-// texts, then the shapes; and the two boxes of the kind of operator.
+// cells' forms; and the two boxes of the kind of operator.
 void checkHeader(const QString &markup, const QString &number, const QString &period,
                  const QString &operatorText, bool station, bool point)
 {
     QVERIFY(markup.startsWith(QStringLiteral("<h1 align=\"center\">") + text(Title) + QStringLiteral("</h1>")));
     const MarkupCells::Table table = MarkupCells::tables(markup).value(0);
-    QCOMPARE(MarkupCells::texts(table),
-             QList<QStringList>({{text(Title), QStringLiteral("Nr karty ") + number, period},
-                                 {text("Kod odpadu przyjętego do stacji demontażu lub punktu zbierania pojazdów"),
-                                  QStringLiteral("Rodzaj odpadu")},
-                                 {text("Rodzaj działalności:\nProwadzący stację demontażu\nProwadzący punkt "
-                                       "zbierania pojazdów")},
-                                 {text("Prowadzący stację demontażu lub punkt zbierania pojazdów\n")
-                                  + operatorText}}));
-    QCOMPARE(cellShapes(table), QStringList({"w50 bold | w25 | w25", "c2 | ", "c3", "c3"}));
+    QCOMPARE(CellForms::rows(table),
+             CellForms::Rows({{text(Title) + QStringLiteral("|bold 50%"), QStringLiteral("Nr karty ") + number + QStringLiteral("|25%"),
+                               period + QStringLiteral("|25%")},
+                              {text("Kod odpadu przyjętego do stacji demontażu lub punktu zbierania pojazdów|span 2"),
+                               QStringLiteral("Rodzaj odpadu")},
+                              {text("Rodzaj działalności:\nProwadzący stację demontażu\nProwadzący punkt "
+                                    "zbierania pojazdów|span 3")},
+                              {text("Prowadzący stację demontażu lub punkt zbierania pojazdów\n") + operatorText
+                               + QStringLiteral("|span 3")}}));
     QCOMPARE(table.value(2).cells.value(0).checks, QList<bool>({station, point}));
     // The kind of operator: a strip of its own, no frame, the boxes apart from their captions.
     const QString strip = markup.mid(markup.indexOf(QStringLiteral("<table border=\"0\" padding=\"0\">")));
@@ -104,18 +105,17 @@ private slots:
     void tableHeads()
     {
         const CarWithdraw card(true);
-        const MarkupCells::Table collection = onlyTable(card.vehicleCollectionTableHead() + QStringLiteral("</table>"));
-        const QString mass = QStringLiteral("Masa [Mg]");
-        const QString count = QStringLiteral("Liczba [szt.]");
-        const QString cardNumber = QStringLiteral("Nr karty przekazania odpadu");
-        QCOMPARE(MarkupCells::texts(collection),
-                 QList<QStringList>({{QStringLiteral("Zbieranie")},
-                                     {text("Miesiąc"), text("Pojazdy przyjęte do punktu zbierania pojazdów"),
-                                      text("Przyjęte do stacji demontażu pojazdów od")},
-                                     {text("punktu zbierania pojazdów"), text("właściciela pojazdu")},
-                                     {mass, count, cardNumber, cardNumber, mass, count, mass, count}}));
-        QCOMPARE(cellShapes(collection), QStringList({"c9 center bold", "w9 r3 | c3 r2 | c5", "c3 | c2",
-                                                      "w11 | w8 | w17 | w17 | w11 | w8 | w11 | w8"}));
+        const MarkupCells::Table collection
+                = MarkupCells::tables(card.vehicleCollectionTableHead() + QStringLiteral("</table>")).value(0);
+        const QString mass = QStringLiteral("Masa [Mg]|11%");
+        const QString count = QStringLiteral("Liczba [szt.]|8%");
+        const QString cardNumber = QStringLiteral("Nr karty przekazania odpadu|17%");
+        QCOMPARE(CellForms::table(card.vehicleCollectionTableHead() + QStringLiteral("</table>")),
+                 CellForms::Rows({{QStringLiteral("Zbieranie|bold span 9 center")},
+                                  {text("Miesiąc|rows 3 9%"), text("Pojazdy przyjęte do punktu zbierania pojazdów|span 3 rows 2"),
+                                   text("Przyjęte do stacji demontażu pojazdów od|span 5")},
+                                  {text("punktu zbierania pojazdów|span 3"), text("właściciela pojazdu|span 2")},
+                                  {mass, count, cardNumber, cardNumber, mass, count, mass, count}}));
         // The bottom row of the head names every column but the month.
         QCOMPARE(collection.value(3).cells.size(), int(CarWithdraw::CollectionColumnCount) - 1);
         QCOMPARE(collection.value(0).cells.value(0).colSpan, int(CarWithdraw::CollectionColumnCount));
@@ -123,23 +123,23 @@ private slots:
         QVERIFY(card.vehicleCollectionTableHead().contains(QStringLiteral("<p align=\"center\" bold=\"1\">Zbieranie</p>")));
 
         const QString processingHead = card.vehicleProcessingTableHead();
-        const MarkupCells::Table processing = onlyTable(processingHead + QStringLiteral("</table>"));
-        QCOMPARE(MarkupCells::texts(processing),
-                 QList<QStringList>(
-                         {{QStringLiteral("Przetwarzanie")},
-                          {text("Miesiąc"), text("Wytwarzanie odpadów w wyniku demontażu pojazdów wycofanych z "
-                                                 "eksploatacji"),
+        const MarkupCells::Table processing = MarkupCells::tables(processingHead + QStringLiteral("</table>")).value(0);
+        QCOMPARE(CellForms::table(processingHead + QStringLiteral("</table>")),
+                 CellForms::Rows(
+                         {{QStringLiteral("Przetwarzanie|bold span 12 center")},
+                          {text("Miesiąc|rows 3"), text("Wytwarzanie odpadów w wyniku demontażu pojazdów wycofanych z "
+                                                        "eksploatacji|span 3"),
                            text("Gospodarowanie odpadami powstałymi w wyniku demontażu pojazdów wycofanych z "
-                                "eksploatacji")},
-                          {QStringLiteral("Kod odpadu"), QStringLiteral("Rodzaj odpadu"),
-                           text("Masa wytworzonych odpadów [Mg]"), text("We własnym zakresie"),
-                           text("Odpady przekazane innemu posiadaczowi odpadów"),
-                           text("Imię i nazwisko osoby sporządzającej")},
-                          {mass, QStringLiteral("Metoda odzysku R"), QStringLiteral("Metoda unieszkodliwiania D"),
+                                "eksploatacji|span 8")},
+                          {QStringLiteral("Kod odpadu|rows 2"), QStringLiteral("Rodzaj odpadu|rows 2"),
+                           text("Masa wytworzonych odpadów [Mg]|rows 2"), text("We własnym zakresie|span 4"),
+                           text("Odpady przekazane innemu posiadaczowi odpadów|span 3"),
+                           text("Imię i nazwisko osoby sporządzającej|rows 2")},
+                          {QStringLiteral("Masa [Mg]"), QStringLiteral("Metoda odzysku R"),
+                           QStringLiteral("Metoda unieszkodliwiania D"),
                            text("Masa przeznaczonych do ponownego użycia przedmiotów, wyposażenia i części [Mg]"),
-                           text("Data przekazania odpadów wytworzonych z demontażu pojazdów"), mass, cardNumber}}));
-        QCOMPARE(cellShapes(processing), QStringList({"c12 center bold", "r3 | c3 | c8", "r2 | r2 | r2 | c4 | c3 | r2",
-                                                      " |  |  |  |  |  | "}));
+                           text("Data przekazania odpadów wytworzonych z demontażu pojazdów"),
+                           QStringLiteral("Masa [Mg]"), QStringLiteral("Nr karty przekazania odpadu")}}));
         QCOMPARE(processing.value(0).cells.value(0).colSpan, int(CarWithdraw::ProcessingColumnCount));
         QVERIFY(processingHead.contains(QStringLiteral("<p bold=\"1\" align=\"center\">Przetwarzanie</p>")));
         // Neither head is repeated on a further sheet.
@@ -164,11 +164,9 @@ private slots:
                  QStringList(9, QString()));
         QCOMPARE(addressValues(page, text("Miejsce prowadzenia działalności")), QStringList(9, QString()));
         // The activities: a title and four boxes, none ticked.
-        const MarkupCells::Table activities = MarkupCells::tableWith(page, text("Działalność w zakresie:"));
-        QCOMPARE(MarkupCells::texts(activities),
-                 QList<QStringList>({{text("Działalność w zakresie:"), "W", "Zb", "Od", "Un"}}));
-        QCOMPARE(cellShapes(activities),
-                 QStringList({"w21 | w21 center bold | w21 center bold | w21 center bold | w21 center bold"}));
+        QCOMPARE(CellForms::rows(MarkupCells::tableWith(page, text("Działalność w zakresie:"))),
+                 CellForms::Rows({{text("Działalność w zakresie:|21%"), "W|bold 21% center", "Zb|bold 21% center",
+                                   "Od|bold 21% center", "Un|bold 21% center"}}));
         QCOMPARE(activityMarks(page), QStringList({"0", "0", "0", "0"}));
         // Each table: its head, one empty row, its end.
         QVERIFY(page.endsWith(card.vehicleCollectionTableHead()

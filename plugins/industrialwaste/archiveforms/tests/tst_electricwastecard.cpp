@@ -4,6 +4,7 @@
 #include "frame/SourceText.h"
 
 #include "CardMarkup.h"
+#include "CellForms.h"
 #include "TableMarkup.h"
 #include "StatementSteps.h"
 #include "TestMain.h"
@@ -12,23 +13,22 @@ namespace {
 
 const char *const Title = "KARTA EWIDENCJI ZUŻYTEGO SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO";
 
-// The card head's texts, row by row, with the values in place.
-QList<QStringList> headerTexts(const QString &processor, const QString &number, const QString &code,
-                               const QString &kind, const QString &equipmentGroup, const QString &equipmentKind,
-                               const QString &period)
-{
-    return {{text(Title), QStringLiteral("Nr karty"), period},
-            {QStringLiteral("Kod odpadu ") + code, QStringLiteral("Rodzaj odpadu ") + kind},
-            {text("Numer i nazwa grupy sprzętu ") + equipmentGroup, text("Numer i nazwa rodzaju sprzętu ") + equipmentKind},
-            {text("Prowadzący zakład przetwarzania\n") + processor, QStringLiteral("Nr rejestrowy\n") + number}};
-}
-
-// The card head's shape, whatever its values: the card's tight spacing.
-void checkHeaderShape(const QString &page)
+// The card head's cells, row by row, with the values in place; the card's
+// tight spacing.
+void checkHeader(const QString &page, const QString &processor, const QString &number, const QString &code,
+                 const QString &kind, const QString &equipmentGroup, const QString &equipmentKind,
+                 const QString &period)
 {
     QVERIFY(page.startsWith(QStringLiteral("<table padding=\"3\">")));
-    QCOMPARE(cellShapes(MarkupCells::tables(page).value(0)),
-             QStringList({"w50 center bold | w25 | w25", " | c2", " | c2", " | c2"}));
+    const QString wide = QStringLiteral("|span 2");
+    QCOMPARE(CellForms::tables(page).value(0),
+             CellForms::Rows({{text(Title) + QStringLiteral("|bold 50% center"), QStringLiteral("Nr karty|25%"),
+                               period + QStringLiteral("|25%")},
+                              {QStringLiteral("Kod odpadu ") + code, QStringLiteral("Rodzaj odpadu ") + kind + wide},
+                              {text("Numer i nazwa grupy sprzętu ") + equipmentGroup,
+                               text("Numer i nazwa rodzaju sprzętu ") + equipmentKind + wide},
+                              {text("Prowadzący zakład przetwarzania\n") + processor,
+                               QStringLiteral("Nr rejestrowy\n") + number + wide}}));
 }
 
 Document::Values period(const QDate &from, const QDate &to, const QList<int> &wastes = {})
@@ -138,17 +138,15 @@ private slots:
         // The fifth argument is the kind, the sixth the group; the group is written first.
         const QString markup = card.equipmentCardHeader("Zakład", "R-1", "160214", "Zużyte urządzenia", kind, group,
                                                         QDate(2014, 1, 1), QDate(2014, 12, 31));
-        checkHeaderShape(markup);
-        QCOMPARE(MarkupCells::texts(onlyTable(markup)),
-                 headerTexts(text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), group, kind,
-                             QStringLiteral("od 01-01-2014 do 31-12-2014")));
-        QCOMPARE(MarkupCells::texts(onlyTable(card.equipmentCardHeader("Zakład", "R-1", "160214", "Zużyte urządzenia",
-                                                                       group, kind, QDate(2014, 1, 1),
-                                                                       QDate(2014, 12, 31)))),
-                 headerTexts(text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), kind, group,
-                             QStringLiteral("od 01-01-2014 do 31-12-2014")));
-        QCOMPARE(MarkupCells::texts(onlyTable(card.equipmentCardHeader({}, {}, {}, {}, {}, {}, QDate(), QDate()))),
-                 headerTexts({}, {}, {}, {}, {}, {}, QStringLiteral("od  do ")));
+        QCOMPARE(CellForms::tables(markup).size(), 1);
+        checkHeader(markup, text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), group, kind,
+                    QStringLiteral("od 01-01-2014 do 31-12-2014"));
+        checkHeader(card.equipmentCardHeader("Zakład", "R-1", "160214", "Zużyte urządzenia", group, kind,
+                                             QDate(2014, 1, 1), QDate(2014, 12, 31)),
+                    text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), kind, group,
+                    QStringLiteral("od 01-01-2014 do 31-12-2014"));
+        checkHeader(card.equipmentCardHeader({}, {}, {}, {}, {}, {}, QDate(), QDate()), {}, {}, {}, {}, {}, {},
+                    QStringLiteral("od  do "));
         // The values are markup: the callers escape record texts.
         QVERIFY(card.equipmentCardHeader("<p>a</p>", {}, {}, {}, {}, {}, QDate(), QDate())
                         .contains(QStringLiteral("<p><p>a</p></p>")));
@@ -164,25 +162,21 @@ private slots:
         const QString plain = card.address(QStringLiteral("Adres"), "mazowieckie", {}, "Warszawa", {}, {},
                                            "Polna <1>", "2", {}, "00-001");
         QCOMPARE(address.mid(address.indexOf(QLatin1Char('>'))), plain.mid(plain.indexOf(QLatin1Char('>'))));
-        const MarkupCells::Table addressTable = onlyTable(address);
-        QCOMPARE(MarkupCells::texts(addressTable),
-                 QList<QStringList>({{QStringLiteral("Adres")},
-                                     {text("Województwo\nmazowieckie"), QStringLiteral("Gmina\n"),
-                                      text("Miejscowość\nWarszawa"), text("Telefon służbowy\n"),
-                                      text("Faks służbowy\n")},
-                                     {QStringLiteral("Ulica\nPolna <1>"), QStringLiteral("Nr domu\n2"),
-                                      QStringLiteral("Nr lokalu\n"), QStringLiteral("Kod pocztowy\n00-001")}}));
-        QCOMPARE(cellShapes(addressTable),
-                 QStringList({"c5 center bold", "w20 | w20 | w20 | w20 | w20", "c2 |  |  | "}));
+        QCOMPARE(CellForms::table(address),
+                 CellForms::Rows({{QStringLiteral("Adres|bold span 5 center")},
+                                  {text("Województwo\nmazowieckie|20%"), QStringLiteral("Gmina\n|20%"),
+                                   text("Miejscowość\nWarszawa|20%"), text("Telefon służbowy\n|20%"),
+                                   text("Faks służbowy\n|20%")},
+                                  {QStringLiteral("Ulica\nPolna <1>|span 2"), QStringLiteral("Nr domu\n2"),
+                                   QStringLiteral("Nr lokalu\n"), QStringLiteral("Kod pocztowy\n00-001")}}));
 
-        const MarkupCells::Table row = onlyTable(
+        const CellForms::Rows row = CellForms::table(
                 QStringLiteral("<table>")
                 + card.equipmentCollectionRow(text("Styczeń"), "K/1", 1.5, {}, 2, QDate(2014, 2, 3), {}, "<x>")
                 + QStringLiteral("</table>"));
-        QCOMPARE(MarkupCells::texts(row),
-                 QList<QStringList>({{text("Styczeń"), "K/1", "1,50", "", "2", "03-02-2014", "", "<x>"}}));
-        QCOMPARE(row.value(0).cells.size(), int(ElectricWasteCard::CollectionColumnCount));
-        QCOMPARE(MarkupCells::widths(row.value(0)), QList<int>({16, 12, 12, 12, 12, 12, 12, 12}));
+        QCOMPARE(row, CellForms::Rows({{text("Styczeń|16%"), "K/1|12%", "1,50|12%", "|12%", "2|12%", "03-02-2014|12%",
+                                        "|12%", "<x>|12%"}}));
+        QCOMPARE(row.value(0).size(), int(ElectricWasteCard::CollectionColumnCount));
         QVERIFY(!card.equipmentCollectionRow({}, {}, {}, {}, {}, {}, {}, "<x>").contains(QStringLiteral("<x>")));
     }
 
@@ -191,42 +185,38 @@ private slots:
         const ElectricWasteCard card(true);
         const QString collectionHead = card.equipmentCollectionTableHead();
         QVERIFY(collectionHead.startsWith(QStringLiteral("<table padding=\"3\">")));
-        const MarkupCells::Table collection = onlyTable(collectionHead + QStringLiteral("</table>"));
+        const MarkupCells::Table collection = MarkupCells::tables(collectionHead + QStringLiteral("</table>")).value(0);
         const QString cardNumber = QStringLiteral("Nr karty");
         const QString mass = QStringLiteral("Masa [Mg]");
-        QCOMPARE(MarkupCells::texts(collection),
-                 QList<QStringList>({{QStringLiteral("Zbieranie")},
-                                     {text("Miesiąc"), text("Przyjęte"),
-                                      text("Przekazanie do innego zakładu przetwarzania"),
-                                      text("Przetwarzanie we własnym zakresie")},
-                                     {text("od innego zbierającego zużyty sprzęt"), text("od użytkownika sprzętu")},
-                                     {cardNumber, mass, cardNumber, mass, cardNumber, mass, mass}}));
-        QCOMPARE(cellShapes(collection),
-                 QStringList({"c8 center bold", "r3 | c4 | c2 r2 | r2", "c2 | c2", " |  |  |  |  |  | "}));
+        QCOMPARE(CellForms::table(collectionHead + QStringLiteral("</table>")),
+                 CellForms::Rows({{QStringLiteral("Zbieranie|bold span 8 center")},
+                                  {text("Miesiąc|rows 3"), text("Przyjęte|span 4"),
+                                   text("Przekazanie do innego zakładu przetwarzania|span 2 rows 2"),
+                                   text("Przetwarzanie we własnym zakresie|rows 2")},
+                                  {text("od innego zbierającego zużyty sprzęt|span 2"), text("od użytkownika sprzętu|span 2")},
+                                  {cardNumber, mass, cardNumber, mass, cardNumber, mass, mass}}));
         QCOMPARE(collection.value(0).cells.value(0).colSpan, int(ElectricWasteCard::CollectionColumnCount));
         QVERIFY(collectionHead.contains(QStringLiteral("<p align=\"center\" bold=\"1\">Zbieranie</p>")));
 
         const QString processingHead = card.equipmentProcessingTableHead();
         QVERIFY(processingHead.startsWith(QStringLiteral("<table padding=\"3\">")));
-        const MarkupCells::Table processing = onlyTable(processingHead + QStringLiteral("</table>"));
-        QCOMPARE(MarkupCells::texts(processing),
-                 QList<QStringList>(
-                         {{text("Wytwarzanie odpadów w wyniku przetworzenia zużytego sprzętu"),
-                           text("Gospodarowanie odpadami powstałymi w wyniku przetworzenia zużytego sprzętu")},
-                          {text("Miesiąc"), QStringLiteral("Kod odpadu"), QStringLiteral("Rodzaj odpadu"),
-                           text("Masa wytworzonych odpadów [Mg]"), text("we własnym zakresie"),
-                           text("przekazanie innemu posiadaczowi odpadów"),
-                           text("Imię i nazwisko osoby sporządzającej")},
-                          {mass, QStringLiteral("Metoda odzysku R"), QStringLiteral("Metoda unieszkodliwiania D"),
-                           text("masa zużytego sprzętu przeznaczonego do ponownego użycia [Mg]"),
-                           text("masa części składowych pochodzących ze zużytego sprzętu przeznaczonych do "
-                                "ponownego użycia [Mg]"),
-                           text("Data przekazania odpadów wytworzonych ze zużytego sprzętu"), mass,
-                           QStringLiteral("Nr karty przekazania odpadu")}}));
+        const MarkupCells::Table processing = MarkupCells::tables(processingHead + QStringLiteral("</table>")).value(0);
         // Every row of the head heads every sheet the table runs over.
-        QCOMPARE(cellShapes(processing),
-                 QStringList({"head: c4 | c9", "head: w7 r2 | w7 r2 | w14 r2 | w7 r2 | c5 | c3 | w9 r2",
-                              "head: w7 | w7 | w7 | w7 | w7 | w7 | w7 | "}));
+        QCOMPARE(CellForms::rows(processing, CellForms::HeadRows),
+                 CellForms::Rows(
+                         {{"head", text("Wytwarzanie odpadów w wyniku przetworzenia zużytego sprzętu|span 4"),
+                           text("Gospodarowanie odpadami powstałymi w wyniku przetworzenia zużytego sprzętu|span 9")},
+                          {"head", text("Miesiąc|rows 2 7%"), QStringLiteral("Kod odpadu|rows 2 7%"),
+                           QStringLiteral("Rodzaj odpadu|rows 2 14%"), text("Masa wytworzonych odpadów [Mg]|rows 2 7%"),
+                           text("we własnym zakresie|span 5"), text("przekazanie innemu posiadaczowi odpadów|span 3"),
+                           text("Imię i nazwisko osoby sporządzającej|rows 2 9%")},
+                          {"head", mass + QStringLiteral("|7%"), QStringLiteral("Metoda odzysku R|7%"),
+                           QStringLiteral("Metoda unieszkodliwiania D|7%"),
+                           text("masa zużytego sprzętu przeznaczonego do ponownego użycia [Mg]|7%"),
+                           text("masa części składowych pochodzących ze zużytego sprzętu przeznaczonych do "
+                                "ponownego użycia [Mg]|7%"),
+                           text("Data przekazania odpadów wytworzonych ze zużytego sprzętu|7%"), mass + QStringLiteral("|7%"),
+                           QStringLiteral("Nr karty przekazania odpadu")}}));
         int columns = 0;
         for (const MarkupCells::Cell &cell : processing.value(0).cells)
             columns += cell.colSpan;
@@ -244,7 +234,8 @@ private slots:
         const QString page = pages.first().second;
         const QString hand = QStringLiteral("<p></p><p></p>");
         // Two empty lines for each value written by hand.
-        checkHeaderShape(page);
+        checkHeader(page, QStringLiteral("\n"), QStringLiteral("\n"), QStringLiteral("\n"), QStringLiteral("\n"),
+                    QStringLiteral("\n"), QStringLiteral("\n"), QStringLiteral("od  do "));
         QVERIFY(page.startsWith(card.equipmentCardHeader(hand, hand, hand, hand, hand, hand, QDate(), QDate())));
         const MarkupCells::Table header = MarkupCells::tables(page).value(0);
         QCOMPARE(header.value(0).cells.value(2).text, QStringLiteral("od  do "));

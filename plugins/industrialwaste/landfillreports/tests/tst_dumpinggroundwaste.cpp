@@ -7,7 +7,7 @@
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "StatementSteps.h"
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TableMarkup.h"
 #include "ToolOutput.h"
 
@@ -160,14 +160,14 @@ private slots:
         QVERIFY(page.contains(QLatin1String("Gmina &lt;Y&gt; & Z")));
         QCOMPARE(communes.mid(6), QStringList({text("Wysokość opłaty ogółem [zł]"), "572,00"}));
         // The heads shaded, of their widths; the amounts to the right.
-        QCOMPARE(MarkupCells::summaries(communeTable(page)).first(),
-                 QStringList({"Lp w8 shaded", "Gmina w52 shaded",
-                              text("Suma opłat za składowanie odpadów w poszczególnych gminach [zł] w40 shaded")}));
-        QCOMPARE(MarkupCells::summaries(communeTable(page)).last(),
-                 QStringList({text("Wysokość opłaty ogółem [zł] c2"), "572,00 right"}));
-        QCOMPARE(MarkupCells::summaries(feeTable(page, true)).value(1),
-                 QStringList({"1 center", "X 01 center", "Odpad A", "5,000 right", " right", " right", " right",
-                              text("100,00 zł right"), text("500,00 zł right")}));
+        QCOMPARE(CellForms::rows(communeTable(page), CellForms::HeadRows).first(),
+                 QStringList({"Lp|shade 8%", "Gmina|shade 52%",
+                              text("Suma opłat za składowanie odpadów w poszczególnych gminach [zł]|shade 40%")}));
+        QCOMPARE(CellForms::rows(communeTable(page), CellForms::HeadRows).last(),
+                 QStringList({text("Wysokość opłaty ogółem [zł]|span 2"), "572,00|right"}));
+        QCOMPARE(CellForms::rows(feeTable(page, true), CellForms::HeadRows).value(1),
+                 QStringList({"1|center", "X 01|center", "Odpad A", "5,000|right", "|right", "|right", "|right",
+                              text("100,00 zł|right"), text("500,00 zł|right")}));
         QVERIFY(page.contains(QStringLiteral("<p>01-01-2013 31-12-2013</p>")));
     }
 
@@ -362,24 +362,24 @@ private slots:
     {
         QTest::addColumn<int>("places");
         QTest::addColumn<QList<QStringList>>("expected");
-        const QList<QStringList> head{{"ODPADY UMIESZCZONE NA SKŁADOWISKU c4 bold shaded", "półrocze/rok\n01-01-2013 30-06-2013 c2"},
-                                      {"Podmiot korzystający ze środowiska c2 r2", "Miejsce/miejsca korzystania ze środowiska c4"},
-                                      {"Lp w6 center", "Adres w22", "Gmina w18", "Powiat w18"}};
-        const QStringList numbers{"Regon\nR w18", "Telefon / Fax\nT w18"};
+        const QList<QStringList> head{{"ODPADY UMIESZCZONE NA SKŁADOWISKU|shade bold span 4", "półrocze/rok\n01-01-2013 30-06-2013|span 2"},
+                                      {"Podmiot korzystający ze środowiska|span 2 rows 2", "Miejsce/miejsca korzystania ze środowiska|span 4"},
+                                      {"Lp|6% center", "Adres|22%", "Gmina|18%", "Powiat|18%"}};
+        const QStringList numbers{"Regon\nR|18%", "Telefon / Fax\nT|18%"};
         QTest::newRow("0") << 0
-                           << head + QList<QStringList>{numbers + QStringList{"1 r2 center", " r2", " r2", " r2"},
+                           << head + QList<QStringList>{numbers + QStringList{"1|rows 2 center", "|rows 2", "|rows 2", "|rows 2"},
                                                         {"Nazwa\nN", "Adres\nA"}};
         QTest::newRow("1") << 1
-                           << head + QList<QStringList>{numbers + QStringList{"1 r2 center", "a1 r2", "c1 r2", "d1 r2"},
+                           << head + QList<QStringList>{numbers + QStringList{"1|rows 2 center", "a1|rows 2", "c1|rows 2", "d1|rows 2"},
                                                         {"Nazwa\nN", "Adres\nA"}};
         QTest::newRow("2") << 2
-                           << head + QList<QStringList>{numbers + QStringList{"1 center", "a1", "c1", "d1"},
-                                                        {"Nazwa\nN", "Adres\nA", "2 center", "a2", "c2", "d2"}};
+                           << head + QList<QStringList>{numbers + QStringList{"1|center", "a1", "c1", "d1"},
+                                                        {"Nazwa\nN", "Adres\nA", "2|center", "a2", "c2", "d2"}};
         QTest::newRow("4") << 4
-                           << head + QList<QStringList>{numbers + QStringList{"1 center", "a1", "c1", "d1"},
-                                                        {"Nazwa\nN r3", "Adres\nA r3", "2 center", "a2", "c2", "d2"},
-                                                        {"3 center", "a3", "c3", "d3"},
-                                                        {"4 center", "a4", "c4", "d4"}};
+                           << head + QList<QStringList>{numbers + QStringList{"1|center", "a1", "c1", "d1"},
+                                                        {"Nazwa\nN|rows 3", "Adres\nA|rows 3", "2|center", "a2", "c2", "d2"},
+                                                        {"3|center", "a3", "c3", "d3"},
+                                                        {"4|center", "a4", "c4", "d4"}};
     }
 
     void placesTable()
@@ -396,7 +396,7 @@ private slots:
                 QDate(2013, 1, 1), QDate(2013, 6, 30), "R", "T", "N", "A", addresses, communes, districts);
         const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(MarkupCells::summaries(tables.first()), expected);
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::HeadRows), expected);
         // Every row as wide as the grid of six columns, with the cells
         // that reach down from rows above.
         QList<int> coveredBelow(6, 0);
@@ -421,22 +421,22 @@ private slots:
     void tablePieces()
     {
         const DumpingGroundWaste list;
-        const auto summaries = [](const QString &rows) {
-            return MarkupCells::summaries(MarkupCells::tables(TableMarkup::tableOpen() + rows).value(0));
+        const auto forms = [](const QString &rows) {
+            return CellForms::table(TableMarkup::tableOpen() + rows, CellForms::HeadRows);
         };
-        QCOMPARE(summaries(list.feeTableHead(QStringLiteral("T")).section(QStringLiteral("</h2><table>"), 1)),
-                 QList<QStringList>({{"head", "Lp. w6 center shaded", "Kod odpadów w9 shaded", "Rodzaj odpadów w23 shaded",
-                                      "Masa [Mg] w10 shaded", "Stan uwodnienia [%] w10 shaded", text("Współczynnik w12 shaded"),
-                                      text("Liczba dób w9 shaded"), text("Jednostkowa stawka opłaty [zł/Mg] w11 shaded"),
-                                      text("Wysokość opłaty [zł] w10 shaded")}}));
-        QCOMPARE(summaries(list.feeTotalRow(1000.5)), QList<QStringList>({{text("Wysokość opłaty ogółem [zł] c8"),
-                                                                           text("1000,50 zł right")}}));
+        QCOMPARE(forms(list.feeTableHead(QStringLiteral("T")).section(QStringLiteral("</h2><table>"), 1)),
+                 QList<QStringList>({{"head", "Lp.|shade 6% center", "Kod odpadów|shade 9%", "Rodzaj odpadów|shade 23%",
+                                      "Masa [Mg]|shade 10%", "Stan uwodnienia [%]|shade 10%", text("Współczynnik|shade 12%"),
+                                      text("Liczba dób|shade 9%"), text("Jednostkowa stawka opłaty [zł/Mg]|shade 11%"),
+                                      text("Wysokość opłaty [zł]|shade 10%")}}));
+        QCOMPARE(forms(list.feeTotalRow(1000.5)), QList<QStringList>({{text("Wysokość opłaty ogółem [zł]|span 8"),
+                                                                           text("1000,50 zł|right")}}));
         QVERIFY(list.feeTotalRow(1000.5).endsWith(QLatin1String("</tr></table>")));
-        QCOMPARE(summaries(list.communeFeeTotalRow(1000.5)),
-                 QList<QStringList>({{text("Wysokość opłaty ogółem [zł] c2"), "1000,50 right"}}));
+        QCOMPARE(forms(list.communeFeeTotalRow(1000.5)),
+                 QList<QStringList>({{text("Wysokość opłaty ogółem [zł]|span 2"), "1000,50|right"}}));
         QVERIFY(list.communeFeeTotalRow(1000.5).endsWith(QLatin1String("</tr></table>")));
-        QCOMPARE(summaries(list.landfillDecisionsRow("D <1>", "2010", "Z", QVariant()) + TableMarkup::tableClose()),
-                 QList<QStringList>({{"D <1>", "2010 center", "Z", " center"}}));
+        QCOMPARE(forms(list.landfillDecisionsRow("D <1>", "2010", "Z", QVariant()) + TableMarkup::tableClose()),
+                 QList<QStringList>({{"D <1>", "2010|center", "Z", "|center"}}));
         QVERIFY(list.feeListSignatures().contains(QString(57, QLatin1Char('.'))));
         QVERIFY(!list.feeListSignatures().contains(QString(58, QLatin1Char('.'))));
     }

@@ -5,7 +5,7 @@
 #include "Session.h"
 #include "UserSettings.h"
 
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "MessageAnswers.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -19,11 +19,12 @@ namespace {
 
 // The head row as read back: each caption on the shade, of its column's width.
 const QStringList Header = {
-        QStringLiteral("head: Nazwa {shaded width=58%}"),
-        QStringLiteral("head: Kod odpadu {shaded width=9%}"),
-        QStringLiteral("head: Kwota limitu [Mg] {shaded width=11%}"),
-        QString::fromUtf8("head: Masa odpadów zewidencjonowanych w ramach limitu [Mg] {shaded width=11%}"),
-        QStringLiteral("head: Wykorzystanie limitu [%] {shaded width=11%}"),
+        QStringLiteral("head"),
+        QStringLiteral("Nazwa|shade 58%"),
+        QStringLiteral("Kod odpadu|shade 9%"),
+        QStringLiteral("Kwota limitu [Mg]|shade 11%"),
+        QString::fromUtf8("Masa odpadów zewidencjonowanych w ramach limitu [Mg]|shade 11%"),
+        QStringLiteral("Wykorzystanie limitu [%]|shade 11%"),
 };
 
 // One data row of the table as read back: the name and the codes plain
@@ -34,9 +35,9 @@ QStringList row(const QString &name, const QString &code, const QString &limit, 
     QStringList cells(Limit::ColumnCount);
     cells[Limit::Name] = name;
     cells[Limit::Codes] = code;
-    cells[Limit::Amount] = limit + QStringLiteral(" {| align=right}");
-    cells[Limit::Recorded] = mass + QStringLiteral(" {| align=right}");
-    cells[Limit::Usage] = usage + QStringLiteral("% {| align=right}");
+    cells[Limit::Amount] = limit + QStringLiteral("|right");
+    cells[Limit::Recorded] = mass + QStringLiteral("|right");
+    cells[Limit::Usage] = usage + QStringLiteral("%|right");
     return cells;
 }
 
@@ -118,7 +119,8 @@ private slots:
         QVERIFY(markup.endsWith(QStringLiteral("</table>")));
         const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(MarkupCells::described(tables.first()), QList<QStringList>({Header, cells}));
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows),
+                 QList<QStringList>({Header, cells}));
         // Preparing marks an exceeded limit without a notice.
         QVERIFY(answers.asked().isEmpty());
         QCOMPARE(ModuleDatabase::scalar("SELECT message FROM limits").toInt(), weight == "0" ? 0 : 1);

@@ -3,7 +3,7 @@
 
 #include "testing/DatedFixture.h"
 
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 namespace {
@@ -27,7 +27,7 @@ QStringList balanceRows(const QString &markup)
                     : (column < Balance::Kind ? QStringLiteral("center") : QStringLiteral("right"));
             if (!cell.attributes.isEmpty() || cell.paragraphs != 1
                 || cell.paragraphAttributes.first() != QMap<QString, QString>{{QStringLiteral("align"), align}})
-                return {QStringLiteral("column %1: %2").arg(column).arg(MarkupCells::described(cell))};
+                return {QStringLiteral("column %1: %2").arg(column).arg(CellForms::form(cell, CellForms::EveryAttribute))};
         }
         rows.append(MarkupCells::texts(row).join(QLatin1Char('|')));
     }
@@ -152,23 +152,24 @@ private slots:
         // shade, of the column's width.
         const auto head = [](const QStringList &captions) {
             const char *const widths[Balance::ColumnCount] = {"7%", "13%", "30%", "15%", "15%", "10%", "10%"};
-            QStringList cells;
+            QStringList cells{QStringLiteral("head")};
             for (int column = Balance::Number; column < Balance::ColumnCount; ++column) {
-                cells.append(QStringLiteral("head: %1 {shaded width=%2 | align=center bold=1}")
+                cells.append(QStringLiteral("%1|shade bold %2 center")
                                      .arg(captions.at(column), QLatin1String(widths[column])));
             }
             return QList<QStringList>({cells});
         };
-        const auto described = [](const QString &opened) {
-            return MarkupCells::described(MarkupCells::tables(opened + QStringLiteral("</table>")).value(0));
+        const auto forms = [](const QString &opened) {
+            return CellForms::table(opened + QStringLiteral("</table>"),
+                                    CellForms::EveryAttribute | CellForms::HeadRows);
         };
-        QCOMPARE(described(Balance::balanceTableHead()),
+        QCOMPARE(forms(Balance::balanceTableHead()),
                  head({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
                        text("Ilość odpadów przyjętych na magazyn [Mg]"),
                        text("Ilość odpadów wydanych z magazynu [Mg]"),
                        text("Stan magazynu przed operacją [Mg]"),
                        text("Stan magazynu po operacji [Mg]")}));
-        QCOMPARE(described(Balance::previousPeriodsTableHead()),
+        QCOMPARE(forms(Balance::previousPeriodsTableHead()),
                  head({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
                        text("Ilość odpadów przyjętych w poprzednim okresie na magazyn [Mg]"),
                        text("Ilość odpadów wydanych w poprzednim okresie z magazynu [Mg]"),

@@ -4,20 +4,20 @@
 
 #include "testing/DatedFixture.h"
 
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 namespace {
 
-// The rows of the page's last table below its head, each its cells as
-// MarkupCells describes them.
+// The rows of the page's last table below its head, each its cells' forms
+// (CellForms), every attribute told.
 QList<QStringList> bodyRows(const QString &page)
 {
     const QList<MarkupCells::Table> tables = MarkupCells::tables(page);
     QList<QStringList> rows;
     for (const MarkupCells::Row &row : tables.value(tables.size() - 1))
         if (!row.head)
-            rows.append(MarkupCells::described(MarkupCells::Table{row}).first());
+            rows.append(CellForms::forms(row, CellForms::EveryAttribute));
     return rows;
 }
 
@@ -25,18 +25,18 @@ QList<QStringList> bodyRows(const QString &page)
 // per waste, then the "Razem:" row of the totals "mass|dry mass".
 QList<QStringList> expectedRows(const QStringList &rows, const QString &total)
 {
-    const auto right = [](const QString &text) { return text + QStringLiteral(" {| align=right}"); };
-    QList<QStringList> described;
+    const auto right = [](const QString &text) { return text + QStringLiteral("|right"); };
+    QList<QStringList> forms;
     for (const QString &row : rows) {
         const QStringList cells = row.split(QLatin1Char('|'));
-        described.append({cells.at(0) + QStringLiteral(" {| align=center}"),
-                          cells.at(1) + QStringLiteral(" {| align=center}"), cells.at(2),
+        forms.append({cells.at(0) + QStringLiteral("|center"),
+                          cells.at(1) + QStringLiteral("|center"), cells.at(2),
                           right(cells.at(3)), right(cells.at(4))});
     }
     const QStringList totals = total.split(QLatin1Char('|'));
-    described.append({QStringLiteral("Razem: {shaded colspan=3 | align=right bold=1}"),
+    forms.append({QStringLiteral("Razem:|shade bold span 3 right"),
                       right(totals.at(0)), right(totals.at(1))});
-    return described;
+    return forms;
 }
 
 ProducedWasteStatistic *statistic(bool outside)

@@ -6,7 +6,7 @@
 #include "testing/TreatmentStat.h"
 #include "testing/WeightRows.h"
 
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 namespace {
@@ -126,13 +126,13 @@ private slots:
         QTest::addColumn<QList<int>>("flags");
         QTest::newRow("a flat stored with its slash")
                 << QStringLiteral("UPDATE users SET baseLocaleNumberB='/5' WHERE id=3")
-                << QList<QStringList>({{text("Posiadacz odpadów\nFirma <Test> & Syn {width=50%}"),
-                                        text("Adres\nul. Leśna 12/5\n40-001 Katowice {width=50%}")},
+                << QList<QStringList>({{text("Posiadacz odpadów\nFirma <Test> & Syn|50%"),
+                                        text("Adres\nul. Leśna 12/5\n40-001 Katowice|50%")},
                                        {text("REGON 123"), text("Telefon/fax 32 100")}})
                 << QList<int>({1, 0, 0, 1, 1});
         QTest::newRow("no holder: bare labels")
                 << QStringLiteral("DELETE FROM users")
-                << QList<QStringList>({{text("Posiadacz odpadów\n {width=50%}"), text("Adres\n \n  {width=50%}")},
+                << QList<QStringList>({{text("Posiadacz odpadów\n|50%"), text("Adres\n \n |50%")},
                                        {text("REGON "), text("Telefon/fax ")}})
                 << QList<int>({0, 0, 0, 0, 0});
     }
@@ -148,7 +148,8 @@ private slots:
         const QString page = result.first().second;
         // The holder's rows end the heading table; the box of the holder's
         // kinds of activity follows it at once.
-        const QList<QStringList> heading = MarkupCells::described(MarkupCells::tables(page).value(0));
+        const CellForms::Rows heading
+                = CellForms::tables(page, CellForms::EveryAttribute | CellForms::HeadRows).value(0);
         QCOMPARE(heading.mid(heading.size() - 2), holder);
         const QString ticks = MethodMarkup::activityTicksTable(flags[0], flags[1], flags[2], flags[3], flags[4]);
         const qsizetype headingEnd = page.indexOf(QLatin1String("</table>")) + 8;
@@ -177,14 +178,14 @@ private slots:
         QCOMPARE(tables.size(), 1);
         // The texts read back with their entities: a "<" left unescaped
         // would be read as a tag and lost.
-        QCOMPARE(MarkupCells::described(tables.first()),
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows),
                  QList<QStringList>({{text("Ilość odpadów unieszkodliwionych we własnym zakresie"),
                                       text("od 01-01-2024 do 31-12-2024")},
-                                     {text("Kod odpadu 01 <01> {colspan=2}")},
-                                     {text("Rodzaj odpadu Kind <K> {colspan=2}")},
-                                     {text("Procentowa zawartość PCB w odpadzie ") + cell + text(" {colspan=2}")},
-                                     {text("Posiadacz odpadów\nA<B> {width=50%}"),
-                                      text("Adres\nul. <X> 1\n00-001 Y {width=50%}")},
+                                     {text("Kod odpadu 01 <01>|span 2")},
+                                     {text("Rodzaj odpadu Kind <K>|span 2")},
+                                     {text("Procentowa zawartość PCB w odpadzie ") + cell + text("|span 2")},
+                                     {text("Posiadacz odpadów\nA<B>|50%"),
+                                      text("Adres\nul. <X> 1\n00-001 Y|50%")},
                                      {text("REGON R1"), text("Telefon/fax T1")}}));
         QVERIFY(heading.endsWith(QLatin1String("</table>")));
     }

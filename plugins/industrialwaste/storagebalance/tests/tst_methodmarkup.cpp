@@ -3,7 +3,7 @@
 #include "frame/SourceText.h"
 
 #include "DocumentPagePrint.h"
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
 
@@ -75,21 +75,20 @@ private slots:
         const qsizetype innerEnd = markup.indexOf(QLatin1Char('>'), inner);
         QCOMPARE(MarkupCells::attributes(QStringView(markup).mid(inner, innerEnd - inner)),
                  (QMap<QString, QString>{{"border", "0"}}));
-        QCOMPARE(MarkupCells::described(MarkupCells::tables(markup.mid(inner)).value(0)),
-                 QList<QStringList>({{"W {align=center width=20% | bold=1}", "Zb {align=center width=20% | bold=1}",
-                                      "Tr {align=center width=20% | bold=1}", "Od {align=center width=20% | bold=1}",
-                                      "Un {align=center width=20% | bold=1}"}}));
+        QCOMPARE(CellForms::tables(markup.mid(inner), CellForms::EveryAttribute | CellForms::HeadRows).value(0),
+                 QList<QStringList>({{"W|bold 20% center", "Zb|bold 20% center",
+                                      "Tr|bold 20% center", "Od|bold 20% center",
+                                      "Un|bold 20% center"}}));
         // Each box as the flag was given, a flag of 2 written as its digits.
         QCOMPARE(checkedValues(markup), checked);
     }
 
     void methodTableHead()
     {
-        QCOMPARE(MarkupCells::described(
-                         MarkupCells::tables(MethodMarkup::methodTableHead() + QStringLiteral("</table>")).value(0)),
-                 QList<QStringList>({{"head: Lp. {width=7% | align=center}", "head: Metoda {width=8% | align=center}",
-                                      "head: Opis metody {width=70% | align=center}",
-                                      text("head: Masa odpadów [Mg] {width=15% | align=center}")}}));
+        QCOMPARE(CellForms::table(MethodMarkup::methodTableHead() + QStringLiteral("</table>"),
+                                  CellForms::EveryAttribute | CellForms::HeadRows),
+                 QList<QStringList>({{"head", "Lp.|7% center", "Metoda|8% center", "Opis metody|70% center",
+                                      text("Masa odpadów [Mg]|15% center")}}));
     }
 
     void wasteWeightRow_data()

@@ -3,7 +3,7 @@
 #include "summarytables/RecoveryTablePieces.h"
 #include "summarytables/TransferredWasteSummary.h"
 
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 // The statement and table pieces the summaries by waste and process share.
@@ -51,16 +51,16 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("cells");
 
-        const QString razem = text("Razem: {shaded colspan=3 | align=right bold=1}");
-        const QString right = text(" {| align=right}");
+        const QString razem = text("Razem:|shade bold span 3 right");
+        const QString right = text("|right");
         QTest::newRow("total") << RecoveryTablePieces::totalRow(text("1,500"), text(""))
-                               << QStringList{razem, "1,500" + right, right, text(" {shaded}")};
+                               << QStringList{razem, "1,500" + right, right, text("|shade")};
         QTest::newRow("total without the process")
                 << RecoveryTablePieces::totalRowWithoutProcess(text("%2"), text("<0>"))
                 << QStringList{razem, "%2" + right, "<0>" + right};
         QTest::newRow("colon sum and two empty cells")
                 << RecoveryTablePieces::colonSumRow({text("1,000"), QVariant()}, 2)
-                << QStringList{text("SUMA: {colspan=3 | bold=1}"), "1,000" + right, right, text(""),
+                << QStringList{text("SUMA:|bold span 3"), "1,000" + right, right, text(""),
                                text("")};
     }
 
@@ -73,7 +73,7 @@ private slots:
         const QList<MarkupCells::Table> tables
                 = MarkupCells::tables(text("<table>") + row + text("</table>"));
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(MarkupCells::described(tables.first()), QList<QStringList>{cells});
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows), QList<QStringList>{cells});
         // Every cell holds one paragraph.
         for (const MarkupCells::Cell &cell : tables.first().first().cells)
             QCOMPARE(cell.paragraphs, 1);

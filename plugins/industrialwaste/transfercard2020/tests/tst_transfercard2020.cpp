@@ -11,7 +11,7 @@
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 #include <QTemporaryDir>
@@ -25,26 +25,27 @@ Document::Values year2020()
     return period(QDate(2020, 1, 1), QDate(2020, 12, 31));
 }
 
-// The summaries of the cells of the row after the first row with a cell
-// of the caption, or of that row itself (`below` 0); empty when there is none.
+// The forms of the cells of the row after the first row with a cell of the
+// caption, or of that row itself (`below` 0), a head row's first "head";
+// empty when there is none.
 QStringList rowFrom(const QString &page, const QString &caption, int below = 1)
 {
     for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
-        const QList<QStringList> summaries = MarkupCells::summaries(table);
+        const CellForms::Rows forms = CellForms::rows(table, CellForms::HeadRows);
         for (int row = 0; row < table.size(); ++row) {
             if (MarkupCells::texts(table.at(row)).contains(caption))
-                return summaries.value(row + below);
+                return forms.value(row + below);
         }
     }
     return QStringList();
 }
 
-// The summary of the cell beside the first cell of the caption.
+// The form of the cell beside the first cell of the caption.
 QString beside(const QString &page, const QString &caption)
 {
     const QStringList row = rowFrom(page, caption, 0);
     for (int cell = 0; cell + 1 < row.size(); ++cell) {
-        if (row.at(cell).startsWith(caption + QLatin1Char(' ')))
+        if (row.at(cell) == caption || row.at(cell).startsWith(caption + QLatin1Char('|')))
             return row.at(cell + 1);
     }
     return QString();
@@ -176,42 +177,42 @@ private slots:
         const QString vehicle = text("Numer rejestracyjny środka transportu/Rodzaj środka transportu");
         const QString transportDate = text("Data rozpoczęcia transportu");
         const QString approver = text("Imię i nazwisko osoby zatwierdzającej kartę");
-        QCOMPARE(beside(transfer, QStringLiteral("Numer karty")), QStringLiteral("3/2020 w20"));
-        QCOMPARE(beside(transfer, QStringLiteral("Rok kalendarzowy")), QStringLiteral("2020 w22"));
-        QCOMPARE(beside(transfer, text("Kod i rodzaj odpadów")), text("150101 Opakowania w68"));
+        QCOMPARE(beside(transfer, QStringLiteral("Numer karty")), QStringLiteral("3/2020|20%"));
+        QCOMPARE(beside(transfer, QStringLiteral("Rok kalendarzowy")), QStringLiteral("2020|22%"));
+        QCOMPARE(beside(transfer, text("Kod i rodzaj odpadów")), text("150101 Opakowania|68%"));
         // The company hands over, the receiver takes over.
-        QCOMPARE(rowFrom(transfer, name).value(0), QStringLiteral("Firma c4 left top"));
-        QCOMPARE(rowFrom(transfer, name).value(2), QStringLiteral("Odbiorca <A> & syn c4 left top"));
+        QCOMPARE(rowFrom(transfer, name).value(0), QStringLiteral("Firma|span 4 left top"));
+        QCOMPARE(rowFrom(transfer, name).value(2), QStringLiteral("Odbiorca <A> & syn|span 4 left top"));
         QVERIFY(transfer.contains(QLatin1String("Odbiorca &lt;A&gt; & syn")));
-        QCOMPARE(rowFrom(transfer, text("Miejsce wytwarzania odpadów")), QStringList({"liniowe c4 left top"}));
+        QCOMPARE(rowFrom(transfer, text("Miejsce wytwarzania odpadów")), QStringList({"liniowe|span 4 left top"}));
         // Each transport value under its caption.
-        QCOMPARE(beside(transfer, text("Masa odpadów [Mg]")), QStringLiteral("2,0000 w68"));
-        QCOMPARE(beside(transfer, vehicle), QStringLiteral("KR 777 w68"));
-        QCOMPARE(rowFrom(transfer, transportDate), QStringList({"    2020-05-07 w25", "    08:00 w25",
-                                                                "    2020-05-08 w25", "    08:15 w25"}));
-        QCOMPARE(rowFrom(transfer, approver).mid(0, 2), QStringList({"Jan Kowalski w33", "Adam <Nowak> w34"}));
+        QCOMPARE(beside(transfer, text("Masa odpadów [Mg]")), QStringLiteral("2,0000|68%"));
+        QCOMPARE(beside(transfer, vehicle), QStringLiteral("KR 777|68%"));
+        QCOMPARE(rowFrom(transfer, transportDate), QStringList({"    2020-05-07|25%", "    08:00|25%",
+                                                                "    2020-05-08|25%", "    08:15|25%"}));
+        QCOMPARE(rowFrom(transfer, approver).mid(0, 2), QStringList({"Jan Kowalski|33%", "Adam <Nowak>|34%"}));
         QVERIFY(transfer.contains(QLatin1String("Adam &lt;Nowak&gt;")));
-        QCOMPARE(rowFrom(transfer, QStringLiteral("Data")).mid(0, 2), QStringList({"2020-05-07 w11", "07:30 w22"}));
+        QCOMPARE(rowFrom(transfer, QStringLiteral("Data")).mid(0, 2), QStringList({"2020-05-07|11%", "07:30|22%"}));
         QVERIFY(transfer.endsWith(text("</tr></table><p font-size=\"9\">  wywóz</p>")));
 
         // A receipt: the company receives, its car number names the vehicle.
         const QString receipt = pages.at(3).second;
-        QCOMPARE(beside(receipt, QStringLiteral("Numer karty")), QStringLiteral("12/2020 w20"));
-        QCOMPARE(rowFrom(receipt, name).value(0), QStringLiteral("Odbiorca <A> & syn c4 left top"));
-        QCOMPARE(rowFrom(receipt, name).value(2), QStringLiteral("Firma c4 left top"));
-        QCOMPARE(beside(receipt, vehicle), QStringLiteral("WA 12345 w68"));
-        QCOMPARE(rowFrom(receipt, approver).mid(0, 2), QStringList({"Jan Kowalski w33", " w34"}));
-        QCOMPARE(rowFrom(receipt, transportDate), QStringList(4, QStringLiteral("     w25")));
-        QCOMPARE(beside(receipt, text("Masa odpadów [Mg]")), QStringLiteral("1,2346 w68"));
-        QCOMPARE(rowFrom(receipt, QStringLiteral("Data")).mid(0, 2), QStringList({"2020-05-07 w11", " w22"}));
+        QCOMPARE(beside(receipt, QStringLiteral("Numer karty")), QStringLiteral("12/2020|20%"));
+        QCOMPARE(rowFrom(receipt, name).value(0), QStringLiteral("Odbiorca <A> & syn|span 4 left top"));
+        QCOMPARE(rowFrom(receipt, name).value(2), QStringLiteral("Firma|span 4 left top"));
+        QCOMPARE(beside(receipt, vehicle), QStringLiteral("WA 12345|68%"));
+        QCOMPARE(rowFrom(receipt, approver).mid(0, 2), QStringList({"Jan Kowalski|33%", "|34%"}));
+        QCOMPARE(rowFrom(receipt, transportDate), QStringList(4, QStringLiteral("    |25%")));
+        QCOMPARE(beside(receipt, text("Masa odpadów [Mg]")), QStringLiteral("1,2346|68%"));
+        QCOMPARE(rowFrom(receipt, QStringLiteral("Data")).mid(0, 2), QStringList({"2020-05-07|11%", "|22%"}));
         QVERIFY(receipt.endsWith(text("<p font-size=\"9\">  przyjęcie</p>")));
 
-        QCOMPARE(beside(pages.at(4).second, QStringLiteral("Numer karty")), QStringLiteral("K/7 w20"));
-        QCOMPARE(beside(pages.at(4).second, text("Masa odpadów [Mg]")), QStringLiteral("0,0001 w68"));
+        QCOMPARE(beside(pages.at(4).second, QStringLiteral("Numer karty")), QStringLiteral("K/7|20%"));
+        QCOMPARE(beside(pages.at(4).second, text("Masa odpadów [Mg]")), QStringLiteral("0,0001|68%"));
         QVERIFY(pages.at(4).second.endsWith(QStringLiteral("<p font-size=\"9\">  </p>")));
-        QCOMPARE(beside(pages.at(1).second, QStringLiteral("Numer karty")), QStringLiteral(" w20"));
-        QCOMPARE(beside(pages.at(1).second, text("Masa odpadów [Mg]")), QStringLiteral(" w68"));
-        QCOMPARE(beside(pages.at(0).second, text("Masa odpadów [Mg]")), QStringLiteral("1,0000 w68"));
+        QCOMPARE(beside(pages.at(1).second, QStringLiteral("Numer karty")), QStringLiteral("|20%"));
+        QCOMPARE(beside(pages.at(1).second, text("Masa odpadów [Mg]")), QStringLiteral("|68%"));
+        QCOMPARE(beside(pages.at(0).second, text("Masa odpadów [Mg]")), QStringLiteral("1,0000|68%"));
 
         // Without the comment the card ends with its last table.
         values.insert(QStringLiteral("comment9"), false);
@@ -225,9 +226,9 @@ private slots:
         const Document::PageList pages =
                 TakeWasteCard2020(false).prepare(period(QDate(2014, 12, 1), QDate(2015, 1, 31)));
         QCOMPARE(pages.size(), 2);
-        QCOMPARE(beside(pages.at(0).second, text("Kod i rodzaj odpadów")), QStringLiteral("000004 Dawny czwarty w68"));
-        QCOMPARE(beside(pages.at(0).second, QStringLiteral("Rok kalendarzowy")), QStringLiteral("2014 w22"));
-        QCOMPARE(beside(pages.at(1).second, text("Kod i rodzaj odpadów")), QStringLiteral("000004 Czwarty w68"));
+        QCOMPARE(beside(pages.at(0).second, text("Kod i rodzaj odpadów")), QStringLiteral("000004 Dawny czwarty|68%"));
+        QCOMPARE(beside(pages.at(0).second, QStringLiteral("Rok kalendarzowy")), QStringLiteral("2014|22%"));
+        QCOMPARE(beside(pages.at(1).second, text("Kod i rodzaj odpadów")), QStringLiteral("000004 Czwarty|68%"));
     }
 
     // Every page reaches the renderer whole: one "<" in a record never cuts it off.
@@ -272,7 +273,7 @@ private slots:
                                  QStringLiteral("<p font-size=\"9\"></p><p font-size=\"9\"></p>"), QString())
                          + QStringLiteral("<table></table>"));
         const MarkupCells::Row request = MarkupCells::tables(pages.at(0).second).value(0).value(0);
-        QCOMPARE(MarkupCells::summaries({request}).first().mid(1, 2), QStringList({"TAK w33 center", "NIE w34 center"}));
+        QCOMPARE(CellForms::forms(request).mid(1, 2), QStringList({"TAK|33% center", "NIE|34% center"}));
         QCOMPARE(request.cells.value(1).checks + request.cells.value(2).checks, QList<bool>({false, false}));
         QCOMPARE(blank.prepare({}), pages);
     }
@@ -293,7 +294,7 @@ private slots:
         const Document::PageList pages = TakeWasteCard2020(false).prepare(year2020());
         QCOMPARE(pages, alone);
         QCOMPARE(rowFrom(pages.at(2).second, text("Data rozpoczęcia transportu")).value(3),
-                 QStringLiteral("    08:15 w25"));
+                 QStringLiteral("    08:15|25%"));
     }
 
     void listedAndPrinted()

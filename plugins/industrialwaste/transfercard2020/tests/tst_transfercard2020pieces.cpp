@@ -2,7 +2,7 @@
 #include "testing/CardFixtures.h"
 #include "frame/SourceText.h"
 
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 #include <QSqlField>
@@ -109,35 +109,35 @@ private slots:
         QTest::addColumn<int>("table");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("cell");
-        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("form");
         const auto party = [](const char *name, int row, int cell, const char *summary) {
             QTest::newRow(name) << int(PartiesTable) << row << cell << text(summary);
         };
-        party("sender.name", 2, 0, "M01 c4 left top");
-        party("transporter.name", 2, 1, "M03 c4 r8 left top");
-        party("receiver.name", 2, 2, "M05 c4 left top");
-        party("sender.address", 4, 0, "M02 c4 left top");
-        party("receiver.address", 4, 1, "M06 c4 r6 left top");
-        party("wasteGenerationPlace", 7, 0, "M22 c4 left top");
-        party("wasteGenerationPlaceInfo", 9, 0, "M21 c4 left top");
-        party("sender.placeNumber", 11, 1, "M20 w16 c2");
-        party("transporter.address", 11, 2, "M04 w34 c4 r3");
-        party("receiver.placeNumber", 11, 4, "M23 w17 c2");
-        party("sender.placeName", 12, 1, "M18 c2");
-        party("receiver.placeName", 12, 3, "M19 c2");
-        party("sender.placeAddress", 13, 1, "M07 c2");
-        party("receiver.placeAddress", 13, 3, "M08 c2");
-        party("sender.registerNumber", 14, 1, "M15 c2");
-        party("transporter.registerNumber", 14, 3, "M16 c2");
-        party("receiver.registerNumber", 14, 5, "M17 c2");
-        party("sender.nip", 15, 1, "M09 w16 c2");
-        party("transporter.nip", 15, 3, "M11 w17 c2");
-        party("receiver.nip", 15, 5, "M13 w17 c2");
-        party("sender.nipEu", 16, 1, "M10 w16 c2");
-        party("transporter.nipEu", 16, 3, "M12 w17 c2");
-        party("receiver.nipEu", 16, 5, "M14 w17 c2");
-        QTest::newRow("transferCardNumber") << int(NumberTable) << 0 << 1 << QStringLiteral("M24 w20");
-        QTest::newRow("calendarYear") << int(NumberTable) << 0 << 5 << QStringLiteral("M25 w22");
+        party("sender.name", 2, 0, "M01|span 4 left top");
+        party("transporter.name", 2, 1, "M03|span 4 rows 8 left top");
+        party("receiver.name", 2, 2, "M05|span 4 left top");
+        party("sender.address", 4, 0, "M02|span 4 left top");
+        party("receiver.address", 4, 1, "M06|span 4 rows 6 left top");
+        party("wasteGenerationPlace", 7, 0, "M22|span 4 left top");
+        party("wasteGenerationPlaceInfo", 9, 0, "M21|span 4 left top");
+        party("sender.placeNumber", 11, 1, "M20|span 2 16%");
+        party("transporter.address", 11, 2, "M04|span 4 rows 3 34%");
+        party("receiver.placeNumber", 11, 4, "M23|span 2 17%");
+        party("sender.placeName", 12, 1, "M18|span 2");
+        party("receiver.placeName", 12, 3, "M19|span 2");
+        party("sender.placeAddress", 13, 1, "M07|span 2");
+        party("receiver.placeAddress", 13, 3, "M08|span 2");
+        party("sender.registerNumber", 14, 1, "M15|span 2");
+        party("transporter.registerNumber", 14, 3, "M16|span 2");
+        party("receiver.registerNumber", 14, 5, "M17|span 2");
+        party("sender.nip", 15, 1, "M09|span 2 16%");
+        party("transporter.nip", 15, 3, "M11|span 2 17%");
+        party("receiver.nip", 15, 5, "M13|span 2 17%");
+        party("sender.nipEu", 16, 1, "M10|span 2 16%");
+        party("transporter.nipEu", 16, 3, "M12|span 2 17%");
+        party("receiver.nipEu", 16, 5, "M14|span 2 17%");
+        QTest::newRow("transferCardNumber") << int(NumberTable) << 0 << 1 << QStringLiteral("M24|20%");
+        QTest::newRow("calendarYear") << int(NumberTable) << 0 << 5 << QStringLiteral("M25|22%");
     }
 
     void headerPutsEachValueIntoItsCell()
@@ -145,13 +145,12 @@ private slots:
         QFETCH(int, table);
         QFETCH(int, row);
         QFETCH(int, cell);
-        QFETCH(QString, summary);
+        QFETCH(QString, form);
         const QString header = TakeWasteCard2020::cardHeaderAndParties(markedParties(), QStringLiteral("M24"),
                                                                        QStringLiteral("M25"));
-        const QList<QStringList> rows = MarkupCells::summaries(MarkupCells::tables(header).value(table));
-        QCOMPARE(rows.value(row).value(cell), summary);
+        QCOMPARE(CellForms::tables(header).value(table).value(row).value(cell), form);
         // Every value in the paragraph of the card's type, once.
-        const QString marker = summary.left(3);
+        const QString marker = form.left(3);
         QCOMPARE(header.count(marker), 1);
         QVERIFY(header.contains(QStringLiteral("<p font-size=\"9\">") + marker + QStringLiteral("</p>")));
     }
@@ -162,8 +161,9 @@ private slots:
     {
         const QString header = TakeWasteCard2020::cardHeaderAndParties(markedParties(), QStringLiteral("M24"),
                                                                        QStringLiteral("M25"));
-        const QList<QStringList> rows = MarkupCells::summaries(MarkupCells::tables(header).value(PartiesTable));
-        const QString column = QStringLiteral(" c4 left top shaded");
+        const QList<CellForms::Rows> tables = CellForms::tables(header, CellForms::HeadRows);
+        const CellForms::Rows rows = tables.value(PartiesTable);
+        const QString column = QStringLiteral("|shade span 4 left top");
         QCOMPARE(rows.value(0), QStringList({QStringLiteral("head"), text("DANE PRZEKAZUJĄCEGO ODPADY") + column,
                                              text("DANE TRANSPORTUJĄCEGO ODPADY") + column,
                                              text("DANE PRZEJMUJĄCEGO ODPADY") + column}));
@@ -172,12 +172,12 @@ private slots:
         QCOMPARE(rows.value(10), QStringList({text("MIEJSCE PROWADZENIA DZIAŁALNOŚCI") + column,
                                               QStringLiteral("Adres") + column,
                                               text("MIEJSCE PROWADZENIA DZIAŁALNOŚCI") + column}));
-        QCOMPARE(rows.value(11).value(0), text("Numer miejsca prowadzenia działalności w16 c2 shaded"));
-        QCOMPARE(rows.value(12).value(0), text("Nazwa miejsca prowadzenia działalności c2 shaded"));
-        QCOMPARE(rows.value(15).value(2), QStringLiteral("NIP w17 c2 shaded"));
-        QCOMPARE(MarkupCells::summaries(MarkupCells::tables(header).value(NumberTable)).value(0),
-                 QStringList({"Numer karty w12 shaded", "M24 w20", "Status karty w12 shaded", " w22",
-                              "Rok kalendarzowy w12 shaded", "M25 w22"}));
+        QCOMPARE(rows.value(11).value(0), text("Numer miejsca prowadzenia działalności|shade span 2 16%"));
+        QCOMPARE(rows.value(12).value(0), text("Nazwa miejsca prowadzenia działalności|shade span 2"));
+        QCOMPARE(rows.value(15).value(2), QStringLiteral("NIP|shade span 2 17%"));
+        QCOMPARE(tables.value(NumberTable).value(0),
+                 QStringList({"Numer karty|shade 12%", "M24|20%", "Status karty|shade 12%", "|22%",
+                              "Rok kalendarzowy|shade 12%", "M25|22%"}));
         for (const MarkupCells::Table &table : MarkupCells::tables(header)) {
             for (const MarkupCells::Row &row : table) {
                 for (const MarkupCells::Cell &cell : row.cells) {
@@ -195,14 +195,14 @@ private slots:
         QCOMPARE(header.count(QStringLiteral("<table")), 5);
         QCOMPARE(header.count(QStringLiteral("</table>")), 5);
         const QList<MarkupCells::Table> tables = MarkupCells::tables(header);
-        QCOMPARE(MarkupCells::summaries(tables.value(CardHeadingTable)),
-                 QList<QStringList>({{text("KARTA PRZEKAZANIA ODPADÓW w100 left shaded")}}));
-        QCOMPARE(MarkupCells::summaries(tables.value(WastesHeadingTable)),
-                 QList<QStringList>({{text("INFORMACJE DOTYCZĄCE ODPADÓW w100 left shaded")}}));
-        QCOMPARE(MarkupCells::summaries(tables.value(WastesTable)),
-                 QList<QStringList>(
-                         {{text("Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady w32 shaded"), " w68"},
-                          {text("Numer certyfikatu oraz numery pojemników w32 shaded"), " w68"}}));
+        const QList<CellForms::Rows> forms = CellForms::tables(header, CellForms::HeadRows);
+        QCOMPARE(forms.value(CardHeadingTable), CellForms::Rows({{text("KARTA PRZEKAZANIA ODPADÓW|shade 100% left")}}));
+        QCOMPARE(forms.value(WastesHeadingTable),
+                 CellForms::Rows({{text("INFORMACJE DOTYCZĄCE ODPADÓW|shade 100% left")}}));
+        QCOMPARE(forms.value(WastesTable),
+                 CellForms::Rows(
+                         {{text("Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady|shade 32%"), "|68%"},
+                          {text("Numer certyfikatu oraz numery pojemników|shade 32%"), "|68%"}}));
         QVERIFY(header.contains(QLatin1String("<table border=\"1\"><tr border=\"1\">")));
         QVERIFY(header.endsWith(QLatin1String("</table>")));
         QCOMPARE(MarkupCells::texts(tables.value(NumberTable).value(0)).value(3), QString());
@@ -242,13 +242,13 @@ private slots:
         const QString table = TakeWasteCard2020::wasteCodeTable2020(QString(), QString());
         const QList<MarkupCells::Table> tables = MarkupCells::tables(table);
         QCOMPARE(tables.size(), 2);
-        QCOMPARE(MarkupCells::summaries(tables.first()),
-                 QList<QStringList>({{text("Kod i rodzaj odpadów w32 shaded"), "  w68"}}));
+        const QList<CellForms::Rows> forms = CellForms::tables(table, CellForms::HeadRows);
+        QCOMPARE(forms.first(), CellForms::Rows({{text("Kod i rodzaj odpadów|shade 32%"), " |68%"}}));
         // "Kod ex" and the change of status: real check boxes, never filled.
-        QCOMPARE(MarkupCells::summaries(tables.last()),
-                 QList<QStringList>({{"Kod ex w32", "Rodzaj odpadu ex w11 shaded", " w57"},
-                                     {text("Zmiana statusu odpadów niebezpiecznych na odpady inne niż niebezpieczne w32"),
-                                      "Rodzaj odpadu w11 shaded", " w57"}}));
+        QCOMPARE(forms.last(),
+                 CellForms::Rows({{"Kod ex|32%", "Rodzaj odpadu ex|shade 11%", "|57%"},
+                                  {text("Zmiana statusu odpadów niebezpiecznych na odpady inne niż niebezpieczne|32%"),
+                                   "Rodzaj odpadu|shade 11%", "|57%"}}));
         QCOMPARE(tables.last().value(0).cells.value(0).checks, QList<bool>({false}));
         QCOMPARE(tables.last().value(1).cells.value(0).checks, QList<bool>({false}));
         QCOMPARE(table.count(QStringLiteral("<p font-size=\"9\">")), 8);
@@ -292,9 +292,8 @@ private slots:
         QVERIFY(table.startsWith(QLatin1String("<table border=\"1\"><tr border=\"1\">")));
         const QList<MarkupCells::Table> tables = MarkupCells::tables(table);
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(MarkupCells::summaries(tables.first()),
-                 QList<QStringList>({{"Wniosek w32 shaded", "TAK w33 center", "NIE w34 center", " w1 center",
-                                      " center"}}));
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::HeadRows),
+                 CellForms::Rows({{"Wniosek|shade 32%", "TAK|33% center", "NIE|34% center", "|1% center", "|center"}}));
         const MarkupCells::Row &row = tables.first().first();
         QCOMPARE(row.cells.value(1).checks, QList<bool>({yes == QLatin1String("1")}));
         QCOMPARE(row.cells.value(2).checks, QList<bool>({no == QLatin1String("1")}));
@@ -312,10 +311,10 @@ private slots:
         const QList<MarkupCells::Table> read = MarkupCells::tables(QStringLiteral("<table>") + tables);
         QCOMPARE(read.size(), 11);
         // The mass closes the table the card opened before it.
-        QCOMPARE(MarkupCells::summaries(read.value(0)),
-                 QList<QStringList>({{"Masa odpadów [Mg] w32 shaded", " w68"}}));
-        QCOMPARE(MarkupCells::summaries(read.value(3)).value(1), QStringList(4, QStringLiteral("     w25")));
-        QCOMPARE(MarkupCells::summaries(read.value(8)).value(2), QStringList({"  w33", " w34", " w33"}));
+        const QList<CellForms::Rows> forms = CellForms::tables(QStringLiteral("<table>") + tables, CellForms::HeadRows);
+        QCOMPARE(forms.value(0), CellForms::Rows({{"Masa odpadów [Mg]|shade 32%", "|68%"}}));
+        QCOMPARE(forms.value(3).value(1), QStringList(4, QStringLiteral("    |25%")));
+        QCOMPARE(forms.value(8).value(2), QStringList({" |33%", "|34%", "|33%"}));
         QCOMPARE(tables.count(QStringLiteral("<table>")), 10);
         QCOMPARE(tables.count(QStringLiteral("</table>")), 11);
         // The captions of transport and acceptance head their tables.
@@ -323,8 +322,7 @@ private slots:
         QCOMPARE(tables.count(QStringLiteral("<tr header=\"1\">")), 2);
         QCOMPARE(tables.count(QStringLiteral("</tr>")), 17);
         QVERIFY(wellFormed(QStringLiteral("<table>") + tables));
-        QCOMPARE(MarkupCells::summaries(read.last()),
-                 QList<QStringList>({{"INFORMACJE DODATKOWE w100 left shaded"}, {" w100 left"}}));
+        QCOMPARE(forms.last(), CellForms::Rows({{"INFORMACJE DODATKOWE|shade 100% left"}, {"|100% left"}}));
         QVERIFY(tables.endsWith(QLatin1String("</table>")));
     }
 
@@ -343,15 +341,15 @@ private slots:
         transport.approvalTime = QStringLiteral("07:30");
         transport.startTime = QStringLiteral("08:00");
         const QString tables = TakeWasteCard2020::massAndTransportTables(transport);
-        const QList<MarkupCells::Table> read = MarkupCells::tables(QStringLiteral("<table>") + tables);
-        const auto row = [&read](int table, int row) { return MarkupCells::summaries(read.value(table)).value(row); };
-        QCOMPARE(row(0, 0).value(1), QStringLiteral("1,2346 w68"));
-        QCOMPARE(row(2, 0).value(1), QStringLiteral("KR 777 w68"));
+        const QList<CellForms::Rows> forms = CellForms::tables(QStringLiteral("<table>") + tables, CellForms::HeadRows);
+        const auto row = [&forms](int table, int row) { return forms.value(table).value(row); };
+        QCOMPARE(row(0, 0).value(1), QStringLiteral("1,2346|68%"));
+        QCOMPARE(row(2, 0).value(1), QStringLiteral("KR 777|68%"));
         // A date value prints as dd-MM-yyyy; texts print as they are.
-        QCOMPARE(row(3, 1), QStringList({"    2020-05-07 w25", "    08:00 w25", "    08-05-2020 w25",
-                                         "    08:15 w25"}));
-        QCOMPARE(row(8, 2).mid(0, 2), QStringList({"Jan Kowalski w33", "Adam Nowak w34"}));
-        QCOMPARE(row(9, 1).mid(0, 3), QStringList({"2020-05-07 w11", "07:30 w22", " w11"}));
+        QCOMPARE(row(3, 1), QStringList({"    2020-05-07|25%", "    08:00|25%", "    08-05-2020|25%",
+                                         "    08:15|25%"}));
+        QCOMPARE(row(8, 2).mid(0, 2), QStringList({"Jan Kowalski|33%", "Adam Nowak|34%"}));
+        QCOMPARE(row(9, 1).mid(0, 3), QStringList({"2020-05-07|11%", "07:30|22%", "|11%"}));
         QVERIFY(tables.contains(QLatin1String("<p font-size=\"9\">Jan Kowalski</p>")));
     }
 

@@ -3,7 +3,7 @@
 
 #include "FixedToday.h"
 
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 #include <QSqlQuery>
@@ -19,10 +19,10 @@ MarkupCells::Table registerTable(const QString &markup)
 }
 
 // The head row of the register: every column's caption, shaded, of its width.
-const QStringList Captions{ "head", "Nr faktury w10 center shaded", "Data sprzedaży w8 center shaded",
-                            "Termin płatności w8 center shaded", "Towar/usługa w19 shaded", "Sprzedawca w12 shaded",
-                            "Nabywca w12 shaded", "Kwota netto w11 shaded", "Kwota brutto w11 shaded",
-                            "Faktura zapłacona w9 center shaded" };
+const QStringList Captions{ "head", "Nr faktury|shade 10% center", "Data sprzedaży|shade 8% center",
+                            "Termin płatności|shade 8% center", "Towar/usługa|shade 19%", "Sprzedawca|shade 12%",
+                            "Nabywca|shade 12%", "Kwota netto|shade 11%", "Kwota brutto|shade 11%",
+                            "Faktura zapłacona|shade 9% center" };
 
 // The register's rows of invoices, each its cells' texts.
 QList<QStringList> invoiceRows(const QString &markup)
@@ -92,26 +92,26 @@ private slots:
     {
         const QString markup = page(QDate(2024, 3, 1), QDate(2024, 3, 31), true);
         QVERIFY(markup.startsWith(heading("01-03-2024", "31-03-2024") + QStringLiteral("<table>")));
-        const QList<QStringList> summaries = MarkupCells::summaries(registerTable(markup));
-        QCOMPARE(summaries.first(), Captions);
+        const QList<QStringList> forms = CellForms::rows(registerTable(markup), CellForms::HeadRows);
+        QCOMPARE(forms.first(), Captions);
         // Two of 50 at 23 and one of 50 at 8; the dates in the heading's form.
-        QVERIFY(summaries.contains(QStringList({ "7/2024 center", "05-03-2024 center", "20-03-2024 center",
+        QVERIFY(forms.contains(QStringList({ "7/2024|center", "05-03-2024|center", "20-03-2024|center",
                                                  "1) Papier\n2) Tektura & folia",
                                                  "Firma <A>\nPolna 1\n30-001 Kraków\nNIP: 675\nBDO: 000123",
-                                                 "Nabywca\n\n \nNIP: \nBDO: ", "150,00 right", "177,00 right",
-                                                 "tak center" })));
+                                                 "Nabywca\n\n \nNIP: \nBDO: ", "150,00|right", "177,00|right",
+                                                 "tak|center" })));
         QVERIFY(markup.contains(QLatin1String("<p>Firma &lt;A&gt;\nPolna 1")));
         // A correcting invoice: negative amounts, no number, not paid; an
         // item without a price adds nothing; its empty sale date is its
         // issue date.
-        QVERIFY(summaries.contains(QStringList({ "/2024 center", "31-03-2024 center", " center",
+        QVERIFY(forms.contains(QStringList({ "/2024|center", "31-03-2024|center", "|center",
                                                  "1) Korekta\n2) Bez ceny", "Druga\n\n \nNIP: \nBDO: ",
-                                                 "\n\n \nNIP: \nBDO: ", "-150,00 right", "-150,00 right",
-                                                 "nie center" })));
+                                                 "\n\n \nNIP: \nBDO: ", "-150,00|right", "-150,00|right",
+                                                 "nie|center" })));
         QVERIFY(!markup.contains(QLatin1String("Poza")));
         QVERIFY(!markup.contains(QLatin1String("Bez daty")));
         QVERIFY(markup.endsWith(QLatin1String("</table>")));
-        QCOMPARE(summaries.last(), QStringList({ "SUMA: c6", "0,00 right", "27,00 right", "" }));
+        QCOMPARE(forms.last(), QStringList({ "SUMA:|span 6", "0,00|right", "27,00|right", "" }));
         QCOMPARE(registerTable(markup).last().cells.value(1).attributes.value(QStringLiteral("align")),
                  QStringLiteral("right"));
     }
@@ -140,7 +140,7 @@ private slots:
         const FixedToday today(Today);
         const QString markup = page(from, to);
         QVERIFY(markup.startsWith(heading + QStringLiteral("<table>")));
-        QCOMPARE(MarkupCells::summaries(registerTable(markup)).first(), Captions);
+        QCOMPARE(CellForms::rows(registerTable(markup), CellForms::HeadRows).first(), Captions);
         QStringList listed;
         for (const QStringList &row : invoiceRows(markup))
             listed.append(row.value(Record::Number));
@@ -177,8 +177,8 @@ private slots:
         QVERIFY(markup.startsWith(heading("01-01-2023", "31-12-2023") + QStringLiteral("<table>")));
         QVERIFY(markup.endsWith(QLatin1String("</table>")));
         QCOMPARE(MarkupCells::tables(markup).size(), 1);
-        QCOMPARE(MarkupCells::summaries(registerTable(markup)),
-                 QList<QStringList>({ Captions, { "SUMA: c6", "0,00 right", "0,00 right", "" } }));
+        QCOMPARE(CellForms::rows(registerTable(markup), CellForms::HeadRows),
+                 QList<QStringList>({ Captions, { "SUMA:|span 6", "0,00|right", "0,00|right", "" } }));
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include "UserSettings.h"
 
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 #include <QRandomGenerator>
@@ -356,8 +356,8 @@ private slots:
                                                                      + QStringLiteral("</table>"));
         QCOMPARE(tables.size(), 1);
         QCOMPARE(tables.first().size(), 1);
-        QCOMPARE(MarkupCells::summaries(tables.first()).first().mid(0, 4),
-                 QStringList({ "3 center", "Papier <A>", "17.12", "Mg center" }));
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::HeadRows).first().mid(0, 4),
+                 QStringList({ "3|center", "Papier <A>", "17.12", "Mg|center" }));
         QCOMPARE(amounts(tables.first().first()), cells);
         QCOMPARE(amounts(row), cells);
     }
@@ -444,20 +444,20 @@ private slots:
         QVERIFY(markup.startsWith(QLatin1String("<table>")));
         const MarkupCells::Cell seal = tables.at(HeadingTable).value(0).cells.value(0);
         QCOMPARE(seal.attributes.value(QStringLiteral("align")), QStringLiteral("bottom"));
-        QCOMPARE(MarkupCells::summaries(tables.at(HeadingTable)),
-                 QList<QStringList>({ { "Pieczęć sprzedawcy w30 r3 center", "FAKTURA VAT NR 7/2024 w35 center bold",
-                                        "ORYGINAŁ / KOPIA w35 center bold" },
+        QCOMPARE(CellForms::rows(tables.at(HeadingTable), CellForms::HeadRows),
+                 QList<QStringList>({ { "Pieczęć sprzedawcy|rows 3 30% center", "FAKTURA VAT NR 7/2024|bold 35% center",
+                                        "ORYGINAŁ / KOPIA|bold 35% center" },
                                       { "Kraków, dn. 15-03-2024", "Data sprzed. 14-03-2024" },
                                       { "Termin płatności ", "Nr ewid. " } }));
         QVERIFY(markup.contains(QLatin1String("<p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA VAT NR")));
         QVERIFY(markup.contains(QLatin1String("Firma &lt;X&gt; & Syn")));
-        QCOMPARE(MarkupCells::summaries(tables.at(PartiesTable)).mid(0, 2),
-                 QList<QStringList>({ { "Sprzedawca\nFirma <X> & Syn\nPolna 1\n30-001 Kraków left",
-                                        "Nabywca\nA<B & C\n\n  c2 left" },
-                                      { "NIP 6750001234", "NIP  c2" } }));
-        QCOMPARE(MarkupCells::summaries(tables.at(PartiesTable)).value(4),
-                 QStringList({ "Nazwa i adres banku: PKO\nNr konta:  w50", "Sposób zapłaty przelew w35",
-                               "Transport  w15" }));
+        QCOMPARE(CellForms::rows(tables.at(PartiesTable), CellForms::HeadRows).mid(0, 2),
+                 QList<QStringList>({ { "Sprzedawca\nFirma <X> & Syn\nPolna 1\n30-001 Kraków|left",
+                                        "Nabywca\nA<B & C\n\n |span 2 left" },
+                                      { "NIP 6750001234", "NIP |span 2" } }));
+        QCOMPARE(CellForms::rows(tables.at(PartiesTable), CellForms::HeadRows).value(4),
+                 QStringList({ "Nazwa i adres banku: PKO\nNr konta: |50%", "Sposób zapłaty przelew|35%",
+                               "Transport |15%" }));
         // An empty comment adds no remarks; a comment is escaped.
         QVERIFY(!markup.contains(QLatin1String("Uwagi")));
         QVERIFY(page(2).endsWith(QStringLiteral(
@@ -478,20 +478,20 @@ private slots:
         const auto amountCells = [](const QStringList &texts) {
             QStringList cells;
             for (const QString &text : texts)
-                cells.append(text + QStringLiteral(" right"));
+                cells.append(text + QStringLiteral("|right"));
             return cells;
         };
         const QString signature = QStringLiteral("Imię i nazwisko oraz podpis osoby upoważnionej do %1 faktury");
-        QCOMPARE(MarkupCells::summaries(items).mid(2),
+        QCOMPARE(CellForms::rows(items, CellForms::HeadRows).mid(2),
                  QList<QStringList>(
-                         { QStringList({ "Słownie: zero zł. i zero gr. c3 r2", "RAZEM c4 bold shaded" })
+                         { QStringList({ "Słownie: zero zł. i zero gr.|span 3 rows 2", "RAZEM|shade bold span 4" })
                                    + amountCells({ "0", "00" }) + QStringList({ "" })
                                    + amountCells({ "0", "00", "0", "00" }),
-                           QStringList({ "W TYM c4 bold shaded" }) + amountCells(QStringList(7)),
-                           QStringList({ signature.arg(QStringLiteral("otrzymania")) + QStringLiteral(" c3 r2"),
-                                         signature.arg(QStringLiteral("wystawienia")) + QStringLiteral(" c4 r2") })
+                           QStringList({ "W TYM|shade bold span 4" }) + amountCells(QStringList(7)),
+                           QStringList({ signature.arg(QStringLiteral("otrzymania")) + QStringLiteral("|span 3 rows 2"),
+                                         signature.arg(QStringLiteral("wystawienia")) + QStringLiteral("|span 4 rows 2") })
                                    + amountCells(QStringList(7)),
-                           QStringList({ "DO ZAPŁATY c3 bold shaded" }) + amountCells({ "0", "00", "0", "00" }) }));
+                           QStringList({ "DO ZAPŁATY|shade bold span 3" }) + amountCells({ "0", "00", "0", "00" }) }));
         // The amounts with a narrow margin; the signatures small, with room to sign.
         for (const MarkupCells::Row &row : items.mid(2)) {
             for (const MarkupCells::Cell &cell : row.cells) {
@@ -603,9 +603,9 @@ private slots:
         QCOMPARE(amounts(rowOf(registerPage, QStringLiteral("3/2026"))),
                  (QStringList{ text(printed.net), text(printed.gross) }));
         const MarkupCells::Table invoices = MarkupCells::tableWith(registerPage, QStringLiteral("Nr faktury"));
-        QCOMPARE(MarkupCells::summaries(invoices).last(),
-                 QStringList({ QStringLiteral("SUMA: c6"), text(printed.net) + QStringLiteral(" right"),
-                               text(printed.gross) + QStringLiteral(" right"), QString() }));
+        QCOMPARE(CellForms::rows(invoices, CellForms::HeadRows).last(),
+                 QStringList({ QStringLiteral("SUMA:|span 6"), text(printed.net) + QStringLiteral("|right"),
+                               text(printed.gross) + QStringLiteral("|right"), QString() }));
         QCOMPARE(invoices.last().cells.value(1).attributes.value(QStringLiteral("align")), QStringLiteral("right"));
     }
 

@@ -4,7 +4,7 @@
 #include "massreports/MassOutside.h"
 
 #include "FixedToday.h"
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
@@ -86,10 +86,10 @@ QStringList labels(const QString &markup)
     return found;
 }
 
-// The described rows of the header table (MarkupCells::described).
+// The rows of the header table, each its cells' forms, every attribute told.
 QList<QStringList> header(const QString &markup)
 {
-    return MarkupCells::described(MarkupCells::tables(markup).value(0));
+    return CellForms::tables(markup, CellForms::EveryAttribute | CellForms::HeadRows).value(0);
 }
 
 // The texts as the markup writes them: "<" and ">" escaped.
@@ -268,8 +268,7 @@ private slots:
                                   + period + QStringLiteral("</h1>")));
         QCOMPARE(header(markup).value(0).value(1),
                  QStringLiteral("Sprawozdanie o masie wytworzonych opakowań za okres ") + period
-                         + QStringLiteral("\nOPAK - 1 {align=left rowspan=2 width=25% | spacing-bottom=10 / align=center "
-                                          "bold=1 font-size=10}"));
+                         + QStringLiteral("\nOPAK - 1|rows 2 25% left spacing-bottom=10 / bold center font-size=10"));
     }
 
     void company_data()
@@ -308,11 +307,11 @@ private slots:
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).value(0), QStringLiteral("Eksporter opakowań lub eksporter produktów w opakowaniach (imię i "
                                                      "nazwisko lub nazwa oraz adres zamieszkania lub siedziby):\n")
-                         + party + QStringLiteral(" {colspan=2}"));
+                         + party + QStringLiteral("|span 2"));
         QCOMPARE(rows.at(1),
                  QStringList({QStringLiteral("Numer identyfikacyjny REGON jednostki sprawozdawczej:\n") + regon
-                                      + QStringLiteral(" {align=left width=25%}"),
-                              QStringLiteral("Telefon/fax:\n") + phone + QStringLiteral(" {align=left width=25%}")}));
+                                      + QStringLiteral("|25% left"),
+                              QStringLiteral("Telefon/fax:\n") + phone + QStringLiteral("|25% left")}));
         for (const QString &text : {party, regon, phone})
             QVERIFY2(markup.contains(escaped(text)), qPrintable(text));
     }
@@ -320,35 +319,35 @@ private slots:
     void fragments()
     {
         using Rows = QList<QStringList>;
-        const auto described = [](const QString &markup) {
-            return MarkupCells::described(MarkupCells::tables(markup).value(0));
+        const auto forms = [](const QString &markup) {
+            return CellForms::tables(markup, CellForms::EveryAttribute | CellForms::HeadRows).value(0);
         };
         const QString createdHead = MassCreated(false).massTableHead();
         QVERIFY(createdHead.startsWith(QLatin1String("<p></p><p></p><table>")));
-        QCOMPARE(described(createdHead),
-                 Rows({{"Rodzaj materiału z jakiego zostało wykonane opakowanie {rowspan=2 width=20%}",
-                        "Masa wytworzonych opakowań {colspan=3}",
+        QCOMPARE(forms(createdHead),
+                 Rows({{"Rodzaj materiału z jakiego zostało wykonane opakowanie|rows 2 20%",
+                        "Masa wytworzonych opakowań|span 3",
                         "Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości ołowiu, kadmu, "
-                        "rtęci i chromu sześciowartościowego w opakowaniu {colspan=2}"},
-                       {"Jednorazowych [Mg] {width=10%}", "Wielokrotnego użytku [Mg] {width=10%}",
-                        "Ogółem [Mg] {width=10%}", "Masa opakowań nie spełniających ograniczeń [Mg] {width=25%}",
-                        "Najwyższa rzeczywista wartość sumy zawartości [mg/kg] {width=25%}"}}));
-        QCOMPARE(described(MassInside(false).massTableHead()).value(0).value(1),
-                 QStringLiteral("Masa przywiezionych z zagranicy opakowań {colspan=3}"));
+                        "rtęci i chromu sześciowartościowego w opakowaniu|span 2"},
+                       {"Jednorazowych [Mg]|10%", "Wielokrotnego użytku [Mg]|10%",
+                        "Ogółem [Mg]|10%", "Masa opakowań nie spełniających ograniczeń [Mg]|25%",
+                        "Najwyższa rzeczywista wartość sumy zawartości [mg/kg]|25%"}}));
+        QCOMPARE(forms(MassInside(false).massTableHead()).value(0).value(1),
+                 QStringLiteral("Masa przywiezionych z zagranicy opakowań|span 3"));
         const QString exportHead = MassOutside::exportMassTableHead();
         QVERIFY(exportHead.startsWith(QLatin1String("<p></p><p></p><table>")));
-        QCOMPARE(described(exportHead),
-                 Rows({{"Rodzaj materiału z jakiego zostało wykonane opakowanie {rowspan=2 width=40%}",
-                        "Masa wywiezionych za granicę opakowań {colspan=3}"},
-                       {"Jednorazowych [Mg] {width=20%}", "Wielokrotnego użytku [Mg] {width=20%}",
-                        "Ogółem [Mg] {width=20%}"}}));
-        const QString right = QStringLiteral(" {| align=right}");
-        QCOMPARE(described(QStringLiteral("<table>") + MassReport::massRow(false, QStringLiteral("Stal"), {1.5, QVariant(), 2.0})),
+        QCOMPARE(forms(exportHead),
+                 Rows({{"Rodzaj materiału z jakiego zostało wykonane opakowanie|rows 2 40%",
+                        "Masa wywiezionych za granicę opakowań|span 3"},
+                       {"Jednorazowych [Mg]|20%", "Wielokrotnego użytku [Mg]|20%",
+                        "Ogółem [Mg]|20%"}}));
+        const QString right = QStringLiteral("|right");
+        QCOMPARE(forms(QStringLiteral("<table>") + MassReport::massRow(false, QStringLiteral("Stal"), {1.5, QVariant(), 2.0})),
                  Rows({{"Stal" + right, "1,500" + right, right, "2,000" + right}}));
-        QCOMPARE(described(QStringLiteral("<table>") + MassCreated::massTotalRow({1.0, 2.0, 3.0, 4.0, 5.0})),
+        QCOMPARE(forms(QStringLiteral("<table>") + MassCreated::massTotalRow({1.0, 2.0, 3.0, 4.0, 5.0})),
                  Rows({{"RAZEM", "1,000" + right, "2,000" + right, "3,000" + right, "4,000" + right,
-                        QStringLiteral(" {shaded | align=right}")}}));
-        QCOMPARE(described(QStringLiteral("<table>") + MassOutside::exportMassTotalRow({1.0, 2.0, 3.0})),
+                        QStringLiteral("|shade right")}}));
+        QCOMPARE(forms(QStringLiteral("<table>") + MassOutside::exportMassTotalRow({1.0, 2.0, 3.0})),
                  Rows({{"RAZEM", "1,000" + right, "2,000" + right, "3,000" + right}}));
     }
 
@@ -384,13 +383,12 @@ private slots:
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).mid(1),
                  QStringList({title + QStringLiteral(" za okres od .......... do ..........\n") + code
-                                      + QStringLiteral(" {align=left rowspan=2 width=25% | spacing-bottom=10 / "
-                                                       "align=center bold=1 font-size=10}"),
-                              QStringLiteral("Adresat:\nMarszałek Województwa {align=left rowspan=2 width=25%}")}));
-        QVERIFY2(rows.at(0).value(0).endsWith(QLatin1String(" siedziby):\n\n \n  {colspan=2}")), qPrintable(rows.at(0).value(0)));
+                                      + QStringLiteral("|rows 2 25% left spacing-bottom=10 / bold center font-size=10"),
+                              QStringLiteral("Adresat:\nMarszałek Województwa|rows 2 25% left")}));
+        QVERIFY2(rows.at(0).value(0).endsWith(QLatin1String(" siedziby):\n\n \n |span 2")), qPrintable(rows.at(0).value(0)));
         QCOMPARE(rows.at(1),
-                 QStringList({QStringLiteral("Numer identyfikacyjny REGON jednostki sprawozdawczej:\n {align=left width=25%}"),
-                              QStringLiteral("Telefon/fax:\n {align=left width=25%}")}));
+                 QStringList({QStringLiteral("Numer identyfikacyjny REGON jednostki sprawozdawczej:\n|25% left"),
+                              QStringLiteral("Telefon/fax:\n|25% left")}));
         const bool five = report != QLatin1String("MassOutside");
         const QString empty = five ? QStringLiteral("||||") : QStringLiteral("||");
         QCOMPARE(row(markup, QStringLiteral("Szkło")), empty);

@@ -5,7 +5,7 @@
 #include "PageEntries.h"
 #include "TableMarkup.h"
 
-#include "MarkupCells.h"
+#include "CellForms.h"
 #include "TestMain.h"
 
 using namespace SludgeTest;
@@ -332,31 +332,31 @@ private slots:
         QTest::addColumn<QList<QStringList>>("expected");
         QTest::newRow("header") << SewageCard::headerTable(QVariant(), QVariant())
                                 << QList<QStringList>{
-                                           {"KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH w70 center bold",
-                                            "Nr karty w15 left", "Rok kalendarzowy\n w15 left"},
-                                           {"Wytwórca komunalnych osadów ściekowych\n c3"}};
+                                           {"KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH|bold 70% center",
+                                            "Nr karty|15% left", "Rok kalendarzowy\n|15% left"},
+                                           {"Wytwórca komunalnych osadów ściekowych\n|span 3"}};
         QTest::newRow("composition")
                 << SewageCard::compositionHead(QStringLiteral("A"), 6.5) + TableMarkup::tableClose()
                 << QList<QStringList>{
-                           {"Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę\nA c4"},
-                           {"Skład i właściwości komunalnych osadów ściekowych c4 center bold"},
-                           {"Odczyn pH", "6,50 right", "Zawartość metali ciężkich [mg/kg s.m.] c2 center bold"}};
+                           {"Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę\nA|span 4"},
+                           {"Skład i właściwości komunalnych osadów ściekowych|bold span 4 center"},
+                           {"Odczyn pH", "6,50|right", "Zawartość metali ciężkich [mg/kg s.m.]|bold span 2 center"}};
         QTest::newRow("property")
                 << TableMarkup::tableOpen()
                            + SewageCard::propertyRow("Zawartość wapnia [% s.m.]", 3.0, "Cynk", QVariant())
                            + SewageCard::pairRow("a <1>", "b", 1.5, QVariant(), "Ołów", 2.0)
                            + TableMarkup::tableClose()
-                << QList<QStringList>{{"Zawartość wapnia [% s.m.] w35", "3,00 w15 right", "Cynk w35", " w15 right"},
-                                      {"a <1>\nb w35", "1,50\n w15 right", "Ołów w35", "2,00 w15 right"}};
+                << QList<QStringList>{{"Zawartość wapnia [% s.m.]|35%", "3,00|15% right", "Cynk|35%", "|15% right"},
+                                      {"a <1>\nb|35%", "1,50\n|15% right", "Ołów|35%", "2,00|15% right"}};
         QTest::newRow("application")
                 << SewageCard::applicationHead() + TableMarkup::tableClose()
                 << QList<QStringList>{
-                           {"head", "Stosowanie komunalnych osadów ściekowych c12 center bold"},
-                           {"head", "Miesiąc w8 r2", "Masa wytworzonych osadów c2", "Masa zastosowanych osadów c2",
-                            "Cel zastosowania osadów w8 r2", "Podmiot władający nieruchomością gruntową w10 r2",
-                            "Adres w10 r2", "Nr karty przekazania odpadu w8 r2", "Miejsce zastosowania osadów w8 r2",
-                            "Powierzchnia zastosowania osadów [ha] w8 r2", "Typ gleby w8 r2"},
-                           {"head", "[Mg] w8", "[Mg s.m.] w8", "[Mg] w8", "[Mg s.m.] w8"}};
+                           {"head", "Stosowanie komunalnych osadów ściekowych|bold span 12 center"},
+                           {"head", "Miesiąc|rows 2 8%", "Masa wytworzonych osadów|span 2", "Masa zastosowanych osadów|span 2",
+                            "Cel zastosowania osadów|rows 2 8%", "Podmiot władający nieruchomością gruntową|rows 2 10%",
+                            "Adres|rows 2 10%", "Nr karty przekazania odpadu|rows 2 8%", "Miejsce zastosowania osadów|rows 2 8%",
+                            "Powierzchnia zastosowania osadów [ha]|rows 2 8%", "Typ gleby|rows 2 8%"},
+                           {"head", "[Mg]|8%", "[Mg s.m.]|8%", "[Mg]|8%", "[Mg s.m.]|8%"}};
     }
 
     void heads()
@@ -365,7 +365,7 @@ private slots:
         QFETCH(QList<QStringList>, expected);
         const QList<MarkupCells::Table> tables = MarkupCells::tables(built);
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(MarkupCells::summaries(tables.first()), expected);
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::HeadRows), expected);
     }
 
 private:
