@@ -55,14 +55,14 @@ Kind otherRecovery()
 QList<Rows> copy(const Kind &kind, const QString &letter, const QString &addressee)
 {
     const Rows head{
-        { "head: " + kind.heading + " {shaded colspan=3 | align=center bold=1 font-size=13}" },
-        { letter + "\n" + addressee + " {width=34% | align=center bold=1 font-size=20 / -}",
-          "Data wystawienia {align=left width=33%}", "Numer kolejny zaświadczenia {align=left width=33%}" },
+        { "head", kind.heading + "|shade bold span 3 center font-size=13" },
+        { letter + "\n" + addressee + "|bold 34% center font-size=20 / -", "Data wystawienia|33% left",
+          "Numer kolejny zaświadczenia|33% left" },
     };
     const auto label = [](const QString &text) {
-        return text + " {align=bottom center shaded rowspan=6 width=10% | bold=1 font-size=11 rotate=1}";
+        return text + "|shade bold rows 6 10% bottom center font-size=11 rotate=1";
     };
-    const QString firm = QStringLiteral("Firma oraz oznaczenie siedziby {width=40% | spacing-bottom=30}");
+    const QString firm = QStringLiteral("Firma oraz oznaczenie siedziby|40% spacing-bottom=30");
     Rows parties{ { label(kind.issuer), firm, label(QStringLiteral("Dane prowadzącego zakład przetwarzania")), firm } };
     const QList<QPair<QString, int>> fields{ { "Adres", 60 },
                                              { "Telefon / Faks / E-mail", 20 },
@@ -70,17 +70,17 @@ QList<Rows> copy(const Kind &kind, const QString &letter, const QString &address
                                              { "NIP", 30 },
                                              { "REGON", 30 } };
     for (const auto &[caption, room] : fields) {
-        const QString field = QStringLiteral("%1 {| spacing-bottom=%2}").arg(caption, QString::number(room));
+        const QString field = QStringLiteral("%1|spacing-bottom=%2").arg(caption, QString::number(room));
         parties.append(QStringList{ field, field });
     }
     const auto field = [](const QString &text, int room) {
-        return QStringLiteral("%1 {| spacing-bottom=%2}").arg(text, QString::number(room));
+        return QStringLiteral("%1|spacing-bottom=%2").arg(text, QString::number(room));
     };
     const Rows waste{
-        { "Nazwa rodzaju odpadu {width=50% | spacing-bottom=60}", "Kod odpadu {width=50% | spacing-bottom=60}" },
+        { "Nazwa rodzaju odpadu|50% spacing-bottom=60", "Kod odpadu|50% spacing-bottom=60" },
         { field(kind.received, 30), field(kind.processed, 30) },
-        { kind.process + " {colspan=2 | spacing-bottom=30}" },
-        { kind.statement + " {colspan=2 | font-size=11}" },
+        { kind.process + "|span 2 spacing-bottom=30" },
+        { kind.statement + "|span 2 font-size=11" },
         { field(QStringLiteral("Imię i nazwisko osoby sporządzającej zaświadczenie, telefon, faks, e-mail"), 60),
           field(kind.signature, 60) },
     };

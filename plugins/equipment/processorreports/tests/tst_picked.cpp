@@ -22,15 +22,12 @@ QStringList groupRow(const QString &group, const QString &kinds, const QString &
 // The heading and the column heads of part II read back.
 const Rows EquipmentHead = headed({
     { heading(QStringLiteral("II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU"), 5) },
-    { QStringLiteral("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt "
-                     "{rowspan=2 width=20%}"),
-      QStringLiteral("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt "
-                     "{rowspan=2 width=20%}"),
-      QStringLiteral("Masa zebranego zużytego sprzętu [kg] {colspan=2}"),
-      QStringLiteral("Masa zużytego sprzętu przekazanego do prowadzącego zakład przetwarzania [kg] "
-                     "{rowspan=2 width=20%}") },
-    { QStringLiteral("pochodzącego z gospodarstw domowych {width=20%}"),
-      QStringLiteral("pochodzącego od użytkowników innych niż gospodarstwa domowe {width=20%}") },
+    { QStringLiteral("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt|rows 2 20%"),
+      QStringLiteral("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt|rows 2 20%"),
+      QStringLiteral("Masa zebranego zużytego sprzętu [kg]|span 2"),
+      QStringLiteral("Masa zużytego sprzętu przekazanego do prowadzącego zakład przetwarzania [kg]|rows 2 20%") },
+    { QStringLiteral("pochodzącego z gospodarstw domowych|20%"),
+      QStringLiteral("pochodzącego od użytkowników innych niż gospodarstwa domowe|20%") },
 });
 
 } // namespace

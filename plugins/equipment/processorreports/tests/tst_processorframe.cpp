@@ -106,9 +106,9 @@ private slots:
         const std::unique_ptr<Document> document(create(report));
         const QString html = page(*document, QDate(2015, 1, 1), QDate(2015, 12, 31));
         const QList<Rows> parts = tables(html);
-        QCOMPARE(parts.at(1).value(2), QStringList("Firma przedsiębiorcy (nazwa)\nFirma <Test> & Syn {colspan=4}"));
+        QCOMPARE(parts.at(1).value(2), QStringList("Firma przedsiębiorcy (nazwa)\nFirma <Test> & Syn|span 4"));
         QVERIFY(html.contains(QLatin1String("Firma &lt;Test&gt; & Syn")));
-        QCOMPARE(parts.last().value(1).value(1), QStringLiteral("Nazwisko\nNowak {colspan=2}"));
+        QCOMPARE(parts.last().value(1).value(1), QStringLiteral("Nazwisko\nNowak|span 2"));
     }
 
     void period_data()

@@ -25,19 +25,19 @@ const QString DisposalTitle = QStringLiteral(
 Rows wasteHead(const QString &title)
 {
     return headed({ { heading(title, 3) },
-                    { QStringLiteral("Kod odpadu {width=20%}"), QStringLiteral("Nazwa rodzaju odpadu {width=60%}"),
-                      QStringLiteral("Masa przekazanych odpadów [kg] {width=20%}") } });
+                    { QStringLiteral("Kod odpadu|20%"), QStringLiteral("Nazwa rodzaju odpadu|60%"),
+                      QStringLiteral("Masa przekazanych odpadów [kg]|20%") } });
 }
 
 // The heading and the column heads of part II read back.
 const Rows EquipmentHead = headed({
     { heading(QStringLiteral("II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU"), 5) },
-    { QStringLiteral("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt {width=30%}"),
-      QStringLiteral("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt {width=25%}"),
-      QStringLiteral("Masa zużytego sprzętu przyjętego do zakładu przetwarzania [kg] {width=15%}"),
-      QStringLiteral("Masa przetworzonego zużytego sprzętu [kg] {width=15%}"),
+    { QStringLiteral("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt|30%"),
+      QStringLiteral("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt|25%"),
+      QStringLiteral("Masa zużytego sprzętu przyjętego do zakładu przetwarzania [kg]|15%"),
+      QStringLiteral("Masa przetworzonego zużytego sprzętu [kg]|15%"),
       QStringLiteral("Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu przekazanych "
-                     "do ponownego użycia [kg] {width=15%}") },
+                     "do ponownego użycia [kg]|15%") },
 });
 
 // The debug lines written while it lives.
@@ -124,12 +124,12 @@ private slots:
         QCOMPARE(parts.size(), 7);
         QCOMPARE(parts.at(0),
                  header(QStringLiteral("SPRAWOZDANIE O PRZETWORZONYM ZUŻYTYM SPRZĘCIE OD 01-01-2024 DO 31-03-2024")));
-        QCOMPARE(parts.at(1).value(0), QStringList("head: " + heading(QStringLiteral("I. DANE PROWADZĄCEGO ZAKŁAD PRZETWARZANIA"), 4)));
+        QCOMPARE(parts.at(1).value(0), QStringList({ "head", heading(QStringLiteral("I. DANE PROWADZĄCEGO ZAKŁAD PRZETWARZANIA"), 4) }));
         QCOMPARE(parts.at(2), EquipmentHead);
         QCOMPARE(parts.at(3), wasteHead(RecyclingTitle));
         QCOMPARE(parts.at(4), wasteHead(RecoveryTitle));
         QCOMPARE(parts.at(5), wasteHead(DisposalTitle));
-        QCOMPARE(parts.at(6).value(0), QStringList("head: " + heading(QStringLiteral("VI. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3)));
+        QCOMPARE(parts.at(6).value(0), QStringList({ "head", heading(QStringLiteral("VI. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3) }));
     }
 
     void equipment()

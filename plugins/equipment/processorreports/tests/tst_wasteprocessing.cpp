@@ -67,8 +67,8 @@ private slots:
     {
         const auto head = [](const QString &title, const QString &accepted, const QString &processed) {
             return headed({ { heading(title, 4) },
-                            { "Kod odpadu {width=25%}", "Nazwa rodzaju odpadu {width=25%}", accepted + " {width=25%}",
-                              processed + " {width=25%}" } });
+                            { "Kod odpadu|25%", "Nazwa rodzaju odpadu|25%", accepted + "|25%",
+                              processed + "|25%" } });
         };
         QCOMPARE(table(OtherRecycling::wasteTableHead()),
                  head("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH "
@@ -161,7 +161,7 @@ private slots:
         }
         QCOMPARE(parts.at(2).mid(2), expectedRows);
         QCOMPARE(parts.at(3).value(0),
-                 QStringList("head: " + heading(QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3)));
+                 QStringList({ "head", heading(QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3) }));
     }
 
     void precision()
