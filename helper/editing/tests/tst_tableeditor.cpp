@@ -2188,6 +2188,49 @@ private slots:
         QCOMPARE(across.count(), 0);
     }
 
+    // What every list and editor asks before it reads: whether a reading
+    // beside the window holds the connection away from the asking thread.
+    // The reading's own thread reads through it; another connection is not
+    // held; before and after the reading nothing is.
+    void connectionHeldOnlyAwayFromTheReading()
+    {
+        const QSqlDriver *driver = QSqlDatabase::database().driver();
+        QVERIFY(!ListWork::holds(driver));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(other.open());
+            QWidget window;
+            QSemaphore asked;
+            bool onWindow = false;
+            bool otherOnWindow = true;
+            bool noneOnWindow = true;
+            bool onReading = true;
+            QMetaObject::invokeMethod(
+                    &window,
+                    [&] {
+                        onWindow = ListWork::holds(driver);
+                        otherOnWindow = ListWork::holds(other.driver());
+                        noneOnWindow = ListWork::holds(nullptr);
+                        asked.release();
+                    },
+                    Qt::QueuedConnection);
+            const bool done = ListWork::run(&window, [&] {
+                // Bounded, so that a window that never asks fails rather than hangs.
+                asked.tryAcquire(1, 60000);
+                onReading = ListWork::holds(driver);
+            });
+            QVERIFY(done);
+            QVERIFY(onWindow);
+            QVERIFY(!otherOnWindow);
+            QVERIFY(!noneOnWindow);
+            QVERIFY(!onReading);
+            QCOMPARE(driver->thread(), QThread::currentThread());
+            QVERIFY(!ListWork::holds(driver));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+
     // A batch read beside the window (the rows the scroll bar reaches)
     // stops partway, its first rows read; meanwhile the window's thread
     // reads the rows the list holds, as a view painting does. Those rows
