@@ -2188,6 +2188,55 @@ private slots:
         QCOMPARE(across.count(), 0);
     }
 
+    // The next batch comes from the reader of the list's last select,
+    // whatever replaced the rows held before it: a select anew, another
+    // order or filter, or the list emptied and read again. An emptied list
+    // reads nothing.
+    void batchesFollowTheLastSelect_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("firstId");
+        QTest::newRow("read anew") << QStringLiteral("select") << 1;
+        QTest::newRow("another order") << QStringLiteral("sort") << 600;
+        QTest::newRow("another filter") << QStringLiteral("filter") << 101;
+        QTest::newRow("emptied, read again") << QStringLiteral("clear") << 1;
+    }
+
+    void batchesFollowTheLastSelect()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, firstId);
+        QVERIFY(addOwners(600));
+        TableModel list;
+        list.setTable(QStringLiteral("owners"));
+        list.setSort(0, Qt::AscendingOrder);
+        QVERIFY(list.select());
+        list.fetchMore();
+        QVERIFY(list.rowCount() > TableModel::Batch);
+        if (change == QLatin1String("select")) {
+            QVERIFY(list.select());
+        } else if (change == QLatin1String("sort")) {
+            list.sort(0, Qt::DescendingOrder);
+        } else if (change == QLatin1String("filter")) {
+            list.setFilter(QStringLiteral("owners.id > ?"), {100});
+        } else {
+            list.clear();
+            QCOMPARE(list.rowCount(), 0);
+            list.fetchMore();
+            QCOMPARE(list.rowCount(), 0);
+            list.setTable(QStringLiteral("owners"));
+            list.setSort(0, Qt::AscendingOrder);
+            QVERIFY(list.select());
+        }
+        QCOMPARE(list.rowCount(), TableModel::Batch);
+        list.fetchAll();
+        const int step = firstId == 600 ? -1 : 1;
+        QCOMPARE(list.rowCount(), count(QStringLiteral("owners"), firstId == 101 ? QStringLiteral("id > 100")
+                                                                                   : QStringLiteral("1")));
+        for (int row = 0; row < list.rowCount(); ++row)
+            QCOMPARE(list.index(row, 0).data().toInt(), firstId + step * row);
+    }
+
     // What every list and editor asks before it reads: whether a reading
     // beside the window holds the connection away from the asking thread.
     // The reading's own thread reads through it; another connection is not
