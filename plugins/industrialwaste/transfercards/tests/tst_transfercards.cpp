@@ -242,6 +242,41 @@ private slots:
         QCOMPARE(TakeWasteCard2015(false).prepare(values).size(), cards);
     }
 
+    // The clauses of the picked ids: none for a missing key, a value that
+    // is no id list or an empty list.
+    void filterClauses_data()
+    {
+        QTest::addColumn<QVariant>("ids");
+        QTest::addColumn<QString>("wastes");
+        QTest::addColumn<QString>("owners");
+        QTest::addColumn<QString>("places");
+        QTest::newRow("missing") << QVariant() << QString() << QString() << QString();
+        QTest::newRow("text") << QVariant(QStringLiteral("4,17")) << QString() << QString() << QString();
+        QTest::newRow("empty") << QVariant::fromValue(QList<int>()) << QString() << QString() << QString();
+        QTest::newRow("one") << QVariant::fromValue(QList<int>{9}) << "AND waste_id IN(9) "
+                             << "AND ( x.ownerA_id IN(9) OR x.ownerB_id IN(9) ) " << "AND p.place_id IN(9) ";
+        QTest::newRow("several") << QVariant::fromValue(QList<int>{4, 17, 2147483647})
+                                 << "AND waste_id IN(4,17,2147483647) "
+                                 << "AND ( x.ownerA_id IN(4,17,2147483647) OR x.ownerB_id IN(4,17,2147483647) ) "
+                                 << "AND p.place_id IN(4,17,2147483647) ";
+    }
+
+    void filterClauses()
+    {
+        QFETCH(QVariant, ids);
+        QFETCH(QString, wastes);
+        QFETCH(QString, owners);
+        QFETCH(QString, places);
+        Document::Values values = twoYears();
+        for (const QString &key : {QStringLiteral("wastes"), QStringLiteral("owners"), QStringLiteral("places")}) {
+            if (ids.isValid())
+                values.insert(key, ids);
+        }
+        QCOMPARE(Consignments::wasteFilter(values), wastes);
+        QCOMPARE(Consignments::ownerFilter(values), owners);
+        QCOMPARE(Consignments::idFilter(values, QStringLiteral("places"), "p.place_id"), places);
+    }
+
     void shortcuts_data()
     {
         QTest::addColumn<QDate>("from");
