@@ -243,6 +243,63 @@ private slots:
                 QStringLiteral("Masa wytworzonych komunalnych osadów ściekowych [Mg]"), 30.0)));
     }
 
+    // The plant and the decisions a group's records differ in are those of
+    // its first record: the first of its first day, of the lowest plant (no
+    // plant first), then the one entered first. Each group its own; the
+    // second group (the other holder) starts earlier and so comes first.
+    void idsOfTheGroupsFirstRecord_data()
+    {
+        QTest::addColumn<QList<QVariantList>>("records");
+        QTest::addColumn<QString>("plant");
+        QTest::addColumn<QString>("decisionA");
+        QTest::addColumn<QString>("decisionB");
+        // id, date, plant, producer's decision, holder's decision.
+        QTest::newRow("of the first day")
+                << QList<QVariantList>{{1, "2024-05-01", 1, 1, 2}, {2, "2024-03-01", 2, 2, 1}, {3, "2024-03-02", 1, 1, 2}}
+                << "Hajdów" << "RŚ.2.2024" << "OŚ.1.2024";
+        QTest::newRow("of the lowest plant that day")
+                << QList<QVariantList>{{1, "2024-03-01", 2, 2, 1}, {2, "2024-03-01", 1, 1, QVariant()}}
+                << "Czajka" << "OŚ.1.2024" << "";
+        QTest::newRow("of no plant before a plant")
+                << QList<QVariantList>{{1, "2024-03-01", 1, 1, 2}, {2, "2024-03-01", QVariant(), 2, 1}}
+                << "" << "RŚ.2.2024" << "OŚ.1.2024";
+        QTest::newRow("entered first")
+                << QList<QVariantList>{{2, "2024-03-01", 2, 1, 2}, {1, "2024-03-01", 2, QVariant(), 1}}
+                << "Hajdów" << "" << "OŚ.1.2024";
+    }
+
+    void idsOfTheGroupsFirstRecord()
+    {
+        QFETCH(QList<QVariantList>, records);
+        QFETCH(QString, plant);
+        QFETCH(QString, decisionA);
+        QFETCH(QString, decisionB);
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO sewage_treatment_plants(id, name, city) VALUES(2, 'Hajdów', 'Lublin')" }));
+        for (const QVariantList &record : records) {
+            QVERIFY(addRecord(record.at(0).toInt(), record.at(1).toString(),
+                              { { "sewageTreatmentPlant_id", record.at(2) },
+                                { "sewageDecisionA_id", record.at(3) },
+                                { "sewageDecisionB_id", record.at(4) } }));
+        }
+        // The other holder's group, the opposite way round.
+        QVERIFY(addRecord(10, "2024-01-15", { { "ownerB_id", 1 }, { "sewageTreatmentPlant_id", 2 },
+                                              { "sewageDecisionA_id", 2 }, { "sewageDecisionB_id", 1 } }));
+        QVERIFY(addRecord(11, "2024-01-10", { { "ownerB_id", 1 }, { "sewageTreatmentPlant_id", 1 },
+                                              { "sewageDecisionA_id", 1 }, { "sewageDecisionB_id", 2 } }));
+        const Document::PageList pages = AboutCreated(false).prepare(Year2024);
+        QCOMPARE(pages.size(), 2);
+        const auto references = [](const QString &page) {
+            QStringList found;
+            for (const QList<QStringList> &rows : decisionRows(page))
+                found.append(rows.value(0).value(AboutCreated::DecisionReference));
+            return found;
+        };
+        QVERIFY(pages.at(0).second.startsWith(AboutCreated::summaryTitleTable(QStringLiteral("Czajka"), 2024)));
+        QCOMPARE(references(pages.at(0).second), QStringList({ "OŚ.1.2024", "RŚ.2.2024" }));
+        QVERIFY(pages.at(1).second.startsWith(AboutCreated::summaryTitleTable(plant, 2024)));
+        QCOMPARE(references(pages.at(1).second), QStringList({ decisionA, decisionB }));
+    }
+
     void decisionRowsOnlyForDecisions()
     {
         QVERIFY(addRecord(1, "2024-03-01", { { "sewageDecisionA_id", QVariant() },
