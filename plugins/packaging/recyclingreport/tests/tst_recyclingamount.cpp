@@ -331,6 +331,13 @@ private slots:
                                        "NULL), (2440, 1, '2014-02-01', 10, NULL, NULL)")}
                 << QStringList{"1|opony nowe pneumatyczne z gumy, w rodzaju stosowanych w samochodach osobowych|"
                                "25.11.11|szt.|10,00|-|-|20,00|0,00|0,00|0,00|>100|0,00|-|-"};
+        QTest::newRow("name and symbol escaped, the level not")
+                << QStringList{"UPDATE packaging_products SET name='Opony <R15> & felgi', pkwiu='22.11<b>' "
+                               "WHERE id=2420",
+                               records("(2420, 1, '2014-02-01', 10, NULL, NULL), (2420, 2, '2014-02-01', 20, NULL, "
+                                       "NULL)")}
+                << QStringList{"1|Opony &lt;R15&gt; & felgi|22.11&lt;b&gt;|szt.|10,00|-|-|20,00|0,00|0,00|0,00|>100|"
+                               "0,00|-|-"};
         QTest::newRow("none") << QStringList{records("(150, 1, '2014-02-01', 1, NULL, NULL)")} << QStringList();
     }
 
