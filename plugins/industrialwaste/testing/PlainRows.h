@@ -91,6 +91,20 @@ inline QStringList cellLines(const QString &markup)
     return lines;
 }
 
+// Whether a cell of the page's tables holds the lines one after another,
+// each a paragraph of its own.
+inline bool cellHasLines(const QString &markup, const QStringList &lines)
+{
+    for (const QString &text : cellTexts(markup)) {
+        const QStringList own = text.split(QLatin1Char('\n'));
+        for (qsizetype at = 0; at + lines.size() <= own.size(); ++at) {
+            if (own.mid(at, lines.size()) == lines)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The text after the label of the first cell of the page's tables that
 // begins with it; empty for none.
 inline QString labelledValue(const QString &markup, const QString &label)
