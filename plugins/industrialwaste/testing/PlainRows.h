@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellTexts.h"
 #include "MarkupCells.h"
 
 #include <QString>
@@ -69,40 +70,6 @@ inline QStringList plainRows(const MarkupCells::Table &table, int cells)
 inline QStringList plainRows(const QString &markup, int cells)
 {
     return alignedRows(markup, QStringList(QList<QString>(cells)));
-}
-
-// The texts of every cell of the page's tables, in order.
-inline QStringList cellTexts(const QString &markup)
-{
-    QStringList texts;
-    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
-        for (const MarkupCells::Row &row : table)
-            texts += MarkupCells::texts(row);
-    }
-    return texts;
-}
-
-// The lines of every cell of the page's tables, in order: a paragraph each.
-inline QStringList cellLines(const QString &markup)
-{
-    QStringList lines;
-    for (const QString &text : cellTexts(markup))
-        lines += text.split(QLatin1Char('\n'));
-    return lines;
-}
-
-// Whether a cell of the page's tables holds the lines one after another,
-// each a paragraph of its own.
-inline bool cellHasLines(const QString &markup, const QStringList &lines)
-{
-    for (const QString &text : cellTexts(markup)) {
-        const QStringList own = text.split(QLatin1Char('\n'));
-        for (qsizetype at = 0; at + lines.size() <= own.size(); ++at) {
-            if (own.mid(at, lines.size()) == lines)
-                return true;
-        }
-    }
-    return false;
 }
 
 // The text after the label of the first cell of the page's tables that

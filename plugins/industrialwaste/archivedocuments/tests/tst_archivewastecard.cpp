@@ -156,14 +156,14 @@ private slots:
         QCOMPARE(MarkupCells::texts(MarkupCells::tables(paper).value(0).value(0)),
                  QStringList({QStringLiteral("KARTA EWIDENCJI ODPADU"), QStringLiteral("Nr karty"),
                               QStringLiteral("od 01-01-2014 do 31-12-2014")}));
-        const QStringList paperLines = cellLines(paper);
+        const QStringList paperLines = CellTexts::lines(paper);
         QVERIFY(paperLines.contains(QStringLiteral("Kod odpadu: 150101")));
         QVERIFY(paperLines.contains(QStringLiteral("Rodzaj odpadu: Papier dawny")));
         QVERIFY(paperLines.contains(text("Procentowa zawartość PCB w odpadzie: ")));
         QVERIFY(paperLines.contains(text("Posiadacz odpadów: Firma <Eko> & syn")));
         // The holder's fax in the address, the place of business beside it.
-        QVERIFY(cellTexts(paper).contains(text("Faks służbowy\n481234568")));
-        QVERIFY(cellTexts(paper).contains(text("Miejscowość\nŁódź")));
+        QVERIFY(CellTexts::all(paper).contains(text("Faks służbowy\n481234568")));
+        QVERIFY(CellTexts::all(paper).contains(text("Miejscowość\nŁódź")));
         QCOMPARE(paper.count(QStringLiteral("<check checked=\"1\"/>")), 3);
         QVERIFY(paper.endsWith(QStringLiteral("</tr></table>")));
         QVERIFY(!paper.contains(QStringLiteral("SUMA")));
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(tableRows(paper), lines({R1, M9, R2, M1, R3, R4, M5, M4, M7, R5, M6, R10, M8}));
         QCOMPARE(tableRows(pages.at(1).second),
                  QStringList(QStringLiteral("Styczeń|||1,000|5||||||Anna Nowak")));
-        QVERIFY(cellLines(pages.at(1).second).contains(QStringLiteral("Rodzaj odpadu: Roztwory dawne")));
+        QVERIFY(CellTexts::lines(pages.at(1).second).contains(QStringLiteral("Rodzaj odpadu: Roztwory dawne")));
     }
 
     void rowOrders_data()
@@ -324,7 +324,7 @@ private slots:
                     printed.append(cells.at(1).isEmpty() ? cells.at(5) : cells.at(1));
                 }
                 QCOMPARE(printed, masses.at(i));
-                const QStringList pageLines = cellLines(pages.at(i).second);
+                const QStringList pageLines = CellTexts::lines(pages.at(i).second);
                 QVERIFY(pageLines.contains(text("Procentowa zawartość PCB w odpadzie: ") + contents.at(i)));
                 QVERIFY(pageLines.contains(text("Rodzaj odpadu: ") + names.at(i)));
             }

@@ -118,7 +118,7 @@ private slots:
         const Document::PageList pages = Rodo().prepare(values);
         QCOMPARE(pages.size(), 3);
         for (const Document::Page &page : pages) {
-            QVERIFY(cellHasLines(page.second, {QStringLiteral("Data wygenerowania raportu"), printed}));
+            QVERIFY(CellTexts::hasLines(page.second, {QStringLiteral("Data wygenerowania raportu"), printed}));
         }
     }
 
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(update.exec());
         const Document::PageList pages = Rodo().prepare({});
         QVERIFY(!pages.isEmpty());
-        QVERIFY2(cellHasLines(pages.first().second, {street, QStringLiteral("40-001 Katowice")}),
+        QVERIFY2(CellTexts::hasLines(pages.first().second, {street, QStringLiteral("40-001 Katowice")}),
                  qPrintable(pages.first().second));
     }
 

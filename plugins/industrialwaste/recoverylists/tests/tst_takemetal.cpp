@@ -118,9 +118,9 @@ private slots:
         QString accepted;
         QString withoutParty;
         for (const Document::Page &page : pages) {
-            if (cellLines(page.second).contains(QStringLiteral("M-7")))
+            if (CellTexts::lines(page.second).contains(QStringLiteral("M-7")))
                 accepted = page.second;
-            if (cellHasLines(page.second, {QStringLiteral("Nr formularza"), QString()}))
+            if (CellTexts::hasLines(page.second, {QStringLiteral("Nr formularza"), QString()}))
                 withoutParty = page.second;
         }
         const QString signatures

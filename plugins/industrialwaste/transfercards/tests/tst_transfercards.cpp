@@ -159,7 +159,7 @@ private slots:
                  QStringList({QStringLiteral("|center"), QStringLiteral("|center"), QString()}));
         QCOMPARE(numberAndYearOf(pages.at(3).second), numberAndYear(QString(), QStringLiteral("2019")));
         // Markup in an owner's name is escaped.
-        QVERIFY(cellLines(pages.at(5).second).contains(QStringLiteral("A <B> & C")));
+        QVERIFY(CellTexts::lines(pages.at(5).second).contains(QStringLiteral("A <B> & C")));
     }
 
     // The card shown first, made alone, is the first card of the whole

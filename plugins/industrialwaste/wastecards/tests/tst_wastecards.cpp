@@ -294,8 +294,8 @@ private slots:
                                {6, "0,750"}, {8, "4,350"}, {11, "0,500"}}));
         QCOMPARE(dataRows(paper), expected);
         QCOMPARE(cellsAfter(paper, QStringLiteral("Nr karty")).value(0), QStringLiteral("12/150101/2025|10%"));
-        QVERIFY(cellTexts(paper).contains(text("Opakowania z papieru i tektury")));
-        QVERIFY(cellTexts(paper).contains(QStringLiteral("Firma <Eko> & syn")));
+        QVERIFY(CellTexts::all(paper).contains(text("Opakowania z papieru i tektury")));
+        QVERIFY(CellTexts::all(paper).contains(QStringLiteral("Firma <Eko> & syn")));
         QCOMPARE(cellsAfter(paper, QStringLiteral("REGON")).value(0), QStringLiteral("012345678|16%"));
         // The place of business keeps house and flat the other way round.
         QCOMPARE(addressValue(paper, text("Adres posiadacza odpadów"), "Nr domu"), QStringLiteral("5"));
@@ -545,7 +545,7 @@ private slots:
         }));
         const QString page = WasteCard2015(false).prepare(period(QDate(2014, 1, 1), QDate(2014, 12, 31)))
                                      .first().second;
-        QVERIFY(cellTexts(page).contains(QStringLiteral("Roztwory dawne")));
+        QVERIFY(CellTexts::all(page).contains(QStringLiteral("Roztwory dawne")));
     }
 
     // The head of the card list is its first card as the list makes it:

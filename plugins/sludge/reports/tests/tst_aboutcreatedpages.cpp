@@ -1,6 +1,7 @@
 #include "reports/AboutCreated.h"
 #include "testing/SludgeTest.h"
 
+#include "CellTexts.h"
 #include "FixedToday.h"
 #include "MarkupCells.h"
 #include "PageEntries.h"
@@ -114,17 +115,6 @@ QStringList addressFields(const QString &page, const QString &title)
         }
     }
     return fields;
-}
-
-// The texts of every cell of the page's tables, in order.
-QStringList cellTexts(const QString &page)
-{
-    QStringList texts;
-    for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
-        for (const MarkupCells::Row &row : table)
-            texts += MarkupCells::texts(row);
-    }
-    return texts;
 }
 
 // The check boxes of the page's tables, in order: true for one ticked.
@@ -317,7 +307,7 @@ private slots:
         const Document::PageList list = AboutCreated(false).prepare(::period(from, to));
         QCOMPARE(list.size(), pages);
         if (pages)
-            QVERIFY(cellTexts(list.first().second).contains(QStringLiteral("Rok kalendarzowy\n%1").arg(year)));
+            QVERIFY(CellTexts::all(list.first().second).contains(QStringLiteral("Rok kalendarzowy\n%1").arg(year)));
     }
 
     void twoHoldersOfOneProducer()
