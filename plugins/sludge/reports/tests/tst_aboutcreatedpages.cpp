@@ -1,6 +1,7 @@
 #include "reports/AboutCreated.h"
 #include "testing/SludgeTest.h"
 
+#include "CellTexts.h"
 #include "FixedToday.h"
 #include "MarkupCells.h"
 #include "PageEntries.h"
@@ -61,15 +62,32 @@ QList<QList<QStringList>> decisionRows(const QString &page)
     return found;
 }
 
-// The place tables of a page, each as its cell texts joined by "|".
+// The texts of the paragraphs of a cell that carry no attribute, in order.
+QStringList plainParagraphs(const MarkupCells::Cell &cell)
+{
+    const QStringList texts = cell.text.split(QLatin1Char('\n'));
+    QStringList plain;
+    for (int at = 0; at < cell.paragraphAttributes.size() && at < texts.size(); ++at) {
+        if (cell.paragraphAttributes.at(at).isEmpty())
+            plain.append(texts.at(at));
+    }
+    return plain;
+}
+
+// The place tables of a page, those whose first cell runs down five rows,
+// each as the texts of its plain paragraphs joined by "|".
 QStringList placeTables(const QString &page)
 {
     QStringList tables;
-    for (const QString &table : pieces(page, QStringLiteral("<table><tr><td rowspan=\"5\".*?</table>"))) {
-        QStringList cells;
-        for (const QString &cell : pieces(table, QStringLiteral("<p>[^<]*</p>")))
-            cells.append(cell.mid(3, cell.size() - 7));
-        tables.append(cells.join(QLatin1Char('|')));
+    for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
+        if (table.value(0).cells.value(0).rowSpan != 5)
+            continue;
+        QStringList texts;
+        for (const MarkupCells::Row &row : table) {
+            for (const MarkupCells::Cell &cell : row.cells)
+                texts += plainParagraphs(cell);
+        }
+        tables.append(texts.join(QLatin1Char('|')));
     }
     return tables;
 }
@@ -84,18 +102,32 @@ QString place(const QString &number, const QStringList &values)
 
 const QString Place1 = place("1", { "mazowieckie", "warszawski", "Wola", "12/3", "0007" });
 
-// The fields of the address block under the title, each as "label=value".
+// The fields of the address table of the title, each as "label=value":
+// the cells of two plain paragraphs, a label over its value.
 QStringList addressFields(const QString &page, const QString &title)
 {
-    const QString from = page.mid(page.indexOf(title));
-    const QString block = from.left(from.indexOf(QStringLiteral("</table>")));
     QStringList fields;
-    const QRegularExpression field(QStringLiteral("<p>([^<]*)</p><p>([^<]*)</p>"));
-    for (QRegularExpressionMatchIterator it = field.globalMatch(block); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        fields.append(match.captured(1) + QLatin1Char('=') + match.captured(2));
+    for (const MarkupCells::Row &row : MarkupCells::tableWith(page, title)) {
+        for (const MarkupCells::Cell &cell : row.cells) {
+            const QStringList paragraphs = plainParagraphs(cell);
+            if (cell.paragraphs == 2 && paragraphs.size() == 2)
+                fields.append(paragraphs.first() + QLatin1Char('=') + paragraphs.last());
+        }
     }
     return fields;
+}
+
+// The check boxes of the page's tables, in order: true for one ticked.
+QList<bool> checkBoxes(const QString &page)
+{
+    QList<bool> boxes;
+    for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
+        for (const MarkupCells::Row &row : table) {
+            for (const MarkupCells::Cell &cell : row.cells)
+                boxes += cell.checks;
+        }
+    }
+    return boxes;
 }
 
 } // namespace
@@ -121,8 +153,7 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
         const QString blank = pages.first().second;
         QVERIFY(blank.startsWith(AboutCreated::summaryTitleTable(QVariant(), QVariant())));
-        QVERIFY(!blank.contains(QStringLiteral("checked=\"1\"")));
-        QCOMPARE(blank.count(QStringLiteral("checked=\"0\"")), 5);
+        QCOMPARE(checkBoxes(blank), QList<bool>(5, false));
         // Three empty rows in each decisions table and in the application table.
         const QList<QStringList> emptyDecisions(3, QStringList(AboutCreated::DecisionColumnCount, QString()));
         QCOMPARE(decisionRows(blank), QList<QList<QStringList>>(2, emptyDecisions));
@@ -333,8 +364,7 @@ private slots:
         const Document::PageList list = AboutCreated(false).prepare(::period(from, to));
         QCOMPARE(list.size(), pages);
         if (pages)
-            QVERIFY(list.first().second.contains(
-                    QStringLiteral("<p>Rok kalendarzowy</p><p>%1</p>").arg(year)));
+            QVERIFY(CellTexts::all(list.first().second).contains(QStringLiteral("Rok kalendarzowy\n%1").arg(year)));
     }
 
     void twoHoldersOfOneProducer()
