@@ -25,7 +25,11 @@
 # condition after its thread ended, a pool's thread deleting the page of its
 # queue that the thread which handed it work made, hand-overs through a
 # futex ThreadSanitizer cannot see. An access that is the allocation itself
-# (operator new) is judged by its caller, as an allocation is.
+# (operator new) is judged by its caller, as an allocation is. An access
+# printed with no frame at all is lost, as one whose stack the sanitizer
+# failed to restore: a race on such machinery memory whose known access is
+# made inside Qt (a QThread's wait condition destroyed after wait() returned,
+# the thread's last touch of it unrecorded) goes to the races to be judged.
 #
 #   awk -v rules=scripts/threadsanitize.supp [-v depth=3] -f scripts/threadsanitize-reports.awk LOG
 #
@@ -161,9 +165,10 @@ number in open && open[number] {
             gsub(/<null> <null> /, "", key)
             qt[key]++
             qtTotal++
-        } else if (race[number] && accesses[number] == 2 && qtAccesses[number] == 1 \
-                   && lostAccesses[number] == 1) {
-            # One access Qt's, the other's stack lost from the history: to be
+        } else if (race[number] && accesses[number] == 2 && lostAccesses[number] == 1 \
+                   && (qtAccesses[number] == 1 || (innerQt[number] == 1 && allocatedByQt[number]))) {
+            # One access Qt's (or, on memory of Qt's thread machinery, made
+            # inside Qt), the other's stack lost from the history: to be
             # judged by a person, printed apart.
             lost = lost "==== " testName(number) "\n" report[number] "\n\n"
             lostTotal++
@@ -198,6 +203,12 @@ function closeAccess(number) {
     if (!wanted[number])
         return
     wanted[number] = 0
+    # No frame at all: the sanitizer printed the access without its stack,
+    # which is as lost as one it failed to restore.
+    if (seen[number] == 0 && !allocating[number]) {
+        lostAccesses[number]++
+        return
+    }
     if (qtOnly[number] && sawQt[number])
         qtAccesses[number]++
 }
