@@ -150,8 +150,8 @@ private slots:
         QCOMPARE(MarkupCells::texts(onlyTable(card.equipmentCardHeader({}, {}, {}, {}, {}, {}, QDate(), QDate()))),
                  headerTexts({}, {}, {}, {}, {}, {}, QStringLiteral("od  do ")));
         // The values are markup: the callers escape record texts.
-        QVERIFY(card.equipmentCardHeader("<p>a</p>", {}, {}, {}, {}, {}, QDate(), QDate())
-                        .contains(QStringLiteral("<p><p>a</p></p>")));
+        QVERIFY(card.equipmentCardHeader("&lt;a&gt;", {}, {}, {}, {}, {}, QDate(), QDate())
+                        .contains(QStringLiteral("<p>&lt;a&gt;</p>")));
     }
 
     void addressAndRows()
@@ -205,6 +205,9 @@ private slots:
                  QStringList({"c8 center bold", "r3 | c4 | c2 r2 | r2", "c2 | c2", " |  |  |  |  |  | "}));
         QCOMPARE(collection.value(0).cells.value(0).colSpan, int(ElectricWasteCard::CollectionColumnCount));
         QVERIFY(collectionHead.contains(QStringLiteral("<p align=\"center\" bold=\"1\">Zbieranie</p>")));
+        // Every row of the head heads each sheet the table runs over.
+        for (const MarkupCells::Row &row : collection)
+            QVERIFY(row.head);
 
         const QString processingHead = card.equipmentProcessingTableHead();
         QVERIFY(processingHead.startsWith(QStringLiteral("<table padding=\"3\">")));

@@ -5,6 +5,7 @@
 #include "frame/SourceText.h"
 
 #include "CellForms.h"
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <QSqlField>
@@ -165,8 +166,10 @@ private slots:
                              "shade 32%"),
                         cell("TAK", "33% center"), cell("NIE", "34% center"), cell("", "1% center"),
                         cell("", "center")}}));
-        // Both boxes keep the marker unfilled.
-        QCOMPARE(table.count(QStringLiteral("<check checked=\"%1\"/>")), 2);
+        // Both boxes empty: the register keeps no answer to this request.
+        const MarkupCells::Row row = MarkupCells::tables(table).value(0).value(0);
+        QCOMPARE(row.cells.value(1).checks, QList<bool>{false});
+        QCOMPARE(row.cells.value(2).checks, QList<bool>{false});
     }
 
     void signatureRows()

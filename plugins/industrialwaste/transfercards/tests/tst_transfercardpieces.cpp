@@ -348,13 +348,13 @@ private slots:
         QCOMPARE(older.size(), 1);
         QCOMPARE(older.first().first, QStringLiteral("Szablon"));
         const QString form = older.first().second;
-        QVERIFY(form.contains(text("przekazuje odpad\n\n<p></p><p></p></p></td>")));
-        QVERIFY(form.contains(text("transportującego odpad\n\n</p><p></p><p></p></td>")));
+        QVERIFY(form.contains(text("przekazuje odpad\n</p><p></p><p></p></td>")));
+        QVERIFY(form.contains(text("transportującego odpad\n</p><p></p><p></p><p></p></td>")));
         QVERIFY(form.contains(QStringLiteral("<td width='8%' background-color='#e5e5e5'><p>REGON</p></td>"
-                                             "<td width='9%'><p><p></p><p></p></p></td>")));
+                                             "<td width='9%'><p></p></td>")));
         QVERIFY(form.contains(text("potwierdzającego odzysk lub recykling</p>")));
-        QVERIFY(form.contains(QStringLiteral("<td width='23%'><p><p></p><p></p></p></td>")));
-        QVERIFY(form.contains(QStringLiteral("<tr><td><p align='center'><p></p><p></p></p></td><td><p "
+        QVERIFY(form.contains(QStringLiteral("<td width='23%'><p></p></td>")));
+        QVERIFY(form.contains(QStringLiteral("<tr><td><p align='center'></p></td><td><p "
                                              "align='center'></p></td><td><p align='center'></p></td><td></td></tr>")));
         QVERIFY(form.endsWith(TakeWasteCard2015(true).transferSignatureRow2015()));
         QCOMPARE(TakeWasteCard2015(true).formGroups(), 0);
