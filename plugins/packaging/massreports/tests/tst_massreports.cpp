@@ -342,6 +342,13 @@ private slots:
                         "Masa wywiezionych za granicę opakowań {colspan=3}"},
                        {"Jednorazowych [Mg] {width=20%}", "Wielokrotnego użytku [Mg] {width=20%}",
                         "Ogółem [Mg] {width=20%}"}}));
+        // Both rows of each head head every sheet its table runs over.
+        for (const QString &head : {createdHead, exportHead}) {
+            const MarkupCells::Table rows = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
+            QCOMPARE(rows.size(), 2);
+            for (const MarkupCells::Row &row : rows)
+                QVERIFY(row.head);
+        }
         const QString right = QStringLiteral(" {| align=right}");
         QCOMPARE(described(QStringLiteral("<table>") + MassReport::massRow(false, QStringLiteral("Stal"), {1.5, QVariant(), 2.0})),
                  Rows({{"Stal" + right, "1,500" + right, right, "2,000" + right}}));
