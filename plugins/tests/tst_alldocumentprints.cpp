@@ -73,6 +73,18 @@ bool varyFixture()
     });
 }
 
+// What a check of a page's markup finds on the pages of a document, each
+// after its page's number: four lines at most.
+QStringList onPages(const DocumentList &list, qsizetype pages, QStringList (*check)(const QString &markup))
+{
+    QStringList found;
+    for (int row = 0; row < pages && found.size() <= 3; ++row) {
+        for (const QString &fault : check(list.content(row)))
+            found.append(QStringLiteral("page %1, %2").arg(row + 1).arg(fault));
+    }
+    return found.mid(0, 4);
+}
+
 } // namespace
 
 // Every document of every module on the full fixture, printed as the
@@ -229,11 +241,7 @@ private slots:
         const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
-        QStringList found;
-        for (int row = 0; row < pages.size() && found.size() <= 3; ++row) {
-            for (const QString &table : HeadRows::unmarked(list.content(row)))
-                found.append(QStringLiteral("page %1, %2").arg(row + 1).arg(table));
-        }
+        const QStringList found = onPages(list, pages.size(), &HeadRows::unmarked);
         const QString known = unmarkedHeads().value(entry.module + QStringLiteral(" / ") + entry.title);
         if (!known.isEmpty())
             QEXPECT_FAIL("", qPrintable(known), Abort);
@@ -255,13 +263,9 @@ private slots:
         const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
-        QStringList found;
-        for (int row = 0; row < pages.size() && found.size() <= 3; ++row) {
-            for (const QString &fault : MarkupFaults::found(list.content(row)))
-                found.append(QStringLiteral("page %1: %2").arg(row + 1).arg(fault));
-        }
+        const QStringList found = onPages(list, pages.size(), &MarkupFaults::found);
         QVERIFY2(found.isEmpty(), qPrintable(entry.module + QStringLiteral(" – ") + entry.title + QStringLiteral(": ")
-                                             + found.mid(0, 4).join(QStringLiteral("; "))));
+                                             + found.join(QStringLiteral("; "))));
     }
 
     void officialHeadings_data()

@@ -120,11 +120,7 @@ QString CarWithdraw::vehicleCollectionTableHead() const
     };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::form()
-                                             .colSpan(CollectionColumnCount)
-                                             .alignText(TableCell::Align::Center)
-                                             .boldText()
-                                             .text(QStringLiteral("Zbieranie")))
+                    CardActivities::collectionTitleRow(CollectionColumnCount)
                     + TableMarkup::row(TableCell::form().width(9).rowSpan(3).text(text("Miesiąc"))
                                        + TableCell::form().rowSpan(2).colSpan(3).text(
                                                text("Pojazdy przyjęte do punktu zbierania pojazdów"))

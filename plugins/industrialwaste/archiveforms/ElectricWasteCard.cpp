@@ -316,11 +316,7 @@ QString ElectricWasteCard::equipmentCollectionTableHead() const
     const QString mass = cell.text(QStringLiteral("Masa [Mg]"));
     return tableOpening()
             + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::form()
-                                             .colSpan(CollectionColumnCount)
-                                             .alignText(TableCell::Align::Center)
-                                             .boldText()
-                                             .text(QStringLiteral("Zbieranie")))
+                    CardActivities::collectionTitleRow(CollectionColumnCount)
                     + TableMarkup::row(TableCell::form().rowSpan(3).text(text("Miesiąc"))
                                        + TableCell::form().colSpan(4).text(text("Przyjęte"))
                                        + TableCell::form().colSpan(2).rowSpan(2).text(

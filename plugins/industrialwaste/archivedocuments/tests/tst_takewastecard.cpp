@@ -85,8 +85,9 @@ private slots:
         const Document::PageList pages = TakeWasteCard(true).prepare(march());
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
-        // Two empty lines to write in by hand in one cell of each row of the
-        // party table, under the destination, the waste code and the date.
+        // Two empty lines to write in by hand under the sender's name, the
+        // carrier's address and the destination; the REGON number, the waste
+        // code and the date in their own line.
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(text("<h1 align=\"center\">KARTA PRZEKAZANIA ODPADÓW</h1>")));
         QVERIFY(page.endsWith(ArchiveTransferPieces::archiveSignatureRow()));
@@ -99,7 +100,7 @@ private slots:
                  QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad\n\n"), text("Transportujący odpad"),
                                       text("Posiadacz odpadów, który przyjmuje odpad")},
                                      {"Adres", "Adres\n\n", "Adres"},
-                                     {"Nr regon ", "Nr regon ", "Nr regon \n"},
+                                     {"Nr regon ", "Nr regon ", "Nr regon "},
                                      {text("Miejsce przeznaczenia odpadów\n\n")},
                                      {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
         QCOMPARE(MarkupCells::texts(tables.at(2)),
@@ -108,11 +109,11 @@ private slots:
         QCOMPARE(tables.at(2).value(0).cells.value(1).checks, QList<bool>({false}));
         QCOMPARE(tables.at(2).value(0).cells.value(2).checks, QList<bool>({false}));
         QCOMPARE(MarkupCells::texts(tables.at(3)),
-                 QList<QStringList>({{QStringLiteral("Kod odpadu\n\n"), QStringLiteral("Rodzaj odpadu\n")}}));
+                 QList<QStringList>({{QStringLiteral("Kod odpadu\n"), QStringLiteral("Rodzaj odpadu\n")}}));
         QCOMPARE(MarkupCells::texts(tables.at(4)).mid(0, 2),
                  QList<QStringList>({{text("Data/miesiąc"), text("Masa przekazanych odpadów [Mg]"),
                                       text("Numer rejestracyjny pojazdu, przyczepy lub naczepy")},
-                                     {"\n", "", ""}}));
+                                     {"", "", ""}}));
         QCOMPARE(tables.at(4).size(), 3);
         const QStringList shapes[] = {{"w60 | w20 | w20"},
                                       {"w34 left | w33 left | w33 left", "left | left | left", "left | left | left", "c3",

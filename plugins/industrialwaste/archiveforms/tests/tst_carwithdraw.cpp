@@ -114,8 +114,8 @@ private slots:
                                       text("Przyjęte do stacji demontażu pojazdów od")},
                                      {text("punktu zbierania pojazdów"), text("właściciela pojazdu")},
                                      {mass, count, cardNumber, cardNumber, mass, count, mass, count}}));
-        QCOMPARE(cellShapes(collection), QStringList({"c9 center bold", "w9 r3 | c3 r2 | c5", "c3 | c2",
-                                                      "w11 | w8 | w17 | w17 | w11 | w8 | w11 | w8"}));
+        QCOMPARE(cellShapes(collection), QStringList({"head: c9 center bold", "head: w9 r3 | c3 r2 | c5", "head: c3 | c2",
+                                                      "head: w11 | w8 | w17 | w17 | w11 | w8 | w11 | w8"}));
         // The bottom row of the head names every column but the month.
         QCOMPARE(collection.value(3).cells.size(), int(CarWithdraw::CollectionColumnCount) - 1);
         QCOMPARE(collection.value(0).cells.value(0).colSpan, int(CarWithdraw::CollectionColumnCount));
@@ -138,8 +138,8 @@ private slots:
                           {mass, QStringLiteral("Metoda odzysku R"), QStringLiteral("Metoda unieszkodliwiania D"),
                            text("Masa przeznaczonych do ponownego użycia przedmiotów, wyposażenia i części [Mg]"),
                            text("Data przekazania odpadów wytworzonych z demontażu pojazdów"), mass, cardNumber}}));
-        QCOMPARE(cellShapes(processing), QStringList({"c12 center bold", "r3 | c3 | c8", "r2 | r2 | r2 | c4 | c3 | r2",
-                                                      " |  |  |  |  |  | "}));
+        QCOMPARE(cellShapes(processing), QStringList({"head: c12 center bold", "head: r3 | c3 | c8",
+                                                      "head: r2 | r2 | r2 | c4 | c3 | r2", "head:  |  |  |  |  |  | "}));
         QCOMPARE(processing.value(0).cells.value(0).colSpan, int(CarWithdraw::ProcessingColumnCount));
         QVERIFY(processingHead.contains(QStringLiteral("<p bold=\"1\" align=\"center\">Przetwarzanie</p>")));
         // Every row of both heads heads each sheet its table runs over.

@@ -202,7 +202,8 @@ private slots:
                                      {text("od innego zbierającego zużyty sprzęt"), text("od użytkownika sprzętu")},
                                      {cardNumber, mass, cardNumber, mass, cardNumber, mass, mass}}));
         QCOMPARE(cellShapes(collection),
-                 QStringList({"c8 center bold", "r3 | c4 | c2 r2 | r2", "c2 | c2", " |  |  |  |  |  | "}));
+                 QStringList({"head: c8 center bold", "head: r3 | c4 | c2 r2 | r2", "head: c2 | c2",
+                              "head:  |  |  |  |  |  | "}));
         QCOMPARE(collection.value(0).cells.value(0).colSpan, int(ElectricWasteCard::CollectionColumnCount));
         QVERIFY(collectionHead.contains(QStringLiteral("<p align=\"center\" bold=\"1\">Zbieranie</p>")));
         // Every row of the head heads each sheet the table runs over.
@@ -245,14 +246,14 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
         QCOMPARE(card.prepare(year2013({3, 5})), pages);
         const QString page = pages.first().second;
-        const QString hand = QStringLiteral("<p></p><p></p>");
-        // Two empty lines for each value written by hand.
+        // Every value written by hand in its caption's line or in the empty
+        // paragraph under it.
         checkHeaderShape(page);
-        QVERIFY(page.startsWith(card.equipmentCardHeader(hand, hand, hand, hand, hand, hand, QDate(), QDate())));
+        QVERIFY(page.startsWith(card.equipmentCardHeader({}, {}, {}, {}, {}, {}, QDate(), QDate())));
         const MarkupCells::Table header = MarkupCells::tables(page).value(0);
         QCOMPARE(header.value(0).cells.value(2).text, QStringLiteral("od  do "));
-        QCOMPARE(header.value(3).cells.value(0).paragraphs, 3);
-        QCOMPARE(header.value(3).cells.value(1).paragraphs, 3);
+        QCOMPARE(header.value(3).cells.value(0).paragraphs, 2);
+        QCOMPARE(header.value(3).cells.value(1).paragraphs, 2);
         QCOMPARE(addressValues(page, text("Adres posiadacza odpadów")), QStringList(9, QString()));
         QCOMPARE(addressValues(page, text("Miejsce prowadzenia działalności")), QStringList(9, QString()));
         QCOMPARE(activityMarks(page), QStringList({"0", "0", "0", "0"}));

@@ -94,8 +94,8 @@ private slots:
                                    text("ABC123"), text("90010112345"), text("Złom <S>"), text("Ruda 1")}));
         // An owner without any data keeps every row.
         QCOMPARE(CellForms::table(pages.at(0).second), head + ownerRows({}));
-        // The sections' titles stand in a paragraph of the section row's.
-        QCOMPARE(pages.at(1).second.count(QStringLiteral("<p bold=\"1\"><p align=\"center\" bold=\"1\">")), 4);
+        // The sections' titles stand centred in the one paragraph of their row.
+        QCOMPARE(pages.at(1).second.count(QStringLiteral("<td colspan=\"2\"><p align=\"center\" bold=\"1\">")), 4);
     }
 
     void reportDate_data()

@@ -258,8 +258,8 @@ private slots:
                  QList<Rows>({{{cell("KARTA PRZEKAZANIA ODPADÓW", "shade bold 60% center"),
                                 cell("Nr karty", "shade bold 10%"), cell("12/2018", "10%"),
                                 cell("Rok kalendarzowy", "shade bold 10%"), cell("2018", "10%")}}})
-                         + holders + targetTables("Firma <Eko> & syn"));
-        QVERIFY(header.contains(text("&lt;Eko&gt; & syn</p>\nPolna 12\n90-001 Łódź</p>")));
+                         + holders + targetTables("Firma <Eko> & syn\nPolna 12\n90-001 Łódź"));
+        QVERIFY(header.contains(text("&lt;Eko&gt; & syn</p><p>Polna 12\n90-001 Łódź</p>")));
         // The processing cell's frame ends in a cell without one.
         QCOMPARE(MarkupCells::tables(header).at(2).at(0).cells.at(2).attributes.value(QStringLiteral("border")),
                  QStringLiteral("0"));
@@ -285,8 +285,8 @@ private slots:
                               cell("Miejsce prowadzenia działalności\nPartner plac\n00-002 Kielce",
                                    "bold span 4 left top")}));
         QCOMPARE(CellForms::form(holders.at(3).cells.at(3)), cell("012345678", "8%"));
-        QCOMPARE(MarkupCells::texts(tables.at(2).at(0)).at(1), QStringLiteral("Partner"));
-        QVERIFY(header.contains(text("<p>Partner</p>\nPartner plac\n00-002 Kielce</p>")));
+        QCOMPARE(MarkupCells::texts(tables.at(2).at(0)).at(1), QStringLiteral("Partner\nPartner plac\n00-002 Kielce"));
+        QVERIFY(header.contains(text("<p>Partner</p><p>Partner plac\n00-002 Kielce</p>")));
     }
 
     // Without a carrier its name, address, number and NIP are empty and its
@@ -335,7 +335,7 @@ private slots:
         holders.first().append({cell("NIP", "shade span 2 16%"), cell("Partner nip", "span 2 16%"),
                                 cell("NIP", "shade span 2 17%"), cell("Przewoźnik nip", "span 2 17%"),
                                 cell("NIP", "shade span 2 17%"), cell("5250001009", "span 2 17%")});
-        QCOMPARE(CellForms::tables(header).mid(1), holders + targetTables("Firma <Eko> & syn"));
+        QCOMPARE(CellForms::tables(header).mid(1), holders + targetTables("Firma <Eko> & syn\nPolna 12\n90-001 Łódź"));
         const MarkupCells::Row names = MarkupCells::tables(header).at(1).at(0);
         for (const MarkupCells::Cell &holder : names.cells)
             QCOMPARE(holder.paragraphs, 3);

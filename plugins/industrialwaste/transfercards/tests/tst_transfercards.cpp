@@ -136,12 +136,12 @@ private slots:
                                                "Dokument 3: 150101", "Dokument 4: 150101",
                                                "Dokument 5: 010100", "Dokument 6: 010100"}));
         // On one day the transfer comes before the receipt.
-        QVERIFY(pages.at(0).second.contains(text("przekazuje odpad\n\n<p>Firma</p>")));
+        QVERIFY(pages.at(0).second.contains(text("przekazuje odpad\n</p><p>Firma</p>")));
         QVERIFY(pages.at(0).second.contains(QStringLiteral("<td width='10%'><p>3/2018</p></td>")));
         const QString received = pages.at(1).second;
-        QVERIFY(received.contains(text("przekazuje odpad\n\n<p>Partner A</p>")));
-        QVERIFY(received.contains(text("transportującego odpad\n\n<p>Przewoźnik B</p>")));
-        QVERIFY(received.contains(text("przejmuje odpad\n\n<p>Firma</p>")));
+        QVERIFY(received.contains(text("przekazuje odpad\n</p><p>Partner A</p>")));
+        QVERIFY(received.contains(text("transportującego odpad\n</p><p>Przewoźnik B</p>")));
+        QVERIFY(received.contains(text("przejmuje odpad\n</p><p>Firma</p>")));
         QVERIFY(received.contains(QStringLiteral("<td width='10%'><p>12/2018</p></td>")));
         QVERIFY(received.contains(QStringLiteral("<tr><td><p align='center'>05.03.2018</p></td><td><p "
                                                  "align='center'>2,500</p></td><td><p align='center'>WA "

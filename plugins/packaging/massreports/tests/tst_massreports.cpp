@@ -326,22 +326,22 @@ private slots:
         const QString createdHead = MassCreated(false).massTableHead();
         QVERIFY(createdHead.startsWith(QLatin1String("<p></p><p></p><table>")));
         QCOMPARE(described(createdHead),
-                 Rows({{"Rodzaj materiału z jakiego zostało wykonane opakowanie {rowspan=2 width=20%}",
-                        "Masa wytworzonych opakowań {colspan=3}",
-                        "Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości ołowiu, kadmu, "
+                 Rows({{"head: Rodzaj materiału z jakiego zostało wykonane opakowanie {rowspan=2 width=20%}",
+                        "head: Masa wytworzonych opakowań {colspan=3}",
+                        "head: Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości ołowiu, kadmu, "
                         "rtęci i chromu sześciowartościowego w opakowaniu {colspan=2}"},
-                       {"Jednorazowych [Mg] {width=10%}", "Wielokrotnego użytku [Mg] {width=10%}",
-                        "Ogółem [Mg] {width=10%}", "Masa opakowań nie spełniających ograniczeń [Mg] {width=25%}",
-                        "Najwyższa rzeczywista wartość sumy zawartości [mg/kg] {width=25%}"}}));
+                       {"head: Jednorazowych [Mg] {width=10%}", "head: Wielokrotnego użytku [Mg] {width=10%}",
+                        "head: Ogółem [Mg] {width=10%}", "head: Masa opakowań nie spełniających ograniczeń [Mg] {width=25%}",
+                        "head: Najwyższa rzeczywista wartość sumy zawartości [mg/kg] {width=25%}"}}));
         QCOMPARE(described(MassInside(false).massTableHead()).value(0).value(1),
-                 QStringLiteral("Masa przywiezionych z zagranicy opakowań {colspan=3}"));
+                 QStringLiteral("head: Masa przywiezionych z zagranicy opakowań {colspan=3}"));
         const QString exportHead = MassOutside::exportMassTableHead();
         QVERIFY(exportHead.startsWith(QLatin1String("<p></p><p></p><table>")));
         QCOMPARE(described(exportHead),
-                 Rows({{"Rodzaj materiału z jakiego zostało wykonane opakowanie {rowspan=2 width=40%}",
-                        "Masa wywiezionych za granicę opakowań {colspan=3}"},
-                       {"Jednorazowych [Mg] {width=20%}", "Wielokrotnego użytku [Mg] {width=20%}",
-                        "Ogółem [Mg] {width=20%}"}}));
+                 Rows({{"head: Rodzaj materiału z jakiego zostało wykonane opakowanie {rowspan=2 width=40%}",
+                        "head: Masa wywiezionych za granicę opakowań {colspan=3}"},
+                       {"head: Jednorazowych [Mg] {width=20%}", "head: Wielokrotnego użytku [Mg] {width=20%}",
+                        "head: Ogółem [Mg] {width=20%}"}}));
         // Both rows of each head head every sheet its table runs over.
         for (const QString &head : {createdHead, exportHead}) {
             const MarkupCells::Table rows = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
