@@ -157,8 +157,8 @@ private slots:
                 values.year = 2019;
                 return values;
             }())));
-            QVERIFY(receipts.contains(text("przekazuje odpad\n\n<p>A&lt;B & C</p>")));
-            QVERIFY(receipts.contains(text("przejmuje odpad\n\n<p>Firma</p>")));
+            QVERIFY(receipts.contains(text("przekazuje odpad\n</p><p>A&lt;B & C</p>")));
+            QVERIFY(receipts.contains(text("przejmuje odpad\n</p><p>Firma</p>")));
             QVERIFY(receipts.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p>12/2019</p></td>")));
             QVERIFY(receipts.contains(text("<tr><td><p align='center'> Marzec </p></td><td><p align='center'>"
                                            "4,000</p></td><td><p align='center'>KR 1, WA 2, WX 123</p></td>"
@@ -173,8 +173,8 @@ private slots:
 
             // The transfer of a production row: the company sends.
             const QString handed = pages.at(1).second;
-            QVERIFY(handed.contains(text("przekazuje odpad\n\n<p>Firma</p>")));
-            QVERIFY(handed.contains(text("przejmuje odpad\n\n<p>Odbiorca</p>")));
+            QVERIFY(handed.contains(text("przekazuje odpad\n</p><p>Firma</p>")));
+            QVERIFY(handed.contains(text("przejmuje odpad\n</p><p>Odbiorca</p>")));
             QVERIFY(handed.contains(text("<td><p align='center'> Marzec </p></td><td><p align='center'>3,000"
                                          "</p></td><td><p align='center'>GD 3</p></td>")));
             QVERIFY(handed.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p>4/2019</p></td>")));
@@ -227,8 +227,8 @@ private slots:
         values.insert(QStringLiteral("owners"), QVariant::fromValue(QList<int>{7}));
         const Document::PageList pages = ComplexTakeWasteCard2105().prepare(values);
         QCOMPARE(captions(pages), QStringList({"Dokument 1: 010100", "Dokument 2: 010100"}));
-        QVERIFY(pages.at(0).second.contains(text("transportującego odpad\n\n<p>Siódmy</p>")));
-        QVERIFY(pages.at(1).second.contains(text("przejmuje odpad\n\n<p>Siódmy</p>")));
+        QVERIFY(pages.at(0).second.contains(text("transportującego odpad\n</p><p>Siódmy</p>")));
+        QVERIFY(pages.at(1).second.contains(text("przejmuje odpad\n</p><p>Siódmy</p>")));
 
         values.insert(QStringLiteral("wastes"), QVariant::fromValue(QList<int>{Paper}));
         QVERIFY(ComplexTakeWasteCard2105().prepare(values).isEmpty());

@@ -38,9 +38,9 @@ QSqlRecord owner(const char *name)
 // heading of the wastes and the wastes' table.
 enum HeaderTable { CardHeadingTable, NumberTable, PartiesTable, WastesHeadingTable, WastesTable };
 
-// A party's text as the parties hold it: plain, its cell writes its
-// paragraph.
-QString partyText(const QString &value)
+// A party's text as the parties hold it: plain, its cell writes it in a
+// small paragraph.
+QString small(const QString &value)
 {
     return value;
 }
@@ -361,62 +361,62 @@ private slots:
     {
         const CardParties2020 p =
                 TakeWasteCard2020::handedOverParties(company(), owner("Przewoźnik"), owner("Odbiorca"));
-        QCOMPARE(p.sender.name, partyText("Firma &lt;Eko&gt; & syn"));
-        QCOMPARE(p.sender.address, partyText("Lipowa 5/2\n26-600 Radom"));
-        QCOMPARE(p.sender.placeNumber, partyText("Z-1"));
-        QCOMPARE(p.sender.placeName, partyText(text("Zakład")));
+        QCOMPARE(p.sender.name, small("Firma &lt;Eko&gt; & syn"));
+        QCOMPARE(p.sender.address, small("Lipowa 5/2\n26-600 Radom"));
+        QCOMPARE(p.sender.placeNumber, small("Z-1"));
+        QCOMPARE(p.sender.placeName, small(text("Zakład")));
         QCOMPARE(p.sender.placeAddress, text("Polna 12\n90-001 Łódź"));
-        QCOMPARE(p.sender.registerNumber, partyText("000012345"));
-        QCOMPARE(p.sender.nip, partyText("5250001009"));
-        QCOMPARE(p.sender.nipEu, partyText("PL5250001009"));
-        QCOMPARE(p.wasteGenerationPlace, partyText("mazowieckie, Radom"));
-        QCOMPARE(p.wasteGenerationPlaceInfo, partyText("hala 2"));
-        QCOMPARE(p.transporter.name, partyText(text("Przewoźnik")));
-        QCOMPARE(p.transporter.address, partyText(text("Przewoźnik ul.\n00-001 Warszawa")));
-        QCOMPARE(p.transporter.registerNumber, partyText(text("Przewoźnik nr")));
-        QCOMPARE(p.transporter.nip, partyText(text("Przewoźnik nip")));
-        QCOMPARE(p.transporter.nipEu, partyText(text("Przewoźnik eu")));
-        QCOMPARE(p.receiver.name, partyText("Odbiorca"));
-        QCOMPARE(p.receiver.address, partyText("Odbiorca ul.\n00-001 Warszawa"));
-        QCOMPARE(p.receiver.placeNumber, partyText("Odbiorca numer"));
-        QCOMPARE(p.receiver.placeName, partyText("Odbiorca miejsce"));
+        QCOMPARE(p.sender.registerNumber, small("000012345"));
+        QCOMPARE(p.sender.nip, small("5250001009"));
+        QCOMPARE(p.sender.nipEu, small("PL5250001009"));
+        QCOMPARE(p.wasteGenerationPlace, small("mazowieckie, Radom"));
+        QCOMPARE(p.wasteGenerationPlaceInfo, small("hala 2"));
+        QCOMPARE(p.transporter.name, small(text("Przewoźnik")));
+        QCOMPARE(p.transporter.address, small(text("Przewoźnik ul.\n00-001 Warszawa")));
+        QCOMPARE(p.transporter.registerNumber, small(text("Przewoźnik nr")));
+        QCOMPARE(p.transporter.nip, small(text("Przewoźnik nip")));
+        QCOMPARE(p.transporter.nipEu, small(text("Przewoźnik eu")));
+        QCOMPARE(p.receiver.name, small("Odbiorca"));
+        QCOMPARE(p.receiver.address, small("Odbiorca ul.\n00-001 Warszawa"));
+        QCOMPARE(p.receiver.placeNumber, small("Odbiorca numer"));
+        QCOMPARE(p.receiver.placeName, small("Odbiorca miejsce"));
         QCOMPARE(p.receiver.placeAddress, QStringLiteral("Odbiorca plac\n00-002 Kielce"));
-        QCOMPARE(p.receiver.registerNumber, partyText("Odbiorca nr"));
-        QCOMPARE(p.receiver.nip, partyText("Odbiorca nip"));
-        QCOMPARE(p.receiver.nipEu, partyText("Odbiorca eu"));
+        QCOMPARE(p.receiver.registerNumber, small("Odbiorca nr"));
+        QCOMPARE(p.receiver.nip, small("Odbiorca nip"));
+        QCOMPARE(p.receiver.nipEu, small("Odbiorca eu"));
     }
 
     void partiesOfACardTakenOver()
     {
         const CardParties2020 p =
                 TakeWasteCard2020::takenOverParties(owner("Nadawca"), owner("Przewoźnik"), company());
-        QCOMPARE(p.sender.name, partyText("Nadawca"));
-        QCOMPARE(p.sender.address, partyText("Nadawca ul.\n00-001 Warszawa"));
-        QCOMPARE(p.sender.placeNumber, partyText("Nadawca numer"));
-        QCOMPARE(p.sender.placeName, partyText("Nadawca miejsce"));
+        QCOMPARE(p.sender.name, small("Nadawca"));
+        QCOMPARE(p.sender.address, small("Nadawca ul.\n00-001 Warszawa"));
+        QCOMPARE(p.sender.placeNumber, small("Nadawca numer"));
+        QCOMPARE(p.sender.placeName, small("Nadawca miejsce"));
         QCOMPARE(p.sender.placeAddress, QStringLiteral("Nadawca plac\n00-002 Kielce"));
-        QCOMPARE(p.sender.registerNumber, partyText("Nadawca nr"));
-        QCOMPARE(p.sender.nip, partyText("Nadawca nip"));
-        QCOMPARE(p.sender.nipEu, partyText("Nadawca eu"));
+        QCOMPARE(p.sender.registerNumber, small("Nadawca nr"));
+        QCOMPARE(p.sender.nip, small("Nadawca nip"));
+        QCOMPARE(p.sender.nipEu, small("Nadawca eu"));
         // The company's place of waste generation describes the receiver.
-        QCOMPARE(p.wasteGenerationPlace, partyText(""));
-        QCOMPARE(p.wasteGenerationPlaceInfo, partyText("hala 2"));
-        QCOMPARE(p.transporter.name, partyText(text("Przewoźnik")));
-        QCOMPARE(p.transporter.nipEu, partyText(text("Przewoźnik eu")));
-        QCOMPARE(p.receiver.name, partyText("Firma &lt;Eko&gt; & syn"));
-        QCOMPARE(p.receiver.address, partyText("Lipowa 5/2\n26-600 Radom"));
-        QCOMPARE(p.receiver.placeNumber, partyText("Z-1"));
-        QCOMPARE(p.receiver.placeName, partyText(text("Zakład")));
+        QCOMPARE(p.wasteGenerationPlace, small(""));
+        QCOMPARE(p.wasteGenerationPlaceInfo, small("hala 2"));
+        QCOMPARE(p.transporter.name, small(text("Przewoźnik")));
+        QCOMPARE(p.transporter.nipEu, small(text("Przewoźnik eu")));
+        QCOMPARE(p.receiver.name, small("Firma &lt;Eko&gt; & syn"));
+        QCOMPARE(p.receiver.address, small("Lipowa 5/2\n26-600 Radom"));
+        QCOMPARE(p.receiver.placeNumber, small("Z-1"));
+        QCOMPARE(p.receiver.placeName, small(text("Zakład")));
         QCOMPARE(p.receiver.placeAddress, text("Polna 12\n90-001 Łódź"));
-        QCOMPARE(p.receiver.registerNumber, partyText("000012345"));
-        QCOMPARE(p.receiver.nip, partyText("5250001009"));
-        QCOMPARE(p.receiver.nipEu, partyText("PL5250001009"));
+        QCOMPARE(p.receiver.registerNumber, small("000012345"));
+        QCOMPARE(p.receiver.nip, small("5250001009"));
+        QCOMPARE(p.receiver.nipEu, small("PL5250001009"));
     }
 
     void missingParties()
     {
-        const QString empty = partyText("");
-        const QString emptyAddress = partyText("\n ");
+        const QString empty = small("");
+        const QString emptyAddress = small("\n ");
         CardParties2020 p = TakeWasteCard2020::handedOverParties(company(), QSqlRecord(), QSqlRecord());
         QCOMPARE(QStringList({p.transporter.name, p.transporter.address, p.transporter.registerNumber,
                               p.transporter.nip, p.transporter.nipEu}),
@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(QStringList({p.receiver.name, p.receiver.address, p.receiver.placeNumber, p.receiver.placeName,
                               p.receiver.placeAddress, p.receiver.registerNumber, p.receiver.nip, p.receiver.nipEu}),
                  QStringList({empty, emptyAddress, empty, empty, "\n ", empty, empty, empty}));
-        QCOMPARE(p.sender.name, partyText("Firma &lt;Eko&gt; & syn"));
+        QCOMPARE(p.sender.name, small("Firma &lt;Eko&gt; & syn"));
         // A company that gives the place of its services or linear works ticks their box.
         QVERIFY(p.servicesOrLinear);
         QVERIFY(TakeWasteCard2020::cardHeaderAndParties(p, QVariant(), QVariant())
@@ -435,11 +435,11 @@ private slots:
         QCOMPARE(QStringList({p.sender.name, p.sender.address, p.sender.placeNumber, p.sender.placeName,
                               p.sender.placeAddress, p.sender.registerNumber, p.sender.nip, p.sender.nipEu}),
                  QStringList({empty, emptyAddress, empty, empty, "\n ", empty, empty, empty}));
-        QCOMPARE(p.wasteGenerationPlaceInfo, partyText("hala 2"));
+        QCOMPARE(p.wasteGenerationPlaceInfo, small("hala 2"));
 
         // Without the company record its address keeps the blanks of its form.
         p = TakeWasteCard2020::takenOverParties(owner("Nadawca"), owner("Przewoźnik"), QSqlRecord());
-        QCOMPARE(p.receiver.address, partyText(" \n "));
+        QCOMPARE(p.receiver.address, small(" \n "));
         QCOMPARE(p.receiver.placeAddress, QStringLiteral(" \n "));
         QCOMPARE(p.wasteGenerationPlaceInfo, empty);
     }
@@ -461,9 +461,9 @@ private slots:
         QTest::addColumn<QVariant>("house");
         QTest::addColumn<QVariant>("flat");
         QTest::addColumn<QString>("address");
-        QTest::newRow("house and flat") << QVariant("5") << QVariant("2") << partyText("Lipowa 5/2\n26-600 Radom");
-        QTest::newRow("no flat") << QVariant("5") << QVariant("") << partyText("Lipowa 5\n26-600 Radom");
-        QTest::newRow("null flat") << QVariant("5") << QVariant() << partyText("Lipowa 5\n26-600 Radom");
+        QTest::newRow("house and flat") << QVariant("5") << QVariant("2") << small("Lipowa 5/2\n26-600 Radom");
+        QTest::newRow("no flat") << QVariant("5") << QVariant("") << small("Lipowa 5\n26-600 Radom");
+        QTest::newRow("null flat") << QVariant("5") << QVariant() << small("Lipowa 5\n26-600 Radom");
     }
 
     void registeredAddress()
@@ -485,7 +485,7 @@ private slots:
                               p.transporter.nip, p.transporter.nipEu}),
                  QStringList({p.receiver.name, p.receiver.address, p.receiver.registerNumber, p.receiver.nip,
                               p.receiver.nipEu}));
-        QCOMPARE(p.receiver.placeName, partyText("Eko miejsce"));
+        QCOMPARE(p.receiver.placeName, small("Eko miejsce"));
     }
 };
 
