@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -35,23 +36,19 @@ int stopWhenCancelled(void *cancelled)
     return static_cast<std::atomic<bool> *>(cancelled)->load() ? 1 : 0;
 }
 
-// The works whose events the window's thread lets through now.
-int following = 0;
-// The connection the outermost of them holds on its thread.
-const QSqlDriver *lent = nullptr;
+// The connections lent to the works whose events the window's thread lets
+// through now, one per work, the outermost first.
+std::vector<const QSqlDriver *> lent;
 // What waits for their end.
 std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
 
 } // namespace
 
-bool ListWork::running()
-{
-    return following > 0;
-}
-
 bool ListWork::holds(const QSqlDriver *driver)
 {
-    return following > 0 && driver && driver == lent && driver->thread() != QThread::currentThread();
+    // Lent and away: the work's own thread, which holds it, reads through it.
+    return driver && driver->thread() != QThread::currentThread()
+            && std::find(lent.cbegin(), lent.cend(), driver) != lent.cend();
 }
 
 void ListWork::afterwards(QObject *context, const std::function<void()> &function)
@@ -66,7 +63,7 @@ bool ListWork::run(QWidget *window, const std::function<void()> &work)
     QThread *home = QThread::currentThread();
     // A work started by an event let through while another runs waits for
     // the connection to come back.
-    while (driver && following > 0 && driver->thread() != home)
+    while (driver && !lent.empty() && driver->thread() != home)
         QThread::msleep(2);
     if (!driver || driver->thread() != home) {
         work();
@@ -95,12 +92,11 @@ bool ListWork::run(QWidget *window, const std::function<void()> &work)
     // The window goes on while the work runs; what the user does reaches
     // the window once the progress, which keeps it from the list, is there.
     {
-        if (following++ == 0)
-            lent = driver;
+        lent.push_back(driver);
         const auto followed = qScopeGuard([] {
-            if (--following > 0)
+            lent.pop_back();
+            if (!lent.empty())
                 return;
-            lent = nullptr;
             // What waited goes on, in its order, after the work.
             for (auto &[context, function] : std::exchange(waiting, {})) {
                 if (context)

@@ -28,12 +28,11 @@ public:
     // work runs here.
     static bool run(QWidget *window, const std::function<void()> &work);
 
-    // True while the window's thread lets its events through during a
-    // work: what would read the database then waits for the work's end.
-    static bool running();
     // True while a work holds the connection of the driver on its thread
     // and the window's thread lets its events through: nothing may read
-    // through that connection here until the work ends.
+    // through that connection on the asking thread until the work ends
+    // (afterwards()). False on the work's own thread, and once the
+    // connection is back on the asking thread.
     static bool holds(const QSqlDriver *driver);
     // Runs the function, queued to the context, once the works running now
     // have ended.

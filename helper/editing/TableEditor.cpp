@@ -178,7 +178,7 @@ void TableEditor::load()
     // An editor made while a list is read beside the window (its own first
     // sort, say) loads its form once the reading has given the connection
     // back: the form's fields read the database.
-    if (ListWork::running()) {
+    if (ListWork::holds(m_model->database().driver())) {
         ListWork::afterwards(this, [this] { load(); });
         return;
     }
@@ -790,7 +790,7 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
     // anew or read other rows: the row chosen is the record of its id, found
     // again among the rows the list holds then.
     const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
-    if (ListWork::running()) {
+    if (ListWork::holds(m_model->database().driver())) {
         ListWork::afterwards(this, [this, chosen] {
             const int row = heldRowOf(chosen);
             if (row >= 0)

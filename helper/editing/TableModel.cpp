@@ -188,10 +188,7 @@ void TableModel::fetchMore(const QModelIndex &parent)
     // which the list's views read meanwhile (a paint, a timer's event let
     // through), and joins them here, on the window's thread, whence the
     // base takes it.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    auto *rows = dynamic_cast<TableModelRows *>(const_cast<QSqlResult *>(query().result()));
-    QT_WARNING_POP
+    TableModelRows *rows = m_rows;
     const int wanted = rowCount() + Batch - (rows ? rows->held() : 0);
     if (rows && rows->readsOn() && wanted > 0) {
         TableModelRows::Batch batch;
@@ -357,7 +354,9 @@ bool TableModel::readRows()
         return false;
     }
     // The base's select, over no rows, drops what the list had cached
-    // (edits not written, rows inserted and written) as it does.
+    // (edits not written, rows inserted and written) as it does. The query
+    // it replaces takes the reader of the rows held with it.
+    m_rows = nullptr;
     {
         const QScopedValueRollback<bool> restoring(m_restoring, true);
         const QString kept = filter();
@@ -368,8 +367,16 @@ bool TableModel::readRows()
     ++m_reads;
     beginResetModel();
     QSqlQueryModel::setQuery(std::move(query));
+    // The query owns the reader; the model keeps its type.
+    m_rows = rows;
     endResetModel();
     return read;
+}
+
+void TableModel::clear()
+{
+    m_rows = nullptr;
+    QSqlRelationalTableModel::clear();
 }
 
 void TableModel::fetchAll()

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class TableModelRows;
+
 // The SQL model of a record editor's list, on the default connection; the
 // columns that hold numbers are right-aligned. A value written into the list
 // (a saved form) shows as one read from the database would: a date as
@@ -87,6 +89,9 @@ public:
     // Reads a batch of the rows before those the list's end holds; the
     // number of rows added before the first row held (0 when none).
     int fetchEarlier();
+
+    // Empties the model as the base does, the reader of its rows too.
+    void clear() override;
 
     // Sorts anew; a change of the order makes the list hold its start.
     void setSort(int column, Qt::SortOrder order) override;
@@ -173,6 +178,10 @@ private:
     // The statements the list has been read by, so that a batch asked for
     // of one is never read from another.
     int m_reads = 0;
+    // The reader of the rows held, made by readRows() and owned by the
+    // model's query, which readRows() alone sets (QSqlTableModel hides
+    // setQuery); none before the first select and after clear().
+    TableModelRows *m_rows = nullptr;
     // A read anew and a next batch waiting for a reading's end, each once
     // however often the views ask meanwhile.
     bool m_selectWaits = false;

@@ -2188,6 +2188,98 @@ private slots:
         QCOMPARE(across.count(), 0);
     }
 
+    // The next batch comes from the reader of the list's last select,
+    // whatever replaced the rows held before it: a select anew, another
+    // order or filter, or the list emptied and read again. An emptied list
+    // reads nothing.
+    void batchesFollowTheLastSelect_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("firstId");
+        QTest::newRow("read anew") << QStringLiteral("select") << 1;
+        QTest::newRow("another order") << QStringLiteral("sort") << 600;
+        QTest::newRow("another filter") << QStringLiteral("filter") << 101;
+        QTest::newRow("emptied, read again") << QStringLiteral("clear") << 1;
+    }
+
+    void batchesFollowTheLastSelect()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, firstId);
+        QVERIFY(addOwners(600));
+        TableModel list;
+        list.setTable(QStringLiteral("owners"));
+        list.setSort(0, Qt::AscendingOrder);
+        QVERIFY(list.select());
+        list.fetchMore();
+        QVERIFY(list.rowCount() > TableModel::Batch);
+        if (change == QLatin1String("select")) {
+            QVERIFY(list.select());
+        } else if (change == QLatin1String("sort")) {
+            list.sort(0, Qt::DescendingOrder);
+        } else if (change == QLatin1String("filter")) {
+            list.setFilter(QStringLiteral("owners.id > ?"), {100});
+        } else {
+            list.clear();
+            QCOMPARE(list.rowCount(), 0);
+            list.fetchMore();
+            QCOMPARE(list.rowCount(), 0);
+            list.setTable(QStringLiteral("owners"));
+            list.setSort(0, Qt::AscendingOrder);
+            QVERIFY(list.select());
+        }
+        QCOMPARE(list.rowCount(), TableModel::Batch);
+        list.fetchAll();
+        const int step = firstId == 600 ? -1 : 1;
+        QCOMPARE(list.rowCount(), count(QStringLiteral("owners"), firstId == 101 ? QStringLiteral("id > 100")
+                                                                                   : QStringLiteral("1")));
+        for (int row = 0; row < list.rowCount(); ++row)
+            QCOMPARE(list.index(row, 0).data().toInt(), firstId + step * row);
+    }
+
+    // What every list and editor asks before it reads: whether a reading
+    // beside the window holds the connection away from the asking thread.
+    // The reading's own thread reads through it; another connection is not
+    // held; before and after the reading nothing is.
+    void connectionHeldOnlyAwayFromTheReading()
+    {
+        const QSqlDriver *driver = QSqlDatabase::database().driver();
+        QVERIFY(!ListWork::holds(driver));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(other.open());
+            QWidget window;
+            QSemaphore asked;
+            bool onWindow = false;
+            bool otherOnWindow = true;
+            bool noneOnWindow = true;
+            bool onReading = true;
+            QMetaObject::invokeMethod(
+                    &window,
+                    [&] {
+                        onWindow = ListWork::holds(driver);
+                        otherOnWindow = ListWork::holds(other.driver());
+                        noneOnWindow = ListWork::holds(nullptr);
+                        asked.release();
+                    },
+                    Qt::QueuedConnection);
+            const bool done = ListWork::run(&window, [&] {
+                // Bounded, so that a window that never asks fails rather than hangs.
+                asked.tryAcquire(1, 60000);
+                onReading = ListWork::holds(driver);
+            });
+            QVERIFY(done);
+            QVERIFY(onWindow);
+            QVERIFY(!otherOnWindow);
+            QVERIFY(!noneOnWindow);
+            QVERIFY(!onReading);
+            QCOMPARE(driver->thread(), QThread::currentThread());
+            QVERIFY(!ListWork::holds(driver));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+
     // A batch read beside the window (the rows the scroll bar reaches)
     // stops partway, its first rows read; meanwhile the window's thread
     // reads the rows the list holds, as a view painting does. Those rows

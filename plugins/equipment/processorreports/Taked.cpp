@@ -4,7 +4,6 @@
 #include "TableCell.h"
 #include "TableMarkup.h"
 
-#include <QSet>
 #include <QSqlQuery>
 
 Taked::Taked() = default;
@@ -103,15 +102,29 @@ QString Taked::equipmentQuery(const QDate &from, const QDate &to)
 
 QString Taked::kindsQuery(const QDate &from, const QDate &to)
 {
-    return filledIn(QStringLiteral(
-                            "SELECT w.electronicProduct_id, go.electronicManagementOperation_id, ep.electronicProduct_id "
-                            "FROM electronic_managements go CROSS JOIN electronics w ON w.id=go.electronic_id "
-                            "CROSS JOIN electronics_products ep ON ep.electronic_id=w.id "
-                            "WHERE go.electronicManagementOperation_id IN (2, 3, 13) "
-                            "AND go.date BETWEEN date('%1') AND date('%2') AND w.electronicProduct_id IS NOT NULL "
-                            "AND ep.electronicProduct_id IS NOT NULL "
-                            "ORDER BY w.electronicProduct_id, w.id, go.id, ep.id"),
-                    sqlDate(from), sqlDate(to));
+    // Each row of the inner statement is a kind met by a management; the
+    // kinds of one index and name count once per group, where they are met
+    // first: acceptances (2) before processings (3) before handovers for
+    // reuse (13), then by entry, management and link.
+    const QString step = QStringLiteral(
+            "CASE go.electronicManagementOperation_id WHEN 2 THEN 0 WHEN 3 THEN 1 ELSE 2 END");
+    return QStringLiteral("SELECT electronicProduct_id, `index`, name FROM ("
+                          "SELECT w.electronicProduct_id AS electronicProduct_id, p.`index` AS `index`, "
+                          "p.name AS name, ")
+            + step
+            + QStringLiteral(" AS step, w.id AS entry, go.id AS management, ep.id AS link, "
+                             "ROW_NUMBER() OVER (PARTITION BY w.electronicProduct_id, p.`index`, p.name ORDER BY ")
+            + step
+            + filledIn(QStringLiteral(
+                               ", w.id, go.id, ep.id) AS met "
+                               "FROM electronic_managements go CROSS JOIN electronics w ON w.id=go.electronic_id "
+                               "CROSS JOIN electronics_products ep ON ep.electronic_id=w.id "
+                               "CROSS JOIN electronic_products p ON p.id=ep.electronicProduct_id "
+                               "WHERE go.electronicManagementOperation_id IN (2, 3, 13) "
+                               "AND go.date BETWEEN date('%1') AND date('%2') "
+                               "AND w.electronicProduct_id IS NOT NULL) "
+                               "WHERE met=1 ORDER BY electronicProduct_id, step, entry, management, link"),
+                       sqlDate(from), sqlDate(to));
 }
 
 QHash<qint64, QString> Taked::processedKinds(const QDate &from, const QDate &to)
@@ -121,61 +134,11 @@ QHash<qint64, QString> Taked::processedKinds(const QDate &from, const QDate &to)
     query.setForwardOnly(true);
     if (!Sql::exec(query, kindsQuery(from, to)))
         return lines;
-    // Per group and operation (2, 3, 13), the kind ids as met first.
-    const QList<int> operations{ 2, 3, 13 };
-    QHash<qint64, QList<QList<qint64>>> met;
-    QHash<qint64, QSet<qint64>> seen[3];
-    QSet<qint64> kinds;
     while (query.next()) {
-        const qint64 group = query.value(0).toLongLong();
-        const qsizetype operation = operations.indexOf(query.value(1).toInt());
-        const qint64 kind = query.value(2).toLongLong();
-        if (operation < 0 || seen[operation][group].contains(kind))
-            continue;
-        seen[operation][group].insert(kind);
-        QList<QList<qint64>> &ofGroup = met[group];
-        ofGroup.resize(operations.size());
-        ofGroup[operation].append(kind);
-        kinds.insert(kind);
-    }
-    query.finish();
-    if (kinds.isEmpty())
-        return lines;
-
-    // The index and name of each kind; kinds of one index and name print once.
-    QHash<qint64, QPair<QVariant, QVariant>> products;
-    if (!Sql::exec(query, QStringLiteral("SELECT id, `index`, name FROM electronic_products WHERE id IN (%1)")
-                                  .arg(Sql::idList(kinds.values()))))
-        return lines;
-    while (query.next())
-        products.insert(query.value(0).toLongLong(), { query.value(1), query.value(2) });
-    // A kind's index and name as SQL's DISTINCT tells them apart: a number
-    // by its value, a text as text, NULL as NULL.
-    const auto key = [](const QPair<QVariant, QVariant> &product) {
-        QString text;
-        for (const QVariant &value : { product.first, product.second }) {
-            if (value.isNull())
-                text += QStringLiteral("n;");
-            else if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
-                text += QStringLiteral("t%1;").arg(value.toString().size()) + value.toString();
-            else
-                text += QStringLiteral("v") + QString::number(value.toDouble(), 'g', 17) + QLatin1Char(';');
-        }
-        return text;
-    };
-    for (auto group = met.cbegin(); group != met.cend(); ++group) {
-        QStringList texts;
-        QSet<QString> printed;
-        for (const QList<qint64> &ofOperation : group.value()) {
-            for (const qint64 kind : ofOperation) {
-                const auto product = products.constFind(kind);
-                if (product != products.cend() && !printed.contains(key(*product))) {
-                    printed.insert(key(*product));
-                    texts.append(filledIn(QStringLiteral("%1 %2"), product->first, product->second));
-                }
-            }
-        }
-        lines.insert(group.key(), texts.join(QLatin1Char('\n')));
+        QString &text = lines[query.value(0).toLongLong()];
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += filledIn(QStringLiteral("%1 %2"), query.value(1), query.value(2));
     }
     return lines;
 }

@@ -28,15 +28,15 @@ public:
     // accepted (operation 2) as weightA, processed (3) as weightB, passed on
     // for reuse (13) as weightC.
     static QString equipmentQuery(const QDate &from, const QDate &to);
-    // The statement of the kinds: every kind of every entry of a group with
-    // a management of operation 2, 3 or 13 in the period, as group, operation
-    // and kind, read through the managements once, each group's entries in
-    // the order of their ids, then of their managements and their kinds.
+    // The statement of the kinds: per group of an entry with a management of
+    // operation 2, 3 or 13 in the period, the index and name of every kind
+    // of its entries once, where it is met first: the kinds of its
+    // acceptances (2), then of its processings (3) and its handovers for
+    // reuse (13) not listed yet, each in the order of the entries' ids, then
+    // of their managements and their kinds; kinds of one index and name
+    // (as SQL tells values apart) count as one.
     static QString kindsQuery(const QDate &from, const QDate &to);
-    // The kinds of each group of kindsQuery, one "index name" a line: first
-    // those of its acceptances (2), then of its processings (3) and its
-    // handovers for reuse (13) not listed yet, each in the order the
-    // statement meets them, as one statement per group gave them.
+    // The kinds of each group of kindsQuery, one "index name" a line.
     static QHash<qint64, QString> processedKinds(const QDate &from, const QDate &to);
     // The sums per catalogue waste of the weights of the waste operations of
     // the type dated in the period, with the waste's code and name.

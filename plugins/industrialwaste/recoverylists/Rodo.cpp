@@ -12,6 +12,7 @@
 #include "PageEntries.h"
 #include "Sql.h"
 #include "TableMarkup.h"
+#include "ValuePack.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -63,17 +64,24 @@ PageEntries Rodo::entries(const Values &values)
                          HouseNumber::join(text("baseLocaleNumberA"), text("baseLocaleNumberB"))})
             + paragraph({text("baseCode"), text("baseCity")});
 
+    // An entry keeps its owner's id; the owner's row is read when the page
+    // is shown. The catalogue may hold a hundred thousand owners with long
+    // names and notes, whose rows kept whole would cost the list hundreds of
+    // megabytes before its first page.
+    PageEntries pages([day, administrator](const QByteArray &kept) {
+        ValuePack pack(kept);
+        return page(Document::owner(pack.take().toInt()), day, administrator);
+    });
     QSqlQuery owners;
     owners.setForwardOnly(true);
-    if (!Sql::exec(owners, QStringLiteral("SELECT * FROM owners ORDER BY id")))
-        return PageEntries();
-    const int name = owners.record().indexOf(QStringLiteral("name"));
-    return PageEntries::ofRows(
-            owners,
-            [name](const QSqlQuery &owner, int number) {
-                return filledIn(QStringLiteral("Dokument %1: %2"), number, owner.value(name));
-            },
-            [day, administrator](const QSqlRecord &owner) { return page(owner, day, administrator); });
+    if (!Sql::exec(owners, QStringLiteral("SELECT id, name FROM owners ORDER BY id")))
+        return pages;
+    while (owners.next() && pages.carryOn()) {
+        ValuePack kept;
+        kept.add(owners.value(0));
+        pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1, owners.value(1)), kept.data());
+    }
+    return pages;
 }
 
 QString Rodo::page(const QSqlRecord &owner, const QDate &day, const QString &administrator)

@@ -1,23 +1,90 @@
 #pragma once
 
-#include <QRegularExpression>
+#include "CellTexts.h"
+#include "MarkupCells.h"
+
 #include <QString>
 #include <QStringList>
 
-// The rows of plain cells "<td><p>…</p></td>" with exactly the given number
-// of cells in a page's markup, each as its cells joined by "|".
-inline QStringList plainRows(const QString &markup, int cells)
+// The rows of a table (head rows left out) whose cells are each one
+// paragraph of text aligned as given, in order ("" for a paragraph without
+// alignment), and nothing else: no attribute of the cell, none but the
+// alignment of the paragraph. Each row as its cells' texts.
+inline QList<QStringList> alignedCells(const MarkupCells::Table &table, const QStringList &alignments)
 {
-    const QRegularExpression row(QStringLiteral("<tr>((?:<td><p>[^<]*</p></td>){%1})</tr>").arg(cells));
-    static const QRegularExpression cell(QStringLiteral("<td><p>([^<]*)</p></td>"));
-    QStringList rows;
-    for (auto match = row.globalMatch(markup); match.hasNext();) {
-        QStringList values;
-        for (auto inner = cell.globalMatch(match.next().captured(1)); inner.hasNext();)
-            values.append(inner.next().captured(1));
-        rows.append(values.join(QLatin1Char('|')));
+    const auto aligned = [](const MarkupCells::Cell &cell, const QString &alignment) {
+        if (!cell.attributes.isEmpty() || cell.paragraphs != 1 || !cell.checks.isEmpty())
+            return false;
+        QMap<QString, QString> expected;
+        if (!alignment.isEmpty())
+            expected.insert(QStringLiteral("align"), alignment);
+        return cell.paragraphAttributes.first() == expected;
+    };
+    QList<QStringList> rows;
+    for (const MarkupCells::Row &row : table) {
+        if (row.head || row.cells.size() != alignments.size())
+            continue;
+        bool matches = true;
+        for (int i = 0; matches && i < row.cells.size(); ++i)
+            matches = aligned(row.cells.at(i), alignments.at(i));
+        if (matches)
+            rows.append(MarkupCells::texts(row));
     }
     return rows;
+}
+
+// Those rows of every table of a page's markup.
+inline QList<QStringList> alignedCells(const QString &markup, const QStringList &alignments)
+{
+    QList<QStringList> rows;
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup))
+        rows += alignedCells(table, alignments);
+    return rows;
+}
+
+// Those rows, each as its cells' texts joined by "|".
+inline QStringList alignedRows(const MarkupCells::Table &table, const QStringList &alignments)
+{
+    QStringList rows;
+    for (const QStringList &row : alignedCells(table, alignments))
+        rows.append(row.join(QLatin1Char('|')));
+    return rows;
+}
+
+inline QStringList alignedRows(const QString &markup, const QStringList &alignments)
+{
+    QStringList rows;
+    for (const QStringList &row : alignedCells(markup, alignments))
+        rows.append(row.join(QLatin1Char('|')));
+    return rows;
+}
+
+// The rows of plain cells (one paragraph of text, no attribute) with exactly
+// the given number of cells, each as its cells' texts joined by "|".
+inline QStringList plainRows(const MarkupCells::Table &table, int cells)
+{
+    return alignedRows(table, QStringList(QList<QString>(cells)));
+}
+
+// Those rows of every table of a page's markup.
+inline QStringList plainRows(const QString &markup, int cells)
+{
+    return alignedRows(markup, QStringList(QList<QString>(cells)));
+}
+
+// The text after the label of the first cell of the page's tables that
+// begins with it; empty for none.
+inline QString labelledValue(const QString &markup, const QString &label)
+{
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
+        for (const MarkupCells::Row &row : table) {
+            for (const MarkupCells::Cell &cell : row.cells) {
+                if (cell.text.startsWith(label))
+                    return cell.text.mid(label.size());
+            }
+        }
+    }
+    return QString();
 }
 
 // The part of the markup from the caption (or any marker) to the end of its

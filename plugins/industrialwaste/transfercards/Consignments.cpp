@@ -10,7 +10,6 @@
 #include <QList>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStringList>
 
 #include <memory>
 
@@ -37,24 +36,15 @@ QString Consignments::wasteFilter(const Document::Values &values)
 
 QString Consignments::idFilter(const Document::Values &values, const QString &key, const char *column)
 {
-    const QString ids = idList(values, key);
+    const QString ids = Sql::idList(ParameterKeys::idsOf(values, key));
     return ids.isEmpty() ? QString() : QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), ids);
 }
 
 QString Consignments::ownerFilter(const Document::Values &values)
 {
-    const QString ids = idList(values, ParameterKeys::Owners);
+    const QString ids = Sql::idList(ParameterKeys::idsOf(values, ParameterKeys::Owners));
     return ids.isEmpty() ? QString()
                          : QStringLiteral("AND ( x.ownerA_id IN(%1) OR x.ownerB_id IN(%1) ) ").arg(ids);
-}
-
-QString Consignments::idList(const Document::Values &values, const QString &key)
-{
-    // A missing key or a value of another type counts as an empty list.
-    QStringList ids;
-    for (const int id : ParameterKeys::idsOf(values, key))
-        ids.append(QString::number(id));
-    return ids.join(QLatin1Char(','));
 }
 
 void Consignments::fillWorkingTable(const QString &create, const QString &receipts,

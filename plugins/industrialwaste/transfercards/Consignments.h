@@ -92,5 +92,4 @@ private:
     // failed (logged).
     static bool firstWaste(const QDate &from, const QDate &to, const QString &wasteFilter,
                            const QString &ownerFilter, bool &ofNoWaste, QVariant &waste);
-    static QString idList(const Document::Values &values, const QString &key);
 };

@@ -1,6 +1,5 @@
 #include "RecyclingAmount.h"
 
-#include "Markup.h"
 #include "PrintedSum.h"
 #include "ProductRuns.h"
 #include "Sql.h"
@@ -34,9 +33,9 @@ QString day(const QDate &date)
     return date.toString(Qt::ISODate);
 }
 
-// A plain cell per value, printed as Document::valueText prints it and not escaped:
-// the texts among the values are escaped by the caller, and a level above
-// 100 % prints as ">100".
+// A plain cell per figure the report computes (a number, a mass, a level,
+// the unit), printed as Document::valueText prints it and not escaped: a
+// level above 100 % prints as ">100".
 QString valueCells(const QVariantList &values)
 {
     const TableCell plain;
@@ -44,11 +43,6 @@ QString valueCells(const QVariantList &values)
     for (const QVariant &value : values)
         markup += plain.text(Document::valueText(value));
     return markup;
-}
-
-QString cellRow(const QVariantList &values)
-{
-    return TableMarkup::row(valueCells(values));
 }
 
 // The last head row of tables 1.1 and 3: the masses recovered and recycled
@@ -139,13 +133,13 @@ QString RecyclingAmount::blankForm()
 {
     QString markup = recyclingReportHead(QVariant(), QVariant()) + packagingSectionHead();
     for (int row = 0; row < 6; ++row)
-        markup += packagingRow(QVariantList(14));
+        markup += packagingRow(QVariant(), QVariant(), QVariantList(12));
     markup += TableMarkup::tableClose() + QStringLiteral("<break/>") + ProductionPriceAmount::packagingRecoveryTableHead();
     for (const ProductionPriceAmount::RecoveryRow &row : ProductionPriceAmount::packagingRecoveryRows())
         markup += ProductionPriceAmount::packagingRecoveryRow(row.kind, QVariantList(8), row.wide, row.groupLabel);
     markup += QStringLiteral("</table><break/>") + productRecoveryTableHead();
     for (int row = 0; row < 6; ++row)
-        markup += productRecoveryRow(QVariantList(14));
+        markup += productRecoveryRow(QVariant(), QVariant(), QVariant(), QVariantList(11));
     markup += QStringLiteral("</table><break/><h2>Dział 2. Wpływy z opłaty produktowej</h2>");
     for (const QString &caption : {QStringLiteral("2.1 Opakowania"), QStringLiteral("2.2 Produkty")}) {
         markup += incomeTableHead(caption);
@@ -161,10 +155,10 @@ QString RecyclingAmount::packagingRows(const QDate &from, const QDate &to)
     QString markup;
     const QString none = QStringLiteral("-");
     ProductRuns::walk(filledIn(runStatement(Packaging), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
-        markup += packagingRow({number, run.name, run.placed, run.placedMultiMaterial, none, none, run.recovery,
-                                run.recoveryInYear, run.recycling, run.recyclingInYear,
-                                ProductRuns::level(run.recoveryLevel), ProductRuns::level(run.recyclingLevel), none,
-                                none});
+        markup += packagingRow(number, run.name,
+                               {run.placed, run.placedMultiMaterial, none, none, run.recovery, run.recoveryInYear,
+                                run.recycling, run.recyclingInYear, ProductRuns::level(run.recoveryLevel),
+                                ProductRuns::level(run.recyclingLevel), none, none});
     });
     return markup;
 }
@@ -232,10 +226,10 @@ QString RecyclingAmount::productRows(const QDate &from, const QDate &to)
     QString markup;
     const QString none = QStringLiteral("-");
     ProductRuns::walk(filledIn(runStatement(Products), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
-        markup += productRecoveryRow({number, run.name, run.pkwiu, run.placed, none, none, run.recovery,
-                                      run.recoveryInYear, run.recycling, run.recyclingInYear,
-                                      ProductRuns::level(run.recoveryLevel), ProductRuns::level(run.recyclingLevel),
-                                      none, none});
+        markup += productRecoveryRow(number, run.name, run.pkwiu,
+                                     {run.placed, none, none, run.recovery, run.recoveryInYear, run.recycling,
+                                      run.recyclingInYear, ProductRuns::level(run.recoveryLevel),
+                                      ProductRuns::level(run.recyclingLevel), none, none});
     });
     return markup;
 }
@@ -342,12 +336,10 @@ QString RecyclingAmount::packagingSectionHead()
             + TableMarkup::row(inYearHeads(column)));
 }
 
-QString RecyclingAmount::packagingRow(const QVariantList &values)
+QString RecyclingAmount::packagingRow(const QVariant &number, const QVariant &name, const QVariantList &figures)
 {
-    QVariantList cells = values;
-    if (cells.size() > 1)
-        cells[1] = Markup::escape(cells.at(1));
-    return cellRow(cells);
+    const TableCell text;
+    return TableMarkup::row(valueCells({number}) + text.value(name) + valueCells(figures));
 }
 
 QString RecyclingAmount::productRecoveryTableHead()
@@ -375,12 +367,13 @@ QString RecyclingAmount::productRecoveryTableHead()
             + TableMarkup::row(inYearHeads(TableCell::form().width(6))));
 }
 
-QString RecyclingAmount::productRecoveryRow(const QVariantList &values)
+QString RecyclingAmount::productRecoveryRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
+                                            const QVariantList &figures)
 {
-    QVariantList cells{values.value(0), Markup::escape(values.value(1)), Markup::escape(values.value(2))};
-    cells.append(values.value(0).isNull() ? QString() : QStringLiteral("szt."));
-    cells.append(values.mid(3, 11));
-    return cellRow(cells);
+    const TableCell text;
+    return TableMarkup::row(valueCells({number}) + text.value(name) + text.value(pkwiu)
+                            + valueCells({number.isNull() ? QString() : QStringLiteral("szt.")})
+                            + valueCells(figures));
 }
 
 QString RecyclingAmount::incomeTableHead(const QString &caption)

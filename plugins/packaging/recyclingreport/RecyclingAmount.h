@@ -44,9 +44,9 @@ public:
 
     // The heading of section 1 and the head of "1.1 Opakowania"; the table stays open.
     static QString packagingSectionHead();
-    // One row of table 1.1, one cell per each of the fourteen values; the
-    // name (the second) is escaped.
-    static QString packagingRow(const QVariantList &values);
+    // One row of table 1.1: the number, the name (a text, escaped) and a
+    // cell per each of the twelve figures (masses, levels, "-"), as they are.
+    static QString packagingRow(const QVariant &number, const QVariant &name, const QVariantList &figures);
 
     // The eight values of a row of the table by material for the packaging
     // group (the parent of its packaging products) in the period: the sums
@@ -57,10 +57,11 @@ public:
 
     // The heading and the head of "Tabela 3 - Produkty"; the table stays open.
     static QString productRecoveryTableHead();
-    // One row of the products table from fourteen values: the number, the
-    // name and the PKWiU symbol (both escaped), the unit "szt." for a row
-    // with a number, then the eleven values of the masses and levels.
-    static QString productRecoveryRow(const QVariantList &values);
+    // One row of the products table: the number, the name and the PKWiU
+    // symbol (texts, escaped), the unit "szt." for a row with a number,
+    // then a cell per each of the eleven figures of the masses and levels.
+    static QString productRecoveryRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
+                                      const QVariantList &figures);
 
     // The caption and the head of an income table; the table stays open.
     static QString incomeTableHead(const QString &caption);

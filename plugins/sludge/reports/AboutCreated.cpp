@@ -262,34 +262,37 @@ QString AboutCreated::groupQuery(const QDate &from, const QDate &to)
 
 QString AboutCreated::sludgeCompositionQuery(const QSqlRecord &group, const QDate &from, const QDate &to)
 {
+    const QString period = QStringLiteral(" s.date BETWEEN date('%1') AND date('%2')").arg(isoDay(from), isoDay(to));
+    // The ids in which the group's records may differ (the plant, the
+    // place, the decisions) are those of its first record: the first of
+    // its first day, of the lowest plant (none first), then entered first.
     QString statement = QStringLiteral(
-            "SELECT s.ownerA_id AS ownerA_id, s.ownerB_id AS ownerB_id, "
-            "s.sewageTreatmentPlant_id AS sewageTreatmentPlant_id, s.treatment_id AS treatment_id, "
-            "s.sewagePlace_id AS sewagePlace_id, s.sewageType_id AS sewageType_id, "
-            "s.sewageDecisionA_id AS sewageDecisionA_id, s.sewageDecisionB_id AS sewageDecisionB_id, "
+            "SELECT f.ownerA_id AS ownerA_id, f.ownerB_id AS ownerB_id, "
+            "f.sewageTreatmentPlant_id AS sewageTreatmentPlant_id, f.treatment_id AS treatment_id, "
+            "f.sewagePlace_id AS sewagePlace_id, f.sewageType_id AS sewageType_id, "
+            "f.sewageDecisionA_id AS sewageDecisionA_id, f.sewageDecisionB_id AS sewageDecisionB_id, "
             "t.isolationA AS isolationA, t.isolationB AS isolationB, "
-            "SUM(s.weightA) AS weightA, SUM(s.weightB) AS weightB, "
+            "g.weightA AS weightA, g.weightB AS weightB, "
             "t.formC AS formC, t.formA AS formA, t.formB AS formB");
-    // The lowest, highest and average value of every measured property, in
-    // the order of the composition rows.
+    // The masses of all the group's records, and the lowest, highest and
+    // average value of every measured property, in the order of the
+    // composition rows.
+    QString aggregates = QStringLiteral("SUM(s.weightA) AS weightA, SUM(s.weightB) AS weightB");
     for (const CompositionLine &line : compositionLines()) {
         if (line.kind != CompositionLine::Values && line.kind != CompositionLine::ValuePair)
             continue;
-        for (const QString &column : line.columns)
-            statement += QStringLiteral(", min(t.%1) AS %1min, max(t.%1) AS %1max, avg(t.%1) AS %1avg")
-                                 .arg(column);
+        for (const QString &column : line.columns) {
+            statement += QStringLiteral(", g.%1min AS %1min, g.%1max AS %1max, g.%1avg AS %1avg").arg(column);
+            aggregates += QStringLiteral(", min(t.%1) AS %1min, max(t.%1) AS %1max, avg(t.%1) AS %1avg")
+                                  .arg(column);
+        }
     }
-    // The ids that differ among the group's records (the decisions, the
-    // plant) are those of the record SQLite meets first on the group's first
-    // day, along the index that leads with the group's key, as when every
-    // group was read in one statement.
-    statement += QStringLiteral(" FROM sewages s, sewage_types t WHERE s.sewageType_id=t.id "
-                                "AND s.date BETWEEN date('%1') AND date('%2')")
-                         .arg(isoDay(from), isoDay(to))
-            + ofGroup(group)
-            + QStringLiteral(" GROUP BY s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id "
-                             "ORDER BY MIN(s.date), s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id");
-    return statement;
+    const QString records = QStringLiteral(" FROM sewages s, sewage_types t WHERE s.sewageType_id=t.id AND")
+            + period + ofGroup(group);
+    return statement + QStringLiteral(" FROM (SELECT ") + aggregates + records
+            + QStringLiteral(") g, (SELECT s.*") + records
+            + QStringLiteral(" ORDER BY s.date, s.sewageTreatmentPlant_id, s.id LIMIT 1) f, sewage_types t "
+                             "WHERE t.id=f.sewageType_id");
 }
 
 QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const QVariant &producer,

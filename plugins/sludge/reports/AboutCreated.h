@@ -113,9 +113,12 @@ public:
     // period would be read by a jump of its own.
     static QString groupQuery(const QDate &from, const QDate &to);
     // The statement of one group's page (its key as groupQuery gives it):
-    // the ids of the group's records, the flags of its type, its masses and
-    // the lowest, highest and average value of every measured property. The
-    // group's records are read along the index that leads with its key.
+    // the ids of the group's first record (of its first day, the lowest
+    // plant, none first, then the one entered first), the flags of its
+    // type, the masses of all its records and the lowest, highest and
+    // average value of every measured property; no row for a group without
+    // records. The group's records are read along the index that leads with
+    // its key.
     static QString sludgeCompositionQuery(const QSqlRecord &group, const QDate &from, const QDate &to);
     // The statement of a page's application rows: every land holder supplied
     // in the period by the producer with the sludge type and treatment, one

@@ -159,14 +159,14 @@ inline void purposeRows()
 }
 
 // For a row of purposeRows(): adds a record of the row's purpose and gives
-// the cell the documents must print for it; a null text when it failed.
+// the text the documents must print for it; a null text when it failed.
 inline QString addPurposeRecord()
 {
     QFETCH(QVariant, target);
     QFETCH(QString, printed);
     if (!addRecord(1, "2024-03-05", { { "target", target } }))
         return QString();
-    return QStringLiteral("<td><p>%1</p></td>").arg(printed);
+    return printed.isNull() ? QStringLiteral("") : printed;
 }
 
 // The pieces of a markup text that the expression matches, in order.

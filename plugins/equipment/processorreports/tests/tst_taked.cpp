@@ -172,6 +172,44 @@ private slots:
                                       "1,000", "0,000" }) });
     }
 
+    // A group's kinds each once, where they are met first: acceptances,
+    // then processings, then handovers for reuse, each by entry and link;
+    // kinds of one index and name once; a link to no kind prints nothing.
+    void kindsOnceWhereMetFirst_data()
+    {
+        QTest::addColumn<QString>("links");
+        QTest::addColumn<QString>("managements");
+        QTest::addColumn<QString>("kinds");
+        QTest::newRow("handover after processing")
+                << "(11, 9002), (12, 9001)" << "(11, 13), (12, 3)" << "X1 Pierwszy\nX2 Drugi";
+        QTest::newRow("one index and name once")
+                << "(11, 9001), (11, 9003), (12, 9002)" << "(12, 2), (11, 2)" << "X1 Pierwszy\nX2 Drugi";
+        QTest::newRow("by entry, then by link")
+                << "(12, 9001), (11, 9002), (11, 9001)" << "(12, 2), (11, 2)" << "X2 Drugi\nX1 Pierwszy";
+        QTest::newRow("accepted after processed")
+                << "(11, 9001), (12, 9002)" << "(11, 3), (12, 2), (11, 13)" << "X2 Drugi\nX1 Pierwszy";
+        QTest::newRow("a link to no kind") << "(11, 99999), (11, 9002)" << "(11, 2)" << "X2 Drugi";
+    }
+
+    void kindsOnceWhereMetFirst()
+    {
+        QFETCH(QString, links);
+        QFETCH(QString, managements);
+        QFETCH(QString, kinds);
+        QVERIFY(ModuleDatabase::run(
+                { "INSERT INTO electronic_products(id, `index`, name) VALUES"
+                  "(9001, 'X1', 'Pierwszy'), (9002, 'X2', 'Drugi'), (9003, 'X1', 'Pierwszy')",
+                  "INSERT INTO electronics(id, electronicProduct_id) VALUES(11, 201), (12, 201)",
+                  "INSERT INTO electronics_products(electronic_id, electronicProduct_id) VALUES" + links,
+                  "INSERT INTO electronic_managements(electronic_id, electronicManagementOperation_id) VALUES"
+                          + managements,
+                  "UPDATE electronic_managements SET date='2024-02-01', weight=1" }));
+        Taked report;
+        const Rows rows = tables(page(report, From, To)).at(2).mid(2);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(1), kinds);
+    }
+
     void wastes()
     {
         QVERIFY(ModuleDatabase::run(fixture()));

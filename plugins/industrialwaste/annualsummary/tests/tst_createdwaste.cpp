@@ -2,27 +2,25 @@
 #include "annualsummary/CreatedWaste.h"
 #include "frame/SourceText.h"
 
-#include "TestMain.h"
+#include "testing/PlainRows.h"
 
-#include <QRegularExpression>
+#include "CellForms.h"
+#include "TestMain.h"
 
 namespace {
 
 // The data rows of the page as "code|kind|mass|dry mass", checking that
-// they are numbered 1, 2, 3 ...
+// they are numbered 1, 2, 3 ...: number and code centred, the kind without
+// alignment, the masses right.
 QStringList wasteRows(const QString &page)
 {
-    static const QRegularExpression row(QStringLiteral(
-            "<tr><td><p align=\"center\">(\\d+)</p></td><td><p align=\"center\">([^<]*)</p></td>"
-            "<td><p>([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td></tr>"));
     QStringList rows;
-    for (auto match = row.globalMatch(page); match.hasNext();) {
-        const auto next = match.next();
-        if (next.captured(1).toInt() != rows.size() + 1)
-            return {QStringLiteral("row number %1").arg(next.captured(1))};
-        rows.append(QStringList({next.captured(2), next.captured(3), next.captured(4),
-                                 next.captured(5)})
-                            .join(QLatin1Char('|')));
+    for (const QString &row : alignedRows(page, {QStringLiteral("center"), QStringLiteral("center"), QString(),
+                                                 QStringLiteral("right"), QStringLiteral("right")})) {
+        const QString number = row.section(QLatin1Char('|'), 0, 0);
+        if (number != QString::number(rows.size() + 1))
+            return {QStringLiteral("row number %1").arg(number)};
+        rows.append(row.section(QLatin1Char('|'), 1));
     }
     return rows;
 }
@@ -69,7 +67,7 @@ private slots:
         QTest::addColumn<QString>("sumRow");
         QTest::addColumn<QStringList>("installationNames");
 
-        const QStringList lastYear{text("01 01 01|Nowa &lt;1&gt;|3,000|0,500"),
+        const QStringList lastYear{text("01 01 01|Nowa <1>|3,000|0,500"),
                                    text("02 02 02|Nowa 2|0,000|"), text("03 03 03|Nowa 3|0,000|")};
         const QString lastYearLine = text("Informacja za rok: 2024");
         QTest::newRow("no dates: the last year")
@@ -84,7 +82,7 @@ private slots:
         QTest::newRow("whole year 2023")
                 << QDate(2023, 1, 1) << QDate(2023, 12, 31) << false << QList<int>()
                 << text("Informacja za rok: 2023")
-                << QStringList({text("01 01 01|Nowa &lt;1&gt;|7,000|7,000"),
+                << QStringList({text("01 01 01|Nowa <1>|7,000|7,000"),
                                 text("02 02 02|Nowa 2|1,000|1,000")})
                 << QString() << QStringList();
         QTest::newRow("2023 up to 30 December")
@@ -102,12 +100,12 @@ private slots:
                 << "0,000|0,000" << QStringList();
         QTest::newRow("chosen installations, in the list's order")
                 << QDate() << QDate() << false << QList<int>({902, 901}) << lastYearLine
-                << QStringList({text("01 01 01|Nowa &lt;1&gt;|3,000|0,500"),
+                << QStringList({text("01 01 01|Nowa <1>|3,000|0,500"),
                                 text("03 03 03|Nowa 3|0,000|")})
                 << QString() << QStringList({text("Kocioł"), text("Piec &lt;A&gt;")});
         QTest::newRow("an installation without a row")
                 << QDate() << QDate() << false << QList<int>({901, 77}) << lastYearLine
-                << QStringList({text("01 01 01|Nowa &lt;1&gt;|1,000|0,500"),
+                << QStringList({text("01 01 01|Nowa <1>|1,000|0,500"),
                                 text("03 03 03|Nowa 3|0,000|")})
                 << QString() << QStringList({text("Piec &lt;A&gt;"), QString()});
         QTest::newRow("sum without rows")
@@ -156,14 +154,17 @@ private slots:
                 + period + QStringLiteral("</p><table><tr header=\"1\">")));
         QCOMPARE(wasteRows(page), rows);
 
-        static const QRegularExpression sumPattern(QStringLiteral(
-                "<tr><td colspan=\"3\"><p bold=\"1\">SUMA:</p></td><td><p align=\"right\">([^<]*)</p></td>"
-                "<td><p align=\"right\">([^<]*)</p></td></tr></table>"));
-        const auto sumMatch = sumPattern.match(page);
-        QCOMPARE(sumMatch.hasMatch()
-                         ? sumMatch.captured(1) + QLatin1Char('|') + sumMatch.captured(2)
-                         : QString(),
-                 sumRow);
+        // The sum closes the table: "SUMA:" bold across three columns, the
+        // sums right.
+        const CellForms::Rows table = CellForms::tables(page).value(0);
+        if (sumRow.isNull()) {
+            QVERIFY(!table.value(table.size() - 1).value(0).startsWith(QStringLiteral("SUMA")));
+        } else {
+            QCOMPARE(table.value(table.size() - 1),
+                     QStringList({QStringLiteral("SUMA:|bold span 3"),
+                                  sumRow.section(QLatin1Char('|'), 0, 0) + QStringLiteral("|right"),
+                                  sumRow.section(QLatin1Char('|'), 1, 1) + QStringLiteral("|right")}));
+        }
 
         const QString listHead
                 = text("</table><p bold=\"1\">\n\nInstalacje wytwarzające odpady: </p>");

@@ -80,10 +80,10 @@ private slots:
         QTest::addColumn<QStringList>("rows");
 
         const QStringList lastYear{
-                text("01 01 01|Nowa 1|0,000||03 03 03|Nowa &lt;3&gt;|0,300|0,100;"
+                text("01 01 01|Nowa 1|0,000||03 03 03|Nowa <3>|0,300|0,100;"
                      "02 02 02|Nowa 2|2,500|1,000|01 01 01|Nowa 1|0,400|;"
                      "||||02 02 02|Nowa 2|0,500|0,200"),
-                text("01 01 01|Nowa 1|8,000||03 03 03|Nowa &lt;3&gt;|0,600|")};
+                text("01 01 01|Nowa 1|8,000||03 03 03|Nowa <3>|0,600|")};
         QTest::newRow("no dates: the last year, treated beside arising by position")
                 << QDate() << QDate() << lastYear;
         QTest::newRow("one date only: the last year") << QDate(2023, 1, 1) << QDate() << lastYear;
@@ -171,7 +171,7 @@ private slots:
                 QStringList(
                         {text("Pozwolenie na budowę|A/1\nB/2|01-01-2020\n02-02-1999|05-05-2021\n|Starosta\nWojewoda"),
                          text("Pozwolenie na użytkowanie||||"),
-                         text("Decyzja na odzysk lub unieszkodliwianie odpadów|C&lt;3&gt;|03-03-2020|01-01-2030|"
+                         text("Decyzja na odzysk lub unieszkodliwianie odpadów|C<3>|03-03-2020|01-01-2030|"
                               "Marszałek"),
                          text("Decyzja o wstrzymaniu działalności (jeśli dotyczy)||||")}));
         QCOMPARE(

@@ -2,29 +2,33 @@
 #include "annualsummary/NeutralizedWaste.h"
 #include "frame/SourceText.h"
 
+#include "testing/PlainRows.h"
+
+#include "MarkupCells.h"
 #include "TestMain.h"
 
-#include <QRegularExpression>
 
 namespace {
 
-// The data rows of the table that starts at the caption, each as its cells
-// joined by "|"; a "SUMA" row as "SUMA|mass|dry mass".
+// The data rows of the table that starts at the caption, each as the
+// texts of its leading cells of one paragraph, set apart by nothing but the
+// sum's span of three, joined by "|"; a "SUMA" row as "SUMA|mass|dry mass".
 QStringList tableRows(const QString &page, const QString &caption)
 {
-    const int start = page.indexOf(caption);
-    if (start < 0)
+    if (!page.contains(caption))
         return {QStringLiteral("no table")};
-    const QString table = page.mid(start, page.indexOf(QStringLiteral("</table>"), start) - start);
-    static const QRegularExpression row(
-            QStringLiteral("<tr>((?:<td(?: colspan=\"3\")?><p[^>]*>[^<]*</p></td>)+)"));
-    static const QRegularExpression cell(QStringLiteral("<td[^>]*><p[^>]*>([^<]*)</p></td>"));
+    const auto dataCell = [](const MarkupCells::Cell &cell) {
+        return cell.paragraphs == 1
+                && (cell.attributes.isEmpty()
+                    || cell.attributes == QMap<QString, QString>({{QStringLiteral("colspan"), QStringLiteral("3")}}));
+    };
     QStringList rows;
-    for (auto match = row.globalMatch(table); match.hasNext();) {
-        QStringList cells;
-        for (auto inner = cell.globalMatch(match.next().captured(1)); inner.hasNext();)
-            cells.append(inner.next().captured(1));
-        rows.append(cells.join(QLatin1Char('|')));
+    for (const MarkupCells::Row &row : MarkupCells::tables(tableAfter(page, caption)).value(0)) {
+        QStringList texts;
+        for (int cell = 0; !row.head && cell < row.cells.size() && dataCell(row.cells.at(cell)); ++cell)
+            texts.append(row.cells.at(cell).text);
+        if (!texts.isEmpty())
+            rows.append(texts.join(QLatin1Char('|')));
     }
     return rows;
 }
@@ -67,15 +71,15 @@ private slots:
                    "(9001, 3, 29, 9100, 1, '2024-06-01', 1, NULL, '4'),"
                    "(9001, 3, 29, 9100, NULL, '2024-06-01', 9, 9, NULL)"
                 << QStringList(
-                           {text("1|01 01 01|Nowa &lt;1&gt;|1,000|0,500|D15"), "SUMA|1,000|0,500"})
-                << QStringList({text("1|01 01 01|Nowa &lt;1&gt;|3,000||D15|7,000"),
+                           {text("1|01 01 01|Nowa <1>|1,000|0,500|D15"), "SUMA|1,000|0,500"})
+                << QStringList({text("1|01 01 01|Nowa <1>|3,000||D15|7,000"),
                                 "SUMA|3,000|0,000"});
         QTest::newRow("storage only under D15, disposal under any or no process")
                 << "(9001, 7, 29, 0, 0, '2024-02-01', 1, NULL, NULL),"
                    "(9001, 7, 9029, 0, 0, '2024-02-01', 5, NULL, NULL),"
                    "(9002, 3, 9029, 0, 0, '2024-02-01', 2, 1, NULL),"
                    "(9002, 3, NULL, 0, 0, '2024-02-01', 0.25, NULL, NULL)"
-                << QStringList({text("1|01 01 01|Nowa &lt;1&gt;|1,000||D15"),
+                << QStringList({text("1|01 01 01|Nowa <1>|1,000||D15"),
                                 "2|02 02 02|Nowa 2|0,250||", "3|02 02 02|Nowa 2|2,000|1,000|DX",
                                 "SUMA|3,250|1,000"})
                 << QStringList({"SUMA|0,000|0,000"});
@@ -86,8 +90,8 @@ private slots:
                    "(9001, 3, 29, 0, 0, '2024-02-01', 8, NULL, NULL),"
                    "(9001, 3, 29, 9999, 0, '2024-02-01', 16, NULL, NULL),"
                    "(9001, 3, 29, NULL, 0, '2024-02-01', 32, NULL, NULL)"
-                << QStringList({text("1|01 01 01|Nowa &lt;1&gt;|3,000||D15"),
-                                text("2|01 01 01|Nowa &lt;1&gt;|8,000||D15"), "SUMA|11,000|0,000"})
+                << QStringList({text("1|01 01 01|Nowa <1>|3,000||D15"),
+                                text("2|01 01 01|Nowa <1>|8,000||D15"), "SUMA|11,000|0,000"})
                 << QStringList({"SUMA|0,000|0,000"});
         QTest::newRow("templates and dates outside")
                 << "(9003, 3, 29, 0, 0, '2024-02-01', 1, NULL, NULL),"

@@ -12,15 +12,21 @@
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QRegularExpression>
 
 namespace {
 
-// The rows of a card's monthly table, each as its cells joined by "|".
+// The rows of a card's monthly table, each as its cells joined by "|": the
+// month, the cards' numbers, the methods and the author centred, the masses
+// right.
 QStringList tableRows(const QString &markup)
 {
-    static const QRegularExpression alignment(QStringLiteral(" align=\"\\w+\""));
-    return plainRows(QString(markup).remove(alignment), WasteCard::ColumnCount);
+    QStringList alignments;
+    for (int column = 0; column < WasteCard::ColumnCount; ++column)
+        alignments.append(QStringLiteral("right"));
+    for (const int centred : {WasteCard::Month, WasteCard::AcceptanceCard, WasteCard::RecoveryMethod,
+                              WasteCard::DisposalMethod, WasteCard::TransferCardNumber, WasteCard::Author})
+        alignments[centred] = QStringLiteral("center");
+    return alignedRows(markup, alignments);
 }
 
 Document::Values year2014()
@@ -150,13 +156,14 @@ private slots:
         QCOMPARE(MarkupCells::texts(MarkupCells::tables(paper).value(0).value(0)),
                  QStringList({QStringLiteral("KARTA EWIDENCJI ODPADU"), QStringLiteral("Nr karty"),
                               QStringLiteral("od 01-01-2014 do 31-12-2014")}));
-        QVERIFY(paper.contains(QStringLiteral("Kod odpadu: 150101</p>")));
-        QVERIFY(paper.contains(QStringLiteral("Rodzaj odpadu: Papier dawny</p>")));
-        QVERIFY(paper.contains(text("Procentowa zawartość PCB w odpadzie: </p>")));
-        QVERIFY(paper.contains(text("Posiadacz odpadów: Firma &lt;Eko&gt; & syn</p>")));
+        const QStringList paperLines = CellTexts::lines(paper);
+        QVERIFY(paperLines.contains(QStringLiteral("Kod odpadu: 150101")));
+        QVERIFY(paperLines.contains(QStringLiteral("Rodzaj odpadu: Papier dawny")));
+        QVERIFY(paperLines.contains(text("Procentowa zawartość PCB w odpadzie: ")));
+        QVERIFY(paperLines.contains(text("Posiadacz odpadów: Firma <Eko> & syn")));
         // The holder's fax in the address, the place of business beside it.
-        QVERIFY(paper.contains(QStringLiteral("<p>Faks służbowy</p><p>481234568</p>")));
-        QVERIFY(paper.contains(text("<p>Miejscowość</p><p>Łódź</p>")));
+        QVERIFY(CellTexts::all(paper).contains(text("Faks służbowy\n481234568")));
+        QVERIFY(CellTexts::all(paper).contains(text("Miejscowość\nŁódź")));
         QCOMPARE(paper.count(QStringLiteral("<check checked=\"1\"/>")), 3);
         QVERIFY(paper.endsWith(QStringLiteral("</tr></table>")));
         QVERIFY(!paper.contains(QStringLiteral("SUMA")));
@@ -164,7 +171,7 @@ private slots:
         QCOMPARE(tableRows(paper), lines({R1, M9, R2, M1, R3, R4, M5, M4, M7, R5, M6, R10, M8}));
         QCOMPARE(tableRows(pages.at(1).second),
                  QStringList(QStringLiteral("Styczeń|||1,000|5||||||Anna Nowak")));
-        QVERIFY(pages.at(1).second.contains(QStringLiteral("Rodzaj odpadu: Roztwory dawne</p>")));
+        QVERIFY(CellTexts::lines(pages.at(1).second).contains(QStringLiteral("Rodzaj odpadu: Roztwory dawne")));
     }
 
     void rowOrders_data()
@@ -317,10 +324,9 @@ private slots:
                     printed.append(cells.at(1).isEmpty() ? cells.at(5) : cells.at(1));
                 }
                 QCOMPARE(printed, masses.at(i));
-                QVERIFY(pages.at(i).second.contains(text("PCB w odpadzie: ") + contents.at(i)
-                                                    + QStringLiteral("</p>")));
-                QVERIFY(pages.at(i).second.contains(text("Rodzaj odpadu: ") + names.at(i)
-                                                    + QStringLiteral("</p>")));
+                const QStringList pageLines = CellTexts::lines(pages.at(i).second);
+                QVERIFY(pageLines.contains(text("Procentowa zawartość PCB w odpadzie: ") + contents.at(i)));
+                QVERIFY(pageLines.contains(text("Rodzaj odpadu: ") + names.at(i)));
             }
             QVERIFY(ModuleDatabase::run({QStringLiteral("DROP TABLE t__waste_card")}));
         }
@@ -353,7 +359,7 @@ private slots:
         }));
         const Document::PageList pages = WasteCard(false).prepare(year2014());
         QCOMPARE(tableRows(pages.first().second),
-                 QStringList(text("Maj|||1,000|&lt;pilne&gt; & ważne|||||| ")));
+                 QStringList(text("Maj|||1,000|<pilne> & ważne|||||| ")));
     }
 
 private:

@@ -356,8 +356,8 @@ private slots:
         // kind and produced mass on an entry's first row only; an entry without managements
         // gives no row.
         QCOMPARE(plainRows(pages.at(0).second, ElectricWasteCard::ProcessingColumnCount), QStringList({
-                row({"Marzec", "010180", "Odpady &lt;skalne&gt;", "1,50", "", "", "", "", "", "2013-03-05",
-                     "0,400", "12/A&lt;1&gt;", person}),
+                row({"Marzec", "010180", "Odpady <skalne>", "1,50", "", "", "", "", "", "2013-03-05",
+                     "0,400", "12/A<1>", person}),
                 row({"Marzec", "", "", "", "0,300", "R3", "", "0,100", "0,010", "", "", "", person}),
                 // The same month of the next year is a row of its own.
                 row({"Marzec", "", "", "", "0,300", "R3", "", "", "", "", "", "", person}),

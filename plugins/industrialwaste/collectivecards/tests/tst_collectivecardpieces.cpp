@@ -159,7 +159,7 @@ private slots:
     void requestTable()
     {
         const QString table = CollectiveTransferCard::infectiousWasteRequestTable();
-        QVERIFY(table.startsWith(QStringLiteral("<table border=\"1\"><tr border=\"1\"><td")));
+        QVERIFY(CardCells::framedTable(table));
         QCOMPARE(CellForms::table(table),
                  Rows({{cell("Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie zakaźnych odpadów "
                              "medycznych lub zakaźnych odpadów weterynaryjnych",

@@ -1,6 +1,7 @@
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "documents/Documents.h"
+#include "testing/CardCells.h"
 #include "testing/CardFixtures.h"
 #include "frame/SourceText.h"
 
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace CardFixtures;
+using namespace CardCells;
 
 namespace {
 
@@ -34,12 +36,6 @@ Document::Values march2019()
 
 const int Paper = 632;      // 150101
 const int Solutions = 9000; // 010100
-
-// "Rok kalendarzowy" and the year printed beside it.
-QString yearCell(int year)
-{
-    return QStringLiteral("Rok kalendarzowy</p></td><td width='10%'><p>") + QString::number(year);
-}
 
 } // namespace
 
@@ -132,7 +128,7 @@ private slots:
             expected.append(QStringLiteral("Dokument %1: %2").arg(i + 1).arg(codes.at(i)));
         QCOMPARE(captions(pages), expected);
         for (const auto &page : pages)
-            QVERIFY(page.second.contains(yearCell(year)));
+            QCOMPARE(numberAndYearOf(page.second).value(3), QString::number(year) + QStringLiteral("|10%"));
     }
 
     void cardsOfMarch()
@@ -157,27 +153,28 @@ private slots:
                 values.year = 2019;
                 return values;
             }())));
-            QVERIFY(receipts.contains(text("przekazuje odpad\n</p><p>A&lt;B & C</p>")));
-            QVERIFY(receipts.contains(text("przejmuje odpad\n</p><p>Firma</p>")));
-            QVERIFY(receipts.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p>12/2019</p></td>")));
-            QVERIFY(receipts.contains(text("<tr><td><p align='center'> Marzec </p></td><td><p align='center'>"
-                                           "4,000</p></td><td><p align='center'>KR 1, WA 2, WX 123</p></td>"
-                                           "<td></td></tr>")
-                                      + card->collectiveSignatureRow()));
+            QCOMPARE(partyName(receipts, "przekazuje odpad"), text("A<B & C"));
+            QCOMPARE(partyName(receipts, "przejmuje odpad"), text("Firma"));
+            QCOMPARE(numberAndYearOf(receipts), numberAndYear(QStringLiteral("12/2019"), QStringLiteral("2019")));
+            QCOMPARE(consignmentRows(receipts),
+                     CellForms::Rows({{text(" Marzec |center"), QStringLiteral("4,000|center"),
+                                       QStringLiteral("KR 1, WA 2, WX 123|center"), QString()}}));
             QVERIFY(receipts.endsWith(card->collectiveSignatureRow()));
-            QCOMPARE(receipts.count(QStringLiteral("<tr><td><p align='center'>")), 1);
-            QVERIFY(receipts.contains(CollectiveTransferCard::infectiousWasteRequestTable()
-                                      + QStringLiteral("<table><tr><td background-color='#e5e5e5' "
-                                                       "width='10%'><p>Kod odpadu</p></td><td width='23%'><p>"
-                                                       "150101</p></td>")));
+            // The waste's table right under the request of the infectious
+            // wastes' document.
+            const QList<CellForms::Rows> tables = CellForms::tables(receipts);
+            const qsizetype request = tables.indexOf(CellForms::table(CollectiveTransferCard::infectiousWasteRequestTable()));
+            QVERIFY(request >= 0);
+            QCOMPARE(tables.value(request + 1).value(0).mid(0, 2),
+                     QStringList({QStringLiteral("Kod odpadu|shade 10%"), QStringLiteral("150101|23%")}));
 
             // The transfer of a production row: the company sends.
             const QString handed = pages.at(1).second;
-            QVERIFY(handed.contains(text("przekazuje odpad\n</p><p>Firma</p>")));
-            QVERIFY(handed.contains(text("przejmuje odpad\n</p><p>Odbiorca</p>")));
-            QVERIFY(handed.contains(text("<td><p align='center'> Marzec </p></td><td><p align='center'>3,000"
-                                         "</p></td><td><p align='center'>GD 3</p></td>")));
-            QVERIFY(handed.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p>4/2019</p></td>")));
+            QCOMPARE(partyName(handed, "przekazuje odpad"), text("Firma"));
+            QCOMPARE(partyName(handed, "przejmuje odpad"), text("Odbiorca"));
+            QCOMPARE(consignmentRows(handed).value(0).mid(0, 3),
+                     QStringList({text(" Marzec |center"), QStringLiteral("3,000|center"), QStringLiteral("GD 3|center")}));
+            QCOMPARE(numberAndYearOf(handed).value(1), QStringLiteral("4/2019|10%"));
         }
         QVERIFY(answers.asked().isEmpty());
     }
@@ -190,9 +187,9 @@ private slots:
                 ComplexTakeWasteCard2105().prepare(period(QDate(2018, 12, 1), QDate(2019, 1, 31)));
         QCOMPARE(pages.size(), 2);
         for (const auto &page : pages)
-            QVERIFY(page.second.contains(yearCell(2018)));
-        QVERIFY(pages.at(0).second.contains(text("<p align='center'> Grudzień </p>")));
-        QVERIFY(pages.at(1).second.contains(text("<p align='center'> Styczeń </p>")));
+            QCOMPARE(numberAndYearOf(page.second).value(3), QStringLiteral("2018|10%"));
+        QCOMPARE(consignmentRows(pages.at(0).second).value(0).value(0), text(" Grudzień |center"));
+        QCOMPARE(consignmentRows(pages.at(1).second).value(0).value(0), text(" Styczeń |center"));
     }
 
     void differingNumbers()
@@ -206,7 +203,7 @@ private slots:
         const Document::PageList pages = ComplexTakeWasteCard2019().prepare(march2019());
         QCOMPARE(pages.size(), 2);
         for (const auto &page : pages)
-            QVERIFY(page.second.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p></p></td>")));
+            QCOMPARE(numberAndYearOf(page.second).value(1), QStringLiteral("|10%"));
         QCOMPARE(answers.asked().size(), 1);
         const Message::Request request = answers.asked().constFirst();
         QCOMPARE(request.title, QStringLiteral("Vestrano"));
@@ -227,8 +224,8 @@ private slots:
         values.insert(QStringLiteral("owners"), QVariant::fromValue(QList<int>{7}));
         const Document::PageList pages = ComplexTakeWasteCard2105().prepare(values);
         QCOMPARE(captions(pages), QStringList({"Dokument 1: 010100", "Dokument 2: 010100"}));
-        QVERIFY(pages.at(0).second.contains(text("transportującego odpad\n</p><p>Siódmy</p>")));
-        QVERIFY(pages.at(1).second.contains(text("przejmuje odpad\n</p><p>Siódmy</p>")));
+        QCOMPARE(partyName(pages.at(0).second, "transportującego odpad"), text("Siódmy"));
+        QCOMPARE(partyName(pages.at(1).second, "przejmuje odpad"), text("Siódmy"));
 
         values.insert(QStringLiteral("wastes"), QVariant::fromValue(QList<int>{Paper}));
         QVERIFY(ComplexTakeWasteCard2105().prepare(values).isEmpty());
@@ -244,9 +241,9 @@ private slots:
         MessageAnswers answers;
         const Document::PageList pages = ComplexTakeWasteCard2019().prepare(march2019());
         QCOMPARE(captions(pages), QStringList({"Dokument 1: 150101", "Dokument 2: 010100"}));
-        QVERIFY(pages.at(1).second.contains(text("<td><p align='center'> Marzec </p></td><td><p "
-                                                 "align='center'>3,500</p></td><td><p align='center'>GD 3")));
-        QVERIFY(pages.at(1).second.contains(QStringLiteral("<p>4/2019</p>")));
+        QCOMPARE(consignmentRows(pages.at(1).second).value(0).mid(0, 3),
+                 QStringList({text(" Marzec |center"), QStringLiteral("3,500|center"), QStringLiteral("GD 3|center")}));
+        QCOMPARE(numberAndYearOf(pages.at(1).second).value(1), QStringLiteral("4/2019|10%"));
         QVERIFY(answers.asked().isEmpty());
     }
 

@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(identification(markup, FurtherTable, text("Służbowy numer telefonu")),
                  QStringLiteral("41 000"));
         QCOMPARE(identification(markup, FurtherTable, text("Służbowy adres e-mail")), QString());
-        QCOMPARE(plainRows(markup, 5), QStringList{text("1|2.b|IPPC &lt;1&gt;|Odlewnia|3")});
+        QCOMPARE(plainRows(markup, 5), QStringList{text("1|2.b|IPPC <1>|Odlewnia|3")});
     }
 
     void releases_data()
@@ -298,7 +298,7 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::addColumn<QStringList>("air");
         QTest::addColumn<QStringList>("water");
-        const QString year = QStringLiteral("1|Metan (CH4)|ME|K1|opis &lt;a&gt; & b|12,500|");
+        const QString year = QStringLiteral("1|Metan (CH4)|ME|K1|opis <a> & b|12,500|");
         const QString next = QStringLiteral("2|Tlenek węgla (CO)|C|||1,000|0,250");
         const QString water = QStringLiteral("3|Dwutlenek węgla (CO2)||||0,000|");
         QTest::newRow("2024") << YearStart << YearEnd << QStringLiteral("2024") << QStringList{year}
@@ -353,13 +353,13 @@ private slots:
         QVERIFY(ModuleDatabase::run(statements));
         const QString markup = page(YearStart, YearEnd);
         QCOMPARE(plainRows(tableAfter(markup, text(DomesticTitle)), 5),
-                 (QStringList{text("R|2,500|M|K|waga &lt;b&gt; & c"), QStringLiteral("D|2,500|C|L|obliczenie")}));
+                 (QStringList{text("R|2,500|M|K|waga <b> & c"), QStringLiteral("D|2,500|C|L|obliczenie")}));
         QStringList other = plainRows(tableAfter(markup, text(OtherTitle)), 5);
         other.sort();
         QCOMPARE(other, (QStringList{QStringLiteral("D||M|N|"), QStringLiteral("R|2,500|M||")}));
         QStringList foreign = plainRows(tableAfter(markup, text(ForeignTitle)), 8);
         foreign.sort();
-        QCOMPARE(foreign, (QStringList{text("D|0,000|M|X||Odbiorca &lt;E&gt;|Hafenstr. 1, D-20095 Hamburg|"
+        QCOMPARE(foreign, (QStringList{text("D|0,000|M|X||Odbiorca <E>|Hafenstr. 1, D-20095 Hamburg|"
                                             "Spalarnia, Kai 12/3, D-20095 Hamburg"),
                                        text("R||M||||,  |,  ,  ")}));
     }

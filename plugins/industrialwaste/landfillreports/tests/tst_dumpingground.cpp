@@ -12,24 +12,10 @@
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <QTemporaryDir>
 
 namespace {
-
-// The table of a page that holds the item's number cell, from its "<table>"
-// to its "</table>".
-QString itemTable(const QString &page, int number)
-{
-    const int cell = page.indexOf(QRegularExpression(QStringLiteral("<td[^>]*width=\"4%\"[^>]*><p>%1</p></td>")
-                                                             .arg(number)));
-    if (cell < 0)
-        return QString();
-    const int start = page.lastIndexOf(QStringLiteral("<table>"), cell);
-    const int end = page.indexOf(QStringLiteral("</table>"), cell);
-    return page.mid(start, end + 8 - start);
-}
 
 Document::Values periodOf(const QDate &from, const QDate &to)
 {
@@ -55,6 +41,20 @@ Table itemRows(const QString &page, int number)
             const Cell first = table.at(row).cells.value(0);
             if (first.text == QString::number(number))
                 return table.mid(row, first.rowSpan);
+        }
+    }
+    return Table();
+}
+
+// The table of a page that holds the item's number cell.
+Table itemTable(const QString &page, int number)
+{
+    for (const Table &table : MarkupCells::tables(page)) {
+        for (const Row &row : table) {
+            for (const Cell &cell : row.cells) {
+                if (cell.width == 4 && cell.text == QString::number(number))
+                    return table;
+            }
         }
     }
     return Table();
@@ -505,21 +505,28 @@ private slots:
 
         // Waste data: 52 as stored, 53 the same on both pages, 54 and 55 the
         // landfill's own, templates left out.
-        QCOMPARE(plainRows(itemTable(first, 52), 4), QStringList(text("01 01 01|Nowa 1|12,50|rekultywacja &lt;skarp&gt;")));
+        QCOMPARE(plainRows(itemTable(first, 52), 4), QStringList(text("01 01 01|Nowa 1|12,50|rekultywacja <skarp>")));
         QCOMPARE(plainRows(itemTable(second, 52), 4), QStringList());
-        QVERIFY(itemTable(second, 52).contains(QStringLiteral("rowspan=\"1\"")));
+        QCOMPARE(itemRow(second, 52).cells.value(0).attributes.value(QStringLiteral("rowspan")), QStringLiteral("1"));
         for (const QString &page : {first, second})
             QCOMPARE(plainRows(itemTable(page, 53), 4), QStringList(QStringLiteral("01 01 01|Nowa 1|12,500|")));
         QCOMPARE(itemRow(first, 54).cells.value(2).text, QStringLiteral("19,50"));
         QCOMPARE(itemRow(second, 54).cells.value(2).text, QString());
         QCOMPARE(plainRows(itemTable(first, 55), 4),
-                 QStringList(QStringLiteral("02 02 02|Nowa &lt;2&gt;|12,500|1,000")));
+                 QStringList(QStringLiteral("02 02 02|Nowa <2>|12,500|1,000")));
         QCOMPARE(plainRows(itemTable(second, 55), 4), QStringList());
 
         // The items in form order.
-        int at = 0;
+        QStringList numbers;
+        for (const Table &table : MarkupCells::tables(first)) {
+            for (const Row &row : table) {
+                for (const Cell &cell : row.cells)
+                    numbers.append(cell.text);
+            }
+        }
+        qsizetype at = -1;
         for (int item = 29; item <= 55; ++item) {
-            const int next = first.indexOf(QRegularExpression(QStringLiteral("<p>%1</p>").arg(item)), at);
+            const qsizetype next = numbers.indexOf(QString::number(item), at + 1);
             QVERIFY2(next > at, qPrintable(QString::number(item)));
             at = next;
         }
@@ -543,18 +550,18 @@ private slots:
         QTest::addColumn<QStringList>("item55");
 
         QTest::newRow("one date only: the last year")
-                << QDate(2014, 1, 1) << QDate() << QStringLiteral("01 01 01|Nowa 1|12,50|rekultywacja &lt;skarp&gt;")
+                << QDate(2014, 1, 1) << QDate() << QStringLiteral("01 01 01|Nowa 1|12,50|rekultywacja <skarp>")
                 << QStringList(QStringLiteral("01 01 01|Nowa 1|12,500|"))
-                << QStringList(QStringLiteral("02 02 02|Nowa &lt;2&gt;|12,500|1,000"));
+                << QStringList(QStringLiteral("02 02 02|Nowa <2>|12,500|1,000"));
         QTest::newRow("ending in 2014: the old names")
                 << QDate(2014, 1, 1) << QDate(2014, 12, 31)
-                << QStringLiteral("01 01 01|Stara 1|12,50|rekultywacja &lt;skarp&gt;") << QStringList()
+                << QStringLiteral("01 01 01|Stara 1|12,50|rekultywacja <skarp>") << QStringList()
                 << QStringList();
         QTest::newRow("both ends count")
                 << QDate(2023, 12, 31) << QDate(2025, 1, 1)
-                << QStringLiteral("01 01 01|Nowa 1|12,50|rekultywacja &lt;skarp&gt;")
+                << QStringLiteral("01 01 01|Nowa 1|12,50|rekultywacja <skarp>")
                 << QStringList(QStringLiteral("01 01 01|Nowa 1|19,500|"))
-                << QStringList(QStringLiteral("02 02 02|Nowa &lt;2&gt;|17,500|1,000"));
+                << QStringList(QStringLiteral("02 02 02|Nowa <2>|17,500|1,000"));
     }
 
     void period()

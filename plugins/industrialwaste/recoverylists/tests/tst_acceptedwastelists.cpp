@@ -33,12 +33,6 @@ QStringList totalRow(const QString &mass)
     return {QStringLiteral("Razem:|shade bold span 3 right"), mass + QStringLiteral("|right")};
 }
 
-// The shade of the list's label cells as CellForms names it.
-QString shadeName(const QString &colour)
-{
-    return colour == QLatin1String("#e5e5e5") ? QStringLiteral("shade") : QStringLiteral("light");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(List)
@@ -81,9 +75,9 @@ private slots:
         // Both bounds in; a template, a record without a waste and records
         // of other types out; 1.5 + 0.2504 one row; the total that of the
         // printed rows, 1,750 + 0,000 (the masses add up to 1.7508).
-        const QStringList collected{text("1|X01|A &lt;1&gt;|1,750"), text("2|X02|B|"),
+        const QStringList collected{text("1|X01|A <1>|1,750"), text("2|X02|B|"),
                                     text("3|X03|C|0,000")};
-        const QStringList recovered{text("1|X01|A &lt;1&gt;|4,000"), text("2|X05|E|2,000"),
+        const QStringList recovered{text("1|X01|A <1>|4,000"), text("2|X05|E|2,000"),
                                     text("3|X09|I|3,000")};
 
         QTest::newRow("collection point, the previous month")
@@ -143,8 +137,10 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
-        QVERIFY2(page.contains(QStringLiteral("<p bold=\"1\">") + period + QStringLiteral("</p>")),
-                 qPrintable(page));
+        // The period in bold beside the list's caption.
+        const MarkupCells::Cell periodCell = MarkupCells::tables(page).value(0).value(0).cells.value(1);
+        QCOMPARE(periodCell.text, period);
+        QVERIFY(periodCell.bold);
         QCOMPARE(weightRows(page), rows);
         QVERIFY2(page.endsWith(QStringLiteral("</table>")), qPrintable(page));
         QVERIFY(page.contains(document->wasteWeightTableHead()));
@@ -163,19 +159,19 @@ private slots:
         QTest::addColumn<List>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("editor");
-        QTest::addColumn<QString>("grey");
+        QTest::addColumn<QString>("shade");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("bdoLabel");
         QTest::newRow("collection point")
                 << List::Pszok << text("Odpady przyjęte do punktu zbierania") << 0x0F000021
-                << QStringLiteral("#e5e5e5") << text("Odpady przyjęte punktu zbierania")
+                << QStringLiteral("shade") << text("Odpady przyjęte punktu zbierania")
                 << QStringLiteral("Numer rejestrowy BDO: ");
         QTest::newRow("recovery") << List::Recycling << text("Odpady przyjęte do odzysku") << 0x21
-                                  << QStringLiteral("#f7f7f7") << text("Odpady przyjęte do odzysku")
+                                  << QStringLiteral("light") << text("Odpady przyjęte do odzysku")
                                   << QStringLiteral("Numer rejestrowy BDO ");
         QTest::newRow("recycling")
                 << List::OtherRecycling << text("Odpady przyjęte do recyklingu") << 0x21
-                << QStringLiteral("#f7f7f7") << text("Odpady przyjęte do recyklingu")
+                << QStringLiteral("light") << text("Odpady przyjęte do recyklingu")
                 << QStringLiteral("Numer rejestrowy BDO: ");
     }
 
@@ -184,7 +180,7 @@ private slots:
         QFETCH(List, kind);
         QFETCH(QString, title);
         QFETCH(int, editor);
-        QFETCH(QString, grey);
+        QFETCH(QString, shade);
         QFETCH(QString, caption);
         QFETCH(QString, bdoLabel);
 
@@ -192,7 +188,6 @@ private slots:
         QCOMPARE(document->name(), title);
         QCOMPARE(document->formGroups(), editor);
         QCOMPARE(document->orientation(), 0);
-        const QString shade = shadeName(grey);
         QCOMPARE(CellForms::table(document->acceptedWasteHeaderTable(
                          text("Firma <Test> & Syn"), text("ul. Leśna 12/4\n40-001 Katowice"), QStringLiteral("123"),
                          QStringLiteral("32 1"), QDate(2025, 2, 1), QDate(2025, 2, 28))),

@@ -6,6 +6,7 @@
 #include "testing/TreatmentStat.h"
 #include "testing/WeightRows.h"
 
+#include "CellForms.h"
 #include "TestMain.h"
 
 namespace {
@@ -51,19 +52,19 @@ private slots:
         QTest::addColumn<QStringList>("pages");
 
         const QStringList waste9001{
-                text("01 01 01, : 1|R3|Recykling &lt;organiczny&gt;|1,000"),
-                text("01 01 01, 0,00%: 1|R3|Recykling &lt;organiczny&gt;|2,000"),
+                text("01 01 01, : 1|R3|Recykling <organiczny>|1,000"),
+                text("01 01 01, 0,00%: 1|R3|Recykling <organiczny>|2,000"),
                 text("01 01 01, 2,50%: 1|||0,500; 2|R13|(R13)|8,000; "
-                     "3|R3|Recykling &lt;organiczny&gt;|4,000")};
+                     "3|R3|Recykling <organiczny>|4,000")};
         QTest::newRow("no dates: the year to date")
                 << QList<int>() << QDate() << QDate()
                 << (waste9001
-                    + QStringList({text("02 02 02, : 1|R3|Recykling &lt;organiczny&gt;|32,000")}));
+                    + QStringList({text("02 02 02, : 1|R3|Recykling <organiczny>|32,000")}));
         QTest::newRow("one waste chosen, reversed dates")
                 << QList<int>({9001}) << QDate(2025, 3, 15) << QDate(2025, 1, 1) << waste9001;
         QTest::newRow("the last day only")
                 << QList<int>() << QDate(2025, 3, 15) << QDate(2025, 3, 15)
-                << QStringList({text("01 01 01, 2,50%: 1|R3|Recykling &lt;organiczny&gt;|4,000")});
+                << QStringList({text("01 01 01, 2,50%: 1|R3|Recykling <organiczny>|4,000")});
         QTest::newRow("nothing recovered")
                 << QList<int>() << QDate(2024, 1, 1) << QDate(2024, 12, 30) << QStringList();
     }
@@ -93,36 +94,40 @@ private slots:
     void holder_data()
     {
         QTest::addColumn<QString>("statement");
-        QTest::addColumn<QString>("holder");
+        QTest::addColumn<CellForms::Rows>("head");
         QTest::addColumn<QString>("ticks");
-        const QString holderCells = text("<td width=\"50%\"><p>Posiadacz odpadów</p><p>Firma &lt;Test&gt; & "
-                                   "Syn</p></td><td width=\"50%\"><p>Adres</p><p>ul. Leśna 12/4\n"
-                                   "40-001 Katowice</p></td></tr><tr><td><p>REGON 123</p></td>"
-                                   "<td><p>Telefon/fax 32 100</p></td>");
-        QTest::newRow("house 12, flat 4") << QStringLiteral("SELECT 1") << holderCells
+        // The title and period first; last, the holder beside its address,
+        // half the width each, and the holder's numbers.
+        const CellForms::Rows head{
+                {text("Ilość odpadów odzyskanych we własnym zakresie"), QStringLiteral("od 01-01-2025 do 15-03-2025")},
+                {text("Posiadacz odpadów\nFirma <Test> & Syn|50%"), text("Adres\nul. Leśna 12/4\n40-001 Katowice|50%")},
+                {QStringLiteral("REGON 123"), QStringLiteral("Telefon/fax 32 100")}};
+        QTest::newRow("house 12, flat 4") << QStringLiteral("SELECT 1") << head
                                           << MethodMarkup::activityTicksTable(0, 1, 0, 1, 0);
         QTest::newRow("house 12, flat /4")
-                << QStringLiteral("UPDATE users SET baseLocaleNumberB='/4' WHERE id=3") << holderCells
+                << QStringLiteral("UPDATE users SET baseLocaleNumberB='/4' WHERE id=3") << head
                 << MethodMarkup::activityTicksTable(0, 1, 0, 1, 0);
     }
 
     void holder()
     {
         QFETCH(QString, statement);
-        QFETCH(QString, holder);
+        QFETCH(CellForms::Rows, head);
         QFETCH(QString, ticks);
         QVERIFY(ModuleDatabase::run({statement}));
         const Document::PageList result = prepare({9002}, QDate(), QDate());
         QCOMPARE(result.size(), 1);
         const QString page = result.first().second;
-        QVERIFY2(page.startsWith(
-                         text("<h1 align=\"center\">Ilość odpadów odzyskanych we własnym zakresie</h1>"
-                              "<table><tr><td><p>Ilość odpadów odzyskanych we własnym zakresie</p></td>"
-                              "<td><p>od 01-01-2025 do 15-03-2025</p></td></tr>")),
+        QVERIFY2(page.startsWith(text("<h1 align=\"center\">Ilość odpadów odzyskanych we własnym zakresie</h1>"
+                                      "<table>")),
                  qPrintable(page));
-        QVERIFY2(page.contains(holder + QStringLiteral("</tr></table>") + ticks
-                               + MethodMarkup::methodTableHead()),
-                 qPrintable(page));
+        const CellForms::Rows first = CellForms::tables(page).value(0);
+        QVERIFY(first.size() > 3);
+        QCOMPARE(first.first(), head.first());
+        QCOMPARE(first.mid(first.size() - 2), head.mid(1));
+        // The ticks of the activities and the methods' table right under the head.
+        QCOMPARE(CellForms::tables(page).value(1), CellForms::table(ticks));
+        QVERIFY2(page.contains(ticks + MethodMarkup::methodTableHead()), qPrintable(page));
         QVERIFY(page.endsWith(QStringLiteral("</tr></table>")));
     }
 

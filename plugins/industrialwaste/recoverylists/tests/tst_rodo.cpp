@@ -3,6 +3,7 @@
 #include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
+#include "testing/PlainRows.h"
 
 #include "CellForms.h"
 #include "TwoColumnRows.h"
@@ -117,8 +118,7 @@ private slots:
         const Document::PageList pages = Rodo().prepare(values);
         QCOMPARE(pages.size(), 3);
         for (const Document::Page &page : pages) {
-            QVERIFY(page.second.contains(QStringLiteral("<p>Data wygenerowania raportu</p><p>")
-                                         + printed + QStringLiteral("</p>")));
+            QVERIFY(CellTexts::hasLines(page.second, {QStringLiteral("Data wygenerowania raportu"), printed}));
         }
     }
 
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(update.exec());
         const Document::PageList pages = Rodo().prepare({});
         QVERIFY(!pages.isEmpty());
-        QVERIFY2(pages.first().second.contains(QStringLiteral("<p>%1</p><p>40-001 Katowice</p>").arg(street)),
+        QVERIFY2(CellTexts::hasLines(pages.first().second, {street, QStringLiteral("40-001 Katowice")}),
                  qPrintable(pages.first().second));
     }
 

@@ -76,7 +76,7 @@ private slots:
                              text("3|") + text(D) + text("|1,000"),
                              text("4|; ;  ; Numer rejestrowy BDO:555|2,000")},
                             {text("1|") + text(A) + text("|7,000")},
-                            {text("1|Firma &lt;X&gt;; ;  ; Numer rejestrowy BDO:|6,000")},
+                            {text("1|Firma <X>; ;  ; Numer rejestrowy BDO:|6,000")},
                             {text("1|") + text(D) + text("|5,000")},
                             {text("1|") + text(A) + text("|9,000")}});
         QTest::newRow("a chosen waste, both bounds in")
@@ -110,8 +110,7 @@ private slots:
         QList<QStringList> shownReceivers;
         for (const Document::Page &page : pages) {
             shownCaptions.append(page.first);
-            shownPcb.append(page.second.section(text("Procentowa zawartość PCB w odpadzie: "), 1)
-                                    .section(QLatin1Char('<'), 0, 0));
+            shownPcb.append(labelledValue(page.second, text("Procentowa zawartość PCB w odpadzie: ")));
             QVERIFY(page.second.contains(SendWaste::receiverTableHead()));
             shownReceivers.append(plainRows(page.second, 3));
         }

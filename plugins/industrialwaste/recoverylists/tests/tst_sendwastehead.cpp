@@ -6,6 +6,7 @@
 #include "DocumentWork.h"
 
 #include "FixedToday.h"
+#include "MarkupCells.h"
 #include "PageEntries.h"
 #include "Session.h"
 
@@ -37,11 +38,12 @@ QVariant idList(const QList<int> &ids)
     return QVariant::fromValue(ids);
 }
 
-// The receiver rows of a page: its rows but those of the header table and
-// the receivers table's head row.
+// The receiver rows of a page: the rows of its last table, the receivers',
+// but its head row.
 int receiverRows(const QString &markup)
 {
-    return int(markup.count(QStringLiteral("<tr>"))) - 7;
+    const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
+    return tables.isEmpty() ? -1 : int(tables.last().size()) - 1;
 }
 
 } // namespace

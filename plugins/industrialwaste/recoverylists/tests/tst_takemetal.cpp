@@ -2,6 +2,7 @@
 #include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
+#include "testing/PlainRows.h"
 
 #include "CellForms.h"
 #include "TwoColumnRows.h"
@@ -117,9 +118,9 @@ private slots:
         QString accepted;
         QString withoutParty;
         for (const Document::Page &page : pages) {
-            if (page.second.contains(QStringLiteral("<p>M-7</p>")))
+            if (CellTexts::lines(page.second).contains(QStringLiteral("M-7")))
                 accepted = page.second;
-            if (page.second.contains(QStringLiteral("<p>Nr formularza</p><p></p>")))
+            if (CellTexts::hasLines(page.second, {QStringLiteral("Nr formularza"), QString()}))
                 withoutParty = page.second;
         }
         const QString signatures

@@ -6,37 +6,51 @@
 #include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
 
+#include "CellForms.h"
+#include "MarkupCells.h"
 #include "TestMain.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
-// The rows of the stored-waste table as "number|code|kind|mass|dry mass|purpose".
+// The rows of the stored-waste table as "number|code|kind|mass|dry mass|purpose":
+// number and code centred, kind left, the rest right.
 QStringList storedRows(const QString &page)
 {
-    static const QRegularExpression row(QStringLiteral(
-            "<tr><td><p align=\"center\">([^<]*)</p></td><td><p align=\"center\">([^<]*)</p></td>"
-            "<td><p align=\"left\">([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td>"
-            "<td><p align=\"right\">([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td></tr>"));
-    QStringList rows;
-    for (auto match = row.globalMatch(page); match.hasNext();) {
-        const auto next = match.next();
-        QStringList cells;
-        for (int i = 1; i <= 6; ++i)
-            cells.append(next.captured(i));
-        rows.append(cells.join(QLatin1Char('|')));
-    }
-    return rows;
+    return alignedRows(page, {QStringLiteral("center"), QStringLiteral("center"), QStringLiteral("left"),
+                              QStringLiteral("right"), QStringLiteral("right"), QStringLiteral("right")});
 }
 
-QString totalRow(const QString &mass, const QString &dryMass)
+// The last row of the stored-waste table: "Razem:" shaded across three
+// columns, the two totals, an empty shaded cell under the purposes.
+QStringList totalRow(const QString &mass, const QString &dryMass)
 {
-    return QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\" "
-                          "align=\"right\" >Razem:</p></td><td><p align=\"right\">%1</p></td>"
-                          "<td><p align=\"right\">%2</p></td><td background-color=\"#e5e5e5\">"
-                          "<p bold=\"1\" align=\"right\" ></p></td></tr></table>")
-            .arg(mass, dryMass);
+    return {QStringLiteral("Razem:|shade bold span 3 right"), mass + QStringLiteral("|right"),
+            dryMass + QStringLiteral("|right"), QStringLiteral("|shade bold right")};
+}
+
+// The last row of the page's last table.
+QStringList lastRow(const QString &page)
+{
+    const QList<CellForms::Rows> tables = CellForms::tables(page);
+    return tables.isEmpty() || tables.last().isEmpty() ? QStringList() : tables.last().last();
+}
+
+// Rows of markup, or the head of a table, read as a table: its rows' cell forms.
+CellForms::Rows rowsOf(const QString &rows)
+{
+    const QString table = rows.startsWith(QStringLiteral("<table")) ? rows : QStringLiteral("<table>") + rows;
+    return CellForms::table(table + QStringLiteral("</table>"));
+}
+
+// Whether the rows of the markup are all head rows.
+bool allHead(const QString &rows)
+{
+    const MarkupCells::Table table = MarkupCells::tables(rows + QStringLiteral("</table>")).value(0);
+    return !table.isEmpty() && std::all_of(table.cbegin(), table.cend(), [](const MarkupCells::Row &row) {
+        return row.head;
+    });
 }
 
 Document::Values onDay(const QDate &day)
@@ -90,7 +104,7 @@ private slots:
 
         // Templates and movements after the day change nothing; a missing
         // taken mass counts as none.
-        const QStringList onTheDay{text("1|||-0,250"), text("2|X01|A &lt;1&gt;|3,500"),
+        const QStringList onTheDay{text("1|||-0,250"), text("2|X01|A <1>|3,500"),
                                    text("3|X02|B|2,000"), text("4|X03|C|-1,500"),
                                    text("5|X04|D|0,000")};
         QTest::newRow("on the day") << QDate(2025, 3, 15) << text("15-03-2025") << onTheDay;
@@ -120,13 +134,13 @@ private slots:
     {
         QTest::addColumn<QDate>("day");
         QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QString>("total");
+        QTest::addColumn<QStringList>("total");
 
         // Purposes 13 and 15: the larger id, "-"; a dry mass beside a
         // release without one; a waste without any dry mass an empty cell.
         QTest::newRow("on the day")
                 << QDate(2025, 3, 15)
-                << QStringList({text("1|||-0,250||"), text("2|X01|A &lt;1&gt;|3,500|2,000|-"),
+                << QStringList({text("1|||-0,250||"), text("2|X01|A <1>|3,500|2,000|-"),
                                 text("3|X02|B|2,000||"), text("4|X03|C|-1,500|-0,500|"),
                                 text("5|X04|D|0,000||")})
                 << totalRow(QStringLiteral("3,750"), QStringLiteral("1,500"));
@@ -138,7 +152,7 @@ private slots:
     {
         QFETCH(QDate, day);
         QFETCH(QStringList, rows);
-        QFETCH(QString, total);
+        QFETCH(QStringList, total);
 
         const Document::PageList pages = StoredWasteReport().prepare(onDay(day));
         QCOMPARE(pages.size(), 1);
@@ -146,7 +160,8 @@ private slots:
         QVERIFY(page.startsWith(StoredWasteReport::storedWasteHeading(day)
                                 + StoredWasteReport::storedWasteTableHead()));
         QCOMPARE(storedRows(page), rows);
-        QVERIFY2(page.endsWith(total), qPrintable(page));
+        QCOMPARE(lastRow(page), total);
+        QVERIFY(page.endsWith(QStringLiteral("</tr></table>")));
     }
 
     // The totals add the stocks as their rows print them: three rows of
@@ -162,40 +177,42 @@ private slots:
                                           "('2025-01-01', 9003, 0.0004, 0.0004)")}));
         const QString page = StoredWasteReport().prepare({}).first().second;
         QCOMPARE(storedRows(page),
-                 QStringList({text("1|X01|A &lt;1&gt;|0,000|0,000|"), text("2|X02|B|0,000|0,000|"),
+                 QStringList({text("1|X01|A <1>|0,000|0,000|"), text("2|X02|B|0,000|0,000|"),
                               text("3|X03|C|0,000|0,000|")}));
-        QVERIFY(page.endsWith(totalRow(QStringLiteral("0,000"), QStringLiteral("0,000"))));
+        QCOMPARE(lastRow(page), totalRow(QStringLiteral("0,000"), QStringLiteral("0,000")));
     }
 
     void markup()
     {
-        QCOMPARE(Warehouse::stockTableHead(),
-                 text("<table><tr header=\"1\">"
-                      "<td background-color=\"#e5e5e5\" width=\"7%\"><p bold=\"1\" align=\"center\">Lp.</p></td>"
-                      "<td background-color=\"#e5e5e5\" width=\"13%\"><p bold=\"1\" align=\"center\">Kod odpadu</p></td>"
-                      "<td background-color=\"#e5e5e5\" width=\"60%\"><p bold=\"1\" align=\"center\">Rodzaj odpadu</p></td>"
-                      "<td background-color=\"#e5e5e5\" width=\"20%\"><p bold=\"1\" align=\"center\">Stan magazynu [Mg]</p></td>"
-                      "</tr>"));
-        QCOMPARE(MethodMarkup::wasteWeightRow(1, text("01"), text("A<B>"), text("1,000")),
-                 text("<tr><td><p align=\"center\">1</p></td><td><p align=\"center\">01</p></td>"
-                      "<td><p align=\"left\">A&lt;B&gt;</p></td><td><p align=\"right\">1,000</p></td></tr>"));
+        // The heads shaded and centred, the stock's bold; the values escaped.
+        QVERIFY(allHead(Warehouse::stockTableHead()));
+        QCOMPARE(rowsOf(Warehouse::stockTableHead()),
+                 CellForms::Rows({{QStringLiteral("Lp.|shade bold 7% center"),
+                                   QStringLiteral("Kod odpadu|shade bold 13% center"),
+                                   QStringLiteral("Rodzaj odpadu|shade bold 60% center"),
+                                   QStringLiteral("Stan magazynu [Mg]|shade bold 20% center")}}));
+        QCOMPARE(rowsOf(MethodMarkup::wasteWeightRow(1, text("01"), text("A<B>"), text("1,000"))),
+                 CellForms::Rows({{QStringLiteral("1|center"), QStringLiteral("01|center"),
+                                   QStringLiteral("A<B>|left"), QStringLiteral("1,000|right")}}));
+        QCOMPARE(weightRows(QStringLiteral("<table>")
+                            + MethodMarkup::wasteWeightRow(1, text("01"), text("A<B>"), text("1,000"))),
+                 QStringList(QStringLiteral("1|01|A<B>|1,000")));
         QCOMPARE(StoredWasteReport::storedWasteHeading(QDate(2025, 3, 15)),
                  text("<h1 align=\"center\">Informacja o masie i rodzajach odpadów magazynowanych - "
                       "stan na 15-03-2025</h1>"));
-        QCOMPARE(StoredWasteReport::storedWasteTableHead(),
-                 text("<table><tr header=\"1\">"
-                      "<td background-color=\"#e5e5e5\" width=\"5%\"><p align=\"center\">Lp.</p></td>"
-                      "<td background-color=\"#e5e5e5\" width=\"10%\"><p align=\"center\">Kod odpadu</p></td>"
-                      "<td background-color=\"#e5e5e5\" width=\"41%\"><p align=\"center\">Rodzaj odpadu</p></td>"
-                      "<td background-color=\"#e5e5e5\" width=\"12%\"><p align=\"center\">Masa odpadów [Mg]</p></td>"
-                      "<td background-color=\"#e5e5e5\" width=\"12%\"><p align=\"center\">Sucha masa odpadów [Mg s.m.]</p></td>"
-                      "<td background-color=\"#e5e5e5\" width=\"20%\"><p align=\"center\">Cel magazynowania</p></td>"
-                      "</tr>"));
-        QCOMPARE(StoredWasteReport::storedWasteRow(2, text("02"), text("K"), text("1,000"), QString(),
-                                            text("<R>")),
-                 text("<tr><td><p align=\"center\">2</p></td><td><p align=\"center\">02</p></td>"
-                      "<td><p align=\"left\">K</p></td><td><p align=\"right\">1,000</p></td>"
-                      "<td><p align=\"right\"></p></td><td><p align=\"right\">&lt;R&gt;</p></td></tr>"));
+        QVERIFY(allHead(StoredWasteReport::storedWasteTableHead()));
+        QCOMPARE(rowsOf(StoredWasteReport::storedWasteTableHead()),
+                 CellForms::Rows({{QStringLiteral("Lp.|shade 5% center"), QStringLiteral("Kod odpadu|shade 10% center"),
+                                   QStringLiteral("Rodzaj odpadu|shade 41% center"),
+                                   text("Masa odpadów [Mg]|shade 12% center"),
+                                   text("Sucha masa odpadów [Mg s.m.]|shade 12% center"),
+                                   QStringLiteral("Cel magazynowania|shade 20% center")}}));
+        const QString storedRow = StoredWasteReport::storedWasteRow(2, text("02"), text("K"), text("1,000"), QString(),
+                                                                    text("<R>"));
+        QCOMPARE(rowsOf(storedRow), CellForms::Rows({{QStringLiteral("2|center"), QStringLiteral("02|center"),
+                                                      QStringLiteral("K|left"), QStringLiteral("1,000|right"),
+                                                      QStringLiteral("|right"), QStringLiteral("<R>|right")}}));
+        QCOMPARE(storedRows(QStringLiteral("<table>") + storedRow), QStringList(QStringLiteral("2|02|K|1,000||<R>")));
         Warehouse stock;
         QCOMPARE(stock.name(), text("Stan magazynu"));
         QCOMPARE(stock.formGroups(), 0x10);

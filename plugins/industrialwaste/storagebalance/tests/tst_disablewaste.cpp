@@ -55,19 +55,19 @@ private slots:
         QTest::addColumn<QStringList>("pages");
 
         const QStringList waste9001{
-                text("01 01 01, : 1|D10|Spalanie &lt;lądowe&gt;|1,000"),
-                text("01 01 01, 0,00%: 1|D10|Spalanie &lt;lądowe&gt;|2,000"),
-                text("01 01 01, 2,50%: 1|D10|Spalanie &lt;lądowe&gt;|4,000"),
-                text("01 01 01, 3,00%: 1|||0,500; 2|D15|(D15)|16,000; 3|D10|Spalanie &lt;lądowe&gt;|8,250")};
+                text("01 01 01, : 1|D10|Spalanie <lądowe>|1,000"),
+                text("01 01 01, 0,00%: 1|D10|Spalanie <lądowe>|2,000"),
+                text("01 01 01, 2,50%: 1|D10|Spalanie <lądowe>|4,000"),
+                text("01 01 01, 3,00%: 1|||0,500; 2|D15|(D15)|16,000; 3|D10|Spalanie <lądowe>|8,250")};
         QTest::newRow("wastes 12 and 9001 chosen")
                 << QList<int>({12, 9001}) << QDate() << QDate() << waste9001;
         QTest::newRow("every waste, reversed dates")
                 << QList<int>() << QDate(2025, 3, 31) << QDate(2025, 1, 1)
-                << (QStringList({text(", : 1|D10|Spalanie &lt;lądowe&gt;|64,000")}) + waste9001
-                    + QStringList({text("02 02 02, : 1|D10|Spalanie &lt;lądowe&gt;|32,000")}));
+                << (QStringList({text(", : 1|D10|Spalanie <lądowe>|64,000")}) + waste9001
+                    + QStringList({text("02 02 02, : 1|D10|Spalanie <lądowe>|32,000")}));
         QTest::newRow("the first day only")
                 << QList<int>() << QDate(2025, 1, 1) << QDate(2025, 1, 1)
-                << QStringList({text("01 01 01, : 1|D10|Spalanie &lt;lądowe&gt;|1,000")});
+                << QStringList({text("01 01 01, : 1|D10|Spalanie <lądowe>|1,000")});
         QTest::newRow("nothing neutralised") << QList<int>() << QDate(2024, 1, 1)
                                              << QDate(2024, 12, 30) << QStringList();
     }

@@ -2,28 +2,30 @@
 
 #include "testing/PlainRows.h"
 
-#include <QRegularExpression>
+#include "MarkupCells.h"
+
 #include <QString>
 #include <QStringList>
 
-// The rows of a summary table in a page's markup, each as the texts of its
-// cells joined by "|"; head rows, whose cells are all grey, are left out.
+// The rows of the summary tables in a page's markup, each as the texts of its
+// cells of one paragraph joined by "|"; head rows, whose cells are all
+// shaded, are left out.
 inline QStringList summaryRows(const QString &markup)
 {
-    static const QRegularExpression row(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
-                                        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression cell(QStringLiteral("<td([^>]*)><p[^>]*>([^<]*)</p></td>"));
     QStringList rows;
-    for (auto match = row.globalMatch(markup); match.hasNext();) {
-        QStringList texts;
-        bool allGrey = true;
-        for (auto inner = cell.globalMatch(match.next().captured(1)); inner.hasNext();) {
-            const QRegularExpressionMatch found = inner.next();
-            allGrey = allGrey && found.captured(1).contains(QStringLiteral("background-color"));
-            texts.append(found.captured(2));
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
+        for (const MarkupCells::Row &row : table) {
+            QStringList texts;
+            bool allShaded = true;
+            for (const MarkupCells::Cell &cell : row.cells) {
+                if (cell.paragraphs != 1)
+                    continue;
+                allShaded = allShaded && cell.shaded;
+                texts.append(cell.text);
+            }
+            if (!texts.isEmpty() && !allShaded)
+                rows.append(texts.join(QLatin1Char('|')));
         }
-        if (!texts.isEmpty() && !allGrey)
-            rows.append(texts.join(QLatin1Char('|')));
     }
     return rows;
 }

@@ -57,17 +57,17 @@ private slots:
                    "(9002, 8, '2024-05-05', 1, 0.25, 0), (9002, 9, '2024-05-05', 1, NULL, 0),"
                    "(9003, 10, '2024-05-05', NULL, NULL, 0)"
                 << false
-                << QStringList({text("1|01 01 01|Nowa &lt;1&gt;|1,500|"), "2|02 02 02|Nowa 2|2,000|0,250",
+                << QStringList({text("1|01 01 01|Nowa <1>|1,500|"), "2|02 02 02|Nowa 2|2,000|0,250",
                                 "3|03 03 03|Nowa 3|0,000|", "SUMA:|3,500|0,250"});
         QTest::newRow("collection point left out")
                 << "(9001, 2, '2024-03-03', 1, NULL, 0), (9001, 15, '2024-03-03', 2, NULL, 0),"
                    "(9002, 15, '2024-03-03', 4, NULL, 0)"
-                << false << QStringList({text("1|01 01 01|Nowa &lt;1&gt;|1,000|"), "SUMA:|1,000|0,000"});
+                << false << QStringList({text("1|01 01 01|Nowa <1>|1,000|"), "SUMA:|1,000|0,000"});
         QTest::newRow("collection point counted")
                 << "(9001, 2, '2024-03-03', 1, NULL, 0), (9001, 15, '2024-03-03', 2, NULL, 0),"
                    "(9002, 15, '2024-03-03', 4, NULL, 0)"
                 << true
-                << QStringList({text("1|01 01 01|Nowa &lt;1&gt;|3,000|"), "2|02 02 02|Nowa 2|4,000|",
+                << QStringList({text("1|01 01 01|Nowa <1>|3,000|"), "2|02 02 02|Nowa 2|4,000|",
                                 "SUMA:|7,000|0,000"});
         QTest::newRow("other types, templates and dates outside left out")
                 << "(9001, 5, '2024-03-03', 1, NULL, 0), (9001, 2, '2024-03-03', 1, NULL, 1),"
@@ -173,13 +173,13 @@ private slots:
                    "(9001, 11, '2024-12-31', 0.3, NULL, 0.25, NULL, 55, 50, NULL),"
                    "(9002, 11, '2024-05-05', NULL, NULL, NULL, NULL, NULL, NULL, 0),"
                    "(9003, 11, '2024-05-05', 1, NULL, NULL, NULL, 2, 5, 0)"
-                << QStringList({text("1|01 01 01|Nowa &lt;1&gt;|1,500|0,500|0,750||50|5"),
+                << QStringList({text("1|01 01 01|Nowa <1>|1,500|0,500|0,750||50|5"),
                                 "2|02 02 02|Nowa 2|||||0|0", "3|03 03 03|Nowa 3|1,000||||5|-3",
                                 "SUMA:|2,500|0,500|0,750|0,000||"});
         QTest::newRow("the sum of the printed masses")
                 << "(9001, 11, '2024-01-01', 1.0006, NULL, NULL, NULL, 1, 1, 0),"
                    "(9003, 11, '2024-01-01', 2.0006, NULL, NULL, NULL, 1, 1, 0)"
-                << QStringList({text("1|01 01 01|Nowa &lt;1&gt;|1,001||||1|0"), "2|03 03 03|Nowa 3|2,001||||1|0",
+                << QStringList({text("1|01 01 01|Nowa <1>|1,001||||1|0"), "2|03 03 03|Nowa 3|2,001||||1|0",
                                 "SUMA:|3,002|0,000|0,000|0,000||"});
         QTest::newRow("other types, templates and dates outside left out")
                 << "(9001, 2, '2024-01-01', 1, 1, 1, 1, 1, 1, 0),"

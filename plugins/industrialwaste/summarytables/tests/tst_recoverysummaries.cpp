@@ -18,7 +18,7 @@ namespace {
 const char *const CaptionA = "Tabela A. Zbiorcze";
 const char *const CaptionB = "Tabela B. Zbiorcze";
 const char *const CaptionC = "Tabela C. Zbiorcze";
-const char *const Row = "01 01 01|Nowa &lt;1&gt;";
+const char *const Row = "01 01 01|Nowa <1>";
 
 Document::Values period(const QDate &from, const QDate &to, bool sum = false)
 {
@@ -252,19 +252,19 @@ private slots:
         const QString from = QStringLiteral("dateFrom");
         const QString to = QStringLiteral("dateTo");
         QTest::newRow("whole year") << period(QDate(2024, 1, 1), QDate(2024, 12, 31))
-                                    << text("Informacja za rok: 2024") << text("Nowa &lt;1&gt;");
+                                    << text("Informacja za rok: 2024") << text("Nowa <1>");
         QTest::newRow("all but a day") << period(QDate(2024, 1, 1), QDate(2024, 12, 30))
                                        << text("Informacja za okres: od 01-01-2024 do 30-12-2024")
-                                       << text("Nowa &lt;1&gt;");
+                                       << text("Nowa <1>");
         QTest::newRow("no dates") << Document::Values() << text("Informacja za rok: 2024")
-                                  << text("Nowa &lt;1&gt;");
+                                  << text("Nowa <1>");
         QTest::newRow("one date") << Document::Values{{to, QDate(2024, 5, 5)}}
-                                  << text("Informacja za rok: 2024") << text("Nowa &lt;1&gt;");
+                                  << text("Informacja za rok: 2024") << text("Nowa <1>");
         QTest::newRow("ending in 2014") << period(QDate(2014, 1, 1), QDate(2014, 12, 31))
                                         << text("Informacja za rok: 2014") << text("Stara 1");
         QTest::newRow("previous month") << Document::Values{{QStringLiteral("dsel4"), true}}
                                         << text("Informacja za okres: od 01-02-2025 do 28-02-2025")
-                                        << text("Nowa &lt;1&gt;");
+                                        << text("Nowa <1>");
         QTest::newRow("previous year over the dates")
                 << Document::Values{{from, QDate(2020, 1, 1)}, {to, QDate(2020, 2, 2)}, {QStringLiteral("dsel1"), true}}
                 << text("Informacja za okres: od 01-01-2020 do 02-02-2020") << QString();

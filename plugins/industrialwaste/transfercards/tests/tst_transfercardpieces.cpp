@@ -204,7 +204,7 @@ private slots:
         QFETCH(bool, no);
         const QString table = TransferCardPieces::requestTable(QStringLiteral("Wniosek\ndrugi"), answers, values);
         // A framed table of one framed row.
-        QVERIFY(table.startsWith(QStringLiteral("<table border=\"1\"><tr border=\"1\"><td")));
+        QVERIFY(CardCells::framedTable(table));
         // The request shaded, the two boxes centred under their answers, two
         // narrow cells closing the frame.
         QCOMPARE(CellForms::table(table),
@@ -348,14 +348,28 @@ private slots:
         QCOMPARE(older.size(), 1);
         QCOMPARE(older.first().first, QStringLiteral("Szablon"));
         const QString form = older.first().second;
-        QVERIFY(form.contains(text("przekazuje odpad\n</p><p></p><p></p></td>")));
-        QVERIFY(form.contains(text("transportującego odpad\n</p><p></p><p></p><p></p></td>")));
-        QVERIFY(form.contains(QStringLiteral("<td width='8%' background-color='#e5e5e5'><p>REGON</p></td>"
-                                             "<td width='9%'><p></p></td>")));
-        QVERIFY(form.contains(text("potwierdzającego odzysk lub recykling</p>")));
-        QVERIFY(form.contains(QStringLiteral("<td width='23%'><p></p></td>")));
-        QVERIFY(form.contains(QStringLiteral("<tr><td><p align='center'></p></td><td><p "
-                                             "align='center'></p></td><td><p align='center'></p></td><td></td></tr>")));
+        // Room to write in by hand, two empty paragraphs, under the
+        // sender's caption and the carrier's address; the receiver's REGON,
+        // the waste's code and the date of the consignment are written in
+        // their own line.
+        const QList<Rows> tables = CellForms::tables(form);
+        const MarkupCells::Row holders = MarkupCells::tables(form).value(1).value(0);
+        // Each caption ends with a blank line, a paragraph of its own before
+        // the room.
+        QCOMPARE(tables.value(1).value(0).mid(0, 2),
+                 QStringList({cell("Nazwa i adres posiadacza odpadów, który przekazuje odpad\n\n\n", "span 4 left top"),
+                              cell("Nazwa i adres posiadacza odpadów transportującego odpad\n\n\n\n",
+                                   "span 4 rows 2 left top")}));
+        QCOMPARE(holders.cells.value(0).paragraphs, 3);
+        QCOMPARE(holders.cells.value(1).paragraphs, 4);
+        QCOMPARE(tables.value(1).value(3).mid(10), QStringList({cell("REGON", "shade 8%"), QStringLiteral("|9%")}));
+        QCOMPARE(tables.value(4).value(0).value(0),
+                 cell("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling", "shade 32%"));
+        QCOMPARE(CardCells::wasteCells(form),
+                 QStringList({cell("Kod odpadu", "shade 10%"), QStringLiteral("|23%"),
+                              cell("Rodzaj odpadu", "shade 10%"), QStringLiteral("|58%")}));
+        QCOMPARE(CardCells::consignmentRows(form),
+                 Rows({{QStringLiteral("|center"), QStringLiteral("|center"), QStringLiteral("|center"), QString()}}));
         QVERIFY(form.endsWith(TakeWasteCard2015(true).transferSignatureRow2015()));
         QCOMPARE(TakeWasteCard2015(true).formGroups(), 0);
         QCOMPARE(TakeWasteCard2015(false).formGroups(), 0x1F000023);

@@ -4,10 +4,14 @@
 #include "transfercards/Consignments.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
+#include "testing/CardCells.h"
+#include "testing/PlainRows.h"
 #include "frame/SourceText.h"
 
+#include "CellForms.h"
 #include "FixedToday.h"
 #include "ListedPages.h"
+#include "MarkupCells.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 #include "Session.h"
@@ -60,6 +64,8 @@ QString record(int id, int waste, int type, const char *date, int partner, const
 
 const int Paper = 632;      // 150101, the lower id
 const int Solutions = 9000; // 010100, the higher id
+
+using namespace CardCells;
 
 } // namespace
 
@@ -136,27 +142,24 @@ private slots:
                                                "Dokument 3: 150101", "Dokument 4: 150101",
                                                "Dokument 5: 010100", "Dokument 6: 010100"}));
         // On one day the transfer comes before the receipt.
-        QVERIFY(pages.at(0).second.contains(text("przekazuje odpad\n</p><p>Firma</p>")));
-        QVERIFY(pages.at(0).second.contains(QStringLiteral("<td width='10%'><p>3/2018</p></td>")));
+        QCOMPARE(partyName(pages.at(0).second, "przekazuje odpad"), text("Firma"));
+        QCOMPARE(numberAndYearOf(pages.at(0).second).value(1), QStringLiteral("3/2018|10%"));
         const QString received = pages.at(1).second;
-        QVERIFY(received.contains(text("przekazuje odpad\n</p><p>Partner A</p>")));
-        QVERIFY(received.contains(text("transportującego odpad\n</p><p>Przewoźnik B</p>")));
-        QVERIFY(received.contains(text("przejmuje odpad\n</p><p>Firma</p>")));
-        QVERIFY(received.contains(QStringLiteral("<td width='10%'><p>12/2018</p></td>")));
-        QVERIFY(received.contains(QStringLiteral("<tr><td><p align='center'>05.03.2018</p></td><td><p "
-                                                 "align='center'>2,500</p></td><td><p align='center'>WA "
-                                                 "12345</p></td><td></td></tr>")));
+        QCOMPARE(partyName(received, "przekazuje odpad"), text("Partner A"));
+        QCOMPARE(partyName(received, "transportującego odpad"), text("Przewoźnik B"));
+        QCOMPARE(partyName(received, "przejmuje odpad"), text("Firma"));
+        QCOMPARE(numberAndYearOf(received).value(1), QStringLiteral("12/2018|10%"));
+        QCOMPARE(consignmentRows(received),
+                 CellForms::Rows({{QStringLiteral("05.03.2018|center"), QStringLiteral("2,500|center"),
+                                   QStringLiteral("WA 12345|center"), QString()}}));
         QVERIFY(received.contains(text("potwierdzającego unieszkodliwienie zakaźnych odpadów medycznych")));
         // Only the second part of the number; no mass; the card's own year.
-        QVERIFY(pages.at(2).second.contains(QStringLiteral("<td width='10%'><p>7/2018</p></td>"
-                                                           "<td background-color")));
-        QVERIFY(pages.at(2).second.contains(QStringLiteral("<td><p align='center'></p></td><td><p "
-                                                           "align='center'></p></td><td></td></tr>")));
-        QVERIFY(pages.at(2).second.contains(QStringLiteral("Rok kalendarzowy</p></td><td width='10%'><p>2018")));
-        QVERIFY(pages.at(3).second.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p></p></td>")));
-        QVERIFY(pages.at(3).second.contains(QStringLiteral("Rok kalendarzowy</p></td><td width='10%'><p>2019")));
+        QCOMPARE(numberAndYearOf(pages.at(2).second), numberAndYear(QStringLiteral("7/2018"), QStringLiteral("2018")));
+        QCOMPARE(consignmentRows(pages.at(2).second).value(0).mid(1),
+                 QStringList({QStringLiteral("|center"), QStringLiteral("|center"), QString()}));
+        QCOMPARE(numberAndYearOf(pages.at(3).second), numberAndYear(QString(), QStringLiteral("2019")));
         // Markup in an owner's name is escaped.
-        QVERIFY(pages.at(5).second.contains(QStringLiteral("<p>A &lt;B&gt; & C</p>")));
+        QVERIFY(CellTexts::lines(pages.at(5).second).contains(QStringLiteral("A <B> & C")));
     }
 
     // The card shown first, made alone, is the first card of the whole
@@ -242,6 +245,41 @@ private slots:
         QCOMPARE(TakeWasteCard2015(false).prepare(values).size(), cards);
     }
 
+    // The clauses of the picked ids: none for a missing key, a value that
+    // is no id list or an empty list.
+    void filterClauses_data()
+    {
+        QTest::addColumn<QVariant>("ids");
+        QTest::addColumn<QString>("wastes");
+        QTest::addColumn<QString>("owners");
+        QTest::addColumn<QString>("places");
+        QTest::newRow("missing") << QVariant() << QString() << QString() << QString();
+        QTest::newRow("text") << QVariant(QStringLiteral("4,17")) << QString() << QString() << QString();
+        QTest::newRow("empty") << QVariant::fromValue(QList<int>()) << QString() << QString() << QString();
+        QTest::newRow("one") << QVariant::fromValue(QList<int>{9}) << "AND waste_id IN(9) "
+                             << "AND ( x.ownerA_id IN(9) OR x.ownerB_id IN(9) ) " << "AND p.place_id IN(9) ";
+        QTest::newRow("several") << QVariant::fromValue(QList<int>{4, 17, 2147483647})
+                                 << "AND waste_id IN(4,17,2147483647) "
+                                 << "AND ( x.ownerA_id IN(4,17,2147483647) OR x.ownerB_id IN(4,17,2147483647) ) "
+                                 << "AND p.place_id IN(4,17,2147483647) ";
+    }
+
+    void filterClauses()
+    {
+        QFETCH(QVariant, ids);
+        QFETCH(QString, wastes);
+        QFETCH(QString, owners);
+        QFETCH(QString, places);
+        Document::Values values = twoYears();
+        for (const QString &key : {QStringLiteral("wastes"), QStringLiteral("owners"), QStringLiteral("places")}) {
+            if (ids.isValid())
+                values.insert(key, ids);
+        }
+        QCOMPARE(Consignments::wasteFilter(values), wastes);
+        QCOMPARE(Consignments::ownerFilter(values), owners);
+        QCOMPARE(Consignments::idFilter(values, QStringLiteral("places"), "p.place_id"), places);
+    }
+
     void shortcuts_data()
     {
         QTest::addColumn<QDate>("from");
@@ -279,8 +317,8 @@ private slots:
         const Document::PageList pages =
                 TakeWasteCard2019(false).prepare(period(QDate(2014, 12, 1), QDate(2015, 1, 31)));
         QCOMPARE(pages.size(), 2);
-        QVERIFY(pages.at(0).second.contains(QStringLiteral("<td width='58%'><p>Dawne</p></td>")));
-        QVERIFY(pages.at(1).second.contains(QStringLiteral("<td width='58%'><p>Nowe</p></td>")));
+        QCOMPARE(wasteCells(pages.at(0).second).value(3), QStringLiteral("Dawne|58%"));
+        QCOMPARE(wasteCells(pages.at(1).second).value(3), QStringLiteral("Nowe|58%"));
     }
 
     void comments2019()

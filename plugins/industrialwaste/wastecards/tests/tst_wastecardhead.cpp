@@ -1,6 +1,7 @@
 #include "wastecards/WasteCard2020.h"
 
 #include "CardLayout.h"
+#include "RecordRows.h"
 
 #include "BenchDatabase.h"
 #include "DocumentHead.h"
@@ -51,7 +52,7 @@ Document::Values yearOfRegister(const QList<int> &wastes)
 // The data rows of a card's markup.
 int dataRows(const QString &markup)
 {
-    return int(markup.count(QStringLiteral("<tr><td><p align=")));
+    return int(recordRows(markup).size());
 }
 
 } // namespace

@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(first.cells.at(2).text, cell);
         QCOMPARE(first.cells.at(2).width, 10);
         // No number: a cell of no paragraph at all.
-        QCOMPARE(markup.contains(QStringLiteral("<td width='10%'></td>")), !paragraph);
+        QCOMPARE(first.cells.at(2).paragraphs == 0, !paragraph);
         QCOMPARE(first.cells.at(4).text, QStringLiteral("2018\n2019"));
         QCOMPARE(first.cells.at(4).align, QStringLiteral("center"));
     }
@@ -403,7 +403,10 @@ private slots:
         markup = header(card, QDate(2020, 1, 1), QDate(), QVariant(), QString());
         first = MarkupCells::tables(markup).value(0).value(0);
         QCOMPARE(first.cells.at(4).align, QString());
-        QVERIFY(markup.contains(QStringLiteral("Rok kalendarzowy</p></td><td width='10%'></td></tr>")));
+        QCOMPARE(first.cells.size(), 5);
+        QCOMPARE(first.cells.at(3).text, QStringLiteral("Rok kalendarzowy"));
+        QCOMPARE(first.cells.at(4).paragraphs, 0);
+        QCOMPARE(first.cells.at(4).attributes, (QMap<QString, QString>{{QStringLiteral("width"), QStringLiteral("10%")}}));
     }
 
     void pcbRow_data()

@@ -4,17 +4,18 @@
 #include "frame/SourceText.h"
 
 #include "CardLayout.h"
+#include "RecordRows.h"
 
 #include "FixedToday.h"
 #include "Session.h"
 #include "Settings.h"
 #include "UserSettings.h"
 
+#include "CellForms.h"
+#include "MarkupCells.h"
 #include "ModuleDatabase.h"
 #include "PageEntries.h"
 #include "TestMain.h"
-
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -25,17 +26,38 @@ using Rows = QList<QStringList>;
 // The cells of the data rows of a card's table of masses, in order.
 Rows dataRows(const QString &markup)
 {
-    static const QRegularExpression row(
-            QStringLiteral("<tr>((?:<td><p align='\\w+'>[^<]*</p></td>){13})</tr>"));
-    static const QRegularExpression cell(QStringLiteral("<td><p align='\\w+'>([^<]*)</p></td>"));
-    Rows rows;
-    for (auto match = row.globalMatch(markup); match.hasNext();) {
-        QStringList cells;
-        for (auto inner = cell.globalMatch(match.next().captured(1)); inner.hasNext();)
-            cells.append(inner.next().captured(1));
-        rows.append(cells);
+    return recordRows(markup);
+}
+
+// The cells after the cell of the label in the first row of the page's
+// tables that holds it, as CellForms reads them.
+QStringList cellsAfter(const QString &markup, const QString &label)
+{
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
+        for (const MarkupCells::Row &row : table) {
+            for (int cell = 0; cell < row.cells.size(); ++cell) {
+                if (row.cells.at(cell).text == label)
+                    return CellForms::forms(row).mid(cell + 1);
+            }
+        }
     }
-    return rows;
+    return QStringList();
+}
+
+// The value beside the label in the address table of the title.
+QString addressValue(const QString &markup, const QString &title, const char *label)
+{
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
+        if (table.value(0).cells.value(0).text != title)
+            continue;
+        for (const MarkupCells::Row &row : table) {
+            for (int cell = 0; cell + 1 < row.cells.size(); ++cell) {
+                if (row.cells.at(cell).text == text(label))
+                    return row.cells.at(cell + 1).text;
+            }
+        }
+    }
+    return QStringLiteral("no %1").arg(text(label));
 }
 
 // A row of thirteen cells from the non-empty ones given by column (1 to 13).
@@ -271,13 +293,13 @@ private slots:
         expected.append(cells({{1, "SUMA"}, {2, "2,000"}, {3, "1,501"}, {4, "5,000"}, {5, "2,500"},
                                {6, "0,750"}, {8, "4,350"}, {11, "0,500"}}));
         QCOMPARE(dataRows(paper), expected);
-        QVERIFY(paper.contains(QStringLiteral("<td width='10%'><p>12/150101/2025</p></td>")));
-        QVERIFY(paper.contains(text("<p>Opakowania z papieru i tektury</p>")));
-        QVERIFY(paper.contains(QStringLiteral("<p>Firma &lt;Eko&gt; & syn</p>")));
-        QVERIFY(paper.contains(QStringLiteral("<td width='16%'><p>012345678</p></td>")));
+        QCOMPARE(cellsAfter(paper, QStringLiteral("Nr karty")).value(0), QStringLiteral("12/150101/2025|10%"));
+        QVERIFY(CellTexts::all(paper).contains(text("Opakowania z papieru i tektury")));
+        QVERIFY(CellTexts::all(paper).contains(QStringLiteral("Firma <Eko> & syn")));
+        QCOMPARE(cellsAfter(paper, QStringLiteral("REGON")).value(0), QStringLiteral("012345678|16%"));
         // The place of business keeps house and flat the other way round.
-        QVERIFY(paper.contains(QStringLiteral("<td ><p>5</p></td>")));
-        QVERIFY(paper.contains(QStringLiteral("<td ><p>12</p></td>")));
+        QCOMPARE(addressValue(paper, text("Adres posiadacza odpadów"), "Nr domu"), QStringLiteral("5"));
+        QCOMPARE(addressValue(paper, text("Miejsce prowadzenia działalności"), "Nr domu"), QStringLiteral("12"));
         QCOMPARE(paper.count(QStringLiteral("biuro@eko.pl")), 2);
         QCOMPARE(paper.count(QStringLiteral("<check checked=\"1\"/>")), 2);
         QVERIFY(paper.endsWith(QStringLiteral("</tr></table>")));
@@ -303,7 +325,8 @@ private slots:
         QCOMPARE(rows.last(), cells({{1, "SUMA"}, {2, "2,0000"}, {3, "1,5004"}, {4, "5,0000"},
                                      {5, "2,5000"}, {6, "0,7500"}, {8, "4,3500"}, {11, "0,5000"}}));
         // No card number unless the user gives one; REGON only on the oldest layout.
-        QVERIFY(pages.first().second.contains(QStringLiteral("Nr karty</p></td><td width='10%'></td>")));
+        QCOMPARE(cellsAfter(pages.first().second, QStringLiteral("Nr karty")).value(0), QStringLiteral("|10%"));
+        QCOMPARE(MarkupCells::tables(pages.first().second).value(0).value(0).cells.value(2).paragraphs, 0);
         QVERIFY(!pages.first().second.contains(QStringLiteral("012345678")));
     }
 
@@ -455,8 +478,8 @@ private slots:
             for (const QStringList &row : dataRows(pages.at(i).second))
                 printed.append(row.at(2).isEmpty() ? row.at(7) : row.at(2));
             QCOMPARE(printed, masses.at(i));
-            QVERIFY(pages.at(i).second.contains(text("PCB w odpadzie</p></td><td colspan='5'><p>")
-                                                + contents.at(i) + QStringLiteral("</p>")));
+            QCOMPARE(cellsAfter(pages.at(i).second, text("Procentowa zawartość PCB w odpadzie")),
+                     QStringList(contents.at(i) + QStringLiteral("|span 5")));
         }
     }
 
@@ -522,7 +545,7 @@ private slots:
         }));
         const QString page = WasteCard2015(false).prepare(period(QDate(2014, 1, 1), QDate(2014, 12, 31)))
                                      .first().second;
-        QVERIFY(page.contains(QStringLiteral("<p>Roztwory dawne</p>")));
+        QVERIFY(CellTexts::all(page).contains(QStringLiteral("Roztwory dawne")));
     }
 
     // The head of the card list is its first card as the list makes it:
@@ -623,15 +646,18 @@ private slots:
                 const std::unique_ptr<WasteRecordCard> card = cardOfLayout(layout, false);
                 const PageEntries pages = card->entries(values);
                 const QString first = pages.isEmpty() ? QString() : pages.markup(0);
-                const QString sum = QStringLiteral("<tr><td><p align='center'>SUMA</p></td>");
-                const int lines = int(dataRows(first).size()) - (first.contains(sum) ? 1 : 0);
+                const Rows firstRows = dataRows(first);
+                const int lines = int(firstRows.size())
+                        - (!firstRows.isEmpty() && firstRows.last().first() == QLatin1String("SUMA") ? 1 : 0);
                 for (const int rows : {1, 2, 3, 5, 8, 13, 100}) {
                     const QString where = QStringLiteral("by month %1, layout %2, %3 rows")
                                                   .arg(byMonth).arg(layout).arg(rows);
                     QString expected = first;
                     if (lines > rows) {
-                        // The first rows, then the table closed.
-                        qsizetype end = first.indexOf(QStringLiteral("<tr><td><p align="));
+                        // The head of the table, its first rows, then the table closed.
+                        qsizetype end = first.indexOf(QStringLiteral("</tr>"),
+                                                      first.lastIndexOf(QStringLiteral("<tr header='1'>")))
+                                + 5;
                         for (int row = 0; row < rows; ++row)
                             end = first.indexOf(QStringLiteral("</tr>"), end) + 5;
                         expected = first.left(end) + QStringLiteral("</table>");

@@ -2,13 +2,14 @@
 #include "productfee/ProductionPriceAmount.h"
 #include "recyclingreport/RecyclingAmount.h"
 
+#include "CellForms.h"
 #include "FixedToday.h"
+#include "MarkupCells.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -18,7 +19,7 @@ const QString Plastics = QStringLiteral("Opakowania z tworzyw sztucznych");
 const QString Paper = QStringLiteral("Opakowania z papieru i tektury");
 const QString Steel = QStringLiteral("Opakowania ze stali, w tym z blachy stalowej");
 const QString Tyres = QStringLiteral("opony nowe pneumatyczne z gumy, w rodzaju stosowanych w autobusach i samochodach "
-                                     "ciężarowych, o współczynniku obciążenia &lt;=121");
+                                     "ciężarowych, o współczynniku obciążenia <=121");
 const QString Empty = QStringLiteral("|||||||");
 const QString Zeros = QStringLiteral("0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00");
 
@@ -45,30 +46,31 @@ QString reportAfter(const QStringList &changes)
     return ModuleDatabase::run(changes) ? report() : QString();
 }
 
-// The rows "<tr>…</tr>" of the markup from a text to the next "</table>".
-QStringList rowsAfter(const QString &markup, const QString &from)
+// The rows of the first table of the markup after a text; one row of a
+// cell "no …" when the text is not there.
+MarkupCells::Table rowsAfter(const QString &markup, const QString &from)
 {
     const qsizetype start = markup.indexOf(from);
-    if (start < 0)
-        return {QStringLiteral("no ") + from};
-    const qsizetype end = markup.indexOf(QLatin1String("</table>"), start);
-    static const QRegularExpression row(QStringLiteral("<tr[^>]*>.*?</tr>"));
-    QStringList rows;
-    for (auto match = row.globalMatch(markup.mid(start, end - start)); match.hasNext();)
-        rows.append(match.next().captured(0));
-    return rows;
+    if (start < 0) {
+        MarkupCells::Cell missing;
+        missing.text = QStringLiteral("no ") + from;
+        return {MarkupCells::Row{false, {missing}}};
+    }
+    return MarkupCells::tables(markup.mid(start)).value(0);
 }
 
 // The body rows of a table with a head of three rows, each as the texts of
-// its cells joined by "|"; with a count, only the row's last cells.
+// its cells joined by "|", a cell whose paragraph is aligned left out; with
+// a count, only the row's last cells.
 QStringList shownRows(const QString &markup, const QString &heading, int last = 0)
 {
-    static const QRegularExpression cell(QStringLiteral("<td[^>]*><p>(.*?)</p></td>"));
     QStringList shown;
-    for (const QString &row : rowsAfter(markup, heading).mid(3)) {
+    for (const MarkupCells::Row &row : rowsAfter(markup, heading).mid(3)) {
         QStringList texts;
-        for (auto match = cell.globalMatch(row); match.hasNext();)
-            texts.append(match.next().captured(1));
+        for (const MarkupCells::Cell &cell : row.cells) {
+            if (cell.paragraphs > 0 && cell.paragraphAttributes.first().isEmpty())
+                texts.append(cell.text);
+        }
         shown.append((last > 0 ? texts.mid(texts.size() - last) : texts).join(QLatin1Char('|')));
     }
     return shown;
@@ -107,26 +109,32 @@ private slots:
     void head()
     {
         const QString head = RecyclingAmount::recyclingReportHead(QDate(2014, 1, 1), QDate(2014, 12, 31));
-        QCOMPARE(head,
-                 QStringLiteral("<table><tr><td><p>Marszałek województwa</p><p>...........................</p><p>"
-                                "...........................</p></td><td width=\"34%\" rowspan=\"2\"><p>Sprawozdanie "
-                                "OŚ-OP2</p><p>o wielkości wprowadzonych na rynek krajowy opakowań i produktów, "
-                                "osiągniętych wielkościach odzysku i recyklingu odpadów opakowaniowych i poużytkowych "
-                                "oraz wpływach z opłat produktowych za okres od 01-01-2014 do 31-12-2014</p></td><td>"
-                                "<p>Adresat:</p><p>1) Minister Środowiska</p><p>2) Narodowy Fundusz Ochrony "
-                                "Środowiska i Gospodarki Wodnej</p></td></tr><tr><td width=\"33%\"><p></p></td><td "
-                                "width=\"33%\"><p>Przekazać w terminie do dnia 30 kwietnia roku kalendarzowego "
-                                "następującego po roku, którego sprawozdanie dotyczy</p></td></tr></table>"));
+        QCOMPARE(CellForms::table(head),
+                 CellForms::Rows(
+                         {{QStringLiteral("Marszałek województwa\n...........................\n"
+                                          "..........................."),
+                           QStringLiteral("Sprawozdanie OŚ-OP2\no wielkości wprowadzonych na rynek krajowy opakowań i "
+                                          "produktów, osiągniętych wielkościach odzysku i recyklingu odpadów "
+                                          "opakowaniowych i poużytkowych oraz wpływach z opłat produktowych za okres "
+                                          "od 01-01-2014 do 31-12-2014|rows 2 34%"),
+                           QStringLiteral("Adresat:\n1) Minister Środowiska\n2) Narodowy Fundusz Ochrony Środowiska i "
+                                          "Gospodarki Wodnej")},
+                          {QStringLiteral("|33%"),
+                           QStringLiteral("Przekazać w terminie do dnia 30 kwietnia roku kalendarzowego następującego "
+                                          "po roku, którego sprawozdanie dotyczy|33%")}}));
         QCOMPARE(RecyclingAmount::recyclingReportHead(QVariant(), QDate(2014, 2, 3)),
                  QString(head).replace(QLatin1String("od 01-01-2014 do 31-12-2014"),
                                        QLatin1String("od ........ do 03-02-2014")));
-        const QString dots = QStringLiteral("<td width=\"33%\"><p align=\"center\">..............</p></td>");
-        QCOMPARE(RecyclingAmount::recyclingSignatures(),
-                 QStringLiteral("<table border=\"0\"><tr>") + dots + dots + dots
-                         + QStringLiteral("</tr><tr><td width=\"33%\"><p align=\"center\">(imię, nazwisko i telefon "
-                                          "osoby, która sporządziła sprawozdanie)</p></td><td width=\"33%\"><p "
-                                          "align=\"center\">(miejscowość, data)</p></td><td width=\"33%\"><p "
-                                          "align=\"center\">(marszałek województwa)</p></td></tr></table>"));
+        // Three dotted lines over their captions, centred, a third each, unframed.
+        const QString signatures = RecyclingAmount::recyclingSignatures();
+        QVERIFY(signatures.startsWith(QLatin1String("<table border=\"0\">")));
+        const QString dots = QStringLiteral("..............|33% center");
+        QCOMPARE(CellForms::table(signatures),
+                 CellForms::Rows({{dots, dots, dots},
+                                  {QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła "
+                                                  "sprawozdanie)|33% center"),
+                                   QStringLiteral("(miejscowość, data)|33% center"),
+                                   QStringLiteral("(marszałek województwa)|33% center")}}));
     }
 
     // The period: ordered, and from 1 January of this year to today where missing.
@@ -177,7 +185,7 @@ private slots:
                                records("(410, 1, '2014-02-01', 100, NULL, NULL), (430, 1, '2014-02-01', 10, NULL, "
                                        "NULL), (450, 1, '2014-02-01', 300, NULL, NULL)")}
                 << QStringList{"1|" + Paper + "|100,00|0,00|-|-|0,00|0,00|0,00|0,00|0,00|0,00|-|-",
-                               "2|Opakowania &lt;inne&gt;|10,00|0,00|-|-|0,00|0,00|0,00|0,00|0,00|0,00|-|-",
+                               "2|Opakowania <inne>|10,00|0,00|-|-|0,00|0,00|0,00|0,00|0,00|0,00|-|-",
                                "3|" + Paper + "|300,00|0,00|-|-|0,00|0,00|0,00|0,00|0,00|0,00|-|-"};
         QTest::newRow("recovery at, recycling above the mass placed")
                 << QStringList{records("(150, 1, '2014-02-01', 100, NULL, NULL), (150, 2, '2014-02-01', 100, NULL, "
@@ -280,9 +288,9 @@ private slots:
         const QString markup = reportAfter(changes);
         QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 2"), 8), rows);
         // The product fee report's rows: the labels, the metals' group cell.
-        const QStringList shown = rowsAfter(markup, QStringLiteral("<h2>Tabela 2"));
-        QVERIFY(shown.at(6).startsWith(QLatin1String("<tr><td width=\"10%\" rowspan='3'><p>Opakowania z metali</p>")));
-        QVERIFY(shown.at(10).startsWith(QLatin1String("<tr><td colspan='2' ><p>Razem:</p>")));
+        const MarkupCells::Table shown = rowsAfter(markup, QStringLiteral("<h2>Tabela 2"));
+        QCOMPARE(CellForms::form(shown.value(6).cells.value(0)), QStringLiteral("Opakowania z metali|rows 3 10%"));
+        QCOMPARE(CellForms::form(shown.value(10).cells.value(0)), QStringLiteral("Razem:|span 2"));
         QVERIFY(markup.contains(QStringLiteral("</tr></table><break/>") + RecyclingAmount::productRecoveryTableHead()));
     }
 
@@ -331,6 +339,13 @@ private slots:
                                        "NULL), (2440, 1, '2014-02-01', 10, NULL, NULL)")}
                 << QStringList{"1|opony nowe pneumatyczne z gumy, w rodzaju stosowanych w samochodach osobowych|"
                                "25.11.11|szt.|10,00|-|-|20,00|0,00|0,00|0,00|>100|0,00|-|-"};
+        QTest::newRow("name and symbol escaped, the level not")
+                << QStringList{"UPDATE packaging_products SET name='Opony <R15> & felgi', pkwiu='22.11<b>' "
+                               "WHERE id=2420",
+                               records("(2420, 1, '2014-02-01', 10, NULL, NULL), (2420, 2, '2014-02-01', 20, NULL, "
+                                       "NULL)")}
+                << QStringList{"1|Opony &lt;R15&gt; & felgi|22.11&lt;b&gt;|szt.|10,00|-|-|20,00|0,00|0,00|0,00|>100|"
+                               "0,00|-|-"};
         QTest::newRow("none") << QStringList{records("(150, 1, '2014-02-01', 1, NULL, NULL)")} << QStringList();
     }
 
@@ -408,8 +423,8 @@ private slots:
         for (const char *caption :
              {"<h2>1.1 Opakowania", "<h2>Tabela 3 - Produkty", "<h2>2.1 Opakowania", "<h2>2.2 Produkty"}) {
             QList<bool> heads;
-            for (const QString &row : rowsAfter(markup, QLatin1String(caption)))
-                heads.append(row.startsWith(QLatin1String("<tr header=\"1\">")));
+            for (const MarkupCells::Row &row : rowsAfter(markup, QLatin1String(caption)))
+                heads.append(row.head);
             QCOMPARE(heads.mid(0, 4), QList<bool>({true, true, true, false}));
             QCOMPARE(heads.count(true), 3);
         }

@@ -1,6 +1,7 @@
 #include "reports/AboutCreated.h"
 #include "testing/SludgeTest.h"
 
+#include "CellTexts.h"
 #include "FixedToday.h"
 #include "MarkupCells.h"
 #include "PageEntries.h"
@@ -61,15 +62,32 @@ QList<QList<QStringList>> decisionRows(const QString &page)
     return found;
 }
 
-// The place tables of a page, each as its cell texts joined by "|".
+// The texts of the paragraphs of a cell that carry no attribute, in order.
+QStringList plainParagraphs(const MarkupCells::Cell &cell)
+{
+    const QStringList texts = cell.text.split(QLatin1Char('\n'));
+    QStringList plain;
+    for (int at = 0; at < cell.paragraphAttributes.size() && at < texts.size(); ++at) {
+        if (cell.paragraphAttributes.at(at).isEmpty())
+            plain.append(texts.at(at));
+    }
+    return plain;
+}
+
+// The place tables of a page, those whose first cell runs down five rows,
+// each as the texts of its plain paragraphs joined by "|".
 QStringList placeTables(const QString &page)
 {
     QStringList tables;
-    for (const QString &table : pieces(page, QStringLiteral("<table><tr><td rowspan=\"5\".*?</table>"))) {
-        QStringList cells;
-        for (const QString &cell : pieces(table, QStringLiteral("<p>[^<]*</p>")))
-            cells.append(cell.mid(3, cell.size() - 7));
-        tables.append(cells.join(QLatin1Char('|')));
+    for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
+        if (table.value(0).cells.value(0).rowSpan != 5)
+            continue;
+        QStringList texts;
+        for (const MarkupCells::Row &row : table) {
+            for (const MarkupCells::Cell &cell : row.cells)
+                texts += plainParagraphs(cell);
+        }
+        tables.append(texts.join(QLatin1Char('|')));
     }
     return tables;
 }
@@ -84,18 +102,32 @@ QString place(const QString &number, const QStringList &values)
 
 const QString Place1 = place("1", { "mazowieckie", "warszawski", "Wola", "12/3", "0007" });
 
-// The fields of the address block under the title, each as "label=value".
+// The fields of the address table of the title, each as "label=value":
+// the cells of two plain paragraphs, a label over its value.
 QStringList addressFields(const QString &page, const QString &title)
 {
-    const QString from = page.mid(page.indexOf(title));
-    const QString block = from.left(from.indexOf(QStringLiteral("</table>")));
     QStringList fields;
-    const QRegularExpression field(QStringLiteral("<p>([^<]*)</p><p>([^<]*)</p>"));
-    for (QRegularExpressionMatchIterator it = field.globalMatch(block); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        fields.append(match.captured(1) + QLatin1Char('=') + match.captured(2));
+    for (const MarkupCells::Row &row : MarkupCells::tableWith(page, title)) {
+        for (const MarkupCells::Cell &cell : row.cells) {
+            const QStringList paragraphs = plainParagraphs(cell);
+            if (cell.paragraphs == 2 && paragraphs.size() == 2)
+                fields.append(paragraphs.first() + QLatin1Char('=') + paragraphs.last());
+        }
     }
     return fields;
+}
+
+// The check boxes of the page's tables, in order: true for one ticked.
+QList<bool> checkBoxes(const QString &page)
+{
+    QList<bool> boxes;
+    for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
+        for (const MarkupCells::Row &row : table) {
+            for (const MarkupCells::Cell &cell : row.cells)
+                boxes += cell.checks;
+        }
+    }
+    return boxes;
 }
 
 } // namespace
@@ -121,8 +153,7 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
         const QString blank = pages.first().second;
         QVERIFY(blank.startsWith(AboutCreated::summaryTitleTable(QVariant(), QVariant())));
-        QVERIFY(!blank.contains(QStringLiteral("checked=\"1\"")));
-        QCOMPARE(blank.count(QStringLiteral("checked=\"0\"")), 5);
+        QCOMPARE(checkBoxes(blank), QList<bool>(5, false));
         // Three empty rows in each decisions table and in the application table.
         const QList<QStringList> emptyDecisions(3, QStringList(AboutCreated::DecisionColumnCount, QString()));
         QCOMPARE(decisionRows(blank), QList<QList<QStringList>>(2, emptyDecisions));
@@ -243,6 +274,63 @@ private slots:
                 QStringLiteral("Masa wytworzonych komunalnych osadów ściekowych [Mg]"), 30.0)));
     }
 
+    // The plant and the decisions a group's records differ in are those of
+    // its first record: the first of its first day, of the lowest plant (no
+    // plant first), then the one entered first. Each group its own; the
+    // second group (the other holder) starts earlier and so comes first.
+    void idsOfTheGroupsFirstRecord_data()
+    {
+        QTest::addColumn<QList<QVariantList>>("records");
+        QTest::addColumn<QString>("plant");
+        QTest::addColumn<QString>("decisionA");
+        QTest::addColumn<QString>("decisionB");
+        // id, date, plant, producer's decision, holder's decision.
+        QTest::newRow("of the first day")
+                << QList<QVariantList>{{1, "2024-05-01", 1, 1, 2}, {2, "2024-03-01", 2, 2, 1}, {3, "2024-03-02", 1, 1, 2}}
+                << "Hajdów" << "RŚ.2.2024" << "OŚ.1.2024";
+        QTest::newRow("of the lowest plant that day")
+                << QList<QVariantList>{{1, "2024-03-01", 2, 2, 1}, {2, "2024-03-01", 1, 1, QVariant()}}
+                << "Czajka" << "OŚ.1.2024" << "";
+        QTest::newRow("of no plant before a plant")
+                << QList<QVariantList>{{1, "2024-03-01", 1, 1, 2}, {2, "2024-03-01", QVariant(), 2, 1}}
+                << "" << "RŚ.2.2024" << "OŚ.1.2024";
+        QTest::newRow("entered first")
+                << QList<QVariantList>{{2, "2024-03-01", 2, 1, 2}, {1, "2024-03-01", 2, QVariant(), 1}}
+                << "Hajdów" << "" << "OŚ.1.2024";
+    }
+
+    void idsOfTheGroupsFirstRecord()
+    {
+        QFETCH(QList<QVariantList>, records);
+        QFETCH(QString, plant);
+        QFETCH(QString, decisionA);
+        QFETCH(QString, decisionB);
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO sewage_treatment_plants(id, name, city) VALUES(2, 'Hajdów', 'Lublin')" }));
+        for (const QVariantList &record : records) {
+            QVERIFY(addRecord(record.at(0).toInt(), record.at(1).toString(),
+                              { { "sewageTreatmentPlant_id", record.at(2) },
+                                { "sewageDecisionA_id", record.at(3) },
+                                { "sewageDecisionB_id", record.at(4) } }));
+        }
+        // The other holder's group, the opposite way round.
+        QVERIFY(addRecord(10, "2024-01-15", { { "ownerB_id", 1 }, { "sewageTreatmentPlant_id", 2 },
+                                              { "sewageDecisionA_id", 2 }, { "sewageDecisionB_id", 1 } }));
+        QVERIFY(addRecord(11, "2024-01-10", { { "ownerB_id", 1 }, { "sewageTreatmentPlant_id", 1 },
+                                              { "sewageDecisionA_id", 1 }, { "sewageDecisionB_id", 2 } }));
+        const Document::PageList pages = AboutCreated(false).prepare(Year2024);
+        QCOMPARE(pages.size(), 2);
+        const auto references = [](const QString &page) {
+            QStringList found;
+            for (const QList<QStringList> &rows : decisionRows(page))
+                found.append(rows.value(0).value(AboutCreated::DecisionReference));
+            return found;
+        };
+        QVERIFY(pages.at(0).second.startsWith(AboutCreated::summaryTitleTable(QStringLiteral("Czajka"), 2024)));
+        QCOMPARE(references(pages.at(0).second), QStringList({ "OŚ.1.2024", "RŚ.2.2024" }));
+        QVERIFY(pages.at(1).second.startsWith(AboutCreated::summaryTitleTable(plant, 2024)));
+        QCOMPARE(references(pages.at(1).second), QStringList({ decisionA, decisionB }));
+    }
+
     void decisionRowsOnlyForDecisions()
     {
         QVERIFY(addRecord(1, "2024-03-01", { { "sewageDecisionA_id", QVariant() },
@@ -276,8 +364,7 @@ private slots:
         const Document::PageList list = AboutCreated(false).prepare(::period(from, to));
         QCOMPARE(list.size(), pages);
         if (pages)
-            QVERIFY(list.first().second.contains(
-                    QStringLiteral("<p>Rok kalendarzowy</p><p>%1</p>").arg(year)));
+            QVERIFY(CellTexts::all(list.first().second).contains(QStringLiteral("Rok kalendarzowy\n%1").arg(year)));
     }
 
     void twoHoldersOfOneProducer()
