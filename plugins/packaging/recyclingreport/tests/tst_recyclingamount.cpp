@@ -344,7 +344,7 @@ private slots:
                                "WHERE id=2420",
                                records("(2420, 1, '2014-02-01', 10, NULL, NULL), (2420, 2, '2014-02-01', 20, NULL, "
                                        "NULL)")}
-                << QStringList{"1|Opony &lt;R15&gt; & felgi|22.11&lt;b&gt;|szt.|10,00|-|-|20,00|0,00|0,00|0,00|>100|"
+                << QStringList{"1|Opony <R15> & felgi|22.11<b>|szt.|10,00|-|-|20,00|0,00|0,00|0,00|>100|"
                                "0,00|-|-"};
         QTest::newRow("none") << QStringList{records("(150, 1, '2014-02-01', 1, NULL, NULL)")} << QStringList();
     }
