@@ -567,7 +567,7 @@ QString Document::activityRow(const QString &title, const QStringList &labels,
 {
     if (labels.size() != values.size())
         return QStringLiteral("<p>!!!</p>");
-    QString markup = QStringLiteral("<table padding=\"10\" border=\"1\" width=\"100%\"><tr>");
+    QString markup = TableMarkup::tableOpen({{"padding", "10"}, {"border", "1"}, {"width", "100%"}}) + QStringLiteral("<tr>");
     const int cells = withoutTitle ? int(labels.size()) : int(labels.size()) + 1;
     for (int i = 0; i < cells; ++i) {
         const bool titleCell = i == 0 && !withoutTitle;

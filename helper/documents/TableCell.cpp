@@ -266,9 +266,14 @@ QString TableCell::value(const QVariant &value) const
     return text(Document::valueText(Markup::escape(value)));
 }
 
+QString TableCell::valueParagraph(const QVariant &value) const
+{
+    return paragraph(Document::valueText(Markup::escape(value)));
+}
+
 QString TableCell::captioned(const QString &caption, const QVariant &value) const
 {
-    return holding(paragraph(caption) + paragraph(Document::valueText(Markup::escape(value))));
+    return holding(paragraph(caption) + valueParagraph(value));
 }
 
 QString TableCell::empty() const

@@ -103,6 +103,9 @@ public:
     // The cell with one paragraph of the value, escaped (Markup::escape)
     // and printed as Document::valueText prints it; empty for null.
     QString value(const QVariant &value) const;
+    // The paragraph alone of the value, escaped and printed as `value`
+    // prints it, for a cell of more paragraphs than one.
+    QString valueParagraph(const QVariant &value) const;
     // "<td …><p …>" and "</p></td>", for a row writer that puts the
     // text in between itself.
     QString textOpening() const;

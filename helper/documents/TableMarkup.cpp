@@ -8,6 +8,16 @@ QString TableMarkup::tableOpen()
     return QStringLiteral("<table>");
 }
 
+QString TableMarkup::tableOpen(std::initializer_list<std::pair<const char *, const char *>> attributes,
+                               TableCell::Quotes quotes)
+{
+    const QLatin1Char quote(quotes == TableCell::Quotes::Single ? '\'' : '"');
+    QString opening = QStringLiteral("<table");
+    for (const auto &[name, value] : attributes)
+        opening += QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quote + QString::fromUtf8(value) + quote;
+    return opening + QLatin1Char('>');
+}
+
 QString TableMarkup::tableClose()
 {
     return QStringLiteral("</table>");

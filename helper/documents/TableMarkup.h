@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariantList>
 
+#include <initializer_list>
+#include <utility>
+
 // Table markup that documents of every module share: the plain table, its
 // end, rows, the row of plain cells and the head rows. A cell is a
 // TableCell.
@@ -15,6 +18,12 @@ class HELPER_EXPORT TableMarkup
 public:
     // "<table>", a table with the report's default frame, left open for rows.
     static QString tableOpen();
+    // A table of attributes of its own ("border", "padding", "width", …),
+    // each written in the order given and in the quotes given:
+    // tableOpen({{"border", "0"}, {"padding", "0"}}) is
+    // "<table border=\"0\" padding=\"0\">".
+    static QString tableOpen(std::initializer_list<std::pair<const char *, const char *>> attributes,
+                             TableCell::Quotes quotes = TableCell::Quotes::Double);
     // "</table>".
     static QString tableClose();
     // "<tr>…</tr>" round the cells' markup.

@@ -203,7 +203,7 @@ QString SimpleContract::wasteLines(const QSqlRecord &contract)
 QString SimpleContract::signatures()
 {
     const TableCell party = TableCell::form().width(30).alignText(TableCell::Align::Center);
-    return QStringLiteral("<p spacing-top=\"30\"></p><table border=\"0\">")
+    return QStringLiteral("<p spacing-top=\"30\"></p>") + TableMarkup::tableOpen({{"border", "0"}})
             + TableMarkup::row(party.text(QStringLiteral("Zleceniodawca\n(podpis i pieczęć firmy)"))
                                + TableCell::form().width(40).empty()
                                + party.text(QStringLiteral("Zleceniobiorca\n(podpis i pieczęć firmy)")))

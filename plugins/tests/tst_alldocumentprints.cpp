@@ -6,6 +6,7 @@
 #include "FixedToday.h"
 #include "ForbiddenCharacters.h"
 #include "HeadRows.h"
+#include "MarkupFaults.h"
 #include "MessageAnswers.h"
 #include "PaintedTypeSizes.h"
 #include "ReportOutput.h"
@@ -70,6 +71,18 @@ bool varyFixture()
             return QVariant(QStringLiteral("Przedsiębiorstwo Gospodarki Komunalnej i Mieszkaniowej „Eko-Serwis” Sp. z o.o."));
         return QVariant();
     });
+}
+
+// What a check of a page's markup finds on the pages of a document, each
+// after its page's number: four lines at most.
+QStringList onPages(const DocumentList &list, qsizetype pages, QStringList (*check)(const QString &markup))
+{
+    QStringList found;
+    for (int row = 0; row < pages && found.size() <= 3; ++row) {
+        for (const QString &fault : check(list.content(row)))
+            found.append(QStringLiteral("page %1, %2").arg(row + 1).arg(fault));
+    }
+    return found.mid(0, 4);
 }
 
 } // namespace
@@ -228,17 +241,31 @@ private slots:
         const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
-        QStringList found;
-        for (int row = 0; row < pages.size() && found.size() <= 3; ++row) {
-            for (const QString &table : HeadRows::unmarked(list.content(row)))
-                found.append(QStringLiteral("page %1, %2").arg(row + 1).arg(table));
-        }
+        const QStringList found = onPages(list, pages.size(), &HeadRows::unmarked);
         const QString known = unmarkedHeads().value(entry.module + QStringLiteral(" / ") + entry.title);
         if (!known.isEmpty())
             QEXPECT_FAIL("", qPrintable(known), Abort);
         QVERIFY2(found.isEmpty(),
                  qPrintable(entry.module + QStringLiteral(" – ") + entry.title + QStringLiteral(": ")
                             + found.join(QStringLiteral("; "))));
+    }
+
+    void markupSound_data()
+    {
+        m_fixture.documents().addEntryRows();
+    }
+
+    // No page's markup holds a paragraph opened inside another (the
+    // renderer prints both as one, of the outer one's look, and other readers
+    // of the markup read it otherwise) or a marker "%1" … "%9" left unfilled.
+    void markupSound()
+    {
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+        const QStringList found = onPages(list, pages.size(), &MarkupFaults::found);
+        QVERIFY2(found.isEmpty(), qPrintable(entry.module + QStringLiteral(" – ") + entry.title + QStringLiteral(": ")
+                                             + found.join(QStringLiteral("; "))));
     }
 
     void officialHeadings_data()
@@ -362,7 +389,7 @@ private slots:
 
     // Every character XML forbids, stored in every owner's name, street and
     // city and in every note of a record: every page of every document
-    // still prints. Runs last: it changes the fixture.
+    // still prints. Runs after the others but one: it changes the fixture.
     void controlCharactersStillPrint_data()
     {
         const QString stored = forbiddenCharacters();
@@ -405,6 +432,50 @@ private slots:
         }
     }
 
+    // Markup characters stored after every text and every real number of
+    // every table (SQLite keeps a text in a REAL column as it is): every
+    // page prints them as text, none reaches the markup unescaped. Runs
+    // after the control characters: it changes the fixture further.
+    void storedMarkupEscaped_data()
+    {
+        QSqlDatabase database = QSqlDatabase::database();
+        for (const QString &table : database.tables()) {
+            QSqlQuery columns;
+            QVERIFY(columns.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)));
+            while (columns.next()) {
+                const QString type = columns.value(2).toString().toUpper();
+                if (!type.contains(QLatin1String("TEXT")) && !type.contains(QLatin1String("CHAR"))
+                    && !type.contains(QLatin1String("REAL")) && !type.contains(QLatin1String("DOUBLE"))
+                    && !type.contains(QLatin1String("FLOAT")))
+                    continue;
+                const QString column = columns.value(1).toString();
+                QSqlQuery update;
+                update.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\"=coalesce(\"%2\", '') || ?").arg(table, column));
+                update.addBindValue(QString::fromLatin1(StoredMarkup));
+                QVERIFY2(update.exec(), qPrintable(table + QLatin1Char('.') + column));
+            }
+        }
+        m_fixture.documents().addEntryRows();
+    }
+
+    void storedMarkupEscaped()
+    {
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+        const QString stored = QString::fromLatin1(StoredMarkup).left(3);
+        QStringList found;
+        for (int row = 0; row < pages.size() && found.size() <= 3; ++row) {
+            const QString markup = list.content(row);
+            for (qsizetype at = markup.indexOf(stored); at >= 0 && found.size() <= 3; at = markup.indexOf(stored, at + 1)) {
+                const qsizetype from = qMax<qsizetype>(0, at - 160);
+                found.append(QStringLiteral("page %1: …%2").arg(row + 1).arg(markup.mid(from, at + 3 - from)));
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(entry.module + QStringLiteral(" – ") + entry.title
+                                             + QStringLiteral(": unescaped ") + found.join(QStringLiteral("; "))));
+    }
+
 private:
     // The documents ("module / title") whose column heads are not marked as
     // head rows yet, each with what is unmarked.
@@ -413,6 +484,9 @@ private:
         return { { QStringLiteral("Odpady / Karta przekazania odpadów"),
                    QStringLiteral("the shaded captions over the confirmations and their dates and hours") } };
     }
+
+    // What storedMarkupEscaped stores: a tag, an entity and a quote.
+    static constexpr const char *StoredMarkup = "<zq>&amp;\"";
 
     // Enough pages of each document for every kind of page it makes, for
     // the headings.

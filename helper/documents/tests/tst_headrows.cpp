@@ -90,6 +90,53 @@ private slots:
                 << table(bodyRows(2, 3)) + table(shadedHeads + bodyRows(1, 3))
                 << QStringLiteral("table 2: rows 1 to 1 are shaded column heads (\"Nazwa\", …) over the table's rows");
 
+        // Captions of columns neither shaded nor marked: a head running
+        // down (the packaging masses by material), the same under a caption
+        // across the table (the equipment card's collection), a bold row.
+        const QString materials
+                = QStringLiteral("<tr><td width=\"20%\" rowspan=\"2\"><p>Rodzaj materiału</p></td>"
+                                 "<td colspan=\"2\"><p>Masa opakowań</p></td></tr>"
+                                 "<tr><td width=\"40%\"><p>Jednorazowych [Mg]</p></td>"
+                                 "<td width=\"40%\"><p>Ogółem [Mg]</p></td></tr>");
+        QTest::newRow("captions running down over a row per material")
+                << table(materials + bodyRows(2, 3))
+                << QStringLiteral("table 1: rows 1 to 2 name the table's columns (\"Rodzaj materiału\", …) over rows "
+                                  "of values");
+        QTest::newRow("captions running down under a caption, one row of values")
+                << table(QStringLiteral("<tr><td colspan=\"3\"><p bold=\"1\">Zbieranie</p></td></tr>") + materials
+                         + bodyRows(1, 3))
+                << QStringLiteral("table 1: rows 1 to 3 name the table's columns (\"Rodzaj materiału\", …) over rows "
+                                  "of values");
+        const QString boldCaptions = QStringLiteral("<tr><td><p bold=\"1\">Kod</p></td><td><p bold=\"1\">Masa</p>"
+                                                    "</td><td><p bold=\"1\">Uwagi</p></td></tr>");
+        QTest::newRow("a row of bold captions over values")
+                << table(boldCaptions + bodyRows(2, 3))
+                << QStringLiteral("table 1: rows 1 to 1 name the table's columns (\"Kod\", …) over rows of values");
+        QTest::newRow("captions running down marked")
+                << table(QString(materials).replace(QStringLiteral("<tr>"), QStringLiteral("<tr header=\"1\">"))
+                         + bodyRows(2, 3))
+                << QString();
+        // A bold row over a single row of values, a title beside its period
+        // over fields of a caption and a value, a form's label running down
+        // beside its fields.
+        QTest::newRow("bold captions over one row")
+                << table(boldCaptions + bodyRows(1, 3)) << QString();
+        QTest::newRow("a bold title beside its period over fields")
+                << table(QStringLiteral("<tr><td><p bold=\"1\">Odpady przyjęte</p></td><td><p bold=\"1\">od 01-01-2026"
+                                        "</p></td></tr><tr><td><p>Posiadacz</p><p>12</p></td><td><p>Adres</p><p>12</p>"
+                                        "</td></tr><tr><td><p>Numer 12</p></td><td><p>Telefon 12</p></td></tr>"))
+                << QString();
+        const QString item = QStringLiteral("<tr><td rowspan=\"2\"><p>36</p></td><td rowspan=\"2\"><p>Uszczelnienie</p>"
+                                            "</td><td><p>[tak/nie]</p></td><td><p>tak</p></td></tr><tr><td><p>bariera</p>"
+                                            "</td><td><p>1</p></td></tr>");
+        QTest::newRow("numbered items, each its label running down beside its lines")
+                << table(item + QString(item).replace(QStringLiteral("36"), QStringLiteral("37"))) << QString();
+        QTest::newRow("a label running down beside fields")
+                << table(QStringLiteral("<tr><td rowspan=\"2\"><p>Producent</p><p>Firma</p></td>"
+                                        "<td><p>REGON</p><p>1</p></td></tr><tr><td><p>NIP</p><p>2</p></td></tr>")
+                         + bodyRows(2, 2))
+                << QString();
+
         // Forms: a title beside its period, fields of a caption over a
         // value under a marked section caption, a head alone, boxes in a
         // cell's own table.

@@ -56,6 +56,12 @@ private slots:
     {
         QCOMPARE(TableMarkup::tableOpen(), QStringLiteral("<table>"));
         QCOMPARE(TableMarkup::tableClose(), QStringLiteral("</table>"));
+        // Attributes in the order and the quotes given.
+        QCOMPARE(TableMarkup::tableOpen({{"padding", "0"}, {"border", "0"}}),
+                 QStringLiteral("<table padding=\"0\" border=\"0\">"));
+        QCOMPARE(TableMarkup::tableOpen({{"width", "100%"}, {"style", "border-color:black;"}},
+                                        TableCell::Quotes::Single),
+                 QStringLiteral("<table width='100%' style='border-color:black;'>"));
     }
 
     void headRows_data()

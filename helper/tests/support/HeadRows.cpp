@@ -21,6 +21,52 @@ bool allShaded(const MarkupCells::Row &row)
     return true;
 }
 
+// The rows at the top of a table that name its columns though none is
+// marked: under at most a caption of one cell, a row of two or more
+// captions (a paragraph each) that runs down into the rows below it or is
+// bold throughout, over rows of values (as many cells, a paragraph at most
+// each, not all bold): one such row at least under a head that runs down,
+// two under a row of bold captions, and the row after the first of as many
+// cells where there is one. The number of those rows; 0 for none.
+int captionRows(const MarkupCells::Table &table)
+{
+    const int first = table.first().cells.size() == 1 ? 1 : 0;
+    if (first >= table.size() || table.at(first).cells.size() < 2)
+        return 0;
+    bool bold = true;
+    for (const MarkupCells::Cell &cell : table.at(first).cells) {
+        if (cell.paragraphs != 1 || cell.text.trimmed().isEmpty())
+            return 0;
+        bold = bold && cell.bold;
+    }
+    int end = first + 1;
+    for (int at = first; at < end && at < table.size(); ++at) {
+        for (const MarkupCells::Cell &cell : table.at(at).cells)
+            end = qMax(end, at + cell.rowSpan);
+    }
+    const bool runsDown = end > first + 1;
+    const int values = runsDown ? 1 : 2;
+    if ((!runsDown && !bold) || end + values > table.size())
+        return 0;
+    const QList<MarkupCells::Cell> &body = table.at(end).cells;
+    if (body.size() < 2)
+        return 0;
+    // The row after the first of values too, where there is one: the items
+    // of a form, each its label running down beside its lines, have rows of
+    // fewer cells.
+    for (int at = end + 1; at < qMin(int(table.size()), end + 2); ++at) {
+        if (table.at(at).cells.size() != body.size())
+            return 0;
+    }
+    bool bodyBold = true;
+    for (const MarkupCells::Cell &cell : body) {
+        if (cell.paragraphs > 1)
+            return 0;
+        bodyBold = bodyBold && cell.bold;
+    }
+    return bodyBold ? 0 : end;
+}
+
 // What is wrong with the table's head; empty for nothing.
 QString fault(const MarkupCells::Table &table)
 {
@@ -51,6 +97,14 @@ QString fault(const MarkupCells::Table &table)
             return row
                     + QStringLiteral("names the columns under the head's caption %1")
                               .arg(named(table.at(marked - 1).cells.first()));
+    }
+
+    if (marked == 0) {
+        const int captions = captionRows(table);
+        if (captions > 0)
+            return QStringLiteral("rows 1 to %1 name the table's columns (%2, …) over rows of values")
+                    .arg(captions)
+                    .arg(named(table.at(table.first().cells.size() == 1 ? 1 : 0).cells.first()));
     }
 
     if (marked == 0 && table.first().cells.size() >= 3) {

@@ -14,6 +14,10 @@
 // - rows at the top of a table whose cells are all shaded, three or more in
 //   the first, over rows that are not, are its column heads (two shaded
 //   cells are a form's title beside its period, not columns).
+// - under at most a caption of one cell, a row of captions (a paragraph
+//   each) that runs down into the rows below it or is bold throughout, over
+//   rows of values (a paragraph at most each, not all bold), names the
+//   table's columns with the rows it runs down into.
 // A form of fields, each caption over its value, has none of these forms.
 class HeadRows {
 public:

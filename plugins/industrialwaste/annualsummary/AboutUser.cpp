@@ -32,7 +32,7 @@ QString tableBoxes(int section, const QList<int> &ticks)
         rows += TableMarkup::row(box.holding(TableMarkup::checkBoxSizeQuoted(ticks.at(table), 20))
                                  + name.text(QStringLiteral("Tabela ") + QLatin1Char(tables[table])));
     }
-    return QStringLiteral("<table border=\"0\">") + rows + TableMarkup::tableClose();
+    return TableMarkup::tableOpen({{"border", "0"}}) + rows + TableMarkup::tableClose();
 }
 
 // The pattern with its markers %1 to %9 filled in one pass, each value

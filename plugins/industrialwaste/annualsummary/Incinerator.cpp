@@ -42,7 +42,7 @@ QString boxCell(int width, const char *caption, int checked)
 // The borderless table of the cells, one row.
 QString boxTable(const QString &cells)
 {
-    return QStringLiteral("<table border=\"0\" padding=\"0\">") + TableMarkup::row(cells) + TableMarkup::tableClose();
+    return TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}}) + TableMarkup::row(cells) + TableMarkup::tableClose();
 }
 
 // "tak" and "nie" side by side, the one of the state ticked.
@@ -114,7 +114,7 @@ QString Incinerator::installationTypeTable(const QString &heading, int sp, int w
     const TableCell quarter = TableCell::form().width(25);
     return filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(heading)) + TableMarkup::tableOpen()
             + TableMarkup::row(quarter.text(QStringLiteral("Typ instalacji"))
-                               + quarter.holding(QStringLiteral("<table padding=\"0\" border=\"0\">")
+                               + quarter.holding(TableMarkup::tableOpen({{"padding", "0"}, {"border", "0"}})
                                                  + TableMarkup::row(type("SP", sp) + type("WSP-C", wspC)
                                                                     + type("WSP-Z", wspZ) + type("WSP", wsp))
                                                  + TableMarkup::tableClose())

@@ -228,7 +228,7 @@ QString Neutralization::installationTableHead()
     const auto masses
             = [](const char *text) { return TableCell::formLabel().width(5).colSpan(2).text(QString::fromUtf8(text)); };
     const auto mass = [](const char *text) { return TableCell::formLabel().width(5).text(QString::fromUtf8(text)); };
-    return QStringLiteral("<table padding=\"2\">")
+    return TableMarkup::tableOpen({{"padding", "2"}})
             + TableMarkup::headRows(
                     TableMarkup::row(TableCell::formLabel()
                                              .width(3)

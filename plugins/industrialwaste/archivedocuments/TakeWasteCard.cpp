@@ -41,12 +41,15 @@ QString TakeWasteCard::blankCard()
 {
     const QVariant room = QString::fromLatin1(HandwritingRoom);
     const QVariant none;
-    // One cell of each row of the party table gets the room.
-    return ArchiveTransferPieces::archiveTakeCardHeader(room, none, none, none, room, none, none, none, room,
+    // The room stands under a caption (the sender's name, the carrier's
+    // address, the destination); a value in its caption's line (the REGON
+    // number) or in a paragraph of its own (the waste code, the date) is
+    // written by hand in that line.
+    return ArchiveTransferPieces::archiveTakeCardHeader(room, none, none, none, room, none, none, none, none,
                                                         none, none, room.toString())
             + ArchiveTransferPieces::recoveryRequest(0)
-            + ArchiveTransferPieces::archiveWasteCodeTable(room.toString(), QString())
-            + ArchiveTransferPieces::archiveTakeMassHead() + ArchiveTransferPieces::centeredRow3(room, none, none)
+            + ArchiveTransferPieces::archiveWasteCodeTable(QString(), QString())
+            + ArchiveTransferPieces::archiveTakeMassHead() + ArchiveTransferPieces::centeredRow3(none, none, none)
             + ArchiveTransferPieces::archiveSignatureRow();
 }
 

@@ -501,7 +501,7 @@ QString WasteCard::archiveWasteCardHeader(const QDate &dateFrom, const QDate &da
     markup += line(QStringLiteral("Kod odpadu: "), Markup::escape(wasteCode));
     markup += line(QStringLiteral("Rodzaj odpadu: "), Markup::escape(wasteName));
     // A null content passes on as null: nothing after the colon.
-    const QVariant content = Variants::isNull(pcb) ? pcb : QVariant(filledIn(QStringLiteral("%1%"), pcb));
+    const QVariant content = Variants::isNull(pcb) ? pcb : QVariant(filledIn(QStringLiteral("%1%"), Markup::escape(pcb)));
     markup += line(text("Procentowa zawartość PCB w odpadzie: "), content);
     markup += line(text("Posiadacz odpadów: "), Markup::escape(holderName));
     markup += TableMarkup::tableClose();
@@ -517,8 +517,8 @@ QString WasteCard::archiveWasteCardTableHead() const
     const auto centred = [](int columns, const char *caption) {
         return TableCell::form().colSpan(columns).alignText(TableCell::Align::Center).text(text(caption));
     };
-    return text("<table width=\"100%\" cellpadding=\"5\" cellspacing=\"0\" "
-                "style=\"border-color:black;\" border=\"0.5\">")
+    return TableMarkup::tableOpen({{"width", "100%"}, {"cellpadding", "5"}, {"cellspacing", "0"},
+                                    {"style", "border-color:black;"}, {"border", "0.5"}})
             + TableMarkup::headRows(
                     TableMarkup::row(down(10, 3, "Miesiąc") + down(9, 3, "Masa wytworzonych odpadów [Mg]")
                                      + down(9, 3, "Masa odebranych odpadów komunalnych [Mg]")

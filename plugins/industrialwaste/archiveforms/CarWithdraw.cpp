@@ -84,7 +84,7 @@ QString CarWithdraw::vehicleCardHeader(const QString &cardNumber, const QDate &d
     const auto box = [](const bool &ticked) {
         return TableCell().holding(TableMarkup::checkBox(mark(ticked), TableCell::Quotes::Single));
     };
-    const QString strip = QStringLiteral("<table border=\"0\" padding=\"0\">")
+    const QString strip = TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
             + TableMarkup::row(TableCell::form().spacingRight(15).text(text("Rodzaj działalności:"))
                                + box(dismantlingStation)
                                + TableCell::form().spacingLeft(5).spacingRight(45).text(
@@ -119,21 +119,20 @@ QString CarWithdraw::vehicleCollectionTableHead() const
         return TableCell::form().width(width).text(text(caption));
     };
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form()
-                                       .colSpan(CollectionColumnCount)
-                                       .alignText(TableCell::Align::Center)
-                                       .boldText()
-                                       .text(QStringLiteral("Zbieranie")))
-            + TableMarkup::row(
-                    TableCell::form().width(9).rowSpan(3).text(text("Miesiąc"))
-                    + TableCell::form().rowSpan(2).colSpan(3).text(
-                            text("Pojazdy przyjęte do punktu zbierania pojazdów"))
-                    + TableCell::form().colSpan(5).text(text("Przyjęte do stacji demontażu pojazdów od")))
-            + TableMarkup::row(TableCell::form().colSpan(3).text(text("punktu zbierania pojazdów"))
-                               + TableCell::form().colSpan(2).text(text("właściciela pojazdu")))
-            + TableMarkup::row(cell(11, "Masa [Mg]") + cell(8, "Liczba [szt.]") + cell(17, "Nr karty przekazania odpadu")
-                               + cell(17, "Nr karty przekazania odpadu") + cell(11, "Masa [Mg]")
-                               + cell(8, "Liczba [szt.]") + cell(11, "Masa [Mg]") + cell(8, "Liczba [szt.]"));
+            + TableMarkup::headRows(
+                    CardActivities::collectionTitleRow(CollectionColumnCount)
+                    + TableMarkup::row(TableCell::form().width(9).rowSpan(3).text(text("Miesiąc"))
+                                       + TableCell::form().rowSpan(2).colSpan(3).text(
+                                               text("Pojazdy przyjęte do punktu zbierania pojazdów"))
+                                       + TableCell::form().colSpan(5).text(
+                                               text("Przyjęte do stacji demontażu pojazdów od")))
+                    + TableMarkup::row(TableCell::form().colSpan(3).text(text("punktu zbierania pojazdów"))
+                                       + TableCell::form().colSpan(2).text(text("właściciela pojazdu")))
+                    + TableMarkup::row(cell(11, "Masa [Mg]") + cell(8, "Liczba [szt.]")
+                                       + cell(17, "Nr karty przekazania odpadu")
+                                       + cell(17, "Nr karty przekazania odpadu") + cell(11, "Masa [Mg]")
+                                       + cell(8, "Liczba [szt.]") + cell(11, "Masa [Mg]")
+                                       + cell(8, "Liczba [szt.]")));
 }
 
 QString CarWithdraw::vehicleProcessingTableHead() const
@@ -141,7 +140,8 @@ QString CarWithdraw::vehicleProcessingTableHead() const
     const auto cell = [](const char *caption) { return TableCell::form().text(text(caption)); };
     const auto down = [](const char *caption) { return TableCell::form().rowSpan(2).text(text(caption)); };
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::formTitle(ProcessingColumnCount, QStringLiteral("Przetwarzanie")))
+            + TableMarkup::headRows(
+            TableMarkup::row(TableCell::formTitle(ProcessingColumnCount, QStringLiteral("Przetwarzanie")))
             + TableMarkup::row(
                     TableCell::form().rowSpan(3).text(text("Miesiąc"))
                     + TableCell::form().colSpan(3).text(
@@ -157,5 +157,5 @@ QString CarWithdraw::vehicleProcessingTableHead() const
                                + cell("Masa przeznaczonych do ponownego użycia przedmiotów, wyposażenia i "
                                       "części [Mg]")
                                + cell("Data przekazania odpadów wytworzonych z demontażu pojazdów")
-                               + cell("Masa [Mg]") + cell("Nr karty przekazania odpadu"));
+                               + cell("Masa [Mg]") + cell("Nr karty przekazania odpadu")));
 }

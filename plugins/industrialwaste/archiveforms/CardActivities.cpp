@@ -1,5 +1,8 @@
 #include "CardActivities.h"
 
+#include "TableCell.h"
+#include "TableMarkup.h"
+
 QString CardActivities::row(const Document &card, const QSqlRecord &company)
 {
     QList<int> ticks;
@@ -9,4 +12,13 @@ QString CardActivities::row(const Document &card, const QSqlRecord &company)
                            {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"),
                             QStringLiteral("Un")},
                            ticks, false);
+}
+
+QString CardActivities::collectionTitleRow(int columns)
+{
+    return TableMarkup::row(TableCell::form()
+                                    .colSpan(columns)
+                                    .alignText(TableCell::Align::Center)
+                                    .boldText()
+                                    .text(QStringLiteral("Zbieranie")));
 }

@@ -32,7 +32,7 @@ QString placeTitle()
 // The card's tables: their cells closer together than the report's default.
 QString tableOpening()
 {
-    return QStringLiteral("<table padding=\"3\">");
+    return TableMarkup::tableOpen({{"padding", "3"}});
 }
 
 // A key column as text, with NULL apart from every id.
@@ -142,10 +142,10 @@ QHash<QString, QList<QSqlRecord>> ElectricWasteCard::producedEntries(const Value
 
 QString ElectricWasteCard::blankCard() const
 {
-    // Two empty lines for each value written by hand.
-    const QString hand = QStringLiteral("<p></p><p></p>");
+    // Every value is written by hand in the line of its caption or in the
+    // empty paragraph under it.
     const QString empty = QStringLiteral("");
-    QString body = equipmentCardHeader(hand, hand, hand, hand, hand, hand, QDate(), QDate());
+    QString body = equipmentCardHeader(empty, empty, empty, empty, empty, empty, QDate(), QDate());
     body += equipmentCardAddress(holderTitle(), empty, empty, empty, empty, empty, empty, empty, empty,
                                  empty);
     body += equipmentCardAddress(placeTitle(), empty, empty, empty, empty, empty, empty, empty, empty,
@@ -315,19 +315,16 @@ QString ElectricWasteCard::equipmentCollectionTableHead() const
     const QString card = cell.text(QStringLiteral("Nr karty"));
     const QString mass = cell.text(QStringLiteral("Masa [Mg]"));
     return tableOpening()
-            + TableMarkup::row(TableCell::form()
-                                       .colSpan(CollectionColumnCount)
-                                       .alignText(TableCell::Align::Center)
-                                       .boldText()
-                                       .text(QStringLiteral("Zbieranie")))
-            + TableMarkup::row(TableCell::form().rowSpan(3).text(text("Miesiąc"))
-                               + TableCell::form().colSpan(4).text(text("Przyjęte"))
-                               + TableCell::form().colSpan(2).rowSpan(2).text(
-                                       text("Przekazanie do innego zakładu przetwarzania"))
-                               + TableCell::form().rowSpan(2).text(text("Przetwarzanie we własnym zakresie")))
-            + TableMarkup::row(TableCell::form().colSpan(2).text(text("od innego zbierającego zużyty sprzęt"))
-                               + TableCell::form().colSpan(2).text(text("od użytkownika sprzętu")))
-            + TableMarkup::row(card + mass + card + mass + card + mass + mass);
+            + TableMarkup::headRows(
+                    CardActivities::collectionTitleRow(CollectionColumnCount)
+                    + TableMarkup::row(TableCell::form().rowSpan(3).text(text("Miesiąc"))
+                                       + TableCell::form().colSpan(4).text(text("Przyjęte"))
+                                       + TableCell::form().colSpan(2).rowSpan(2).text(
+                                               text("Przekazanie do innego zakładu przetwarzania"))
+                                       + TableCell::form().rowSpan(2).text(text("Przetwarzanie we własnym zakresie")))
+                    + TableMarkup::row(TableCell::form().colSpan(2).text(text("od innego zbierającego zużyty sprzęt"))
+                                       + TableCell::form().colSpan(2).text(text("od użytkownika sprzętu")))
+                    + TableMarkup::row(card + mass + card + mass + card + mass + mass));
 }
 
 QString ElectricWasteCard::equipmentCollectionRow(const QVariant &month,

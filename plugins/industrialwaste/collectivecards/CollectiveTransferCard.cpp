@@ -227,11 +227,12 @@ TransferCardHeaderValues CollectiveTransferCard::cardParties(const QSqlRecord &g
 
 QString CollectiveTransferCard::infectiousWasteRequestTable()
 {
-    // Both boxes keep the unfilled "%1", which the report prints empty.
-    const QString box = QStringLiteral("<check checked=\"%1\"/>");
+    // The register keeps no answer to this request (its otherConfirm asks
+    // for the confirmation of recovery or recycling): both boxes stay empty,
+    // as on the single transfer card.
     return TransferCardPieces::requestTable(text("Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie "
                                                  "zakaźnych odpadów medycznych lub zakaźnych odpadów weterynaryjnych"),
-                                            box, box, QStringLiteral("<p>"));
+                                            {QStringLiteral("TAK"), QStringLiteral("NIE")}, {0, 0});
 }
 
 void CollectiveTransferCard::addVehicles(std::set<QString> &vehicles, const QString &carNumber)
@@ -260,7 +261,7 @@ QString CollectiveTransferCard::headerEnd(const TransferCardHeaderValues &values
     return TableMarkup::tableClose() + TableMarkup::tableOpen()
             + TableMarkup::row(
                     TableCell().width(32).shaded().text(text("Posiadacz odpadów, któremu należy przekazać odpad"))
-                    + TableCell().width(68).text(values.receivingName + QLatin1Char('\n') + values.receivingPlaceLine))
+                    + TransferCard::receivingCell(values))
             + TableMarkup::row(TableCell::label().text(
                                        text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))
                                + TableCell().text(QString()))

@@ -59,7 +59,7 @@ public:
                                                 const QSqlRecord &transporter,
                                                 const QSqlRecord &counterpart);
     // The request for a document confirming the neutralisation of
-    // infectious waste, with two boxes printed empty.
+    // infectious waste, with both boxes empty: the register keeps no answer.
     static QString infectiousWasteRequestTable();
     // Adds the vehicles of one consignment's car number to the set:
     // trimmed, upper-cased, split at commas, empty parts left out.

@@ -104,7 +104,7 @@ QString Application::applicationSignatures() const
     const QString margin = TableCell::form().width(20).empty();
     const TableCell centred = TableCell::form().align(Align::Center);
     const TableCell line = TableCell::form().width(30).align(Align::Center);
-    return QStringLiteral("<table border=\"0\">") + TableMarkup::row(margin + line.text(dots) + line.text(dots) + margin)
+    return TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(margin + line.text(dots) + line.text(dots) + margin)
             + TableMarkup::row(margin
                                + centred.text(text("(imię i nazwisko osoby sporządzającej wniosek, telefon, faks, "
                                                    "e-mail)"))

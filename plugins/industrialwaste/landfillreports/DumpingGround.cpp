@@ -187,7 +187,7 @@ QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVa
                 QStringLiteral("<p bold=\"\">") + QLatin1String(type) + QStringLiteral("</p>")
                 + TableMarkup::checkBox(ticked));
     };
-    const QString boxes = QStringLiteral("<table border=\"0\">")
+    const QString boxes = TableMarkup::tableOpen({{"border", "0"}})
             + TableMarkup::row(box("SON", son) + box("SOO", soo) + box("SOINiO", soinio) + box("W-ON", won))
             + TableMarkup::tableClose();
     // A numbered item of a label and its value.

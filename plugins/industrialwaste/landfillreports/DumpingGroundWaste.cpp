@@ -273,7 +273,7 @@ QString DumpingGroundWaste::feeListSignatures() const
 {
     const QString dots(57, QLatin1Char('.'));
     const TableCell half = TableCell::form().width(50).alignText(Align::Center);
-    return QStringLiteral("<p></p><p></p><table border=\"0\" padding=\"0\">")
+    return QStringLiteral("<p></p><p></p>") + TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
             + TableMarkup::row(half.text(dots) + half.text(dots))
             + TableMarkup::row(centred().text(QStringLiteral("(data)"))
                                + centred().text(QStringLiteral("(podpis osoby wypełniającej)")))

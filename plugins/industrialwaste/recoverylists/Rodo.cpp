@@ -29,8 +29,7 @@ QString paragraph(const QStringList &texts)
 
 QString section(const char *title)
 {
-    return TwoColumnForm::sectionRow(QStringLiteral("<p align=\"center\" bold=\"1\">")
-                                     + QString::fromUtf8(title) + QStringLiteral("</p>"));
+    return TwoColumnForm::sectionRow(QString::fromUtf8(title), TableCell::Align::Center);
 }
 
 } // namespace

@@ -67,7 +67,7 @@ QString SendWaste::transferHeaderTable(const QVariant &code, const QVariant &kin
             + TableMarkup::row(title.text(QStringLiteral("Kod odpadu: ") + valueText(Markup::escape(code))))
             + TableMarkup::row(title.text(QStringLiteral("Rodzaj odpadu: ") + valueText(Markup::escape(kind))))
             + TableMarkup::row(TableCell::form().colSpan(2).text(QStringLiteral("Procentowa zawartość PCB w odpadzie: ")
-                                                                 + valueText(pcb)))
+                                                                 + valueText(Markup::escape(pcb))))
             + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Posiadacz odpadów:"), holderName)
                                + TableCell::form().captioned(QStringLiteral("Adres:"), address))
             + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Numer rejestrowy BDO:"), bdoNumber)

@@ -17,6 +17,11 @@ QString TwoColumnForm::sectionRow(const QString &text)
     return TableMarkup::row(TableCell::form().colSpan(2).boldText().text(text));
 }
 
+QString TwoColumnForm::sectionRow(const QString &text, TableCell::Align alignment)
+{
+    return TableMarkup::row(TableCell::form().colSpan(2).alignText(alignment).boldText().text(text));
+}
+
 QString TwoColumnForm::companyRow(const QVariant &companyName, const QVariant &companyAddress)
 {
     return TableMarkup::row(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TableCell.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -11,9 +13,11 @@ public:
     // A row of two half-width cells: the label, then the value, escaped;
     // a null value leaves an empty paragraph.
     static QString labelValueRow(const QVariant &label, const QVariant &value);
-    // A bold row across both columns holding the text as it is: markup by
-    // design, which callers build from fixed text.
+    // A bold row across both columns, its one paragraph holding the text as
+    // it is: markup by design, which callers build from fixed text.
     static QString sectionRow(const QString &text);
+    // The same, its text aligned as given.
+    static QString sectionRow(const QString &text, TableCell::Align alignment);
     // The row of the enterprise that hands the waste over: its name and its
     // address, escaped, in two paragraphs.
     static QString companyRow(const QVariant &companyName, const QVariant &companyAddress);

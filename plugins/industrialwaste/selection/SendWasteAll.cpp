@@ -70,8 +70,8 @@ QString SendWasteAll::receiverHeading(const QDate &from, const QDate &to) const
     return empty + empty + text("<h1 align='center'>ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY</h1>") + empty + empty
             + empty + QStringLiteral("<p></p><p></p>")
             + text("<p bold=\"1\">Dane podmiotu przekazującego odpady:</p><p>") + column(holder, "baseName")
-            + QStringLiteral("</p><p>") + TransferCardPieces::baseAddress(holder)
-            + QStringLiteral("</p><p>Numer NIP: ") + column(holder, "baseNip")
+            + QStringLiteral("</p>") + TransferCardPieces::baseAddress(holder)
+            + QStringLiteral("<p>Numer NIP: ") + column(holder, "baseNip")
             + QStringLiteral("</p><p>Numer rejestrowy BDO: ") + column(holder, "baseNumber1")
             + QStringLiteral("</p><p></p>")
             + filledIn(QStringLiteral("<p align='right'>\nInformacja za okres od %1 do %2  \n</p>"), from, to);

@@ -30,7 +30,7 @@ QString MethodMarkup::activityTicksTable(const int &production, const int &picki
                             .alignText(TableCell::Align::Center)
                             .boldText()
                             .paragraph(QStringLiteral("Działalność w zakresie"))
-                    + QStringLiteral("<table border=\"0\">") + TableMarkup::row(ticks) + TableMarkup::tableClose()))
+                    + TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(ticks) + TableMarkup::tableClose()))
             + TableMarkup::tableClose();
 }
 

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-// The texts of one party of a 2020 transfer card, each ready for its cell:
-// small paragraphs ("<p font-size="9">…</p>"), except the address of the
-// place of business, which is plain text. Record texts in them are already
-// escaped. The transporter's column prints no place of business.
+// The texts of one party of a 2020 transfer card, each plain text that its
+// cell writes in a small paragraph, a line feed between lines. Record texts
+// in them are already escaped. The transporter's column prints no place of
+// business.
 struct CardParty
 {
     QString name;

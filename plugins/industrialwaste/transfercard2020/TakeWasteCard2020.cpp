@@ -45,10 +45,11 @@ QVariant escaped(const QSqlRecord &record, const char *name)
     return Markup::escape(record.value(QLatin1String(name)));
 }
 
-// A column of a record in a small paragraph.
+// A column of a record as a party's text, safe for markup; its cell writes
+// it in a small paragraph.
 QString small(const QSqlRecord &record, const char *name)
 {
-    return cardCell().paragraph(Document::valueText(escaped(record, name)));
+    return Document::valueText(escaped(record, name));
 }
 
 // The text of a column, safe for markup.
@@ -57,16 +58,12 @@ QString plain(const QSqlRecord &record, const char *name)
     return escaped(record, name).toString();
 }
 
-// The address of an owner in a small paragraph.
-QString ownerAddress(const QSqlRecord &owner)
-{
-    return cardCell().paragraph(TransferCardPieces::ownerAddressLines(owner));
-}
+
 
 // The company with the given address of its place of business.
 CardParty companyTexts(const QSqlRecord &user, const QString &placeAddress)
 {
-    return {small(user, "baseName"),       TakeWasteCard2020::baseAddressSmall(user),
+    return {small(user, "baseName"),       TransferCardPieces::baseAddressLines(user),
             small(user, "bdoPlaceNumber"), small(user, "bdoPlaceName"),
             placeAddress,                  small(user, "baseNumber1"),
             small(user, "baseNip"),        small(user, "baseNipEu")};
@@ -74,7 +71,7 @@ CardParty companyTexts(const QSqlRecord &user, const QString &placeAddress)
 
 CardParty ownerTexts(const QSqlRecord &owner)
 {
-    return {small(owner, "name"),           ownerAddress(owner),
+    return {small(owner, "name"),           TransferCardPieces::ownerAddressLines(owner),
             small(owner, "bdoPlaceNumber"), small(owner, "bdoPlaceName"),
             TransferCardPieces::ownerPlace(owner), small(owner, "ownerNumber"),
             small(owner, "taxpayerNumber"), small(owner, "taxpayerNumberEu")};
@@ -336,11 +333,6 @@ CardParties2020 TakeWasteCard2020::takenOverParties(const QSqlRecord &sender, co
     return parties;
 }
 
-QString TakeWasteCard2020::baseAddressSmall(const QSqlRecord &user)
-{
-    return cardCell().paragraph(TransferCardPieces::baseAddressLines(user));
-}
-
 // --- Sections ---
 
 QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
@@ -406,7 +398,7 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
             + TableMarkup::tableClose();
 
     markup += sectionHeading("INFORMACJE DOTYCZĄCE ODPADÓW");
-    markup += QStringLiteral("<table border=\"1\"><tr border=\"1\">")
+    markup += TableMarkup::tableOpen({{"border", "1"}}) + QStringLiteral("<tr border=\"1\">")
             + cardCell().width(32).shaded().text(
                     QStringLiteral("Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady"))
             + emptyCell(68) + QStringLiteral("</tr>")

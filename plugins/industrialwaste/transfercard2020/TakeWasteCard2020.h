@@ -58,10 +58,6 @@ public:
     // company receives.
     static CardParties2020 takenOverParties(const QSqlRecord &sender, const QSqlRecord &transporter,
                                             const QSqlRecord &user);
-    // The registered address of the company as a small paragraph: street
-    // and house number (with the flat after a slash), a line feed, postal
-    // code and town.
-    static QString baseAddressSmall(const QSqlRecord &user);
 
     // --- Sections of the card; values go in as given ---
 

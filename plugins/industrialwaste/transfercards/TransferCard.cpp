@@ -148,13 +148,16 @@ QString TransferCard::templatePage() const
 {
     TransferCardHeaderValues values;
     values.transferringName = text(HandwritingRoom);
+    values.carrierName = TableCell().paragraph(QString());
+    values.receivingName = values.carrierName;
     values.carrierAddress = text(HandwritingRoom);
-    values.receivingRegon = text(HandwritingRoom);
+    // The room stands under a caption; a value in a paragraph of its own
+    // (the REGON number, the waste code, the date) is written in that line.
     QString markup = header(values);
     markup += requestTable(RequestOnBlankForm);
-    markup += TransferCardPieces::wasteCodeKindTable(text(HandwritingRoom), QString());
+    markup += TransferCardPieces::wasteCodeKindTable(QString(), QString());
     markup += TransferCardPieces::transferMassTableHead();
-    markup += TransferCardPieces::transferMassRow(text(HandwritingRoom), QVariant(), QVariant());
+    markup += TransferCardPieces::transferMassRow(QVariant(), QVariant(), QVariant());
     markup += signatureRow();
     return markup;
 }
@@ -176,14 +179,14 @@ TransferCardHeaderValues TransferCard::headerValues(const QSqlRecord &row, const
     const QString companyName = paragraph(user, "baseName");
     const QString companyAddress = TransferCardPieces::baseAddress(user);
     const QString companyRegon = column(user, "baseRegon");
-    const QString companyNip = paragraph(user, "baseNip");
-    const QString companyNumber = paragraph(user, "baseNumber1");
+    const QString companyNip = column(user, "baseNip");
+    const QString companyNumber = column(user, "baseNumber1");
     const QString companyPlace = TransferCardPieces::placeAddressOrCommunal(user);
     const QString partnerName = paragraph(partner, "name");
     const QString partnerAddress = ownerAddress(partner);
     const QString partnerRegon = column(partner, "regonNumber");
-    const QString partnerNip = paragraph(partner, "taxpayerNumber");
-    const QString partnerNumber = paragraph(partner, "ownerNumber");
+    const QString partnerNip = column(partner, "taxpayerNumber");
+    const QString partnerNumber = column(partner, "ownerNumber");
     const QString partnerPlace = TransferCardPieces::ownerPlace(partner);
 
     TransferCardHeaderValues values;
@@ -202,10 +205,10 @@ TransferCardHeaderValues TransferCard::headerValues(const QSqlRecord &row, const
     values.receivingPlace = transfer ? partnerPlace : companyPlace;
     values.receivingPlaceLine = transfer ? partnerPlace : TransferCardPieces::placeAddress(user);
     values.transferringNip = transfer ? companyNip : partnerNip;
-    values.carrierNip = paragraph(carrier, "taxpayerNumber");
+    values.carrierNip = column(carrier, "taxpayerNumber");
     values.receivingNip = transfer ? partnerNip : companyNip;
     values.transferringNumber = transfer ? companyNumber : partnerNumber;
-    values.carrierNumber = paragraph(carrier, "ownerNumber");
+    values.carrierNumber = column(carrier, "ownerNumber");
     values.receivingNumber = transfer ? partnerNumber : companyNumber;
     return values;
 }
@@ -227,13 +230,14 @@ QString TransferCard::titleTable(const TransferCardHeaderValues &values)
 QString TransferCard::holderRow(const TransferCardHeaderValues &values, HolderCaption caption)
 {
     const TableCell cell = holderCell();
+    // The caption and a line under it, then the name's and the address's
+    // paragraphs.
     const auto holder = [caption](const TableCell &cell, const char *title, const QString &name,
                                   const QString &address) {
-        const QString paragraphs = caption == HolderCaption::Small
+        const QString captionParagraph = caption == HolderCaption::Small
                 ? TableCell(TableCell::Quotes::Double).fontSize(7).paragraph(text(title) + QLatin1Char('\n'))
-                        + TableCell().paragraph(name)
-                : TableCell().paragraph(text(title) + QStringLiteral("\n\n") + name);
-        return cell.holding(paragraphs + address);
+                : TableCell().paragraph(text(title) + QLatin1Char('\n'));
+        return cell.holding(captionParagraph + name + address);
     };
     return TableMarkup::row(
             holder(cell, "Nazwa i adres posiadacza odpadów, który przekazuje odpad", values.transferringName,
@@ -273,12 +277,18 @@ QString TransferCard::targetTables(const TransferCardHeaderValues &values)
 {
     return TransferCardPieces::framedTable(
                    TableCell().width(32).shaded().text(text("Posiadacz odpadów, któremu należy przekazać odpad"))
-                   + TableCell().width(68).text(values.receivingName + QLatin1Char('\n') + values.receivingPlaceLine)
+                   + receivingCell(values)
                    + TableCell(TableCell::Quotes::Double).border(0).quotes(TableCell::Quotes::Single).width(0).empty())
             + TransferCardPieces::framedTable(
                     TableCell().width(32).shaded().text(
                             text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))
                     + TableCell().width(68).text(QString()));
+}
+
+QString TransferCard::receivingCell(const TransferCardHeaderValues &values)
+{
+    // The name's paragraph, then the place's lines.
+    return TableCell().width(68).holding(values.receivingName + TableCell().paragraph(values.receivingPlaceLine));
 }
 
 TableCell TransferCard::holderCell()

@@ -62,7 +62,7 @@ public:
     static QString titleTable(const TransferCardHeaderValues &values);
     // How a holder's caption stands before the holder's name.
     enum class HolderCaption {
-        // In the name's paragraph, a blank line between them.
+        // In a paragraph of its own over the name, a blank line between them.
         WithName,
         // In a paragraph of its own in small print.
         Small,
@@ -76,6 +76,9 @@ public:
     // The NIP row of the holder table in the 2019 layout: a label and a value
     // for each holder, two grid columns each.
     static QString nipRow(const TransferCardHeaderValues &values);
+    // The cell beside "Posiadacz odpadów, któremu należy przekazać odpad":
+    // the holder's name and place.
+    static QString receivingCell(const TransferCardHeaderValues &values);
 
 protected:
     // The parameter form of the layout.

@@ -23,10 +23,10 @@ struct TransferCardHeaderValues
     QString transferringPlace;    // place of business, plain text of two lines
     QString receivingPlace;
     QString receivingPlaceLine;   // the place line beside "Posiadacz odpadów, któremu ..."
-    QString transferringNip;      // "<p>NIP</p>"
+    QString transferringNip;      // escaped text
     QString carrierNip;
     QString receivingNip;
-    QString transferringNumber;   // "<p>register number</p>"
+    QString transferringNumber;   // escaped text
     QString carrierNumber;
     QString receivingNumber;
 };

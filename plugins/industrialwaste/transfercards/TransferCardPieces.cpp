@@ -142,5 +142,5 @@ QString TransferCardPieces::signatureRow(const QStringList &confirmations, const
 
 QString TransferCardPieces::framedTable(const QString &cells)
 {
-    return QStringLiteral("<table border=\"1\"><tr border=\"1\">") + cells + QStringLiteral("</tr></table>");
+    return TableMarkup::tableOpen({{"border", "1"}}) + QStringLiteral("<tr border=\"1\">") + cells + QStringLiteral("</tr></table>");
 }

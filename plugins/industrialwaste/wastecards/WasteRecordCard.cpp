@@ -700,7 +700,7 @@ QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dat
     };
     markup += labelRow("Kod odpadu", true, cellText(wasteCode));
     markup += labelRow("Rodzaj odpadu", true, cellText(wasteName));
-    const QString content = Variants::isNull(pcb) ? QString() : valueText(pcb) + QLatin1Char('%');
+    const QString content = Variants::isNull(pcb) ? QString() : valueText(Markup::escape(pcb)) + QLatin1Char('%');
     markup += labelRow("Procentowa zawartość PCB w odpadzie", false, content);
     markup += QStringLiteral("</table>");
 
@@ -736,8 +736,9 @@ QString WasteRecordCard::wasteCardTableHead() const
         return cell.alignText(Align::Center).boldText().text(text(caption));
     };
     const auto label = [] { return TableCell::label(); };
-    return QStringLiteral("<table width='100%' cellpadding='5' cellspacing='0' "
-                          "style='border-color:black;' border='0.5'>")
+    return TableMarkup::tableOpen({{"width", "100%"}, {"cellpadding", "5"}, {"cellspacing", "0"},
+                                    {"style", "border-color:black;"}, {"border", "0.5"}},
+                                   TableCell::Quotes::Single)
             + TableMarkup::headRow(
                     label().width(10).rowSpan(3).alignText(Align::Center).text(dateCaption())
                     + head(label().rowSpan(2).colSpan(2), "Masa wytworzonych odpadów [Mg]")

@@ -46,18 +46,20 @@ QString MassCreated::massTableHead() const
     const TableCell mass = TableCell::form().width(10);
     const TableCell limit = TableCell::form().width(25);
     return QStringLiteral("<p></p><p></p>") + TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell::form().width(20).rowSpan(2).text(
-                            QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))
-                    + TableCell::form().colSpan(3).text(QStringLiteral("Masa ") + texts().subject)
-                    + TableCell::form().colSpan(2).text(QStringLiteral(
-                            "Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości "
-                            "ołowiu, kadmu, rtęci i chromu sześciowartościowego w opakowaniu")))
-            + TableMarkup::row(mass.text(QStringLiteral("Jednorazowych [Mg]"))
-                               + mass.text(QStringLiteral("Wielokrotnego użytku [Mg]"))
-                               + mass.text(QStringLiteral("Ogółem [Mg]"))
-                               + limit.text(QStringLiteral("Masa opakowań nie spełniających ograniczeń [Mg]"))
-                               + limit.text(QStringLiteral("Najwyższa rzeczywista wartość sumy zawartości [mg/kg]")));
+            + TableMarkup::headRows(
+                    TableMarkup::row(
+                            TableCell::form().width(20).rowSpan(2).text(
+                                    QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))
+                            + TableCell::form().colSpan(3).text(QStringLiteral("Masa ") + texts().subject)
+                            + TableCell::form().colSpan(2).text(QStringLiteral(
+                                    "Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości "
+                                    "ołowiu, kadmu, rtęci i chromu sześciowartościowego w opakowaniu")))
+                    + TableMarkup::row(
+                            mass.text(QStringLiteral("Jednorazowych [Mg]"))
+                            + mass.text(QStringLiteral("Wielokrotnego użytku [Mg]"))
+                            + mass.text(QStringLiteral("Ogółem [Mg]"))
+                            + limit.text(QStringLiteral("Masa opakowań nie spełniających ograniczeń [Mg]"))
+                            + limit.text(QStringLiteral("Najwyższa rzeczywista wartość sumy zawartości [mg/kg]"))));
 }
 
 QString MassCreated::massTotalRow(const QVariantList &totals)

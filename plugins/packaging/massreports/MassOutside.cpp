@@ -40,13 +40,14 @@ QString MassOutside::exportMassTableHead()
 {
     const TableCell mass = TableCell::form().width(20);
     return QStringLiteral("<p></p><p></p>") + TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().width(40).rowSpan(2).text(
-                                       QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))
-                               + TableCell::form().colSpan(3).text(
-                                       QStringLiteral("Masa wywiezionych za granicę opakowań")))
-            + TableMarkup::row(mass.text(QStringLiteral("Jednorazowych [Mg]"))
-                               + mass.text(QStringLiteral("Wielokrotnego użytku [Mg]"))
-                               + mass.text(QStringLiteral("Ogółem [Mg]")));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::form().width(40).rowSpan(2).text(
+                                             QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))
+                                     + TableCell::form().colSpan(3).text(
+                                             QStringLiteral("Masa wywiezionych za granicę opakowań")))
+                    + TableMarkup::row(mass.text(QStringLiteral("Jednorazowych [Mg]"))
+                                       + mass.text(QStringLiteral("Wielokrotnego użytku [Mg]"))
+                                       + mass.text(QStringLiteral("Ogółem [Mg]"))));
 }
 
 QString MassOutside::exportMassTotalRow(const QVariantList &totals)

@@ -781,7 +781,7 @@ QString ProductionPriceAmount::feeReportSignatures()
 {
     const TableCell third = TableCell::form().width(33).alignText(Align::Center);
     const QString dots = third.text(QStringLiteral(".............."));
-    return QStringLiteral("<p></p><table border=\"0\">") + TableMarkup::row(dots + dots + dots)
+    return QStringLiteral("<p></p>") + TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(dots + dots + dots)
             + TableMarkup::row(third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła "
                                                          "sprawozdanie)"))
                                + third.text(QStringLiteral("(miejscowość, data)"))

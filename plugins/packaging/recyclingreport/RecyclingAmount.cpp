@@ -299,7 +299,7 @@ QString RecyclingAmount::recyclingSignatures()
 {
     const TableCell third = TableCell::form().width(33).alignText(TableCell::Align::Center);
     const QString dots = third.text(QStringLiteral(".............."));
-    return QStringLiteral("<table border=\"0\">") + TableMarkup::row(dots + dots + dots)
+    return TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(dots + dots + dots)
             + TableMarkup::row(
                     third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła sprawozdanie)"))
                     + third.text(QStringLiteral("(miejscowość, data)"))

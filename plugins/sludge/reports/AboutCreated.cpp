@@ -26,7 +26,7 @@ using Align = TableCell::Align;
 QString boxesRow(const QString &label, const QString &boxes)
 {
     return TableMarkup::row(TableCell::form().text(label)
-                            + TableCell::form().colSpan(3).holding(QStringLiteral("<table border=\"0\" padding=\"0\">")
+                            + TableCell::form().colSpan(3).holding(TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
                                                             + TableMarkup::row(boxes) + TableMarkup::tableClose()));
 }
 
@@ -421,8 +421,8 @@ QString AboutCreated::compositionRow(const QVariant &label, const QVariant &lowe
                                      const QVariant &highest, const QVariant &average)
 {
     const TableCell value = TableCell::form().alignText(Align::Right);
-    return TableMarkup::row(TableCell::form().value(label) + value.text(valueText(lowest))
-                            + value.text(valueText(highest)) + value.text(valueText(average)));
+    return TableMarkup::row(TableCell::form().value(label) + value.value(lowest) + value.value(highest)
+                            + value.value(average));
 }
 
 QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant &label2,
@@ -431,15 +431,12 @@ QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant 
                                          const QVariant &average1, const QVariant &average2)
 {
     // A cell of two lines, each value on its own.
-    const auto pair = [](const TableCell &cell, const QString &first, const QString &second) {
-        return cell.holding(cell.paragraph(first) + cell.paragraph(second));
+    const auto pair = [](const TableCell &cell, const QVariant &first, const QVariant &second) {
+        return cell.holding(cell.valueParagraph(first) + cell.valueParagraph(second));
     };
     const TableCell values = TableCell::form().alignText(Align::Right);
-    return TableMarkup::row(
-                   pair(TableCell::form(), valueText(Markup::escape(label1)), valueText(Markup::escape(label2)))
-                            + pair(values, valueText(lowest1), valueText(lowest2))
-                            + pair(values, valueText(highest1), valueText(highest2))
-                            + pair(values, valueText(average1), valueText(average2)));
+    return TableMarkup::row(pair(TableCell::form(), label1, label2) + pair(values, lowest1, lowest2)
+                            + pair(values, highest1, highest2) + pair(values, average1, average2));
 }
 
 QString AboutCreated::salmonellaRow(const QVariant &isolated, const QVariant &notIsolated)
@@ -459,7 +456,7 @@ QString AboutCreated::sludgeFormRow(int liquid, int earthy, int pasty)
 
 QString AboutCreated::massTotalRow(const QVariant &label, const QVariant &value)
 {
-    return TableMarkup::row(TableCell::form().value(label) + TableCell::form().colSpan(3).text(valueText(value)));
+    return TableMarkup::row(TableCell::form().value(label) + TableCell::form().colSpan(3).value(value));
 }
 
 QString AboutCreated::applicationTableHead()

@@ -321,7 +321,7 @@ QString SewageCard::compositionHead(const QVariant &treatment, const QVariant &p
                     treatment))
             + TableMarkup::row(TableCell::form().colSpan(4).alignText(TableCell::Align::Center).boldText().text(
                     QStringLiteral("Skład i właściwości komunalnych osadów ściekowych")))
-            + TableMarkup::row(TableCell::form().text(QStringLiteral("Odczyn pH")) + number().text(valueText(ph))
+            + TableMarkup::row(TableCell::form().text(QStringLiteral("Odczyn pH")) + number().value(ph)
                                + title.text(QStringLiteral("Zawartość metali ciężkich [mg/kg s.m.]")));
 }
 
@@ -336,13 +336,13 @@ TableCell SewageCard::number(int width)
 QString SewageCard::propertyRow(const QVariant &label, const QVariant &value,
                                 const QVariant &metalLabel, const QVariant &metalValue)
 {
-    return TableMarkup::row(TableCell::form().width(35).value(label) + number(15).text(valueText(value))
+    return TableMarkup::row(TableCell::form().width(35).value(label) + number(15).value(value)
                             + metalCells(metalLabel, metalValue));
 }
 
 QString SewageCard::metalCells(const QVariant &metalLabel, const QVariant &metalValue)
 {
-    return TableCell::form().width(35).value(metalLabel) + number(15).text(valueText(metalValue));
+    return TableCell::form().width(35).value(metalLabel) + number(15).value(metalValue);
 }
 
 QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, const QVariant &value1,
@@ -352,9 +352,8 @@ QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, cons
     const TableCell labels = TableCell::form().width(35);
     const TableCell values = number(15);
     return TableMarkup::row(
-            labels.holding(labels.paragraph(valueText(Markup::escape(label1)))
-                           + labels.paragraph(valueText(Markup::escape(label2))))
-            + values.holding(values.paragraph(valueText(value1)) + values.paragraph(valueText(value2)))
+            labels.holding(labels.valueParagraph(label1) + labels.valueParagraph(label2))
+            + values.holding(values.valueParagraph(value1) + values.valueParagraph(value2))
             + metalCells(metalLabel, metalValue));
 }
 

@@ -85,8 +85,9 @@ private slots:
         const Document::PageList pages = TakeWasteCard(true).prepare(march());
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
-        // Two empty lines to write in by hand in one cell of each row of the
-        // party table, under the destination, the waste code and the date.
+        // Two empty lines to write in by hand under the sender's name, the
+        // carrier's address and the destination; the REGON number, the waste
+        // code and the date in their own line.
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(text("<h1 align=\"center\">KARTA PRZEKAZANIA ODPADÓW</h1>")));
         QVERIFY(page.endsWith(ArchiveTransferPieces::archiveSignatureRow()));
@@ -99,7 +100,7 @@ private slots:
                                    text("Transportujący odpad|33% left"),
                                    text("Posiadacz odpadów, który przyjmuje odpad|33% left")},
                                   {"Adres|left", "Adres\n\n|left", "Adres|left"},
-                                  {"Nr regon |left", "Nr regon |left", "Nr regon \n|left"},
+                                  {"Nr regon |left", "Nr regon |left", "Nr regon |left"},
                                   {text("Miejsce przeznaczenia odpadów\n\n|span 3")},
                                   {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad|span 3")}}));
         QCOMPARE(tables.at(2),
@@ -109,11 +110,11 @@ private slots:
         QCOMPARE(request.value(0).cells.value(1).checks, QList<bool>({false}));
         QCOMPARE(request.value(0).cells.value(2).checks, QList<bool>({false}));
         QCOMPARE(tables.at(3),
-                 CellForms::Rows({{QStringLiteral("Kod odpadu\n\n|25%"), QStringLiteral("Rodzaj odpadu\n|75%")}}));
+                 CellForms::Rows({{QStringLiteral("Kod odpadu\n|25%"), QStringLiteral("Rodzaj odpadu\n|75%")}}));
         QCOMPARE(tables.at(4),
                  CellForms::Rows({{text("Data/miesiąc|34%"), text("Masa przekazanych odpadów [Mg]|33%"),
                                    text("Numer rejestracyjny pojazdu, przyczepy lub naczepy|33%")},
-                                  {"\n|center", "|center", "|center"},
+                                  {"|center", "|center", "|center"},
                                   {text("Potwierdzam przekazanie odpadu\ndata, pieczęć i podpis|center"),
                                    text("Potwierdzam wykonanie usługi transportu\ndata, pieczęć i podpis|center"),
                                    text("Potwierdzam przyjęcie odpadu\ndata, pieczęć i podpis|center")}}));

@@ -142,9 +142,11 @@ private slots:
                            QStringLiteral("Masa [Mg]"), QStringLiteral("Nr karty przekazania odpadu")}}));
         QCOMPARE(processing.value(0).cells.value(0).colSpan, int(CarWithdraw::ProcessingColumnCount));
         QVERIFY(processingHead.contains(QStringLiteral("<p bold=\"1\" align=\"center\">Przetwarzanie</p>")));
-        // Neither head is repeated on a further sheet.
-        QVERIFY(!processingHead.contains(QStringLiteral("header=")));
-        QVERIFY(!card.vehicleCollectionTableHead().contains(QStringLiteral("header=")));
+        // Every row of both heads heads each sheet its table runs over.
+        for (const MarkupCells::Table &head : {collection, processing}) {
+            for (const MarkupCells::Row &row : head)
+                QVERIFY(row.head);
+        }
     }
 
     void blankTemplate()

@@ -148,8 +148,8 @@ private slots:
         checkHeader(card.equipmentCardHeader({}, {}, {}, {}, {}, {}, QDate(), QDate()), {}, {}, {}, {}, {}, {},
                     QStringLiteral("od  do "));
         // The values are markup: the callers escape record texts.
-        QVERIFY(card.equipmentCardHeader("<p>a</p>", {}, {}, {}, {}, {}, QDate(), QDate())
-                        .contains(QStringLiteral("<p><p>a</p></p>")));
+        QVERIFY(card.equipmentCardHeader("&lt;a&gt;", {}, {}, {}, {}, {}, QDate(), QDate())
+                        .contains(QStringLiteral("<p>&lt;a&gt;</p>")));
     }
 
     void addressAndRows()
@@ -197,6 +197,9 @@ private slots:
                                   {cardNumber, mass, cardNumber, mass, cardNumber, mass, mass}}));
         QCOMPARE(collection.value(0).cells.value(0).colSpan, int(ElectricWasteCard::CollectionColumnCount));
         QVERIFY(collectionHead.contains(QStringLiteral("<p align=\"center\" bold=\"1\">Zbieranie</p>")));
+        // Every row of the head heads each sheet the table runs over.
+        for (const MarkupCells::Row &row : collection)
+            QVERIFY(row.head);
 
         const QString processingHead = card.equipmentProcessingTableHead();
         QVERIFY(processingHead.startsWith(QStringLiteral("<table padding=\"3\">")));
@@ -232,15 +235,14 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
         QCOMPARE(card.prepare(year2013({3, 5})), pages);
         const QString page = pages.first().second;
-        const QString hand = QStringLiteral("<p></p><p></p>");
-        // Two empty lines for each value written by hand.
-        checkHeader(page, QStringLiteral("\n"), QStringLiteral("\n"), QStringLiteral("\n"), QStringLiteral("\n"),
-                    QStringLiteral("\n"), QStringLiteral("\n"), QStringLiteral("od  do "));
-        QVERIFY(page.startsWith(card.equipmentCardHeader(hand, hand, hand, hand, hand, hand, QDate(), QDate())));
+        // Every value written by hand in its caption's line or in the empty
+        // paragraph under it.
+        checkHeader(page, QString(), QString(), QString(), QString(), QString(), QString(), QStringLiteral("od  do "));
+        QVERIFY(page.startsWith(card.equipmentCardHeader({}, {}, {}, {}, {}, {}, QDate(), QDate())));
         const MarkupCells::Table header = MarkupCells::tables(page).value(0);
         QCOMPARE(header.value(0).cells.value(2).text, QStringLiteral("od  do "));
-        QCOMPARE(header.value(3).cells.value(0).paragraphs, 3);
-        QCOMPARE(header.value(3).cells.value(1).paragraphs, 3);
+        QCOMPARE(header.value(3).cells.value(0).paragraphs, 2);
+        QCOMPARE(header.value(3).cells.value(1).paragraphs, 2);
         QCOMPARE(addressValues(page, text("Adres posiadacza odpadów")), QStringList(9, QString()));
         QCOMPARE(addressValues(page, text("Miejsce prowadzenia działalności")), QStringList(9, QString()));
         QCOMPARE(activityMarks(page), QStringList({"0", "0", "0", "0"}));

@@ -5,6 +5,7 @@
 #include "frame/SourceText.h"
 
 #include "CellForms.h"
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <QSqlField>
@@ -17,11 +18,11 @@ namespace {
 TransferCardHeaderValues namedValues()
 {
     TransferCardHeaderValues v;
-    v.transferringName = "senderName";
+    v.transferringName = "<p>senderName</p>";
     v.transferringAddress = "senderAddress";
-    v.carrierName = "transporterName";
+    v.carrierName = "<p>transporterName</p>";
     v.carrierAddress = "transporterAddress";
-    v.receivingName = "receiverName";
+    v.receivingName = "<p>receiverName</p>";
     v.receivingAddress = "receiverAddress";
     v.transferringPlace = "senderPlace";
     v.receivingPlace = "receiverPlace";
@@ -45,7 +46,7 @@ using CardCells::cell;
 
 // The tables of a header both layouts share: the title, the holders (with
 // the layout's tax-number row) and the holder the waste goes to. The
-// holders' addresses stand after their captions' paragraphs, which
+// holders' addresses stand after their names' paragraphs, which
 // MarkupCells leaves out of the cell's text.
 QList<Rows> headerTables(const QStringList &taxNumbers)
 {
@@ -66,7 +67,7 @@ QList<Rows> headerTables(const QStringList &taxNumbers)
              {cell("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad", "shade"), QString()}}};
 }
 
-// The holders' addresses, each after its caption's paragraph in its cell.
+// The holders' addresses, each after its name's paragraph in its cell.
 void verifyAddresses(const QString &header)
 {
     for (const char *holder : {"senderName</p>senderAddress</td>", "transporterName</p>transporterAddress</td>",
@@ -165,8 +166,10 @@ private slots:
                              "shade 32%"),
                         cell("TAK", "33% center"), cell("NIE", "34% center"), cell("", "1% center"),
                         cell("", "center")}}));
-        // Both boxes keep the marker unfilled.
-        QCOMPARE(table.count(QStringLiteral("<check checked=\"%1\"/>")), 2);
+        // Both boxes empty: the register keeps no answer to this request.
+        const MarkupCells::Row row = MarkupCells::tables(table).value(0).value(0);
+        QCOMPARE(row.cells.value(1).checks, QList<bool>{false});
+        QCOMPARE(row.cells.value(2).checks, QList<bool>{false});
     }
 
     void signatureRows()
@@ -197,9 +200,9 @@ private slots:
                  QStringList({"<p>Firma</p>", "<p>Lipowa 5\n26-600 Radom</p>", text("<p>Przewoźnik</p>"),
                               text("<p>Przewoźnik ul.\n00-001 Warszawa</p>"), "<p>Odbiorca</p>",
                               "<p>Odbiorca ul.\n00-001 Warszawa</p>", "gmina", "Odbiorca plac\n00-002 Kielce",
-                              "Odbiorca plac\n00-002 Kielce", "<p>000012345</p>", text("<p>Przewoźnik nr</p>"),
-                              "<p>Odbiorca nr</p>", "<p>5250001009</p>", "012345678",
-                              text("<p>Przewoźnik nip</p>"), text("Przewoźnik regon"), "<p>Odbiorca nip</p>",
+                              "Odbiorca plac\n00-002 Kielce", "000012345", text("Przewoźnik nr"),
+                              "Odbiorca nr", "5250001009", "012345678",
+                              text("Przewoźnik nip"), text("Przewoźnik regon"), "Odbiorca nip",
                               "Odbiorca regon"}));
         QVERIFY(v.cardNumber.isEmpty());
         QVERIFY(!v.year.isValid());
@@ -210,9 +213,9 @@ private slots:
         QCOMPARE(texts(v),
                  QStringList({"<p>Nadawca</p>", "<p>Nadawca ul.\n00-001 Warszawa</p>", "<p></p>", "<p>\n </p>",
                               "<p>Firma</p>", "<p>Lipowa 5\n26-600 Radom</p>", "Nadawca plac\n00-002 Kielce",
-                              "gmina", text("Polna 12\n90-001 Łódź"), "<p>Nadawca nr</p>", "<p></p>",
-                              "<p>000012345</p>", "<p>Nadawca nip</p>", "Nadawca regon", "<p></p>", "",
-                              "<p>5250001009</p>", "012345678"}));
+                              "gmina", text("Polna 12\n90-001 Łódź"), "Nadawca nr", "",
+                              "000012345", "Nadawca nip", "Nadawca regon", "", "",
+                              "5250001009", "012345678"}));
 
         // No counterpart on a transfer: the receiver and the destination are empty.
         v = CollectiveTransferCard::cardParties(group(1), company(), owner("P"), QSqlRecord());

@@ -22,4 +22,10 @@ inline QStringList sectionRow(const char *title)
     return {text(title) + QStringLiteral("|bold span 2")};
 }
 
+// The same, centred.
+inline QStringList centredSectionRow(const char *title)
+{
+    return {text(title) + QStringLiteral("|bold span 2 center")};
+}
+
 } // namespace TwoColumnRows

@@ -17,7 +17,7 @@ namespace {
 using Rows = CellForms::Rows;
 
 using TwoColumnRows::labelRow;
-using TwoColumnRows::sectionRow;
+using TwoColumnRows::centredSectionRow;
 
 // The rows of a report under its head, from the first section on, for an
 // owner of the values in the order the report lists them (the last two
@@ -27,15 +27,15 @@ Rows ownerRows(const QStringList &values)
     const char *const labels[] = {"Nazwa firmy", "Imię i nazwisko", "Ulica", "Kod pocztowy", "Miasto", "NIP",
                                   "REGON", "Numer rejestrowy BDO", "E-mail:", "Telefon", "Fax", "Ulica", "Miasto",
                                   "Kod pocztowy", "Nr dowodu osobistego", "PESEL"};
-    Rows rows{sectionRow("Dane podstawowe")};
+    Rows rows{centredSectionRow("Dane podstawowe")};
     for (int i = 0; i < 16; ++i) {
         if (i == 11)
-            rows.append(sectionRow("Miejsce prowadzenia działalności"));
+            rows.append(centredSectionRow("Miejsce prowadzenia działalności"));
         if (i == 14)
-            rows.append(sectionRow("Dane personalne"));
+            rows.append(centredSectionRow("Dane personalne"));
         rows.append(labelRow(labels[i], values.value(i)));
     }
-    rows.append(sectionRow("Dane dodatkowe"));
+    rows.append(centredSectionRow("Dane dodatkowe"));
     rows.append({text("Nazwa i adres przedsiębiorcy przekazującego odpady"),
                  values.value(16) + QLatin1Char('\n') + values.value(17)});
     return rows;
@@ -95,8 +95,8 @@ private slots:
                                    text("ABC123"), text("90010112345"), text("Złom <S>"), text("Ruda 1")}));
         // An owner without any data keeps every row.
         QCOMPARE(CellForms::table(pages.at(0).second), head + ownerRows({}));
-        // The sections' titles stand in a paragraph of the section row's.
-        QCOMPARE(pages.at(1).second.count(QStringLiteral("<p bold=\"1\"><p align=\"center\" bold=\"1\">")), 4);
+        // The sections' titles stand centred in the one paragraph of their row.
+        QCOMPARE(pages.at(1).second.count(QStringLiteral("<td colspan=\"2\"><p align=\"center\" bold=\"1\">")), 4);
     }
 
     void reportDate_data()
@@ -168,10 +168,10 @@ private slots:
                  Rows({{QStringLiteral("Pesel|50%"), QStringLiteral("1<2>|50%")}}));
         QCOMPARE(row(TwoColumnForm::labelValueRow(text("Fax"), QVariant())),
                  Rows({{QStringLiteral("Fax|50%"), QStringLiteral("|50%")}}));
-        // A section's text is markup, kept as it is.
-        const QString section = TwoColumnForm::sectionRow(text("<p align=\"center\">A</p>"));
-        QCOMPARE(row(section), Rows({{QStringLiteral("A|bold span 2")}}));
-        QVERIFY(section.contains(QStringLiteral("<p align=\"center\">A</p>")));
+        // A section's text is markup, kept as it is, in the one paragraph of its cell.
+        const QString section = TwoColumnForm::sectionRow(QStringLiteral("A &lt;B&gt;"), TableCell::Align::Center);
+        QCOMPARE(row(section), Rows({{QStringLiteral("A <B>|bold span 2 center")}}));
+        QVERIFY(section.contains(QStringLiteral("<p align=\"center\" bold=\"1\">A &lt;B&gt;</p>")));
         Rodo document;
         QCOMPARE(document.name(), text("Raport o danych osobowych"));
         QCOMPARE(document.formGroups(), 0x10);

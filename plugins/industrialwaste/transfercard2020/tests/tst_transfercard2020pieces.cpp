@@ -38,9 +38,11 @@ QSqlRecord owner(const char *name)
 // heading of the wastes and the wastes' table.
 enum HeaderTable { CardHeadingTable, NumberTable, PartiesTable, WastesHeadingTable, WastesTable };
 
+// A party's text as the parties hold it: plain, its cell writes it in a
+// small paragraph.
 QString small(const QString &value)
 {
-    return QStringLiteral("<p font-size=\"9\">") + value + QStringLiteral("</p>");
+    return value;
 }
 
 // Parties whose every text is its own marker, "M01" to "M23".
@@ -470,7 +472,7 @@ private slots:
         QSqlRecord user = company();
         user.setValue(QStringLiteral("baseLocaleNumberA"), house);
         user.setValue(QStringLiteral("baseLocaleNumberB"), flat);
-        QCOMPARE(TakeWasteCard2020::baseAddressSmall(user), address);
+        QCOMPARE(TakeWasteCard2020::handedOverParties(user, QSqlRecord(), QSqlRecord()).sender.address, address);
     }
 
     void oneOwnerInTwoRoles()

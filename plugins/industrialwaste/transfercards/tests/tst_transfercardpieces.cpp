@@ -258,8 +258,8 @@ private slots:
                  QList<Rows>({{{cell("KARTA PRZEKAZANIA ODPADÓW", "shade bold 60% center"),
                                 cell("Nr karty", "shade bold 10%"), cell("12/2018", "10%"),
                                 cell("Rok kalendarzowy", "shade bold 10%"), cell("2018", "10%")}}})
-                         + holders + targetTables("Firma <Eko> & syn"));
-        QVERIFY(header.contains(text("&lt;Eko&gt; & syn</p>\nPolna 12\n90-001 Łódź</p>")));
+                         + holders + targetTables("Firma <Eko> & syn\nPolna 12\n90-001 Łódź"));
+        QVERIFY(header.contains(text("&lt;Eko&gt; & syn</p><p>Polna 12\n90-001 Łódź</p>")));
         // The processing cell's frame ends in a cell without one.
         QCOMPARE(MarkupCells::tables(header).at(2).at(0).cells.at(2).attributes.value(QStringLiteral("border")),
                  QStringLiteral("0"));
@@ -285,8 +285,8 @@ private slots:
                               cell("Miejsce prowadzenia działalności\nPartner plac\n00-002 Kielce",
                                    "bold span 4 left top")}));
         QCOMPARE(CellForms::form(holders.at(3).cells.at(3)), cell("012345678", "8%"));
-        QCOMPARE(MarkupCells::texts(tables.at(2).at(0)).at(1), QStringLiteral("Partner"));
-        QVERIFY(header.contains(text("<p>Partner</p>\nPartner plac\n00-002 Kielce</p>")));
+        QCOMPARE(MarkupCells::texts(tables.at(2).at(0)).at(1), QStringLiteral("Partner\nPartner plac\n00-002 Kielce"));
+        QVERIFY(header.contains(text("<p>Partner</p><p>Partner plac\n00-002 Kielce</p>")));
     }
 
     // Without a carrier its name, address, number and NIP are empty and its
@@ -335,7 +335,7 @@ private slots:
         holders.first().append({cell("NIP", "shade span 2 16%"), cell("Partner nip", "span 2 16%"),
                                 cell("NIP", "shade span 2 17%"), cell("Przewoźnik nip", "span 2 17%"),
                                 cell("NIP", "shade span 2 17%"), cell("5250001009", "span 2 17%")});
-        QCOMPARE(CellForms::tables(header).mid(1), holders + targetTables("Firma <Eko> & syn"));
+        QCOMPARE(CellForms::tables(header).mid(1), holders + targetTables("Firma <Eko> & syn\nPolna 12\n90-001 Łódź"));
         const MarkupCells::Row names = MarkupCells::tables(header).at(1).at(0);
         for (const MarkupCells::Cell &holder : names.cells)
             QCOMPARE(holder.paragraphs, 3);
@@ -348,30 +348,28 @@ private slots:
         QCOMPARE(older.size(), 1);
         QCOMPARE(older.first().first, QStringLiteral("Szablon"));
         const QString form = older.first().second;
-        // Room to write in by hand, two empty paragraphs, where the form
-        // asks for the sender's name, the carrier's address, the receiver's
-        // REGON, the waste's code and the date of the consignment: read as
-        // a line break of their cell's text.
-        const QString room = QStringLiteral("\n");
+        // Room to write in by hand, two empty paragraphs, under the
+        // sender's caption and the carrier's address; the receiver's REGON,
+        // the waste's code and the date of the consignment are written in
+        // their own line.
         const QList<Rows> tables = CellForms::tables(form);
         const MarkupCells::Row holders = MarkupCells::tables(form).value(1).value(0);
-        // Each caption ends with a blank line; the sender's room inside its
-        // caption's paragraph, the carrier's after it.
+        // Each caption ends with a blank line, a paragraph of its own before
+        // the room.
         QCOMPARE(tables.value(1).value(0).mid(0, 2),
                  QStringList({cell("Nazwa i adres posiadacza odpadów, który przekazuje odpad\n\n\n", "span 4 left top"),
                               cell("Nazwa i adres posiadacza odpadów transportującego odpad\n\n\n\n",
                                    "span 4 rows 2 left top")}));
-        QCOMPARE(holders.cells.value(0).paragraphs, 2);
-        QCOMPARE(holders.cells.value(1).paragraphs, 3);
-        QCOMPARE(tables.value(1).value(3).mid(10), QStringList({cell("REGON", "shade 8%"), room + QStringLiteral("|9%")}));
+        QCOMPARE(holders.cells.value(0).paragraphs, 3);
+        QCOMPARE(holders.cells.value(1).paragraphs, 4);
+        QCOMPARE(tables.value(1).value(3).mid(10), QStringList({cell("REGON", "shade 8%"), QStringLiteral("|9%")}));
         QCOMPARE(tables.value(4).value(0).value(0),
                  cell("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling", "shade 32%"));
         QCOMPARE(CardCells::wasteCells(form),
-                 QStringList({cell("Kod odpadu", "shade 10%"), room + QStringLiteral("|23%"),
+                 QStringList({cell("Kod odpadu", "shade 10%"), QStringLiteral("|23%"),
                               cell("Rodzaj odpadu", "shade 10%"), QStringLiteral("|58%")}));
         QCOMPARE(CardCells::consignmentRows(form),
-                 Rows({{room + QStringLiteral("|center"), QStringLiteral("|center"), QStringLiteral("|center"),
-                        QString()}}));
+                 Rows({{QStringLiteral("|center"), QStringLiteral("|center"), QStringLiteral("|center"), QString()}}));
         QVERIFY(form.endsWith(TakeWasteCard2015(true).transferSignatureRow2015()));
         QCOMPARE(TakeWasteCard2015(true).formGroups(), 0);
         QCOMPARE(TakeWasteCard2015(false).formGroups(), 0x1F000023);

@@ -325,22 +325,29 @@ private slots:
         const QString createdHead = MassCreated(false).massTableHead();
         QVERIFY(createdHead.startsWith(QLatin1String("<p></p><p></p><table>")));
         QCOMPARE(forms(createdHead),
-                 Rows({{"Rodzaj materiału z jakiego zostało wykonane opakowanie|rows 2 20%",
+                 Rows({{"head", "Rodzaj materiału z jakiego zostało wykonane opakowanie|rows 2 20%",
                         "Masa wytworzonych opakowań|span 3",
                         "Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości ołowiu, kadmu, "
                         "rtęci i chromu sześciowartościowego w opakowaniu|span 2"},
-                       {"Jednorazowych [Mg]|10%", "Wielokrotnego użytku [Mg]|10%",
+                       {"head", "Jednorazowych [Mg]|10%", "Wielokrotnego użytku [Mg]|10%",
                         "Ogółem [Mg]|10%", "Masa opakowań nie spełniających ograniczeń [Mg]|25%",
                         "Najwyższa rzeczywista wartość sumy zawartości [mg/kg]|25%"}}));
-        QCOMPARE(forms(MassInside(false).massTableHead()).value(0).value(1),
+        QCOMPARE(forms(MassInside(false).massTableHead()).value(0).value(2),
                  QStringLiteral("Masa przywiezionych z zagranicy opakowań|span 3"));
         const QString exportHead = MassOutside::exportMassTableHead();
         QVERIFY(exportHead.startsWith(QLatin1String("<p></p><p></p><table>")));
         QCOMPARE(forms(exportHead),
-                 Rows({{"Rodzaj materiału z jakiego zostało wykonane opakowanie|rows 2 40%",
+                 Rows({{"head", "Rodzaj materiału z jakiego zostało wykonane opakowanie|rows 2 40%",
                         "Masa wywiezionych za granicę opakowań|span 3"},
-                       {"Jednorazowych [Mg]|20%", "Wielokrotnego użytku [Mg]|20%",
+                       {"head", "Jednorazowych [Mg]|20%", "Wielokrotnego użytku [Mg]|20%",
                         "Ogółem [Mg]|20%"}}));
+        // Both rows of each head head every sheet its table runs over.
+        for (const QString &head : {createdHead, exportHead}) {
+            const MarkupCells::Table rows = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
+            QCOMPARE(rows.size(), 2);
+            for (const MarkupCells::Row &row : rows)
+                QVERIFY(row.head);
+        }
         const QString right = QStringLiteral("|right");
         QCOMPARE(forms(QStringLiteral("<table>") + MassReport::massRow(false, QStringLiteral("Stal"), {1.5, QVariant(), 2.0})),
                  Rows({{"Stal" + right, "1,500" + right, right, "2,000" + right}}));
