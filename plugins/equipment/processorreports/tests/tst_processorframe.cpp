@@ -1,3 +1,4 @@
+#include "CellTexts.h"
 #include "ReportTest.h"
 
 #include "processorreports/OtherRecycling.h"
@@ -160,7 +161,7 @@ private slots:
         const std::unique_ptr<Document> document(create(report));
         const QString html = page(*document, from, to);
         QVERIFY2(joined(tables(html).first()).contains(dates), qPrintable(joined(tables(html).first())));
-        const QStringList cells = cellTexts(html);
+        const QStringList cells = CellTexts::all(html);
         QCOMPARE(cells.contains(QStringLiteral("3,000")), counted);
         // No other sum than that of the two counted.
         QCOMPARE(cells.filter(QRegularExpression(QStringLiteral("^[1-9][0-9]*,000$"))).size(),

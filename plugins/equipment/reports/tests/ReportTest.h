@@ -40,17 +40,6 @@ inline Rows table(const QString &markup)
     return tables(markup).value(0);
 }
 
-// The texts of every cell of the page's tables, in order.
-inline QStringList cellTexts(const QString &html)
-{
-    QStringList found;
-    for (const MarkupCells::Table &table : MarkupCells::tables(html)) {
-        for (const MarkupCells::Row &row : table)
-            found += MarkupCells::texts(row);
-    }
-    return found;
-}
-
 // A table's cell forms, one line a row, its cells apart by " | ".
 inline QString joined(const Rows &rows)
 {
