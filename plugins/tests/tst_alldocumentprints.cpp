@@ -481,8 +481,7 @@ private:
     // head rows yet, each with what is unmarked.
     static QHash<QString, QString> unmarkedHeads()
     {
-        return { { QStringLiteral("Odpady / Karta przekazania odpadów"),
-                   QStringLiteral("the shaded captions over the confirmations and their dates and hours") } };
+        return {};
     }
 
     // What storedMarkupEscaped stores: a tag, an entity and a quote.

@@ -463,18 +463,20 @@ QString TakeWasteCard2020::massAndTransportTables(const CardTransport2020 &trans
 
     markup += sectionHeading("INFORMACJE O KARCIE PRZEKAZANIA ODPADÓW");
     markup += TableMarkup::tableOpen()
-            + TableMarkup::row(greyCell(33, "Zatwierdzenie karty przekazania odpadów")
-                               + greyCell(34, "Potwierdzenie transportu odpadów")
-                               + greyCell(33, "Potwierdzenie przejęcia odpadów"))
-            + TableMarkup::row(greyCell(33, "Imię i nazwisko osoby zatwierdzającej kartę")
-                               + greyCell(34, "Imię i nazwisko osoby potwierdzającej transport")
-                               + greyCell(33, "Imię i nazwisko osoby potwierdzającej przejęcie odpadów"))
+            + TableMarkup::headRows(TableMarkup::row(greyCell(33, "Zatwierdzenie karty przekazania odpadów")
+                                                     + greyCell(34, "Potwierdzenie transportu odpadów")
+                                                     + greyCell(33, "Potwierdzenie przejęcia odpadów"))
+                                    + TableMarkup::row(greyCell(33, "Imię i nazwisko osoby zatwierdzającej kartę")
+                                                       + greyCell(34, "Imię i nazwisko osoby potwierdzającej transport")
+                                                       + greyCell(33, "Imię i nazwisko osoby potwierdzającej przejęcie "
+                                                                      "odpadów")))
             + TableMarkup::row(cardCell().width(33).text(valueText(transport.approverFirstName) + QLatin1Char(' ')
                                                          + valueText(transport.approverSecondName))
                                + valueCell(34, transport.transportPerson) + emptyCell(33))
             + TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::row(greyCell(11, "Data") + greyCell(22, "Godzina") + greyCell(11, "Data")
-                               + greyCell(23, "Godzina") + greyCell(11, "Data") + greyCell(22, "Godzina"))
+            + TableMarkup::headRows(TableMarkup::row(greyCell(11, "Data") + greyCell(22, "Godzina") + greyCell(11, "Data")
+                                                     + greyCell(23, "Godzina") + greyCell(11, "Data")
+                                                     + greyCell(22, "Godzina")))
             + TableMarkup::row(valueCell(11, transport.approvalDate) + valueCell(22, transport.approvalTime)
                                + emptyCell(11) + emptyCell(23) + emptyCell(11) + emptyCell(22))
             + TableMarkup::tableClose();

@@ -319,9 +319,10 @@ private slots:
         QCOMPARE(forms.value(8).value(2), QStringList({" |33%", "|34%", "|33%"}));
         QCOMPARE(tables.count(QStringLiteral("<table>")), 10);
         QCOMPARE(tables.count(QStringLiteral("</table>")), 11);
-        // The captions of transport and acceptance head their tables.
-        QCOMPARE(tables.count(QStringLiteral("<tr>")), 15);
-        QCOMPARE(tables.count(QStringLiteral("<tr header=\"1\">")), 2);
+        // The captions of transport, acceptance and the confirmations head
+        // their tables.
+        QCOMPARE(tables.count(QStringLiteral("<tr>")), 12);
+        QCOMPARE(tables.count(QStringLiteral("<tr header=\"1\">")), 5);
         QCOMPARE(tables.count(QStringLiteral("</tr>")), 17);
         QVERIFY(wellFormed(QStringLiteral("<table>") + tables));
         QCOMPARE(forms.last(), CellForms::Rows({{"INFORMACJE DODATKOWE|shade 100% left"}, {"|100% left"}}));
