@@ -23,7 +23,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -233,18 +232,13 @@ private slots:
 
     // Every column head of every table is marked as a head row, so that it
     // heads each sheet the table runs over however long the register grows
-    // (HeadRows tells a head from a form's fields). The documents of
-    // unmarkedHeads() print heads not marked yet: each fails as expected
-    // until its heads are marked, then the test asks for its removal.
+    // (HeadRows tells a head from a form's fields).
     void columnHeadsMarked()
     {
         const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
         const QStringList found = onPages(list, pages.size(), &HeadRows::unmarked);
-        const QString known = unmarkedHeads().value(entry.module + QStringLiteral(" / ") + entry.title);
-        if (!known.isEmpty())
-            QEXPECT_FAIL("", qPrintable(known), Abort);
         QVERIFY2(found.isEmpty(),
                  qPrintable(entry.module + QStringLiteral(" – ") + entry.title + QStringLiteral(": ")
                             + found.join(QStringLiteral("; "))));
@@ -477,13 +471,6 @@ private slots:
     }
 
 private:
-    // The documents ("module / title") whose column heads are not marked as
-    // head rows yet, each with what is unmarked.
-    static QHash<QString, QString> unmarkedHeads()
-    {
-        return {};
-    }
-
     // What storedMarkupEscaped stores: a tag, an entity and a quote.
     static constexpr const char *StoredMarkup = "<zq>&amp;\"";
 
