@@ -230,8 +230,11 @@ QString Neutralization::installationTableHead()
     const auto mass = [](const char *text) { return TableCell::formLabel().width(5).text(QString::fromUtf8(text)); };
     return TableMarkup::tableOpen({{"padding", "2"}})
             + TableMarkup::headRows(
+                    // The numbers of a register's thousands of rows keep
+                    // their column's width: a head of the first rows then
+                    // lays out the page's first sheet.
                     TableMarkup::row(TableCell::formLabel()
-                                             .width(3)
+                                             .width(4)
                                              .rowSpan(3)
                                              .alignText(TableCell::Align::Center)
                                              .text(QStringLiteral("Lp."))
@@ -239,7 +242,7 @@ QString Neutralization::installationTableHead()
                                      + whole(7, "Współrzędne geograficzne")
                                      + whole(7, "Rodzaj instalacji lub urządzenia")
                                      + whole(8, "Typ procesu przetwarzania odpadów")
-                                     + whole(9,
+                                     + whole(8,
                                              "Roczna ilość odpadów dopuszczona do odzysku lub unieszkodliwienia "
                                              "określona w decyzji [Mg/rok]")
                                      + whole(7, "Projektowana moc przerobowa [Mg/rok]")
