@@ -102,6 +102,20 @@ const QHash<QString, QString> &servedStatements()
              "SELECT iw.originCommune FROM industrial_wastes iw WHERE ifnull(iw.template,0)=0 AND "
              "iw.originCommune IS NOT NULL AND iw.industrialWasteOperationType_id=11 AND iw.originDate "
              "BETWEEN date('2025-01-01') AND date('2025-12-31') ORDER BY iw.originCommune LIMIT 1"},
+            {"i__industrial_wastes__originDate_industrialWasteOperationType_id_ownerB_id",
+             "SELECT x.ownerB_id FROM industrial_wastes x WHERE industrialWasteOperationType_id=2 AND "
+             "originDate=date('2025-03-04') AND x.ownerB_id>7 AND ifnull(template,0)=0 ORDER BY x.ownerB_id LIMIT 1"},
+            {"i__industrial_wastes__originDate_industrialWasteOperationType_id_ownerA_id",
+             "SELECT count(*) FROM industrial_wastes x WHERE industrialWasteOperationType_id=2 AND "
+             "originDate=date('2025-03-04') AND x.ownerA_id IS 7 AND ifnull(template,0)=0"},
+            {"i__industrial_waste_managements__date_industrialWasteManagementType_id_ownerB_id",
+             "SELECT x.ownerB_id FROM industrial_waste_managements x CROSS JOIN industrial_wastes p ON "
+             "x.industrialWaste_id=p.id WHERE x.industrialWasteManagementType_id=1 AND x.date=date('2025-03-04') "
+             "AND x.ownerB_id>7 AND ifnull(p.template,0)=0 ORDER BY x.ownerB_id LIMIT 1"},
+            {"i__industrial_waste_managements__date_industrialWasteManagementType_id_ownerA_id",
+             "SELECT count(*) FROM industrial_waste_managements x CROSS JOIN industrial_wastes p ON "
+             "x.industrialWaste_id=p.id WHERE x.industrialWasteManagementType_id=1 AND x.date=date('2025-03-04') "
+             "AND x.ownerA_id IS NULL AND ifnull(p.template,0)=0"},
             {"i__contract_wastes__contract_id",
              "SELECT w.code FROM contract_wastes c, wastes w WHERE c.waste_id=w.id AND c.contract_id=5"},
     };

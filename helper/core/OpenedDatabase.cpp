@@ -67,6 +67,18 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
             // records of the others.
             {"i__industrial_wastes__industrialWasteOperationType_id_originCommune_originDate",
              "industrial_wastes", "[industrialWasteOperationType_id], [originCommune], [originDate]"},
+            // The selection lists by date: the holders of one day's entries
+            // of a type, each found in a step, and the entries of the first
+            // of them, without the day's other entries (the lists group a
+            // day by the holder who gave or took the waste, or carried it).
+            {"i__industrial_wastes__originDate_industrialWasteOperationType_id_ownerB_id", "industrial_wastes",
+             "[originDate], [industrialWasteOperationType_id], [ownerB_id]"},
+            {"i__industrial_wastes__originDate_industrialWasteOperationType_id_ownerA_id", "industrial_wastes",
+             "[originDate], [industrialWasteOperationType_id], [ownerA_id]"},
+            {"i__industrial_waste_managements__date_industrialWasteManagementType_id_ownerB_id",
+             "industrial_waste_managements", "[date], [industrialWasteManagementType_id], [ownerB_id]"},
+            {"i__industrial_waste_managements__date_industrialWasteManagementType_id_ownerA_id",
+             "industrial_waste_managements", "[date], [industrialWasteManagementType_id], [ownerA_id]"},
             // The printed contract: its wastes.
             {"i__contract_wastes__contract_id", "contract_wastes", "[contract_id]"},
     };

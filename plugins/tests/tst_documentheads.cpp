@@ -45,18 +45,6 @@ const int LargeShaped = 10 * SmallShaped;
 // reads them more than once each.
 const int Linear = 13;
 
-// On the seed whose records all fall on one day, the documents whose head
-// reads that day whole: the lists by date, which lay out only the day's
-// first holders by name but find them only among all of the day's (no
-// index orders a day's entries by their holder's name).
-const QStringList OneDayHeads = {
-        QStringLiteral("Odpady przyjęte/przekazane: dane zbiorcze"),
-        QStringLiteral("Odpady przyjęte/przekazane: dane szczegółowe"),
-        QStringLiteral("Transport odpadów"),
-        QStringLiteral("Odpady wytworzone szczegółowe dane"),
-};
-const quint32 OneDaySeed = 14;
-
 // How much more a head may read of the larger register: a head that reads
 // the whole period reads ten times as much.
 const int Growth = 3;
@@ -72,6 +60,8 @@ const int PartOfThePage = 4;
 const QStringList WithoutHead = {
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
 };
+// What firstSheets gives for such a page.
+const QString Skipped = QStringLiteral("skipped");
 
 // A document's head made on one register, and what making it read.
 struct Head
@@ -156,42 +146,12 @@ private slots:
         const Document::Values values = valuesOf(entry);
 
         const Head head = headOf(entry);
-        const PageEntries pages = entry.document->entries(values);
-        QCOMPARE(head.markup.isEmpty() || !pages.isEmpty(), true);
-        if (pages.isEmpty())
+        const QString sheets = firstSheets(entry, values, head.markup);
+        if (sheets == Skipped)
+            QSKIP("its first sheet waits until the whole document is made");
+        QVERIFY2(sheets.isEmpty(), qPrintable(sheets));
+        if (head.markup.isEmpty())
             return;
-
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(entry.document->orientation()),
-                                          QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
-        const QSize sheet = ReportOutput::sheetArea(&printer, true).size();
-        const SheetPreview preview(&printer);
-        const SheetPreview::SheetPainter paint = preview.sheetPainter();
-
-        // A page the document page would show before it is laid out whole
-        // has its head, made before the page.
-        const QString whole = DocumentList::envelope(pages.markup(0));
-        Kestrion::Report early;
-        const bool showsEarly = early.layOutHead(whole, DocumentWork::HeadRows, sheet);
-        if (head.markup.isEmpty()) {
-            if (showsEarly && WithoutHead.contains(entry.title))
-                QSKIP("its first sheet waits until the whole document is made");
-            QVERIFY2(!showsEarly, "its first sheet waits until the whole document is made");
-            return;
-        }
-
-        if (entry.document->headIsWholePage()) {
-            // One card of many, made alone.
-            QCOMPARE(head.markup, pages.markup(0));
-        } else {
-            Kestrion::Report fromHead;
-            QVERIFY2(fromHead.layOutHead(DocumentList::envelope(head.markup), DocumentWork::HeadRows, sheet, true),
-                     "the head does not give the first sheet");
-            Kestrion::Report laidOut;
-            laidOut.setContent(whole);
-            QVERIFY(laidOut.layout(sheet) > 1);
-            QVERIFY2(paint(fromHead, 0) == paint(laidOut, 0), "the head's first sheet is not the page's");
-        }
 
         const Head &onLarge = m_large.at(shape).at(index);
         const qint64 large = onLarge.steps;
@@ -243,6 +203,10 @@ private slots:
         const Document::Values values = valuesOf(entry);
 
         const Head head = headOf(entry);
+        if (!head.markup.isEmpty()) {
+            const QString sheets = firstSheets(entry, values, head.markup);
+            QVERIFY2(sheets.isEmpty(), qPrintable(sheets));
+        }
         const Head &onLarge = m_largeShaped.at(seed).at(index);
         const bool hasHead = !head.markup.isEmpty() && !onLarge.markup.isEmpty();
         const qint64 first = hasHead ? head.steps : DocumentHead::pageSteps(*entry.document, values);
@@ -260,8 +224,6 @@ private slots:
         if (firstOnLarge <= Growth * std::max<qint64>(first, 1))
             return;
         const qint64 page = pageSteps(entry, large);
-        if (Seeds.at(seed) == OneDaySeed && OneDayHeads.contains(entry.title))
-            QEXPECT_FAIL("", "the head's day is the whole register", Continue);
         QVERIFY2(PartOfThePage * firstOnLarge <= page,
                  qPrintable(counts + QStringLiteral(", the whole page %1").arg(page)));
     }
@@ -281,6 +243,51 @@ private:
     static Document::Values valuesOf(const AllDocuments::Entry &entry)
     {
         return AllDocuments::values(entry, BenchDatabase::firstDay(), BenchDatabase::lastDay(), true);
+    }
+
+    // Whether the head gives the first sheet of the page pixel for pixel,
+    // and a page without one shows no sheet before it is made: empty when
+    // so (or the document has no page), else what differs, or Skipped for
+    // a page that may show its first sheet early without a head.
+    static QString firstSheets(const AllDocuments::Entry &entry, const Document::Values &values,
+                               const QString &head)
+    {
+        const PageEntries pages = entry.document->entries(values);
+        if (!head.isEmpty() && pages.isEmpty())
+            return QStringLiteral("a head of no page");
+        if (pages.isEmpty())
+            return QString();
+
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(entry.document->orientation()),
+                                          QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+        const QSize sheet = ReportOutput::sheetArea(&printer, true).size();
+        const SheetPreview preview(&printer);
+        const SheetPreview::SheetPainter paint = preview.sheetPainter();
+
+        // A page the document page would show before it is laid out whole
+        // has its head, made before the page.
+        const QString whole = DocumentList::envelope(pages.markup(0));
+        Kestrion::Report early;
+        const bool showsEarly = early.layOutHead(whole, DocumentWork::HeadRows, sheet);
+        if (head.isEmpty()) {
+            if (showsEarly && WithoutHead.contains(entry.title))
+                return Skipped;
+            return showsEarly ? QStringLiteral("its first sheet waits until the whole document is made") : QString();
+        }
+
+        if (entry.document->headIsWholePage()) {
+            // One card of many, made alone.
+            return head == pages.markup(0) ? QString() : QStringLiteral("the head is not the card");
+        }
+        Kestrion::Report fromHead;
+        if (!fromHead.layOutHead(DocumentList::envelope(head), DocumentWork::HeadRows, sheet, true))
+            return QStringLiteral("the head does not give the first sheet");
+        Kestrion::Report laidOut;
+        laidOut.setContent(whole);
+        if (laidOut.layout(sheet) <= 1)
+            return QStringLiteral("a page with a head lays out on one sheet");
+        return paint(fromHead, 0) == paint(laidOut, 0) ? QString() : QStringLiteral("the head's first sheet is not the page's");
     }
 
     static Head headOf(const AllDocuments::Entry &entry)

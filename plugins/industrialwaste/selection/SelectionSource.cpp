@@ -21,24 +21,27 @@ const char *const CreateTable =
         "'id' INTEGER)";
 
 // %1 table, %2 operation type, %3 the dates (of originDate), %4 waste
-// filter, %5 owner filter, %6 the way the table is read and %7 its order. A
-// period of most of the register is read through in stored order and its
-// rows go in by date, as the date index gives them.
+// filter, %5 owner filter, %6 the way the table is read. The rows go in by
+// date and id, as the date index gives them; a period of most of the
+// register is read through in stored order and sorted. The lists sort by
+// date, holder and waste, and a day's entries of one holder and waste stay
+// in the order they went in, which the head of a list keeps too.
 const char *const RegisterRows =
         "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, industrialWasteOperationType_id, "
         "originWeight, numberB, numberA, carNumber, ownerA_id, place_id, id)select user_id, ownerB_id, "
         "waste_id, originDate, industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
         "ownerA_id, place_id, id from industrial_wastes x %6WHERE ifnull(template,0)=0 and "
-        "industrialWasteOperationType_id in (%2) and %3 %4 %5%7";
+        "industrialWasteOperationType_id in (%2) and %3 %4 %5ORDER BY originDate, id";
 
-// The same with the management type as %2 and the dates of x.date.
+// The same with the management type as %2 and the dates of x.date, in the
+// order of their ids (of entry), as the index of the type gives them.
 const char *const ManagementRows =
         "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, industrialWasteOperationType_id, "
         "originWeight, numberB, numberA, carNumber, ownerA_id, place_id, id, otherConfirm)select p.user_id, "
         "x.ownerB_id, p.waste_id, x.date, x.industrialWasteManagementType_id, x.weight, x.otherNumberB, "
         "x.otherNumberA, x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from "
         "industrial_wastes p, industrial_waste_managements x %6WHERE ifnull(p.template,0)=0 and "
-        "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=%2 and %3 %4 %5";
+        "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=%2 and %3 %4 %5ORDER BY x.id";
 
 // The days of the first %6 entries in date order, each list read along its
 // date index and stopping there (a sort of the whole period would read all
@@ -66,19 +69,38 @@ const char *const ManagementsOfType =
 // the whole period read.
 const int RareType = 16;
 
-// The holders of a day's entries in the table, each with the number of its
-// entries, in the order the layouts list a day: by name and id, those
-// without a record (a null name and id) first. %1 the table, %2 the owner
-// column, %3 the day.
-const char *const DayOwners =
-        "SELECT g.owner, g.entries, o.id IS NULL FROM (SELECT %2 AS owner, count(*) AS entries FROM '%1' "
-        "WHERE originDate=date('%3') GROUP BY %2) g LEFT JOIN owners o ON o.id=g.owner ORDER BY o.name, o.id";
+// The temporary table of the holders of one day's entries that a head
+// lays out: each holder once (a missing one as null) and whether its
+// entries go into the head.
+const char *const DayHolders = "t__selection_day_holders";
+const char *const CreateDayHolders =
+        "CREATE TEMP TABLE IF NOT EXISTS '%1' ('owner' INTEGER UNIQUE, 'kept' INTEGER)";
 
-// Takes out of the table the entries of the day (%3) whose holder (%2) has
-// a record and is none of %4.
-const char *const LaterOwners =
-        "DELETE FROM %1 WHERE originDate=date('%3') AND %2 NOT IN(%4) AND EXISTS(SELECT 1 FROM owners o "
-        "WHERE o.id=%1.%2)";
+// The register rows of operation type %1 on the day %2 that pass the
+// filters (%3 waste, %4 owner) and the condition %5 on the holder column
+// %6, read along the index of day, type and holder.
+const char *const RegisterOfHolder =
+        "FROM industrial_wastes x INDEXED BY i__industrial_wastes__originDate_industrialWasteOperationType_id_%6 "
+        "WHERE industrialWasteOperationType_id=%1 and originDate=date('%2') and %5 and ifnull(template,0)=0 "
+        "%3 %4";
+// The managements of type %1, the same.
+const char *const ManagementOfHolder =
+        "FROM industrial_waste_managements x INDEXED BY "
+        "i__industrial_waste_managements__date_industrialWasteManagementType_id_%6 CROSS JOIN "
+        "industrial_wastes p ON x.industrialWaste_id=p.id WHERE x.industrialWasteManagementType_id=%1 and "
+        "x.date=date('%2') and %5 and ifnull(p.template,0)=0 %3 %4";
+
+// The kept entries of the day, gathered before they go into the list's
+// table (%1) from %2 in the order the page's entries go in: the register
+// rows, then the managements (of type %3), each by id.
+const char *const DayEntriesTable = "t__selection_day_entries";
+const char *const DayEntriesInOrder =
+        "INSERT INTO '%1' SELECT * FROM '%2' ORDER BY industrialWasteOperationType_id=%3, id";
+
+// The day's holders in the order the layouts list a day: by name and id,
+// those without a record (a null name and id) first.
+const char *const HoldersInOrder =
+        "SELECT h.owner, o.id IS NULL FROM '%1' h LEFT JOIN owners o ON o.id=h.owner ORDER BY o.name, o.id";
 
 // The ways a head reads the register rows and the managements of a few
 // days: along their date indexes.
@@ -112,53 +134,175 @@ void clearTable(const SelectionSource::Source &source)
 
 // Copies the managements whose dates pass `dates` (a condition on the date
 // column %1) and the filters, read as managementRead says.
-void copyManagements(const SelectionSource::Source &source, const QString &dates, const QString &wasteFilter,
+bool copyManagements(const SelectionSource::Source &source, const QString &dates, const QString &wasteFilter,
                      const QString &ownerFilter, const QString &managementRead)
 {
-    Document::execute(Document::filledIn(QLatin1String(ManagementRows), QLatin1String(source.table), source.managementType,
+    return Document::execute(Document::filledIn(QLatin1String(ManagementRows), QLatin1String(source.table), source.managementType,
                                          dates.arg(QStringLiteral("x.date")), wasteFilter, ownerFilter, managementRead));
 }
 
 // Copies the register rows and the managements whose dates pass `dates`
 // (a condition on the date column %1) and the filters, each table read as
-// registerRead and managementRead say, the register rows in `order`.
-void copyRows(const SelectionSource::Source &source, const QString &dates, const QString &wasteFilter,
-              const QString &ownerFilter, const QString &registerRead, const QString &order,
-              const QString &managementRead)
+// registerRead and managementRead say.
+bool copyRows(const SelectionSource::Source &source, const QString &dates, const QString &wasteFilter,
+              const QString &ownerFilter, const QString &registerRead, const QString &managementRead)
 {
     const QString table = QLatin1String(source.table);
-    Document::execute(Document::filledIn(QLatin1String(RegisterRows), table, source.operationType,
-                                         dates.arg(QStringLiteral("originDate")), wasteFilter, ownerFilter, registerRead,
-                                         order));
-    copyManagements(source, dates, wasteFilter, ownerFilter, managementRead);
+    return Document::execute(Document::filledIn(QLatin1String(RegisterRows), table, source.operationType,
+                                         dates.arg(QStringLiteral("originDate")), wasteFilter, ownerFilter,
+                                         registerRead))
+            && copyManagements(source, dates, wasteFilter, ownerFilter, managementRead);
 }
 
-// Leaves in the table, of the day's entries, those of its first holders in
-// the layout's order whose rows pass `rows` rows of the day's table
-// (ownerRows of a holder's entries), the holders without a record, which
-// come first, always among them. False where a statement failed.
-bool keepFirstOwners(const SelectionSource::Source &source, const QDate &day,
-                     const SelectionSource::DayLayout &layout, int rows)
+// Where the day's entries of one table are, for the holder column and
+// the condition on it (%1 of `where`).
+struct DayEntries
 {
-    const QString table = QLatin1String(source.table);
-    QSqlQuery owners;
-    owners.setForwardOnly(true);
-    if (!Sql::exec(owners, Document::filledIn(QLatin1String(DayOwners), table, layout.ownerColumn, dayText(day))))
-        return false;
-    QStringList ids;
-    // The day's heading row.
-    qint64 laidOut = 1;
-    while (owners.next()) {
-        if (laidOut > rows) {
-            owners.finish();
-            return Document::execute(Document::filledIn(QLatin1String(LaterOwners), table, layout.ownerColumn,
-                                                        dayText(day), ids.join(QLatin1Char(','))));
+    const char *where;
+    int type;
+};
+
+// The statement over the day's entries of one table (RegisterOfHolder or
+// ManagementOfHolder) for the holder condition.
+QString dayEntries(const DayEntries &entries, const SelectionParameters &parameters, const QDate &day,
+                   const QString &column, const QString &holder)
+{
+    return Document::filledIn(QLatin1String(entries.where), entries.type, dayText(day), parameters.wasteFilter(),
+                              parameters.ownerFilter(), holder.arg(QStringLiteral("x.") + column), column);
+}
+
+// Puts into the holders' table each holder of the day's entries of one
+// table once, a step per holder along the index of day, type and holder,
+// not one per entry; a missing holder (null) when `withNull` says it was
+// not found before. False where a statement failed.
+bool addHolders(const DayEntries &entries, const SelectionParameters &parameters, const QDate &day,
+                const QString &column, bool *withNull)
+{
+    const QString table = QLatin1String(DayHolders);
+    QSqlQuery add;
+    add.prepare(Document::filledIn(QStringLiteral("INSERT OR IGNORE INTO '%1'(owner, kept) VALUES(?, 0)"), table));
+    const auto holder = [&](const QString &condition, const QVariant &after, QVariant *found) {
+        QSqlQuery next;
+        next.setForwardOnly(true);
+        next.prepare(QStringLiteral("SELECT x.%1 ").arg(column)
+                     + dayEntries(entries, parameters, day, column, condition)
+                     + QStringLiteral(" ORDER BY x.%1 LIMIT 1").arg(column));
+        if (after.isValid())
+            next.addBindValue(after);
+        if (!Sql::exec(next))
+            return false;
+        *found = next.next() ? next.value(0) : QVariant();
+        return true;
+    };
+    QVariant found;
+    if (!*withNull) {
+        if (!holder(QStringLiteral("%1 IS NULL"), QVariant(), &found))
+            return false;
+        if (found.isValid()) {
+            add.addBindValue(QVariant(QMetaType(QMetaType::LongLong)));
+            if (!Sql::exec(add))
+                return false;
+            *withNull = true;
         }
-        if (!owners.value(2).toBool())
-            ids.append(QString::number(owners.value(0).toLongLong()));
-        laidOut += layout.ownerRows(owners.value(1).toLongLong());
+    }
+    if (!holder(QStringLiteral("%1 IS NOT NULL"), QVariant(), &found))
+        return false;
+    while (found.isValid()) {
+        add.addBindValue(found);
+        if (!Sql::exec(add))
+            return false;
+        const QVariant after = found;
+        if (!holder(QStringLiteral("%1>?"), after, &found))
+            return false;
     }
     return true;
+}
+
+// Copies into the table, of the day's entries, those of its first holders
+// in the layout's order whose rows pass `rows` rows of the day's table
+// (ownerRows of a holder's entries), the holders without a record, which
+// come first, always among them. The day's holders are found a step each
+// along the indexes of day, type and holder, and only the entries of
+// those laid out are read: a day that is most of the register is not read
+// whole. False where a statement failed.
+bool copyFirstHolders(const SelectionSource::Source &source, const SelectionParameters &parameters, const QDate &day,
+                      const SelectionSource::DayLayout &layout, int rows)
+{
+    const QString holders = QLatin1String(DayHolders);
+    const QString &column = layout.ownerColumn;
+    const DayEntries tables[] = {{RegisterOfHolder, source.operationType}, {ManagementOfHolder, source.managementType}};
+    if (!Document::execute(Document::filledIn(QLatin1String(CreateDayHolders), holders))
+        || !Document::execute(Document::filledIn(QStringLiteral("DELETE FROM '%1'"), holders))) {
+        return false;
+    }
+    bool withNull = false;
+    for (const DayEntries &entries : tables) {
+        if (!addHolders(entries, parameters, day, column, &withNull))
+            return false;
+    }
+
+    QSqlQuery ordered;
+    ordered.setForwardOnly(true);
+    if (!Sql::exec(ordered, Document::filledIn(QLatin1String(HoldersInOrder), holders)))
+        return false;
+    QVariantList kept;
+    // The day's heading row.
+    qint64 laidOut = 1;
+    while (ordered.next()) {
+        const bool withoutRecord = ordered.value(1).toBool();
+        if (laidOut > rows && !withoutRecord)
+            break;
+        const QVariant holder = ordered.value(0);
+        kept.append(holder);
+        if (laidOut > rows)
+            continue;
+        qint64 entries = 0;
+        for (const DayEntries &table : tables) {
+            QSqlQuery count;
+            count.setForwardOnly(true);
+            count.prepare(QStringLiteral("SELECT count(*) ")
+                          + dayEntries(table, parameters, day, column, QStringLiteral("%1 IS ?")));
+            count.addBindValue(holder);
+            if (!Sql::exec(count) || !count.next())
+                return false;
+            entries += count.value(0).toLongLong();
+        }
+        laidOut += layout.ownerRows(entries);
+    }
+    ordered.finish();
+
+    QSqlQuery keep;
+    keep.prepare(Document::filledIn(QStringLiteral("UPDATE '%1' SET kept=1 WHERE owner IS ?"), holders));
+    for (const QVariant &holder : std::as_const(kept)) {
+        keep.addBindValue(holder);
+        if (!Sql::exec(keep))
+            return false;
+    }
+    // The kept holders' entries of the day, along the same indexes, those
+    // of the missing holder apart ("IN" finds no null), go in as the page's
+    // do: the register rows, then the managements, each in the order of
+    // their ids.
+    const SelectionSource::Source dayTable{DayEntriesTable, source.operationType, source.managementType};
+    clearTable(dayTable);
+    const QString dayOnly = QStringLiteral("%1=date('") + dayText(day) + QStringLiteral("')");
+    const QString registerRead =
+            QStringLiteral("INDEXED BY i__industrial_wastes__originDate_industrialWasteOperationType_id_") + column
+            + QLatin1Char(' ');
+    const QString managementRead =
+            QStringLiteral("INDEXED BY i__industrial_waste_managements__date_industrialWasteManagementType_id_")
+            + column + QLatin1Char(' ');
+    QStringList conditions{Document::filledIn(QStringLiteral("AND x.%1 IN(SELECT owner FROM '%2' WHERE kept=1) "),
+                                              column, holders)};
+    if (withNull)
+        conditions.append(QStringLiteral("AND x.%1 IS NULL ").arg(column));
+    for (const QString &condition : std::as_const(conditions)) {
+        if (!copyRows(dayTable, dayOnly, parameters.wasteFilter(), parameters.ownerFilter() + condition, registerRead,
+                      managementRead)) {
+            return false;
+        }
+    }
+    return Document::execute(Document::filledIn(QLatin1String(DayEntriesInOrder), QLatin1String(source.table),
+                                                QLatin1String(DayEntriesTable), source.managementType));
 }
 
 } // namespace
@@ -168,8 +312,8 @@ void SelectionSource::fillSelectionTable(const Source &source, const QDate &from
 {
     clearTable(source);
     const QString scan = Consignments::tableScan(from, to);
-    const QString order = scan.isEmpty() ? QString() : QStringLiteral(" ORDER BY originDate, id");
-    copyRows(source, period(from, to), wasteFilter, ownerFilter, scan, order, QString());
+    copyRows(source, period(from, to), wasteFilter, ownerFilter,
+             scan.isEmpty() ? QLatin1String(RegisterByDate) : scan, QString());
 }
 
 void SelectionSource::fillManagements(const Source &source, const QDate &from, const QDate &to,
@@ -219,14 +363,14 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
     const QDate last = QDate::fromString(days.at(rows).left(10), QStringLiteral("yyyy-MM-dd"));
     if (!last.isValid())
         return QString();
-    // The entries up to that day, of which that day's first holders (a
-    // day's groups follow its holders) are laid out: a day of many entries
-    // is read once, but only the start of its table is made.
+    // The entries before that day, and of that day those of its first
+    // holders (a day's groups follow its holders).
     clearTable(source);
-    copyRows(source, period(parameters.from(), last), parameters.wasteFilter(), parameters.ownerFilter(),
-             QLatin1String(RegisterByDate), QString(), managementRead);
-    if (!keepFirstOwners(source, last, layout, rows))
+    if (!copyRows(source, period(parameters.from(), last.addDays(-1)), parameters.wasteFilter(),
+                  parameters.ownerFilter(), QLatin1String(RegisterByDate), managementRead)
+        || !copyFirstHolders(source, parameters, last, layout, rows)) {
         return QString();
+    }
     QString markup = heading;
     layout.layout(markup, ByDate);
     return markup;

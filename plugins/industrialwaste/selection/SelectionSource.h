@@ -65,9 +65,10 @@ public:
     // holders in the layout's order whose rows pass `rows` rows of the
     // table (all of them where they do not), which the page's markup
     // starts with. The entries are read along the date indexes up to that
-    // day, none after it; that day is read whole, since its first holders
-    // by name are known only once all of its are, but only the start of
-    // its table is made. Empty for another grouping, or where the period
+    // day, none after it; of that day its holders are found a step each
+    // along the indexes of day, type and holder, and only the entries of
+    // those laid out are read, so a day that holds most of the register
+    // is not read whole. Empty for another grouping, or where the period
     // holds no more entries.
     static QString headPage(const Source &source, const SelectionParameters &parameters, const QString &heading,
                             const DayLayout &layout, int rows);

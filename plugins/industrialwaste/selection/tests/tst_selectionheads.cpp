@@ -142,7 +142,48 @@ private slots:
         QVERIFY2(DocumentHead::sameFirstSheet(*document, values, Sheet, &why), qPrintable(why));
     }
 
+    // A period of a small share of the register is read along the date
+    // index: the page's entries of a day of one holder and waste keep the
+    // order of their entry there too, whatever else the records hold (here
+    // communes against that order), as the head's do.
+    void aShortPeriodKeepsTheOrderOfEntry_data()
+    {
+        QTest::addColumn<int>("list");
+        const char *const names[] = {"dane zbiorcze", "transport", "dane szczegółowe", "wytworzone"};
+        for (int list = 0; list < 4; ++list)
+            QTest::addRow("%s", names[list]) << list;
+    }
+
+    void aShortPeriodKeepsTheOrderOfEntry()
+    {
+        QFETCH(int, list);
+        if (!m_earlierYears) {
+            // Twice the period's records in the years before, and the
+            // busy day's communes against the order of entry.
+            QVERIFY(ModuleDatabase::run({
+                    QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<12000) "
+                                   "INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                                   "originDate, originWeight, ownerB_id, user_id) SELECT 100000 + i, 9001, 2, "
+                                   "date('2023-12-31', '-' || (i % 700) || ' days'), 1, 1, 1 FROM n"),
+                    QStringLiteral("UPDATE industrial_wastes SET originCommune = 'Gmina ' || (10000 - id) "
+                                   "WHERE originDate='2024-03-20'"),
+            }));
+            m_earlierYears = true;
+        }
+        const std::unique_ptr<Document> document(list == 0   ? static_cast<Document *>(new SelectionAll)
+                                                 : list == 1 ? static_cast<Document *>(new SelectionTra)
+                                                 : list == 2 ? static_cast<Document *>(new SelectionDetail)
+                                                             : static_cast<Document *>(new SelectionDetailC));
+        const Document::Values values = byDate({});
+        const QString head = document->headPage(values, DocumentWork::DocumentHeadRows);
+        QVERIFY(!head.isEmpty());
+        QVERIFY(DocumentHead::isStartOf(head, document->entries(values).markup(0)));
+        QString why;
+        QVERIFY2(DocumentHead::sameFirstSheet(*document, values, Sheet, &why), qPrintable(why));
+    }
+
 private:
+    bool m_earlierYears = false;
     QScopedPointer<ModuleDatabase> m_database;
     QScopedPointer<FixedToday> m_today;
 };
