@@ -97,6 +97,14 @@ const char *const DayEntriesTable = "t__selection_day_entries";
 const char *const DayEntriesInOrder =
         "INSERT INTO '%1' SELECT * FROM '%2' ORDER BY industrialWasteOperationType_id=%3, id";
 
+// The holders (%2) of the day's entries copied whole into %3, each once.
+const char *const HoldersOfTheDay = "INSERT OR IGNORE INTO '%1'(owner, kept) SELECT DISTINCT %2, 0 FROM '%3'";
+// Takes out of the day's entries (%1) those of the holders (%2) not kept
+// in %3.
+const char *const LaterHolders =
+        "DELETE FROM '%1' WHERE %2 IS NOT NULL AND %2 NOT IN(SELECT owner FROM '%3' WHERE kept=1 AND owner IS NOT "
+        "NULL)";
+
 // The day's holders in the order the layouts list a day: by name and id,
 // those without a record (a null name and id) first.
 const char *const HoldersInOrder =
@@ -218,27 +226,59 @@ bool addHolders(const DayEntries &entries, const SelectionParameters &parameters
     return true;
 }
 
+// The indexes of day, type and holder that a head reads a day's holders
+// along, for the holder column: the register rows' and the managements'.
+QStringList holderIndexes(const QString &column)
+{
+    return {QStringLiteral("i__industrial_wastes__originDate_industrialWasteOperationType_id_") + column,
+            QStringLiteral("i__industrial_waste_managements__date_industrialWasteManagementType_id_") + column};
+}
+
+// Whether the file holds both indexes: one opened read-only lacks those
+// it could not make.
+bool hasHolderIndexes(const QString &column)
+{
+    const QStringList names = holderIndexes(column);
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name IN(?, ?)"));
+    query.addBindValue(names.at(0));
+    query.addBindValue(names.at(1));
+    return Sql::exec(query) && query.next() && query.value(0).toInt() == names.size();
+}
+
 // Copies into the table, of the day's entries, those of its first holders
 // in the layout's order whose rows pass `rows` rows of the day's table
 // (ownerRows of a holder's entries), the holders without a record, which
 // come first, always among them. The day's holders are found a step each
 // along the indexes of day, type and holder, and only the entries of
 // those laid out are read: a day that is most of the register is not read
-// whole. False where a statement failed.
+// whole. A file without those indexes has the day read whole, the
+// managements as managementRead says. False where a statement failed.
 bool copyFirstHolders(const SelectionSource::Source &source, const SelectionParameters &parameters, const QDate &day,
-                      const SelectionSource::DayLayout &layout, int rows)
+                      const SelectionSource::DayLayout &layout, int rows, const QString &managementRead)
 {
     const QString holders = QLatin1String(DayHolders);
     const QString &column = layout.ownerColumn;
+    const SelectionSource::Source dayTable{DayEntriesTable, source.operationType, source.managementType};
+    const QString dayOnly = QStringLiteral("%1=date('") + dayText(day) + QStringLiteral("')");
     const DayEntries tables[] = {{RegisterOfHolder, source.operationType}, {ManagementOfHolder, source.managementType}};
+    const bool indexed = hasHolderIndexes(column);
+    clearTable(dayTable);
     if (!Document::execute(Document::filledIn(QLatin1String(CreateDayHolders), holders))
         || !Document::execute(Document::filledIn(QStringLiteral("DELETE FROM '%1'"), holders))) {
         return false;
     }
     bool withNull = false;
-    for (const DayEntries &entries : tables) {
-        if (!addHolders(entries, parameters, day, column, &withNull))
-            return false;
+    if (indexed) {
+        for (const DayEntries &entries : tables) {
+            if (!addHolders(entries, parameters, day, column, &withNull))
+                return false;
+        }
+    } else if (!copyRows(dayTable, dayOnly, parameters.wasteFilter(), parameters.ownerFilter(),
+                         QLatin1String(RegisterByDate), managementRead)
+               || !Document::execute(Document::filledIn(QLatin1String(HoldersOfTheDay), holders, column,
+                                                        QLatin1String(DayEntriesTable)))) {
+        return false;
     }
 
     QSqlQuery ordered;
@@ -256,12 +296,20 @@ bool copyFirstHolders(const SelectionSource::Source &source, const SelectionPara
         kept.append(holder);
         if (laidOut > rows)
             continue;
+        QStringList counts;
+        if (indexed) {
+            for (const DayEntries &table : tables)
+                counts.append(QStringLiteral("SELECT count(*) ")
+                              + dayEntries(table, parameters, day, column, QStringLiteral("%1 IS ?")));
+        } else {
+            counts.append(Document::filledIn(QStringLiteral("SELECT count(*) FROM '%1' WHERE %2 IS ?"),
+                                             QLatin1String(DayEntriesTable), column));
+        }
         qint64 entries = 0;
-        for (const DayEntries &table : tables) {
+        for (const QString &statement : std::as_const(counts)) {
             QSqlQuery count;
             count.setForwardOnly(true);
-            count.prepare(QStringLiteral("SELECT count(*) ")
-                          + dayEntries(table, parameters, day, column, QStringLiteral("%1 IS ?")));
+            count.prepare(statement);
             count.addBindValue(holder);
             if (!Sql::exec(count) || !count.next())
                 return false;
@@ -278,29 +326,27 @@ bool copyFirstHolders(const SelectionSource::Source &source, const SelectionPara
         if (!Sql::exec(keep))
             return false;
     }
-    // The kept holders' entries of the day, along the same indexes, those
-    // of the missing holder apart ("IN" finds no null), go in as the page's
-    // do: the register rows, then the managements, each in the order of
-    // their ids.
-    const SelectionSource::Source dayTable{DayEntriesTable, source.operationType, source.managementType};
-    clearTable(dayTable);
-    const QString dayOnly = QStringLiteral("%1=date('") + dayText(day) + QStringLiteral("')");
-    const QString registerRead =
-            QStringLiteral("INDEXED BY i__industrial_wastes__originDate_industrialWasteOperationType_id_") + column
-            + QLatin1Char(' ');
-    const QString managementRead =
-            QStringLiteral("INDEXED BY i__industrial_waste_managements__date_industrialWasteManagementType_id_")
-            + column + QLatin1Char(' ');
-    QStringList conditions{Document::filledIn(QStringLiteral("AND x.%1 IN(SELECT owner FROM '%2' WHERE kept=1) "),
-                                              column, holders)};
-    if (withNull)
-        conditions.append(QStringLiteral("AND x.%1 IS NULL ").arg(column));
-    for (const QString &condition : std::as_const(conditions)) {
-        if (!copyRows(dayTable, dayOnly, parameters.wasteFilter(), parameters.ownerFilter() + condition, registerRead,
-                      managementRead)) {
-            return false;
+    if (indexed) {
+        // The kept holders' entries of the day, along the same indexes,
+        // those of the missing holder apart ("IN" finds no null).
+        const QStringList names = holderIndexes(column);
+        QStringList conditions{Document::filledIn(
+                QStringLiteral("AND x.%1 IN(SELECT owner FROM '%2' WHERE kept=1) "), column, holders)};
+        if (withNull)
+            conditions.append(QStringLiteral("AND x.%1 IS NULL ").arg(column));
+        for (const QString &condition : std::as_const(conditions)) {
+            if (!copyRows(dayTable, dayOnly, parameters.wasteFilter(), parameters.ownerFilter() + condition,
+                          QStringLiteral("INDEXED BY %1 ").arg(names.at(0)),
+                          QStringLiteral("INDEXED BY %1 ").arg(names.at(1)))) {
+                return false;
+            }
         }
+    } else if (!Document::execute(Document::filledIn(QLatin1String(LaterHolders), QLatin1String(DayEntriesTable),
+                                                     column, holders))) {
+        return false;
     }
+    // They go in as the page's do: the register rows, then the
+    // managements, each in the order of their ids.
     return Document::execute(Document::filledIn(QLatin1String(DayEntriesInOrder), QLatin1String(source.table),
                                                 QLatin1String(DayEntriesTable), source.managementType));
 }
@@ -368,7 +414,7 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
     clearTable(source);
     if (!copyRows(source, period(parameters.from(), last.addDays(-1)), parameters.wasteFilter(),
                   parameters.ownerFilter(), QLatin1String(RegisterByDate), managementRead)
-        || !copyFirstHolders(source, parameters, last, layout, rows)) {
+        || !copyFirstHolders(source, parameters, last, layout, rows, managementRead)) {
         return QString();
     }
     QString markup = heading;

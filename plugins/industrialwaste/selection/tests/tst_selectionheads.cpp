@@ -9,6 +9,7 @@
 #include "PageEntries.h"
 
 #include "ModuleDatabase.h"
+#include "OpenedDatabase.h"
 #include "TestMain.h"
 
 #include <memory>
@@ -109,22 +110,39 @@ private slots:
     {
         QTest::addColumn<int>("list");
         QTest::addColumn<QVariantMap>("filters");
+        QTest::addColumn<bool>("holderIndexes");
         const char *const names[] = {"dane zbiorcze", "transport", "dane szczegółowe", "wytworzone"};
         for (int list = 0; list < 4; ++list) {
-            QTest::addRow("%s", names[list]) << list << QVariantMap();
+            QTest::addRow("%s", names[list]) << list << QVariantMap() << true;
             QTest::addRow("%s, one waste", names[list])
-                    << list << QVariantMap{{QStringLiteral("wastes"), idList({9001})}};
+                    << list << QVariantMap{{QStringLiteral("wastes"), idList({9001})}} << true;
+            QTest::addRow("%s, a file without the indexes of the day's holders", names[list])
+                    << list << QVariantMap() << false;
         }
         QTest::addRow("dane zbiorcze, some owners")
-                << 0 << QVariantMap{{QStringLiteral("owners"), idList(someOwners())}};
+                << 0 << QVariantMap{{QStringLiteral("owners"), idList(someOwners())}} << true;
+        QTest::addRow("dane zbiorcze, some owners, a file without the indexes")
+                << 0 << QVariantMap{{QStringLiteral("owners"), idList(someOwners())}} << false;
     }
 
     // The head gives the page's first sheet, starts the page's markup and
-    // leaves most of the busy day out.
+    // leaves most of the busy day out, also on a file that lacks the
+    // indexes it reads the day's holders along (one opened read-only has
+    // none of those made at opening).
     void headStopsInsideTheDay()
     {
         QFETCH(int, list);
         QFETCH(QVariantMap, filters);
+        QFETCH(bool, holderIndexes);
+        QStringList indexes;
+        for (const OpenedDatabase::Index &index : OpenedDatabase::indexes()) {
+            const QString name = QLatin1String(index.name);
+            if (name.contains(QStringLiteral("Type_id_owner")))
+                indexes.append(holderIndexes ? OpenedDatabase::statement(index)
+                                             : QStringLiteral("DROP INDEX IF EXISTS [%1]").arg(name));
+        }
+        QCOMPARE(indexes.size(), 4);
+        QVERIFY(ModuleDatabase::run(indexes));
         const std::unique_ptr<Document> document(list == 0   ? static_cast<Document *>(new SelectionAll)
                                                  : list == 1 ? static_cast<Document *>(new SelectionTra)
                                                  : list == 2 ? static_cast<Document *>(new SelectionDetail)
