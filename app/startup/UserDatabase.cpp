@@ -15,10 +15,12 @@
 #include "UserDatabaseSchema.h"
 #include "UserSettings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,8 +28,32 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <memory>
+
 
 namespace {
+
+// Prepares the opened database (OpenedDatabase). The indexes a file lacks,
+// after an update of the program that added some, take seconds each on a
+// large register, the first time only: the user sees how far it got.
+void prepareOpened()
+{
+    std::unique_ptr<QProgressDialog> progress;
+    OpenedDatabase::prepare(QSqlDatabase::database(), [&progress](int made, int missing) {
+        if (!progress) {
+            if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+                return;
+            progress = std::make_unique<QProgressDialog>();
+            progress->setWindowTitle(QStringLiteral("Vestrano"));
+            progress->setLabelText(QStringLiteral("Przygotowanie bazy danych do pracy…"));
+            progress->setCancelButton(nullptr);
+            progress->setWindowModality(Qt::ApplicationModal);
+            progress->setMinimumDuration(300);
+            progress->setRange(0, missing);
+        }
+        progress->setValue(made);
+    });
+}
 
 // At most this many lines of a damage report are shown; the debug log has all.
 constexpr int ShownProblems = 3;
@@ -161,7 +187,7 @@ bool UserDatabase::open(QWidget *window)
                                 "przeglądać, ale zmiany nie zostaną zapisane.")
                          .arg(shownPath(path)));
         }
-        OpenedDatabase::prepare(QSqlDatabase::database());
+        prepareOpened();
         checkBesideWindow(window, path);
         return true;
     }
@@ -177,7 +203,7 @@ bool UserDatabase::open(QWidget *window)
         closeDefaultConnection();
         return false;
     }
-    OpenedDatabase::prepare(QSqlDatabase::database());
+    prepareOpened();
     return true;
 }
 

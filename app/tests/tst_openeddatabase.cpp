@@ -204,6 +204,29 @@ private slots:
         QCOMPARE(cache.value(0).toInt(), -OpenedDatabase::CacheKiB);
     }
 
+    // The progress hears of each index the database lacks before it is
+    // made, and once all are; a database that has them all tells nothing.
+    void progressHearsOfEachIndexMade()
+    {
+        TestDatabase database(Session::templateDatabase());
+        QVERIFY(database.isOpen());
+        QVERIFY(Compatibility().upgrade());
+        QVERIFY(OpenedDatabase::prepare(QSqlDatabase::database()));
+        const QList<OpenedDatabase::Index> &indexes = OpenedDatabase::indexes();
+        QSqlQuery drop;
+        for (int index = 0; index < 3; ++index)
+            QVERIFY(drop.exec(QStringLiteral("DROP INDEX [%1]").arg(QLatin1String(indexes.at(index).name))));
+
+        QList<QPair<int, int>> heard;
+        const auto hear = [&heard](int made, int missing) { heard.append({made, missing}); };
+        QVERIFY(OpenedDatabase::prepare(QSqlDatabase::database(), hear));
+        QCOMPARE(heard, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+        QCOMPARE(indexNames(database.path()), allIndexNames());
+        heard.clear();
+        QVERIFY(OpenedDatabase::prepare(QSqlDatabase::database(), hear));
+        QCOMPARE(heard, (QList<QPair<int, int>>()));
+    }
+
     // Opening a user's database makes the indexes, whether it is upgraded
     // first or not, and leaves the version the upgrades recorded; opening it
     // again changes nothing.

@@ -91,20 +91,34 @@ QString OpenedDatabase::statement(const Index &index)
             .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns));
 }
 
-bool OpenedDatabase::prepare(const QSqlDatabase &database)
+bool OpenedDatabase::prepare(const QSqlDatabase &database, const Progress &progress)
 {
-    QStringList statements{QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs),
-                           QStringLiteral("PRAGMA cache_size=-%1").arg(CacheKiB)};
-    for (const Index &index : indexes())
-        statements.append(statement(index));
     bool done = true;
-    for (const QString &text : std::as_const(statements)) {
+    const auto run = [&database, &done](const QString &text) {
         QSqlQuery query(database);
         if (!query.exec(text)) {
             Sql::logFailure(query);
             done = false;
         }
+    };
+    run(QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
+    run(QStringLiteral("PRAGMA cache_size=-%1").arg(CacheKiB));
+    QList<Index> missing;
+    QSqlQuery present(database);
+    present.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=?"));
+    for (const Index &index : indexes()) {
+        present.addBindValue(QLatin1String(index.name));
+        if (!present.exec() || !present.next())
+            missing.append(index);
+        present.finish();
     }
+    for (qsizetype made = 0; made < missing.size(); ++made) {
+        if (progress)
+            progress(int(made), int(missing.size()));
+        run(statement(missing.at(made)));
+    }
+    if (progress && !missing.isEmpty())
+        progress(int(missing.size()), int(missing.size()));
     // Rows an editor wrote at "Dodaj" before a stop took the program.
     UnconfirmedRows::removeLeft(database);
     return done;

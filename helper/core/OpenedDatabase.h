@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QSqlDatabase;
 
 // What the program does to a user's database each time it opens it, beside
@@ -41,9 +43,15 @@ public:
     // The statement that makes the index when it is missing.
     static QString statement(const Index &index);
 
+    // Told before each index the database lacks is made, and once all are:
+    // how many of them are made and how many it lacked.
+    using Progress = std::function<void(int made, int missing)>;
+
     // Sets the connection's page cache, makes every index of the list that
     // the database lacks and removes the rows that editors left unconfirmed
     // when a stop took the program (UnconfirmedRows). A failure (a read-only file, say) goes to the
     // debug log and the rest is still done; false when anything failed.
-    static bool prepare(const QSqlDatabase &database);
+    // Making an index reads its whole table, seconds for a large register:
+    // `progress` hears of each.
+    static bool prepare(const QSqlDatabase &database, const Progress &progress = Progress());
 };
