@@ -60,6 +60,26 @@ const int PartOfThePage = 4;
 const QStringList WithoutHead = {
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
 };
+// The documents of sums per waste (and process or place) that make no
+// head: on the seed of 722 wastes their tables run past the first sheet,
+// which shows once the whole page is made. Each row sums the records of its
+// waste over the whole period, so the first sheet's rows read a part of the
+// register that grows with it whatever the page does first.
+const QStringList SumsWithoutHead = {
+        QStringLiteral("Dział  2. Rodzaje i ilości wytworzonych odpadów"),
+        QStringLiteral("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych"),
+        QStringLiteral("Dział  4. Rodzaje i ilości zebranych odpadów"),
+        QStringLiteral("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi"),
+        QStringLiteral("Dział  6. Rodzaje i ilości unieszkodliwionych odpadów"),
+        QStringLiteral("Stan magazynu"),
+        QStringLiteral("Informacja o masie i rodzajach odpadów magazynowanych"),
+        QStringLiteral("Bilans odpadów magazynowych"),
+        QStringLiteral("Odpady poddane innym niż recykling procesom odzysku"),
+        QStringLiteral("Odpady wytworzone w instalacji"),
+        QStringLiteral("Odpady wytworzone poza instalacją"),
+};
+const quint32 ManyWastesSeed = 14;
+
 // What firstSheets gives for such a page.
 const QString Skipped = QStringLiteral("skipped");
 
@@ -173,7 +193,9 @@ private slots:
     // about as much of a register ten times larger where the document has a
     // head (or at most a part of the whole page, for a first sheet of the
     // period's sums); a page without one, of period sums or a form, reads
-    // no more than in proportion to the register.
+    // no more than in proportion to the register. A head gives the page's
+    // first sheet there too, and a page without one does not run past its
+    // first sheet.
     void whatShowsFirstReadsLittleMoreOnAnyShape_data()
     {
         QTest::addColumn<int>("seed");
@@ -203,10 +225,10 @@ private slots:
         const Document::Values values = valuesOf(entry);
 
         const Head head = headOf(entry);
-        if (!head.markup.isEmpty()) {
-            const QString sheets = firstSheets(entry, values, head.markup);
-            QVERIFY2(sheets.isEmpty(), qPrintable(sheets));
-        }
+        const QString sheets = firstSheets(entry, values, head.markup);
+        if (head.markup.isEmpty() && Seeds.at(seed) == ManyWastesSeed && SumsWithoutHead.contains(entry.title))
+            QEXPECT_FAIL("", "a table of sums per waste shows its first sheet once the page is made", Continue);
+        QVERIFY2(sheets.isEmpty() || sheets == Skipped, qPrintable(sheets));
         const Head &onLarge = m_largeShaped.at(seed).at(index);
         const bool hasHead = !head.markup.isEmpty() && !onLarge.markup.isEmpty();
         const qint64 first = hasHead ? head.steps : DocumentHead::pageSteps(*entry.document, values);
