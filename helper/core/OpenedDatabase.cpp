@@ -91,6 +91,20 @@ QString OpenedDatabase::statement(const Index &index)
             .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns));
 }
 
+QSet<QString> OpenedDatabase::present(const QSqlDatabase &database)
+{
+    QSet<QString> names;
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'"))) {
+        Sql::logFailure(query);
+        return names;
+    }
+    while (query.next())
+        names.insert(query.value(0).toString());
+    return names;
+}
+
 bool OpenedDatabase::prepare(const QSqlDatabase &database, const Progress &progress)
 {
     bool done = true;
@@ -104,13 +118,10 @@ bool OpenedDatabase::prepare(const QSqlDatabase &database, const Progress &progr
     run(QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
     run(QStringLiteral("PRAGMA cache_size=-%1").arg(CacheKiB));
     QList<Index> missing;
-    QSqlQuery present(database);
-    present.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=?"));
+    const QSet<QString> held = present(database);
     for (const Index &index : indexes()) {
-        present.addBindValue(QLatin1String(index.name));
-        if (!present.exec() || !present.next())
+        if (!held.contains(QLatin1String(index.name)))
             missing.append(index);
-        present.finish();
     }
     for (qsizetype made = 0; made < missing.size(); ++made) {
         if (progress)

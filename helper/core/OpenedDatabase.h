@@ -3,6 +3,7 @@
 #include "helper_global.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -42,6 +43,10 @@ public:
     static const QList<Index> &indexes();
     // The statement that makes the index when it is missing.
     static QString statement(const Index &index);
+
+    // The names of the indexes the database holds (of its schema and of
+    // the list alike); none where it cannot be read.
+    static QSet<QString> present(const QSqlDatabase &database);
 
     // Told before each index the database lacks is made, and once all are:
     // how many of them are made and how many it lacked.

@@ -3,11 +3,15 @@
 #include "SelectionParameters.h"
 #include "transfercards/Consignments.h"
 
+#include "OpenedDatabase.h"
 #include "Sql.h"
 
+#include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <vector>
 
 const SelectionSource::Source SelectionSource::Transfers = {"t__selection_detail", 2, 1};
 const SelectionSource::Source SelectionSource::Production = {"t__selection_detail_c", 5, 66};
@@ -77,18 +81,15 @@ const char *const CreateDayHolders =
         "CREATE TEMP TABLE IF NOT EXISTS '%1' ('owner' INTEGER UNIQUE, 'kept' INTEGER)";
 
 // The register rows of operation type %1 on the day %2 that pass the
-// filters (%3 waste, %4 owner) and the condition %5 on the holder column
-// %6, read along the index of day, type and holder.
+// filters (%3 waste, %4 owner) and the condition %5 on the holder, read as
+// %6 says (along the index of day, type and holder).
 const char *const RegisterOfHolder =
-        "FROM industrial_wastes x INDEXED BY i__industrial_wastes__originDate_industrialWasteOperationType_id_%6 "
-        "WHERE industrialWasteOperationType_id=%1 and originDate=date('%2') and %5 and ifnull(template,0)=0 "
-        "%3 %4";
+        "FROM industrial_wastes x %6WHERE industrialWasteOperationType_id=%1 and originDate=date('%2') and %5 and "
+        "ifnull(template,0)=0 %3 %4";
 // The managements of type %1, the same.
 const char *const ManagementOfHolder =
-        "FROM industrial_waste_managements x INDEXED BY "
-        "i__industrial_waste_managements__date_industrialWasteManagementType_id_%6 CROSS JOIN "
-        "industrial_wastes p ON x.industrialWaste_id=p.id WHERE x.industrialWasteManagementType_id=%1 and "
-        "x.date=date('%2') and %5 and ifnull(p.template,0)=0 %3 %4";
+        "FROM industrial_waste_managements x %6CROSS JOIN industrial_wastes p ON x.industrialWaste_id=p.id WHERE "
+        "x.industrialWasteManagementType_id=%1 and x.date=date('%2') and %5 and ifnull(p.template,0)=0 %3 %4";
 
 // The kept entries of the day, gathered before they go into the list's
 // table (%1) from %2 in the order the page's entries go in: the register
@@ -162,21 +163,46 @@ bool copyRows(const SelectionSource::Source &source, const QString &dates, const
             && copyManagements(source, dates, wasteFilter, ownerFilter, managementRead);
 }
 
-// Where the day's entries of one table are, for the holder column and
-// the condition on it (%1 of `where`).
+// The indexes of day, type and holder that a head reads a day's holders
+// along, for the holder column: the register rows' and the managements'.
+QStringList holderIndexes(const QString &column)
+{
+    return {QStringLiteral("i__industrial_wastes__originDate_industrialWasteOperationType_id_") + column,
+            QStringLiteral("i__industrial_waste_managements__date_industrialWasteManagementType_id_") + column};
+}
+
+// The day's entries of one table: the statement's text from FROM on
+// (RegisterOfHolder or ManagementOfHolder), the type of its entries and the
+// index of day, type and holder it reads.
 struct DayEntries
 {
     const char *where;
     int type;
+    QString index;
 };
 
-// The statement over the day's entries of one table (RegisterOfHolder or
-// ManagementOfHolder) for the holder condition.
+// The day's entries of the source's register rows and managements.
+QList<DayEntries> dayEntriesOf(const SelectionSource::Source &source, const QString &column)
+{
+    const QStringList indexes = holderIndexes(column);
+    return {{RegisterOfHolder, source.operationType, indexes.at(0)},
+            {ManagementOfHolder, source.managementType, indexes.at(1)}};
+}
+
+// The way a statement reads along the index.
+QString along(const QString &index)
+{
+    return QStringLiteral("INDEXED BY %1 ").arg(index);
+}
+
+// The statement over the day's entries of one table for the condition on
+// the holder column (%1 of `holder`).
 QString dayEntries(const DayEntries &entries, const SelectionParameters &parameters, const QDate &day,
                    const QString &column, const QString &holder)
 {
     return Document::filledIn(QLatin1String(entries.where), entries.type, dayText(day), parameters.wasteFilter(),
-                              parameters.ownerFilter(), holder.arg(QStringLiteral("x.") + column), column);
+                              parameters.ownerFilter(), holder.arg(QStringLiteral("x.") + column),
+                              along(entries.index));
 }
 
 // Puts into the holders' table each holder of the day's entries of one
@@ -189,22 +215,30 @@ bool addHolders(const DayEntries &entries, const SelectionParameters &parameters
     const QString table = QLatin1String(DayHolders);
     QSqlQuery add;
     add.prepare(Document::filledIn(QStringLiteral("INSERT OR IGNORE INTO '%1'(owner, kept) VALUES(?, 0)"), table));
-    const auto holder = [&](const QString &condition, const QVariant &after, QVariant *found) {
-        QSqlQuery next;
-        next.setForwardOnly(true);
-        next.prepare(QStringLiteral("SELECT x.%1 ").arg(column)
-                     + dayEntries(entries, parameters, day, column, condition)
-                     + QStringLiteral(" ORDER BY x.%1 LIMIT 1").arg(column));
-        if (after.isValid())
-            next.addBindValue(after);
-        if (!Sql::exec(next))
+    // The least holder whose entries meet the condition.
+    const auto least = [&](const QString &condition) {
+        QSqlQuery query;
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT x.%1 ").arg(column) + dayEntries(entries, parameters, day, column, condition)
+                      + QStringLiteral(" ORDER BY x.%1 LIMIT 1").arg(column));
+        return query;
+    };
+    const auto holder = [](QSqlQuery &query, QVariant *found) {
+        if (!Sql::exec(query))
             return false;
-        *found = next.next() ? next.value(0) : QVariant();
+        *found = query.next() ? query.value(0) : QVariant();
+        query.finish();
         return true;
     };
+    const auto first = [&](const QString &condition, QVariant *found) {
+        QSqlQuery query = least(condition);
+        return holder(query, found);
+    };
+    // The holder after the one bound, a statement made once for them all.
+    QSqlQuery next = least(QStringLiteral("%1>?"));
     QVariant found;
     if (!*withNull) {
-        if (!holder(QStringLiteral("%1 IS NULL"), QVariant(), &found))
+        if (!first(QStringLiteral("%1 IS NULL"), &found))
             return false;
         if (found.isValid()) {
             add.addBindValue(QVariant(QMetaType(QMetaType::LongLong)));
@@ -213,37 +247,26 @@ bool addHolders(const DayEntries &entries, const SelectionParameters &parameters
             *withNull = true;
         }
     }
-    if (!holder(QStringLiteral("%1 IS NOT NULL"), QVariant(), &found))
+    if (!first(QStringLiteral("%1 IS NOT NULL"), &found))
         return false;
     while (found.isValid()) {
         add.addBindValue(found);
         if (!Sql::exec(add))
             return false;
-        const QVariant after = found;
-        if (!holder(QStringLiteral("%1>?"), after, &found))
+        next.addBindValue(found);
+        if (!holder(next, &found))
             return false;
     }
     return true;
-}
-
-// The indexes of day, type and holder that a head reads a day's holders
-// along, for the holder column: the register rows' and the managements'.
-QStringList holderIndexes(const QString &column)
-{
-    return {QStringLiteral("i__industrial_wastes__originDate_industrialWasteOperationType_id_") + column,
-            QStringLiteral("i__industrial_waste_managements__date_industrialWasteManagementType_id_") + column};
 }
 
 // Whether the file holds both indexes: one opened read-only lacks those
 // it could not make.
 bool hasHolderIndexes(const QString &column)
 {
+    const QSet<QString> held = OpenedDatabase::present(QSqlDatabase::database());
     const QStringList names = holderIndexes(column);
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name IN(?, ?)"));
-    query.addBindValue(names.at(0));
-    query.addBindValue(names.at(1));
-    return Sql::exec(query) && query.next() && query.value(0).toInt() == names.size();
+    return std::all_of(names.cbegin(), names.cend(), [&held](const QString &name) { return held.contains(name); });
 }
 
 // Copies into the table, of the day's entries, those of its first holders
@@ -261,7 +284,7 @@ bool copyFirstHolders(const SelectionSource::Source &source, const SelectionPara
     const QString &column = layout.ownerColumn;
     const SelectionSource::Source dayTable{DayEntriesTable, source.operationType, source.managementType};
     const QString dayOnly = QStringLiteral("%1=date('") + dayText(day) + QStringLiteral("')");
-    const DayEntries tables[] = {{RegisterOfHolder, source.operationType}, {ManagementOfHolder, source.managementType}};
+    const QList<DayEntries> tables = dayEntriesOf(source, column);
     const bool indexed = hasHolderIndexes(column);
     clearTable(dayTable);
     if (!Document::execute(Document::filledIn(QLatin1String(CreateDayHolders), holders))
@@ -281,6 +304,23 @@ bool copyFirstHolders(const SelectionSource::Source &source, const SelectionPara
         return false;
     }
 
+    // A holder's entries of the day, counted along the indexes or in the
+    // copy of the day.
+    QStringList counted;
+    if (indexed) {
+        for (const DayEntries &table : tables)
+            counted.append(QStringLiteral("SELECT count(*) ")
+                           + dayEntries(table, parameters, day, column, QStringLiteral("%1 IS ?")));
+    } else {
+        counted.append(Document::filledIn(QStringLiteral("SELECT count(*) FROM '%1' WHERE %2 IS ?"),
+                                          QLatin1String(DayEntriesTable), column));
+    }
+    std::vector<QSqlQuery> counts(size_t(counted.size()));
+    for (size_t statement = 0; statement < counts.size(); ++statement) {
+        counts[statement].setForwardOnly(true);
+        counts[statement].prepare(counted.at(qsizetype(statement)));
+    }
+
     QSqlQuery ordered;
     ordered.setForwardOnly(true);
     if (!Sql::exec(ordered, Document::filledIn(QLatin1String(HoldersInOrder), holders)))
@@ -296,24 +336,13 @@ bool copyFirstHolders(const SelectionSource::Source &source, const SelectionPara
         kept.append(holder);
         if (laidOut > rows)
             continue;
-        QStringList counts;
-        if (indexed) {
-            for (const DayEntries &table : tables)
-                counts.append(QStringLiteral("SELECT count(*) ")
-                              + dayEntries(table, parameters, day, column, QStringLiteral("%1 IS ?")));
-        } else {
-            counts.append(Document::filledIn(QStringLiteral("SELECT count(*) FROM '%1' WHERE %2 IS ?"),
-                                             QLatin1String(DayEntriesTable), column));
-        }
         qint64 entries = 0;
-        for (const QString &statement : std::as_const(counts)) {
-            QSqlQuery count;
-            count.setForwardOnly(true);
-            count.prepare(statement);
+        for (QSqlQuery &count : counts) {
             count.addBindValue(holder);
             if (!Sql::exec(count) || !count.next())
                 return false;
             entries += count.value(0).toLongLong();
+            count.finish();
         }
         laidOut += layout.ownerRows(entries);
     }
@@ -329,15 +358,13 @@ bool copyFirstHolders(const SelectionSource::Source &source, const SelectionPara
     if (indexed) {
         // The kept holders' entries of the day, along the same indexes,
         // those of the missing holder apart ("IN" finds no null).
-        const QStringList names = holderIndexes(column);
         QStringList conditions{Document::filledIn(
                 QStringLiteral("AND x.%1 IN(SELECT owner FROM '%2' WHERE kept=1) "), column, holders)};
         if (withNull)
             conditions.append(QStringLiteral("AND x.%1 IS NULL ").arg(column));
         for (const QString &condition : std::as_const(conditions)) {
             if (!copyRows(dayTable, dayOnly, parameters.wasteFilter(), parameters.ownerFilter() + condition,
-                          QStringLiteral("INDEXED BY %1 ").arg(names.at(0)),
-                          QStringLiteral("INDEXED BY %1 ").arg(names.at(1)))) {
+                          along(tables.at(0).index), along(tables.at(1).index))) {
                 return false;
             }
         }
