@@ -5,16 +5,13 @@
 #include "Logging.h"
 #include "Message.h"
 #include "Sql.h"
+#include "StepProgress.h"
 #include "UpgradeRows.h"
 #include "UserSettings.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
-
-#include <memory>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -180,21 +177,10 @@ bool Compatibility::upgrade()
         return false;
     }
     // The whole chain takes a moment: the user sees how far it got.
-    std::unique_ptr<QProgressDialog> progress;
-    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        progress = std::make_unique<QProgressDialog>();
-        progress->setWindowTitle(QStringLiteral("Vestrano"));
-        progress->setCancelButton(nullptr);
-        progress->setWindowModality(Qt::ApplicationModal);
-        progress->setMinimumDuration(300);
-        progress->setRange(0, int(m_steps.size()));
-    }
+    StepProgress progress(int(m_steps.size()));
     int done = 0;
     while (current != m_target) {
-        if (progress) {
-            progress->setLabelText(QStringLiteral("Aktualizacja bazy danych z wersji %1…").arg(current));
-            progress->setValue(done++);
-        }
+        progress.show(done++, QStringLiteral("Aktualizacja bazy danych z wersji %1…").arg(current));
         const Step *match = nullptr;
         for (const Step &step : std::as_const(m_steps)) {
             if (step.from == current) {

@@ -11,16 +11,15 @@
 #include "ProgramDirectory.h"
 #include "QuickCheck.h"
 #include "Session.h"
+#include "StepProgress.h"
 #include "TemplateDatabase.h"
 #include "UserDatabaseSchema.h"
 #include "UserSettings.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,20 +37,11 @@ namespace {
 // large register, the first time only: the user sees how far it got.
 void prepareOpened()
 {
-    std::unique_ptr<QProgressDialog> progress;
+    std::unique_ptr<StepProgress> progress;
     OpenedDatabase::prepare(QSqlDatabase::database(), [&progress](int made, int missing) {
-        if (!progress) {
-            if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-                return;
-            progress = std::make_unique<QProgressDialog>();
-            progress->setWindowTitle(QStringLiteral("Vestrano"));
-            progress->setLabelText(QStringLiteral("Przygotowanie bazy danych do pracy…"));
-            progress->setCancelButton(nullptr);
-            progress->setWindowModality(Qt::ApplicationModal);
-            progress->setMinimumDuration(300);
-            progress->setRange(0, missing);
-        }
-        progress->setValue(made);
+        if (!progress)
+            progress = std::make_unique<StepProgress>(missing);
+        progress->show(made, QStringLiteral("Przygotowanie bazy danych do pracy…"));
     });
 }
 
