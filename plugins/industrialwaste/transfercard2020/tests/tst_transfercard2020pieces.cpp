@@ -45,6 +45,34 @@ QString small(const QString &value)
     return value;
 }
 
+// A party's texts, in the order of CardParty's fields.
+QStringList partyTexts(const CardParty &party)
+{
+    return {party.name,         party.address,        party.placeNumber, party.placeName,
+            party.placeAddress, party.registerNumber, party.nip,         party.nipEu};
+}
+
+// The company's texts as a party of a card (company()).
+QStringList companyParty()
+{
+    return {small("Firma &lt;Eko&gt; & syn"), small("Lipowa 5/2\n26-600 Radom"), small("Z-1"),
+            small(text("Zakład")),            text("Polna 12\n90-001 Łódź"),   small("000012345"),
+            small("5250001009"),              small("PL5250001009")};
+}
+
+// An owner's texts as a party of a card (owner(name)).
+QStringList ownerParty(const QString &name)
+{
+    return {small(name),
+            small(name + QStringLiteral(" ul.\n00-001 Warszawa")),
+            small(name + QStringLiteral(" numer")),
+            small(name + QStringLiteral(" miejsce")),
+            name + QStringLiteral(" plac\n00-002 Kielce"),
+            small(name + QStringLiteral(" nr")),
+            small(name + QStringLiteral(" nip")),
+            small(name + QStringLiteral(" eu"))};
+}
+
 // Parties whose every text is its own marker, "M01" to "M23".
 CardParties2020 markedParties()
 {
@@ -360,14 +388,7 @@ private slots:
     {
         const CardParties2020 p =
                 TakeWasteCard2020::handedOverParties(company(), owner("Przewoźnik"), owner("Odbiorca"));
-        QCOMPARE(p.sender.name, small("Firma &lt;Eko&gt; & syn"));
-        QCOMPARE(p.sender.address, small("Lipowa 5/2\n26-600 Radom"));
-        QCOMPARE(p.sender.placeNumber, small("Z-1"));
-        QCOMPARE(p.sender.placeName, small(text("Zakład")));
-        QCOMPARE(p.sender.placeAddress, text("Polna 12\n90-001 Łódź"));
-        QCOMPARE(p.sender.registerNumber, small("000012345"));
-        QCOMPARE(p.sender.nip, small("5250001009"));
-        QCOMPARE(p.sender.nipEu, small("PL5250001009"));
+        QCOMPARE(partyTexts(p.sender), companyParty());
         QCOMPARE(p.wasteGenerationPlace, small("mazowieckie, Radom"));
         QCOMPARE(p.wasteGenerationPlaceInfo, small("hala 2"));
         QCOMPARE(p.transporter.name, small(text("Przewoźnik")));
@@ -375,41 +396,20 @@ private slots:
         QCOMPARE(p.transporter.registerNumber, small(text("Przewoźnik nr")));
         QCOMPARE(p.transporter.nip, small(text("Przewoźnik nip")));
         QCOMPARE(p.transporter.nipEu, small(text("Przewoźnik eu")));
-        QCOMPARE(p.receiver.name, small("Odbiorca"));
-        QCOMPARE(p.receiver.address, small("Odbiorca ul.\n00-001 Warszawa"));
-        QCOMPARE(p.receiver.placeNumber, small("Odbiorca numer"));
-        QCOMPARE(p.receiver.placeName, small("Odbiorca miejsce"));
-        QCOMPARE(p.receiver.placeAddress, QStringLiteral("Odbiorca plac\n00-002 Kielce"));
-        QCOMPARE(p.receiver.registerNumber, small("Odbiorca nr"));
-        QCOMPARE(p.receiver.nip, small("Odbiorca nip"));
-        QCOMPARE(p.receiver.nipEu, small("Odbiorca eu"));
+        QCOMPARE(partyTexts(p.receiver), ownerParty(QStringLiteral("Odbiorca")));
     }
 
     void partiesOfACardTakenOver()
     {
         const CardParties2020 p =
                 TakeWasteCard2020::takenOverParties(owner("Nadawca"), owner("Przewoźnik"), company());
-        QCOMPARE(p.sender.name, small("Nadawca"));
-        QCOMPARE(p.sender.address, small("Nadawca ul.\n00-001 Warszawa"));
-        QCOMPARE(p.sender.placeNumber, small("Nadawca numer"));
-        QCOMPARE(p.sender.placeName, small("Nadawca miejsce"));
-        QCOMPARE(p.sender.placeAddress, QStringLiteral("Nadawca plac\n00-002 Kielce"));
-        QCOMPARE(p.sender.registerNumber, small("Nadawca nr"));
-        QCOMPARE(p.sender.nip, small("Nadawca nip"));
-        QCOMPARE(p.sender.nipEu, small("Nadawca eu"));
+        QCOMPARE(partyTexts(p.sender), ownerParty(QStringLiteral("Nadawca")));
         // The company's place of waste generation describes the receiver.
         QCOMPARE(p.wasteGenerationPlace, small(""));
         QCOMPARE(p.wasteGenerationPlaceInfo, small("hala 2"));
         QCOMPARE(p.transporter.name, small(text("Przewoźnik")));
         QCOMPARE(p.transporter.nipEu, small(text("Przewoźnik eu")));
-        QCOMPARE(p.receiver.name, small("Firma &lt;Eko&gt; & syn"));
-        QCOMPARE(p.receiver.address, small("Lipowa 5/2\n26-600 Radom"));
-        QCOMPARE(p.receiver.placeNumber, small("Z-1"));
-        QCOMPARE(p.receiver.placeName, small(text("Zakład")));
-        QCOMPARE(p.receiver.placeAddress, text("Polna 12\n90-001 Łódź"));
-        QCOMPARE(p.receiver.registerNumber, small("000012345"));
-        QCOMPARE(p.receiver.nip, small("5250001009"));
-        QCOMPARE(p.receiver.nipEu, small("PL5250001009"));
+        QCOMPARE(partyTexts(p.receiver), companyParty());
     }
 
     void missingParties()
