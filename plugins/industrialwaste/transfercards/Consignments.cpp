@@ -114,8 +114,10 @@ QString Consignments::plainTransfersStatement()
 bool Consignments::readBack(QSqlQuery &rows)
 {
     rows.setForwardOnly(true);
+    // The rows of one day and kind follow their entry (their ids), not the
+    // order an index read them in: a card and its head list them alike.
     return Sql::exec(rows, QStringLiteral("SELECT *FROM t__complex_take_waste_card ORDER BY waste_id, "
-                                          "ownerB_id, originDate, industrialWasteOperationType_id"));
+                                          "ownerB_id, originDate, industrialWasteOperationType_id, id"));
 }
 
 PageEntries Consignments::cards(const CardMaker &card)

@@ -186,6 +186,9 @@ private slots:
                  withIds(twoYears(), QStringLiteral("owners"), {3}),
                  "Dokument 1: "},
                 {"a waste picked", withIds(twoYears(), QStringLiteral("wastes"), {Solutions}), "Dokument 1: 010100"},
+                // A short period is read along an index: two receipts of one
+                // day whose communes run against their entry.
+                {"two of one day, a short period", period(QDate(2019, 5, 1), QDate(2019, 5, 31)), "Dokument 1: 150101"},
         };
         for (int document = 0; document < 4; ++document) {
             for (const auto &made : cases) {
@@ -207,6 +210,10 @@ private slots:
                      "(9, NULL, 5, '2019-04-01', 0, 1, 2)"),
                 text("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
                      "industrialWasteManagementType_id, date, weight, ownerB_id) VALUES (4, 9, 1, '2019-04-10', 1, 2)"),
+                text("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, originDate, "
+                     "ownerB_id, user_id, originWeight, numberA, numberB, originCommune) VALUES "
+                     "(10, 632, 2, '2019-05-06', 1, 1, 1, '10', '2019', 'Gmina Z'), "
+                     "(11, 632, 2, '2019-05-06', 1, 1, 2, '11', '2019', 'Gmina A')"),
         }));
         std::unique_ptr<Document> card;
         if (document == 0)
