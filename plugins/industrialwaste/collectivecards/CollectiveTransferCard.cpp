@@ -197,7 +197,7 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
                              "ownerA_id, place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 "
                              "end from industrial_wastes x %6WHERE ifnull(template,0)=0 and "
                              "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%2') "
-                             "AND date('%3') %4 %5"),
+                             "AND date('%3') %4 %5ORDER BY id"),
                      table, first, last, wasteFilter, ownerFilter, scan));
     execute(filledIn(QStringLiteral(
                              "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, "
@@ -208,7 +208,7 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
                              "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
                              "industrial_waste_managements x %6WHERE ifnull(p.template,0)=0 and "
                              "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
-                             "date('%2') AND date('%3') %4 %5"),
+                             "date('%2') AND date('%3') %4 %5ORDER BY x.id"),
                      table, first, last, wasteFilter, ownerFilter, scan));
 }
 

@@ -179,6 +179,26 @@ private slots:
         QVERIFY(answers.asked().isEmpty());
     }
 
+    // A short period is read along an index. The first card shown, made
+    // alone, is the list's first, also where its consignments span two
+    // months and their communes run against their entry.
+    void theFirstCardOfAShortPeriod()
+    {
+        QStringList older{QStringLiteral("UPDATE industrial_wastes SET originCommune = 'Gmina ' || (10 - id)")};
+        for (int id = 100; id < 130; ++id)
+            older.append(registerEntry(id, Solutions, 2, "2017-06-01", 7));
+        QVERIFY(ModuleDatabase::run(older));
+        const MessageAnswers answers;
+        const Document::Values values = period(QDate(2019, 2, 1), QDate(2019, 3, 31));
+        for (const std::shared_ptr<CollectiveTransferCard> &card :
+             {std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2105),
+              std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2019)}) {
+            const Document::PageList pages = card->prepare(values);
+            QVERIFY(!pages.isEmpty());
+            QCOMPARE(card->headPage(values, 10), pages.first().second);
+        }
+    }
+
     void yearOfThePeriodsStart()
     {
         QVERIFY(ModuleDatabase::run({registerEntry(20, Paper, 2, "2018-12-20", 7, ", originWeight|, 1"),
