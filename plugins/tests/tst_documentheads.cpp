@@ -250,6 +250,37 @@ private slots:
                  qPrintable(counts + QStringLiteral(", the whole page %1").arg(page)));
     }
 
+    // A period of a small share of the register is read along indexes,
+    // not in stored order: a head still gives the page's first sheet, its
+    // rows in the page's order (of the seed of many days, the last month).
+    void aShortPeriodsHeadGivesThePagesFirstSheet_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        for (int index = 0; index < entries.size(); ++index) {
+            const AllDocuments::Entry &entry = entries.at(index);
+            QTest::addRow("%s: %s / %s", qPrintable(entry.module), qPrintable(entry.group), qPrintable(entry.title))
+                    << index;
+        }
+    }
+
+    void aShortPeriodsHeadGivesThePagesFirstSheet()
+    {
+        QFETCH(int, index);
+        QVERIFY(BenchDatabase::open(m_registers.path(shapedIndex(0, SmallShaped))));
+        m_open = -1;
+        const AllDocuments::Entry &entry = m_documents->entries().at(index);
+        const FixedToday today(BenchDatabase::today());
+        const MessageAnswers answers;
+        const Document::Values values =
+                AllDocuments::values(entry, BenchDatabase::lastDay().addDays(-30), BenchDatabase::lastDay(), true);
+        const QString head = entry.document->headPage(values, DocumentWork::DocumentHeadRows);
+        if (head.isEmpty())
+            return;
+        const QString sheets = firstSheets(entry, values, head);
+        QVERIFY2(sheets.isEmpty(), qPrintable(sheets));
+    }
+
 private:
     // The register of the seed (of Seeds) and records among m_registers,
     // after those of the fixed shapes.
