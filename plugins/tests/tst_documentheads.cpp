@@ -60,23 +60,19 @@ const int PartOfThePage = 4;
 const QStringList WithoutHead = {
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
 };
-// The documents of sums per waste (and process or place) that make no
-// head: on the seed of 722 wastes their tables run past the first sheet,
-// which shows once the whole page is made. Each row sums the records of its
-// waste over the whole period, so the first sheet's rows read a part of the
-// register that grows with it whatever the page does first.
+// The documents of sums per waste (and process or place) whose head the
+// seed of 722 wastes makes too dear on its larger register: their heads
+// read the records of their first wastes, and these documents read each of
+// them more than once, for managements with and without a receiving holder,
+// or for intakes and releases, most of them without a row to show. Their
+// tables run past the first sheet there, which shows once the page is made.
 const QStringList SumsWithoutHead = {
-        QStringLiteral("Dział  2. Rodzaje i ilości wytworzonych odpadów"),
-        QStringLiteral("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych"),
-        QStringLiteral("Dział  4. Rodzaje i ilości zebranych odpadów"),
         QStringLiteral("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi"),
         QStringLiteral("Dział  6. Rodzaje i ilości unieszkodliwionych odpadów"),
         QStringLiteral("Stan magazynu"),
         QStringLiteral("Informacja o masie i rodzajach odpadów magazynowanych"),
         QStringLiteral("Bilans odpadów magazynowych"),
         QStringLiteral("Odpady poddane innym niż recykling procesom odzysku"),
-        QStringLiteral("Odpady wytworzone w instalacji"),
-        QStringLiteral("Odpady wytworzone poza instalacją"),
 };
 const quint32 ManyWastesSeed = 14;
 
@@ -226,10 +222,22 @@ private slots:
 
         const Head head = headOf(entry);
         const QString sheets = firstSheets(entry, values, head.markup);
-        if (head.markup.isEmpty() && Seeds.at(seed) == ManyWastesSeed && SumsWithoutHead.contains(entry.title))
+        const bool expectedWithoutHead = Seeds.at(seed) == ManyWastesSeed && SumsWithoutHead.contains(entry.title);
+        if (head.markup.isEmpty() && expectedWithoutHead)
             QEXPECT_FAIL("", "a table of sums per waste shows its first sheet once the page is made", Continue);
         QVERIFY2(sheets.isEmpty() || sheets == Skipped, qPrintable(sheets));
         const Head &onLarge = m_largeShaped.at(seed).at(index);
+        if (!head.markup.isEmpty() && onLarge.markup.isEmpty()) {
+            // A head that the larger register's records made too dear: its
+            // page must then show its first sheet without one.
+            QVERIFY(BenchDatabase::open(large));
+            const QString onLargeSheets = firstSheets(entry, valuesOf(entry), QString());
+            if (expectedWithoutHead)
+                QEXPECT_FAIL("", "a table of sums per waste shows its first sheet once the page is made", Continue);
+            QVERIFY2(onLargeSheets.isEmpty() || onLargeSheets == Skipped,
+                     qPrintable(QStringLiteral("without a head on %1 records: %2").arg(LargeShaped).arg(onLargeSheets)));
+            return;
+        }
         const bool hasHead = !head.markup.isEmpty() && !onLarge.markup.isEmpty();
         const qint64 first = hasHead ? head.steps : DocumentHead::pageSteps(*entry.document, values);
         const qint64 firstOnLarge = hasHead ? onLarge.steps : pageSteps(entry, large);

@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 
 #include "SummaryMarkup.h"
+#include "summarytables/FirstWastes.h"
 #include "summarytables/RecoveryTablePieces.h"
 
 #include "Markup.h"
@@ -29,7 +30,7 @@ QString CreatedWaste::header(const QDate &from, const QDate &to)
             + SummaryMarkup::periodLine(from, to);
 }
 
-Document::PageList CreatedWaste::prepare(const Values &values)
+int CreatedWaste::page(const Values &values, const FirstWastes &wastes, QString &markup) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
@@ -39,32 +40,23 @@ Document::PageList CreatedWaste::prepare(const Values &values)
 
     const QString filter = installations.isEmpty()
             ? QString()
-            : filledIn(QStringLiteral("AND installationWhichProducesWastes_id IN(%1) "), Sql::idList(installations));
+            : QStringLiteral(" AND installationWhichProducesWastes_id IN(%1)").arg(Sql::idList(installations));
 
     dateLastYear(from, to);
 
-    QString markup = header(from, to) + SummaryMarkup::massDryMassTableHead();
-
-    const QString statement = filledIn(
-            QStringLiteral(
-                    "SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
-                    "FROM industrial_wastes p WHERE ifnull(p.template,0)=0 AND waste_id is not null "
-                    "AND industrialWasteOperationType_id IN (5) "
-                    "AND originDate between date('%1') and date('%2') %3 group by waste_id"),
-            from.toString(Qt::ISODate), to.toString(Qt::ISODate), filter);
-    const RecoveryTablePieces::WasteMasses rows
-            = RecoveryTablePieces::wasteMassRows(statement, to.year());
+    const RecoveryTablePieces::WasteMasses rows = RecoveryTablePieces::wasteMassRows(
+            RecoveryTablePieces::recordMassSql(QStringLiteral("5"), from, to, filter, wastes), to.year());
     if (rows.count == 0)
-        return PageList();
+        return 0;
 
-    markup += rows.markup;
-    if (sum) {
+    markup = header(from, to) + SummaryMarkup::massDryMassTableHead() + rows.markup;
+    if (sum && !wastes.first()) {
         markup += RecoveryTablePieces::colonSumRow(
                 {quantityText(rows.massTotal, false), quantityText(rows.dryMassTotal, false)});
     }
     markup += TableMarkup::tableClose();
 
-    if (!installations.isEmpty()) {
+    if (!installations.isEmpty() && !wastes.first()) {
         markup += QStringLiteral("<p bold=\"1\">\n\nInstalacje wytwarzające odpady: </p>");
         for (const int id : installations) {
             markup += filledIn(QStringLiteral("<p>%1</p>"),
@@ -72,5 +64,5 @@ Document::PageList CreatedWaste::prepare(const Values &values)
                                        installationWhichProducesWastes(id).value(QStringLiteral("name"))));
         }
     }
-    return {Page(QStringLiteral("Dokument"), markup)};
+    return rows.count;
 }

@@ -1,24 +1,25 @@
 #include "StockMovements.h"
 
-#include "Document.h"
+#include "summarytables/FirstWastes.h"
 
-QString StockMovements::upTo(const QDate &day)
+QString StockMovements::perWaste(const QDate &day, const QString &columns, const FirstWastes &wastes)
 {
-    return Document::filledIn(
-            QStringLiteral(
-                    "SELECT waste_id, storagepurposeid as sid, NULL as weightPlus, "
-                    "originWeight as weightMinus, NULL as weightPlusD, dryWeightA as weightMinusD "
-                    "FROM industrial_wastes WHERE ifnull(template,0)=0 "
-                    "AND industrialWasteOperationType_id=6 AND originDate<='%1' "
-                    "UNION ALL SELECT iw.waste_id, iwm.storagepurposeid as sid, iwm.weight as weightPlus, "
-                    "NULL as weightMinus, iwm.dryWeight as weightPlusD, NULL as weightMinusD "
-                    "FROM industrial_wastes iw, industrial_waste_managements iwm "
-                    "WHERE ifnull(iw.template,0)=0 AND iwm.date<='%1' "
-                    "AND iwm.industrialWasteManagementType_id=7 AND iw.id=iwm.industrialWaste_id "
-                    "UNION ALL SELECT waste_id, storagepurposeid as sid, weightA as weightPlus, "
-                    "weightB as weightMinus, DweightA as weightPlusD, DweightB as weightMinusD "
-                    "FROM corrections WHERE `date`<='%1'"),
-            day.toString(Qt::ISODate));
+    const QString last = day.toString(Qt::ISODate);
+    return QStringLiteral(
+                   "SELECT waste_id, %1 FROM ("
+                   "SELECT waste_id, storagepurposeid AS sid, NULL AS weightPlus, originWeight AS weightMinus, "
+                   "NULL AS weightPlusD, dryWeightA AS weightMinusD, 1 AS source, id "
+                   "FROM industrial_wastes WHERE ifnull(template,0)=0 AND %2=6 AND %3<='%4'%5 "
+                   "UNION ALL SELECT iw.waste_id, iwm.storagepurposeid, iwm.weight, NULL, iwm.dryWeight, NULL, 2, "
+                   "iwm.id FROM industrial_wastes iw, industrial_waste_managements iwm "
+                   "WHERE ifnull(iw.template,0)=0 AND %6<='%4' AND %7=7 AND iw.id=iwm.industrialWaste_id%8 "
+                   "UNION ALL SELECT waste_id, storagepurposeid, weightA, weightB, DweightA, DweightB, 3, id "
+                   "FROM corrections WHERE `date`<='%4'%9 ORDER BY waste_id, source, id) "
+                   "GROUP BY waste_id ORDER BY waste_id")
+            .arg(columns, wastes.term(QStringLiteral("industrialWasteOperationType_id")),
+                 wastes.term(QStringLiteral("originDate")), last, wastes.condition(QStringLiteral("waste_id")),
+                 wastes.term(QStringLiteral("iwm.date")), wastes.term(QStringLiteral("iwm.industrialWasteManagementType_id")),
+                 wastes.condition(QStringLiteral("iw.waste_id")), wastes.condition(QStringLiteral("waste_id")));
 }
 
 QString StockMovements::stock(const char *plus, const char *minus)

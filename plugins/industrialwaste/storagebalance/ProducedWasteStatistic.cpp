@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 
 #include "annualsummary/SummaryMarkup.h"
+#include "summarytables/FirstWastes.h"
 #include "summarytables/RecoveryTablePieces.h"
 
 #include "TableCell.h"
@@ -46,30 +47,25 @@ QString ProducedWasteStatistic::producedWasteTableHead() const
             + SummaryMarkup::massDryMassTableHead(QStringLiteral("Masa wytworzonych odpadów [Mg]"));
 }
 
-Document::PageList ProducedWasteStatistic::prepare(const Values &values)
+int ProducedWasteStatistic::page(const Values &values, const FirstWastes &wastes, QString &markup) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
-    QString markup = producedWasteHeading(from, to) + producedWasteTableHead();
-
-    const QString statement = filledIn(
-            QStringLiteral("SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
-                           "FROM industrial_wastes p WHERE ifnull(p.template,0)=0 "
-                           "AND waste_id is not null AND industrialWasteOperationType_id IN (5) "
-                           "AND %3 AND originDate between date('%1') and date('%2') "
-                           "group by waste_id"),
-            from.toString(Qt::ISODate), to.toString(Qt::ISODate),
-            QString::fromUtf8(m_side.installation));
-    const RecoveryTablePieces::WasteMasses rows
-            = RecoveryTablePieces::wasteMassRows(statement, to.year());
+    const RecoveryTablePieces::WasteMasses rows = RecoveryTablePieces::wasteMassRows(
+            RecoveryTablePieces::recordMassSql(QStringLiteral("5"), from, to,
+                                               QStringLiteral(" AND ") + QString::fromUtf8(m_side.installation),
+                                               wastes),
+            to.year());
     if (rows.count == 0)
-        return PageList();
+        return 0;
 
-    markup += rows.markup
-            + RecoveryTablePieces::totalRowWithoutProcess(quantityText(rows.massTotal, true),
-                                                          quantityText(rows.dryMassTotal, true))
-            + TableMarkup::tableClose();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    markup = producedWasteHeading(from, to) + producedWasteTableHead() + rows.markup;
+    if (!wastes.first()) {
+        markup += RecoveryTablePieces::totalRowWithoutProcess(quantityText(rows.massTotal, true),
+                                                              quantityText(rows.dryMassTotal, true));
+    }
+    markup += TableMarkup::tableClose();
+    return rows.count;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Document.h"
+#include "summarytables/WasteSumsDocument.h"
+
 
 // The statistic of waste produced in a period on one side of the holder's
 // installations: one row per waste with its mass and dry mass and a total
 // row. The two sides differ only in their texts and the installation
 // condition, which a derived document passes in.
-class ProducedWasteStatistic : public Document
+class ProducedWasteStatistic : public WasteSumsDocument
 {
 public:
     // What one side's statistic prints and selects.
@@ -26,7 +27,6 @@ public:
 
     QString name() const override;
     int formGroups() const override;
-    PageList prepare(const Values &values) override;
 
     // The heading and the line of the period: a whole calendar year by its
     // number, any other period by its two dates.
@@ -35,5 +35,7 @@ public:
     QString producedWasteTableHead() const;
 
 private:
+    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+
     const Side m_side;
 };

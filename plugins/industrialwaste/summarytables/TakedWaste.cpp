@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
@@ -77,34 +78,39 @@ QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &cod
     return TableMarkup::row(cells);
 }
 
-QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to)
+QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to, const FirstWastes &wastes)
 {
-    return filledIn(QStringLiteral(
-                            "SELECT o.waste_id as waste_id,r.code as code,r.name as name,r.oldName as oldName,"
-                            "sum(originWeight) AS weightA,SUM(dryWeightA) AS weightC,"
-                            "SUM(originWasteWeight) AS weightB,SUM(dryWeightB) AS weightD,"
-                            "MAX(ownerCommuneA) AS communeA,MAX(ownerCommuneB) AS communeB "
-                            "FROM industrial_wastes o, wastes r WHERE o.waste_id=r.id "
-                            "AND ifnull(o.template,0)=0 and o.industrialWasteOperationType_id=11 "
-                            "and o.originDate between date('%1') and  date('%2') "
-                            "group by o.waste_id,r.code, r.name, r.oldName HAVING count(*)>0"),
-                    from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    return QStringLiteral(
+                   "SELECT s.waste_id AS waste_id, r.code AS code, r.name AS name, r.oldName AS oldName, "
+                   "s.weightA AS weightA, s.weightC AS weightC, s.weightB AS weightB, s.weightD AS weightD, "
+                   "s.communeA AS communeA, s.communeB AS communeB FROM ("
+                   "SELECT waste_id, sum(originWeight) AS weightA, sum(dryWeightA) AS weightC, "
+                   "sum(originWasteWeight) AS weightB, sum(dryWeightB) AS weightD, "
+                   "max(ownerCommuneA) AS communeA, max(ownerCommuneB) AS communeB FROM ("
+                   "SELECT waste_id, originWeight, dryWeightA, originWasteWeight, dryWeightB, ownerCommuneA, "
+                   "ownerCommuneB FROM industrial_wastes o %1WHERE ifnull(o.template,0)=0 AND %2=11 "
+                   "AND %3 BETWEEN date('%4') AND date('%5')%6 ORDER BY waste_id, id) GROUP BY waste_id) s "
+                   "INNER JOIN wastes r ON r.id=s.waste_id ORDER BY s.waste_id")
+            .arg(wastes.scan(from, to), wastes.term(QStringLiteral("industrialWasteOperationType_id")),
+                 wastes.term(QStringLiteral("originDate")), from.toString(Qt::ISODate), to.toString(Qt::ISODate),
+                 wastes.condition(QStringLiteral("waste_id")));
 }
 
-Document::PageList TakedWaste::prepare(const Values &values)
+int TakedWaste::page(const Values &values, const FirstWastes &wastes, QString &markup) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
-    QString markup = communalWasteHeading(from, to) + communalWasteTableHead();
+    markup = communalWasteHeading(from, to) + communalWasteTableHead();
     int number = 1;
     // Mass, dry mass, households' mass and households' dry mass: the sums of
     // the printed rows.
     QList<PrintedSum> totals(4, PrintedSum::ofMasses());
     QSqlQuery query;
-    if (Sql::exec(query, communalWasteQuery(from, to))) {
+    query.setForwardOnly(true);
+    if (Sql::exec(query, communalWasteQuery(from, to, wastes))) {
         while (query.next()) {
             auto value = [&query](const char *column) {
                 return query.value(QLatin1String(column));
@@ -120,13 +126,11 @@ Document::PageList TakedWaste::prepare(const Values &values)
             ++number;
         }
     }
-    if (sum) {
+    if (sum && !wastes.first()) {
         markup += RecoveryTablePieces::colonSumRow(
                 {quantityText(totals[0].value(), true), quantityText(totals[1].value(), true), quantityText(totals[2].value(), true),
                  quantityText(totals[3].value(), true)}, 2);
     }
     markup += TableMarkup::tableClose();
-    if (number == 1)
-        return PageList();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    return number - 1;
 }

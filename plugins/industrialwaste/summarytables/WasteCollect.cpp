@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
@@ -27,18 +28,15 @@ QString WasteCollect::collectedWasteHeading(const QDate &from, const QDate &to)
             + SummaryMarkup::periodLine(from, to);
 }
 
-QString WasteCollect::collectedWasteQuery(const QDate &from, const QDate &to, bool collectionPoint)
+QString WasteCollect::collectedWasteQuery(const QDate &from, const QDate &to, bool collectionPoint,
+                                          const FirstWastes &wastes)
 {
-    return filledIn(QStringLiteral(
-                            "SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
-                            "FROM industrial_wastes p WHERE ifnull(template,0)=0 AND waste_id is not null "
-                            "AND industrialWasteOperationType_id IN (%3) "
-                            "AND originDate between date('%1') and date('%2') group by waste_id"),
-                    from.toString(Qt::ISODate), to.toString(Qt::ISODate),
-                    collectionPoint ? QStringLiteral("2,8,9,10,11,15") : QStringLiteral("2,8,9,10,11"));
+    return RecoveryTablePieces::recordMassSql(
+            collectionPoint ? QStringLiteral("2,8,9,10,11,15") : QStringLiteral("2,8,9,10,11"), from, to, QString(),
+            wastes);
 }
 
-Document::PageList WasteCollect::prepare(const Values &values)
+int WasteCollect::page(const Values &values, const FirstWastes &wastes, QString &markup) const
 {
     // Read at every run: the user may change it between two documents.
     const bool collectionPoint = UserSettings::current().flag(UserSettings::CollectAlternative);
@@ -47,16 +45,15 @@ Document::PageList WasteCollect::prepare(const Values &values)
     const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
-    QString markup = collectedWasteHeading(from, to) + SummaryMarkup::massDryMassTableHead();
     // A mass of null sums is written as 0.
     const RecoveryTablePieces::WasteMasses rows = RecoveryTablePieces::wasteMassRows(
-            collectedWasteQuery(from, to, collectionPoint), to.year(), true);
-    markup += rows.markup;
-    if (sum)
+            collectedWasteQuery(from, to, collectionPoint, wastes), to.year(), true);
+    if (rows.count == 0)
+        return 0;
+    markup = collectedWasteHeading(from, to) + SummaryMarkup::massDryMassTableHead() + rows.markup;
+    if (sum && !wastes.first())
         markup += RecoveryTablePieces::colonSumRow(
                 {quantityText(rows.massTotal, true), quantityText(rows.dryMassTotal, true)});
     markup += TableMarkup::tableClose();
-    if (rows.count == 0)
-        return PageList();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    return rows.count;
 }
