@@ -49,6 +49,8 @@ QString NeutralizedWaste::neutralizedWasteQuery(int type, int process, const QDa
 
 FirstWastes::Reads NeutralizedWaste::reads() const
 {
+    // Each statement reads the wastes' records twice: for the managements
+    // with a receiving holder and for those without.
     return FirstWastes::Reads{2, false};
 }
 

@@ -2,7 +2,6 @@
 
 #include "summarytables/WasteSumsDocument.h"
 
-
 // Section 6 of the annual summary for the voivodeship marshal: the wastes
 // disposed of in a period by waste and disposal process, table A for the
 // processes in installations or devices, table B for those outside them.

@@ -76,6 +76,7 @@ TableCell StoredWasteReport::totalLabel()
 
 FirstWastes::Reads StoredWasteReport::reads() const
 {
+    // The releases and the intakes each read the wastes' records.
     return FirstWastes::Reads{2, true};
 }
 

@@ -2,7 +2,6 @@
 
 #include "summarytables/WasteSumsDocument.h"
 
-
 #include <QStringList>
 
 class TableCell;

@@ -39,6 +39,7 @@ QString Warehouse::stockTableHead()
 
 FirstWastes::Reads Warehouse::reads() const
 {
+    // The releases and the intakes each read the wastes' records.
     return FirstWastes::Reads{2, true};
 }
 

@@ -2,7 +2,6 @@
 
 #include "summarytables/WasteSumsDocument.h"
 
-
 // The stock of every stored waste on a day.
 class Warehouse : public WasteSumsDocument
 {

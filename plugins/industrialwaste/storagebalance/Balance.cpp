@@ -114,6 +114,8 @@ QString Balance::balanceRow(const QVariant &number, const QVariant &code, const 
 
 FirstWastes::Reads Balance::reads() const
 {
+    // The two stocks and the rows each read the wastes' records twice: for
+    // the intakes and for the releases.
     return FirstWastes::Reads{6, true};
 }
 

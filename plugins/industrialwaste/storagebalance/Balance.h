@@ -2,7 +2,6 @@
 
 #include "summarytables/WasteSumsDocument.h"
 
-
 #include <QHash>
 
 // The storage balance of a period: per waste the mass taken into storage,

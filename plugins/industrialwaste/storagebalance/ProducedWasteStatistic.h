@@ -2,7 +2,6 @@
 
 #include "summarytables/WasteSumsDocument.h"
 
-
 // The statistic of waste produced in a period on one side of the holder's
 // installations: one row per waste with its mass and dry mass and a total
 // row. The two sides differ only in their texts and the installation

@@ -30,6 +30,8 @@ QString RecoveryStatistics::recycledStatQuery(const QDate &from, const QDate &to
 
 FirstWastes::Reads RecoveryStatistics::reads() const
 {
+    // Each statement reads the wastes' records twice: for the managements
+    // with a receiving holder and for those without.
     return FirstWastes::Reads{2, false};
 }
 

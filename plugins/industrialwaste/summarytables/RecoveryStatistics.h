@@ -2,7 +2,6 @@
 
 #include "WasteSumsDocument.h"
 
-
 // The wastes put through recovery in installations or devices in a period,
 // by waste and process, over the recovery records and the storage records
 // under R13 whose recycling and re-use marks meet the statistic's condition;

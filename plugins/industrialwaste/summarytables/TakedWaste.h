@@ -2,7 +2,6 @@
 
 #include "WasteSumsDocument.h"
 
-
 // The communal wastes collected from property owners in a period, one row
 // per waste: the masses in total and from households, their dry masses, and
 // the numbers of households and of other entities served.

@@ -32,6 +32,8 @@ QString TransferredWasteSummary::transferredWasteQuery(int mark, const QDate &fr
 
 FirstWastes::Reads TransferredWasteSummary::reads() const
 {
+    // Each statement reads the wastes' records twice: for the managements
+    // with a receiving holder and for those without.
     return FirstWastes::Reads{2, false};
 }
 

@@ -2,7 +2,6 @@
 
 #include "WasteSumsDocument.h"
 
-
 // The wastes handed over in a period whose transfer records carry the given
 // mark "handed to a natural person for recovery", summed per waste and
 // process over receiving holders that are no company and over transfers

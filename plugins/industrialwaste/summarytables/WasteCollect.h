@@ -2,7 +2,6 @@
 
 #include "WasteSumsDocument.h"
 
-
 // Section 4 of the annual summary for the voivodeship marshal: the wastes
 // collected in a period, their masses summed per waste over the accepting
 // records of the register; acceptance at a collection point counts when

@@ -72,6 +72,8 @@ QString WasteRecycled::recycledWasteQuery(int type, int second, const QDate &fro
 
 FirstWastes::Reads WasteRecycled::reads() const
 {
+    // Each statement reads the wastes' records twice: for the managements
+    // with a receiving holder and for those without.
     return FirstWastes::Reads{2, false};
 }
 

@@ -2,7 +2,6 @@
 
 #include "WasteSumsDocument.h"
 
-
 // Section 5 of the annual summary for the voivodeship marshal: the wastes
 // subjected to recovery in a period by waste and process, in installations
 // (table A), outside them with the ordinal number of the process (table B),
