@@ -24,8 +24,8 @@ QString movementsByWaste(const FirstWastes &wastes)
     return QStringLiteral(
                    "SELECT waste_id,SUM(weightA) as weightA,SUM(weightB) as weightB FROM ("
                    "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB, 1 AS source, g.id AS id "
-                   "FROM industrial_wastes p, industrial_waste_managements g "
-                   "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 AND g.industrialWaste_id=p.id "
+                   "FROM industrial_wastes p %8"
+                   "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 "
                    "AND %2=7 AND %3 %1%4 "
                    "UNION ALL SELECT waste_id, weightA, weightB, 2, id FROM corrections WHERE `date` %1%5 "
                    "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id FROM industrial_wastes p "
@@ -35,7 +35,7 @@ QString movementsByWaste(const FirstWastes &wastes)
                  wastes.term(QStringLiteral("g.date")), wastes.condition(QStringLiteral("p.waste_id")),
                  wastes.condition(QStringLiteral("waste_id")),
                  wastes.term(QStringLiteral("p.industrialWasteOperationType_id")),
-                 wastes.term(QStringLiteral("p.originDate")));
+                 wastes.term(QStringLiteral("p.originDate")), wastes.managementsJoin());
 }
 
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)

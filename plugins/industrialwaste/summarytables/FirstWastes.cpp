@@ -102,6 +102,12 @@ QString FirstWastes::term(const QString &column) const
     return m_first ? QLatin1Char('+') + column : column;
 }
 
+QString FirstWastes::managementsJoin() const
+{
+    return QStringLiteral("%1 industrial_waste_managements g ON g.industrialWaste_id=p.id ")
+            .arg(m_first ? QStringLiteral("CROSS JOIN") : QStringLiteral("INNER JOIN"));
+}
+
 QString FirstWastes::scan(const QDate &from, const QDate &to) const
 {
     return m_first ? QString() : Consignments::tableScan(from, to);

@@ -33,6 +33,11 @@ public:
     // up in an index (a date, a type); for first wastes written so that no
     // index is looked up for it, their records being found by their waste.
     QString term(const QString &column) const;
+    // The join of a record's managements to the records, "p" and "g": for
+    // first wastes their records come first, found by their waste, and then
+    // the managements of each, whatever index of the managements the
+    // statement's other conditions could look up.
+    QString managementsJoin() const;
     // "NOT INDEXED " after the table whose period the page reads, where
     // that period holds most of the register: read in the order the rows
     // are stored rather than fetched all over the file along an index.

@@ -48,10 +48,9 @@ QString RecoveryTablePieces::methodSumTemplate(const QString &condition, bool ho
                    "sum(number) AS number, %1 AS holder FROM ("
                    "SELECT r.code AS wasteCode, r.id AS waste_id, r.name AS wasteName, m.id AS method, "
                    "m.name AS name, g.weight AS weight, g.dryWeight AS dryWeight, g.recoverySomeNumber AS number "
-                   "FROM industrial_wastes p "
-                   "INNER JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id "
-                   "INNER JOIN wastes r ON r.id=p.waste_id ")
+                   "FROM industrial_wastes p ")
                    .arg(holder ? 1 : 0)
+            + wastes.managementsJoin() + QStringLiteral("INNER JOIN wastes r ON r.id=p.waste_id ")
             + (holder ? QStringLiteral("INNER JOIN owners pd ON g.ownerB_id=pd.id ") : QString())
             + QStringLiteral("LEFT OUTER JOIN neutralization_methods m ON m.id=g.neutralizationMethod_id "
                              "WHERE ifnull(p.template,0)=0 AND g.recoveryCheckB=%5 AND ")
