@@ -60,12 +60,12 @@ const int PartOfThePage = 4;
 const QStringList WithoutHead = {
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
 };
-// The documents of sums per waste (and process or place) whose head the
-// seed of 722 wastes makes too dear on its larger register: their heads
-// read the records of their first wastes, and these documents read each of
-// them more than once, for managements with and without a receiving holder,
-// or for intakes and releases, most of them without a row to show. Their
-// tables run past the first sheet there, which shows once the page is made.
+// The documents of sums per waste (and process or place) that make no
+// head: their pages read the managements of their kind, or the stock's
+// movements, along an index of theirs, so reading the records of the first
+// wastes instead could cost more than the whole page. On the seed of 722
+// wastes their tables run past the first sheet, which shows once the page
+// is made.
 const QStringList SumsWithoutHead = {
         QStringLiteral("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi"),
         QStringLiteral("Dział  6. Rodzaje i ilości unieszkodliwionych odpadów"),

@@ -4,7 +4,6 @@
 #include "documents/ParameterKeys.h"
 
 #include "SummaryMarkup.h"
-#include "summarytables/FirstWastes.h"
 #include "summarytables/RecoveryTablePieces.h"
 
 #include "TableMarkup.h"
@@ -39,29 +38,22 @@ QString NeutralizedWaste::neutralizedTableHeadB(const QString &caption)
 }
 
 QString NeutralizedWaste::neutralizedWasteQuery(int type, int process, const QDate &from,
-                                                const QDate &to, bool outside, const FirstWastes &wastes)
+                                                const QDate &to, bool outside)
 {
     return RecoveryTablePieces::methodSumSql(
             QStringLiteral("(g.industrialWasteManagementType_id=%1 or "
                            "(g.industrialWasteManagementType_id=7 and g.neutralizationMethod_id=%2))"),
-            type, process, from, to, outside, wastes);
+            type, process, from, to, outside);
 }
 
-FirstWastes::Reads NeutralizedWaste::reads() const
-{
-    // Each statement reads the wastes' records twice: for the managements
-    // with a receiving holder and for those without.
-    return FirstWastes::Reads{2, false};
-}
-
-int NeutralizedWaste::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+Document::PageList NeutralizedWaste::prepare(const Values &values)
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
-    const bool sum = values.value(ParameterKeys::Sum).toBool() && !wastes.first();
+    const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
-    markup = neutralizedWasteHeading(from, to);
+    QString markup = neutralizedWasteHeading(from, to);
     int rows = 0;
     for (const bool outside : {false, true}) {
         markup += outside ? neutralizedTableHeadB(QStringLiteral(
@@ -70,9 +62,8 @@ int NeutralizedWaste::page(const Values &values, const FirstWastes &wastes, QStr
                           : neutralizedTableHeadA(QStringLiteral(
                                   "Tabela A. Zbiorcze zestawienie danych o rodzajach i ilościach "
                                   "unieszkodliwionych odpadów w instalacjach lub urządzeniach"));
-        const QList<RecoveryTablePieces::MethodSum> sums = RecoveryTablePieces::pageStart(
-                RecoveryTablePieces::methodSums(neutralizedWasteQuery(3, 29, from, to, outside, wastes), to.year()),
-                wastes);
+        const QList<RecoveryTablePieces::MethodSum> sums = RecoveryTablePieces::methodSums(
+                neutralizedWasteQuery(3, 29, from, to, outside), to.year());
         // Outside installations the summed ordinal numbers are written as a mass.
         std::function<QVariant(const RecoveryTablePieces::MethodSum &)> seventh;
         if (outside)
@@ -80,9 +71,8 @@ int NeutralizedWaste::page(const Values &values, const FirstWastes &wastes, QStr
         markup += RecoveryTablePieces::methodRows(sums, sum, seventh, true);
         markup += TableMarkup::tableClose();
         rows += int(sums.size());
-        // The page's next table follows the rows of every waste.
-        if (!wastes.whole())
-            break;
     }
-    return rows;
+    if (rows == 0)
+        return PageList();
+    return {Page(QStringLiteral("Dokument"), markup)};
 }

@@ -4,7 +4,6 @@
 #include "documents/ParameterKeys.h"
 
 #include "StockMovements.h"
-#include "summarytables/FirstWastes.h"
 #include "storagebalance/MethodMarkup.h"
 
 #include "Clock.h"
@@ -37,31 +36,19 @@ QString Warehouse::stockTableHead()
                     + TableCell::columnHead(60, "Rodzaj odpadu") + TableCell::columnHead(20, "Stan magazynu [Mg]")));
 }
 
-FirstWastes::Reads Warehouse::reads() const
-{
-    // The releases and the intakes each read the wastes' records.
-    return FirstWastes::Reads{2, true};
-}
-
-bool Warehouse::pageWithoutRows() const
-{
-    return true;
-}
-
-int Warehouse::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+Document::PageList Warehouse::prepare(const Values &values)
 {
     QDate day = values.value(ParameterKeys::Date).toDate();
     if (!day.isValid())
         day = Clock::today();
 
-    markup = stockHeading(day) + stockTableHead();
-    int number = 1;
+    QString markup = stockHeading(day) + stockTableHead();
     QSqlQuery query;
-    query.setForwardOnly(true);
-    if (Sql::exec(query, StockMovements::perWaste(
-                                 day, StockMovements::stock("weightPlus", "weightMinus") + QStringLiteral(" AS weight"),
-                                 wastes))) {
-        for (; query.next(); ++number) {
+    if (Sql::exec(query, QStringLiteral("SELECT waste_id, %1 as weight FROM (%2) GROUP BY waste_id "
+                                        "ORDER BY waste_id ASC")
+                                 .arg(StockMovements::stock("weightPlus", "weightMinus"),
+                                      StockMovements::upTo(day)))) {
+        for (int number = 1; query.next(); ++number) {
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
             markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
                                                    waste.value(QStringLiteral("name")),
@@ -69,5 +56,5 @@ int Warehouse::page(const Values &values, const FirstWastes &wastes, QString &ma
         }
     }
     markup += TableMarkup::tableClose();
-    return number - 1;
+    return {Page(QStringLiteral("Dokument"), markup)};
 }

@@ -2,7 +2,6 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
-#include "summarytables/FirstWastes.h"
 
 #include "Sql.h"
 #include "TableCell.h"
@@ -13,30 +12,20 @@
 
 namespace {
 
-// The movements of the stock per waste, in the order of the wastes' ids
-// (those of no waste first): intakes into storage (management type 7),
-// releases from storage (records of operation type 6) and corrections, of
-// the wastes given. %1 holds the condition on each movement's date. A
-// waste's movements are summed in one order however they are read:
-// intakes, corrections, releases, each in the order of entry.
-QString movementsByWaste(const FirstWastes &wastes)
-{
-    return QStringLiteral(
-                   "SELECT waste_id,SUM(weightA) as weightA,SUM(weightB) as weightB FROM ("
-                   "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB, 1 AS source, g.id AS id "
-                   "FROM industrial_wastes p %8"
-                   "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 "
-                   "AND %2=7 AND %3 %1%4 "
-                   "UNION ALL SELECT waste_id, weightA, weightB, 2, id FROM corrections WHERE `date` %1%5 "
-                   "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id FROM industrial_wastes p "
-                   "WHERE waste_id is not null AND ifnull(p.template,0)=0 "
-                   "AND %6=6 AND %7 %1%5 ORDER BY waste_id, source, id) GROUP BY waste_id")
-            .arg(QStringLiteral("%1"), wastes.term(QStringLiteral("g.industrialWasteManagementType_id")),
-                 wastes.term(QStringLiteral("g.date")), wastes.condition(QStringLiteral("p.waste_id")),
-                 wastes.condition(QStringLiteral("waste_id")),
-                 wastes.term(QStringLiteral("p.industrialWasteOperationType_id")),
-                 wastes.term(QStringLiteral("p.originDate")), wastes.managementsJoin());
-}
+// The movements of the stock per waste: intakes into storage (management
+// type 7), releases from storage (records of operation type 6) and
+// corrections. %1 holds the condition on each movement's date, written with
+// the date column's name in %2.
+const char MovementsByWaste[]
+        = "SELECT waste_id,SUM(weightA) as weightA,SUM(weightB) as weightB FROM ("
+          "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB "
+          "FROM industrial_wastes p, industrial_waste_managements g "
+          "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 AND g.industrialWaste_id=p.id "
+          "AND g.industrialWasteManagementType_id=7 AND g.date %1 "
+          "UNION ALL SELECT waste_id, weightA, weightB FROM corrections WHERE `date` %1 "
+          "UNION ALL SELECT waste_id, 0, p.originWeight FROM industrial_wastes p "
+          "WHERE waste_id is not null AND ifnull(p.template,0)=0 "
+          "AND p.industrialWasteOperationType_id=6 AND p.originDate %1 ) GROUP BY waste_id";
 
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)
 {
@@ -112,25 +101,13 @@ QString Balance::balanceRow(const QVariant &number, const QVariant &code, const 
     return TableMarkup::row(cells);
 }
 
-FirstWastes::Reads Balance::reads() const
-{
-    // The two stocks and the rows each read the wastes' records twice: for
-    // the intakes and for the releases.
-    return FirstWastes::Reads{6, true};
-}
-
-bool Balance::pageWithoutRows() const
-{
-    return true;
-}
-
-int Balance::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+Document::PageList Balance::prepare(const Values &values)
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
-    const QString movements = movementsByWaste(wastes);
+    const QString movements = QString::fromUtf8(MovementsByWaste);
     const QString period = filledIn(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
                                     isoDate(to));
     const QString upToFrom = filledIn(QStringLiteral("<= date('%1')"), isoDate(from));
@@ -138,26 +115,21 @@ int Balance::page(const Values &values, const FirstWastes &wastes, QString &mark
     const QHash<int, double> stockBefore = stocks(movements.arg(upToFrom));
     const QHash<int, double> stockAfter = stocks(movements.arg(upToTo));
 
-    int count = 0;
-    markup = balanceHeading(filledIn(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
-            + rows(movements.arg(period), stockBefore, stockAfter, count) + TableMarkup::tableClose();
-    // The page's next table follows the rows of every waste.
-    if (!wastes.whole())
-        return count;
-    markup += previousPeriodsHeading(from, to) + previousPeriodsTableHead()
-            + rows(movements.arg(upToFrom), stockBefore, stockAfter, count) + TableMarkup::tableClose();
-    return count;
+    QString markup = balanceHeading(filledIn(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
+            + rows(movements.arg(period), stockBefore, stockAfter) + TableMarkup::tableClose()
+            + previousPeriodsHeading(from, to) + previousPeriodsTableHead()
+            + rows(movements.arg(upToFrom), stockBefore, stockAfter) + TableMarkup::tableClose();
+    return {Page(QStringLiteral("Dokument"), markup)};
 }
 
 QString Balance::rows(const QString &statement, const QHash<int, double> &stockBefore,
-                      const QHash<int, double> &stockAfter, int &count)
+                      const QHash<int, double> &stockAfter)
 {
     QString markup;
     QSqlQuery query;
-    query.setForwardOnly(true);
     if (!Sql::exec(query, statement))
         return markup;
-    for (int number = 1; query.next(); ++number, ++count) {
+    for (int number = 1; query.next(); ++number) {
         const QVariant wasteId = query.value(0);
         const QSqlRecord waste = Document::waste(wasteId.toInt());
         // Corrections without a waste have no stock of their own.

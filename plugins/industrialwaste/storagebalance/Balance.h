@@ -1,6 +1,6 @@
 #pragma once
 
-#include "summarytables/WasteSumsDocument.h"
+#include "Document.h"
 
 #include <QHash>
 
@@ -8,7 +8,7 @@
 // the mass released from it and the stock on the first and on the last day
 // of the period; a second table gives the same for every waste moved up to
 // the period's first day.
-class Balance : public WasteSumsDocument
+class Balance : public Document
 {
 public:
     // The columns of both tables, in their order.
@@ -16,6 +16,7 @@ public:
 
     QString name() const override;
     int formGroups() const override;
+    PageList prepare(const Values &values) override;
 
     // The heading of the first table, with the period text "… do …".
     static QString balanceHeading(const QVariant &period);
@@ -33,14 +34,10 @@ public:
 
 private:
     // The rows of one table: a row per waste of the grouped statement, each
-    // with its stock on the period's first and last day; `count` goes up by
-    // one a row.
+    // with its stock on the period's first and last day.
     static QString rows(const QString &statement, const QHash<int, double> &stockBefore,
-                        const QHash<int, double> &stockAfter, int &count);
+                        const QHash<int, double> &stockAfter);
     // The stock per waste of a grouped statement of movements: intake minus
     // release, a missing mass counting as none.
     static QHash<int, double> stocks(const QString &statement);
-    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
-    FirstWastes::Reads reads() const override;
-    bool pageWithoutRows() const override;
 };

@@ -17,61 +17,49 @@ namespace {
 // records reads quickly either way.
 const int HeadShare = 6;
 const qint64 LeastBudget = 5000;
+// The most wastes a head takes for each of its rows.
+const int SparseWastes = 4;
 
-// The wastes of the register in the order of their ids, one step each:
-// those of its records found along the index of their waste, merged with
-// those of the corrections, which are few and read at once.
+// The index a head reads along: a file without it (one opened read-only)
+// makes no head.
+const char RecordsByWaste[] = "i__industrial_wastes__waste_id";
+
+bool indexPresent()
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name=?"));
+    query.addBindValue(QLatin1String(RecordsByWaste));
+    return Sql::exec(query) && query.next() && query.value(0).toInt() == 1;
+}
+
+// The wastes of the register's records in the order of their ids, one
+// step each, found along the index of their waste.
 class WasteWalk
 {
 public:
-    explicit WasteWalk(bool corrections)
+    WasteWalk()
     {
         m_next.setForwardOnly(true);
         m_next.prepare(QStringLiteral("SELECT min(waste_id) FROM industrial_wastes WHERE waste_id>?"));
-        if (!corrections)
-            return;
-        QSqlQuery query;
-        query.setForwardOnly(true);
-        if (Sql::exec(query, QStringLiteral("SELECT DISTINCT waste_id FROM corrections "
-                                            "WHERE waste_id IS NOT NULL ORDER BY 1"))) {
-            while (query.next())
-                m_corrected.append(query.value(0).toInt());
-        }
     }
 
     // The next waste after the last one given; false once there is none,
     // or the statement failed.
     bool next(int &waste)
     {
-        if (m_lookUp) {
-            m_next.bindValue(0, m_after);
-            if (!Sql::exec(m_next) || !m_next.next())
-                return false;
-            m_record = m_next.isNull(0) ? Exhausted : m_next.value(0).toInt();
-            m_next.finish();
-            m_lookUp = false;
-        }
-        while (m_corrected.size() > m_nextCorrected && m_corrected.at(m_nextCorrected) <= m_after)
-            ++m_nextCorrected;
-        const int corrected = m_nextCorrected < m_corrected.size() ? m_corrected.at(m_nextCorrected) : Exhausted;
-        waste = std::min(m_record, corrected);
-        if (waste == Exhausted)
+        m_next.bindValue(0, m_after);
+        if (!Sql::exec(m_next) || !m_next.next() || m_next.isNull(0))
             return false;
+        waste = m_next.value(0).toInt();
+        m_next.finish();
         m_after = waste;
-        m_lookUp = waste == m_record;
         return true;
     }
 
 private:
-    static constexpr int Exhausted = std::numeric_limits<int>::max();
-
     QSqlQuery m_next;
-    // The next record's waste after m_after, unless it must be looked up.
-    int m_record = Exhausted;
-    bool m_lookUp = true;
     int m_after = std::numeric_limits<int>::min();
-    QList<int> m_corrected;
-    int m_nextCorrected = 0;
 };
 
 // How many records the wastes have.
@@ -93,8 +81,7 @@ QString FirstWastes::condition(const QString &column) const
 {
     if (!m_first)
         return QString();
-    // Rows of no waste stand first in the page: every head has them.
-    return QStringLiteral(" AND (%1 IN(%2) OR %1 IS NULL)").arg(column, Sql::idList(m_ids));
+    return QStringLiteral(" AND %1 IN(%2)").arg(column, Sql::idList(m_ids));
 }
 
 QString FirstWastes::term(const QString &column) const
@@ -102,26 +89,22 @@ QString FirstWastes::term(const QString &column) const
     return m_first ? QLatin1Char('+') + column : column;
 }
 
-QString FirstWastes::managementsJoin() const
-{
-    return QStringLiteral("%1 industrial_waste_managements g ON g.industrialWaste_id=p.id ")
-            .arg(m_first ? QStringLiteral("CROSS JOIN") : QStringLiteral("INNER JOIN"));
-}
-
 QString FirstWastes::scan(const QDate &from, const QDate &to) const
 {
     return m_first ? QString() : Consignments::tableScan(from, to);
 }
 
-QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
+QString FirstWastes::head(int rows, const Page &page)
 {
+    if (!indexPresent())
+        return QString();
     QSqlQuery all;
     if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !all.next())
         return QString();
     const qint64 allowed = std::max(LeastBudget, all.value(0).toLongLong() / HeadShare);
 
     const int wanted = qBound(1, rows, HeadRows);
-    WasteWalk walk(reads.corrections);
+    WasteWalk walk;
     FirstWastes wastes;
     wastes.m_first = true;
     qint64 read = 0;
@@ -133,11 +116,11 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
         int waste = 0;
         while (wastes.m_ids.size() + added.size() < take && walk.next(waste))
             added.append(waste);
-        wastes.m_last = wastes.m_ids.size() + added.size() < take;
+        const bool last = wastes.m_ids.size() + added.size() < take;
         const qint64 records = recordsOf(added);
         if (records < 0)
             return QString();
-        read += records * reads.passes;
+        read += records;
         if (read > allowed)
             return QString();
         wastes.m_ids += added;
@@ -145,9 +128,14 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
         const int made = page(wastes, markup);
         if (made >= wanted)
             return markup;
-        if (wastes.m_last)
+        if (last)
             return QString();
         const qint64 promised = made > 0 ? (qint64(take) * wanted * 5 / 4 + made - 1) / made : 2 * qint64(take);
-        take = int(std::min<qint64>(std::max<qint64>(promised, take + 1), std::numeric_limits<int>::max()));
+        // Rows this sparse among the wastes pay no head: a page of them has
+        // a few hundred rows at most, which its whole statement reads at
+        // less cost than the records of the wastes that hold them.
+        if (promised > SparseWastes * wanted)
+            return QString();
+        take = int(std::max<qint64>(promised, take + 1));
     }
 }

@@ -1,5 +1,6 @@
 #include "RecoveryTablePieces.h"
 
+#include "FirstWastes.h"
 #include "annualsummary/SummaryMarkup.h"
 #include "wastecards/CatalogueRecords.h"
 
@@ -41,40 +42,44 @@ QString RecoveryTablePieces::recordMassSql(const QString &types, const QDate &fr
                  condition, wastes.condition(QStringLiteral("waste_id")));
 }
 
-QString RecoveryTablePieces::methodSumTemplate(const QString &condition, bool holder, const FirstWastes &wastes)
+QString RecoveryTablePieces::methodSumTemplate(const QString &condition, bool holder)
 {
     return QStringLiteral(
-                   "SELECT wasteCode, waste_id, wasteName, name, sum(weight) AS weightA, sum(dryWeight) AS weightB, "
-                   "sum(number) AS number, %1 AS holder FROM ("
-                   "SELECT r.code AS wasteCode, r.id AS waste_id, r.name AS wasteName, m.id AS method, "
-                   "m.name AS name, g.weight AS weight, g.dryWeight AS dryWeight, g.recoverySomeNumber AS number "
-                   "FROM industrial_wastes p ")
-                   .arg(holder ? 1 : 0)
-            + wastes.managementsJoin() + QStringLiteral("INNER JOIN wastes r ON r.id=p.waste_id ")
+                   "SELECT r.code as wasteCode, r.id as waste_id, r.name as wasteName, m.name as name, "
+                   "sum(g.weight) AS weightA, sum(g.dryWeight) AS weightB, "
+                   "sum(g.recoverySomeNumber) as number FROM industrial_wastes p "
+                   "INNER JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id "
+                   "INNER JOIN wastes r ON r.id=p.waste_id ")
             + (holder ? QStringLiteral("INNER JOIN owners pd ON g.ownerB_id=pd.id ") : QString())
             + QStringLiteral("LEFT OUTER JOIN neutralization_methods m ON m.id=g.neutralizationMethod_id "
                              "WHERE ifnull(p.template,0)=0 AND g.recoveryCheckB=%5 AND ")
-            + condition + QStringLiteral(" AND ") + wastes.term(QStringLiteral("g.date"))
-            + QStringLiteral(" BETWEEN date('%3') AND date('%4') AND ")
+            + condition
+            + QStringLiteral(" and g.date between date('%3') and date('%4') AND ")
             + (holder ? QStringLiteral("%6") : QStringLiteral("g.ownerB_id=0"))
-            + wastes.condition(QStringLiteral("p.waste_id"))
-            + QStringLiteral(" ORDER BY r.id, m.id, g.id) GROUP BY waste_id, method");
+            + QStringLiteral(" GROUP BY r.id, m.id HAVING count(*)>0");
 }
 
-QString RecoveryTablePieces::methodSumSql(const QString &condition, int type, int second, const QDate &from,
-                                          const QDate &to, bool outside, const FirstWastes &wastes)
+QString RecoveryTablePieces::methodSumSql(const QString &holderTemplate,
+                                          const QString &noHolderTemplate, int type, int second,
+                                          const QDate &from, const QDate &to, bool outside)
 {
     const QString start = from.toString(Qt::ISODate);
     const QString end = to.toString(Qt::ISODate);
     const int flag = outside ? 1 : 0;
-    const QString holderPart = Document::filledIn(methodSumTemplate(condition, true, wastes), type, second, start,
-                                                  end, flag, QStringLiteral("(pd.company = 0 or pd.company is null)"));
-    const QString noHolderPart
-            = Document::filledIn(methodSumTemplate(condition, false, wastes), type, second, start, end, flag);
+    const QString holderPart = Document::filledIn(holderTemplate, type, second, start, end, flag,
+                                                  QStringLiteral("(pd.company = 0 or pd.company is null)"));
+    const QString noHolderPart = Document::filledIn(noHolderTemplate, type, second, start, end, flag);
     // Both parts are whole statements already: joined as they are, so that
     // no text of one is taken for a marker of the other.
-    return QStringLiteral("SELECT * FROM (") + holderPart + QStringLiteral(" UNION ALL ") + noHolderPart
-            + QLatin1Char(')');
+    return QStringLiteral("SELECT * FROM (") + holderPart + QStringLiteral(" UNION ALL ")
+            + noHolderPart + QLatin1Char(')');
+}
+
+QString RecoveryTablePieces::methodSumSql(const QString &condition, int type, int second,
+                                          const QDate &from, const QDate &to, bool outside)
+{
+    return methodSumSql(methodSumTemplate(condition, true), methodSumTemplate(condition, false),
+                        type, second, from, to, outside);
 }
 
 RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QString &statement,
@@ -128,26 +133,13 @@ QList<RecoveryTablePieces::MethodSum> RecoveryTablePieces::methodSums(const QStr
         wasteIds.append(query.value(QStringLiteral("waste_id")).toLongLong());
         sums.append({query.value(QStringLiteral("wasteCode")), QString(), query.value(QStringLiteral("weightA")),
                      query.value(QStringLiteral("weightB")), query.value(QStringLiteral("name")),
-                     query.value(QStringLiteral("number")), query.value(QStringLiteral("holder")).toBool()});
+                     query.value(QStringLiteral("number"))});
     }
     // The kinds of every row's waste, read at once.
     const CatalogueRecords wastes(QStringLiteral("wastes"), wasteIds);
     for (int row = 0; row < sums.size(); ++row)
         sums[row].kind = Document::oldWasteNameHelper(year, wastes.record(wasteIds.at(row)));
     return sums;
-}
-
-QList<RecoveryTablePieces::MethodSum> RecoveryTablePieces::pageStart(const QList<MethodSum> &sums,
-                                                                     const FirstWastes &wastes)
-{
-    if (wastes.whole())
-        return sums;
-    QList<MethodSum> start;
-    for (const MethodSum &row : sums) {
-        if (row.holder)
-            start.append(row);
-    }
-    return start;
 }
 
 double RecoveryTablePieces::massTotal(const QList<MethodSum> &sums)

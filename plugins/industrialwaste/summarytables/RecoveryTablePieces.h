@@ -5,9 +5,9 @@
 #include <QString>
 #include <QVariant>
 
-#include "FirstWastes.h"
-
 #include <functional>
+
+class FirstWastes;
 
 // The statement and table pieces that the summaries of waste by code and
 // process share: the sums per waste and process over managements for a
@@ -27,9 +27,6 @@ public:
         QVariant dryMass;
         QVariant process;
         QVariant number;
-        // Of the part of managements with a receiving holder, which the
-        // statement lists first.
-        bool holder = false;
     };
 
     // The statement of waste_id, mass (weightA) and dry mass (weightB) per
@@ -44,19 +41,20 @@ public:
 
     // The template of one part of the statement: code, id, name of the waste,
     // process, sums of mass (weightA), dry mass (weightB) and ordinal number
-    // (number) per waste and process, in the order of the wastes' and
-    // processes' ids, over the managements of ordinary register records of
-    // the wastes given that meet the condition, with the recovery flag %5,
+    // (number) per waste and process, over the managements of ordinary
+    // register records that meet the condition, with the recovery flag %5,
     // dated from %3 to %4. With the holder, the receiving holder must meet
-    // %6; without, the management names no receiving holder. The column
-    // holder tells the parts apart. A waste's masses are added up in the
-    // order of the managements' entry, however they are read.
-    static QString methodSumTemplate(const QString &condition, bool holder, const FirstWastes &wastes);
-    // The two templates of the condition filled (%1 the type, %2 the second
-    // value, the dates, %5 the flag as 0 or 1, %6 a holder that is no
-    // company) and joined with UNION ALL, the holder part first.
+    // %6; without, the management names no receiving holder.
+    static QString methodSumTemplate(const QString &condition, bool holder);
+    // The two templates filled (%1 the type, %2 the second value, the dates,
+    // %5 the flag as 0 or 1, %6 a holder that is no company) and joined with
+    // UNION ALL, the holder part first.
+    static QString methodSumSql(const QString &holderTemplate, const QString &noHolderTemplate,
+                                int type, int second, const QDate &from, const QDate &to,
+                                bool outside);
+    // The same for the two templates of one condition.
     static QString methodSumSql(const QString &condition, int type, int second, const QDate &from,
-                                const QDate &to, bool outside, const FirstWastes &wastes = FirstWastes());
+                                const QDate &to, bool outside);
 
     // The rows of a table of masses per waste (SummaryMarkup::wasteMassRow)
     // and what they add up to as they print (PrintedSum).
@@ -78,11 +76,6 @@ public:
     // Runs the statement on the default connection and reads its rows in
     // order, the kinds named for the year; no rows when it fails.
     static QList<MethodSum> methodSums(const QString &statement, int year);
-    // The rows of methodSums that the page of every waste lists first:
-    // all of them for every waste, or for first wastes those of the holder
-    // part alone (the page lists the other part's after the holder part of
-    // every waste).
-    static QList<MethodSum> pageStart(const QList<MethodSum> &sums, const FirstWastes &wastes);
 
     // The mass total and the dry-mass total of the rows as they print
     // (PrintedSum), a null counting 0.

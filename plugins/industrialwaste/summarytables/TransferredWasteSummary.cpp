@@ -2,7 +2,6 @@
 
 #include "documents/FormGroups.h"
 
-#include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
 #include "transfercards/Consignments.h"
 #include "annualsummary/SummaryMarkup.h"
@@ -20,29 +19,17 @@ QString TransferredWasteSummary::closing() const
 }
 
 QString TransferredWasteSummary::transferredWasteQuery(int mark, const QDate &from,
-                                                       const QDate &to, const FirstWastes &wastes)
+                                                       const QDate &to)
 {
     // The first alternative names the mark itself, the second takes it as a
     // value: both select the transfers with that mark.
     const QString condition = QStringLiteral("(g.industrialWasteManagementType_id=%1 and g.extraC=")
             + QString::number(mark)
             + QStringLiteral(" or (g.industrialWasteManagementType_id=1 and g.extraC=%2 ))");
-    return RecoveryTablePieces::methodSumSql(condition, 1, mark, from, to, false, wastes);
+    return RecoveryTablePieces::methodSumSql(condition, 1, mark, from, to, false);
 }
 
-FirstWastes::Reads TransferredWasteSummary::reads() const
-{
-    // Each statement reads the wastes' records twice: for the managements
-    // with a receiving holder and for those without.
-    return FirstWastes::Reads{2, false};
-}
-
-bool TransferredWasteSummary::pageWithoutRows() const
-{
-    return true;
-}
-
-int TransferredWasteSummary::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+Document::PageList TransferredWasteSummary::prepare(const Values &values)
 {
     // The period of the quick choices, then the previous calendar year
     // where a date is still invalid.
@@ -51,10 +38,10 @@ int TransferredWasteSummary::page(const Values &values, const FirstWastes &waste
     Consignments::period(values, from, to);
     dateLastYear(from, to);
 
-    markup = heading() + SummaryMarkup::periodLine(from, to) + QStringLiteral("<h2></h2>")
+    QString markup = heading() + SummaryMarkup::periodLine(from, to) + QStringLiteral("<h2></h2>")
             + TableMarkup::tableOpen() + SummaryMarkup::wasteHeadRows(50);
-    const QList<RecoveryTablePieces::MethodSum> sums = RecoveryTablePieces::pageStart(
-            RecoveryTablePieces::methodSums(transferredWasteQuery(mark(), from, to, wastes), to.year()), wastes);
+    const QList<RecoveryTablePieces::MethodSum> sums
+            = RecoveryTablePieces::methodSums(transferredWasteQuery(mark(), from, to), to.year());
     int number = 1;
     // The process is not shown: a waste handed over under two processes
     // stands on two rows.
@@ -63,13 +50,9 @@ int TransferredWasteSummary::page(const Values &values, const FirstWastes &waste
                                               quantityText(row.dryMass, true));
         ++number;
     }
-    if (wastes.first()) {
-        markup += TableMarkup::tableClose();
-        return int(sums.size());
-    }
     markup += RecoveryTablePieces::totalRowWithoutProcess(
                       quantityText(RecoveryTablePieces::massTotal(sums), true),
                       quantityText(RecoveryTablePieces::dryMassTotal(sums), true))
             + TableMarkup::tableClose() + closing();
-    return int(sums.size());
+    return {Page(QStringLiteral("Dokument"), markup)};
 }

@@ -3,7 +3,6 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
-#include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
@@ -61,40 +60,31 @@ QString WasteRecycled::recoveryProcessTableHead7(const QString &caption)
 }
 
 QString WasteRecycled::recycledWasteQuery(int type, int second, const QDate &from,
-                                          const QDate &to, bool outside, const FirstWastes &wastes)
+                                          const QDate &to, bool outside)
 {
     return RecoveryTablePieces::methodSumSql(
             QStringLiteral("(g.industrialWasteManagementType_id=%1 or "
                            "(g.industrialWasteManagementType_id=1 and g.extraC=%2) or "
                            "(g.industrialWasteManagementType_id=7 and g.neutralizationMethod_id=%2))"),
-            type, second, from, to, outside, wastes);
+            type, second, from, to, outside);
 }
 
-FirstWastes::Reads WasteRecycled::reads() const
-{
-    // Each statement reads the wastes' records twice: for the managements
-    // with a receiving holder and for those without.
-    return FirstWastes::Reads{2, false};
-}
-
-int WasteRecycled::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+Document::PageList WasteRecycled::prepare(const Values &values)
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
-    const bool sum = values.value(ParameterKeys::Sum).toBool() && !wastes.first();
+    const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
-    markup = recycledWasteHeading(from, to);
+    QString markup = recycledWasteHeading(from, to);
     int rows = 0;
     for (const auto &table : Tables) {
         const QString caption = QString::fromUtf8(table.caption);
         markup += table.seventh == Seventh::None
                 ? RecoveryTablePieces::recoveryProcessTableHead(caption)
                 : recoveryProcessTableHead7(caption);
-        const QList<RecoveryTablePieces::MethodSum> sums = RecoveryTablePieces::pageStart(
-                RecoveryTablePieces::methodSums(
-                        recycledWasteQuery(table.type, table.second, from, to, table.outside, wastes), to.year()),
-                wastes);
+        const QList<RecoveryTablePieces::MethodSum> sums = RecoveryTablePieces::methodSums(
+                recycledWasteQuery(table.type, table.second, from, to, table.outside), to.year());
         std::function<QVariant(const RecoveryTablePieces::MethodSum &)> seventh;
         if (table.seventh == Seventh::Number)
             seventh = [](const RecoveryTablePieces::MethodSum &row) { return row.number; };
@@ -103,9 +93,8 @@ int WasteRecycled::page(const Values &values, const FirstWastes &wastes, QString
         markup += RecoveryTablePieces::methodRows(sums, sum, seventh);
         markup += TableMarkup::tableClose();
         rows += int(sums.size());
-        // The page's next table follows the rows of every waste.
-        if (!wastes.whole())
-            break;
     }
-    return rows;
+    if (rows == 0)
+        return PageList();
+    return {Page(QStringLiteral("Dokument"), markup)};
 }

@@ -1,18 +1,8 @@
 #include "annualsummary/CreatedWaste.h"
-#include "annualsummary/NeutralizedWaste.h"
-#include "recoverylists/StoredWasteReport.h"
-#include "recoverylists/Warehouse.h"
-#include "storagebalance/Balance.h"
 #include "storagebalance/CreatedWasteOutsideStat.h"
 #include "storagebalance/CreatedWasteStat.h"
-#include "summarytables/CollectiveTransferSummary.h"
 #include "summarytables/TakedWaste.h"
 #include "summarytables/WasteCollect.h"
-#include "summarytables/WasteFiz.h"
-#include "summarytables/WasteOtherRecoveryStat.h"
-#include "summarytables/WasteRecycled.h"
-#include "summarytables/WasteRecycledStat.h"
-#include "summarytables/WasteReuseStat.h"
 
 #include "BenchDatabase.h"
 #include "BenchRegisters.h"
@@ -65,26 +55,17 @@ Make make()
     return [] { return new T; };
 }
 
-// Every document whose table lists sums per waste in the order of the
-// wastes' ids and makes its head from the records of its first wastes.
+// Every document whose table lists sums per waste of the register's
+// records in the order of the wastes' ids and makes its head from the
+// records of its first wastes.
 const QList<QPair<const char *, Make>> &documents()
 {
     static const QList<QPair<const char *, Make>> all = {
             {"Dział 2", make<CreatedWaste>()},
             {"Dział 3", make<TakedWaste>()},
             {"Dział 4", make<WasteCollect>()},
-            {"Dział 5", make<WasteRecycled>()},
-            {"Dział 6", make<NeutralizedWaste>()},
             {"wytworzone w instalacji", make<CreatedWasteStat>()},
             {"wytworzone poza instalacją", make<CreatedWasteOutsideStat>()},
-            {"inne niż recykling", make<WasteOtherRecoveryStat>()},
-            {"recykling", make<WasteRecycledStat>()},
-            {"ponowne użycie", make<WasteReuseStat>()},
-            {"osobom fizycznym", make<WasteFiz>()},
-            {"zestawienie zbiorcze", make<CollectiveTransferSummary>()},
-            {"Stan magazynu", make<Warehouse>()},
-            {"Informacja o odpadach magazynowanych", make<StoredWasteReport>()},
-            {"Bilans", make<Balance>()},
     };
     return all;
 }
@@ -156,10 +137,10 @@ private slots:
                 // The first waste gives no row: its records are templates.
                 {"first waste of templates", BenchDatabase::year(),
                  QStringLiteral("UPDATE industrial_wastes SET template=1 WHERE waste_id=%1").arg(firstWaste), true},
-                // Movements and records of no waste: a stock list shows them first.
+                // Records of no waste, and of a waste no longer catalogued.
                 {"records of no waste", BenchDatabase::year(),
                  QStringLiteral("UPDATE industrial_wastes SET waste_id=NULL WHERE id % 97 = 0; "
-                                "UPDATE corrections SET waste_id=NULL WHERE id % 5 = 0"), true},
+                                "DELETE FROM wastes WHERE id=%1").arg(firstWaste), true},
         };
         for (int document = 0; document < documents().size(); ++document) {
             for (const auto &each : cases) {
@@ -183,17 +164,43 @@ private slots:
         const std::unique_ptr<Document> made(documents().at(document).second());
         const QString head = made->headPage(values, DocumentWork::DocumentHeadRows);
         const QString whole = made->entries(values).markup(0);
-        if (head.isEmpty()) {
-            // No head: a page of fewer rows than a head holds, or one whose
-            // rows are too few among its wastes' records for a head to pay
-            // (which pages must have one is the matter of the test of
-            // every document's head).
+        // A quarter may hold too few rows among the first wastes' records
+        // for a head to pay; every year of this register has one.
+        if (head.isEmpty() && values.value(QStringLiteral("dateFrom")).toDate().month() != 1) {
             QVERIFY(QSqlDatabase::database().rollback());
             return;
         }
+        QVERIFY2(!head.isEmpty(), "no head");
         QVERIFY(DocumentHead::isStartOf(head, whole));
         QString why;
         QVERIFY2(!sameSheet || DocumentHead::sameFirstSheet(*made, values, sheet(*made), &why), qPrintable(why));
+        QVERIFY(QSqlDatabase::database().rollback());
+    }
+
+    // The head of the year reads a part of what its page reads, whichever
+    // index the page's conditions could look up, and none where the
+    // file lacks the index of the records' waste (a file opened read-only).
+    void headReadsAPartOfThePage_data()
+    {
+        QTest::addColumn<int>("document");
+        for (int document = 0; document < documents().size(); ++document)
+            QTest::addRow("%s", documents().at(document).first) << document;
+    }
+
+    void headReadsAPartOfThePage()
+    {
+        QFETCH(int, document);
+        QVERIFY(openChanged(QString()));
+        const FixedToday today(BenchDatabase::today());
+        const std::unique_ptr<Document> made(documents().at(document).second());
+        const Document::Values values = BenchDatabase::year();
+        const qint64 head = DocumentHead::steps(*made, values);
+        const qint64 page = DocumentHead::pageSteps(*made, values);
+        QVERIFY2(head > 0 && 2 * head < page, qPrintable(QStringLiteral("head %1 steps, page %2").arg(head).arg(page)));
+
+        QVERIFY(QSqlQuery().exec(QStringLiteral("DROP INDEX i__industrial_wastes__waste_id")));
+        QCOMPARE(made->headPage(values, DocumentWork::DocumentHeadRows), QString());
+        QVERIFY(!made->entries(values).isEmpty());
         QVERIFY(QSqlDatabase::database().rollback());
     }
 
