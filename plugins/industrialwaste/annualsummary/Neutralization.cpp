@@ -6,6 +6,7 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
+#include "summarytables/WasteWalk.h"
 #include "transfercards/Consignments.h"
 
 #include <QHash>
@@ -116,13 +117,8 @@ bool walkPairs(const QDate &from, const QDate &to, const std::function<bool(cons
                                         .arg(pair.installation))
             || !treated.next())
             continue;
-        QString after = QStringLiteral("waste_id IS NOT NULL");
-        for (;;) {
-            QSqlQuery next;
-            if (!Sql::exec(next, QStringLiteral("SELECT MIN(waste_id) FROM industrial_wastes WHERE ") + after)
-                || !next.next() || next.isNull(0))
-                break;
-            pair.waste = next.value(0).toInt();
+        WasteWalk wastes;
+        while (wastes.next(pair.waste)) {
             QSqlQuery records;
             if (!Sql::exec(records, QStringLiteral("SELECT count(*) FROM industrial_wastes WHERE waste_id=%1")
                                             .arg(pair.waste))
@@ -133,7 +129,6 @@ bool walkPairs(const QDate &from, const QDate &to, const std::function<bool(cons
                 return false;
             if (!visit(pair))
                 return true;
-            after = QStringLiteral("waste_id>%1").arg(pair.waste);
         }
     }
     return true;

@@ -1,13 +1,16 @@
 #include "FirstWastes.h"
 
+#include "WasteWalk.h"
 #include "transfercards/Consignments.h"
 
+#include "OpenedDatabase.h"
 #include "Sql.h"
 
+#include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -23,44 +26,6 @@ const int SparseWastes = 4;
 // The index a head reads along: a file without it (one opened read-only)
 // makes no head.
 const char RecordsByWaste[] = "i__industrial_wastes__waste_id";
-
-bool indexPresent()
-{
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name=?"));
-    query.addBindValue(QLatin1String(RecordsByWaste));
-    return Sql::exec(query) && query.next() && query.value(0).toInt() == 1;
-}
-
-// The wastes of the register's records in the order of their ids, one
-// step each, found along the index of their waste.
-class WasteWalk
-{
-public:
-    WasteWalk()
-    {
-        m_next.setForwardOnly(true);
-        m_next.prepare(QStringLiteral("SELECT min(waste_id) FROM industrial_wastes WHERE waste_id>?"));
-    }
-
-    // The next waste after the last one given; false once there is none,
-    // or the statement failed.
-    bool next(int &waste)
-    {
-        m_next.bindValue(0, m_after);
-        if (!Sql::exec(m_next) || !m_next.next() || m_next.isNull(0))
-            return false;
-        waste = m_next.value(0).toInt();
-        m_next.finish();
-        m_after = waste;
-        return true;
-    }
-
-private:
-    QSqlQuery m_next;
-    int m_after = std::numeric_limits<int>::min();
-};
 
 // How many records the wastes have.
 qint64 recordsOf(const QList<int> &wastes)
@@ -96,7 +61,7 @@ QString FirstWastes::scan(const QDate &from, const QDate &to) const
 
 QString FirstWastes::head(int rows, const Page &page)
 {
-    if (!indexPresent())
+    if (!OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(RecordsByWaste)))
         return QString();
     QSqlQuery all;
     if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !all.next())
