@@ -29,17 +29,25 @@ QString totalCells(const QVariant &mass, const QVariant &dryMass)
 
 } // namespace
 
+QString RecoveryTablePieces::recordSumsSql(const QString &aggregates, const QString &columns, const QString &types,
+                                           const QDate &from, const QDate &to, const QString &condition,
+                                           const FirstWastes &wastes)
+{
+    return QStringLiteral("SELECT waste_id, %1 FROM (SELECT waste_id, %2 FROM industrial_wastes p %3"
+                          "WHERE ifnull(p.template,0)=0 AND waste_id IS NOT NULL AND %4 IN (%5) "
+                          "AND %6 BETWEEN date('%7') AND date('%8')%9%10 ORDER BY waste_id, id) "
+                          "GROUP BY waste_id")
+            .arg(aggregates, columns, wastes.scan(from, to), wastes.term(QStringLiteral("industrialWasteOperationType_id")),
+                 types, wastes.term(QStringLiteral("originDate")), from.toString(Qt::ISODate),
+                 to.toString(Qt::ISODate), condition)
+            .arg(wastes.condition(QStringLiteral("waste_id")));
+}
+
 QString RecoveryTablePieces::recordMassSql(const QString &types, const QDate &from, const QDate &to,
                                            const QString &condition, const FirstWastes &wastes)
 {
-    return QStringLiteral("SELECT waste_id, sum(originWeight) AS weightA, sum(dryWeightA) AS weightB FROM ("
-                          "SELECT waste_id, originWeight, dryWeightA FROM industrial_wastes p %1"
-                          "WHERE ifnull(p.template,0)=0 AND waste_id IS NOT NULL AND %2 IN (%3) "
-                          "AND %4 BETWEEN date('%5') AND date('%6')%7%8 ORDER BY waste_id, id) "
-                          "GROUP BY waste_id")
-            .arg(wastes.scan(from, to), wastes.term(QStringLiteral("industrialWasteOperationType_id")), types,
-                 wastes.term(QStringLiteral("originDate")), from.toString(Qt::ISODate), to.toString(Qt::ISODate),
-                 condition, wastes.condition(QStringLiteral("waste_id")));
+    return recordSumsSql(QStringLiteral("sum(originWeight) AS weightA, sum(dryWeightA) AS weightB"),
+                         QStringLiteral("originWeight, dryWeightA"), types, from, to, condition, wastes);
 }
 
 QString RecoveryTablePieces::methodSumTemplate(const QString &condition, bool holder)

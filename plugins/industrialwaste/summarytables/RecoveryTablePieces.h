@@ -29,13 +29,18 @@ public:
         QVariant number;
     };
 
+    // The statement of waste_id and the aggregates given per waste, in the
+    // order of the wastes' ids, over the columns given of the register's
+    // records of the period that are no templates, name a waste, are of one
+    // of the operation types (ids joined by commas) and meet the condition
+    // (" AND …", or nothing), of the wastes given. A waste's records are
+    // added up in the order of their entry, however the period is read: the
+    // last digit of a sum depends on it.
+    static QString recordSumsSql(const QString &aggregates, const QString &columns, const QString &types,
+                                 const QDate &from, const QDate &to, const QString &condition,
+                                 const FirstWastes &wastes);
     // The statement of waste_id, mass (weightA) and dry mass (weightB) per
-    // waste that wasteMassRows reads, in the order of the wastes' ids: the
-    // register's records of the period that are no templates, name a
-    // waste, are of one of the operation types (ids joined by commas) and
-    // meet the condition (" AND …", or nothing), of the wastes given. A
-    // waste's masses are added up in the order of the records' entry,
-    // however the period is read: the last digit of a sum depends on it.
+    // waste that wasteMassRows reads, as recordSumsSql makes it.
     static QString recordMassSql(const QString &types, const QDate &from, const QDate &to,
                                  const QString &condition, const FirstWastes &wastes);
 

@@ -83,17 +83,15 @@ QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to, const
     return QStringLiteral(
                    "SELECT s.waste_id AS waste_id, r.code AS code, r.name AS name, r.oldName AS oldName, "
                    "s.weightA AS weightA, s.weightC AS weightC, s.weightB AS weightB, s.weightD AS weightD, "
-                   "s.communeA AS communeA, s.communeB AS communeB FROM ("
-                   "SELECT waste_id, sum(originWeight) AS weightA, sum(dryWeightA) AS weightC, "
-                   "sum(originWasteWeight) AS weightB, sum(dryWeightB) AS weightD, "
-                   "max(ownerCommuneA) AS communeA, max(ownerCommuneB) AS communeB FROM ("
-                   "SELECT waste_id, originWeight, dryWeightA, originWasteWeight, dryWeightB, ownerCommuneA, "
-                   "ownerCommuneB FROM industrial_wastes o %1WHERE ifnull(o.template,0)=0 AND %2=11 "
-                   "AND %3 BETWEEN date('%4') AND date('%5')%6 ORDER BY waste_id, id) GROUP BY waste_id) s "
+                   "s.communeA AS communeA, s.communeB AS communeB FROM (%1) s "
                    "INNER JOIN wastes r ON r.id=s.waste_id ORDER BY s.waste_id")
-            .arg(wastes.scan(from, to), wastes.term(QStringLiteral("industrialWasteOperationType_id")),
-                 wastes.term(QStringLiteral("originDate")), from.toString(Qt::ISODate), to.toString(Qt::ISODate),
-                 wastes.condition(QStringLiteral("waste_id")));
+            .arg(RecoveryTablePieces::recordSumsSql(
+                    QStringLiteral("sum(originWeight) AS weightA, sum(dryWeightA) AS weightC, "
+                                   "sum(originWasteWeight) AS weightB, sum(dryWeightB) AS weightD, "
+                                   "max(ownerCommuneA) AS communeA, max(ownerCommuneB) AS communeB"),
+                    QStringLiteral("originWeight, dryWeightA, originWasteWeight, dryWeightB, ownerCommuneA, "
+                                   "ownerCommuneB"),
+                    QStringLiteral("11"), from, to, QString(), wastes));
 }
 
 int TakedWaste::page(const Values &values, const FirstWastes &wastes, QString &markup) const
