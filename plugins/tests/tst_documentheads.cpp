@@ -60,21 +60,6 @@ const int PartOfThePage = 4;
 const QStringList WithoutHead = {
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
 };
-// The documents of sums per waste (and process or place) that make no
-// head: their pages read the managements of their kind, or the stock's
-// movements, along an index of theirs, so reading the records of the first
-// wastes instead could cost more than the whole page. On the seed of 722
-// wastes their tables run past the first sheet, which shows once the page
-// is made.
-const QStringList SumsWithoutHead = {
-        QStringLiteral("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi"),
-        QStringLiteral("Dział  6. Rodzaje i ilości unieszkodliwionych odpadów"),
-        QStringLiteral("Stan magazynu"),
-        QStringLiteral("Informacja o masie i rodzajach odpadów magazynowanych"),
-        QStringLiteral("Bilans odpadów magazynowych"),
-        QStringLiteral("Odpady poddane innym niż recykling procesom odzysku"),
-};
-const quint32 ManyWastesSeed = 14;
 
 // What firstSheets gives for such a page.
 const QString Skipped = QStringLiteral("skipped");
@@ -222,9 +207,6 @@ private slots:
 
         const Head head = headOf(entry);
         const QString sheets = firstSheets(entry, values, head.markup);
-        const bool expectedWithoutHead = Seeds.at(seed) == ManyWastesSeed && SumsWithoutHead.contains(entry.title);
-        if (head.markup.isEmpty() && expectedWithoutHead)
-            QEXPECT_FAIL("", "a table of sums per waste shows its first sheet once the page is made", Continue);
         QVERIFY2(sheets.isEmpty() || sheets == Skipped, qPrintable(sheets));
         const Head &onLarge = m_largeShaped.at(seed).at(index);
         if (!head.markup.isEmpty() && onLarge.markup.isEmpty()) {
@@ -232,8 +214,6 @@ private slots:
             // page must then show its first sheet without one.
             QVERIFY(BenchDatabase::open(large));
             const QString onLargeSheets = firstSheets(entry, valuesOf(entry), QString());
-            if (expectedWithoutHead)
-                QEXPECT_FAIL("", "a table of sums per waste shows its first sheet once the page is made", Continue);
             QVERIFY2(onLargeSheets.isEmpty() || onLargeSheets == Skipped,
                      qPrintable(QStringLiteral("without a head on %1 records: %2").arg(LargeShaped).arg(onLargeSheets)));
             return;

@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 
 #include "SummaryMarkup.h"
+#include "summarytables/FirstWastes.h"
 #include "summarytables/RecoveryTablePieces.h"
 
 #include "TableMarkup.h"
@@ -38,22 +39,28 @@ QString NeutralizedWaste::neutralizedTableHeadB(const QString &caption)
 }
 
 QString NeutralizedWaste::neutralizedWasteQuery(int type, int process, const QDate &from,
-                                                const QDate &to, bool outside)
+                                                const QDate &to, bool outside, const FirstWastes &wastes)
 {
     return RecoveryTablePieces::methodSumSql(
             QStringLiteral("(g.industrialWasteManagementType_id=%1 or "
                            "(g.industrialWasteManagementType_id=7 and g.neutralizationMethod_id=%2))"),
-            type, process, from, to, outside);
+            type, process, from, to, outside, wastes);
 }
 
-Document::PageList NeutralizedWaste::prepare(const Values &values)
+FirstWastes::Reads NeutralizedWaste::reads() const
+{
+    // Its first table: disposal, or a process of the kind D.
+    return RecoveryTablePieces::methodReads({3, 7});
+}
+
+int NeutralizedWaste::page(const Values &values, const FirstWastes &wastes, QString &markup) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
-    const bool sum = values.value(ParameterKeys::Sum).toBool();
+    const bool sum = values.value(ParameterKeys::Sum).toBool() && !wastes.first();
     dateLastYear(from, to);
 
-    QString markup = neutralizedWasteHeading(from, to);
+    markup = neutralizedWasteHeading(from, to);
     int rows = 0;
     for (const bool outside : {false, true}) {
         markup += outside ? neutralizedTableHeadB(QStringLiteral(
@@ -63,7 +70,7 @@ Document::PageList NeutralizedWaste::prepare(const Values &values)
                                   "Tabela A. Zbiorcze zestawienie danych o rodzajach i ilościach "
                                   "unieszkodliwionych odpadów w instalacjach lub urządzeniach"));
         const QList<RecoveryTablePieces::MethodSum> sums = RecoveryTablePieces::methodSums(
-                neutralizedWasteQuery(3, 29, from, to, outside), to.year());
+                neutralizedWasteQuery(3, 29, from, to, outside, wastes), to.year());
         // Outside installations the summed ordinal numbers are written as a mass.
         std::function<QVariant(const RecoveryTablePieces::MethodSum &)> seventh;
         if (outside)
@@ -71,8 +78,9 @@ Document::PageList NeutralizedWaste::prepare(const Values &values)
         markup += RecoveryTablePieces::methodRows(sums, sum, seventh, true);
         markup += TableMarkup::tableClose();
         rows += int(sums.size());
+        // The page's next table follows the rows of every waste.
+        if (!wastes.whole())
+            break;
     }
-    if (rows == 0)
-        return PageList();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    return rows;
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "Document.h"
+#include "summarytables/WasteSumsDocument.h"
 
 // Section 6 of the annual summary for the voivodeship marshal: the wastes
 // disposed of in a period by waste and disposal process, table A for the
 // processes in installations or devices, table B for those outside them.
-class NeutralizedWaste : public Document
+class NeutralizedWaste : public WasteSumsDocument
 {
 public:
     QString name() const override;
     int formGroups() const override;
-    PageList prepare(const Values &values) override;
 
     // The section heading and the line of the period.
     static QString neutralizedWasteHeading(const QDate &from, const QDate &to);
@@ -22,5 +21,9 @@ public:
     // process, or storage under the process, in the period, inside or
     // outside installations, with an entrepreneur or no owner named.
     static QString neutralizedWasteQuery(int type, int process, const QDate &from, const QDate &to,
-                                         bool outside);
+                                         bool outside, const FirstWastes &wastes);
+
+private:
+    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    FirstWastes::Reads reads() const override;
 };

@@ -1,24 +1,41 @@
 #include "StockMovements.h"
 
-#include "Document.h"
+#include "summarytables/FirstWastes.h"
 
-QString StockMovements::upTo(const QDate &day)
+QString StockMovements::perWaste(const QDate &day, const QString &columns, const FirstWastes &wastes)
 {
-    return Document::filledIn(
-            QStringLiteral(
-                    "SELECT waste_id, storagepurposeid as sid, NULL as weightPlus, "
-                    "originWeight as weightMinus, NULL as weightPlusD, dryWeightA as weightMinusD "
-                    "FROM industrial_wastes WHERE ifnull(template,0)=0 "
-                    "AND industrialWasteOperationType_id=6 AND originDate<='%1' "
-                    "UNION ALL SELECT iw.waste_id, iwm.storagepurposeid as sid, iwm.weight as weightPlus, "
-                    "NULL as weightMinus, iwm.dryWeight as weightPlusD, NULL as weightMinusD "
-                    "FROM industrial_wastes iw, industrial_waste_managements iwm "
-                    "WHERE ifnull(iw.template,0)=0 AND iwm.date<='%1' "
-                    "AND iwm.industrialWasteManagementType_id=7 AND iw.id=iwm.industrialWaste_id "
-                    "UNION ALL SELECT waste_id, storagepurposeid as sid, weightA as weightPlus, "
-                    "weightB as weightMinus, DweightA as weightPlusD, DweightB as weightMinusD "
-                    "FROM corrections WHERE `date`<='%1'"),
-            day.toString(Qt::ISODate));
+    const QString last = day.toString(Qt::ISODate);
+    const QString releases = QStringLiteral(
+                                     "SELECT waste_id, storagepurposeid AS sid, NULL AS weightPlus, "
+                                     "originWeight AS weightMinus, NULL AS weightPlusD, dryWeightA AS weightMinusD, "
+                                     "1 AS source, id FROM industrial_wastes WHERE ifnull(template,0)=0 AND %1=6 "
+                                     "AND %2<='%3'")
+                                     .arg(wastes.term(QStringLiteral("industrialWasteOperationType_id")),
+                                          wastes.term(QStringLiteral("originDate")), last);
+    const QString intakes = QStringLiteral(
+                                    "SELECT p.waste_id, g.storagepurposeid, g.weight, NULL, g.dryWeight, NULL, 2, "
+                                    "g.id FROM industrial_wastes p %1WHERE ifnull(p.template,0)=0 AND %2<='%3' "
+                                    "AND %4=7")
+                                    .arg(wastes.managementsJoin(), wastes.term(QStringLiteral("g.date")), last,
+                                         wastes.term(QStringLiteral("g.industrialWasteManagementType_id")));
+    const QString corrections = QStringLiteral("SELECT waste_id, storagepurposeid, weightA, weightB, DweightA, "
+                                               "DweightB, 3, id FROM corrections WHERE `date`<='%1'")
+                                        .arg(last);
+    return QStringLiteral("SELECT waste_id, %1 FROM (%2 UNION ALL %3 UNION ALL %4 ORDER BY waste_id, source, id) "
+                          "GROUP BY waste_id ORDER BY waste_id")
+            .arg(columns, wastes.withNone(releases, QStringLiteral("waste_id")),
+                 wastes.withNone(intakes, QStringLiteral("p.waste_id")),
+                 wastes.withNone(corrections, QStringLiteral("waste_id")));
+}
+
+FirstWastes::Reads StockMovements::reads(int statements)
+{
+    FirstWastes::Reads reads;
+    reads.passes = 2 * statements;
+    reads.corrections = true;
+    reads.managementTypes = {7};
+    reads.recordTypes = {6};
+    return reads;
 }
 
 QString StockMovements::stock(const char *plus, const char *minus)

@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 
 #include "StockMovements.h"
+#include "summarytables/FirstWastes.h"
 
 #include "Clock.h"
 #include "Markup.h"
@@ -73,25 +74,38 @@ TableCell StoredWasteReport::totalLabel()
     return TableCell::formLabel().colSpan(3).boldText().alignText(Align::Right).spacedParagraphEnd();
 }
 
-Document::PageList StoredWasteReport::prepare(const Values &values)
+FirstWastes::Reads StoredWasteReport::reads() const
+{
+    // One statement of the movements, which sorts and adds up each.
+    return StockMovements::reads(1);
+}
+
+bool StoredWasteReport::pageWithoutRows() const
+{
+    return true;
+}
+
+int StoredWasteReport::page(const Values &values, const FirstWastes &wastes, QString &markup) const
 {
     QDate day = values.value(ParameterKeys::Date).toDate();
     if (!day.isValid())
         day = Clock::today();
 
-    QString markup = storedWasteHeading(day) + storedWasteTableHead();
+    markup = storedWasteHeading(day) + storedWasteTableHead();
     // The totals of the masses as their rows print them.
     PrintedSum total = PrintedSum::ofMasses();
     PrintedSum dryTotal = PrintedSum::ofMasses();
+    int number = 1;
     QSqlQuery query;
+    query.setForwardOnly(true);
     // The purpose is that of the largest id among the waste's movements.
-    if (Sql::exec(query, QStringLiteral("SELECT waste_id, MAX(sid) as sida, %1 as weightAA, "
-                                        "%2 as weightBB FROM (%3) GROUP BY waste_id "
-                                        "ORDER BY waste_id ASC")
-                                 .arg(StockMovements::stock("weightPlus", "weightMinus"),
-                                      StockMovements::stock("weightPlusD", "weightMinusD"),
-                                      StockMovements::upTo(day)))) {
-        for (int number = 1; query.next(); ++number) {
+    if (Sql::exec(query, StockMovements::perWaste(
+                                 day,
+                                 QStringLiteral("MAX(sid) AS sida, %1 AS weightAA, %2 AS weightBB")
+                                         .arg(StockMovements::stock("weightPlus", "weightMinus"),
+                                              StockMovements::stock("weightPlusD", "weightMinusD")),
+                                 wastes))) {
+        for (; query.next(); ++number) {
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
             const QSqlRecord purpose = storagePurposeTypes(query.value(1).toInt());
             total.add(query.value(2));
@@ -101,9 +115,11 @@ Document::PageList StoredWasteReport::prepare(const Values &values)
                                      quantityText(query.value(3), true), purpose.value(QStringLiteral("name")));
         }
     }
-    markup += TableMarkup::row(totalCells({quantityText(total.value(), true), quantityText(dryTotal.value(), true)})
-                               + TableCell::formLabel().boldText().alignText(Align::Right).spacedParagraphEnd().text(
-                                       QString()))
-            + TableMarkup::tableClose();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    if (!wastes.first()) {
+        markup += TableMarkup::row(
+                totalCells({quantityText(total.value(), true), quantityText(dryTotal.value(), true)})
+                + TableCell::formLabel().boldText().alignText(Align::Right).spacedParagraphEnd().text(QString()));
+    }
+    markup += TableMarkup::tableClose();
+    return number - 1;
 }

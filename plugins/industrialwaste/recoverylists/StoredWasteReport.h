@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Document.h"
+#include "summarytables/WasteSumsDocument.h"
 
 #include <QStringList>
 
@@ -8,12 +8,11 @@ class TableCell;
 
 // The stock and the dry-mass stock of every stored waste on a day, with the
 // purpose it is stored for and the totals.
-class StoredWasteReport : public Document
+class StoredWasteReport : public WasteSumsDocument
 {
 public:
     QString name() const override;
     int formGroups() const override;
-    PageList prepare(const Values &values) override;
 
     // The heading naming the day.
     static QString storedWasteHeading(const QDate &day);
@@ -29,4 +28,7 @@ public:
 
 private:
     static TableCell totalLabel();
+    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    FirstWastes::Reads reads() const override;
+    bool pageWithoutRows() const override;
 };

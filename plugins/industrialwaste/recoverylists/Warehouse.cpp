@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 
 #include "StockMovements.h"
+#include "summarytables/FirstWastes.h"
 #include "storagebalance/MethodMarkup.h"
 
 #include "Clock.h"
@@ -36,19 +37,31 @@ QString Warehouse::stockTableHead()
                     + TableCell::columnHead(60, "Rodzaj odpadu") + TableCell::columnHead(20, "Stan magazynu [Mg]")));
 }
 
-Document::PageList Warehouse::prepare(const Values &values)
+FirstWastes::Reads Warehouse::reads() const
+{
+    // One statement of the movements, which sorts and adds up each.
+    return StockMovements::reads(1);
+}
+
+bool Warehouse::pageWithoutRows() const
+{
+    return true;
+}
+
+int Warehouse::page(const Values &values, const FirstWastes &wastes, QString &markup) const
 {
     QDate day = values.value(ParameterKeys::Date).toDate();
     if (!day.isValid())
         day = Clock::today();
 
-    QString markup = stockHeading(day) + stockTableHead();
+    markup = stockHeading(day) + stockTableHead();
+    int number = 1;
     QSqlQuery query;
-    if (Sql::exec(query, QStringLiteral("SELECT waste_id, %1 as weight FROM (%2) GROUP BY waste_id "
-                                        "ORDER BY waste_id ASC")
-                                 .arg(StockMovements::stock("weightPlus", "weightMinus"),
-                                      StockMovements::upTo(day)))) {
-        for (int number = 1; query.next(); ++number) {
+    query.setForwardOnly(true);
+    if (Sql::exec(query, StockMovements::perWaste(
+                                 day, StockMovements::stock("weightPlus", "weightMinus") + QStringLiteral(" AS weight"),
+                                 wastes))) {
+        for (; query.next(); ++number) {
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
             markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
                                                    waste.value(QStringLiteral("name")),
@@ -56,5 +69,5 @@ Document::PageList Warehouse::prepare(const Values &values)
         }
     }
     markup += TableMarkup::tableClose();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    return number - 1;
 }

@@ -2,6 +2,8 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "recoverylists/StockMovements.h"
+#include "summarytables/FirstWastes.h"
 
 #include "Sql.h"
 #include "TableCell.h"
@@ -10,22 +12,45 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
-// The movements of the stock per waste: intakes into storage (management
-// type 7), releases from storage (records of operation type 6) and
-// corrections. %1 holds the condition on each movement's date, written with
-// the date column's name in %2.
-const char MovementsByWaste[]
-        = "SELECT waste_id,SUM(weightA) as weightA,SUM(weightB) as weightB FROM ("
-          "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB "
-          "FROM industrial_wastes p, industrial_waste_managements g "
-          "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 AND g.industrialWaste_id=p.id "
-          "AND g.industrialWasteManagementType_id=7 AND g.date %1 "
-          "UNION ALL SELECT waste_id, weightA, weightB FROM corrections WHERE `date` %1 "
-          "UNION ALL SELECT waste_id, 0, p.originWeight FROM industrial_wastes p "
-          "WHERE waste_id is not null AND ifnull(p.template,0)=0 "
-          "AND p.industrialWasteOperationType_id=6 AND p.originDate %1 ) GROUP BY waste_id";
+// The movements of the stock, in the order of the wastes' ids (those of
+// no waste first): intakes into storage (management type 7), releases from
+// storage (records of operation type 6) and corrections, of the wastes
+// given, each with its day. %1 holds the condition on each movement's day.
+// A waste's movements come in one order however they are read: intakes,
+// corrections, releases, each in the order of entry, which is the order in
+// which they are added up.
+QString movements(const FirstWastes &wastes)
+{
+    const QString corrections = QStringLiteral("SELECT waste_id, weightA, weightB, 2, id, `date` FROM corrections "
+                                               "WHERE `date` %1");
+    return QStringLiteral(
+                   "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB, 1 AS source, g.id AS id, "
+                   "g.date AS day FROM industrial_wastes p %7"
+                   "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 "
+                   "AND %2=7 AND %3 %1%4 "
+                   "UNION ALL %8 "
+                   "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id, p.originDate FROM industrial_wastes p "
+                   "WHERE waste_id is not null AND ifnull(p.template,0)=0 "
+                   "AND %5=6 AND %6 %1%9 ORDER BY waste_id, source, id")
+            .arg(QStringLiteral("%1"), wastes.term(QStringLiteral("g.industrialWasteManagementType_id")),
+                 wastes.term(QStringLiteral("g.date")), wastes.condition(QStringLiteral("p.waste_id")),
+                 wastes.term(QStringLiteral("p.industrialWasteOperationType_id")),
+                 wastes.term(QStringLiteral("p.originDate")), wastes.managementsJoin(),
+                 wastes.withNone(corrections, QStringLiteral("waste_id")),
+                 wastes.condition(QStringLiteral("waste_id")));
+}
+
+// The intake and the release per waste of the movements whose day meets the
+// condition.
+QString movementsByWaste(const FirstWastes &wastes, const QString &condition)
+{
+    return QStringLiteral("SELECT waste_id,SUM(weightA) as weightA,SUM(weightB) as weightB FROM (%1) GROUP BY waste_id")
+            .arg(movements(wastes).arg(condition));
+}
 
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)
 {
@@ -101,35 +126,60 @@ QString Balance::balanceRow(const QVariant &number, const QVariant &code, const 
     return TableMarkup::row(cells);
 }
 
-Document::PageList Balance::prepare(const Values &values)
+FirstWastes::Reads Balance::reads() const
+{
+    // The stocks and the period's rows; the whole page reads the movements
+    // a third time, for the rows before the period.
+    FirstWastes::Reads reads = StockMovements::reads(2);
+    reads.kindPercent = 150;
+    return reads;
+}
+
+bool Balance::pageWithoutRows() const
+{
+    return true;
+}
+
+int Balance::page(const Values &values, const FirstWastes &wastes, QString &markup) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
-    const QString movements = QString::fromUtf8(MovementsByWaste);
     const QString period = filledIn(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
                                     isoDate(to));
     const QString upToFrom = filledIn(QStringLiteral("<= date('%1')"), isoDate(from));
     const QString upToTo = filledIn(QStringLiteral("<= date('%1')"), isoDate(to));
-    const QHash<int, double> stockBefore = stocks(movements.arg(upToFrom));
-    const QHash<int, double> stockAfter = stocks(movements.arg(upToTo));
+    QHash<int, double> stockBefore;
+    QHash<int, double> stockAfter;
+    // Both stocks from one reading of the movements up to the later day.
+    const QString upToLater = filledIn(QStringLiteral("<= date('%1')"), isoDate(std::max(from, to)));
+    stocks(QStringLiteral("SELECT waste_id, SUM(CASE WHEN day %1 THEN weightA END), "
+                          "SUM(CASE WHEN day %1 THEN weightB END), SUM(CASE WHEN day %2 THEN weightA END), "
+                          "SUM(CASE WHEN day %2 THEN weightB END) FROM (%3) GROUP BY waste_id")
+                   .arg(upToFrom, upToTo, movements(wastes).arg(upToLater)),
+           stockBefore, stockAfter);
 
-    QString markup = balanceHeading(filledIn(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
-            + rows(movements.arg(period), stockBefore, stockAfter) + TableMarkup::tableClose()
-            + previousPeriodsHeading(from, to) + previousPeriodsTableHead()
-            + rows(movements.arg(upToFrom), stockBefore, stockAfter) + TableMarkup::tableClose();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    int count = 0;
+    markup = balanceHeading(filledIn(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
+            + rows(movementsByWaste(wastes, period), stockBefore, stockAfter, count) + TableMarkup::tableClose();
+    // The page's next table follows the rows of every waste.
+    if (!wastes.whole())
+        return count;
+    markup += previousPeriodsHeading(from, to) + previousPeriodsTableHead()
+            + rows(movementsByWaste(wastes, upToFrom), stockBefore, stockAfter, count) + TableMarkup::tableClose();
+    return count;
 }
 
 QString Balance::rows(const QString &statement, const QHash<int, double> &stockBefore,
-                      const QHash<int, double> &stockAfter)
+                      const QHash<int, double> &stockAfter, int &count)
 {
     QString markup;
     QSqlQuery query;
+    query.setForwardOnly(true);
     if (!Sql::exec(query, statement))
         return markup;
-    for (int number = 1; query.next(); ++number) {
+    for (int number = 1; query.next(); ++number, ++count) {
         const QVariant wasteId = query.value(0);
         const QSqlRecord waste = Document::waste(wasteId.toInt());
         // Corrections without a waste have no stock of their own.
@@ -143,15 +193,16 @@ QString Balance::rows(const QString &statement, const QHash<int, double> &stockB
     return markup;
 }
 
-QHash<int, double> Balance::stocks(const QString &statement)
+void Balance::stocks(const QString &statement, QHash<int, double> &before, QHash<int, double> &after)
 {
-    QHash<int, double> stock;
     QSqlQuery query;
     if (!Sql::exec(query, statement))
-        return stock;
+        return;
     while (query.next()) {
-        if (!query.value(0).isNull())
-            stock.insert(query.value(0).toInt(), query.value(1).toDouble() - query.value(2).toDouble());
+        if (query.value(0).isNull())
+            continue;
+        const int waste = query.value(0).toInt();
+        before.insert(waste, query.value(1).toDouble() - query.value(2).toDouble());
+        after.insert(waste, query.value(3).toDouble() - query.value(4).toDouble());
     }
-    return stock;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Document.h"
+#include "summarytables/WasteSumsDocument.h"
 
 #include <QHash>
 
@@ -8,7 +8,7 @@
 // the mass released from it and the stock on the first and on the last day
 // of the period; a second table gives the same for every waste moved up to
 // the period's first day.
-class Balance : public Document
+class Balance : public WasteSumsDocument
 {
 public:
     // The columns of both tables, in their order.
@@ -16,7 +16,6 @@ public:
 
     QString name() const override;
     int formGroups() const override;
-    PageList prepare(const Values &values) override;
 
     // The heading of the first table, with the period text "… do …".
     static QString balanceHeading(const QVariant &period);
@@ -34,10 +33,16 @@ public:
 
 private:
     // The rows of one table: a row per waste of the grouped statement, each
-    // with its stock on the period's first and last day.
+    // with its stock on the period's first and last day; `count` goes up by
+    // one a row.
     static QString rows(const QString &statement, const QHash<int, double> &stockBefore,
-                        const QHash<int, double> &stockAfter);
-    // The stock per waste of a grouped statement of movements: intake minus
-    // release, a missing mass counting as none.
-    static QHash<int, double> stocks(const QString &statement);
+                        const QHash<int, double> &stockAfter, int &count);
+    // The stock per waste on the first and on the last day, of a statement
+    // of a row per waste: the intake and the release up to the first day,
+    // then up to the last. A stock is intake less release, a missing mass
+    // counting as none.
+    static void stocks(const QString &statement, QHash<int, double> &before, QHash<int, double> &after);
+    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    FirstWastes::Reads reads() const override;
+    bool pageWithoutRows() const override;
 };

@@ -20,24 +20,99 @@ namespace {
 // records reads quickly either way.
 const int HeadShare = 6;
 const qint64 LeastBudget = 5000;
+// The last rows entered of a table whose kinds tell their share.
+const qint64 SampleRows = 1024;
+// The first try takes this part of the rows wanted as wastes, where a
+// waste may give several.
+const int ProbeShare = 8;
 // The most wastes a head takes for each of its rows.
 const int SparseWastes = 4;
 
-// The index a head reads along: a file without it (one opened read-only)
+// The indexes a head reads along, the records by their waste and their
+// managements by their record: a file without them (one opened read-only)
 // makes no head.
 const char RecordsByWaste[] = "i__industrial_wastes__waste_id";
+const char ManagementsByRecord[] = "i__industrial_waste_managements__industrialWaste_id";
 
-// How many records the wastes have.
-qint64 recordsOf(const QList<int> &wastes)
+// How many records a waste has, one waste at a time.
+class RecordCount
 {
-    if (wastes.isEmpty())
-        return 0;
-    QSqlQuery count;
-    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM industrial_wastes WHERE waste_id IN(%1)")
-                                  .arg(Sql::idList(wastes)))
-        || !count.next())
+public:
+    RecordCount()
+    {
+        m_count.setForwardOnly(true);
+        m_count.prepare(QStringLiteral("SELECT count(*) FROM industrial_wastes WHERE waste_id=?"));
+    }
+
+    // -1 where the statement failed.
+    qint64 of(int waste)
+    {
+        m_count.bindValue(0, waste);
+        if (!Sql::exec(m_count) || !m_count.next())
+            return -1;
+        const qint64 records = m_count.value(0).toLongLong();
+        m_count.finish();
+        return records;
+    }
+
+private:
+    QSqlQuery m_count;
+};
+
+// How many rows of its kinds the page reads, about: the share of the kinds
+// among the last rows entered, whatever the register's size, times the
+// rows of each table. -1 where a statement failed.
+qint64 kindRows(const FirstWastes::Reads &reads)
+{
+    const struct
+    {
+        const char *table;
+        const char *type;
+        const QList<int> &types;
+    } kinds[] = {
+            {"industrial_waste_managements", "industrialWasteManagementType_id", reads.managementTypes},
+            {"industrial_wastes", "industrialWasteOperationType_id", reads.recordTypes},
+    };
+    qint64 rows = 0;
+    for (const auto &kind : kinds) {
+        if (kind.types.isEmpty())
+            continue;
+        QSqlQuery ends;
+        if (!Sql::exec(ends, QStringLiteral("SELECT (SELECT min(id) FROM %1), (SELECT max(id) FROM %1)")
+                                           .arg(QLatin1String(kind.table)))
+            || !ends.next())
+            return -1;
+        if (ends.isNull(0))
+            continue;
+        const qint64 last = ends.value(1).toLongLong();
+        const qint64 span = last - ends.value(0).toLongLong() + 1;
+        const qint64 sample = std::min(span, SampleRows);
+        QSqlQuery count;
+        if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM %1 WHERE id>%2 AND +%3 IN(%4)")
+                                      .arg(QLatin1String(kind.table))
+                                      .arg(last - sample)
+                                      .arg(QLatin1String(kind.type), Sql::idList(kind.types)))
+            || !count.next())
+            return -1;
+        rows += count.value(0).toLongLong() * span / sample;
+    }
+    return rows;
+}
+
+// The records, times the passes of its statements, that a head may read.
+qint64 budget(const FirstWastes::Reads &reads)
+{
+    QSqlQuery all;
+    if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !all.next())
         return -1;
-    return count.value(0).toLongLong();
+    if (reads.managementTypes.isEmpty() && reads.recordTypes.isEmpty())
+        return std::max(LeastBudget, all.value(0).toLongLong() / HeadShare);
+    // What the page pays for the rows of its kinds, rather than for the
+    // register's records.
+    const qint64 rows = kindRows(reads);
+    if (rows < 0)
+        return rows;
+    return std::max(LeastBudget, rows * reads.kindPercent / 100);
 }
 
 } // namespace
@@ -49,9 +124,28 @@ QString FirstWastes::condition(const QString &column) const
     return QStringLiteral(" AND %1 IN(%2)").arg(column, Sql::idList(m_ids));
 }
 
+QString FirstWastes::withNone(const QString &select, const QString &column) const
+{
+    if (!m_first)
+        return select;
+    return select + condition(column) + QStringLiteral(" UNION ALL ") + select
+            + QStringLiteral(" AND %1 IS NULL").arg(column);
+}
+
 QString FirstWastes::term(const QString &column) const
 {
     return m_first ? QLatin1Char('+') + column : column;
+}
+
+QString FirstWastes::managementsJoin() const
+{
+    if (!m_first)
+        return QStringLiteral("INNER JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id ");
+    // Named, or the planner may look the managements up by a kind that the
+    // statement's conditions compare: every management of the kind for
+    // each record.
+    return QStringLiteral("CROSS JOIN industrial_waste_managements g INDEXED BY [%1] ON g.industrialWaste_id=p.id ")
+            .arg(QLatin1String(ManagementsByRecord));
 }
 
 QString FirstWastes::scan(const QDate &from, const QDate &to) const
@@ -61,45 +155,67 @@ QString FirstWastes::scan(const QDate &from, const QDate &to) const
 
 QString FirstWastes::head(int rows, const Page &page)
 {
-    if (!OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(RecordsByWaste)))
+    return head(rows, page, Reads());
+}
+
+QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
+{
+    const QSet<QString> present = OpenedDatabase::present(QSqlDatabase::database());
+    if (!present.contains(QLatin1String(RecordsByWaste)) || !present.contains(QLatin1String(ManagementsByRecord)))
         return QString();
-    QSqlQuery all;
-    if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !all.next())
+    const qint64 allowed = budget(reads);
+    if (allowed <= 0)
         return QString();
-    const qint64 allowed = std::max(LeastBudget, all.value(0).toLongLong() / HeadShare);
 
     const int wanted = qBound(1, rows, HeadRows);
-    WasteWalk walk;
+    const qint64 passes = std::max(1, reads.passes);
+    WasteWalk walk(reads.corrections ? WasteWalk::Corrections::Merged : WasteWalk::Corrections::Left);
+    RecordCount count;
     FirstWastes wastes;
     wastes.m_first = true;
     qint64 read = 0;
-    // More wastes at each try, as many as the rows of the last one promise
-    // (twice as many after one of no rows): the page of the last try costs
-    // about as much as those of all the tries before it.
-    for (int take = wanted;;) {
-        QList<int> added;
+    // At first a waste for each row wanted, and an eighth more, where a
+    // waste gives one row at most; a few where it gives several, to learn
+    // how many. Then at each try as many as the rows of the last one promise
+    // (twice as many after one of no rows). A try takes the wastes whose
+    // records the budget still allows.
+    const int first = reads.rowsOfAWaste == Reads::RowsOfAWaste::One ? wanted + wanted / 8 : wanted / ProbeShare;
+    for (int take = std::max(1, first);;) {
+        bool spent = false;
         int waste = 0;
-        while (wastes.m_ids.size() + added.size() < take && walk.next(waste))
-            added.append(waste);
-        const bool last = wastes.m_ids.size() + added.size() < take;
-        const qint64 records = recordsOf(added);
-        if (records < 0)
+        while (wastes.m_ids.size() < take) {
+            if (!walk.next(waste)) {
+                if (walk.failed())
+                    return QString();
+                wastes.m_last = true;
+                break;
+            }
+            const qint64 records = count.of(waste);
+            if (records < 0)
+                return QString();
+            if (read + records * passes > allowed) {
+                spent = true;
+                break;
+            }
+            read += records * passes;
+            wastes.m_ids.append(waste);
+        }
+        if (wastes.m_ids.isEmpty())
             return QString();
-        read += records;
-        if (read > allowed)
-            return QString();
-        wastes.m_ids += added;
         QString markup;
         const int made = page(wastes, markup);
         if (made >= wanted)
             return markup;
-        if (last)
+        if (wastes.m_last || spent)
             return QString();
-        const qint64 promised = made > 0 ? (qint64(take) * wanted * 5 / 4 + made - 1) / made : 2 * qint64(take);
+        const qint64 taken = wastes.m_ids.size();
+        const qint64 promised = made > 0 ? (taken * wanted * 5 / 4 + made - 1) / made : 2 * taken;
         // Rows this sparse among the wastes pay no head: a page of them has
         // a few hundred rows at most, which its whole statement reads at
-        // less cost than the records of the wastes that hold them.
-        if (promised > SparseWastes * wanted)
+        // less cost than the records of the wastes that hold them. Nor do
+        // wastes whose records, as many again for each as so far, would
+        // pass the budget.
+        if (promised > SparseWastes * wanted || read + read * (promised - taken) / taken > allowed)
             return QString();
         take = int(std::max<qint64>(promised, take + 1));
     }

@@ -6,12 +6,11 @@
 
 #include <functional>
 
-// The wastes whose rows a table of sums per waste of the register's records
-// makes, in the order of their ids: every waste for the whole page, or the
-// register's first wastes for the page's head. A head reads the records of
-// its wastes alone, along the index of the records' waste, where the page
-// reads the whole period; a row sums the same records in the same order
-// either way.
+// The wastes whose rows a table of sums per waste makes, in the order of
+// their ids: every waste for the whole page, or the register's first
+// wastes for the page's head. A head reads the records of its wastes alone,
+// along the index of the records' waste, where the page reads the whole
+// period; a row sums the same records in the same order either way.
 class FirstWastes
 {
 public:
@@ -20,35 +19,82 @@ public:
 
     // Whether these are only the register's first wastes (a head's).
     bool first() const { return m_first; }
-    // " AND <column> IN(…)" for first wastes, to follow a statement's other
-    // conditions; nothing for every waste.
+    // Whether the rows of these wastes are all the page's rows: for every
+    // waste, or for first wastes that are all the register has. Only then
+    // are the rows of a table's later parts, or of a later table, those
+    // that the page shows after the first part's; a head of fewer wastes
+    // need not read them.
+    bool whole() const { return !m_first || m_last; }
+
+    // " AND <column> IN(…)" for first wastes, to follow a statement's
+    // other conditions; nothing for every waste.
     QString condition(const QString &column) const;
+    // The select, whose conditions end its text, of the rows of these
+    // wastes and of no waste (which a page that has them lists first, so
+    // that every head has them too): for first wastes with the condition
+    // on the column, and again for the rows of no waste, each found along
+    // the index of waste; as it is for every waste.
+    QString withNone(const QString &select, const QString &column) const;
     // A column compared in a statement's conditions that the page may look
     // up in an index (a date, a type); for first wastes written so that no
     // index is looked up for it, their records being found by their waste.
     QString term(const QString &column) const;
+    // The join of a record's managements to the records, "p" and "g": for
+    // first wastes their records come first, found by their waste, and then
+    // the managements of each, whatever index of the managements the
+    // statement's other conditions could look up.
+    QString managementsJoin() const;
     // "NOT INDEXED " after the table whose period the page reads, where
     // that period holds most of the register: read in the order the rows
     // are stored rather than fetched all over the file along an index.
     // Nothing for first wastes, which are read along the index of waste.
     QString scan(const QDate &from, const QDate &to) const;
 
-    // Writes the page of the wastes, or its start, and returns its rows.
+    // Writes the page of the wastes, or its start, and returns how many of
+    // its rows the page of every waste shows first: of its first table's
+    // first part, and of the rest only where the wastes are whole().
     using Page = std::function<int(const FirstWastes &wastes, QString &markup)>;
 
     // The rows a head holds at least: past the first sheet of a table of
     // one-line rows, landscape or portrait.
     static constexpr int HeadRows = 64;
 
+    // How a page reads the register.
+    struct Reads
+    {
+        // How many times a head's statements read each record of its
+        // wastes.
+        int passes = 1;
+        // Whether the stock's corrections have rows of their wastes too.
+        bool corrections = false;
+        // How many rows a waste gives: one at most, or one for each
+        // process or kind.
+        enum class RowsOfAWaste { One, Several };
+        RowsOfAWaste rowsOfAWaste = RowsOfAWaste::One;
+        // The kinds of managements and the operations of records whose
+        // rows the page reads along an index of theirs rather than the
+        // whole period: a head then reads no more records, times its
+        // passes, than kindPercent in a hundred of the page's rows of those
+        // kinds, which depends on how often and at what cost the page reads
+        // each. None for a page that reads the period's records.
+        QList<int> managementTypes;
+        QList<int> recordTypes;
+        int kindPercent = 100;
+    };
+
     // The head of such a page: the page of ever more first wastes, until it
-    // holds at least `rows` rows (at most HeadRows). Empty where those
-    // wastes hold more records than a part of the whole register, where the
+    // holds at least `rows` rows (at most HeadRows). Empty where the head
+    // would read more records than a part of the register (or of the
+    // page's rows of its kinds), also by the rows so far promise, where the
     // rows are too sparse among the wastes to pay (more than four wastes to
     // a row), where all the register's wastes give fewer rows, and on a file
-    // without the index of the records' waste.
+    // without the index of the records' waste or of the managements' record.
+    static QString head(int rows, const Page &page, const Reads &reads);
+    // The same for a page that reads the period's records once.
     static QString head(int rows, const Page &page);
 
 private:
     QList<int> m_ids;
     bool m_first = false;
+    bool m_last = false;
 };

@@ -1,6 +1,5 @@
 #include "RecoveryTablePieces.h"
 
-#include "FirstWastes.h"
 #include "annualsummary/SummaryMarkup.h"
 #include "wastecards/CatalogueRecords.h"
 
@@ -50,44 +49,55 @@ QString RecoveryTablePieces::recordMassSql(const QString &types, const QDate &fr
                          QStringLiteral("originWeight, dryWeightA"), types, from, to, condition, wastes);
 }
 
-QString RecoveryTablePieces::methodSumTemplate(const QString &condition, bool holder)
+QString RecoveryTablePieces::methodSumTemplate(const QString &condition, bool holder, const FirstWastes &wastes)
 {
     return QStringLiteral(
-                   "SELECT r.code as wasteCode, r.id as waste_id, r.name as wasteName, m.name as name, "
-                   "sum(g.weight) AS weightA, sum(g.dryWeight) AS weightB, "
-                   "sum(g.recoverySomeNumber) as number FROM industrial_wastes p "
-                   "INNER JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id "
-                   "INNER JOIN wastes r ON r.id=p.waste_id ")
+                   "SELECT wasteCode, waste_id, wasteName, name, sum(weight) AS weightA, sum(dryWeight) AS weightB, "
+                   "sum(number) AS number FROM ("
+                   "SELECT r.code AS wasteCode, r.id AS waste_id, r.name AS wasteName, m.id AS method, "
+                   "m.name AS name, g.weight AS weight, g.dryWeight AS dryWeight, g.recoverySomeNumber AS number "
+                   "FROM industrial_wastes p ")
+            + wastes.managementsJoin() + QStringLiteral("INNER JOIN wastes r ON r.id=p.waste_id ")
             + (holder ? QStringLiteral("INNER JOIN owners pd ON g.ownerB_id=pd.id ") : QString())
             + QStringLiteral("LEFT OUTER JOIN neutralization_methods m ON m.id=g.neutralizationMethod_id "
                              "WHERE ifnull(p.template,0)=0 AND g.recoveryCheckB=%5 AND ")
-            + condition
-            + QStringLiteral(" and g.date between date('%3') and date('%4') AND ")
+            + condition + QStringLiteral(" AND ") + wastes.term(QStringLiteral("g.date"))
+            + QStringLiteral(" BETWEEN date('%3') AND date('%4') AND ")
             + (holder ? QStringLiteral("%6") : QStringLiteral("g.ownerB_id=0"))
-            + QStringLiteral(" GROUP BY r.id, m.id HAVING count(*)>0");
+            + wastes.condition(QStringLiteral("p.waste_id"))
+            + QStringLiteral(" ORDER BY r.id, m.id, g.id) GROUP BY waste_id, method");
 }
 
-QString RecoveryTablePieces::methodSumSql(const QString &holderTemplate,
-                                          const QString &noHolderTemplate, int type, int second,
-                                          const QDate &from, const QDate &to, bool outside)
+QString RecoveryTablePieces::methodSumSql(const QString &condition, int type, int second, const QDate &from,
+                                          const QDate &to, bool outside, const FirstWastes &wastes)
 {
     const QString start = from.toString(Qt::ISODate);
     const QString end = to.toString(Qt::ISODate);
     const int flag = outside ? 1 : 0;
-    const QString holderPart = Document::filledIn(holderTemplate, type, second, start, end, flag,
-                                                  QStringLiteral("(pd.company = 0 or pd.company is null)"));
-    const QString noHolderPart = Document::filledIn(noHolderTemplate, type, second, start, end, flag);
+    const QString holderPart = Document::filledIn(methodSumTemplate(condition, true, wastes), type, second, start,
+                                                  end, flag, QStringLiteral("(pd.company = 0 or pd.company is null)"));
+    // A head of the first wastes ends with the rows of the holder part: the
+    // page lists the other part's after those of every waste.
+    if (!wastes.whole())
+        return holderPart;
+    const QString noHolderPart
+            = Document::filledIn(methodSumTemplate(condition, false, wastes), type, second, start, end, flag);
     // Both parts are whole statements already: joined as they are, so that
     // no text of one is taken for a marker of the other.
-    return QStringLiteral("SELECT * FROM (") + holderPart + QStringLiteral(" UNION ALL ")
-            + noHolderPart + QLatin1Char(')');
+    return QStringLiteral("SELECT * FROM (") + holderPart + QStringLiteral(" UNION ALL ") + noHolderPart
+            + QLatin1Char(')');
 }
 
-QString RecoveryTablePieces::methodSumSql(const QString &condition, int type, int second,
-                                          const QDate &from, const QDate &to, bool outside)
+FirstWastes::Reads RecoveryTablePieces::methodReads(const QList<int> &managementTypes)
 {
-    return methodSumSql(methodSumTemplate(condition, true), methodSumTemplate(condition, false),
-                        type, second, from, to, outside);
+    FirstWastes::Reads reads;
+    reads.rowsOfAWaste = FirstWastes::Reads::RowsOfAWaste::Several;
+    reads.managementTypes = managementTypes;
+    // The page reads a management, its record and its holder and adds it
+    // up, about what a head pays for a record and its managements: a head
+    // reads a quarter of that.
+    reads.kindPercent = 25;
+    return reads;
 }
 
 RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QString &statement,

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
+#include "FirstWastes.h"
 
-class FirstWastes;
+#include <functional>
 
 // The statement and table pieces that the summaries of waste by code and
 // process share: the sums per waste and process over managements for a
@@ -46,20 +46,25 @@ public:
 
     // The template of one part of the statement: code, id, name of the waste,
     // process, sums of mass (weightA), dry mass (weightB) and ordinal number
-    // (number) per waste and process, over the managements of ordinary
-    // register records that meet the condition, with the recovery flag %5,
+    // (number) per waste and process, in the order of the wastes' and
+    // processes' ids, over the managements of ordinary register records of
+    // the wastes given that meet the condition, with the recovery flag %5,
     // dated from %3 to %4. With the holder, the receiving holder must meet
-    // %6; without, the management names no receiving holder.
-    static QString methodSumTemplate(const QString &condition, bool holder);
-    // The two templates filled (%1 the type, %2 the second value, the dates,
-    // %5 the flag as 0 or 1, %6 a holder that is no company) and joined with
-    // UNION ALL, the holder part first.
-    static QString methodSumSql(const QString &holderTemplate, const QString &noHolderTemplate,
-                                int type, int second, const QDate &from, const QDate &to,
-                                bool outside);
-    // The same for the two templates of one condition.
+    // %6; without, the management names no receiving holder. A waste's
+    // masses are added up in the order of the managements' entry, however
+    // they are read.
+    static QString methodSumTemplate(const QString &condition, bool holder, const FirstWastes &wastes);
+    // The two templates of the condition filled (%1 the type, %2 the second
+    // value, the dates, %5 the flag as 0 or 1, %6 a holder that is no
+    // company) and joined with UNION ALL, the holder part first; for first
+    // wastes that are not all the register's, the holder part alone.
     static QString methodSumSql(const QString &condition, int type, int second, const QDate &from,
-                                const QDate &to, bool outside);
+                                const QDate &to, bool outside, const FirstWastes &wastes = FirstWastes());
+    // How a page of such statements reads the register: along the index of
+    // the managements' kind, of the types given, where a head reads each
+    // record of its wastes once (the holder part of its first statement);
+    // a waste has a row for each process.
+    static FirstWastes::Reads methodReads(const QList<int> &managementTypes);
 
     // The rows of a table of masses per waste (SummaryMarkup::wasteMassRow)
     // and what they add up to as they print (PrintedSum).

@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 
+#include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
 #include "transfercards/Consignments.h"
 #include "annualsummary/SummaryMarkup.h"
@@ -19,17 +20,28 @@ QString TransferredWasteSummary::closing() const
 }
 
 QString TransferredWasteSummary::transferredWasteQuery(int mark, const QDate &from,
-                                                       const QDate &to)
+                                                       const QDate &to, const FirstWastes &wastes)
 {
     // The first alternative names the mark itself, the second takes it as a
     // value: both select the transfers with that mark.
     const QString condition = QStringLiteral("(g.industrialWasteManagementType_id=%1 and g.extraC=")
             + QString::number(mark)
             + QStringLiteral(" or (g.industrialWasteManagementType_id=1 and g.extraC=%2 ))");
-    return RecoveryTablePieces::methodSumSql(condition, 1, mark, from, to, false);
+    return RecoveryTablePieces::methodSumSql(condition, 1, mark, from, to, false, wastes);
 }
 
-Document::PageList TransferredWasteSummary::prepare(const Values &values)
+FirstWastes::Reads TransferredWasteSummary::reads() const
+{
+    // The transfers.
+    return RecoveryTablePieces::methodReads({1});
+}
+
+bool TransferredWasteSummary::pageWithoutRows() const
+{
+    return true;
+}
+
+int TransferredWasteSummary::page(const Values &values, const FirstWastes &wastes, QString &markup) const
 {
     // The period of the quick choices, then the previous calendar year
     // where a date is still invalid.
@@ -38,10 +50,10 @@ Document::PageList TransferredWasteSummary::prepare(const Values &values)
     Consignments::period(values, from, to);
     dateLastYear(from, to);
 
-    QString markup = heading() + SummaryMarkup::periodLine(from, to) + QStringLiteral("<h2></h2>")
+    markup = heading() + SummaryMarkup::periodLine(from, to) + QStringLiteral("<h2></h2>")
             + TableMarkup::tableOpen() + SummaryMarkup::wasteHeadRows(50);
     const QList<RecoveryTablePieces::MethodSum> sums
-            = RecoveryTablePieces::methodSums(transferredWasteQuery(mark(), from, to), to.year());
+            = RecoveryTablePieces::methodSums(transferredWasteQuery(mark(), from, to, wastes), to.year());
     int number = 1;
     // The process is not shown: a waste handed over under two processes
     // stands on two rows.
@@ -50,9 +62,13 @@ Document::PageList TransferredWasteSummary::prepare(const Values &values)
                                               quantityText(row.dryMass, true));
         ++number;
     }
+    if (wastes.first()) {
+        markup += TableMarkup::tableClose();
+        return int(sums.size());
+    }
     markup += RecoveryTablePieces::totalRowWithoutProcess(
                       quantityText(RecoveryTablePieces::massTotal(sums), true),
                       quantityText(RecoveryTablePieces::dryMassTotal(sums), true))
             + TableMarkup::tableClose() + closing();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    return int(sums.size());
 }

@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
@@ -60,23 +61,29 @@ QString WasteRecycled::recoveryProcessTableHead7(const QString &caption)
 }
 
 QString WasteRecycled::recycledWasteQuery(int type, int second, const QDate &from,
-                                          const QDate &to, bool outside)
+                                          const QDate &to, bool outside, const FirstWastes &wastes)
 {
     return RecoveryTablePieces::methodSumSql(
             QStringLiteral("(g.industrialWasteManagementType_id=%1 or "
                            "(g.industrialWasteManagementType_id=1 and g.extraC=%2) or "
                            "(g.industrialWasteManagementType_id=7 and g.neutralizationMethod_id=%2))"),
-            type, second, from, to, outside);
+            type, second, from, to, outside, wastes);
 }
 
-Document::PageList WasteRecycled::prepare(const Values &values)
+FirstWastes::Reads WasteRecycled::reads() const
+{
+    // Its first table: recovery, a transfer for it, or a process of the kind R.
+    return RecoveryTablePieces::methodReads({1, 4, 7});
+}
+
+int WasteRecycled::page(const Values &values, const FirstWastes &wastes, QString &markup) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
-    const bool sum = values.value(ParameterKeys::Sum).toBool();
+    const bool sum = values.value(ParameterKeys::Sum).toBool() && !wastes.first();
     dateLastYear(from, to);
 
-    QString markup = recycledWasteHeading(from, to);
+    markup = recycledWasteHeading(from, to);
     int rows = 0;
     for (const auto &table : Tables) {
         const QString caption = QString::fromUtf8(table.caption);
@@ -84,7 +91,7 @@ Document::PageList WasteRecycled::prepare(const Values &values)
                 ? RecoveryTablePieces::recoveryProcessTableHead(caption)
                 : recoveryProcessTableHead7(caption);
         const QList<RecoveryTablePieces::MethodSum> sums = RecoveryTablePieces::methodSums(
-                recycledWasteQuery(table.type, table.second, from, to, table.outside), to.year());
+                recycledWasteQuery(table.type, table.second, from, to, table.outside, wastes), to.year());
         std::function<QVariant(const RecoveryTablePieces::MethodSum &)> seventh;
         if (table.seventh == Seventh::Number)
             seventh = [](const RecoveryTablePieces::MethodSum &row) { return row.number; };
@@ -93,8 +100,9 @@ Document::PageList WasteRecycled::prepare(const Values &values)
         markup += RecoveryTablePieces::methodRows(sums, sum, seventh);
         markup += TableMarkup::tableClose();
         rows += int(sums.size());
+        // The page's next table follows the rows of every waste.
+        if (!wastes.whole())
+            break;
     }
-    if (rows == 0)
-        return PageList();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    return rows;
 }

@@ -1,24 +1,27 @@
 #pragma once
 
-#include "Document.h"
+#include "WasteSumsDocument.h"
 
 // Section 5 of the annual summary for the voivodeship marshal: the wastes
 // subjected to recovery in a period by waste and process, in installations
 // (table A), outside them with the ordinal number of the process (table B),
 // and handed to natural persons for their own needs (table C).
-class WasteRecycled : public Document
+class WasteRecycled : public WasteSumsDocument
 {
 public:
     QString name() const override;
     int formGroups() const override;
-    PageList prepare(const Values &values) override;
 
     // The section heading and the line of the period.
     static QString recycledWasteHeading(const QDate &from, const QDate &to);
     // The caption and the opening of a seven-column table whose process
     // column holds the code "R" and its ordinal number.
     static QString recoveryProcessTableHead7(const QString &caption);
-    // The statement of one table.
+    // The statement of one table, of the wastes given.
     static QString recycledWasteQuery(int type, int second, const QDate &from, const QDate &to,
-                                      bool outside);
+                                      bool outside, const FirstWastes &wastes);
+
+private:
+    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    FirstWastes::Reads reads() const override;
 };

@@ -3,7 +3,7 @@
 Document::PageList WasteSumsDocument::prepare(const Values &values)
 {
     QString markup;
-    if (page(values, FirstWastes(), markup) == 0)
+    if (page(values, FirstWastes(), markup) == 0 && !pageWithoutRows())
         return PageList();
     return {Page(QStringLiteral("Dokument"), markup)};
 }
@@ -11,5 +11,15 @@ Document::PageList WasteSumsDocument::prepare(const Values &values)
 QString WasteSumsDocument::headPage(const Values &values, int rows)
 {
     return FirstWastes::head(
-            rows, [&](const FirstWastes &wastes, QString &markup) { return page(values, wastes, markup); });
+            rows, [&](const FirstWastes &wastes, QString &markup) { return page(values, wastes, markup); }, reads());
+}
+
+FirstWastes::Reads WasteSumsDocument::reads() const
+{
+    return FirstWastes::Reads();
+}
+
+bool WasteSumsDocument::pageWithoutRows() const
+{
+    return false;
 }

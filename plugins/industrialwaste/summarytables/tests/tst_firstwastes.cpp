@@ -1,8 +1,18 @@
 #include "annualsummary/CreatedWaste.h"
+#include "annualsummary/NeutralizedWaste.h"
+#include "recoverylists/StoredWasteReport.h"
+#include "recoverylists/Warehouse.h"
+#include "storagebalance/Balance.h"
 #include "storagebalance/CreatedWasteOutsideStat.h"
 #include "storagebalance/CreatedWasteStat.h"
+#include "summarytables/CollectiveTransferSummary.h"
 #include "summarytables/TakedWaste.h"
 #include "summarytables/WasteCollect.h"
+#include "summarytables/WasteFiz.h"
+#include "summarytables/WasteOtherRecoveryStat.h"
+#include "summarytables/WasteRecycled.h"
+#include "summarytables/WasteRecycledStat.h"
+#include "summarytables/WasteReuseStat.h"
 
 #include "BenchDatabase.h"
 #include "BenchRegisters.h"
@@ -27,8 +37,9 @@ namespace {
 
 // A register whose documents of sums per waste run past their first sheet:
 // many wastes, each summing records of many days, entered in any order. It
-// is small enough for a head to read any part of it.
-const int Records = 4000;
+// is large enough for a head to read only a part of it, as its budget of
+// the records, or of the page's rows of its kinds, allows.
+const int Records = 40000;
 
 BenchShape manyWastes()
 {
@@ -55,17 +66,37 @@ Make make()
     return [] { return new T; };
 }
 
-// Every document whose table lists sums per waste of the register's
-// records in the order of the wastes' ids and makes its head from the
-// records of its first wastes.
-const QList<QPair<const char *, Make>> &documents()
+struct Entry
 {
-    static const QList<QPair<const char *, Make>> all = {
+    const char *first;
+    Make second;
+    // Whether the year's rows on this register pay a head: not those of a
+    // process few records have, a few hundred among the 800 wastes, which
+    // the page reads at less cost than the records of the wastes holding
+    // the first sheet's rows.
+    bool headOnTheYear = true;
+};
+
+// Every document whose table lists sums per waste in the order of the
+// wastes' ids and makes its head from the records of its first wastes.
+const QList<Entry> &documents()
+{
+    static const QList<Entry> all = {
             {"Dział 2", make<CreatedWaste>()},
             {"Dział 3", make<TakedWaste>()},
             {"Dział 4", make<WasteCollect>()},
+            {"Dział 5", make<WasteRecycled>()},
+            {"Dział 6", make<NeutralizedWaste>()},
             {"wytworzone w instalacji", make<CreatedWasteStat>()},
             {"wytworzone poza instalacją", make<CreatedWasteOutsideStat>()},
+            {"inne niż recykling", make<WasteOtherRecoveryStat>()},
+            {"recykling", make<WasteRecycledStat>()},
+            {"ponowne użycie", make<WasteReuseStat>(), false},
+            {"osobom fizycznym", make<WasteFiz>(), false},
+            {"zestawienie zbiorcze", make<CollectiveTransferSummary>()},
+            {"Stan magazynu", make<Warehouse>()},
+            {"Informacja o odpadach magazynowanych", make<StoredWasteReport>()},
+            {"Bilans", make<Balance>()},
     };
     return all;
 }
@@ -137,9 +168,11 @@ private slots:
                 // The first waste gives no row: its records are templates.
                 {"first waste of templates", BenchDatabase::year(),
                  QStringLiteral("UPDATE industrial_wastes SET template=1 WHERE waste_id=%1").arg(firstWaste), true},
-                // Records of no waste, and of a waste no longer catalogued.
+                // Records and movements of no waste, which a stock list
+                // shows first, and of a waste no longer catalogued.
                 {"records of no waste", BenchDatabase::year(),
                  QStringLiteral("UPDATE industrial_wastes SET waste_id=NULL WHERE id % 97 = 0; "
+                                "UPDATE corrections SET waste_id=NULL WHERE id % 5 = 0; "
                                 "DELETE FROM wastes WHERE id=%1").arg(firstWaste), true},
         };
         for (int document = 0; document < documents().size(); ++document) {
@@ -165,8 +198,12 @@ private slots:
         const QString head = made->headPage(values, DocumentWork::DocumentHeadRows);
         const QString whole = made->entries(values).markup(0);
         // A quarter may hold too few rows among the first wastes' records
-        // for a head to pay; every year of this register has one.
+        // for a head to pay; the year has one.
         if (head.isEmpty() && values.value(QStringLiteral("dateFrom")).toDate().month() != 1) {
+            QVERIFY(QSqlDatabase::database().rollback());
+            return;
+        }
+        if (head.isEmpty() && !documents().at(document).headOnTheYear) {
             QVERIFY(QSqlDatabase::database().rollback());
             return;
         }
@@ -177,9 +214,10 @@ private slots:
         QVERIFY(QSqlDatabase::database().rollback());
     }
 
-    // The head of the year reads a part of what its page reads, whichever
-    // index the page's conditions could look up, and none where the
-    // file lacks the index of the records' waste (a file opened read-only).
+    // The head of the year, or the try at one, reads a part of what its
+    // page reads, whichever index the page's conditions could look up; and
+    // there is none where the file lacks the index of the records' waste or
+    // of the managements' record (a file opened read-only).
     void headReadsAPartOfThePage_data()
     {
         QTest::addColumn<int>("document");
@@ -197,11 +235,14 @@ private slots:
         const qint64 head = DocumentHead::steps(*made, values);
         const qint64 page = DocumentHead::pageSteps(*made, values);
         QVERIFY2(head > 0 && 2 * head < page, qPrintable(QStringLiteral("head %1 steps, page %2").arg(head).arg(page)));
-
-        QVERIFY(QSqlQuery().exec(QStringLiteral("DROP INDEX i__industrial_wastes__waste_id")));
-        QCOMPARE(made->headPage(values, DocumentWork::DocumentHeadRows), QString());
-        QVERIFY(!made->entries(values).isEmpty());
         QVERIFY(QSqlDatabase::database().rollback());
+
+        for (const char *index : {"i__industrial_wastes__waste_id", "i__industrial_waste_managements__industrialWaste_id"}) {
+            QVERIFY(openChanged(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index))));
+            QCOMPARE(made->headPage(values, DocumentWork::DocumentHeadRows), QString());
+            QVERIFY(!made->entries(values).isEmpty());
+            QVERIFY(QSqlDatabase::database().rollback());
+        }
     }
 
 private:

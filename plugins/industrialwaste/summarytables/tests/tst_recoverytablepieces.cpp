@@ -1,5 +1,6 @@
 #include "annualsummary/SummaryMarkup.h"
 #include "frame/SourceText.h"
+#include "summarytables/FirstWastes.h"
 #include "summarytables/RecoveryTablePieces.h"
 #include "summarytables/TransferredWasteSummary.h"
 
@@ -14,25 +15,18 @@ class tst_RecoveryTablePieces : public QObject
 private slots:
     void methodSumStatement()
     {
-        const QString select = text(
-                "SELECT r.code as wasteCode, r.id as waste_id, r.name as wasteName, m.name as name, "
-                "sum(g.weight) AS weightA, sum(g.dryWeight) AS weightB, "
-                "sum(g.recoverySomeNumber) as number FROM industrial_wastes p "
-                "INNER JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id "
-                "INNER JOIN wastes r ON r.id=p.waste_id ");
-        const QString where = text(
-                "LEFT OUTER JOIN neutralization_methods m ON m.id=g.neutralizationMethod_id "
-                "WHERE ifnull(p.template,0)=0 AND g.recoveryCheckB=0 AND "
-                "(g.industrialWasteManagementType_id=1 and g.extraC=1 or "
-                "(g.industrialWasteManagementType_id=1 and g.extraC=1 )) "
-                "and g.date between date('2024-01-01') and date('2024-12-31') AND ");
-        const QString group = text(" GROUP BY r.id, m.id HAVING count(*)>0");
-        QCOMPARE(TransferredWasteSummary::transferredWasteQuery(1, QDate(2024, 1, 1),
-                                                                QDate(2024, 12, 31)),
-                 text("SELECT * FROM (") + select + text("INNER JOIN owners pd ON g.ownerB_id=pd.id ")
-                         + where + text("(pd.company = 0 or pd.company is null)") + group
-                         + text(" UNION ALL ") + select + where + text("g.ownerB_id=0") + group
-                         + text(")"));
+        // The holder part first, then the part without a receiving holder,
+        // each with the mark as the type and as a value, and the period.
+        const QString transferred
+                = TransferredWasteSummary::transferredWasteQuery(1, QDate(2024, 1, 1), QDate(2024, 12, 31), FirstWastes());
+        const QString condition = text("g.recoveryCheckB=0 AND (g.industrialWasteManagementType_id=1 and g.extraC=1 or "
+                                       "(g.industrialWasteManagementType_id=1 and g.extraC=1 ))");
+        QCOMPARE(transferred.count(condition), 2);
+        QCOMPARE(transferred.count(text("BETWEEN date('2024-01-01') AND date('2024-12-31')")), 2);
+        const qsizetype holder = transferred.indexOf(text("AND (pd.company = 0 or pd.company is null)"));
+        const qsizetype without = transferred.indexOf(text("AND g.ownerB_id=0"));
+        QVERIFY(holder > 0 && without > holder);
+        QVERIFY(transferred.indexOf(text(" UNION ALL ")) > holder);
         // The flag outside installations, and the second value standing twice.
         const QString outside = RecoveryTablePieces::methodSumSql(
                 text("(g.industrialWasteManagementType_id=%1 or g.neutralizationMethod_id=%2 or "
@@ -41,7 +35,7 @@ private slots:
         QCOMPARE(outside.count(text("g.recoveryCheckB=1 AND (g.industrialWasteManagementType_id=4 or "
                                     "g.neutralizationMethod_id=13 or g.extraC=13)")),
                  2);
-        QCOMPARE(outside.count(text("between date('2023-03-01') and date('2023-03-31')")), 2);
+        QCOMPARE(outside.count(text("BETWEEN date('2023-03-01') AND date('2023-03-31')")), 2);
     }
 
     // The rows of totals, each cell as it prints: the values escaped and
