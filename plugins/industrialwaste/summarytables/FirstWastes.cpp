@@ -173,6 +173,8 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
     RecordCount count;
     FirstWastes wastes;
     wastes.m_first = true;
+    const FirstWastes every;
+    bool last = false;
     qint64 read = 0;
     // At first a waste for each row wanted, and an eighth more, where a
     // waste gives one row at most; a few where it gives several, to learn
@@ -187,7 +189,7 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
             if (!walk.next(waste)) {
                 if (walk.failed())
                     return QString();
-                wastes.m_last = true;
+                last = true;
                 break;
             }
             const qint64 records = count.of(waste);
@@ -202,11 +204,13 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
         }
         if (wastes.m_ids.isEmpty())
             return QString();
+        // The register's wastes all: the head is the whole page, with its
+        // later tables and its totals.
         QString markup;
-        const int made = page(wastes, markup);
+        const int made = page(last ? every : wastes, markup);
         if (made >= wanted)
             return markup;
-        if (wastes.m_last || spent)
+        if (last || spent)
             return QString();
         const qint64 taken = wastes.m_ids.size();
         const qint64 promised = made > 0 ? (taken * wanted * 5 / 4 + made - 1) / made : 2 * taken;

@@ -20,11 +20,10 @@ public:
     // Whether these are only the register's first wastes (a head's).
     bool first() const { return m_first; }
     // Whether the rows of these wastes are all the page's rows: for every
-    // waste, or for first wastes that are all the register has. Only then
-    // are the rows of a table's later parts, or of a later table, those
-    // that the page shows after the first part's; a head of fewer wastes
-    // need not read them.
-    bool whole() const { return !m_first || m_last; }
+    // waste. Only then are the rows of a table's later parts, or of a later
+    // table, those that the page shows after the first part's; a head of
+    // the first wastes need not read them.
+    bool whole() const { return !m_first; }
 
     // " AND <column> IN(…)" for first wastes, to follow a statement's
     // other conditions; nothing for every waste.
@@ -96,5 +95,4 @@ public:
 private:
     QList<int> m_ids;
     bool m_first = false;
-    bool m_last = false;
 };

@@ -138,6 +138,7 @@ private slots:
         QTest::addColumn<Document::Values>("values");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("sameSheet");
+        QTest::addColumn<bool>("fewWastes");
 
         const QString firstWaste = QStringLiteral("(SELECT MIN(waste_id) FROM industrial_wastes)");
         const QString masses = QString::fromLatin1(OrderedMasses);
@@ -151,6 +152,8 @@ private slots:
             // the rows after the head decide too; the head's sums are
             // still the page's.
             bool sameSheet;
+            // Whether the change leaves a few wastes alone.
+            bool fewWastes = false;
         } cases[] = {
                 {"the year", BenchDatabase::year(), QString(), true},
                 // A short period is read along the index of type, commune
@@ -174,11 +177,20 @@ private slots:
                  QStringLiteral("UPDATE industrial_wastes SET waste_id=NULL WHERE id % 97 = 0; "
                                 "UPDATE corrections SET waste_id=NULL WHERE id % 5 = 0; "
                                 "DELETE FROM wastes WHERE id=%1").arg(firstWaste), true},
+                // Records of a few wastes, which a head reads all of, and
+                // the first tables' processes mostly outside installations:
+                // their sums and the next tables stand on the first sheet.
+                {"a few wastes, short first tables", BenchDatabase::year({{QStringLiteral("sum"), true}}),
+                 QStringLiteral("DELETE FROM industrial_wastes WHERE waste_id>%1+40; "
+                                "DELETE FROM corrections WHERE waste_id>%1+40; "
+                                "UPDATE industrial_waste_managements SET recoveryCheckB=1 WHERE id % 8 <> 0")
+                         .arg(firstWaste),
+                 true, true},
         };
         for (int document = 0; document < documents().size(); ++document) {
             for (const auto &each : cases) {
                 QTest::addRow("%s: %s", documents().at(document).first, each.name)
-                        << document << each.values << each.change << each.sameSheet;
+                        << document << each.values << each.change << each.sameSheet << each.fewWastes;
             }
         }
     }
@@ -192,14 +204,16 @@ private slots:
         QFETCH(Document::Values, values);
         QFETCH(QString, change);
         QFETCH(bool, sameSheet);
+        QFETCH(bool, fewWastes);
         QVERIFY(openChanged(change));
         const FixedToday today(BenchDatabase::today());
         const std::unique_ptr<Document> made(documents().at(document).second());
         const QString head = made->headPage(values, DocumentWork::DocumentHeadRows);
         const QString whole = made->entries(values).markup(0);
         // A quarter may hold too few rows among the first wastes' records
-        // for a head to pay; the year has one.
-        if (head.isEmpty() && values.value(QStringLiteral("dateFrom")).toDate().month() != 1) {
+        // for a head to pay, and a few wastes fewer rows than a head holds;
+        // the year of the register has one.
+        if (head.isEmpty() && (values.value(QStringLiteral("dateFrom")).toDate().month() != 1 || fewWastes)) {
             QVERIFY(QSqlDatabase::database().rollback());
             return;
         }
