@@ -175,12 +175,16 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
     wastes.m_first = true;
     const FirstWastes every;
     bool last = false;
+    // The records (times the passes) of the wastes taken, which the next
+    // try reads, and those that the tries so far have read: each reads
+    // every waste taken again.
     qint64 read = 0;
+    qint64 tried = 0;
     // At first a waste for each row wanted, and an eighth more, where a
     // waste gives one row at most; a few where it gives several, to learn
     // how many. Then at each try as many as the rows of the last one promise
     // (twice as many after one of no rows). A try takes the wastes whose
-    // records the budget still allows.
+    // records the budget still allows, after the tries before it.
     const int first = reads.rowsOfAWaste == Reads::RowsOfAWaste::One ? wanted + wanted / 8 : wanted / ProbeShare;
     for (int take = std::max(1, first);;) {
         bool spent = false;
@@ -195,7 +199,7 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
             const qint64 records = count.of(waste);
             if (records < 0)
                 return QString();
-            if (read + records * passes > allowed) {
+            if (tried + read + records * passes > allowed) {
                 spent = true;
                 break;
             }
@@ -210,16 +214,17 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
         const int made = page(last ? every : wastes, markup);
         if (made >= wanted)
             return markup;
+        tried += read;
         if (last || spent)
             return QString();
         const qint64 taken = wastes.m_ids.size();
         const qint64 promised = made > 0 ? (taken * wanted * 5 / 4 + made - 1) / made : 2 * taken;
         // Rows this sparse among the wastes pay no head: a page of them has
         // a few hundred rows at most, which its whole statement reads at
-        // less cost than the records of the wastes that hold them. Nor do
-        // wastes whose records, as many again for each as so far, would
-        // pass the budget.
-        if (promised > SparseWastes * wanted || read + read * (promised - taken) / taken > allowed)
+        // less cost than the records of the wastes that hold them. Nor does
+        // a try of wastes whose records, as many for each as so far, would
+        // pass what the budget leaves.
+        if (promised > SparseWastes * wanted || tried + read * promised / taken > allowed)
             return QString();
         take = int(std::max<qint64>(promised, take + 1));
     }
