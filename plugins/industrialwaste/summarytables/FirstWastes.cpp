@@ -102,11 +102,12 @@ qint64 kindRows(const FirstWastes::Reads &reads)
 // The records, times the passes of its statements, that a head may read.
 qint64 budget(const FirstWastes::Reads &reads)
 {
-    QSqlQuery all;
-    if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !all.next())
-        return -1;
-    if (reads.managementTypes.isEmpty() && reads.recordTypes.isEmpty())
+    if (reads.managementTypes.isEmpty() && reads.recordTypes.isEmpty()) {
+        QSqlQuery all;
+        if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !all.next())
+            return -1;
         return std::max(LeastBudget, all.value(0).toLongLong() / HeadShare);
+    }
     // What the page pays for the rows of its kinds, rather than for the
     // register's records.
     const qint64 rows = kindRows(reads);
