@@ -8,16 +8,14 @@ QString StockMovements::perWaste(const QDate &day, const QString &columns, const
     const QString releases = QStringLiteral(
                                      "SELECT waste_id, storagepurposeid AS sid, NULL AS weightPlus, "
                                      "originWeight AS weightMinus, NULL AS weightPlusD, dryWeightA AS weightMinusD, "
-                                     "1 AS source, id FROM industrial_wastes WHERE ifnull(template,0)=0 AND %1=6 "
-                                     "AND %2<='%3'")
-                                     .arg(wastes.term(QStringLiteral("industrialWasteOperationType_id")),
-                                          wastes.term(QStringLiteral("originDate")), last);
+                                     "1 AS source, id FROM industrial_wastes %1WHERE ifnull(template,0)=0 "
+                                     "AND industrialWasteOperationType_id=6 AND originDate<='%2'")
+                                     .arg(wastes.byWaste(), last);
     const QString intakes = QStringLiteral(
                                     "SELECT p.waste_id, g.storagepurposeid, g.weight, NULL, g.dryWeight, NULL, 2, "
-                                    "g.id FROM industrial_wastes p %1WHERE ifnull(p.template,0)=0 AND %2<='%3' "
-                                    "AND %4=7")
-                                    .arg(wastes.managementsJoin(), wastes.term(QStringLiteral("g.date")), last,
-                                         wastes.term(QStringLiteral("g.industrialWasteManagementType_id")));
+                                    "g.id FROM industrial_wastes p %1%2WHERE ifnull(p.template,0)=0 AND g.date<='%3' "
+                                    "AND g.industrialWasteManagementType_id=7")
+                                    .arg(wastes.byWaste(), wastes.managementsJoin(), last);
     const QString corrections = QStringLiteral("SELECT waste_id, storagepurposeid, weightA, weightB, DweightA, "
                                                "DweightB, 3, id FROM corrections WHERE `date`<='%1'")
                                         .arg(last);

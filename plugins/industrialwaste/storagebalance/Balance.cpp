@@ -29,18 +29,15 @@ QString movements(const FirstWastes &wastes)
                                                "WHERE `date` %1");
     return QStringLiteral(
                    "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB, 1 AS source, g.id AS id, "
-                   "g.date AS day FROM industrial_wastes p %7"
+                   "g.date AS day FROM industrial_wastes p %2%3"
                    "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 "
-                   "AND %2=7 AND %3 %1%4 "
-                   "UNION ALL %8 "
-                   "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id, p.originDate FROM industrial_wastes p "
+                   "AND g.industrialWasteManagementType_id=7 AND g.date %1%4 "
+                   "UNION ALL %5 "
+                   "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id, p.originDate FROM industrial_wastes p %2"
                    "WHERE waste_id is not null AND ifnull(p.template,0)=0 "
-                   "AND %5=6 AND %6 %1%9 ORDER BY waste_id, source, id")
-            .arg(QStringLiteral("%1"), wastes.term(QStringLiteral("g.industrialWasteManagementType_id")),
-                 wastes.term(QStringLiteral("g.date")), wastes.condition(QStringLiteral("p.waste_id")),
-                 wastes.term(QStringLiteral("p.industrialWasteOperationType_id")),
-                 wastes.term(QStringLiteral("p.originDate")), wastes.managementsJoin(),
-                 wastes.withNone(corrections, QStringLiteral("waste_id")),
+                   "AND p.industrialWasteOperationType_id=6 AND p.originDate %1%6 ORDER BY waste_id, source, id")
+            .arg(QStringLiteral("%1"), wastes.byWaste(), wastes.managementsJoin(),
+                 wastes.condition(QStringLiteral("p.waste_id")), wastes.withNone(corrections, QStringLiteral("waste_id")),
                  wastes.condition(QStringLiteral("waste_id")));
 }
 

@@ -133,9 +133,9 @@ QString FirstWastes::withNone(const QString &select, const QString &column) cons
             + QStringLiteral(" AND %1 IS NULL").arg(column);
 }
 
-QString FirstWastes::term(const QString &column) const
+QString FirstWastes::byWaste() const
 {
-    return m_first ? QLatin1Char('+') + column : column;
+    return m_first ? QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(RecordsByWaste)) : QString();
 }
 
 QString FirstWastes::managementsJoin() const
@@ -151,7 +151,7 @@ QString FirstWastes::managementsJoin() const
 
 QString FirstWastes::scan(const QDate &from, const QDate &to) const
 {
-    return m_first ? QString() : Consignments::tableScan(from, to);
+    return m_first ? byWaste() : Consignments::tableScan(from, to);
 }
 
 QString FirstWastes::head(int rows, const Page &page)

@@ -34,19 +34,20 @@ public:
     // on the column, and again for the rows of no waste, each found along
     // the index of waste; as it is for every waste.
     QString withNone(const QString &select, const QString &column) const;
-    // A column compared in a statement's conditions that the page may look
-    // up in an index (a date, a type); for first wastes written so that no
-    // index is looked up for it, their records being found by their waste.
-    QString term(const QString &column) const;
+    // After the records' table: for first wastes "INDEXED BY" the index of
+    // the records' waste, so that their records are found by their waste
+    // whatever other index the statement's conditions (a type, a date)
+    // could look up; nothing for every waste.
+    QString byWaste() const;
     // The join of a record's managements to the records, "p" and "g": for
     // first wastes their records come first, found by their waste, and then
-    // the managements of each, whatever index of the managements the
-    // statement's other conditions could look up.
+    // the managements of each along the index of their record, whatever
+    // index of the managements the statement's conditions could look up.
     QString managementsJoin() const;
-    // "NOT INDEXED " after the table whose period the page reads, where
-    // that period holds most of the register: read in the order the rows
-    // are stored rather than fetched all over the file along an index.
-    // Nothing for first wastes, which are read along the index of waste.
+    // After the table whose period the page reads: "NOT INDEXED " where
+    // that period holds most of the register, read in the order the rows
+    // are stored rather than fetched all over the file along an index; for
+    // first wastes, byWaste().
     QString scan(const QDate &from, const QDate &to) const;
 
     // Writes the page of the wastes, or its start, and returns how many of

@@ -33,13 +33,11 @@ QString RecoveryTablePieces::recordSumsSql(const QString &aggregates, const QStr
                                            const FirstWastes &wastes)
 {
     return QStringLiteral("SELECT waste_id, %1 FROM (SELECT waste_id, %2 FROM industrial_wastes p %3"
-                          "WHERE ifnull(p.template,0)=0 AND waste_id IS NOT NULL AND %4 IN (%5) "
-                          "AND %6 BETWEEN date('%7') AND date('%8')%9%10 ORDER BY waste_id, id) "
+                          "WHERE ifnull(p.template,0)=0 AND waste_id IS NOT NULL AND industrialWasteOperationType_id "
+                          "IN (%4) AND originDate BETWEEN date('%5') AND date('%6')%7%8 ORDER BY waste_id, id) "
                           "GROUP BY waste_id")
-            .arg(aggregates, columns, wastes.scan(from, to), wastes.term(QStringLiteral("industrialWasteOperationType_id")),
-                 types, wastes.term(QStringLiteral("originDate")), from.toString(Qt::ISODate),
-                 to.toString(Qt::ISODate), condition)
-            .arg(wastes.condition(QStringLiteral("waste_id")));
+            .arg(aggregates, columns, wastes.scan(from, to), types, from.toString(Qt::ISODate),
+                 to.toString(Qt::ISODate), condition, wastes.condition(QStringLiteral("waste_id")));
 }
 
 QString RecoveryTablePieces::recordMassSql(const QString &types, const QDate &from, const QDate &to,
@@ -57,12 +55,11 @@ QString RecoveryTablePieces::methodSumTemplate(const QString &condition, bool ho
                    "SELECT r.code AS wasteCode, r.id AS waste_id, r.name AS wasteName, m.id AS method, "
                    "m.name AS name, g.weight AS weight, g.dryWeight AS dryWeight, g.recoverySomeNumber AS number "
                    "FROM industrial_wastes p ")
-            + wastes.managementsJoin() + QStringLiteral("INNER JOIN wastes r ON r.id=p.waste_id ")
+            + wastes.byWaste() + wastes.managementsJoin() + QStringLiteral("INNER JOIN wastes r ON r.id=p.waste_id ")
             + (holder ? QStringLiteral("INNER JOIN owners pd ON g.ownerB_id=pd.id ") : QString())
             + QStringLiteral("LEFT OUTER JOIN neutralization_methods m ON m.id=g.neutralizationMethod_id "
                              "WHERE ifnull(p.template,0)=0 AND g.recoveryCheckB=%5 AND ")
-            + condition + QStringLiteral(" AND ") + wastes.term(QStringLiteral("g.date"))
-            + QStringLiteral(" BETWEEN date('%3') AND date('%4') AND ")
+            + condition + QStringLiteral(" AND g.date BETWEEN date('%3') AND date('%4') AND ")
             + (holder ? QStringLiteral("%6") : QStringLiteral("g.ownerB_id=0"))
             + wastes.condition(QStringLiteral("p.waste_id"))
             + QStringLiteral(" ORDER BY r.id, m.id, g.id) GROUP BY waste_id, method");
