@@ -1,12 +1,14 @@
 # vestrano_add_test(<name> SOURCES <files...> [LIBS <targets...>] [SUPPORT <target>]
-#                   [TIMEOUT <seconds>])
+#                   [TIMEOUT <seconds>] [LARGE_FILES])
 #
 # Builds one QtTest executable and registers it with CTest. Every test runs
 # headless and in its own temporary settings and data directories (see
 # helper/tests/support/TestMain.h), with asserts on. SUPPORT names the test
 # support library when it is not the shared library's (the backup program's).
 # TIMEOUT gives a test that walks every page of a module more time than the
-# usual limit.
+# usual limit. LARGE_FILES marks a test that writes hundreds of megabytes of
+# registers or archives: no two such tests run at once, so that the suite's
+# disk use stays that of the largest, not of their sum.
 
 # The test sources' Q_OBJECT classes are moc'ed without include paths: moc
 # needs nothing from their headers, and reads one file instead of hundreds.
@@ -50,7 +52,7 @@ function(vestrano_add_test name)
     if(NOT VESTRANO_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "SUPPORT;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "LARGE_FILES" "SUPPORT;TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT ${VESTRANO_TEST_TIMEOUT})
     endif()
@@ -68,6 +70,9 @@ function(vestrano_add_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
         TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_LARGE_FILES)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vestrano_large_files)
+    endif()
     if(ARG_TIMEOUT GREATER VESTRANO_TEST_TIMEOUT)
         # A long test starts among the first, so that the suite does not
         # wait for it at its end.

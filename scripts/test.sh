@@ -8,4 +8,7 @@ cd "$(dirname "$0")/.."
 vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
 vestrano_preset tests
 cd build-tests
+# The suite writes registers of a few hundred megabytes (about a gigabyte at
+# its peak): a failure for a full disk is told by the room there was.
+df -h . "${TMPDIR:-/tmp}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

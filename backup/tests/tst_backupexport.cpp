@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -24,8 +25,9 @@ namespace {
 
 // Rows a writer's transaction adds; a committed state holds a multiple.
 constexpr int Batch = 50;
-// The rows the writer adds at most: about 100 MB.
-constexpr int MostRowsAdded = 100000;
+// The rows the writer adds at most: about 40 MB, twice the larger database
+// it starts from.
+constexpr int MostRowsAdded = 40000;
 
 // Runs a statement of a connection; false (and a warning) when it fails.
 bool run(QSqlQuery &query, const QString &statement)
@@ -291,6 +293,9 @@ private slots:
             QCOMPARE(archived.rows, archived.committed);
             QCOMPARE((archived.rows - rows) % Batch, 0);
             QVERIFY(archived.rows >= rows);
+            // Only the database written to stays: the suite runs beside other
+            // tests on one disk.
+            QVERIFY(QFile::remove(copy));
         }
         QVERIFY(!writer.failed());
         QVERIFY(writer.commits() > commitsBefore);
