@@ -25,6 +25,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWizard>
@@ -377,6 +378,9 @@ private slots:
         QVERIFY(installOneUser());
         TestDatabase::onFile(QStringLiteral("databases/user_1.db"), {statement});
         ShownWindows shown;
+        // The real box: its key and its place among the windows are tried.
+        Message::setResponder(Message::Responder());
+        const auto answeredAgain = qScopeGuard([] { MessageAnswers::failUnanswered(); });
         bool answered = false;
         QString told;
         DialogScript script({pressOk, [&answered, &told](QWidget *dialog) {

@@ -612,7 +612,7 @@ private slots:
             return QMessageBox::Yes;
         });
         child<QPushButton>(window, "importFile")->click();
-        Message::setResponder(Message::Responder());
+        MessageAnswers::failUnanswered();
         QCOMPARE(refused.size(), 2);
         QCOMPARE(refused.first(), QString::fromUtf8(Question));
         QVERIFY(refused.last().startsWith(QString::fromUtf8(Done)));

@@ -1,5 +1,9 @@
 #include "MessageAnswers.h"
 
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+
 MessageAnswers::MessageAnswers(QMessageBox::StandardButton fallback)
     : m_fallback(fallback)
 {
@@ -11,7 +15,21 @@ MessageAnswers::MessageAnswers(QMessageBox::StandardButton fallback)
 
 MessageAnswers::~MessageAnswers()
 {
-    Message::setResponder(Message::Responder());
+    failUnanswered();
+}
+
+void MessageAnswers::failUnanswered()
+{
+    Message::setResponder([](const Message::Request &request) {
+        const QByteArray told = "A message box no test answers: " + request.text.toUtf8();
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()
+                && QTest::currentTestFunction())
+            QTest::qFail(told.constData(), __FILE__, __LINE__);
+        else
+            qWarning("%s", told.constData());
+        return request.defaultButton != QMessageBox::NoButton ? request.defaultButton
+                                                               : QMessageBox::Cancel;
+    });
 }
 
 void MessageAnswers::enqueue(QMessageBox::StandardButton answer)

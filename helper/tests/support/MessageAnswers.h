@@ -11,7 +11,15 @@ class MessageAnswers
 {
 public:
     explicit MessageAnswers(QMessageBox::StandardButton fallback = QMessageBox::Ok);
+    // Leaves the message boxes to failUnanswered().
     ~MessageAnswers();
+
+    // A message box that no test answers fails the test function running and
+    // is taken as closed with its default button (else "Cancel"): offscreen,
+    // no one would ever close its window. Every test process starts so; a
+    // test that answers the real window itself sets the responder empty
+    // meanwhile.
+    static void failUnanswered();
 
     // The answer to give to the next request not yet answered.
     void enqueue(QMessageBox::StandardButton answer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageAnswers.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -7,13 +8,15 @@
 
 // The main function of every test: a QApplication in a private temporary
 // environment with the program's identity and the Polish locale; what other
-// threads log goes beside the test library's log, not through it.
+// threads log goes beside the test library's log, not through it; a message
+// box no test answers fails the test instead of waiting for a click.
 #define VESTRANO_TEST_MAIN(TestObject) \
     int main(int argc, char *argv[]) \
     { \
         TestEnvironment environment; \
         QApplication app(argc, argv); \
         environment.setUpApplication(); \
+        MessageAnswers::failUnanswered(); \
         TestObject test; \
         QTEST_SET_MAIN_SOURCE_PATH \
         QTest::qInit(&test, argc, argv); \
