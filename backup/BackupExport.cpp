@@ -180,8 +180,8 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
     const qint64 size = archive.pos() + BackupArchive::SealSize;
     const QByteArray header = BackupArchive::header(entries, size);
     const QByteArray seal = BackupArchive::seal(header, recordStarts);
-    if (header.size() != headerSize || archive.write(seal) != seal.size() || !archive.seek(0)
-            || archive.write(header) != header.size()) {
+    if (header.size() != headerSize || !FileCopy::writeAll(archive, seal) || !archive.seek(0)
+            || !FileCopy::writeAll(archive, header)) {
         qCDebug(lcHelper) << "archive not written" << fileName << archive.errorString();
         const QString error = WriteFailure::systemText(archive);
         file.reset();
@@ -246,7 +246,7 @@ BackupExport::Outcome BackupExport::copyRecords(QFileDevice *archive,
         if (job->skipped) {
             const QByteArray start = BackupArchive::recordStart(entry.size, -1);
             recordStarts->append(start);
-            if (archive->write(start) != start.size())
+            if (!FileCopy::writeAll(*archive, start))
                 return archiveWriteFailed(*archive);
             continue;
         }
@@ -279,7 +279,7 @@ BackupExport::Outcome BackupExport::copyRecords(QFileDevice *archive,
         }
         const QByteArray start = BackupArchive::recordStart(length, length);
         recordStarts->append(start);
-        if (archive->write(start) != start.size())
+        if (!FileCopy::writeAll(*archive, start))
             return archiveWriteFailed(*archive);
         const Outcome outcome = copyDatabase(archive, job, progress);
         if (outcome != Outcome::Written)

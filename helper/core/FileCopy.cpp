@@ -92,7 +92,7 @@ FileCopy::Result FileCopy::write(QIODevice *source, qint64 length, const QString
             return abandonedWrite(&file, QStringLiteral("unexpected end"), true);
         }
         hash.addData(QByteArrayView(block.constData(), read));
-        if (file.write(block.constData(), read) != read)
+        if (!writeAll(file, block.constData(), read))
             return abandonedWrite(&file, file.errorString(), false);
         written += read;
         if (written - synced >= SyncAhead) {
@@ -103,6 +103,23 @@ FileCopy::Result FileCopy::write(QIODevice *source, qint64 length, const QString
             progress(read);
     }
     return syncedWrite(&file, written, hash.result().toHex());
+}
+
+bool FileCopy::writeAll(QIODevice &device, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = device.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool FileCopy::writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    return writeAll(device, bytes.constData(), bytes.size());
 }
 
 FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
@@ -182,7 +199,7 @@ FileCopy::Result FileCopy::duplicate(QFileDevice &source, const QString &target)
             const qint64 read = source.read(block.data(), qMin(BlockSize, length - copied));
             if (read <= 0)
                 return abandonedWrite(&file, source.errorString(), true);
-            if (file.write(block.constData(), read) != read)
+            if (!writeAll(file, block.constData(), read))
                 return abandonedWrite(&file, file.errorString(), false);
             copied += read;
         }
@@ -239,7 +256,7 @@ bool FileCopy::appendRange(QFileDevice &source, qint64 offset, qint64 length, QF
                 *readFailed = true;
             return false;
         }
-        if (target.write(block.constData(), read) != read)
+        if (!writeAll(target, block.constData(), read))
             return false;
         copied += read;
         if (progress)
@@ -279,7 +296,7 @@ bool FileCopy::replaceWhole(const QString &path, const QByteArray &bytes, QStrin
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (written) {
         reached(ReplaceStage::Opened, path);
-        written = file.write(bytes) == bytes.size();
+        written = writeAll(file, bytes);
     }
     if (written) {
         reached(ReplaceStage::Written, path);

@@ -89,6 +89,14 @@ public:
     // their process at each moment in turn. The program never sets one.
     static void setReplaceStageHook(ReplaceStageHook hook);
 
+    // Writes all the bytes to the device; false when it fails. A write the
+    // system cuts short (at a limit of the file's size, on a disk that has
+    // just filled) goes on with the rest, so that the failure is the
+    // system's own and the device's error tells its cause, never "Unknown
+    // error".
+    static bool writeAll(QIODevice &device, const char *data, qint64 size);
+    static bool writeAll(QIODevice &device, const QByteArray &bytes);
+
     // The SHA-1 of the file (a resource too) as the results give it; empty
     // when it cannot be read.
     static QByteArray checksum(const QString &path);
