@@ -10,5 +10,5 @@ vestrano_preset tests
 cd build-tests
 # The suite writes registers of a few hundred megabytes (about a gigabyte at
 # its peak): a failure for a full disk is told by the room there was.
-df -h . "${TMPDIR:-/tmp}"
+df -h . "${TMPDIR:-/tmp}" || true
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
