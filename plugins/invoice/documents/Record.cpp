@@ -108,9 +108,10 @@ QString Record::registerPage(const Values &values, int rows)
     const QString format = QStringLiteral("yyyy-MM-dd");
     const QString period = QStringLiteral("`date` BETWEEN date('%1') AND date('%2')")
                                    .arg(from.toString(format), to.toString(format));
-    // The first invoices only: one more than are written, so that a register
-    // that goes on is told from one that ends there. They are read in the
-    // order of the key, which stops the reading once they are there.
+    // The first invoices only: one more than may be written, so that a
+    // register that goes on is told from one that ends there. They are read
+    // in the order of the key, which stops the reading once they are there;
+    // their goods are read only as far as the invoices written.
     const QString limit = rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows + 1) : QString();
     // Read once, row by row: the register holds as many invoices as a year
     // brings.
@@ -152,9 +153,12 @@ QString Record::registerPage(const Values &values, int rows)
     const QString leftAligned = TableCell::form().textOpening();
     const QString rightAligned = TableCell::form().alignText(TableCell::Align::Right).textOpening();
     int written = 0;
+    // The lines of goods written: an invoice's row is as tall as its goods,
+    // and a few invoices of many goods fill the first sheet.
+    int lines = 0;
     bool cut = false;
     while (invoices.next()) {
-        if (rows > 0 && written == rows) {
+        if (rows > 0 && (written == rows || lines >= rows)) {
             cut = true;
             break;
         }
@@ -175,7 +179,10 @@ QString Record::registerPage(const Values &values, int rows)
             goods += QLatin1String("</p>");
             amounts.add(items.value(2), items.value(3), items.value(4));
             moreItems = items.next();
+            ++lines;
         }
+        if (goods.isEmpty())
+            ++lines;
         const bool exact = amounts.exact();
         totalsExact = totalsExact && exact;
         totalNet = totalNet + Decimal::fromGrosze(amounts.net());

@@ -20,12 +20,14 @@ public:
     int orientation() const override;
     // One page "Dokument" for "dateFrom", "dateTo" and "sum".
     PageList prepare(const Values &values) override;
-    // That page with its first `rows` invoices, read without the rest of the
-    // period; a register cut there has no sum row.
+    // That page with its first invoices, read without the rest of the
+    // period: as many as hold `rows` lines of goods (an invoice of none
+    // counting one), at most `rows`; a register cut there has no sum row.
     QString headPage(const Values &values, int rows) override;
 
 private:
-    // The register of the period with at most `rows` invoices (0: all of
-    // them), the sum row when asked for and nothing was left out.
+    // The register of the period with its invoices up to `rows` lines of
+    // goods and at most `rows` invoices (0: all of them), the sum row when
+    // asked for and nothing was left out.
     static QString registerPage(const Values &values, int rows);
 };

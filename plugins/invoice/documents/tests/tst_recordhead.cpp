@@ -11,7 +11,10 @@
 
 #include "TestMain.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
+
+#include <numeric>
 
 namespace {
 
@@ -31,6 +34,11 @@ const QSize Sheet(1121, 792);
 
 const QString TableEnd = QStringLiteral("</table>");
 
+// Heads of as many lines as the register's goods, and of those of all its
+// invoices but the last.
+const int AllLines = 0;
+const int AllButLastLines = -1;
+
 Document::Values period(const QDate &from, const QDate &to, bool sum)
 {
     return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}, {QStringLiteral("sum"), sum}};
@@ -42,6 +50,37 @@ int invoiceRows(const QString &markup)
 {
     // Every row but the caption row (the head) and the sum row.
     return int(markup.count(QStringLiteral("<tr>"))) - (markup.contains(QStringLiteral("SUMA:")) ? 1 : 0);
+}
+
+// The lines of goods of each invoice row of the register's markup, an
+// invoice of no goods counting one.
+QList<int> goodsLines(const QString &markup)
+{
+    static const QRegularExpression good(QStringLiteral("<p>\\d+\\) "));
+    QList<int> lines;
+    // The caption row is a head row of its own kind; the sum row holds no
+    // goods.
+    const QStringList rows = markup.split(QStringLiteral("<tr>"));
+    for (int row = 1; row < rows.size(); ++row) {
+        if (rows.at(row).contains(QStringLiteral("SUMA:")))
+            continue;
+        lines.append(std::max<int>(1, int(rows.at(row).count(good))));
+    }
+    return lines;
+}
+
+// How many invoices a head of `rows` keeps of a register of invoices of
+// these lines: up to the one that brings them `rows` lines, or `rows`
+// invoices.
+int headInvoices(const QList<int> &lines, int rows)
+{
+    int held = 0;
+    for (int invoice = 0; invoice < lines.size(); ++invoice) {
+        if (invoice == rows || held >= rows)
+            return invoice;
+        held += lines.at(invoice);
+    }
+    return int(lines.size());
 }
 
 } // namespace
@@ -102,7 +141,9 @@ private slots:
         QVERIFY(invoiceRows(whole) > DocumentWork::DocumentHeadRows);
         QCOMPARE(whole.contains(QStringLiteral("SUMA:")), sum);
         QVERIFY(DocumentHead::isStartOf(head, whole));
-        QCOMPARE(invoiceRows(head), DocumentWork::DocumentHeadRows);
+        const int kept = headInvoices(goodsLines(whole), DocumentWork::DocumentHeadRows);
+        QVERIFY(kept < invoiceRows(whole));
+        QCOMPARE(invoiceRows(head), kept);
         QVERIFY(!head.contains(QStringLiteral("SUMA:")));
     }
 
@@ -117,14 +158,16 @@ private slots:
         const int head = DocumentWork::DocumentHeadRows;
         QTest::newRow("a month, with the sum") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << head << true;
         QTest::newRow("a year of no invoices") << QDate(2030, 1, 1) << QDate(2030, 12, 31) << head << true;
-        QTest::newRow("the year, all its invoices") << first << last << SmallRegister << true;
-        // One invoice more than the head holds: it is cut, and has no sum.
-        QTest::newRow("the year, all but one invoice") << first << last << SmallRegister - 1 << true;
+        QTest::newRow("the year, as many lines as its goods") << first << last << AllLines << true;
+        // One invoice more than the head's lines hold: it is cut, and has no sum.
+        QTest::newRow("the year, the lines of all but its last invoice") << first << last << AllButLastLines << true;
         QTest::newRow("the year, one invoice") << first << last << 1 << false;
+        QTest::newRow("the year, one line") << first << last << 1 << true;
     }
 
-    // A register of no more invoices than the head holds is the head whole,
-    // with its sums; a longer one is cut after its first invoices.
+    // A register of no more lines of goods than the head holds is the head
+    // whole, with its sums; a longer one is cut after the invoice that
+    // brings the head its lines.
     void headOfAShortRegisterIsTheRegister()
     {
         QFETCH(QDate, from);
@@ -136,11 +179,18 @@ private slots:
         Record record;
         const Document::Values values = period(from, to, sum);
         const QString whole = record.entries(values).markup(0);
+        const QList<int> lines = goodsLines(whole);
+        const int all = std::accumulate(lines.cbegin(), lines.cend(), 0);
+        if (rows == AllLines)
+            rows = all;
+        else if (rows == AllButLastLines)
+            rows = all - lines.constLast();
         const QString head = record.headPage(values, rows);
-        if (invoiceRows(whole) <= rows) {
+        const int kept = headInvoices(lines, rows);
+        if (kept == invoiceRows(whole)) {
             QCOMPARE(head, whole);
         } else {
-            QCOMPARE(invoiceRows(head), rows);
+            QCOMPARE(invoiceRows(head), kept);
             QVERIFY(!head.contains(QStringLiteral("SUMA:")));
             QVERIFY(whole.startsWith(head.chopped(TableEnd.size())));
         }
