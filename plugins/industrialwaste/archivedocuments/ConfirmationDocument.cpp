@@ -17,7 +17,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -41,6 +43,26 @@ const char *const InsertRecords =
         "ownerB_id,waste_id,originDate,industrialWasteOperationType_id,originWeightOrCount,numberB,numberA,"
         "originUnit,permission_id,otherRecyklingNumber,id from industrial_wastes WHERE ifnull(template,0)=0 and "
         "industrialWasteOperationType_id IN(%2) and originDate between date('%3') and date('%4')";
+
+// The records of the ids %2, of a head.
+const char *const InsertChosen =
+        "INSERT INTO %1(user_id,ownerB_id,waste_id,originDate,industrialWasteOperationType_id,"
+        "originWeightOrCount,numberB,numberA,originUnit,permission_id,otherRecyklingNumber,id)select user_id,"
+        "ownerB_id,waste_id,originDate,industrialWasteOperationType_id,originWeightOrCount,numberB,numberA,"
+        "originUnit,permission_id,otherRecyklingNumber,id from industrial_wastes WHERE id IN(%2)";
+
+// The keys of a confirmation of each record of the period, as
+// SelectConfirmations groups them, and the record's waste where it has one
+// in the wastes' table (the sections list no other).
+const char *const SelectKeys =
+        "SELECT ifnull(x.ownerB_id,0), ifnull(x.otherRecyklingNumber,''), ifnull(x.user_id,0), "
+        "ifnull(x.permission_id,0), w.id, x.id FROM industrial_wastes x LEFT JOIN wastes w ON w.id=x.waste_id "
+        "WHERE ifnull(x.template,0)=0 and x.industrialWasteOperationType_id IN(%1) and x.originDate between "
+        "date(?) and date(?)";
+
+// The rows of section 1 a head holds at least: below the header, they run
+// past the first sheet.
+const int HeadRows = 64;
 
 // The recovery process: the greatest name of the methods of the record's
 // recovery/recycling managements.
@@ -275,10 +297,11 @@ bool ConfirmationDocument::selectRecords(QSqlQuery &query, const QVariant &user,
     return Sql::exec(query);
 }
 
-QString ConfirmationDocument::body(const QList<QSqlRecord> &section1, const QList<QSqlRecord> &section2) const
+QString ConfirmationDocument::body(const QList<QSqlRecord> &section1, const QList<QSqlRecord> &section2, int rows) const
 {
     QString markup = confirmSection1Head();
-    for (int row = 0; row < section1.size(); ++row) {
+    const bool cut = rows >= 0 && section1.size() > rows;
+    for (int row = 0; row < (cut ? rows : section1.size()); ++row) {
         const QSqlRecord &record = section1.at(row);
         const QVariant sum = record.value(QStringLiteral("sumWeight"));
         markup += confirmSection1Row(row + 1, record.value(QStringLiteral("code")), record.value(QStringLiteral("name")),
@@ -287,6 +310,8 @@ QString ConfirmationDocument::body(const QList<QSqlRecord> &section1, const QLis
                                      sum.isNull() ? QVariant() : QVariant(sum.toDouble()),
                                      record.value(QStringLiteral("Proces")));
     }
+    if (cut)
+        return markup + TableMarkup::tableClose();
     markup += TableMarkup::tableClose() + confirmSection2Head();
     for (const QSqlRecord &record : section2) {
         const double recycling = mass(record, "RecMaterialu") + mass(record, "InnyRec");
@@ -303,7 +328,7 @@ QString ConfirmationDocument::body(const QList<QSqlRecord> &section1, const QLis
 
 QString ConfirmationDocument::confirmation(const QDate &from, const QVariant &ownerKey, const QVariant &number,
                                            const QVariant &userKey, const QVariant &permissionKey,
-                                           const QString &sections, CardRecords &records) const
+                                           const QString &sections, CardRecords &records, int copiesMade) const
 {
     const QSqlRecord holder = records.owner(ownerKey);
     const QSqlRecord business = records.user(userKey);
@@ -317,7 +342,7 @@ QString ConfirmationDocument::confirmation(const QDate &from, const QVariant &ow
     const QVariant decision = permission(permissionKey.toInt()).value(QStringLiteral("aboutDecision"));
     const QStringList captions = copies();
     QString page;
-    for (int copy = 0; copy < captions.size(); ++copy) {
+    for (int copy = 0; copy < std::min<int>(copiesMade, captions.size()); ++copy) {
         if (copy > 0)
             page += QStringLiteral("<break/>");
         page += confirmHeader(captions.at(copy), number, decision, holder.value(QStringLiteral("name")), ownerAddress,
@@ -398,4 +423,93 @@ PageEntries ConfirmationDocument::entries(const Values &values)
         entries.appendKept(filledIn(QStringLiteral("Dokument %1"), entries.size() + 1), pack.data());
     }
     return entries;
+}
+
+QString ConfirmationDocument::headPage(const Values &values, int rows)
+{
+    if (m_blank || rows <= 0)
+        return QString();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
+    dateYear(from, to);
+    const int held = qBound(1, rows, HeadRows);
+    Keys keys;
+    QList<qint64> ids;
+    if (!firstRecords(from, to, held + 1, keys, ids) || ids.isEmpty())
+        return QString();
+
+    // The document's table with those records alone, and their process.
+    const QString table = tableName();
+    if (!execute(filledIn(QLatin1String(CreateTable), table)) || !execute(filledIn(QLatin1String(CreateIndex), table))
+        || !execute(filledIn(QStringLiteral("DELETE FROM '%1'"), table))
+        || !execute(filledIn(QLatin1String(InsertChosen), table, Sql::idList(ids)))
+        || !execute(filledIn(QLatin1String(UpdateProcess), table)))
+        return QString();
+    QSqlQuery section1;
+    section1.prepare(filledIn(QLatin1String(SelectSection1), table));
+    if (!selectRecords(section1, keys.user, keys.number, keys.owner, keys.permission))
+        return QString();
+    QList<QSqlRecord> rowsRead;
+    while (rowsRead.size() <= held && section1.next())
+        rowsRead.append(section1.record());
+    // A first confirmation whose section 1 ends within the head shows
+    // with the whole page.
+    if (rowsRead.size() <= held)
+        return QString();
+    CardRecords records;
+    return confirmation(from, keys.owner, keys.number, keys.user, keys.permission, body(rowsRead, {}, held), records, 1);
+}
+
+bool ConfirmationDocument::firstRecords(const QDate &from, const QDate &to, int wastes, Keys &keys,
+                                        QList<qint64> &ids) const
+{
+    // One reading of the period's records along the index of their kinds:
+    // the least keys so far, and of their records those of the lowest
+    // wastes. SQLite orders the number's text by its bytes.
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.prepare(filledIn(QLatin1String(SelectKeys), QLatin1String(m_wording.operationTypes)));
+    query.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
+    query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
+    if (!Sql::exec(query))
+        return false;
+    struct Least
+    {
+        qint64 owner = 0;
+        QByteArray number;
+        qint64 user = 0;
+        qint64 permission = 0;
+        bool operator<(const Least &other) const
+        {
+            return std::tie(owner, number, user, permission)
+                    < std::tie(other.owner, other.number, other.user, other.permission);
+        }
+    };
+    bool found = false;
+    Least least;
+    std::map<qint64, QList<qint64>> ofWaste;
+    while (query.next()) {
+        const Least row{query.value(0).toLongLong(), query.value(1).toString().toUtf8(), query.value(2).toLongLong(),
+                        query.value(3).toLongLong()};
+        if (found && least < row)
+            continue;
+        if (!found || row < least) {
+            found = true;
+            least = row;
+            keys = {query.value(0), query.value(1), query.value(2), query.value(3)};
+            ofWaste.clear();
+        }
+        if (query.isNull(4))
+            continue;
+        const qint64 waste = query.value(4).toLongLong();
+        if (int(ofWaste.size()) == wastes && waste > ofWaste.rbegin()->first)
+            continue;
+        ofWaste[waste].append(query.value(5).toLongLong());
+        if (int(ofWaste.size()) > wastes)
+            ofWaste.erase(std::prev(ofWaste.end()));
+    }
+    ids.clear();
+    for (const auto &waste : ofWaste)
+        ids += waste.second;
+    return true;
 }

@@ -50,6 +50,10 @@ public:
     PageList prepare(const Values &values) override;
     // The same pages, each made from its confirmation's rows when it is shown.
     PageEntries entries(const Values &values) override;
+    // The first confirmation's copy A up to its first rows of section 1,
+    // where that section runs on past them; empty otherwise (the first
+    // page is then short) and for the blank form.
+    QString headPage(const Values &values, int rows) override;
 
     // True when the document prints only the empty form.
     bool blank() const { return m_blank; }
@@ -117,14 +121,29 @@ private:
     // The captions of copies A, B and C, in order.
     QStringList copies() const;
     QString templatePage() const;
+    // The keys of one confirmation, as SelectConfirmations gives them.
+    struct Keys
+    {
+        QVariant owner;
+        QVariant number;
+        QVariant user;
+        QVariant permission;
+    };
+
     // The two sections and the signature of one confirmation, from the rows
-    // of the sections' statements.
-    QString body(const QList<QSqlRecord> &section1, const QList<QSqlRecord> &section2) const;
-    // The copies A, B and C of one confirmation over its sections, its
-    // owner, user and permission read through the run's look-ups.
+    // of the sections' statements; where section 1 has more than `rows`
+    // rows (not negative), its first `rows` alone, its table closed there.
+    QString body(const QList<QSqlRecord> &section1, const QList<QSqlRecord> &section2, int rows = -1) const;
+    // The copies A, B and C of one confirmation (the first copiesMade of
+    // them) over its sections, its owner, user and permission read through
+    // the run's look-ups.
     QString confirmation(const QDate &from, const QVariant &ownerKey, const QVariant &number,
                          const QVariant &userKey, const QVariant &permissionKey, const QString &sections,
-                         CardRecords &records) const;
+                         CardRecords &records, int copiesMade = 3) const;
+    // The keys of the period's first confirmation and the ids of its
+    // records of its lowest `wastes` wastes, read in one pass; false when
+    // the statement failed, no ids for a period of no confirmation.
+    bool firstRecords(const QDate &from, const QDate &to, int wastes, Keys &keys, QList<qint64> &ids) const;
     // Runs a section's statement for the records of one confirmation.
     static bool selectRecords(QSqlQuery &query, const QVariant &user, const QVariant &number,
                               const QVariant &owner, const QVariant &permission);
