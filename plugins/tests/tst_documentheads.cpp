@@ -7,6 +7,7 @@
 #include "DocumentList.h"
 #include "DocumentWork.h"
 #include "FixedToday.h"
+#include "HeadBudget.h"
 #include "MessageAnswers.h"
 #include "PageEntries.h"
 #include "ReportOutput.h"
@@ -21,6 +22,7 @@
 
 #include <QPageLayout>
 #include <QPrinter>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -33,10 +35,12 @@ const int SmallRegister = 20000;
 const int LargeRegister = 10 * SmallRegister;
 const QList<BenchDatabase::Shape> Shapes = {BenchDatabase::Shape::Even, BenchDatabase::Shape::Real};
 
-// Registers shaped by seeds (BenchShape), two of each ten times apart: the
-// seeds that gave a document's first sheet a cost growing with the register
-//.
-const QList<quint32> Seeds = {164435, 14};
+// Registers shaped by seeds (BenchShape), two of each ten times apart, of
+// the seeds that found a first sheet whose cost grew with the register:
+// 164435 and 14; 7 and 99991, where the heads of tables of sums gave up on
+// the larger register, and the invoice register's head outgrew a short
+// page; 31337, where a confirmation ran past its first sheet without a head.
+const QList<quint32> Seeds = {164435, 14, 7, 99991, 31337};
 const int SmallShaped = 5000;
 const int LargeShaped = 10 * SmallShaped;
 
@@ -52,6 +56,9 @@ const int Growth = 3;
 // records whatever it does: it reads at most this part of what the whole
 // page reads.
 const int PartOfThePage = 4;
+// A head given up for its cost on the larger register would have read more
+// than this part of the page: a head that reads less pays.
+const int RefusedPart = 6;
 
 // The documents whose first sheet shows only once the whole page is made,
 // by title: every row of "Odpady przekazane zestawienie zbiorcze" sums the
@@ -210,9 +217,30 @@ private slots:
         QVERIFY2(sheets.isEmpty() || sheets == Skipped, qPrintable(sheets));
         const Head &onLarge = m_largeShaped.at(seed).at(index);
         if (!head.markup.isEmpty() && onLarge.markup.isEmpty()) {
-            // A head that the larger register's records made too dear: its
-            // page must then show its first sheet without one.
+            // A head that the larger register's records made too dear: made
+            // without the bound, it reads much more than the smaller one's
+            // and more than a part of the page; else its page must show its
+            // first sheet without one.
             QVERIFY(BenchDatabase::open(large));
+            Head unbounded;
+            {
+                HeadBudget::setBounded(false);
+                const auto bound = qScopeGuard([] { HeadBudget::setBounded(true); });
+                unbounded = headOf(entry);
+            }
+            if (!unbounded.markup.isEmpty()) {
+                const qint64 page = pageSteps(entry, large);
+                QVERIFY2(unbounded.steps > Growth * std::max<qint64>(head.steps, 1) && RefusedPart * unbounded.steps > page,
+                         qPrintable(QStringLiteral("a head given up on %1 records would have read %2 steps, %3 on %4 "
+                                                   "records, the whole page %5 (%6)")
+                                            .arg(LargeShaped)
+                                            .arg(unbounded.steps)
+                                            .arg(head.steps)
+                                            .arg(SmallShaped)
+                                            .arg(page)
+                                            .arg(BenchShape::fromSeed(Seeds.at(seed)).text())));
+                return;
+            }
             const QString onLargeSheets = firstSheets(entry, valuesOf(entry), QString());
             QVERIFY2(onLargeSheets.isEmpty() || onLargeSheets == Skipped,
                      qPrintable(QStringLiteral("without a head on %1 records: %2").arg(LargeShaped).arg(onLargeSheets)));
@@ -231,9 +259,9 @@ private slots:
             QVERIFY2(firstOnLarge <= Linear * std::max<qint64>(first, 1), qPrintable(counts));
             return;
         }
+        const qint64 page = pageSteps(entry, large);
         if (firstOnLarge <= Growth * std::max<qint64>(first, 1))
             return;
-        const qint64 page = pageSteps(entry, large);
         QVERIFY2(PartOfThePage * firstOnLarge <= page,
                  qPrintable(counts + QStringLiteral(", the whole page %1").arg(page)));
     }

@@ -3,6 +3,7 @@
 #include "WasteWalk.h"
 #include "transfercards/Consignments.h"
 
+#include "HeadBudget.h"
 #include "OpenedDatabase.h"
 #include "Sql.h"
 
@@ -11,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -164,7 +166,9 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
     const QSet<QString> present = OpenedDatabase::present(QSqlDatabase::database());
     if (!present.contains(QLatin1String(RecordsByWaste)) || !present.contains(QLatin1String(ManagementsByRecord)))
         return QString();
-    const qint64 allowed = budget(reads);
+    // Without the bound, a head of as many wastes as its rows need.
+    const bool bounded = HeadBudget::bounded();
+    const qint64 allowed = bounded ? budget(reads) : std::numeric_limits<qint64>::max() / 4;
     if (allowed <= 0)
         return QString();
 
@@ -225,7 +229,7 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
         // less cost than the records of the wastes that hold them. Nor does
         // a try of wastes whose records, as many for each as so far, would
         // pass what the budget leaves.
-        if (promised > SparseWastes * wanted || tried + read * promised / taken > allowed)
+        if (bounded && (promised > SparseWastes * wanted || tried + read * promised / taken > allowed))
             return QString();
         take = int(std::max<qint64>(promised, take + 1));
     }

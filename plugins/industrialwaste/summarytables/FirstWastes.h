@@ -89,6 +89,7 @@ public:
     // rows are too sparse among the wastes to pay (more than four wastes to
     // a row), where all the register's wastes give fewer rows, and on a file
     // without the index of the records' waste or of the managements' record.
+    // Without the bound (HeadBudget), only those two last give no head.
     static QString head(int rows, const Page &page, const Reads &reads);
     // The same for a page that reads the period's records once.
     static QString head(int rows, const Page &page);
