@@ -135,11 +135,8 @@ QString ComplexTakeWasteCard::groupsStatement()
 {
     // NULL and 0 in a key column are one card, on the cards and in their
     // numbering alike.
-    return QStringLiteral(
-            "SELECT *, SUM(originWeight) as sumWeight, strftime('%Y',originDate) as year FROM "
-            "t__complex_take_waste_card GROUP BY ifnull(waste_id,0), year, ifnull(user_id,0), "
-            "ifnull(ownerA_id,0), ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, ifnull(place_id,0) "
-            "ORDER BY waste_id, ownerB_id, originDate, industrialWasteOperationType_id");
+    return CollectiveTransferCard::groupsOf(QStringLiteral("t__complex_take_waste_card"),
+                                            QStringLiteral("ifnull(waste_id,0)"));
 }
 
 QString ComplexTakeWasteCard::groupCard(const QSqlRecord &group, CardRecords &lookUps, const QString &cardNumber,

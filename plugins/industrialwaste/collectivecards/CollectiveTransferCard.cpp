@@ -128,13 +128,21 @@ bool CollectiveTransferCard::headIsWholePage() const
 QString CollectiveTransferCard::groupsStatement() const
 {
     // NULL and 0 in a key column are one group, as the card numbers read them.
-    return filledIn(QStringLiteral("SELECT *, SUM(originWeight) as sumWeight, "
-                                   "strftime('%Y',originDate) as year FROM %1 GROUP BY waste_id, "
-                                   "year, ifnull(user_id,0), ifnull(ownerA_id,0), "
-                                   "ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, "
-                                   "ifnull(place_id,0) ORDER BY waste_id, ownerB_id, originDate, "
-                                   "industrialWasteOperationType_id"),
-                    tableName());
+    return groupsOf(tableName(), QStringLiteral("waste_id"));
+}
+
+QString CollectiveTransferCard::groupsOf(const QString &table, const QString &waste)
+{
+    // The one min() makes SQLite take a group's other columns from the row
+    // it picks; without it they came from whichever row was read last.
+    return filledIn(QStringLiteral("SELECT *, SUM(originWeight) as sumWeight, strftime('%Y',originDate) as year, "
+                                   "MIN(printf('%s %03d', originDate, industrialWasteOperationType_id)) AS firstConsignment "
+                                   "FROM %1 GROUP BY %2, year, ifnull(user_id,0), ifnull(ownerA_id,0), "
+                                   "ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, ifnull(place_id,0) "
+                                   "ORDER BY waste_id, ownerB_id, originDate, industrialWasteOperationType_id, year, "
+                                   "ifnull(user_id,0), ifnull(ownerA_id,0), ifnull(otherConfirm,0), type, "
+                                   "ifnull(place_id,0)"),
+                    table, waste);
 }
 
 QString CollectiveTransferCard::groupCard(const QSqlRecord &group, CardRecords &records, const QString &number,

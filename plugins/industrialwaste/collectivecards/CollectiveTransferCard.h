@@ -72,6 +72,13 @@ public:
     // The message shown when cards could not be numbered.
     static const char *const NumberingMessage;
 
+    // The card groups of a working table of consignments in card order,
+    // grouped by the waste column `waste` and the rest of their key. A
+    // group's date and kind are those of its earliest consignment (of a
+    // day, of the lowest kind), whatever order the table holds its rows in;
+    // groups alike in waste, holder, date and kind follow their key.
+    static QString groupsOf(const QString &table, const QString &waste);
+
 protected:
     // The card groups of the working table in card order.
     QString groupsStatement() const;

@@ -199,6 +199,39 @@ private slots:
         }
     }
 
+    void theEarliestConsignmentOrdersTheCards_data()
+    {
+        QTest::addColumn<bool>("februaryFirst");
+        QTest::newRow("entered in date order") << true;
+        QTest::newRow("entered against it") << false;
+    }
+
+    // A card takes its month and its place in the list from its earliest
+    // consignment, whatever order its consignments were entered in: the
+    // card of 5 February and 20 March comes before that of 28 February to
+    // 31 March, in the list and as the first card shown alone.
+    void theEarliestConsignmentOrdersTheCards()
+    {
+        QFETCH(bool, februaryFirst);
+        const char *const first = februaryFirst ? "2019-02-05" : "2019-03-20";
+        const char *const second = februaryFirst ? "2019-03-20" : "2019-02-05";
+        QVERIFY(ModuleDatabase::run({registerEntry(40, Paper, 2, first, 1, ", ownerA_id, originWeight|, 7, 1"),
+                                     registerEntry(41, Paper, 2, second, 1, ", ownerA_id, originWeight|, 7, 1")}));
+        const MessageAnswers answers;
+        const Document::Values values = period(QDate(2019, 2, 1), QDate(2019, 3, 31));
+        for (const std::shared_ptr<CollectiveTransferCard> &card :
+             {std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2105),
+              std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2019)}) {
+            const Document::PageList pages = card->prepare(values);
+            QCOMPARE(pages.size(), 3);
+            QCOMPARE(consignmentRows(pages.at(0).second).value(0).mid(0, 2),
+                     QStringList({text(" Luty |center"), QStringLiteral("2,000|center")}));
+            QCOMPARE(consignmentRows(pages.at(1).second).value(0).mid(0, 2),
+                     QStringList({text(" Luty |center"), QStringLiteral("104,000|center")}));
+            QCOMPARE(card->headPage(values, 10), pages.first().second);
+        }
+    }
+
     void yearOfThePeriodsStart()
     {
         QVERIFY(ModuleDatabase::run({registerEntry(20, Paper, 2, "2018-12-20", 7, ", originWeight|, 1"),
