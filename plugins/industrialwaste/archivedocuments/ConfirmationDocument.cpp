@@ -17,9 +17,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <map>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -52,13 +50,14 @@ const char *const InsertChosen =
         "originUnit,permission_id,otherRecyklingNumber,id from industrial_wastes WHERE id IN(%2)";
 
 // The keys of a confirmation of each record of the period, as
-// SelectConfirmations groups them, and the record's waste where it has one
-// in the wastes' table (the sections list no other).
+// SelectConfirmations groups and orders them, and the record's waste where
+// it has one in the wastes' table (the sections list no other), in that
+// order.
 const char *const SelectKeys =
         "SELECT ifnull(x.ownerB_id,0), ifnull(x.otherRecyklingNumber,''), ifnull(x.user_id,0), "
         "ifnull(x.permission_id,0), w.id, x.id FROM industrial_wastes x LEFT JOIN wastes w ON w.id=x.waste_id "
         "WHERE ifnull(x.template,0)=0 and x.industrialWasteOperationType_id IN(%1) and x.originDate between "
-        "date(?) and date(?)";
+        "date(?) and date(?) ORDER BY 1, 2, 3, 4, 5";
 
 // The rows of section 1 a head holds at least: below the header, they run
 // past the first sheet.
@@ -463,53 +462,43 @@ QString ConfirmationDocument::headPage(const Values &values, int rows)
 bool ConfirmationDocument::firstRecords(const QDate &from, const QDate &to, int wastes, Keys &keys,
                                         QList<qint64> &ids) const
 {
-    // One reading of the period's records along the index of their kinds:
-    // the least keys so far, and of their records those of the lowest
-    // wastes. SQLite orders the number's text by its bytes.
+    // The period's records in the order of their confirmations and wastes,
+    // sorted by SQLite as the page's confirmations are: only the first
+    // confirmation's rows of its lowest wastes are read out of it.
     QSqlQuery query;
     query.setForwardOnly(true);
     query.prepare(filledIn(QLatin1String(SelectKeys), QLatin1String(m_wording.operationTypes)));
     query.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
     query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
+    ids.clear();
     if (!Sql::exec(query))
         return false;
-    struct Least
-    {
-        qint64 owner = 0;
-        QByteArray number;
-        qint64 user = 0;
-        qint64 permission = 0;
-        bool operator<(const Least &other) const
-        {
-            return std::tie(owner, number, user, permission)
-                    < std::tie(other.owner, other.number, other.user, other.permission);
+    if (!query.next())
+        return true;
+    keys = {query.value(0), query.value(1), query.value(2), query.value(3)};
+    const QString number = keys.number.toString();
+    int taken = 0;
+    qint64 waste = 0;
+    do {
+        if (query.value(0).toLongLong() != keys.owner.toLongLong() || query.value(1).toString() != number
+            || query.value(2).toLongLong() != keys.user.toLongLong()
+            || query.value(3).toLongLong() != keys.permission.toLongLong())
+            return true;
+        // Records of no waste, or of one the register lacks, come first
+        // and make no row.
+        if (!query.isNull(4)) {
+            const qint64 ofRow = query.value(4).toLongLong();
+            if (taken == 0 || ofRow != waste) {
+                if (taken == wastes)
+                    return true;
+                ++taken;
+                waste = ofRow;
+            }
+            ids.append(query.value(5).toLongLong());
         }
-    };
-    bool found = false;
-    Least least;
-    std::map<qint64, QList<qint64>> ofWaste;
-    while (query.next()) {
-        const Least row{query.value(0).toLongLong(), query.value(1).toString().toUtf8(), query.value(2).toLongLong(),
-                        query.value(3).toLongLong()};
-        if (found && least < row)
-            continue;
-        if (!found || row < least) {
-            found = true;
-            least = row;
-            keys = {query.value(0), query.value(1), query.value(2), query.value(3)};
-            ofWaste.clear();
-        }
-        if (query.isNull(4))
-            continue;
-        const qint64 waste = query.value(4).toLongLong();
-        if (int(ofWaste.size()) == wastes && waste > ofWaste.rbegin()->first)
-            continue;
-        ofWaste[waste].append(query.value(5).toLongLong());
-        if (int(ofWaste.size()) > wastes)
-            ofWaste.erase(std::prev(ofWaste.end()));
-    }
+    } while (query.next());
+    // The period's only confirmation, of no more wastes: its head would be
+    // its whole page, made at the page's cost.
     ids.clear();
-    for (const auto &waste : ofWaste)
-        ids += waste.second;
     return true;
 }

@@ -141,8 +141,9 @@ private:
                          const QVariant &userKey, const QVariant &permissionKey, const QString &sections,
                          CardRecords &records, int copiesMade = 3) const;
     // The keys of the period's first confirmation and the ids of its
-    // records of its lowest `wastes` wastes, read in one pass; false when
-    // the statement failed, no ids for a period of no confirmation.
+    // records of its lowest `wastes` wastes; false when the statement
+    // failed. No ids for a period of no confirmation, or of one alone of no
+    // more wastes, whose head would be its whole page.
     bool firstRecords(const QDate &from, const QDate &to, int wastes, Keys &keys, QList<qint64> &ids) const;
     // Runs a section's statement for the records of one confirmation.
     static bool selectRecords(QSqlQuery &query, const QVariant &user, const QVariant &number,

@@ -155,21 +155,25 @@ private slots:
     }
 
     // A head holds 64 rows of section 1: a first confirmation of no more
-    // shows with its whole page, and a period of none has no head.
+    // shows with its whole page, as does the period's only one of no more
+    // wastes; a period of none has no head.
     void rowsOfSection1_data()
     {
         QTest::addColumn<QDate>("from");
         QTest::addColumn<int>("wastes");
         QTest::addColumn<int>("twice");
+        QTest::addColumn<bool>("alone");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("held");
         const int head = DocumentWork::DocumentHeadRows;
-        QTest::newRow("a period of no records") << QDate(2013, 1, 1) << 100 << 40 << head << 0;
-        QTest::newRow("64 wastes") << First << 64 << 0 << head << 0;
-        QTest::newRow("65 wastes") << First << 65 << 0 << head << 64;
-        QTest::newRow("64 rows of 40 wastes") << First << 40 << 24 << head << 0;
-        QTest::newRow("65 rows of 40 wastes") << First << 40 << 25 << head << 64;
-        QTest::newRow("a head asked for 10 rows") << First << 40 << 0 << 10 << 10;
+        QTest::newRow("a period of no records") << QDate(2013, 1, 1) << 100 << 40 << false << head << 0;
+        QTest::newRow("64 wastes") << First << 64 << 0 << false << head << 0;
+        QTest::newRow("65 wastes") << First << 65 << 0 << false << head << 64;
+        QTest::newRow("64 rows of 40 wastes") << First << 40 << 24 << false << head << 0;
+        QTest::newRow("65 rows of 40 wastes") << First << 40 << 25 << false << head << 64;
+        QTest::newRow("a head asked for 10 rows") << First << 40 << 0 << false << 10 << 10;
+        QTest::newRow("the only one, of 65 wastes") << First << 65 << 0 << true << head << 0;
+        QTest::newRow("the only one, of 66 wastes") << First << 66 << 0 << true << head << 64;
     }
 
     void rowsOfSection1()
@@ -177,9 +181,13 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(int, wastes);
         QFETCH(int, twice);
+        QFETCH(bool, alone);
         QFETCH(int, rows);
         QFETCH(int, held);
-        QVERIFY(ModuleDatabase::run(manyWastes(QStringLiteral("A"), wastes, twice)));
+        QStringList statements = manyWastes(QStringLiteral("A"), wastes, twice);
+        if (!alone)
+            statements.append(fewWastes(QStringLiteral("6, 'A', 1, 1")));
+        QVERIFY(ModuleDatabase::run(statements));
         RecoveryConfirm document(false);
         const Document::Values values{{QStringLiteral("dateFrom"), from},
                                       {QStringLiteral("dateTo"), QDate(from.year(), 12, 31)}};
