@@ -37,6 +37,12 @@ Document::Values march2019()
 const int Paper = 632;      // 150101
 const int Solutions = 9000; // 010100
 
+// The two layouts of the collective card.
+QList<std::shared_ptr<CollectiveTransferCard>> layouts()
+{
+    return {std::make_shared<ComplexTakeWasteCard2105>(), std::make_shared<ComplexTakeWasteCard2019>()};
+}
+
 } // namespace
 
 class tst_CollectiveCards : public QObject
@@ -134,9 +140,7 @@ private slots:
     void cardsOfMarch()
     {
         MessageAnswers answers;
-        for (const std::shared_ptr<CollectiveTransferCard> &card :
-             {std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2105),
-              std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2019)}) {
+        for (const std::shared_ptr<CollectiveTransferCard> &card : layouts()) {
             const Document::PageList pages = card->prepare(march2019());
             QCOMPARE(captions(pages), QStringList({"Dokument 1: 150101", "Dokument 2: 010100"}));
 
@@ -190,9 +194,7 @@ private slots:
         QVERIFY(ModuleDatabase::run(older));
         const MessageAnswers answers;
         const Document::Values values = period(QDate(2019, 2, 1), QDate(2019, 3, 31));
-        for (const std::shared_ptr<CollectiveTransferCard> &card :
-             {std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2105),
-              std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2019)}) {
+        for (const std::shared_ptr<CollectiveTransferCard> &card : layouts()) {
             const Document::PageList pages = card->prepare(values);
             QVERIFY(!pages.isEmpty());
             QCOMPARE(card->headPage(values, 10), pages.first().second);
@@ -219,9 +221,7 @@ private slots:
                                      registerEntry(41, Paper, 2, second, 1, ", ownerA_id, originWeight|, 7, 1")}));
         const MessageAnswers answers;
         const Document::Values values = period(QDate(2019, 2, 1), QDate(2019, 3, 31));
-        for (const std::shared_ptr<CollectiveTransferCard> &card :
-             {std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2105),
-              std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2019)}) {
+        for (const std::shared_ptr<CollectiveTransferCard> &card : layouts()) {
             const Document::PageList pages = card->prepare(values);
             QCOMPARE(pages.size(), 3);
             QCOMPARE(consignmentRows(pages.at(0).second).value(0).mid(0, 2),
