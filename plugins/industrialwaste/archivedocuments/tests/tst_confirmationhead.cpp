@@ -119,6 +119,7 @@ private slots:
         QTest::newRow("numbers by their bytes") << QString::fromUtf8("\xef\xbc\xa1")
                                                 << QString::fromUtf8("5, '\xf0\x9f\x98\x80', 1, 1") << true;
         QTest::newRow("a lower user") << QStringLiteral("A") << QStringLiteral("5, 'A', 0, 1") << false;
+        QTest::newRow("the number before the user") << QStringLiteral("A") << QStringLiteral("5, 'B', 0, 1") << true;
         QTest::newRow("no permission counts 0") << QStringLiteral("A") << QStringLiteral("5, 'A', 1, NULL") << false;
         QTest::newRow("a higher permission") << QStringLiteral("A") << QStringLiteral("5, 'A', 1, 2") << true;
     }
