@@ -274,12 +274,18 @@ QString ConfirmationDocument::templatePage() const
     return page;
 }
 
+bool ConfirmationDocument::emptyTable() const
+{
+    const QString table = tableName();
+    const bool created = execute(filledIn(QLatin1String(CreateTable), table));
+    const bool indexed = execute(filledIn(QLatin1String(CreateIndex), table));
+    return execute(filledIn(QStringLiteral("DELETE FROM '%1'"), table)) && created && indexed;
+}
+
 void ConfirmationDocument::fillTable(const QDate &from, const QDate &to) const
 {
     const QString table = tableName();
-    execute(filledIn(QLatin1String(CreateTable), table));
-    execute(filledIn(QLatin1String(CreateIndex), table));
-    execute(filledIn(QStringLiteral("DELETE FROM '%1'"), table));
+    emptyTable();
     execute(filledIn(QLatin1String(InsertRecords), table, QLatin1String(m_wording.operationTypes),
                      from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd"))));
     execute(filledIn(QLatin1String(UpdateProcess), table));
@@ -327,7 +333,7 @@ QString ConfirmationDocument::body(const QList<QSqlRecord> &section1, const QLis
 
 QString ConfirmationDocument::confirmation(const QDate &from, const QVariant &ownerKey, const QVariant &number,
                                            const QVariant &userKey, const QVariant &permissionKey,
-                                           const QString &sections, CardRecords &records, int copiesMade) const
+                                           const QString &sections, CardRecords &records, bool firstCopyOnly) const
 {
     const QSqlRecord holder = records.owner(ownerKey);
     const QSqlRecord business = records.user(userKey);
@@ -341,7 +347,7 @@ QString ConfirmationDocument::confirmation(const QDate &from, const QVariant &ow
     const QVariant decision = permission(permissionKey.toInt()).value(QStringLiteral("aboutDecision"));
     const QStringList captions = copies();
     QString page;
-    for (int copy = 0; copy < std::min<int>(copiesMade, captions.size()); ++copy) {
+    for (int copy = 0; copy < (firstCopyOnly ? 1 : captions.size()); ++copy) {
         if (copy > 0)
             page += QStringLiteral("<break/>");
         page += confirmHeader(captions.at(copy), number, decision, holder.value(QStringLiteral("name")), ownerAddress,
@@ -439,9 +445,7 @@ QString ConfirmationDocument::headPage(const Values &values, int rows)
 
     // The document's table with those records alone, and their process.
     const QString table = tableName();
-    if (!execute(filledIn(QLatin1String(CreateTable), table)) || !execute(filledIn(QLatin1String(CreateIndex), table))
-        || !execute(filledIn(QStringLiteral("DELETE FROM '%1'"), table))
-        || !execute(filledIn(QLatin1String(InsertChosen), table, Sql::idList(ids)))
+    if (!emptyTable() || !execute(filledIn(QLatin1String(InsertChosen), table, Sql::idList(ids)))
         || !execute(filledIn(QLatin1String(UpdateProcess), table)))
         return QString();
     QSqlQuery section1;
@@ -456,7 +460,7 @@ QString ConfirmationDocument::headPage(const Values &values, int rows)
     if (rowsRead.size() <= held)
         return QString();
     CardRecords records;
-    return confirmation(from, keys.owner, keys.number, keys.user, keys.permission, body(rowsRead, {}, held), records, 1);
+    return confirmation(from, keys.owner, keys.number, keys.user, keys.permission, body(rowsRead, {}, held), records, true);
 }
 
 bool ConfirmationDocument::firstRecords(const QDate &from, const QDate &to, int wastes, Keys &keys,
@@ -476,13 +480,13 @@ bool ConfirmationDocument::firstRecords(const QDate &from, const QDate &to, int 
     if (!query.next())
         return true;
     keys = {query.value(0), query.value(1), query.value(2), query.value(3)};
-    const QString number = keys.number.toString();
     int taken = 0;
     qint64 waste = 0;
     do {
-        if (query.value(0).toLongLong() != keys.owner.toLongLong() || query.value(1).toString() != number
-            || query.value(2).toLongLong() != keys.user.toLongLong()
-            || query.value(3).toLongLong() != keys.permission.toLongLong())
+        // Values as stored: the sections select the confirmation's rows by
+        // them exactly.
+        if (query.value(0) != keys.owner || query.value(1) != keys.number || query.value(2) != keys.user
+            || query.value(3) != keys.permission)
             return true;
         // Records of no waste, or of one the register lacks, come first
         // and make no row.

@@ -134,17 +134,20 @@ private:
     // of the sections' statements; where section 1 has more than `rows`
     // rows (not negative), its first `rows` alone, its table closed there.
     QString body(const QList<QSqlRecord> &section1, const QList<QSqlRecord> &section2, int rows = -1) const;
-    // The copies A, B and C of one confirmation (the first copiesMade of
-    // them) over its sections, its owner, user and permission read through
-    // the run's look-ups.
+    // The copies A, B and C of one confirmation (copy A alone for
+    // firstCopyOnly) over its sections, its owner, user and permission read
+    // through the run's look-ups.
     QString confirmation(const QDate &from, const QVariant &ownerKey, const QVariant &number,
                          const QVariant &userKey, const QVariant &permissionKey, const QString &sections,
-                         CardRecords &records, int copiesMade = 3) const;
+                         CardRecords &records, bool firstCopyOnly = false) const;
     // The keys of the period's first confirmation and the ids of its
     // records of its lowest `wastes` wastes; false when the statement
     // failed. No ids for a period of no confirmation, or of one alone of no
     // more wastes, whose head would be its whole page.
     bool firstRecords(const QDate &from, const QDate &to, int wastes, Keys &keys, QList<qint64> &ids) const;
+    // Makes the temporary table if needed, with its index, and empties it;
+    // false when a statement failed.
+    bool emptyTable() const;
     // Runs a section's statement for the records of one confirmation.
     static bool selectRecords(QSqlQuery &query, const QVariant &user, const QVariant &number,
                               const QVariant &owner, const QVariant &permission);

@@ -1,5 +1,7 @@
 #include "archivedocuments/RecoveryConfirm.h"
 
+#include "ConfirmationFixture.h"
+
 #include "DocumentHead.h"
 #include "DocumentWork.h"
 #include "ModuleDatabase.h"
@@ -138,7 +140,7 @@ private slots:
         QVERIFY(ModuleDatabase::run(statements));
 
         RecoveryConfirm document(false);
-        const Document::Values values{{QStringLiteral("dateFrom"), First}, {QStringLiteral("dateTo"), Last}};
+        const Document::Values values = periodOf(First, Last);
         const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
         const PageEntries pages = document.entries(values);
         QCOMPARE(pages.size(), other.isEmpty() ? 1 : 2);
@@ -190,8 +192,7 @@ private slots:
             statements.append(fewWastes(QStringLiteral("6, 'A', 1, 1")));
         QVERIFY(ModuleDatabase::run(statements));
         RecoveryConfirm document(false);
-        const Document::Values values{{QStringLiteral("dateFrom"), from},
-                                      {QStringLiteral("dateTo"), QDate(from.year(), 12, 31)}};
+        const Document::Values values = periodOf(from, QDate(from.year(), 12, 31));
         const QString head = document.headPage(values, rows);
         QCOMPARE(int(head.count(Row)), held);
         if (held > 0)
@@ -202,9 +203,7 @@ private slots:
     void blank()
     {
         QVERIFY(ModuleDatabase::run(manyWastes(QStringLiteral("A"))));
-        QVERIFY(RecoveryConfirm(true).headPage({{QStringLiteral("dateFrom"), First}, {QStringLiteral("dateTo"), Last}},
-                                               DocumentWork::DocumentHeadRows)
-                        .isEmpty());
+        QVERIFY(RecoveryConfirm(true).headPage(periodOf(First, Last), DocumentWork::DocumentHeadRows).isEmpty());
     }
 
 private:
