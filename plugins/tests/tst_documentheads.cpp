@@ -259,9 +259,9 @@ private slots:
             QVERIFY2(firstOnLarge <= Linear * std::max<qint64>(first, 1), qPrintable(counts));
             return;
         }
-        const qint64 page = pageSteps(entry, large);
         if (firstOnLarge <= Growth * std::max<qint64>(first, 1))
             return;
+        const qint64 page = pageSteps(entry, large);
         QVERIFY2(PartOfThePage * firstOnLarge <= page,
                  qPrintable(counts + QStringLiteral(", the whole page %1").arg(page)));
     }
