@@ -199,11 +199,14 @@ QString ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDa
 
 QString ElectricWasteCard::processingRows(const QList<QSqlRecord> &entries, const QString &person) const
 {
-    // One group per type, card number, method and calendar month.
+    // One group per type, card number, method and calendar month. The one
+    // min() makes SQLite take a group's other columns, its date among them,
+    // from its earliest management, not from whichever it read last.
     QSqlQuery groups;
     groups.prepare(QStringLiteral(
             "SELECT strftime('%Y-%m',`date`) AS month, SUM(weight) AS sumWeight, "
-            "SUM(weightPartA) AS sumWeightPartA, SUM(weightPartB) AS sumWeightPartB, * "
+            "SUM(weightPartA) AS sumWeightPartA, SUM(weightPartB) AS sumWeightPartB, "
+            "MIN(`date`) AS firstDay, * "
             "FROM industrial_waste_managements WHERE industrialWasteElectronic_id=? "
             "GROUP BY industrialWasteManagementType_id, otherNumberA, otherNumberB, "
             "neutralizationMethod_id, month "

@@ -361,6 +361,21 @@ private slots:
                                    "", "", "", "", "", "", "", " "})}));
     }
 
+    // The transfers of a month under one card number are one row, dated by
+    // the first of them, whatever order they were entered in.
+    void aMonthsTransfersShowTheirFirstDay()
+    {
+        QStringList statements = fixture();
+        statements.append(QStringLiteral("INSERT INTO industrial_waste_managements (industrialWasteElectronic_id, "
+                                         "industrialWasteManagementType_id, date, weight, otherNumberA, otherNumberB) "
+                                         "VALUES (21, 1, '2013-03-01', 0.1, 12, 'A<1>')"));
+        QVERIFY(m_fixture.open(QDate(2013, 12, 31), statements));
+        const Document::PageList pages = ElectricWasteCard(false).prepare(year2013({3}));
+        QCOMPARE(plainRows(pages.at(0).second, ElectricWasteCard::ProcessingColumnCount).value(0),
+                 row({"Marzec", "010180", "Odpady <skalne>", "1,50", "", "", "", "", "", "2013-03-01", "0,500",
+                      "12/A<1>", QStringLiteral("Jan Kowalski")}));
+    }
+
     // Every card's rows come from one reading of the period, not one per
     // card: ten times the cards read about ten times as much (a statement
     // per card reads the period once per card: a hundred times as much).
