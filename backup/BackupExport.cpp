@@ -7,6 +7,7 @@
 #include "FileCopy.h"
 #include "Logging.h"
 #include "Settings.h"
+#include "TemporaryFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -97,10 +98,18 @@ bool BackupExport::write(const QString &fileName, const Progress &progress)
 {
     m_failedPaths.clear();
     m_longestHold = 0;
+    // The snapshots and the archive's passing file, entered in the export's
+    // list: what a stop leaves goes at the next start, and what this
+    // export leaves goes when it ends.
+    TemporaryFiles files(QStringLiteral("export"));
+    files.begin();
+    m_files = &files;
     for (;;) {
         const Outcome outcome = writeOnce(fileName, progress);
-        if (outcome != Outcome::ReadFailed)
+        if (outcome != Outcome::ReadFailed) {
+            m_files = nullptr;
             return outcome == Outcome::Written;
+        }
     }
 }
 
@@ -144,7 +153,7 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
 
     const QString folder = QFileInfo(fileName).absolutePath();
     m_writeFailed = false;
-    auto file = std::make_unique<ReplacingFile>(fileName);
+    auto file = std::make_unique<ReplacingFile>(fileName, *m_files);
     if (!file->open() || !file->device().seek(headerSize)) {
         qCDebug(lcHelper) << "archive not created" << fileName << file->errorString();
         const QString error = file->errorString();
@@ -374,7 +383,7 @@ void BackupExport::takeSnapshots()
             if (shared->cancelled)
                 return;
         }
-        auto snapshot = std::make_unique<DatabaseSnapshot>(job->path, folder);
+        auto snapshot = std::make_unique<DatabaseSnapshot>(job->path, folder, *m_files);
         const bool taken = snapshot->isValid();
         {
             const std::lock_guard<std::mutex> lock(shared->mutex);

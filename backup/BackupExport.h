@@ -10,6 +10,7 @@
 #include <vector>
 
 class QFileDevice;
+class TemporaryFiles;
 
 // Writes every program user's database into one archive file, each as one
 // consistent state even while the main program writes to it. One thread
@@ -26,7 +27,9 @@ class QFileDevice;
 // export: an archive never lacks a database it could have held. The file is
 // written beside its destination under a passing name and replaces an
 // archive of the same name only when it is complete, sealed, synced and
-// read back whole (ReplacingFile).
+// read back whole (ReplacingFile). The snapshots and the passing file are
+// entered in the export's list of temporary files (TemporaryFiles), so that a
+// stop of the process leaves them to the next start of either program.
 class BackupExport
 {
 public:
@@ -81,6 +84,8 @@ private:
     // Waits until the condition holds, telling the progress meanwhile.
     void waitFor(const std::function<bool()> &condition, const Progress &progress);
 
+    // The export's temporary files while write() runs.
+    TemporaryFiles *m_files = nullptr;
     QSet<QString> m_failedPaths;
     QStringList m_unreadableNames;
     QString m_failureReason;

@@ -1,6 +1,7 @@
 #include "DatabaseSnapshot.h"
 
 #include "FileCopy.h"
+#include "TemporaryFiles.h"
 #include "Logging.h"
 #include "UserDatabaseSchema.h"
 #include "WriteFailure.h"
@@ -12,7 +13,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QVariant>
 
@@ -85,7 +85,8 @@ void closeConnection(const QString &connection)
 
 } // namespace
 
-DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder)
+DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder,
+                                   TemporaryFiles &files)
     : m_connection(QStringLiteral("backup-snapshot-%1").arg(++snapshotNumber))
 {
     if (!QFileInfo(path).isFile()) {
@@ -93,15 +94,12 @@ DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder)
         return;
     }
     m_roomBefore = WriteFailure::room(folder);
-    QTemporaryFile copy(QDir(folder).filePath(filePattern()));
-    copy.setAutoRemove(false);
-    if (!copy.open()) {
-        qCDebug(lcHelper) << "no temporary file" << copy.errorString();
-        failedWriting(copy.errorString());
+    QString error;
+    m_file = files.create(QDir(folder).filePath(filePattern()), &error);
+    if (m_file.isEmpty()) {
+        failedWriting(error);
         return;
     }
-    m_file = copy.fileName();
-    copy.close();
     m_valid = take(path);
     closeConnection(m_connection);
     if (m_valid)
@@ -121,7 +119,7 @@ DatabaseSnapshot::~DatabaseSnapshot()
 
 QString DatabaseSnapshot::filePattern()
 {
-    return QStringLiteral("vestrano-snapshot-XXXXXX.db");
+    return QStringLiteral("vestrano-snapshot-XXXXXXXX.db");
 }
 
 bool DatabaseSnapshot::check() const

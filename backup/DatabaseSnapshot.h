@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TemporaryFiles;
+
 // One committed state of a user's database, copied into a temporary file so
 // that the export can hash, check and archive it at leisure while the main
 // program goes on writing. The file is copied in pieces of a few megabytes,
@@ -23,9 +25,10 @@ class DatabaseSnapshot
 {
 public:
     // Copies the database's committed state (never creating a database) into
-    // a new temporary file in the folder; isValid() tells whether that
-    // worked.
-    DatabaseSnapshot(const QString &path, const QString &folder);
+    // a new temporary file in the folder, one of the files (entered in their
+    // list, so that a stop leaves it to the next start); isValid() tells
+    // whether that worked.
+    DatabaseSnapshot(const QString &path, const QString &folder, TemporaryFiles &files);
     // Removes the temporary file.
     ~DatabaseSnapshot();
 
@@ -52,7 +55,7 @@ public:
     // user database of the program (UserDatabaseSchema).
     bool check() const;
 
-    // The temporary files' name pattern in their folder.
+    // The temporary files' name pattern in their folder (TemporaryFiles).
     static QString filePattern();
 
 private:

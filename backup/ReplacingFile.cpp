@@ -2,15 +2,16 @@
 
 #include "FileCopy.h"
 #include "Logging.h"
+#include "TemporaryFiles.h"
 
 #include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
 
-ReplacingFile::ReplacingFile(const QString &destination)
+ReplacingFile::ReplacingFile(const QString &destination, TemporaryFiles &files)
     : m_destination(QFileInfo(destination).absoluteFilePath())
-    , m_file(m_destination + QStringLiteral(".XXXXXX"))
+    , m_files(files)
 {
 }
 
@@ -19,20 +20,22 @@ ReplacingFile::~ReplacingFile()
     cancel();
 }
 
+QString ReplacingFile::passingPattern(const QString &destination)
+{
+    return QFileInfo(destination).absoluteFilePath() + QStringLiteral(".vestrano-archive-XXXXXXXX");
+}
+
 bool ReplacingFile::open()
 {
-    if (!m_file.open()) {
-        m_error = m_file.errorString();
+    const QString name = m_files.create(passingPattern(m_destination), &m_error);
+    if (name.isEmpty())
         return false;
-    }
-    // The passing file was opened buffered; the archive is written in large
-    // pieces and read back at its end.
-    const QString name = m_file.fileName();
-    m_file.close();
-    // The same passing file again (QTemporaryFile keeps its name).
-    if (!static_cast<QFile &>(m_file).open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    // Written in large pieces and read back at its end.
+    m_file.setFileName(name);
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         m_error = m_file.errorString();
         QFile::remove(name);
+        m_file.setFileName(QString());
         return false;
     }
     return true;
@@ -57,13 +60,15 @@ bool ReplacingFile::commit()
         m_error = QString::fromLocal8Bit(error.message().c_str());
         return false;
     }
-    m_file.setAutoRemove(false);
+    m_committed = true;
     FileCopy::syncFolder(QFileInfo(m_destination).absolutePath());
     return true;
 }
 
 void ReplacingFile::cancel()
 {
-    if (m_file.autoRemove())
-        m_file.remove();
+    if (m_committed || m_file.fileName().isEmpty())
+        return;
+    m_file.close();
+    QFile::remove(m_file.fileName());
 }

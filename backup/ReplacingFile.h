@@ -1,17 +1,22 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
-#include <QTemporaryFile>
+
+class TemporaryFiles;
 
 // A file written beside its destination under a passing name and put in the
 // destination's place only by commit(): until then an earlier file of that
 // name stays as it is, byte for byte, whatever fails or stops the writing.
 // Unlike QSaveFile it can be read back before commit(), so that what is
-// about to replace a good file can be checked first.
+// about to replace a good file can be checked first. The passing name is one
+// of the program's temporary files ("<destination>.vestrano-archive-…",
+// TemporaryFiles): one that a stop of the process leaves goes at the next
+// start.
 class ReplacingFile
 {
 public:
-    explicit ReplacingFile(const QString &destination);
+    ReplacingFile(const QString &destination, TemporaryFiles &files);
     // Removes the passing file unless it was committed.
     ~ReplacingFile();
 
@@ -28,9 +33,14 @@ public:
     void cancel();
     QString errorString() const { return m_error; }
 
+    // The passing files' name beside the destination.
+    static QString passingPattern(const QString &destination);
+
 private:
     Q_DISABLE_COPY(ReplacingFile)
     QString m_destination;
-    QTemporaryFile m_file;
+    TemporaryFiles &m_files;
+    QFile m_file;
+    bool m_committed = false;
     QString m_error;
 };

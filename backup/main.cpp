@@ -3,6 +3,7 @@
 #include "DataDirectory.h"
 #include "ImportRecovery.h"
 #include "InstanceLock.h"
+#include "TemporaryFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
     DataDirectory::prepare();
+    // What an export that a stop cut short left: its snapshots and the
+    // archive's passing file.
+    TemporaryFiles::removeLeftovers();
 
     QTranslator translator;
     if (translator.load(QStringLiteral("qt_pl"), QStringLiteral(":/i18n")))

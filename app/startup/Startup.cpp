@@ -11,6 +11,7 @@
 #include "TabBarFit.h"
 #include "FileDialog.h"
 #include "ImportRecovery.h"
+#include "TemporaryFiles.h"
 #include "InstanceLock.h"
 #include "InputFilter.h"
 #include "Message.h"
@@ -102,7 +103,9 @@ int Startup::runSession()
         return NoDataDirectoryExitCode;
     }
     // An import of the backup program that a stop cut short is finished or
-    // undone before any database is opened.
+    // undone before any database is opened; what an export cut short left
+    // beside its archive and in the temporary folder goes.
+    TemporaryFiles::removeLeftovers();
     if (!ImportRecovery::run())
         return 0;
 

@@ -325,6 +325,42 @@ private slots:
         QCOMPARE(QFileInfo(QStringLiteral("databases/user_1.db")).size(), 0);
     }
 
+    // What an export of the backup program that a stop cut short left, the
+    // archive's passing file beside its destination and a snapshot in the
+    // temporary folder, goes at the next start of the program.
+    void aStartRemovesWhatAStoppedExportLeft()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("The export is stopped with SIGKILL.");
+#endif
+        QVERIFY(installOneUser());
+        QTemporaryDir elsewhere;
+        const auto left = [&elsewhere] {
+            return QDir(elsewhere.path()).entryList(QDir::Files)
+                    + QDir::temp().entryList({ QStringLiteral("vestrano-snapshot-*") },
+                                             QDir::Files | QDir::CaseSensitive);
+        };
+        {
+            QProcess exporting;
+            exporting.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            exporting.start(QStringLiteral(BACKUP_EXPORT_KILLER),
+                            { QDir::currentPath(), elsewhere.filePath(QStringLiteral("kopia.backup")) });
+            QVERIFY(exporting.waitForStarted());
+            while (!exporting.canReadLine() && exporting.waitForReadyRead(60000)) {
+            }
+            const QByteArray told = exporting.readLine();
+            exporting.kill();
+            exporting.waitForFinished();
+            QCOMPARE(told, QByteArray("copying\n"));
+        }
+        QCOMPARE(left().size(), 2);
+
+        DialogScript script({ pressCancel });
+        QCOMPARE(Startup::runSession(), 0);
+        QCOMPARE(script.seen(), QStringList{ QStringLiteral("Users") });
+        QCOMPARE(left(), QStringList());
+    }
+
     void aFailedUpgradeOpensNoWindowAndTheNextStartRetries()
     {
         QVERIFY(installOneUser());

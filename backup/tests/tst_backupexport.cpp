@@ -2,6 +2,7 @@
 #include "BackupExport.h"
 #include "BackupFixture.h"
 
+#include "TemporaryFiles.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -9,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -376,6 +379,87 @@ private slots:
         QCOMPARE(BackupArchive::readFile(archive, BackupArchive::Scope::Records, &entries),
                  BackupArchive::Status::Read);
         QCOMPARE(entries.size(), Users);
+    }
+
+    // An export stopped while it copies leaves the archive's passing file
+    // beside the destination and a snapshot in the temporary folder, both
+    // entered in its list. While its process runs they are its own: a start
+    // leaves them. Once it is gone, the next start of either program removes
+    // them, or the next export does; files of the user's of like names stay.
+    void aStoppedExportLeavesNothingForLong_data()
+    {
+        QTest::addColumn<bool>("byTheNextExport");
+        QTest::newRow("the next start") << false;
+        QTest::newRow("the next export") << true;
+    }
+
+    void aStoppedExportLeavesNothingForLong()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("The trial kills its second process with SIGKILL.");
+#endif
+        QFETCH(bool, byTheNextExport);
+        QVERIFY(openUserDatabase(QStringLiteral("setup"),
+                                 { QStringLiteral("CREATE TABLE t(x BLOB)"),
+                                   QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL "
+                                                  "SELECT i + 1 FROM k WHERE i < 2000) "
+                                                  "INSERT INTO t SELECT randomblob(1000) FROM k") }));
+        closeDatabase(QStringLiteral("setup"));
+        const QString target = m_files.filePath(QStringLiteral("kopia.backup"));
+        const QStringList users{ m_files.filePath(QStringLiteral("kopia.backup.vestrano-archive-Ab12Cd34")),
+                                 QDir::temp().filePath(QStringLiteral("vestrano-snapshot-Zz98Yx76.db")) };
+        for (const QString &file : users)
+            QVERIFY(TestFiles::write(file, "plik użytkownika"));
+        const auto leftovers = [&users] {
+            QStringList found;
+            for (const QFileInfo &file :
+                 QDir(QFileInfo(users.at(0)).path())
+                                 .entryInfoList({ QStringLiteral("*.vestrano-*") },
+                                                QDir::Files | QDir::CaseSensitive, QDir::Name)
+                         + QDir::temp().entryInfoList({ QStringLiteral("vestrano-*") },
+                                                      QDir::Files | QDir::CaseSensitive, QDir::Name)) {
+                if (!users.contains(file.filePath()))
+                    found.append(file.fileName());
+            }
+            return found;
+        };
+
+        QProcess exporting;
+        exporting.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        exporting.start(QStringLiteral(BACKUP_EXPORT_KILLER), { QDir::currentPath(), target });
+        QVERIFY(exporting.waitForStarted());
+        const auto stop = qScopeGuard([&exporting] {
+            exporting.kill();
+            exporting.waitForFinished();
+        });
+        while (!exporting.canReadLine() && exporting.waitForReadyRead(60000)) {
+        }
+        QCOMPARE(exporting.readLine(), QByteArray("copying\n"));
+        const QStringList left = leftovers();
+        QVERIFY2(left.size() == 2, qPrintable(left.join(QLatin1Char(' '))));
+        QVERIFY2(left.at(0).startsWith(QStringLiteral("kopia.backup.vestrano-archive-"))
+                         && left.at(1).startsWith(QStringLiteral("vestrano-snapshot-")),
+                 qPrintable(left.join(QLatin1Char(' '))));
+        // A start while the export runs leaves its files.
+        TemporaryFiles::removeLeftovers();
+        QCOMPARE(leftovers(), left);
+
+        exporting.kill();
+        QVERIFY(exporting.waitForFinished());
+        QCOMPARE(leftovers(), left);
+        if (byTheNextExport) {
+            BackupExport backup;
+            QVERIFY(backup.write(target));
+        } else {
+            TemporaryFiles::removeLeftovers();
+        }
+        QCOMPARE(leftovers(), QStringList());
+        for (const QString &file : users)
+            QCOMPARE(TestFiles::contents(file), QByteArray("plik użytkownika"));
+        QCOMPARE(QDir().entryList({ QStringLiteral("export.files*") }, QDir::Files | QDir::Hidden),
+                 QStringList());
+        for (const QString &file : users)
+            QVERIFY(QFile::remove(file));
     }
 
 private:
