@@ -8,6 +8,7 @@
 #include "Settings.h"
 #include "UserSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QPushButton>
@@ -86,10 +87,15 @@ void Users::removeUser()
     const QString path = UserSettings(key).database();
 
     // The database file goes only once its copy in "backup" is known to be
-    // complete; without the copy the user stays as it was.
+    // complete; without the copy the user stays as it was. Of a database
+    // that is a symbolic link the copy holds the data of the file it points
+    // to; the link goes, the file stays where it is.
     const bool hasDatabase = !path.isEmpty() && QFile::exists(path);
+    const QString link = path.isEmpty() ? QString() : BackupCopy::linkTarget(path);
     const BackupCopy::Owner owner{ key, UserSettings(key).name() };
-    if (hasDatabase && BackupCopy::make(path, QStringLiteral("removed"), owner).isEmpty()) {
+    const QString copy = hasDatabase ? BackupCopy::make(path, QStringLiteral("removed"), owner)
+                                     : QString();
+    if (hasDatabase && copy.isEmpty()) {
         Message::warning(this, QStringLiteral("Nie udało się zapisać kopii bazy danych "
                                               "użytkownika w folderze backup. Użytkownik nie "
                                               "został usunięty."));
@@ -100,11 +106,27 @@ void Users::removeUser()
     settings.remove(QStringLiteral("users/%1").arg(key));
     m_ui->users->removeItem(index);
     // The journal or log SQLite may keep beside it goes with it: its rows
-    // are in the copy.
-    if (hasDatabase) {
-        QFile::remove(path);
-        for (const QString &companion : DatabaseFile::companions(path))
-            QFile::remove(companion);
+    // are in the copy. (Beside a link there is none: SQLite keeps them
+    // beside the file the link points to.)
+    if (hasDatabase || !link.isEmpty())
+        DatabaseFile::remove(path);
+    if (!link.isEmpty()) {
+        Message::Request request;
+        request.icon = QMessageBox::Information;
+        request.textFormat = Qt::PlainText;
+        request.text = hasDatabase
+                ? QStringLiteral("Baza danych usuniętego użytkownika %1 („%2”) była dowiązaniem "
+                                 "do pliku „%3”. Kopię danych z tego pliku zapisano jako „%4”; "
+                                 "dowiązanie usunięto, a sam plik „%3” pozostał na swoim "
+                                 "miejscu.")
+                          .arg(owner.name, QDir::toNativeSeparators(path),
+                               QDir::toNativeSeparators(link),
+                               QDir::toNativeSeparators(QDir::current().absoluteFilePath(copy)))
+                : QStringLiteral("Baza danych usuniętego użytkownika %1 („%2”) była dowiązaniem "
+                                 "do pliku „%3”, którego nie ma; dowiązanie usunięto.")
+                          .arg(owner.name, QDir::toNativeSeparators(path),
+                               QDir::toNativeSeparators(link));
+        Message::show(this, request);
     }
 
     m_ui->users->setCurrentIndex(m_ui->users->count() > 0 ? 0 : -1);

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 QString ownerNameLine()
@@ -64,7 +67,7 @@ QString BackupCopy::make(const QString &source, const QString &reason, const Own
     }
     // Without its note the copy still protects the data; the note only
     // tells whose they are.
-    writeNote(target, source, owner);
+    writeNote(target, source, owner, linkTarget(source));
     return target;
 }
 
@@ -96,11 +99,16 @@ QString BackupCopy::notePath(const QString &copy)
             + QStringLiteral(".txt");
 }
 
-bool BackupCopy::writeNote(const QString &copy, const QString &source, const Owner &owner)
+bool BackupCopy::writeNote(const QString &copy, const QString &source, const Owner &owner,
+                           const QString &link)
 {
     QString text = QStringLiteral("Kopia pliku „%1” z dnia %2.\n")
                            .arg(QDir::toNativeSeparators(source),
                                 Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
+    if (!link.isEmpty()) {
+        text += QStringLiteral("Plik był dowiązaniem do pliku „%1”; kopia zawiera jego dane.\n")
+                        .arg(QDir::toNativeSeparators(link));
+    }
     if (owner.key.isEmpty()) {
         text += QStringLiteral("Plik nie należał do żadnego użytkownika programu.\n");
     } else {
@@ -108,6 +116,18 @@ bool BackupCopy::writeNote(const QString &copy, const QString &source, const Own
                 + QLatin1Char('\n');
     }
     return FileCopy::replaceWhole(notePath(copy), text.toUtf8());
+}
+
+QString BackupCopy::linkTarget(const QString &path)
+{
+    if (!QFileInfo(path).isSymLink())
+        return QString();
+    std::error_code error;
+    const std::filesystem::path target =
+            std::filesystem::read_symlink(std::filesystem::path(path.toStdU16String()), error);
+    if (error)
+        return QFileInfo(path).symLinkTarget();
+    return QString::fromStdU16String(target.u16string());
 }
 
 bool BackupCopy::isNoteTemporaryName(const QString &name)

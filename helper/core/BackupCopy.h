@@ -8,7 +8,9 @@
 // on in spite of damage, in the folder "backup":
 // "backup/<reason>_<yyyyMMdd>_<N>.db" with the first free number counting
 // from 1. Beside each copy a small text file of the same name with the
-// extension ".txt" records whose data it holds.
+// extension ".txt" records whose data it holds. A copy holds the data: of a
+// database that is a symbolic link, the bytes of the file it points to,
+// never the link.
 class HELPER_EXPORT BackupCopy
 {
 public:
@@ -38,8 +40,13 @@ public:
 
     // The note beside a copy.
     static QString notePath(const QString &copy);
-    // Writes the note beside a copy of the source: whose data it holds.
-    static bool writeNote(const QString &copy, const QString &source, const Owner &owner);
+    // Writes the note beside a copy of the source: whose data it holds and,
+    // for a source that is a symbolic link, the file it pointed to.
+    static bool writeNote(const QString &copy, const QString &source, const Owner &owner,
+                          const QString &link = QString());
+    // The file a symbolic link at the path points to, as the link holds it;
+    // empty when the path is no link.
+    static QString linkTarget(const QString &path);
     // True for the name of a passing file through which a note was being
     // written; one that a stop left in "backup" is removed at the next start.
     static bool isNoteTemporaryName(const QString &name);

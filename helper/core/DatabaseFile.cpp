@@ -51,11 +51,12 @@ bool isSQLiteFile(const QString &path)
     return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
 }
 
-void removeWithCompanions(const QString &path)
+// Where SQLite keeps the journal and the log of the database at the path:
+// beside the file a symbolic link points to, not beside the link.
+QString sqliteFile(const QString &path)
 {
-    QFile::remove(path);
-    for (const QString &suffix : DatabaseFile::companionSuffixes())
-        QFile::remove(path + suffix);
+    const QFileInfo info(path);
+    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
 }
 
 } // namespace
@@ -74,20 +75,18 @@ bool DatabaseFile::isCompanionName(const QString &path)
     return false;
 }
 
-QStringList DatabaseFile::companions(const QString &path)
+void DatabaseFile::remove(const QString &path)
 {
-    QStringList found;
-    for (const QString &suffix : companionSuffixes()) {
-        if (QFileInfo(path + suffix).isFile())
-            found.append(path + suffix);
-    }
-    return found;
+    QFile::remove(path);
+    for (const QString &suffix : companionSuffixes())
+        QFile::remove(path + suffix);
 }
 
 bool DatabaseFile::hasPendingChanges(const QString &path)
 {
-    return QFileInfo(path + QStringLiteral("-journal")).size() > 0
-            || QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    const QString file = sqliteFile(path);
+    return QFileInfo(file + QStringLiteral("-journal")).size() > 0
+            || QFileInfo(file + QStringLiteral("-wal")).size() > 0;
 }
 
 bool DatabaseFile::settle(const QString &path)
@@ -128,13 +127,14 @@ FileCopy::Result DatabaseFile::copy(const QString &source, const QString &target
         return result;
     // What the source keeps beside it all the same goes beside the copy,
     // where SQLite puts it into the copy.
+    const QString kept = sqliteFile(source);
     bool companionCopied = false;
     for (const QString &suffix : { QStringLiteral("-journal"), QStringLiteral("-wal") }) {
-        if (QFileInfo(source + suffix).size() <= 0)
+        if (QFileInfo(kept + suffix).size() <= 0)
             continue;
-        const FileCopy::Result companion = FileCopy::copy(source + suffix, target + suffix);
+        const FileCopy::Result companion = FileCopy::copy(kept + suffix, target + suffix);
         if (!companion.written) {
-            removeWithCompanions(target);
+            DatabaseFile::remove(target);
             return companion;
         }
         companionCopied = true;
@@ -142,7 +142,7 @@ FileCopy::Result DatabaseFile::copy(const QString &source, const QString &target
     if (!companionCopied)
         return result;
     if (!settle(target)) {
-        removeWithCompanions(target);
+        DatabaseFile::remove(target);
         FileCopy::Result failed;
         failed.error = QStringLiteral("the copy keeps its journal");
         return failed;
@@ -152,7 +152,7 @@ FileCopy::Result DatabaseFile::copy(const QString &source, const QString &target
     result.bytes = QFileInfo(target).size();
     result.written = !result.checksum.isEmpty();
     if (!result.written)
-        removeWithCompanions(target);
+        DatabaseFile::remove(target);
     return result;
 }
 

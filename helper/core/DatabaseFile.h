@@ -18,8 +18,10 @@
 //   settle()     lets SQLite put the database in order, so that its file
 //                alone holds every committed row: opening it rolls a hot
 //                journal back, a checkpoint folds the log in;
-//   companions() the files that are left beside it, which must go with it
-//                under the matching name when it moves.
+//   remove()     removes it with the files left beside it.
+//
+// Of a database that is a symbolic link SQLite keeps those files beside the
+// file the link points to: they are read there, and stay with that file.
 class HELPER_EXPORT DatabaseFile
 {
 public:
@@ -28,10 +30,12 @@ public:
     static QStringList companionSuffixes();
     // True when the name is a companion's: it ends with one of the suffixes.
     static bool isCompanionName(const QString &path);
-    // The companion files of the database that exist, as paths.
-    static QStringList companions(const QString &path);
-    // True when a journal or a log with contents lies beside the database:
-    // its file alone may not hold every committed row.
+    // Removes the file at the path (a link itself, not the file it points
+    // to) and the companions beside it.
+    static void remove(const QString &path);
+    // True when a journal or a log with contents lies beside the database
+    // (beside the file a symbolic link points to): its file alone may not
+    // hold every committed row.
     static bool hasPendingChanges(const QString &path);
 
     // Opens the database as SQLite does for any reader and folds a log into

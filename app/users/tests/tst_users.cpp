@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -264,6 +265,73 @@ private slots:
         QCOMPARE(StoppedDatabase::rows(copy, QStringLiteral("owners")), owners + (logged ? 1 : 0));
         QCOMPARE(BackupCopy::owner(copy).name, QStringLiteral("Administrator"));
         QCOMPARE(BackupCopy::owner(copy).key, QStringLiteral("user_1"));
+    }
+
+    // A user's database that is a symbolic link to a file elsewhere: its
+    // data, with every committed row, go to backup as a file of their own,
+    // the link goes, the file it points to stays where it is, and the user
+    // is told so. A link that points nowhere goes as well, told as such.
+    void removeUserWithALinkedDatabase_data()
+    {
+        QTest::addColumn<bool>("nowhere");
+        QTest::addColumn<StoppedDatabase::Leftover>("leftover");
+        QTest::newRow("hot journal") << false << StoppedDatabase::Leftover::HotJournal;
+        QTest::newRow("log") << false << StoppedDatabase::Leftover::Log;
+        QTest::newRow("pointing nowhere") << true << StoppedDatabase::Leftover::Log;
+    }
+
+    void removeUserWithALinkedDatabase()
+    {
+        QFETCH(bool, nowhere);
+        QFETCH(StoppedDatabase::Leftover, leftover);
+        const FixedToday today(QDate(2024, 1, 31));
+        Session::instance().addUser(QStringLiteral("Administrator"));
+        const QString database = QStringLiteral("databases/user_1.db");
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("baza.db"));
+        const int owners = StoppedDatabase::rows(database, QStringLiteral("owners"));
+        const bool logged = leftover == StoppedDatabase::Leftover::Log;
+        if (!nowhere) {
+            QVERIFY(QFile::copy(database, outside));
+            QVERIFY(StoppedDatabase::stop(
+                    outside, leftover,
+                    { logged ? QStringLiteral("INSERT INTO owners(name) VALUES ('w logu')")
+                             : QStringLiteral("UPDATE waste_prices SET price = price + 1"),
+                      QStringLiteral("DELETE FROM wastes WHERE id % 2 = 0") }));
+        }
+        QVERIFY(QFile::remove(database));
+        QVERIFY(QFile::link(outside, database));
+
+        Users chooser;
+        MessageAnswers answers(QMessageBox::Yes);
+        chooser.removeUser();
+        QVERIFY(userKeys().isEmpty());
+        QVERIFY(!QFileInfo(database).isSymLink() && !QFileInfo::exists(database));
+        QCOMPARE(answers.texts().size(), 2);
+        QCOMPARE(answers.asked().at(1).textFormat, Qt::PlainText);
+        const QString told = answers.texts().at(1);
+        const QString copy = QStringLiteral("backup/removed_20240131_1.db");
+        if (nowhere) {
+            QVERIFY(QDir(QStringLiteral("backup")).isEmpty());
+            QCOMPARE(told, QStringLiteral("Baza danych usuniętego użytkownika Administrator "
+                                          "(„databases/user_1.db”) była dowiązaniem do pliku „%1”, "
+                                          "którego nie ma; dowiązanie usunięto.")
+                                   .arg(QDir::toNativeSeparators(outside)));
+            QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        QVERIFY(QFileInfo(copy).isFile() && !QFileInfo(copy).isSymLink());
+        QCOMPARE(StoppedDatabase::integrity(copy), QStringLiteral("ok"));
+        QCOMPARE(StoppedDatabase::rows(copy, QStringLiteral("owners")), owners + (logged ? 1 : 0));
+        QCOMPARE(BackupCopy::owner(copy).key, QStringLiteral("user_1"));
+        QCOMPARE(told, QStringLiteral("Baza danych usuniętego użytkownika Administrator "
+                                      "(„databases/user_1.db”) była dowiązaniem do pliku „%1”. "
+                                      "Kopię danych z tego pliku zapisano jako „%2”; dowiązanie "
+                                      "usunięto, a sam plik „%1” pozostał na swoim miejscu.")
+                               .arg(QDir::toNativeSeparators(outside),
+                                    QDir::toNativeSeparators(QDir::current().absoluteFilePath(copy))));
+        // The file stays, with its rows.
+        QCOMPARE(StoppedDatabase::rows(outside, QStringLiteral("owners")), owners + (logged ? 1 : 0));
     }
 
     void removeUserAnsweredNoChangesNothing()
