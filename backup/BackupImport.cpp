@@ -31,14 +31,18 @@ QString importedPath(int index)
     return QStringLiteral("databases/user_%1.db").arg(index + 1);
 }
 
-// Every file of "databases", whatever its name; folders stay.
+// Every file of "databases", whatever its name, and every symbolic link to
+// a file, even one that points nowhere; folders stay.
 QStringList databaseFiles()
 {
     const QDir databases(QStringLiteral("databases"));
     QStringList paths;
-    const QStringList names = databases.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &name : names)
-        paths.append(QStringLiteral("databases/") + name);
+    const QFileInfoList entries = databases.entryInfoList(
+            QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isFile() || (entry.isSymLink() && !entry.exists()))
+            paths.append(QStringLiteral("databases/") + entry.fileName());
+    }
     return paths;
 }
 
@@ -100,8 +104,10 @@ bool BackupImport::stage()
     }
     m_staging = QFileInfo(staging.path()).fileName();
     // Marked before anything else, so that a later start removes it and no
-    // folder of the user's.
-    if (!ImportJournal::markStaging(m_staging)) {
+    // folder of the user's; the mark, the journal and its copy name this
+    // import alone.
+    const QString id = ImportJournal::newId();
+    if (!ImportJournal::markStaging(m_staging, id)) {
         QDir(m_staging).removeRecursively();
         m_writeFailure = QStringLiteral("Nie udało się zapisać pliku w katalogu %1. %2")
                                  .arg(QDir::toNativeSeparators(staging.path()),
@@ -109,6 +115,7 @@ bool BackupImport::stage()
         m_staging.clear();
         return false;
     }
+    m_journal.setId(id);
     m_journal.setPhase(ImportJournal::Phase::Staging);
     m_journal.setStaging(m_staging);
     if (!m_journal.save()) {
@@ -337,7 +344,7 @@ ImportJournal::Outcome BackupImport::replace()
             if (user.first == absolute)
                 owner = user.second;
         }
-        originals.append({ path, QString(), owner });
+        originals.append({ path, QString(), owner, BackupCopy::linkTarget(path) });
     }
     QList<ImportJournal::Staged> staged;
     QList<ImportJournal::User> users;

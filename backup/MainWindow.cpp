@@ -92,7 +92,9 @@ QString replaceFailure(const BackupImport &import, ImportJournal::Outcome outcom
 }
 
 // Where the former databases went and whose they were, as the import's
-// final message tells it; the note beside each copy says the same.
+// final message tells it; the note beside each copy says the same. Of a
+// database that was a symbolic link the copy holds the data of the file it
+// pointed to, which stays where it is; the link is gone.
 QString removedText(const QList<ImportJournal::Original> &removed)
 {
     QStringList lines;
@@ -100,12 +102,23 @@ QString removedText(const QList<ImportJournal::Original> &removed)
         if (DatabaseFile::isCompanionName(original.path))
             continue;
         const QString copy = QDir::toNativeSeparators(original.copy).toHtmlEscaped();
-        if (original.owner.key.isEmpty()) {
-            lines.append(QStringLiteral("%1 (plik %2 nienależący do żadnego użytkownika)")
-                                 .arg(copy, QDir::toNativeSeparators(original.path).toHtmlEscaped()));
+        const QString path = QDir::toNativeSeparators(original.path).toHtmlEscaped();
+        const QString link = QDir::toNativeSeparators(original.link).toHtmlEscaped();
+        const QString whose = original.owner.key.isEmpty()
+                ? QStringLiteral("plik %1 nienależący do żadnego użytkownika").arg(path)
+                : QStringLiteral("baza danych użytkownika %1").arg(original.owner.name.toHtmlEscaped());
+        if (original.link.isEmpty()) {
+            lines.append(original.owner.key.isEmpty() ? QStringLiteral("%1 (%2)").arg(copy, whose)
+                                                      : QStringLiteral("%1 – %2").arg(copy, whose));
+        } else if (QFileInfo::exists(original.copy)) {
+            lines.append(QStringLiteral("%1 – %2; %3 było dowiązaniem do pliku %4: skopiowano "
+                                        "jego dane, dowiązanie usunięto, a plik %4 pozostał na "
+                                        "swoim miejscu")
+                                 .arg(copy, whose, path, link));
         } else {
-            lines.append(QStringLiteral("%1 – baza danych użytkownika %2")
-                                 .arg(copy, original.owner.name.toHtmlEscaped()));
+            lines.append(QStringLiteral("%1 – dowiązanie do pliku %2, którego nie ma (%3); "
+                                        "dowiązanie usunięto")
+                                 .arg(path, link, whose));
         }
     }
     if (lines.isEmpty())

@@ -141,6 +141,16 @@ enum class Failure {
     MainProgramRunning,
 };
 
+// What a database that is a symbolic link points to.
+enum class Linked {
+    // A database whose log holds committed rows its file lacks.
+    Log,
+    // A database a change cut short left with a hot journal.
+    HotJournal,
+    // Nothing: the link points nowhere.
+    Nowhere,
+};
+
 // Where the import runs out of room.
 enum class Disk { Small, Limited };
 
@@ -911,6 +921,102 @@ private slots:
             QCOMPARE(BackupFixture::rows(QStringLiteral("databases/user_2.db")),
                      QStringList(committed, text));
         }
+    }
+
+    // A user's database that is a symbolic link to a file elsewhere: its
+    // data, with every committed row of a log or under a hot journal beside
+    // that file, go to backup as a file of their own; the link goes and the
+    // file it pointed to stays where it was, as the final message says. A
+    // link that points nowhere goes alone. An import undone makes the link
+    // again and leaves no copy.
+    void aLinkedDatabaseLeavesItsData_data()
+    {
+        QTest::addColumn<Linked>("linked");
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("log") << Linked::Log << false;
+        QTest::newRow("hot journal") << Linked::HotJournal << false;
+        QTest::newRow("pointing nowhere") << Linked::Nowhere << false;
+        QTest::newRow("log, undone") << Linked::Log << true;
+        QTest::newRow("pointing nowhere, undone") << Linked::Nowhere << true;
+    }
+
+    void aLinkedDatabaseLeavesItsData()
+    {
+        QFETCH(Linked, linked);
+        QFETCH(bool, undone);
+        constexpr int Rows = 300;
+        const QString text = QStringLiteral("wiersz zatwierdzony");
+        const QString outside = m_files.filePath(QStringLiteral("gdzie indziej/baza.db"));
+        QVERIFY(QDir().mkpath(QFileInfo(outside).path()));
+        const bool logged = linked == Linked::Log;
+        if (linked != Linked::Nowhere) {
+            QVERIFY(TestFiles::write(outside, BackupFixture::database(text, Rows)));
+            QVERIFY(StoppedDatabase::stop(
+                    outside, logged ? StoppedDatabase::Leftover::Log : StoppedDatabase::Leftover::HotJournal,
+                    logged ? QStringList{ QStringLiteral("INSERT INTO t SELECT x FROM t") }
+                           : QStringList{ QStringLiteral("UPDATE t SET x = hex(randomblob(200))"),
+                                          QStringLiteral("DELETE FROM t WHERE rowid % 3 = 0") }));
+        }
+        const QStringList committed(logged ? 2 * Rows : Rows, text);
+        const QString link = QStringLiteral("databases/user_1.db");
+        QVERIFY(QFile::remove(link));
+        QVERIFY(QFile::link(outside, link));
+        // A folder where the second database must move in: the import is undone.
+        if (undone)
+            QVERIFY(QDir().mkdir(QStringLiteral("databases/user_2.db")));
+
+        FixedToday today(QDate(2024, 3, 5));
+        const QString archive = write(QStringLiteral("kopia.backup"),
+                                      BackupArchive::toBytes(archivedUsers()));
+        MainWindow window;
+        MessageAnswers answers;
+        import(window, archive, &answers);
+        const QString said = answers.texts().join(QLatin1Char('\n'));
+
+        if (undone) {
+            QCOMPARE(answers.texts().last(),
+                     QStringLiteral("Nie udało się umieścić bazy danych user_2.db w katalogu "
+                                    "databases. ") + QString::fromUtf8(Aborted));
+            QVERIFY(QFileInfo(link).isSymLink());
+            QCOMPARE(QFileInfo(link).symLinkTarget(), outside);
+            QCOMPARE(fileNames(QStringLiteral("backup")), QStringList());
+        } else {
+            QVERIFY2(answers.texts().last().startsWith(QString::fromUtf8(Done)), qPrintable(said));
+            QVERIFY(!QFileInfo(link).isSymLink());
+            QCOMPARE(TestFiles::contents(link), northDatabase());
+            const QString copy = QStringLiteral("backup/removed_20240305_2.db");
+            const QString native = QDir::toNativeSeparators(outside).toHtmlEscaped();
+            if (linked == Linked::Nowhere) {
+                // The next copy is the next database's.
+                QCOMPARE(fileNames(QStringLiteral("backup"), QStringLiteral("*.db")).size(), 2);
+                QCOMPARE(BackupCopy::owner(copy).key, QStringLiteral("user_3"));
+                QVERIFY2(said.contains(QStringLiteral("databases/user_1.db – dowiązanie do pliku %1, "
+                                                      "którego nie ma (baza danych użytkownika "
+                                                      "Administrator); dowiązanie usunięto")
+                                               .arg(native)),
+                         qPrintable(said));
+            } else {
+                QVERIFY(QFileInfo(copy).isFile() && !QFileInfo(copy).isSymLink());
+                QCOMPARE(StoppedDatabase::integrity(copy), QStringLiteral("ok"));
+                QCOMPARE(BackupFixture::rows(copy), committed);
+                QCOMPARE(BackupCopy::owner(copy).key, QStringLiteral("user_1"));
+                QVERIFY(TestFiles::contents(BackupCopy::notePath(copy))
+                                .contains(QDir::toNativeSeparators(outside).toUtf8()));
+                QVERIFY2(said.contains(QStringLiteral("backup/removed_20240305_2.db – baza danych "
+                                                      "użytkownika Administrator; databases/user_1.db "
+                                                      "było dowiązaniem do pliku %1: skopiowano jego "
+                                                      "dane, dowiązanie usunięto, a plik %1 pozostał "
+                                                      "na swoim miejscu")
+                                               .arg(native)),
+                         qPrintable(said));
+            }
+        }
+        // The file the link pointed to is where it was, with its rows; where
+        // it points nowhere, nothing was made there.
+        if (linked != Linked::Nowhere)
+            QCOMPARE(BackupFixture::rows(outside), committed);
+        else
+            QCOMPARE(QDir(QFileInfo(outside).path()).entryList(QDir::Files), QStringList());
     }
 
     // The room asked for and the room there is are told apart.

@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -32,9 +34,30 @@ const char Finished[] = "Poprzedni import danych został przerwany. Dokończono 
 const char RolledBack[] = "Poprzedni import danych został przerwany. Wycofano go: lista "
                           "użytkowników i bazy danych są takie jak przed importem.";
 
+// What the start tells when the records leave it open which import governs.
+const char Undecided[] = "Poprzedni import danych został przerwany, a jego zapisy nie pozwalają "
+                         "ustalić, które pliki import zdążył przenieść. Żadna baza danych nie "
+                         "zostanie otwarta i niczego nie zmieniono.";
+
+// Records that do not tell which import governs.
+enum class Strange {
+    EarlierJournal,
+    EarlierJournalBesideBareFolder,
+    JournalLeadingElsewhere,
+    SecondCopyNoJournal,
+    SecondCopy,
+    UnreadableCopy,
+};
+
 QStringList stagingFolders()
 {
     return QDir().entryList({ QStringLiteral("import-*") }, QDir::Dirs | QDir::Hidden);
+}
+
+// A path of the data directory as the messages show it.
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(path));
 }
 
 } // namespace
@@ -77,6 +100,28 @@ private slots:
         QCOMPARE(TestFiles::contents(QStringLiteral("backup/removed_20240305_3.db-wal")),
                  QByteArray("dziennik trzeciej"));
         QVERIFY(!QFile::exists(QStringLiteral("databases/user_3.db-wal")));
+
+        // The whole journals of an earlier import at each of its phases, and
+        // one as an earlier version wrote it, with no identifier.
+        const struct {
+            const char *name;
+            const char *step;
+            bool obstacle;
+        } phases[] = {
+            { "staging", "staged", false },
+            { "replacing", "moved databases/user_1.db", false },
+            { "rolling back", "returned databases/user_1.db", true },
+        };
+        for (const auto &phase : phases) {
+            QVERIFY(prepare(phase.obstacle));
+            QVERIFY(stopImportAt(QString::fromUtf8(phase.step)));
+            m_earlier.append({ QByteArray("an earlier import's journal, ") + phase.name,
+                               TestFiles::contents(ImportJournal::fileName()) });
+        }
+        QJsonObject unnamed = QJsonDocument::fromJson(m_earlier.at(1).second).object();
+        QVERIFY(unnamed.contains(QStringLiteral("import")));
+        unnamed.remove(QStringLiteral("import"));
+        m_earlier.append({ "an earlier version's journal, replacing", QJsonDocument(unnamed).toJson() });
     }
 
     // A stop after any step of an import, then the next start: the former
@@ -110,8 +155,8 @@ private slots:
         row("last database moved in", "moved in databases/user_2.db", false,
             Installation::Imported);
         row("user list written", "users written", false, Installation::Imported);
-        // The journal gone, the staging folder not yet: nothing to do but
-        // remove the folder.
+        // The journal gone, the staging folder not yet: the copy there
+        // carries the import to its end again, finding every step done.
         row("journal removed", "journal removed", false, Installation::Imported);
 
         row("before the failing move", "moved in databases/user_1.db", true, Installation::Former);
@@ -148,8 +193,7 @@ private slots:
         const bool journal = step != QLatin1String("journal removed");
         QCOMPARE(ImportJournal::exists(), journal);
 
-        QCOMPARE(ImportRecovery::recover(), !journal ? ImportRecovery::Outcome::Nothing
-                                            : expected == Installation::Imported
+        QCOMPARE(ImportRecovery::recover(), expected == Installation::Imported
                                                     ? ImportRecovery::Outcome::Finished
                                                     : ImportRecovery::Outcome::RolledBack);
         QCOMPARE(BackupFixture::snapshot(), expected == Installation::Imported ? m_imported : former);
@@ -164,66 +208,156 @@ private slots:
     void recoveryTellsOnce_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::addColumn<QByteArray>("journal");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("recovered");
 
-        QTest::newRow("finished") << QStringLiteral("moved in databases/user_1.db") << QByteArray()
-                                  << QString::fromUtf8(Finished) << true;
-        QTest::newRow("rolled back") << QStringLiteral("staged") << QByteArray()
-                                     << QString::fromUtf8(RolledBack) << true;
+        QTest::newRow("finished") << QStringLiteral("moved in databases/user_1.db")
+                                  << QString::fromUtf8(Finished);
+        QTest::newRow("rolled back") << QStringLiteral("staged") << QString::fromUtf8(RolledBack);
         // Nothing had changed: the folder goes without a word.
-        QTest::newRow("staging folder without a journal") << QString() << QByteArray()
-                                                          << QString() << true;
-        // A journal naming a file outside its folders is not obeyed.
-        QTest::newRow("journal leading elsewhere")
-                << QString()
-                << QByteArray("{\"phase\": \"replacing\", \"staging\": \"import-abc123\", "
-                              "\"originals\": [{\"path\": \"databases/../../x\", \"copy\": \"\"}]}")
-                << QStringLiteral("Poprzedni import danych został przerwany i nie udało się go ani "
-                                  "dokończyć, ani wycofać (%1). Żadna baza danych nie zostanie "
-                                  "otwarta; usuń przeszkodę i uruchom program ponownie.")
-                << false;
+        QTest::newRow("staging folder without a journal") << QString() << QString();
     }
 
     void recoveryTellsOnce()
     {
         QFETCH(QString, step);
-        QFETCH(QByteArray, journal);
         QFETCH(QString, message);
-        QFETCH(bool, recovered);
         QVERIFY(prepare(false));
         if (!step.isEmpty()) {
-            BackupImport import;
-            import.setStepHook([&step](const QString &done) { return done != step; });
-            QCOMPARE(import.open(m_archive), BackupArchive::Status::Read);
-            if (import.stage())
-                import.replace();
+            QVERIFY(stopImportAt(step));
         } else {
             QVERIFY(QDir().mkdir(QStringLiteral("import-Xy12Zq")));
-            QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Xy12Zq")));
+            QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Xy12Zq"), ImportJournal::newId()));
             QVERIFY(TestFiles::write(QStringLiteral("import-Xy12Zq/user_1.db"), "połowa"));
         }
-        if (!journal.isEmpty())
-            QVERIFY(TestFiles::write(ImportJournal::fileName(), journal));
 
         MessageAnswers answers;
-        QCOMPARE(ImportRecovery::run(), recovered);
-        const QString path = QDir::toNativeSeparators(
-                QDir::current().absoluteFilePath(ImportJournal::fileName()));
-        QCOMPARE(answers.texts(), message.isEmpty() ? QStringList() : QStringList{ message.arg(path) });
+        QVERIFY(ImportRecovery::run());
+        QCOMPARE(answers.texts(), message.isEmpty() ? QStringList() : QStringList{ message });
         if (!message.isEmpty()) {
             QCOMPARE(answers.asked().at(0).textFormat, Qt::PlainText);
-            QCOMPARE(answers.asked().at(0).icon,
-                     recovered ? QMessageBox::Information : QMessageBox::Warning);
+            QCOMPARE(answers.asked().at(0).icon, QMessageBox::Information);
         }
         answers.clear();
-        QCOMPARE(ImportRecovery::run(), recovered);
-        QCOMPARE(answers.texts().size(), recovered ? 0 : 1);
-        if (recovered)
-            QCOMPARE(stagingFolders(), QStringList());
-        // The refused journal and what it names are left alone.
-        QCOMPARE(ImportJournal::exists(), !recovered);
+        QVERIFY(ImportRecovery::run());
+        QCOMPARE(answers.texts(), QStringList());
+        QCOMPARE(stagingFolders(), QStringList());
+        QVERIFY(!ImportJournal::exists());
+    }
+
+    // Records that leave it open which import governs: a journal of another
+    // import, or one leading out of its folders, with no copy of its own
+    // beside it; copies of two imports; a copy that cannot be read. Nothing
+    // changes, the staging folders that may hold the only record of an
+    // import stay, no database opens, and the user is told what lies where,
+    // at every start until a hand removes the record that does not belong.
+    void undecidedRecordsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<Strange>("strange");
+        QTest::addColumn<QStringList>("told");
+        const QString elsewhere = QStringLiteral("którego nie ma");
+        const QString notOurs = QStringLiteral("nie jest dziennikiem importu tego programu");
+        const QString noRecord = QStringLiteral("bez zapisu importu");
+        const QString moving = QStringLiteral("według którego import przenosił bazy danych");
+        const QString unreadable = QStringLiteral("nieczytelny albo nie należy do tego katalogu");
+        const QString missing = QStringLiteral("dziennika importu");
+
+        QTest::newRow("an earlier import's journal, no staging folder")
+                << QString() << Strange::EarlierJournal << QStringList{ elsewhere };
+        QTest::newRow("an earlier import's journal, a staging folder without a record")
+                << QString() << Strange::EarlierJournalBesideBareFolder
+                << QStringList{ elsewhere, noRecord };
+        QTest::newRow("a journal leading out of its folders")
+                << QString() << Strange::JournalLeadingElsewhere << QStringList{ notOurs, noRecord };
+        QTest::newRow("two imports' copies, no journal")
+                << QStringLiteral("moved databases/user_1.db") << Strange::SecondCopyNoJournal
+                << QStringList{ missing, moving, moving };
+        QTest::newRow("the journal and another import's copy")
+                << QStringLiteral("moved databases/user_1.db") << Strange::SecondCopy
+                << QStringList{ QStringLiteral("według niego import przenosił"), moving, moving };
+        QTest::newRow("an unreadable copy, no journal")
+                << QStringLiteral("moved databases/user_1.db") << Strange::UnreadableCopy
+                << QStringList{ missing, unreadable };
+    }
+
+    void undecidedRecordsChangeNothing()
+    {
+        QFETCH(QString, step);
+        QFETCH(Strange, strange);
+        QFETCH(QStringList, told);
+        FixedToday today(QDate(2024, 3, 5));
+        QVERIFY(prepare(false));
+        if (!step.isEmpty())
+            QVERIFY(stopImportAt(step));
+        const QString staging = stagingFolders().value(0);
+        switch (strange) {
+        case Strange::EarlierJournalBesideBareFolder:
+            QVERIFY(QDir().mkdir(QStringLiteral("import-Xy12Zq")));
+            QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Xy12Zq"), ImportJournal::newId()));
+            QVERIFY(TestFiles::write(QStringLiteral("import-Xy12Zq/user_1.db"), "połowa"));
+            Q_FALLTHROUGH();
+        case Strange::EarlierJournal:
+            QVERIFY(TestFiles::write(ImportJournal::fileName(), m_earlier.value(1).second));
+            break;
+        case Strange::JournalLeadingElsewhere:
+            QVERIFY(QDir().mkdir(QStringLiteral("import-Xy12Zq")));
+            QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Xy12Zq"), ImportJournal::newId()));
+            QVERIFY(TestFiles::write(
+                    ImportJournal::fileName(),
+                    "{\"phase\": \"replacing\", \"staging\": \"import-Xy12Zq\", "
+                    "\"originals\": [{\"path\": \"databases/../../x\", \"copy\": \"\"}]}"));
+            break;
+        case Strange::SecondCopyNoJournal:
+        case Strange::SecondCopy: {
+            // The same records under another folder and another import's
+            // identifier.
+            const QByteArray journal = TestFiles::contents(ImportJournal::fileName());
+            ImportJournal other;
+            QVERIFY(other.loadCopy(staging));
+            const QString second = QStringLiteral("import-Zz98Yx");
+            QVERIFY(QDir().mkdir(second));
+            other.setId(ImportJournal::newId());
+            QVERIFY(ImportJournal::markStaging(second, other.id()));
+            QList<ImportJournal::Staged> staged = other.staged();
+            for (ImportJournal::Staged &file : staged) {
+                const QString moved = second + file.file.mid(staging.size());
+                QVERIFY(QFile::copy(file.file, moved));
+                file.file = moved;
+            }
+            other.setStaged(staged);
+            other.setStaging(second);
+            QVERIFY(other.save());
+            QVERIFY(QFile::remove(ImportJournal::fileName()));
+            if (strange == Strange::SecondCopy)
+                QVERIFY(TestFiles::write(ImportJournal::fileName(), journal));
+            break;
+        }
+        case Strange::UnreadableCopy:
+            QVERIFY(QFile::remove(ImportJournal::fileName()));
+            QVERIFY(TestFiles::write(ImportJournal::copyPath(staging), "{\"phase\": \"repl"));
+            break;
+        }
+        const Snapshot before = BackupFixture::snapshot();
+        const QStringList folders = ImportJournal::stagingFolders();
+
+        for (int start = 0; start < 2; ++start) {
+            MessageAnswers answers;
+            QVERIFY(!ImportRecovery::run());
+            QCOMPARE(BackupFixture::snapshot(), before);
+            QCOMPARE(answers.texts().size(), 1);
+            QCOMPARE(answers.asked().at(0).icon, QMessageBox::Warning);
+            QCOMPARE(answers.asked().at(0).textFormat, Qt::PlainText);
+            const QString text = answers.texts().at(0);
+            QVERIFY2(text.startsWith(QString::fromUtf8(Undecided)), qPrintable(text));
+            QStringList named = told;
+            named << shown(ImportJournal::fileName()) << shown(QStringLiteral("backup"))
+                  << shown(QStringLiteral("databases"));
+            for (const QString &folder : folders)
+                named << shown(folder);
+            for (const QString &part : std::as_const(named))
+                QVERIFY2(text.count(part) >= qMax(1, told.count(part)),
+                         qPrintable(part + QLatin1Char('\n') + text));
+        }
     }
 
     // The import in a process of its own, killed at each moment in turn:
@@ -358,6 +492,104 @@ private slots:
                  << formerSeen << "imported" << importedSeen << "journals damaged" << damaged;
     }
 
+    // The kill trial again, and after each kill the journal deleted (where
+    // one is left) or, at every moment, the whole journal of an earlier
+    // import put in its place: of each of its phases, and one of an earlier
+    // version, which holds no identifier. Wherever the staging folder holds
+    // the journal's copy, the copy names the import and governs: the whole
+    // former installation or the whole imported one, told as what it is, and
+    // never the former after the imported. Where nothing names the import
+    // (before its copy is written, after its end) nothing changes, nothing
+    // opens and the user is told what lies where. No staging folder is
+    // removed but by its own import's end.
+    void strangeJournalAtEveryMoment()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("The trial kills its second process with SIGKILL.");
+#endif
+        FixedToday today(QDate(2024, 3, 5));
+        const QString finished = QString::fromUtf8(Finished);
+        const QString rolledBack = QString::fromUtf8(RolledBack);
+        struct Variant
+        {
+            QByteArray name;
+            // Empty: the journal deleted.
+            QByteArray journal;
+            bool importedSeen = false;
+            int former = 0;
+            int imported = 0;
+            int undecided = 0;
+        };
+        QList<Variant> variants{ { "journal deleted", QByteArray() } };
+        for (const auto &earlier : std::as_const(m_earlier))
+            variants.append({ earlier.first, earlier.second });
+        bool ended = false;
+        for (int moment = 1; !ended && moment < 500; ++moment) {
+            QByteArray where;
+            QVERIFY(killImportAt(moment, &ended, &where));
+            const Snapshot killed = BackupFixture::snapshot();
+            const bool journal = ImportJournal::exists();
+            const bool copied = std::any_of(killed.keyBegin(), killed.keyEnd(), [](const QString &path) {
+                return path.endsWith(QLatin1String("/.vestrano-import.journal"));
+            });
+            for (Variant &variant : variants) {
+                const bool deleted = variant.journal.isEmpty();
+                if (deleted && !journal)
+                    continue;
+                const QByteArray how = where + ", " + variant.name;
+                QVERIFY2(BackupFixture::restore(m_data.path(), killed), how.constData());
+                QFile::remove(ImportJournal::fileName());
+                if (!deleted)
+                    QVERIFY(TestFiles::write(ImportJournal::fileName(), variant.journal));
+                const Snapshot before = BackupFixture::snapshot();
+
+                MessageAnswers answers;
+                const bool opened = ImportRecovery::run();
+                const QByteArray said = how + ": " + answers.texts().join(QLatin1Char(' ')).toUtf8();
+                const Snapshot recovered = BackupFixture::snapshot();
+                // Decided wherever the import's copy is there to govern.
+                QVERIFY2(opened == copied || (deleted && opened), said.constData());
+                if (!opened) {
+                    QVERIFY2(recovered == before, how.constData());
+                    QVERIFY2(answers.texts().size() == 1
+                                     && answers.texts().first().startsWith(QString::fromUtf8(Undecided)),
+                             said.constData());
+                    for (const QString &folder : ImportJournal::stagingFolders())
+                        QVERIFY2(answers.texts().first().contains(shown(folder)), said.constData());
+                    QVERIFY(!ImportRecovery::run());
+                    QVERIFY2(BackupFixture::snapshot() == before, how.constData());
+                    ++variant.undecided;
+                    continue;
+                }
+                if (recovered == m_imported) {
+                    QVERIFY2(answers.texts() == QStringList{ finished }, said.constData());
+                    variant.importedSeen = true;
+                    ++variant.imported;
+                } else {
+                    QVERIFY2(recovered == m_former, said.constData());
+                    // Silent only where no record told of a move.
+                    QVERIFY2(answers.texts() == QStringList{ rolledBack }
+                                     || (deleted && answers.texts().isEmpty()),
+                             said.constData());
+                    QVERIFY2(!variant.importedSeen, said.constData());
+                    ++variant.former;
+                }
+                QVERIFY2(!ImportJournal::exists(), how.constData());
+                QVERIFY2(stagingFolders().isEmpty(), how.constData());
+                QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::Nothing);
+            }
+        }
+        QVERIFY(ended);
+        for (const Variant &variant : std::as_const(variants)) {
+            qDebug() << variant.name.constData() << "former" << variant.former << "imported"
+                     << variant.imported << "undecided" << variant.undecided;
+            QVERIFY(variant.former > 0);
+            QVERIFY(variant.imported > 0);
+            // A deleted journal always leaves its copy to go by.
+            QVERIFY(variant.journal.isEmpty() ? variant.undecided == 0 : variant.undecided > 0);
+        }
+    }
+
     // A stop while the journal or a note was being rewritten leaves its
     // temporary file; the next start removes it, and nothing else of the
     // name.
@@ -401,7 +633,7 @@ private slots:
         }
         const Snapshot kept = BackupFixture::snapshot();
         QVERIFY(QDir().mkdir(QStringLiteral("import-Qw12Er")));
-        QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Qw12Er")));
+        QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Qw12Er"), ImportJournal::newId()));
         QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::Nothing);
         QCOMPARE(BackupFixture::snapshot(), kept);
 
@@ -627,6 +859,8 @@ private:
     QByteArray m_branch;
     Snapshot m_former;
     Snapshot m_imported;
+    // Whole journals of an earlier import, by what they are.
+    QList<QPair<QByteArray, QByteArray>> m_earlier;
 };
 
 VESTRANO_TEST_MAIN(tst_ImportRecovery)

@@ -13,8 +13,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QUuid>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -36,16 +39,37 @@ bool pathExists(const QString &path)
     return QFileInfo::exists(path);
 }
 
+// True when a name is taken: by a file, or by a symbolic link, even one that
+// points nowhere.
+bool present(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 // The file by which the import knows its staging folder.
 const char *const StagingMark = ".vestrano-import";
 // The journal's copy in the staging folder.
 const char *const JournalCopy = ".vestrano-import.journal";
+// The line of the mark that holds the import's identifier.
+const char *const MarkIdLine = "Import: ";
 
-// Removes the staging folder, and nothing when it is not the import's.
+// Removes the staging folder, and nothing when it is not the import's. The
+// journal's copy goes first and the mark last, so that a stop in between
+// leaves a marked folder with no record, which the next start removes.
 void removeStaging(const QString &staging)
 {
-    if (ImportJournal::isStagingFolder(staging))
-        QDir(staging).removeRecursively();
+    if (!ImportJournal::isStagingFolder(staging))
+        return;
+    QFile::remove(ImportJournal::copyPath(staging));
+    const QDir folder(staging);
+    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot
+                                                 | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry != QLatin1String(StagingMark))
+            QFile::remove(folder.filePath(entry));
+    }
+    QDir(staging).removeRecursively();
 }
 
 // Moves a file by renaming it; never replaces an existing file. Where the
@@ -54,7 +78,7 @@ void removeStaging(const QString &staging)
 // copy under its final name is always whole.
 bool moveFile(const QString &from, const QString &to)
 {
-    if (pathExists(to)) {
+    if (present(to)) {
         qCDebug(lcHelper) << "move refused, target exists" << from << to;
         return false;
     }
@@ -96,10 +120,42 @@ bool ImportJournal::isStagingName(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
-bool ImportJournal::markStaging(const QString &folder)
+QString ImportJournal::newId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+bool ImportJournal::markStaging(const QString &folder, const QString &id)
 {
     return FileCopy::replaceWhole(QDir(folder).filePath(QLatin1String(StagingMark)),
-                                  QByteArrayLiteral("Katalog tymczasowy importu danych.\n"));
+                                  QStringLiteral("Katalog tymczasowy importu danych.\n%1%2\n")
+                                          .arg(QLatin1String(MarkIdLine), id)
+                                          .toUtf8());
+}
+
+QString ImportJournal::stagingId(const QString &folder)
+{
+    QFile mark(QDir(folder).filePath(QLatin1String(StagingMark)));
+    if (!mark.open(QIODevice::ReadOnly))
+        return QString();
+    const QStringList lines = QString::fromUtf8(mark.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String(MarkIdLine)))
+            return line.mid(int(qstrlen(MarkIdLine)));
+    }
+    return QString();
+}
+
+QStringList ImportJournal::stagingFolders()
+{
+    QStringList marked;
+    const QStringList folders = QDir().entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                 QDir::Name);
+    for (const QString &folder : folders) {
+        if (isStagingFolder(folder))
+            marked.append(folder);
+    }
+    return marked;
 }
 
 bool ImportJournal::isStagingFolder(const QString &folder)
@@ -142,20 +198,16 @@ bool ImportJournal::load()
     return read(fileName());
 }
 
-bool ImportJournal::loadCopy()
+bool ImportJournal::loadCopy(const QString &folder)
 {
-    QStringList copies;
-    const QStringList folders = QDir().entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString &folder : folders) {
-        if (isStagingFolder(folder) && QFileInfo(copyPath(folder)).isFile())
-            copies.append(copyPath(folder));
-    }
-    if (copies.size() != 1) {
-        qCDebug(lcHelper) << "journal copies in staging folders" << copies;
-        return false;
-    }
     // A copy speaks for its own folder only.
-    return read(copies.first()) && copies.first() == copyPath(m_staging);
+    return QFileInfo(copyPath(folder)).isFile() && read(copyPath(folder)) && m_staging == folder
+            && namesItsStaging();
+}
+
+bool ImportJournal::namesItsStaging() const
+{
+    return isStagingFolder(m_staging) && stagingId(m_staging) == m_id;
 }
 
 bool ImportJournal::read(const QString &path)
@@ -167,6 +219,8 @@ bool ImportJournal::read(const QString &path)
     const auto phase = std::find(std::begin(JournalPhases), std::end(JournalPhases),
                                  journal.value(QStringLiteral("phase")).toString());
     m_staging = journal.value(QStringLiteral("staging")).toString();
+    // A journal of an earlier version holds none, as its mark does.
+    m_id = journal.value(QStringLiteral("import")).toString();
     if (phase == std::end(JournalPhases) || !isStagingName(m_staging)) {
         qCDebug(lcHelper) << "not an import journal" << path;
         return false;
@@ -182,7 +236,8 @@ bool ImportJournal::read(const QString &path)
         const Original original{ value[QLatin1String("path")].toString(),
                                  value[QLatin1String("copy")].toString(),
                                  { value[QLatin1String("ownerKey")].toString(),
-                                   value[QLatin1String("ownerName")].toString() } };
+                                   value[QLatin1String("ownerName")].toString() },
+                                 value[QLatin1String("link")].toString() };
         valid = valid && isInside(original.path, databases)
                 && (original.copy.isEmpty() || isInside(original.copy, QStringLiteral("backup")));
         m_originals.append(original);
@@ -212,7 +267,8 @@ bool ImportJournal::save()
         originals.append(QJsonObject{ { QStringLiteral("path"), original.path },
                                       { QStringLiteral("copy"), original.copy },
                                       { QStringLiteral("ownerKey"), original.owner.key },
-                                      { QStringLiteral("ownerName"), original.owner.name } });
+                                      { QStringLiteral("ownerName"), original.owner.name },
+                                      { QStringLiteral("link"), original.link } });
     }
     QJsonArray staged;
     for (const Staged &file : std::as_const(m_staged)) {
@@ -226,6 +282,7 @@ bool ImportJournal::save()
                 { QStringLiteral("database"), user.database } });
     }
     const QJsonObject journal{
+        { QStringLiteral("import"), m_id },
         { QStringLiteral("phase"), QLatin1String(JournalPhases[int(m_phase)]) },
         { QStringLiteral("staging"), m_staging },
         { QStringLiteral("originals"), originals },
@@ -317,6 +374,15 @@ ImportJournal::Outcome ImportJournal::rollBack()
         }
     }
     for (auto original = m_originals.crbegin(); original != m_originals.crend(); ++original) {
+        if (!original->link.isEmpty()) {
+            const bool changed = !present(original->path)
+                    || (!original->copy.isEmpty() && present(original->copy));
+            if (!restore(*original))
+                return fail(Step::MoveBack, original->path);
+            if (changed && !step(QStringLiteral("restored ") + original->path))
+                return Outcome::Stopped;
+            continue;
+        }
         if (original->copy.isEmpty())
             continue;
         QFile::remove(original->copy + QStringLiteral(".part"));
@@ -336,7 +402,7 @@ ImportJournal::Outcome ImportJournal::rollBack()
     // The former files are all back where they were (one that is not holds
     // the journal for the next start).
     for (const Original &original : std::as_const(m_originals)) {
-        if (!pathExists(original.path))
+        if (!present(original.path))
             return fail(Step::MoveBack, original.path);
     }
     FileCopy::syncFolder(QStringLiteral("databases"));
@@ -388,22 +454,81 @@ bool ImportJournal::chooseCopy(int index)
 
 bool ImportJournal::moveOut(int index)
 {
+    const bool linked = !m_originals.at(index).link.isEmpty();
+    if (linked) {
+        const Original &original = m_originals.at(index);
+        // Gone long ago: a staged database has its name.
+        if (movedIn(original.path))
+            return true;
+        // A link that points nowhere has no data to keep: it goes alone,
+        // with no copy and no note.
+        if (original.copy.isEmpty() && !pathExists(original.path))
+            return !QFileInfo(original.path).isSymLink() || QFile::remove(original.path);
+    }
     if (!chooseCopy(index))
         return false;
-    Original *original = &m_originals[index];
-    // No copy goes to "backup" without its note of whose it is.
-    if (databaseOf(index) < 0
-            && !BackupCopy::writeNote(original->copy, original->path, original->owner))
+    const Original &original = m_originals.at(index);
+    // No copy goes to "backup" without its note of whose it is; one written
+    // before a stop stays as it was.
+    if (databaseOf(index) < 0 && !pathExists(BackupCopy::notePath(original.copy))
+            && !BackupCopy::writeNote(original.copy, original.path, original.owner, original.link))
         return false;
-    QFile::remove(original->copy + QStringLiteral(".part"));
-    if (pathExists(original->copy)) {
+    if (linked)
+        return copyOut(original);
+    QFile::remove(original.copy + QStringLiteral(".part"));
+    if (pathExists(original.copy)) {
         // Moved already; or copied to another file system, the former file
         // still to be removed, unless a staged database has its name now.
-        if (QFileInfo(original->path).isFile() && !movedIn(original->path))
-            return QFile::remove(original->path);
+        if (QFileInfo(original.path).isFile() && !movedIn(original.path))
+            return QFile::remove(original.path);
         return true;
     }
-    return moveFile(original->path, original->copy);
+    return moveFile(original.path, original.copy);
+}
+
+bool ImportJournal::copyOut(const Original &original)
+{
+    const QString part = original.copy + QStringLiteral(".part");
+    DatabaseFile::remove(part);
+    if (!present(original.copy) && pathExists(original.path)) {
+        // The data, with every committed row; a copy under its final name
+        // is whole.
+        const FileCopy::Result copy = DatabaseFile::copy(original.path, part);
+        if (!copy.written || !QDir().rename(part, original.copy)) {
+            qCDebug(lcHelper) << "linked file not copied" << original.path << original.link
+                              << copy.error;
+            DatabaseFile::remove(part);
+            return false;
+        }
+        FileCopy::syncFolder(QStringLiteral("backup"));
+    }
+    // The link itself; the file it points to stays where it is.
+    if (QFileInfo(original.path).isSymLink())
+        return QFile::remove(original.path);
+    return true;
+}
+
+bool ImportJournal::restore(const Original &original)
+{
+    if (!present(original.path)) {
+        std::error_code error;
+        std::filesystem::create_symlink(std::filesystem::path(original.link.toStdU16String()),
+                                        std::filesystem::path(original.path.toStdU16String()),
+                                        error);
+        if (error) {
+            qCDebug(lcHelper) << "link not made again" << original.path << original.link
+                              << error.message().c_str();
+            return false;
+        }
+    }
+    if (original.copy.isEmpty())
+        return true;
+    DatabaseFile::remove(original.copy + QStringLiteral(".part"));
+    // The data are where the link points.
+    if (present(original.copy) && !QFile::remove(original.copy))
+        return false;
+    QFile::remove(BackupCopy::notePath(original.copy));
+    return true;
 }
 
 bool ImportJournal::movedIn(const QString &path) const

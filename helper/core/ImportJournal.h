@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,7 +24,8 @@
 //                its end. Each former file of "databases" moves to its copy
 //                "backup/removed_<yyyyMMdd>_<N>.db" with a note of whose it
 //                was beside it (a journal or log SQLite keeps beside a
-//                database goes with it under the matching name), each staged
+//                database goes with it under the matching name; a symbolic
+//                link leaves its data, copied, and goes itself), each staged
 //                database moves in, the user list is written, the staging
 //                folder and the journal go.
 //   RollingBack  a step of the replacement failed: every move is undone.
@@ -36,11 +38,14 @@
 // The journal has a copy in the staging folder, written before it each time
 // (so the copy is never behind the journal, and a stop between the two
 // leaves them describing the same files: nothing moves until both are
-// written). When the journal cannot be read (emptied, cut short or replaced
-// by a hand) the copy says what the import had done; the journal goes before
-// the staging folder at the end, so that a journal never lies without its
-// copy. File times decide nothing: a journal with neither a readable text
-// nor a readable copy is refused.
+// written). Each import has an identifier of its own, written into the
+// journal, its copy and the staging folder's mark: a journal or a copy is
+// that import's record only where it names a staging folder that is there
+// and carries its identifier (namesItsStaging). When the journal cannot be
+// read, is missing or is another import's, the copy says what the import had
+// done (ImportRecovery decides which governs); the journal goes before the
+// staging folder at the end, so that a journal never lies without its copy.
+// File times decide nothing.
 class HELPER_EXPORT ImportJournal
 {
 public:
@@ -54,6 +59,10 @@ public:
         QString path;
         QString copy;
         BackupCopy::Owner owner;
+        // For a symbolic link, the file it points to: its data are copied to
+        // "backup" and the link itself is removed (made again when undone),
+        // the file left where it is. Empty for a file.
+        QString link;
     };
     // A staged database and the path it takes in "databases".
     struct Staged
@@ -98,9 +107,16 @@ public:
     static bool exists();
     // True for a name the import gives its staging folder.
     static bool isStagingName(const QString &name);
-    // Marks a new staging folder as the import's own with a file in it;
-    // false when the mark cannot be written.
-    static bool markStaging(const QString &folder);
+    // A new identifier for an import.
+    static QString newId();
+    // Marks a new staging folder as the import's own with a file in it that
+    // holds the import's identifier; false when the mark cannot be written.
+    static bool markStaging(const QString &folder, const QString &id);
+    // The identifier the staging folder's mark holds; empty for a mark of an
+    // earlier version, which held none.
+    static QString stagingId(const QString &folder);
+    // The marked staging folders of the data directory.
+    static QStringList stagingFolders();
     // True for a folder the import made: a staging name and the import's
     // mark inside. A folder of the user's that only looks like one is not.
     static bool isStagingFolder(const QString &folder);
@@ -118,16 +134,23 @@ public:
     // not a journal of this program (a path outside the folders it names is
     // refused).
     bool load();
-    // Reads the journal's copy in the one marked staging folder that holds
-    // one; false when none or more than one does, or the copy does not read
-    // as a journal of that folder.
-    bool loadCopy();
+    // Reads the journal's copy in the marked staging folder; false when it
+    // is missing or does not read whole as the record of that folder: its
+    // staging folder and identifier those of the folder and its mark.
+    bool loadCopy(const QString &folder);
+    // True when the journal read names a staging folder that is there,
+    // marked with the journal's identifier: the import it records is the
+    // one whose databases that folder holds.
+    bool namesItsStaging() const;
     // Writes the journal's copy into the staging folder, when that is the
     // import's marked folder, and then the journal file, each whole or not
     // at all (FileCopy::replaceWhole): after a failure or a stop each holds
     // its former text or the new one.
     bool save();
 
+    // The import's identifier.
+    QString id() const { return m_id; }
+    void setId(const QString &id) { m_id = id; }
     Phase phase() const { return m_phase; }
     void setPhase(Phase phase) { m_phase = phase; }
     // The staging folder's name in the data directory.
@@ -154,13 +177,18 @@ public:
 private:
     bool read(const QString &path);
     // Removes the journal, then the staging folder (unless the step hook
-    // stops in between: a marked folder without a journal goes at the next
-    // start); false when it stopped.
+    // stops in between: the copy in the folder then carries the import to
+    // the same end at the next start, finding every step done); false when
+    // it stopped.
     bool removeFiles();
     Outcome finish();
     Outcome rollBack();
     Outcome fail(Step step, const QString &path);
     bool moveOut(int index);
+    // The data a symbolic link points to, copied to its copy's name; the
+    // link goes once the copy is whole.
+    bool copyOut(const Original &original);
+    bool restore(const Original &original);
     // The copy's name of the original: a companion's follows its database's.
     bool chooseCopy(int index);
     int databaseOf(int index) const;
@@ -168,6 +196,7 @@ private:
     bool writeUsers() const;
     bool step(const QString &name) const;
 
+    QString m_id;
     Phase m_phase = Phase::Staging;
     QString m_staging;
     QList<Original> m_originals;

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,51 +49,204 @@ void removeStagingFolders(const QString &kept)
     }
 }
 
+enum class JournalState { Missing, Torn, Foreign, Whole };
+
+// A marked staging folder and the journal's copy in it.
+struct Record
+{
+    QString folder;
+    // A copy lies in the folder.
+    bool copied = false;
+    // It reads whole and names this folder with the identifier of its mark.
+    bool own = false;
+    ImportJournal copy;
+
+    // True when the folder may hold the only word of files moved: a copy
+    // that is not its own, or its own past the staging. A copy that says
+    // the import was staging tells that nothing moved.
+    bool live() const
+    {
+        return copied && (!own || copy.phase() != ImportJournal::Phase::Staging);
+    }
+};
+
+QList<Record> stagingRecords()
+{
+    QList<Record> records;
+    const QStringList folders = ImportJournal::stagingFolders();
+    for (const QString &folder : folders) {
+        Record record;
+        record.folder = folder;
+        record.copied = QFileInfo(ImportJournal::copyPath(folder)).isFile();
+        record.own = record.copied && record.copy.loadCopy(folder);
+        records.append(record);
+    }
+    return records;
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(path));
+}
+
+QString phaseText(ImportJournal::Phase phase)
+{
+    switch (phase) {
+    case ImportJournal::Phase::Staging:
+        return QStringLiteral("import nie przeniósł jeszcze żadnego pliku");
+    case ImportJournal::Phase::Replacing:
+        return QStringLiteral("import przenosił bazy danych: poprzednie do katalogu backup, "
+                              "te z archiwum do katalogu databases");
+    case ImportJournal::Phase::RollingBack:
+        return QStringLiteral("import był wycofywany");
+    }
+    return QString();
+}
+
+// What lies where, as lines for the user: the journal, each staging folder
+// with its record, the copies in "backup" and the databases in place.
+QString whatLiesWhere(JournalState state, const ImportJournal &journal,
+                      const QList<Record> &records)
+{
+    QStringList lines;
+    const QString journalPath = shown(ImportJournal::fileName());
+    switch (state) {
+    case JournalState::Missing:
+        lines.append(QStringLiteral("dziennika importu „%1” nie ma;").arg(journalPath));
+        break;
+    case JournalState::Torn:
+        lines.append(QStringLiteral("dziennik importu „%1” jest pusty lub niepełny;")
+                             .arg(journalPath));
+        break;
+    case JournalState::Foreign:
+        lines.append(QStringLiteral("plik „%1” nie jest dziennikiem importu tego programu;")
+                             .arg(journalPath));
+        break;
+    case JournalState::Whole:
+        if (journal.namesItsStaging()) {
+            lines.append(QStringLiteral("dziennik importu „%1” opisuje import z katalogu "
+                                        "tymczasowego „%2”, według niego %3;")
+                                 .arg(journalPath, shown(journal.staging()),
+                                      phaseText(journal.phase())));
+        } else if (ImportJournal::isStagingFolder(journal.staging())) {
+            lines.append(QStringLiteral("dziennik importu „%1” opisuje inny import niż ten, "
+                                        "którego bazy danych są w katalogu „%2” (według "
+                                        "dziennika %3);")
+                                 .arg(journalPath, shown(journal.staging()),
+                                      phaseText(journal.phase())));
+        } else {
+            lines.append(QStringLiteral("dziennik importu „%1” opisuje import z katalogu "
+                                        "tymczasowego „%2”, którego nie ma (według dziennika "
+                                        "%3);")
+                                 .arg(journalPath, shown(journal.staging()),
+                                      phaseText(journal.phase())));
+        }
+        break;
+    }
+    for (const Record &record : records) {
+        const QString folder = shown(record.folder);
+        if (!record.copied) {
+            lines.append(QStringLiteral("katalog tymczasowy „%1”: bazy danych z archiwum, bez "
+                                        "zapisu importu;").arg(folder));
+        } else if (record.own) {
+            lines.append(QStringLiteral("katalog tymczasowy „%1”: bazy danych z archiwum i zapis "
+                                        "importu, według którego %2;")
+                                 .arg(folder, phaseText(record.copy.phase())));
+        } else {
+            lines.append(QStringLiteral("katalog tymczasowy „%1”: bazy danych z archiwum i zapis "
+                                        "importu, który jest nieczytelny albo nie należy do tego "
+                                        "katalogu;").arg(folder));
+        }
+    }
+    lines.append(QStringLiteral("katalog „%1”: bazy danych przeniesione przez import (pliki "
+                                "removed_… z notatkami, czyje to dane);")
+                         .arg(shown(QStringLiteral("backup"))));
+    lines.append(QStringLiteral("katalog „%1”: bazy danych, które są teraz na miejscu.")
+                         .arg(shown(QStringLiteral("databases"))));
+    return QStringLiteral("– ") + lines.join(QStringLiteral("\n– "));
+}
+
 } // namespace
 
-ImportRecovery::Outcome ImportRecovery::recover(QString *failure)
+ImportRecovery::Outcome ImportRecovery::recover(QString *detail)
 {
     removeJournalTemporaries();
-    if (!ImportJournal::exists()) {
-        removeStagingFolders(QString());
-        return Outcome::Nothing;
-    }
+    const QList<Record> records = stagingRecords();
     ImportJournal journal;
-    if (!journal.load()) {
-        // The journal emptied, cut short or replaced: its copy in the
-        // staging folder says what the import had done. Without one nothing
-        // tells which files moved, and nothing is guessed.
-        if (!journal.loadCopy()) {
-            if (failure)
-                *failure = QDir::current().absoluteFilePath(ImportJournal::fileName());
-            // A whole journal that is not one of this program's, or leads
-            // out of its folders, is not obeyed.
-            return ImportJournal::isTorn() ? Outcome::Unreadable : Outcome::Failed;
-        }
-        qCDebug(lcHelper) << "import journal unreadable; its copy is followed" << journal.staging();
+    JournalState state = JournalState::Missing;
+    if (ImportJournal::exists()) {
+        state = journal.load() ? JournalState::Whole
+                               : ImportJournal::isTorn() ? JournalState::Torn
+                                                         : JournalState::Foreign;
     }
+    const auto live = [&records](const QString &except) {
+        return std::count_if(records.cbegin(), records.cend(), [&except](const Record &record) {
+            return record.live() && record.folder != except;
+        });
+    };
+
+    bool decided = false;
+    if (state == JournalState::Whole && journal.namesItsStaging()) {
+        // The journal of the import whose folder is here governs, unless
+        // another folder holds the record of files moved by another.
+        decided = live(journal.staging()) == 0;
+    } else {
+        if (state == JournalState::Missing && live(QString()) == 0) {
+            // No import recorded a move: what staging folders are left go.
+            removeStagingFolders(QString());
+            return Outcome::Nothing;
+        }
+        // The journal is missing, cannot be read or is another import's:
+        // the copy that is its own folder's record governs, when it is the
+        // one record there is.
+        const auto own = std::find_if(records.cbegin(), records.cend(),
+                                      [](const Record &record) { return record.own; });
+        const bool oneOwn = std::count_if(records.cbegin(), records.cend(),
+                                          [](const Record &record) { return record.own; })
+                == 1;
+        if (oneOwn && live(own->folder) == 0) {
+            qCDebug(lcHelper) << "import journal" << int(state) << "; the copy is followed"
+                              << own->folder;
+            journal = own->copy;
+            decided = true;
+        } else if (state == JournalState::Torn
+                   && std::none_of(records.cbegin(), records.cend(),
+                                   [](const Record &record) { return record.copied; })) {
+            if (detail)
+                *detail = shown(ImportJournal::fileName());
+            return Outcome::Unreadable;
+        }
+    }
+    if (!decided) {
+        qCDebug(lcHelper) << "interrupted import undecided: journal" << int(state)
+                          << "staging folders" << records.size();
+        if (detail)
+            *detail = whatLiesWhere(state, journal, records);
+        return Outcome::Undecided;
+    }
+
     const ImportJournal::Outcome outcome = journal.run();
-    if (outcome != ImportJournal::Outcome::Failed)
-        removeStagingFolders(QString());
     switch (outcome) {
     case ImportJournal::Outcome::Finished:
+        removeStagingFolders(QString());
         return Outcome::Finished;
     case ImportJournal::Outcome::RolledBack:
+        removeStagingFolders(QString());
         return Outcome::RolledBack;
     case ImportJournal::Outcome::Failed:
     case ImportJournal::Outcome::Stopped:
         break;
     }
     removeStagingFolders(journal.staging());
-    if (failure)
-        *failure = QDir::current().absoluteFilePath(journal.failedPath());
+    if (detail)
+        *detail = shown(journal.failedPath());
     return Outcome::Failed;
 }
 
 bool ImportRecovery::run(QWidget *parent)
 {
-    QString failure;
-    const Outcome outcome = recover(&failure);
+    QString detail;
+    const Outcome outcome = recover(&detail);
     Message::Request request;
     // Paths are shown as they stand, never read as markup.
     request.textFormat = Qt::PlainText;
@@ -118,17 +274,27 @@ bool ImportRecovery::run(QWidget *parent)
                 "zostanie otwarta. Bazy danych przeniesione przez import są w katalogu „%2” "
                 "(pliki removed_… z notatkami, czyje to dane). Usuń plik dziennika, uruchom "
                 "program Kopie zapasowe i zaimportuj to samo archiwum jeszcze raz.")
-                               .arg(QDir::toNativeSeparators(failure),
-                                    QDir::toNativeSeparators(
-                                            QDir::current().absoluteFilePath(QStringLiteral("backup"))));
+                               .arg(detail, shown(QStringLiteral("backup")));
+        break;
+    case Outcome::Undecided:
+        request.text = QStringLiteral(
+                "Poprzedni import danych został przerwany, a jego zapisy nie pozwalają ustalić, "
+                "które pliki import zdążył przenieść. Żadna baza danych nie zostanie otwarta "
+                "i niczego nie zmieniono. W katalogu danych „%1” są:\n%2\n\nUsuń ten zapis, "
+                "który nie należy do przerwanego importu (dziennik albo katalog tymczasowy), "
+                "i uruchom program ponownie: import zostanie dokończony albo wycofany według "
+                "zapisu, który pozostanie. Katalog tymczasowy może zawierać jedyną kopię "
+                "importowanych baz danych.")
+                               .arg(QDir::toNativeSeparators(QDir::currentPath()), detail);
         break;
     case Outcome::Failed:
         request.text = QStringLiteral(
                 "Poprzedni import danych został przerwany i nie udało się go ani dokończyć, "
                 "ani wycofać (%1). Żadna baza danych nie zostanie otwarta; usuń przeszkodę "
-                "i uruchom program ponownie.").arg(QDir::toNativeSeparators(failure));
+                "i uruchom program ponownie.").arg(detail);
         break;
     }
     Message::show(parent, request);
-    return outcome != Outcome::Failed && outcome != Outcome::Unreadable;
+    return outcome != Outcome::Failed && outcome != Outcome::Unreadable
+            && outcome != Outcome::Undecided;
 }
