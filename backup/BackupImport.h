@@ -28,8 +28,9 @@
 //              out by it (ImportJournal): the former databases of
 //              "databases", each first put in order by SQLite so that its
 //              file holds every committed row, move to "backup" with a note
-//              of whose they were, the staged ones move in, the user list is
-//              written. A move that fails is undone; a stop is finished at
+//              of whose they were (of a symbolic link its data are copied
+//              and the link removed), the staged ones move in, the user list
+//              is written. A move that fails is undone; a stop is finished at
 //              the next start (ImportRecovery).
 //
 // Until replace() nothing but the staging folder and the journal changes; a
