@@ -225,9 +225,7 @@ private slots:
         if (!step.isEmpty()) {
             QVERIFY(stopImportAt(step));
         } else {
-            QVERIFY(QDir().mkdir(QStringLiteral("import-Xy12Zq")));
-            QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Xy12Zq"), ImportJournal::newId()));
-            QVERIFY(TestFiles::write(QStringLiteral("import-Xy12Zq/user_1.db"), "połowa"));
+            QVERIFY(bareStagingFolder());
         }
 
         MessageAnswers answers;
@@ -292,16 +290,13 @@ private slots:
         const QString staging = stagingFolders().value(0);
         switch (strange) {
         case Strange::EarlierJournalBesideBareFolder:
-            QVERIFY(QDir().mkdir(QStringLiteral("import-Xy12Zq")));
-            QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Xy12Zq"), ImportJournal::newId()));
-            QVERIFY(TestFiles::write(QStringLiteral("import-Xy12Zq/user_1.db"), "połowa"));
+            QVERIFY(bareStagingFolder());
             Q_FALLTHROUGH();
         case Strange::EarlierJournal:
             QVERIFY(TestFiles::write(ImportJournal::fileName(), m_earlier.value(1).second));
             break;
         case Strange::JournalLeadingElsewhere:
-            QVERIFY(QDir().mkdir(QStringLiteral("import-Xy12Zq")));
-            QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Xy12Zq"), ImportJournal::newId()));
+            QVERIFY(bareStagingFolder());
             QVERIFY(TestFiles::write(
                     ImportJournal::fileName(),
                     "{\"phase\": \"replacing\", \"staging\": \"import-Xy12Zq\", "
@@ -508,8 +503,6 @@ private slots:
         QSKIP("The trial kills its second process with SIGKILL.");
 #endif
         FixedToday today(QDate(2024, 3, 5));
-        const QString finished = QString::fromUtf8(Finished);
-        const QString rolledBack = QString::fromUtf8(RolledBack);
         struct Variant
         {
             QByteArray name;
@@ -562,13 +555,13 @@ private slots:
                     continue;
                 }
                 if (recovered == m_imported) {
-                    QVERIFY2(answers.texts() == QStringList{ finished }, said.constData());
+                    QVERIFY2(answers.texts() == QStringList{ QString::fromUtf8(Finished) }, said.constData());
                     variant.importedSeen = true;
                     ++variant.imported;
                 } else {
                     QVERIFY2(recovered == m_former, said.constData());
                     // Silent only where no record told of a move.
-                    QVERIFY2(answers.texts() == QStringList{ rolledBack }
+                    QVERIFY2(answers.texts() == QStringList{ QString::fromUtf8(RolledBack) }
                                      || (deleted && answers.texts().isEmpty()),
                              said.constData());
                     QVERIFY2(!variant.importedSeen, said.constData());
@@ -791,6 +784,15 @@ private:
         if (*ended != exited)
             qWarning() << *where << "ended" << *ended << "exit" << killed.exitStatus() << killed.exitCode();
         return *ended == exited;
+    }
+
+    // A marked staging folder with a database half written and no record:
+    // an import stopped before its journal was first written.
+    static bool bareStagingFolder()
+    {
+        const QString folder = QStringLiteral("import-Xy12Zq");
+        return QDir().mkdir(folder) && ImportJournal::markStaging(folder, ImportJournal::newId())
+                && TestFiles::write(folder + QStringLiteral("/user_1.db"), "połowa");
     }
 
     // Imports the archive up to the step, where the import stops as a kill
