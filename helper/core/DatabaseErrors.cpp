@@ -1,7 +1,9 @@
 #include "DatabaseErrors.h"
 
 #include "Logging.h"
+#include "SqliteFullFolder.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSqlError>
 
@@ -38,6 +40,19 @@ void logged(void *, int code, const char *text)
     DatabaseErrors::record(code, QString::fromUtf8(text));
 }
 
+// How the folder a full disk stopped SQLite in follows SQLite's words.
+const QLatin1String TemporaryFolderWords(" [temporary folder: ");
+const QLatin1String FolderWords(" [folder: ");
+
+// The folder after the words at the end of a failure's text, or empty.
+QString folderAfter(const QString &text, const QLatin1String &words)
+{
+    const int at = text.lastIndexOf(words);
+    if (at < 0 || !text.endsWith(QLatin1Char(']')))
+        return QString();
+    return text.mid(at + words.size(), text.size() - at - words.size() - 1);
+}
+
 // The name after SQLite's words ("no such table: t__x in ..."), or empty.
 QString nameAfter(const QString &text, const QLatin1String &words)
 {
@@ -55,6 +70,8 @@ bool DatabaseErrors::install()
     const int result = sqlite3_config(SQLITE_CONFIG_LOG, &logged, nullptr);
     if (result != SQLITE_OK)
         qCDebug(lcHelper) << "SQLite log not taken" << result;
+    // After the log: SQLite starts with the first layer it is given.
+    SqliteFullFolder::install();
     return result == SQLITE_OK;
 }
 
@@ -81,11 +98,22 @@ void DatabaseErrors::record(const QSqlError &error)
 
 void DatabaseErrors::record(int code, const QString &text)
 {
+    QString told = text;
+    if ((code & 0xff) == SQLITE_FULL) {
+        // The folder of the file that found no room, where the layer under
+        // SQLite saw it: the temporary folder may be full while the
+        // database's disk has room.
+        const SqliteFullFolder::Folder full = SqliteFullFolder::last();
+        if (!full.path.isEmpty() && !text.endsWith(QLatin1Char(']')))
+            told += (full.temporary ? TemporaryFolderWords : FolderWords) + full.path + QLatin1Char(']');
+    } else {
+        SqliteFullFolder::forget();
+    }
     ++threadFailures;
-    threadFailureText = text;
+    threadFailureText = told;
     threadFailureCode = code & 0xff;
     for (Watch *watch = threadWatch; watch; watch = watch->m_outer)
-        watch->note(code & 0xff, text);
+        watch->note(code & 0xff, told);
 }
 
 int DatabaseErrors::code(const QSqlError &error)
@@ -111,9 +139,21 @@ QString DatabaseErrors::sentence(int code, const QString &text)
         return QStringLiteral("Baza danych jest zajęta przez inny program (na przykład wykonujący "
                               "kopię zapasową). Spróbuj ponownie, gdy tamten program skończy z niej "
                               "korzystać.");
-    case SQLITE_FULL:
+    case SQLITE_FULL: {
+        const QString temporary = folderAfter(text, TemporaryFolderWords);
+        if (!temporary.isEmpty())
+            return QStringLiteral("W folderze plików tymczasowych „%1” zabrakło miejsca na dane, "
+                                  "które baza danych tam odkłada (na przykład przy sortowaniu wielu "
+                                  "wierszy). Zwolnij w nim miejsce i spróbuj ponownie.")
+                    .arg(QDir::toNativeSeparators(temporary));
+        const QString folder = folderAfter(text, FolderWords);
+        if (!folder.isEmpty())
+            return QStringLiteral("Na dysku zabrakło miejsca na dane bazy danych (w folderze „%1”). "
+                                  "Zwolnij miejsce na dysku i spróbuj ponownie.")
+                    .arg(QDir::toNativeSeparators(folder));
         return QStringLiteral("Na dysku zabrakło miejsca na dane bazy danych. Zwolnij miejsce na "
                               "dysku i spróbuj ponownie.");
+    }
     case SQLITE_IOERR:
         return QStringLiteral("Nie udało się odczytać lub zapisać pliku bazy danych na dysku.");
     case SQLITE_CORRUPT:

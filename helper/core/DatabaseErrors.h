@@ -20,9 +20,12 @@ class QSqlError;
 class HELPER_EXPORT DatabaseErrors
 {
 public:
-    // Takes SQLite's log; must run before the process's first connection
-    // opens. False when SQLite had started already: only the failures
-    // recorded through record() are counted then.
+    // Takes SQLite's log and puts SqliteFullFolder's layer under the
+    // connections; must run before the process's first connection opens.
+    // False when SQLite had started already: only the failures recorded
+    // through record() are counted then. A full disk's failure is recorded
+    // with the folder that lacked room (a temporary folder told apart), and
+    // sentence() names it.
     static bool install();
     // The failures this thread has met since the process began.
     static quint64 count();

@@ -1,13 +1,18 @@
 #include "Sql.h"
 
 #include "DatabaseErrors.h"
+#include "SmallFileSystem.h"
+#include "SqliteFullFolder.h"
+#include "TemporaryFolder.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <thread>
@@ -95,6 +100,67 @@ private slots:
             other = QSqlDatabase();
             QSqlDatabase::removeDatabase(QStringLiteral("holder"));
         }
+    }
+
+    // A full disk is told with the folder that lacked room: SQLite's
+    // temporary folder, where a large sort spills, may be full while the
+    // database's disk has plenty, and the reverse.
+    void aFullDiskIsToldWithItsFolder_data()
+    {
+        QTest::addColumn<bool>("temporary");
+        QTest::newRow("the temporary folder") << true;
+        QTest::newRow("the database's folder") << false;
+    }
+
+    void aFullDiskIsToldWithItsFolder()
+    {
+        QFETCH(bool, temporary);
+        // The layer that sees which file found no room, under the
+        // connections opened from now on.
+        QVERIFY(SqliteFullFolder::install());
+        QTemporaryDir root;
+        const QString full = root.filePath(QStringLiteral("full"));
+        SmallFileSystem disk(full, 64 * 1024);
+        if (!disk.isMounted())
+            QSKIP("No file system of its own can be mounted here.");
+        const QString other = root.filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other));
+        const QString file = QDir(temporary ? other : full).filePath(QStringLiteral("full.db"));
+        const TemporaryFolder moved(temporary ? full : other);
+        QVERIFY(moved.isMoved());
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("full"));
+            database.setDatabaseName(file);
+            QVERIFY(database.open());
+            QSqlQuery query(database);
+            // A few pages of cache: the sort of more rows spills into a file.
+            QVERIFY(query.exec(QStringLiteral("PRAGMA cache_size=16")));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA temp_store=FILE")));
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE items (id INTEGER PRIMARY KEY, text TEXT)")));
+            const int rows = temporary ? 5000 : 50000;
+            const QString fill = QStringLiteral("INSERT INTO items(text) SELECT hex(randomblob(100)) FROM (WITH "
+                                                "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE "
+                                                "i<%1) SELECT i FROM n)").arg(rows);
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+            if (temporary) {
+                QVERIFY(query.exec(fill));
+                QVERIFY(!Sql::exec(query, QStringLiteral("SELECT text FROM items ORDER BY text")));
+            } else {
+                QVERIFY(!Sql::exec(query, fill));
+            }
+            QCOMPARE(DatabaseErrors::code(query.lastError()), 13);
+            const QString told = DatabaseErrors::sentence(DatabaseErrors::lastCode(), DatabaseErrors::lastText());
+            const QString folder = QDir::toNativeSeparators(QDir(full).absolutePath());
+            QCOMPARE(told, temporary ? QStringLiteral("W folderze plików tymczasowych „%1” zabrakło miejsca na "
+                                                      "dane, które baza danych tam odkłada (na przykład przy "
+                                                      "sortowaniu wielu wierszy). Zwolnij w nim miejsce i "
+                                                      "spróbuj ponownie.").arg(folder)
+                                     : QStringLiteral("Na dysku zabrakło miejsca na dane bazy danych (w folderze "
+                                                      "„%1”). Zwolnij miejsce na dysku i spróbuj ponownie.")
+                                               .arg(folder));
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("full"));
     }
 
     void aChangeRefusedWithoutAFailedStatementHasNoReasonOfAnEarlierOne()

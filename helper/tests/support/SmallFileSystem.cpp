@@ -20,6 +20,17 @@ SmallFileSystem::SmallFileSystem(const QString &folder, qint64 size)
 #endif
 }
 
+bool SmallFileSystem::makeReadOnly()
+{
+#ifdef Q_OS_LINUX
+    return m_mounted
+            && ::mount(nullptr, QFile::encodeName(m_folder).constData(), nullptr,
+                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+#else
+    return false;
+#endif
+}
+
 SmallFileSystem::~SmallFileSystem()
 {
 #ifdef Q_OS_LINUX

@@ -15,6 +15,9 @@ public:
     ~SmallFileSystem();
 
     bool isMounted() const { return m_mounted; }
+    // Mounts it again for reading only, with what it holds, as a disk
+    // that refuses writing; false when that fails.
+    bool makeReadOnly();
 
 private:
     Q_DISABLE_COPY(SmallFileSystem)
