@@ -1,10 +1,13 @@
 #include "DatabaseCheck.h"
 
+#include "Logging.h"
 #include "QuickCheck.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QThread>
+
+#include <sqlite3.h>
 
 DatabaseCheck::DatabaseCheck(const QString &path, QObject *parent)
     : QObject(parent)
@@ -30,9 +33,17 @@ void DatabaseCheck::start()
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
             database.setDatabaseName(m_path);
-            m_problems = database.open() ? QuickCheck::problems(database)
+            int failure = 0;
+            m_problems = database.open() ? QuickCheck::problems(database, &failure)
                                          : database.lastError().text();
             database.close();
+            // Held by another program all the while, the file was not read:
+            // that says nothing of damage.
+            if (failure == SQLITE_BUSY || failure == SQLITE_LOCKED) {
+                qCDebug(lcHelper).noquote() << "database not checked, held by another program:" << m_path;
+                m_held = true;
+                m_problems.clear();
+            }
         }
         QSqlDatabase::removeDatabase(name);
     }));

@@ -25,9 +25,13 @@ public:
     void start();
     // True once finished() has been emitted.
     bool isFinished() const { return m_finished; }
+    // True when another program held the file for longer than the check
+    // waits: the check did not read it and finds no problems.
+    bool wasHeld() const { return m_held; }
 
 signals:
-    // The check has ended; `problems` as QuickCheck::problems() gives them.
+    // The check has ended; `problems` as QuickCheck::problems() gives them,
+    // none where the file was held (wasHeld()).
     void finished(const QString &problems);
 
 private:
@@ -35,5 +39,6 @@ private:
     QString m_path;
     QString m_problems;
     bool m_finished = false;
+    bool m_held = false;
     std::unique_ptr<QThread> m_thread;
 };

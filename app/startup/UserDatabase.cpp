@@ -5,6 +5,7 @@
 #include "compatibility/Compatibility.h"
 
 #include "BackupCopy.h"
+#include "DatabaseErrors.h"
 #include "DatabaseFile.h"
 #include "Message.h"
 #include "OpenedDatabase.h"
@@ -28,6 +29,8 @@
 #include <QWidget>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 
 namespace {
@@ -100,6 +103,27 @@ bool writable(const QString &path)
     return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
 
+bool heldByAnother(int failure)
+{
+    return failure == SQLITE_BUSY || failure == SQLITE_LOCKED;
+}
+
+// Tells the user that another program holds the database and asks whether
+// to try again; true to try.
+bool tryAgainWhenHeld(QWidget *window, const QString &path)
+{
+    Message::Request request;
+    request.icon = QMessageBox::Warning;
+    request.textFormat = Qt::PlainText;
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::Yes;
+    request.text = QStringLiteral("Nie można teraz otworzyć bazy danych „%1”. ").arg(shownPath(path))
+            + DatabaseErrors::sentence(SQLITE_BUSY, QString())
+            + QStringLiteral(" Program niczego w niej nie zmienił.\n\nCzy spróbować ponownie? „Nie” wraca "
+                             "do wyboru użytkownika.");
+    return Message::show(window, request) == QMessageBox::Yes;
+}
+
 // Starts the damage check beside the window; what it finds is told once the
 // event loop runs.
 void checkBesideWindow(QWidget *window, const QString &path)
@@ -117,6 +141,17 @@ void checkBesideWindow(QWidget *window, const QString &path)
 
 bool UserDatabase::open(QWidget *window)
 {
+    for (;;) {
+        const Opening opening = openOnce(window);
+        if (opening != Opening::Held)
+            return opening == Opening::Opened;
+        if (!tryAgainWhenHeld(window, UserSettings(Session::instance().user()).database()))
+            return false;
+    }
+}
+
+UserDatabase::Opening UserDatabase::openOnce(QWidget *window)
+{
     const QString path = UserSettings(Session::instance().user()).database();
 
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
@@ -124,7 +159,7 @@ bool UserDatabase::open(QWidget *window)
         const QString source = ProgramDirectory::filePath(path);
         if (path.isEmpty() || !QFileInfo(source).isFile()) {
             tell(window, QMessageBox::Critical, QStringLiteral("Brak dostępu do bazy danych."));
-            return false;
+            return Opening::Refused;
         }
         DatabaseFile::copy(source, path);
     }
@@ -135,27 +170,47 @@ bool UserDatabase::open(QWidget *window)
         closeDefaultConnection();
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         database.setDatabaseName(path);
+        // A lock another program holds is waited for as long as the work
+        // waits for it later, then told.
+        database.setConnectOptions(
+                QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(OpenedDatabase::BusyTimeoutMs));
         opened = database.open() && database.isValid();
     }
     if (!opened) {
         closeDefaultConnection();
         tell(window, QMessageBox::Critical, QStringLiteral("Problem z odczytem bazy danych."));
-        return false;
+        return Opening::Refused;
     }
 
     // Until the file is known to be one of ours it is only read: a file of
     // another kind is left exactly as it was. A file to be upgraded is
-    // checked for damage first.
+    // checked for damage first. A file another program holds is not read
+    // at all; that is no fault of the file.
     QString foreign;
+    int failure = 0;
     bool upgradeDue = false;
     QString problems;
     {
         const QSqlDatabase database = QSqlDatabase::database();
-        foreign = recognise(database);
-        upgradeDue = foreign.isEmpty()
-                && UserDatabaseSchema::storedVersion(database) != Compatibility::CurrentVersion;
-        if (upgradeDue)
-            problems = QuickCheck::problems(database);
+        foreign = UserDatabaseSchema::problems(database, &failure);
+        if (foreign.isEmpty()) {
+            upgradeDue = UserDatabaseSchema::storedVersion(database, &failure) != Compatibility::CurrentVersion;
+            if (upgradeDue && !heldByAnother(failure))
+                problems = QuickCheck::problems(database, &failure);
+        }
+    }
+    if (heldByAnother(failure)) {
+        closeDefaultConnection();
+        return Opening::Held;
+    }
+    if (failure == SQLITE_CORRUPT && !foreign.isEmpty()) {
+        closeDefaultConnection();
+        tell(window, QMessageBox::Critical,
+             QStringLiteral("Baza danych „%1” jest uszkodzona: nie da się odczytać nawet spisu jej "
+                            "tabel. Program nie otworzy tego pliku i niczego w nim nie zmienił.\n\n")
+                     .arg(shownPath(path))
+                     + backupCopiesText());
+        return Opening::Refused;
     }
     if (!foreign.isEmpty()) {
         closeDefaultConnection();
@@ -165,7 +220,7 @@ bool UserDatabase::open(QWidget *window)
                             "zmienił.\n\n")
                      .arg(shownPath(path), foreign)
                      + backupCopiesText());
-        return false;
+        return Opening::Refused;
     }
 
     if (!upgradeDue) {
@@ -179,27 +234,22 @@ bool UserDatabase::open(QWidget *window)
         }
         prepareOpened();
         checkBesideWindow(window, path);
-        return true;
+        return Opening::Opened;
     }
 
     if (!problems.isEmpty() && !goOnWithDamage(window, path, problems)) {
         closeDefaultConnection();
-        return false;
+        return Opening::Refused;
     }
     // The schema is brought up to date before anything else reads it; a
     // file the upgrade could not finish is not worked on.
     Compatibility compatibility;
     if (!compatibility.upgrade()) {
         closeDefaultConnection();
-        return false;
+        return Opening::Refused;
     }
     prepareOpened();
-    return true;
-}
-
-QString UserDatabase::recognise(const QSqlDatabase &database)
-{
-    return UserDatabaseSchema::problems(database);
+    return Opening::Opened;
 }
 
 bool UserDatabase::goOnWithDamage(QWidget *parent, const QString &path, const QString &problems)

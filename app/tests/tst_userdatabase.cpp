@@ -5,6 +5,7 @@
 #include "compatibility/Compatibility.h"
 
 #include "BackupCopy.h"
+#include "DatabaseHold.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ProgramDirectory.h"
@@ -52,6 +53,20 @@ bool damage(const QString &path)
     return file.seek(qint64(page - 1) * pageSize) && file.write(garbage) == pageSize;
 }
 
+// Overwrites the list of tables on the first page, after the file's header,
+// with garbage: SQLite reads the header and finds the rest malformed.
+bool damageTableList(const QString &path)
+{
+    const int pageSize = TestDatabase::onFile(path, {QStringLiteral("PRAGMA page_size")}).toInt();
+    QFile file(path);
+    if (pageSize <= 100 || !file.open(QIODevice::ReadWrite) || !file.seek(100))
+        return false;
+    QByteArray garbage(pageSize - 100, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919 + 13) % 251);
+    return file.write(garbage) == garbage.size();
+}
+
 } // namespace
 
 class tst_UserDatabase : public QObject
@@ -95,13 +110,16 @@ private slots:
         QTest::addColumn<QString>("told");
 
         QTest::newRow("a zero-byte file") << "empty" << false << "plik jest pusty";
-        QTest::newRow("a text file") << "text" << false << "plik nie jest bazą danych albo jest uszkodzony.";
+        QTest::newRow("a text file") << "text" << false << "plik nie jest bazą danych.";
         QTest::newRow("a database of another program")
                 << "foreign" << false << "plik nie zawiera tabel programu";
         QTest::newRow("the program's tables without the version record")
                 << "no version" << false << "brak zapisu wersji bazy danych";
         QTest::newRow("some of the program's tables") << "some tables" << false
                                                       << "brak tabel programu: owners, wastes";
+        // Not even the list of its tables can be read.
+        QTest::newRow("a damaged list of tables") << "damaged tables" << false
+                                                  << "jest uszkodzona: nie da się odczytać nawet spisu";
         // Checked before its upgrade; the user chooses not to go on.
         QTest::newRow("a damaged page, upgrade due") << "damaged" << false << "jest uszkodzona:";
         // Checked beside the window; told once the event loop runs.
@@ -298,6 +316,92 @@ private slots:
         QVERIFY(answers.texts().first().contains(QStringLiteral("jest uszkodzona")));
     }
 
+    // A file another program holds is told as held, never as damaged or as
+    // no database, and nothing points the user to the copies in "backup":
+    // there is nothing wrong with it. Tried again once the other program
+    // has let go, it opens; not tried again, it is left as it was.
+    void aDatabaseHeldByAnotherProgramIsNotCalledDamaged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("tryAgain");
+        QTest::newRow("current version, tried again") << "current" << true;
+        QTest::newRow("upgrade due, tried again") << "template" << true;
+        QTest::newRow("current version, given up") << "current" << false;
+    }
+
+    void aDatabaseHeldByAnotherProgramIsNotCalledDamaged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, tryAgain);
+        QVERIFY(QFile::copy(kind == QLatin1String("current") ? currentFile() : templateFile(), DatabaseFile));
+        QFile::setPermissions(DatabaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QByteArray before = checksum(DatabaseFile);
+        const QStringList files = TestFiles::tree(m_root.path());
+
+        DatabaseHold hold(DatabaseFile, 60000);
+        QVERIFY(hold.held());
+        // The first question is answered while the other program still
+        // holds the file: asked again. The second lets it go first.
+        QList<Message::Request> asked;
+        Message::setResponder([&](const Message::Request &request) {
+            asked.append(request);
+            if (asked.size() == 1)
+                return QMessageBox::Yes;
+            if (!tryAgain)
+                return QMessageBox::No;
+            hold.release();
+            return QMessageBox::Yes;
+        });
+        bool opened = false;
+        {
+            QWidget window;
+            opened = UserDatabase::open(&window);
+            if (auto *check = window.findChild<DatabaseCheck *>())
+                QTRY_VERIFY(check->isFinished());
+        }
+        MessageAnswers::failUnanswered();
+        hold.release();
+
+        QCOMPARE(opened, tryAgain);
+        QCOMPARE(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen(), tryAgain);
+        QCOMPARE(asked.size(), 2);
+        for (const Message::Request &request : std::as_const(asked)) {
+            QCOMPARE(request.title, QStringLiteral("Uwaga"));
+            QCOMPARE(request.buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(request.textFormat, Qt::PlainText);
+            QCOMPARE(request.text,
+                     QStringLiteral("Nie można teraz otworzyć bazy danych „%1”. Baza danych jest zajęta "
+                                    "przez inny program (na przykład wykonujący kopię zapasową). "
+                                    "Spróbuj ponownie, gdy tamten program skończy z niej korzystać. "
+                                    "Program niczego w niej nie zmienił.\n\nCzy spróbować ponownie? "
+                                    "„Nie” wraca do wyboru użytkownika.")
+                             .arg(QDir::toNativeSeparators(QFileInfo(DatabaseFile).absoluteFilePath())));
+        }
+        if (tryAgain) {
+            QCOMPARE(version(), Compatibility::CurrentVersion);
+            return;
+        }
+        closeDatabase();
+        QCOMPARE(checksum(DatabaseFile), before);
+        QCOMPARE(TestFiles::tree(m_root.path()), files);
+    }
+
+    // The check beside the window that finds the file held by another
+    // program has found no damage: it reports none.
+    void aCheckThatFindsTheFileHeldFindsNoDamage()
+    {
+        QVERIFY(QFile::copy(currentFile(), DatabaseFile));
+        DatabaseHold hold(DatabaseFile, 60000);
+        QVERIFY(hold.held());
+        DatabaseCheck check(DatabaseFile);
+        QSignalSpy finished(&check, &DatabaseCheck::finished);
+        check.start();
+        QVERIFY(finished.wait(30000));
+        hold.release();
+        QCOMPARE(finished.first().first().toString(), QString());
+        QVERIFY(check.wasHeld());
+    }
+
     void aSoundFileIsCheckedWithoutAWord()
     {
         QVERIFY(QFile::copy(currentFile(), DatabaseFile));
@@ -416,6 +520,8 @@ private:
             TestDatabase::onFile(DatabaseFile, {QStringLiteral("DELETE FROM details WHERE name='version'")});
         if (kind == QLatin1String("some tables"))
             TestDatabase::onFile(DatabaseFile, {QStringLiteral("DROP TABLE wastes"), QStringLiteral("DROP TABLE owners")});
+        if (kind == QLatin1String("damaged tables"))
+            return damageTableList(DatabaseFile);
         if (kind.startsWith(QLatin1String("damaged")))
             return damage(DatabaseFile);
         if (kind == QLatin1String("read-only"))

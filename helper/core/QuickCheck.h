@@ -14,7 +14,10 @@ class HELPER_EXPORT QuickCheck
 {
 public:
     // The problems the check finds through the open connection, one per
-    // line; the driver's text when the check could not run; an empty text
-    // when the database is sound.
-    static QString problems(const QSqlDatabase &database);
+    // line; the driver's text when the check could not run or stopped on the
+    // way, with SQLite's primary result code in `failure` (when given; 0
+    // when the check ran through): SQLITE_BUSY where another program holds
+    // the database, which says nothing of damage. An empty text when the
+    // database is sound.
+    static QString problems(const QSqlDatabase &database, int *failure = nullptr);
 };

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <iterator>
 
@@ -27,19 +29,24 @@ std::atomic<int> schemaConnections{ 0 };
 
 } // namespace
 
-QString UserDatabaseSchema::problems(const QSqlDatabase &database)
+QString UserDatabaseSchema::problems(const QSqlDatabase &database, int *failure)
 {
+    if (failure)
+        *failure = 0;
     if (QFileInfo(database.databaseName()).size() == 0)
         return QStringLiteral("plik jest pusty");
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
-        qCDebug(lcHelper).noquote() << "not a database:" << query.lastError().text()
-                                    << database.databaseName();
-        return unreadable();
-    }
     QStringList tables;
-    while (query.next())
-        tables.append(query.value(0).toString());
+    if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
+        while (query.next())
+            tables.append(query.value(0).toString());
+    }
+    // A list that stopped on the way is no list of the file's tables.
+    if (query.lastError().isValid()) {
+        qCDebug(lcHelper).noquote() << "not read:" << query.lastError().text()
+                                    << database.databaseName();
+        return unreadable(query.lastError().nativeErrorCode().toInt() & 0xff, failure);
+    }
 
     QStringList missing;
     for (const QString &table : mainTables()) {
@@ -50,8 +57,12 @@ QString UserDatabaseSchema::problems(const QSqlDatabase &database)
         return QStringLiteral("plik nie zawiera tabel programu");
     if (!missing.isEmpty())
         return QStringLiteral("brak tabel programu: %1").arg(missing.join(QStringLiteral(", ")));
-    if (storedVersion(database).isEmpty())
+    int versionFailure = 0;
+    if (storedVersion(database, &versionFailure).isEmpty()) {
+        if (versionFailure != 0)
+            return unreadable(versionFailure, failure);
         return QStringLiteral("brak zapisu wersji bazy danych");
+    }
     return QString();
 }
 
@@ -70,6 +81,23 @@ QString UserDatabaseSchema::checkedFileProblems(const QString &path)
 QString UserDatabaseSchema::unreadable()
 {
     return QStringLiteral("plik nie jest bazą danych albo jest uszkodzony");
+}
+
+QString UserDatabaseSchema::unreadable(int code, int *failure)
+{
+    if (failure)
+        *failure = code;
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("baza danych jest zajęta przez inny program");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("baza danych jest uszkodzona");
+    case SQLITE_NOTADB:
+        return QStringLiteral("plik nie jest bazą danych");
+    default:
+        return unreadable();
+    }
 }
 
 QStringList UserDatabaseSchema::mainTables()
@@ -115,16 +143,23 @@ QString UserDatabaseSchema::fileProblems(const QString &path)
     return found;
 }
 
-QString UserDatabaseSchema::storedVersion(const QSqlDatabase &database)
+QString UserDatabaseSchema::storedVersion(const QSqlDatabase &database, int *failure)
 {
+    if (failure)
+        *failure = 0;
     QSqlQuery query(database);
+    const auto unread = [&query, failure] {
+        if (failure && query.lastError().isValid())
+            *failure = query.lastError().nativeErrorCode().toInt() & 0xff;
+        return QString();
+    };
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
                                    "WHERE type='table' AND name='details'"))
             || !query.next())
-        return QString();
+        return unread();
     if (query.value(0).toInt() == 0)
         return QLatin1String(VersionBeforeDetails);
     if (!query.exec(QStringLiteral("SELECT value FROM details WHERE name='version'")) || !query.next())
-        return QString();
+        return unread();
     return query.value(0).toString();
 }

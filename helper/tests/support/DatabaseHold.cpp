@@ -15,7 +15,11 @@ DatabaseHold::DatabaseHold(const QString &path, int milliseconds)
                 QSqlQuery lock(other);
                 m_held = lock.exec(QStringLiteral("BEGIN EXCLUSIVE"));
                 m_begun = true;
-                QThread::msleep(milliseconds);
+                {
+                    std::unique_lock<std::mutex> released(m_mutex);
+                    m_released.wait_for(released, std::chrono::milliseconds(milliseconds),
+                                        [this] { return m_release; });
+                }
                 lock.exec(QStringLiteral("ROLLBACK"));
                 other.close();
             }
@@ -29,6 +33,16 @@ DatabaseHold::DatabaseHold(const QString &path, int milliseconds)
 
 DatabaseHold::~DatabaseHold()
 {
+    wait();
+}
+
+void DatabaseHold::release()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_release = true;
+    }
+    m_released.notify_all();
     wait();
 }
 
