@@ -1,6 +1,7 @@
 #include "ReplacingFile.h"
 
 #include "FileCopy.h"
+#include "FilePermissions.h"
 #include "Logging.h"
 #include "TemporaryFiles.h"
 
@@ -30,6 +31,9 @@ bool ReplacingFile::open()
     const QString name = m_files.create(passingPattern(m_destination), &m_error);
     if (name.isEmpty())
         return false;
+    // The archive gets the permissions of the one it replaces, or of a new
+    // file, not the owner's alone of a passing one.
+    FilePermissions::giveTo(name, m_destination);
     // Written in large pieces and read back at its end.
     m_file.setFileName(name);
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {

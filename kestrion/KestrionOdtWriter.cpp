@@ -5,6 +5,7 @@
 #include "KestrionBreak_p.h"
 #include "KestrionCheck_p.h"
 #include "KestrionContent_p.h"
+#include "KestrionCountingFile_p.h"
 #include "KestrionHTML_p.h"
 #include "KestrionLogging_p.h"
 #include "KestrionReport.h"
@@ -14,7 +15,9 @@
 #include "KestrionZipWriter_p.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -514,22 +517,37 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
 }
 
 bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName,
-                      std::function<bool()> const &carryOn)
+                      std::function<bool()> const &carryOn, Failure *failure)
 {
     // The width the report was last laid out at on its sheets (the page's printable area, less
     // what the sheet keeps free), so that every table gets the columns its printed pages have.
     const QSize printable = page.paintRectPixels(resolution).size();
     const QSize sheet = report.laidOutSheet();
     const QSize content = sheet.width() > 0 && sheet.width() <= printable.width() ? sheet : printable;
+    const auto failed = [failure](QString const &folder, bool temporary, QString const &error, qint64 needed) {
+        qCDebug(lcKestrion) << "OpenDocument: nie zapisano" << folder << temporary << error << needed;
+        if (failure)
+            *failure = Failure{folder, temporary, error, needed};
+        return false;
+    };
 
     // The body first, to a temporary file: its automatic styles are known only once it is written.
+    // A temporary folder that fills up on the way still lets the body be made to its end, counted,
+    // so that the failure tells how much room it needs.
     QTemporaryFile body;
     if (!body.open())
-        return false;
+        return failed(QDir::tempPath(), true, body.errorString(), -1);
+    const QString temporaryFolder = QFileInfo(body.fileName()).absolutePath();
+    // The same file again without a buffer, which would hide the cause of a failed write: the
+    // writing gathers large blocks itself.
+    body.close();
+    if (!static_cast<QFile &>(body).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return failed(temporaryFolder, true, body.errorString(), -1);
     StyleSet styles(QStringLiteral("P"));
+    CountingFile counted(&body);
     bool complete = true;
     {
-        QXmlStreamWriter xml(&body);
+        QXmlStreamWriter xml(&counted);
         BlockWriter writer(xml, styles, resolution, content.height(), carryOn);
         bool firstContent = true;
         bool endsWithTable = false;
@@ -550,37 +568,59 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
             writer.endAfterTable();
         complete = !xml.hasError() && (!carryOn || carryOn());
     }
-    if (!complete || !body.flush() || !body.seek(0)) {
-        qCDebug(lcKestrion) << "OpenDocument: nie zapisano treści" << fileName << body.errorString();
+    if (!complete)
         return false;
-    }
+    if (!counted.flushFile())
+        return failed(temporaryFolder, true, counted.failure(), counted.counted());
+    if (!body.seek(0))
+        return failed(temporaryFolder, true, body.errorString(), counted.counted());
 
+    // The package, packed from the body's start onto device.
+    const QByteArray styleParts = pageStyles(report, page, resolution, content);
+    const auto pack = [&](QIODevice &device) {
+        if (!body.seek(0))
+            return false;
+        ZipWriter zip(&device);
+        // The media type comes first and stored, as the format asks.
+        bool written = zip.begin(QStringLiteral("mimetype"), true)
+                       && zip.write(QByteArrayLiteral("application/vnd.oasis.opendocument.text")) && zip.end();
+        written = written && zip.begin(QStringLiteral("content.xml"), false)
+                  && zip.write((QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content")
+                                + QLatin1String(documentNamespaces) + QStringLiteral("><office:automatic-styles>")
+                                + styles.xml() + QStringLiteral("</office:automatic-styles><office:body><office:text>"))
+                                       .toUtf8());
+        while (written && !body.atEnd())
+            written = zip.write(body.read(copyChunk));
+        written = written && zip.write(QByteArrayLiteral("</office:text></office:body></office:document-content>"))
+                  && zip.end();
+        written = written && zip.begin(QStringLiteral("styles.xml"), false) && zip.write(styleParts) && zip.end();
+        return written && zip.begin(QStringLiteral("META-INF/manifest.xml"), false) && zip.write(manifest())
+               && zip.end() && zip.finish();
+    };
+
+    const QString folder = QFileInfo(fileName).absolutePath();
+    // Without a buffer, every failed write fails at once with its cause; the package is written
+    // in large blocks.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    ZipWriter zip(&file);
-    // The media type comes first and stored, as the format asks.
-    bool written = zip.begin(QStringLiteral("mimetype"), true)
-                   && zip.write(QByteArrayLiteral("application/vnd.oasis.opendocument.text")) && zip.end();
-    written = written && zip.begin(QStringLiteral("content.xml"), false)
-              && zip.write((QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content")
-                            + QLatin1String(documentNamespaces) + QStringLiteral("><office:automatic-styles>")
-                            + styles.xml() + QStringLiteral("</office:automatic-styles><office:body><office:text>"))
-                                   .toUtf8());
-    while (written && !body.atEnd())
-        written = zip.write(body.read(copyChunk));
-    written = written && zip.write(QByteArrayLiteral("</office:text></office:body></office:document-content>"))
-              && zip.end();
-    written = written && zip.begin(QStringLiteral("styles.xml"), false)
-              && zip.write(pageStyles(report, page, resolution, content)) && zip.end();
-    written = written && zip.begin(QStringLiteral("META-INF/manifest.xml"), false) && zip.write(manifest())
-              && zip.end() && zip.finish();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(folder, false, file.errorString(), -1);
+    const bool written = pack(file);
     // A cancel while the parts were packed leaves an earlier file as it was.
-    if (!written || (carryOn && !carryOn())) {
+    if (carryOn && !carryOn()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!written) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        // The size of the whole package, packed again into a count alone.
+        CountingFile size;
+        return failed(folder, false, error, pack(size) ? size.counted() : -1);
+    }
+    const qint64 whole = file.pos();
+    if (!file.commit())
+        return failed(folder, false, file.errorString(), whole);
+    return true;
 }
 
 } // namespace Kestrion

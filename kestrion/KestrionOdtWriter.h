@@ -23,13 +23,26 @@ class Report;
 class KESTRION_EXPORT OdtWriter
 {
 public:
+    /// Why a write that was not cancelled failed: the folder of the file that could not be written
+    /// (the temporary folder, where the body of the document goes first, or the file's own), the
+    /// system's text of the failure (empty when it gave none) and the bytes that file needed in
+    /// all (-1 when unknown; an estimate where the writing stopped before its end).
+    struct Failure
+    {
+        QString folder;
+        bool temporary = false;
+        QString error;
+        qint64 needed = -1;
+    };
+
     /// Writes report, laid out for page at resolution (dots per inch, the device units of its
     /// lengths), to fileName; returns false when the file could not be written whole.
     static bool write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName);
     /// The same, asking carryOn between segments of a table's rows whether to go on; where it says
-    /// no, the writing stops, nothing is written to fileName and write returns false.
+    /// no, the writing stops, nothing is written to fileName and write returns false. A write
+    /// that failed otherwise tells why in failure, when given.
     static bool write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName,
-                      std::function<bool()> const &carryOn);
+                      std::function<bool()> const &carryOn, Failure *failure = nullptr);
 };
 
 } // namespace Kestrion

@@ -71,8 +71,17 @@ ZipWriter::~ZipWriter()
 
 bool ZipWriter::put(QByteArray const &bytes)
 {
-    if (m_failed || m_device->write(bytes) != bytes.size())
-        m_failed = true;
+    // A write the system cuts short (at a disk's end, at a file size limit) goes on with the rest,
+    // so that the failure is the system's own and the device's error names its cause.
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (!m_failed && left > 0) {
+        const qint64 written = m_device->write(data, left);
+        if (written <= 0)
+            m_failed = true;
+        data += qMax<qint64>(written, 0);
+        left -= qMax<qint64>(written, 0);
+    }
     return !m_failed;
 }
 

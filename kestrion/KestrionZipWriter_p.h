@@ -13,7 +13,8 @@ namespace Kestrion {
 // Writes a zip archive to a seekable device, entry by entry: an entry is
 // stored as it is or deflated while its data streams in, so that an entry
 // far larger than memory can be written. Enough of the format for an
-// OpenDocument package; no encryption, no entries over 4 GB.
+// OpenDocument package; no encryption, no entries over 4 GB. A device
+// without a buffer of its own keeps the cause of a failed write in its error.
 class ZipWriter
 {
 public:

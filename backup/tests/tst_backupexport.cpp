@@ -24,6 +24,9 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 namespace {
 
 // Rows a writer's transaction adds; a committed state holds a multiple.
@@ -460,6 +463,42 @@ private slots:
                  QStringList());
         for (const QString &file : users)
             QVERIFY(QFile::remove(file));
+    }
+
+    // The archive gets the permissions a user expects of a file he exports: a
+    // new one those of any new file (the umask), one written over an earlier
+    // archive those of the file it replaces; never the owner's alone of the
+    // temporary file it is written as.
+    void theArchiveHasThePermissionsAUserExpects_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("earlier");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new, umask 022") << 022 << -1 << 0644;
+        QTest::newRow("new, umask 077") << 077 << -1 << 0600;
+        QTest::newRow("over an archive of 0644, umask 077") << 077 << 0644 << 0644;
+    }
+
+    void theArchiveHasThePermissionsAUserExpects()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, earlier);
+        QFETCH(int, mode);
+        const QString archive = m_files.filePath(QStringLiteral("uprawnienia.backup"));
+        QFile::remove(archive);
+        if (earlier >= 0) {
+            QVERIFY(TestFiles::write(archive, "wcześniejsze archiwum"));
+            QVERIFY(::chmod(QFile::encodeName(archive).constData(), mode_t(earlier)) == 0);
+        }
+        const mode_t before = ::umask(mode_t(mask));
+        BackupExport backup;
+        const bool written = backup.write(archive);
+        ::umask(before);
+        QVERIFY2(written, qPrintable(backup.failureReason()));
+        struct stat file{};
+        QVERIFY(::stat(QFile::encodeName(archive).constData(), &file) == 0);
+        QCOMPARE(int(file.st_mode & 0777), mode);
+        QVERIFY(TestFiles::contents(archive) != "wcześniejsze archiwum");
     }
 
 private:

@@ -1,10 +1,13 @@
 #include "DocumentOutput.h"
 
+#include "FileCopy.h"
+#include "FilePermissions.h"
 #include "Logging.h"
 #include "Message.h"
 #include "PrinterFactory.h"
 #include "ReportOutput.h"
 #include "Session.h"
+#include "WriteFailure.h"
 
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
@@ -16,9 +19,13 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -54,41 +61,107 @@ bool isWholePdf(const QString &fileName)
     return file.readAll().contains("%%EOF");
 }
 
+// The system's text of the last error of this thread.
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Why a file of that name cannot replace the one there, before anything is
+// written: a file the user may not change stays, as the OpenDocument text's
+// QSaveFile leaves it; empty when nothing stands in the way.
+QString refusedReplacement(const QString &target)
+{
+    if (!QFileInfo::exists(target) || ::access(QFile::encodeName(target).constData(), W_OK) == 0)
+        return QString();
+    return systemError();
+}
+
+// What a write the printer's PDF engine made failed of, which it does not
+// tell: the same file written on at its end fails again for the same cause
+// (a full disk, a file size limit), while the engine's file is still there
+// and takes its room. Empty where that write goes through.
+QString failureOfWriting(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+        return file.errorString();
+    if (FileCopy::writeAll(file, QByteArray(64 * 1024, '\0')))
+        return QString();
+    return WriteFailure::systemText(file);
+}
+
+// The bytes a whole PDF file of that many sheets needs, estimated from the
+// file cut short: the engine writes each sheet as it goes, and the sheets
+// begun in the file took its bytes. -1 where no sheet was begun.
+qint64 neededForPdf(const QString &fileName, int sheets)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QByteArray sheet("/Type /Page\n");
+    qint64 begun = 0;
+    QByteArray tail;
+    while (!file.atEnd()) {
+        const QByteArray block = tail + file.read(FileCopy::BlockSize);
+        if (block.size() == tail.size())
+            break;
+        for (qsizetype at = block.indexOf(sheet); at >= 0; at = block.indexOf(sheet, at + sheet.size()))
+            ++begun;
+        // A mark cut by the block's end is found whole in the next; what
+        // is kept is too short to hold one already found.
+        tail = block.right(sheet.size() - 1);
+    }
+    return begun > 0 ? file.size() * sheets / begun : -1;
+}
+
 // The PDF of the report on the printer, written to a file beside target and
-// given its name once whole.
+// given its name once whole, with the permissions of the file it replaces or
+// of a new file; where it fails, failure tells why.
 ReportOutput::Result writePdfFile(Kestrion::Report &report, QPrinter *printer, const QString &target,
-                              const DocumentOutput::Source &laidOut, DocumentWork::Steps &steps)
+                                  const DocumentOutput::Source &laidOut, DocumentWork::Steps &steps,
+                                  WriteFailure::Place &failure)
 {
     ReportOutput::Result refused = ReportOutput::Failed;
     const int sheets = layOutFor(report, printer, true, laidOut, steps, refused);
     if (sheets < 0)
         return refused;
 
+    failure.folder = QFileInfo(target).absolutePath();
+    failure.error = refusedReplacement(target);
+    if (!failure.error.isEmpty())
+        return ReportOutput::Failed;
     QString part;
     {
         QTemporaryFile reserved(target + QStringLiteral(".XXXXXX.pdf"));
         reserved.setAutoRemove(false);
         if (!reserved.open()) {
             qCDebug(lcHelper).noquote() << "export: no file beside" << target << reserved.errorString();
+            failure.error = reserved.errorString();
             return ReportOutput::Failed;
         }
         part = reserved.fileName();
     }
+    FilePermissions::giveTo(part, target);
     printer->setOutputFileName(part);
     steps.setTotal(sheets);
-    ReportOutput::Result result =
-            ReportOutput::paint(report, printer, true, sheets, [&steps](int sheet, int) { return steps.step(sheet); });
+    ReportOutput::Result result = ReportOutput::paint(report, printer, true, sheets,
+                                                      [&steps](int sheet, int) { return steps.step(sheet); });
     // A full disk or a file too large shows as a file cut short.
     if (result == ReportOutput::Printed && !isWholePdf(part)) {
         qCDebug(lcHelper).noquote() << "export: the PDF was not written whole" << part;
         result = ReportOutput::Failed;
+        failure.error = failureOfWriting(part);
+        failure.needed = neededForPdf(part, sheets);
+        failure.estimated = true;
     }
     if (result == ReportOutput::Printed) {
         // One step that replaces an earlier file of that name: it stays as it
         // was unless the new one takes its place.
         if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
             result = ReportOutput::Failed;
-            qCDebug(lcHelper).noquote() << "export: the PDF could not take the name" << target;
+            failure.error = systemError();
+            qCDebug(lcHelper).noquote() << "export: the PDF could not take the name" << target << failure.error;
         }
     }
     if (result != ReportOutput::Printed)
@@ -96,16 +169,23 @@ ReportOutput::Result writePdfFile(Kestrion::Report &report, QPrinter *printer, c
     return result;
 }
 
-// The OpenDocument text of the report, for the printer's page.
+// The OpenDocument text of the report, for the printer's page; where it
+// fails, failure tells why.
 ReportOutput::Result writeOdtFile(Kestrion::Report &report, QPrinter *printer, const QString &target,
-                              const DocumentOutput::Source &laidOut, DocumentWork::Steps &steps)
+                                  const DocumentOutput::Source &laidOut, DocumentWork::Steps &steps,
+                                  WriteFailure::Place &failure)
 {
     // The text of a page that met one of the renderer's bounds is not whole either.
     ReportOutput::Result refused = ReportOutput::Failed;
     if (layOutFor(report, printer, true, laidOut, steps, refused) < 0)
         return refused;
+    failure.folder = QFileInfo(target).absolutePath();
+    failure.error = refusedReplacement(target);
+    if (!failure.error.isEmpty())
+        return ReportOutput::Failed;
+    Kestrion::OdtWriter::Failure failed;
     const bool written = Kestrion::OdtWriter::write(report, printer->pageLayout(), printer->resolution(), target,
-                                                    [&steps] { return steps.carryOn(); });
+                                                    [&steps] { return steps.carryOn(); }, &failed);
     // The writer sizes the report's tables for its own pages, and they forget
     // how the report's sheets divide them: a sheet painted now would hold all
     // their rows. The report lays out on no sheet until it is laid out again
@@ -114,7 +194,10 @@ ReportOutput::Result writeOdtFile(Kestrion::Report &report, QPrinter *printer, c
     // A file that took its name is whole, whenever the cancel came.
     if (written)
         return ReportOutput::Printed;
-    return steps.carryOn() ? ReportOutput::Failed : ReportOutput::Cancelled;
+    if (!steps.carryOn())
+        return ReportOutput::Cancelled;
+    failure = WriteFailure::Place{ failed.folder, failed.temporary, failed.error, failed.needed };
+    return ReportOutput::Failed;
 }
 
 } // namespace
@@ -148,13 +231,24 @@ DocumentOutput::Result DocumentOutput::exportTo(const Source &source, const QStr
         printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setPageLayout(source.pageLayout);
     const Source laidOut = source;
-    DocumentWork::Output output = [printer, target, pdf, laidOut](Kestrion::Report &report, DocumentWork::Steps &steps) {
-        return pdf ? writePdfFile(report, printer.get(), target, laidOut, steps)
-                   : writeOdtFile(report, printer.get(), target, laidOut, steps);
+    // Filled on the work's thread, read here once the work is done.
+    auto failure = std::make_shared<WriteFailure::Place>();
+    DocumentWork::Output output = [printer, target, pdf, laidOut, failure](Kestrion::Report &report,
+                                                                           DocumentWork::Steps &steps) {
+        return pdf ? writePdfFile(report, printer.get(), target, laidOut, steps, *failure)
+                   : writeOdtFile(report, printer.get(), target, laidOut, steps, *failure);
     };
     const Result result = run(source, outputText("Zapisywanie stron…"), output);
-    if (result.outcome == Outcome::Failed)
-        Message::warning(m_window, outputText("Nie udało się zapisać pliku \"%1\".").arg(QDir::toNativeSeparators(target)));
+    if (result.outcome == Outcome::Failed) {
+        // The unfinished file is gone: the room is weighed as the user finds it.
+        Message::Request request;
+        request.icon = QMessageBox::Warning;
+        request.textFormat = Qt::PlainText;
+        request.text = outputText("Nie udało się zapisać pliku \"%1\".").arg(QDir::toNativeSeparators(target));
+        if (!failure->folder.isEmpty())
+            request.text += QLatin1Char(' ') + WriteFailure::fileReason(*failure);
+        Message::show(m_window, request);
+    }
     return result;
 }
 

@@ -4,6 +4,10 @@
 #include "PrinterFactory.h"
 #include "PrintedJobs.h"
 #include "SheetPreview.h"
+#include "SmallFileSystem.h"
+#include "TemporaryFolder.h"
+#include "TestFiles.h"
+#include "Unprivileged.h"
 
 #include "KestrionReport.h"
 
@@ -14,8 +18,10 @@
 #include "ToolOutput.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
@@ -23,8 +29,29 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 namespace {
+
+// The sizes of the message ("potrzeba około 1,2 MiB, a wolnego miejsca jest
+// 4,0 KiB") in bytes, needed and free; none where it tells no sizes.
+std::optional<std::pair<double, double>> toldSizes(const QString &text)
+{
+    static const QRegularExpression sizes(QStringLiteral("potrzeba (?:około )?([0-9,]+) ([KM]iB), a wolnego "
+                                                         "miejsca jest ([0-9,]+) (KiB|bajtów|bajty|bajt)"));
+    const QRegularExpressionMatch match = sizes.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto bytes = [&match](int number, int unit) {
+        const double value = QLocale(QLocale::Polish).toDouble(match.captured(number));
+        const QString name = match.captured(unit);
+        return value * (name == QLatin1String("MiB") ? 1024 * 1024 : name == QLatin1String("KiB") ? 1024 : 1);
+    };
+    return std::make_pair(bytes(1, 2), bytes(3, 4));
+}
 
 // A page of sheets many, one table of numbered rows.
 QString longPage(int rows)
@@ -255,41 +282,199 @@ private slots:
         QCOMPARE(files(), QStringList{name});
     }
 
-    // A file that cannot be written whole (the disk full, no such folder)
-    // is told as such, leaving no file.
-    void aFailedExportIsTold_data()
+    // A file that cannot be written whole is told with its reason, for a PDF
+    // and an OpenDocument text alike, and an earlier file of that name stays
+    // as it was, byte for byte, with nothing left beside it. A full
+    // temporary folder is named by its path: the OpenDocument text makes its
+    // body there first; the PDF needs nothing of it.
+    void aFailedExportIsToldWithItsReason_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("full");
-        QTest::newRow("pdf, disk full") << "rejestr.pdf" << true;
-        QTest::newRow("odt, disk full") << "rejestr.odt" << true;
-        QTest::newRow("pdf, no such folder") << "brak/rejestr.pdf" << false;
-        QTest::newRow("odt, no such folder") << "brak/rejestr.odt" << false;
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("written");
+        // A pattern of the reason after the sentence that names the file:
+        // "%1" stands for the file's folder, "%2" for the temporary folder.
+        QTest::addColumn<QString>("reason");
+        const QString room = QStringLiteral("Na dysku brakuje miejsca: potrzeba (około )?[0-9,]+ [KM]iB, a wolnego "
+                                            "miejsca jest [0-9,]+ (KiB|bajtów|bajty|bajt)\\.");
+        const QString temporary = QStringLiteral("Program przygotowuje plik w folderze plików tymczasowych "
+                                                 "„%2” i tam zapis się nie powiódł\\. ");
+        for (const QString &ending : {QStringLiteral("pdf"), QStringLiteral("odt")}) {
+            const QByteArray tag = ending.toLatin1();
+            const bool pdf = ending == QLatin1String("pdf");
+            // The body of the OpenDocument text, in the temporary folder,
+            // outgrows the limit first.
+            QTest::addRow("%s, a file size limit", tag.constData())
+                    << ending << "size limit" << false
+                    << (pdf ? QString() : temporary)
+                            + QStringLiteral("Błąd zapisu: plik przekroczył największy dozwolony rozmiar\\.");
+            QTest::addRow("%s, a full disk", tag.constData()) << ending << "full" << false << room;
+            QTest::addRow("%s, a full temporary folder", tag.constData())
+                    << ending << "full temporary" << pdf << temporary + room;
+            QTest::addRow("%s, a folder without write permission", tag.constData())
+                    << ending << "read-only folder" << false
+                    << "Brak uprawnień do zapisu w folderze „%1”\\.";
+            QTest::addRow("%s, a file without write permission", tag.constData())
+                    << ending << "read-only file" << false << "Brak uprawnień do zmiany tego pliku\\.";
+            QTest::addRow("%s, a read-only disk", tag.constData())
+                    << ending << "read-only disk" << false << "Dysk z folderem „%1” jest tylko do odczytu\\.";
+            QTest::addRow("%s, no such folder", tag.constData())
+                    << ending << "missing folder" << false << "Folder „%1” nie istnieje\\.";
+        }
     }
 
-    void aFailedExportIsTold()
+    void aFailedExportIsToldWithItsReason()
     {
-        QFETCH(QString, name);
-        QFETCH(bool, full);
+        QFETCH(QString, ending);
+        QFETCH(QString, place);
+        QFETCH(bool, written);
+        QFETCH(QString, reason);
 
         std::unique_ptr<TestDocumentPage> page = show(2000);
-        MessageAnswers answers;
-        bool written = true;
-        {
-            std::unique_ptr<FileSizeLimit> limit;
-            if (full)
-                limit = std::make_unique<FileSizeLimit>(48 * 1024);
-            QVERIFY(!limit || limit->isSet());
-            written = page->exportTo(path(name), QString());
+        // Each place in a folder of its own, an earlier file in it.
+        const QString folder = path(place).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString temporary = path(QStringLiteral("temporary"));
+        QVERIFY(QDir().mkpath(temporary));
+        QVERIFY(QFile::setPermissions(temporary, QFileDevice::Permissions(0x7777)));
+        std::unique_ptr<SmallFileSystem> disk;
+        if (place == QLatin1String("full") || place == QLatin1String("read-only disk"))
+            disk = std::make_unique<SmallFileSystem>(folder, 8 * 1024);
+        else if (place == QLatin1String("full temporary"))
+            disk = std::make_unique<SmallFileSystem>(temporary, 8 * 1024);
+        if (disk && !disk->isMounted())
+            QSKIP("No file system of its own can be mounted here.");
+        const QString target = QDir(folder).filePath(QStringLiteral("rejestr.") + ending);
+        const QByteArray earlier("an earlier file");
+        if (place != QLatin1String("missing folder")) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(TestFiles::write(target, earlier));
         }
-        QVERIFY(!written);
+        if (place == QLatin1String("read-only disk"))
+            QVERIFY(disk->makeReadOnly());
+        if (place == QLatin1String("read-only folder")) {
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        }
+        if (place == QLatin1String("read-only file")) {
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        }
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+        MessageAnswers answers;
+        bool done = false;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (place == QLatin1String("size limit")) {
+                limit.emplace(48 * 1024);
+                QVERIFY(limit->isSet());
+            }
+            // The other rows write their temporary files where an ordinary
+            // user may.
+            TemporaryFolder moved(temporary);
+            QVERIFY(moved.isMoved());
+            std::optional<Unprivileged> user;
+            if (place.startsWith(QLatin1String("read-only f"))) {
+                user.emplace(QStringList{ folder, temporary });
+                if (!user->permissionsBind())
+                    QSKIP("File permissions do not bind the superuser here.");
+            }
+            done = page->exportTo(target, QString());
+        }
+        QCOMPARE(done, written);
+        if (written) {
+            QVERIFY(answers.asked().isEmpty());
+            QCOMPARE(ToolOutput::pdfPageCount(target), page->findChild<SheetPreview *>()->sheetCount());
+            return;
+        }
         QCOMPARE(answers.asked().size(), 1);
-        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
-        QCOMPARE(answers.asked().first().icon, QMessageBox::Warning);
-        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie udało się zapisać pliku")),
-                 qPrintable(answers.texts().first()));
-        QVERIFY(answers.texts().first().contains(QFileInfo(name).fileName()));
-        QCOMPARE(files(), QStringList());
+        const Message::Request told = answers.asked().first();
+        QCOMPARE(told.title, QStringLiteral("Uwaga"));
+        QCOMPARE(told.icon, QMessageBox::Warning);
+        QCOMPARE(told.textFormat, Qt::PlainText);
+        const QString named = QStringLiteral("Nie udało się zapisać pliku \"%1\". ")
+                                      .arg(QDir::toNativeSeparators(target));
+        QVERIFY2(told.text.startsWith(named), qPrintable(told.text));
+        const QRegularExpression pattern(
+                QLatin1Char('^')
+                + QString(reason)
+                          .replace(QLatin1String("%1"), QRegularExpression::escape(QDir::toNativeSeparators(
+                                                                QDir(folder).absolutePath())))
+                          .replace(QLatin1String("%2"), QRegularExpression::escape(QDir::toNativeSeparators(
+                                                                QDir(temporary).absolutePath())))
+                + QLatin1Char('$'));
+        QVERIFY2(pattern.match(told.text.mid(named.size())).hasMatch(), qPrintable(told.text));
+        if (reason.contains(QLatin1String("potrzeba"))) {
+            // More is needed than is free, and as much as the whole file
+            // takes where there is room: the OpenDocument text's size counted
+            // (to the decimal shown), the PDF's estimated from the sheets it
+            // had written. A temporary folder needs the body of the text.
+            const auto sizes = toldSizes(told.text);
+            QVERIFY2(sizes && sizes->first > sizes->second, qPrintable(told.text));
+            if (place == QLatin1String("full")) {
+                const QString whole = path(QStringLiteral("whole.") + ending);
+                QVERIFY(page->exportTo(whole, QString()));
+                const double size = double(QFileInfo(whole).size());
+                const double allowed = ending == QLatin1String("pdf") ? size / 4 : 0.05 * 1024;
+                QVERIFY2(qAbs(sizes->first - size) <= allowed,
+                         qPrintable(QStringLiteral("%1 for %2 bytes").arg(told.text).arg(size)));
+                QVERIFY(QFile::remove(whole));
+            }
+        }
+        if (place == QLatin1String("missing folder")) {
+            QVERIFY(!QFileInfo::exists(folder));
+            return;
+        }
+        // The earlier file as it was, and nothing beside it.
+        QCOMPARE(TestFiles::contents(target), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+        QCOMPARE(QDir(temporary).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+    }
+
+    // An exported file gets the permissions a user expects of it: a new one
+    // those of any new file (the umask), one written over an earlier file
+    // those of the file it replaces; never the owner's alone of a temporary
+    // file.
+    void anExportedFileHasThePermissionsAUserExpects_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("earlier");
+        QTest::addColumn<int>("mode");
+        for (const QString &ending : {QStringLiteral("pdf"), QStringLiteral("odt")}) {
+            const QByteArray tag = ending.toLatin1();
+            QTest::addRow("%s, new, umask 022", tag.constData()) << ending << 022 << -1 << 0644;
+            QTest::addRow("%s, new, umask 077", tag.constData()) << ending << 077 << -1 << 0600;
+            QTest::addRow("%s, new, umask 002", tag.constData()) << ending << 002 << -1 << 0664;
+            QTest::addRow("%s, over a file of 0644, umask 077", tag.constData()) << ending << 077 << 0644 << 0644;
+            QTest::addRow("%s, over a file of 0640, umask 022", tag.constData()) << ending << 022 << 0640 << 0640;
+        }
+    }
+
+    void anExportedFileHasThePermissionsAUserExpects()
+    {
+        QFETCH(QString, ending);
+        QFETCH(int, mask);
+        QFETCH(int, earlier);
+        QFETCH(int, mode);
+
+        std::unique_ptr<TestDocumentPage> page = show(40);
+        const QString target = path(QStringLiteral("rejestr.") + ending);
+        if (earlier >= 0) {
+            QVERIFY(TestFiles::write(target, "an earlier file"));
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(earlier)) == 0);
+        }
+        MessageAnswers answers;
+        const mode_t before = ::umask(mode_t(mask));
+        const bool done = page->exportTo(target, QString());
+        ::umask(before);
+        QVERIFY(done);
+        QVERIFY(answers.asked().isEmpty());
+        struct stat written{};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &written) == 0);
+        QCOMPARE(int(written.st_mode & 0777), mode);
+        QVERIFY(TestFiles::contents(target) != "an earlier file");
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "Plural.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStorageInfo>
 
@@ -66,15 +68,66 @@ QString WriteFailure::reason(const QString &error, qint64 needed, qint64 roomBef
 
 QString WriteFailure::polish(const QString &systemText)
 {
+    const int code = systemCode(systemText);
+    for (const KnownCause &cause : KnownCauses) {
+        if (cause.code == code)
+            return QString::fromUtf8(cause.text);
+    }
+    return systemText;
+}
+
+int WriteFailure::systemCode(const QString &systemText)
+{
     for (const KnownCause &cause : KnownCauses) {
         if (systemText.compare(QString::fromLocal8Bit(std::strerror(cause.code)),
                                Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(cause.text);
+            return cause.code;
     }
     // SQLite's words for a full disk or temporary store.
     if (systemText == QLatin1String("database or disk is full"))
-        return QString::fromUtf8(KnownCauses[0].text);
-    return systemText;
+        return ENOSPC;
+    return 0;
+}
+
+QString WriteFailure::fileReason(const Place &place)
+{
+    const QString folder = QDir::toNativeSeparators(place.folder);
+    const QString where = place.temporary
+            ? QStringLiteral("Program przygotowuje plik w folderze plików tymczasowych „%1” i tam "
+                             "zapis się nie powiódł. ")
+                      .arg(folder)
+            : QString();
+    switch (systemCode(place.error)) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    {
+        const qint64 free = room(place.folder);
+        const QString lack = lackOfRoom(place.needed, free, place.estimated);
+        if (!lack.isEmpty())
+            return where + lack;
+        if (free >= 0)
+            return where + QStringLiteral("Na dysku zabrakło miejsca (wolnego miejsca jest teraz %1).")
+                                   .arg(size(free));
+        return where + QStringLiteral("Na dysku zabrakło miejsca.");
+    }
+    case ENOENT:
+    case ENOTDIR:
+        if (!QFileInfo(place.folder).isDir())
+            return where + QStringLiteral("Folder „%1” nie istnieje.").arg(folder);
+        break;
+    case EACCES:
+    case EPERM:
+        if (!QFileInfo(place.folder).isWritable())
+            return where + QStringLiteral("Brak uprawnień do zapisu w folderze „%1”.").arg(folder);
+        return where + QStringLiteral("Brak uprawnień do zmiany tego pliku.");
+    case EROFS:
+        return where + QStringLiteral("Dysk z folderem „%1” jest tylko do odczytu.").arg(folder);
+    default:
+        break;
+    }
+    return where + reason(place.error, place.needed, -1);
 }
 
 QString WriteFailure::lackOfRoom(const QString &folder, qint64 needed)
@@ -82,13 +135,13 @@ QString WriteFailure::lackOfRoom(const QString &folder, qint64 needed)
     return lackOfRoom(needed, room(folder));
 }
 
-QString WriteFailure::lackOfRoom(qint64 needed, qint64 room)
+QString WriteFailure::lackOfRoom(qint64 needed, qint64 room, bool estimated)
 {
     if (room < 0 || room >= needed)
         return QString();
     const QPair<QString, QString> shown = sizes(needed, room);
-    return QStringLiteral("Na dysku brakuje miejsca: potrzeba %1, a wolnego miejsca jest %2.")
-            .arg(shown.first, shown.second);
+    return QStringLiteral("Na dysku brakuje miejsca: potrzeba %1%2, a wolnego miejsca jest %3.")
+            .arg(estimated ? QStringLiteral("około ") : QString(), shown.first, shown.second);
 }
 
 qint64 WriteFailure::room(const QString &folder)
