@@ -158,7 +158,7 @@ bool Compatibility::backupDatabase()
     // copy its first attempt took.
     const UserSettings user = UserSettings::current();
     m_backupCopy = BackupCopy::ensure(path, QStringLiteral("compatibility"),
-                                      { user.userKey(), user.name() });
+                                      { user.userKey(), user.name() }, &m_backupFailure);
     return !m_backupCopy.isEmpty();
 }
 
@@ -171,9 +171,12 @@ bool Compatibility::upgrade()
         return true;
     if (!backupDatabase()) {
         qCDebug(lcHelper) << "upgrade stopped: no backup copy of" << current;
-        Message::warning(nullptr, QStringLiteral(
-                "Nie udało się zapisać kopii zapasowej bazy danych w katalogu \"backup\". "
-                "Baza danych nie została zaktualizowana."));
+        Message::Request request;
+        request.textFormat = Qt::PlainText;
+        request.text = QStringLiteral("Nie udało się zapisać kopii zapasowej bazy danych w katalogu "
+                                      "\"backup\". %1 Baza danych nie została zaktualizowana.")
+                               .arg(m_backupFailure);
+        Message::show(nullptr, request);
         return false;
     }
     // The whole chain takes a moment: the user sees how far it got.

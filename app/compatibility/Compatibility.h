@@ -64,8 +64,10 @@ public:
     // Copies the current user's database file to
     // "backup/compatibility_<yyyyMMdd>_<N>.db", unless a copy of the same
     // bytes is there already. True when the copy is complete or there is no
-    // file to copy.
+    // file to copy; otherwise backupFailure() tells why.
     bool backupDatabase();
+    // Why the last copy could not be written, for the user.
+    QString backupFailure() const { return m_backupFailure; }
     // The copy that protects the database during this upgrade, or an empty
     // text when none was needed.
     QString backupCopy() const { return m_backupCopy; }
@@ -130,6 +132,7 @@ private:
     QList<Step> m_steps;
     QString m_target;
     QString m_backupCopy;
+    QString m_backupFailure;
     ExistingDefinition m_existing;
     // The version the upgrade began at and the steps it has finished.
     QString m_startVersion;

@@ -274,12 +274,13 @@ bool UserDatabase::goOnWithDamage(QWidget *parent, const QString &path, const QS
         return false;
 
     // Whatever the work writes from here on, the file as it was is kept.
-    const QString copy = BackupCopy::make(path, QStringLiteral("damaged"), currentOwner());
+    QString failure;
+    const QString copy = BackupCopy::make(path, QStringLiteral("damaged"), currentOwner(), &failure);
     if (copy.isEmpty()) {
         tell(parent, QMessageBox::Critical,
              QStringLiteral("Nie udało się zapisać kopii uszkodzonej bazy danych „%1” w katalogu "
-                            "„%2”, więc program nie będzie na niej pracował.")
-                     .arg(shownPath(path), shownPath(QStringLiteral("backup"))));
+                            "„%2”. %3 Program nie będzie pracował na tej bazie danych.")
+                     .arg(shownPath(path), shownPath(QStringLiteral("backup")), failure));
         return false;
     }
     tell(parent, QMessageBox::Information,

@@ -265,6 +265,10 @@ private slots:
             QCOMPARE(answers.asked().at(1).icon, QMessageBox::Critical);
             QVERIFY(answers.texts().at(1).startsWith(QStringLiteral(
                     "Nie udało się zapisać kopii uszkodzonej bazy danych")));
+            // The system's reason, in Polish.
+            QVERIFY2(answers.texts().at(1).contains(
+                             QStringLiteral("Błąd zapisu: część ścieżki nie jest katalogiem.")),
+                     qPrintable(answers.texts().at(1)));
             QCOMPARE(TestFiles::contents(DatabaseFile), before);
             return;
         }

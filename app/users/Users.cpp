@@ -93,12 +93,13 @@ void Users::removeUser()
     const bool hasDatabase = !path.isEmpty() && QFile::exists(path);
     const QString link = path.isEmpty() ? QString() : BackupCopy::linkTarget(path);
     const BackupCopy::Owner owner{ key, UserSettings(key).name() };
-    const QString copy = hasDatabase ? BackupCopy::make(path, QStringLiteral("removed"), owner)
+    QString failure;
+    const QString copy = hasDatabase ? BackupCopy::make(path, QStringLiteral("removed"), owner, &failure)
                                      : QString();
     if (hasDatabase && copy.isEmpty()) {
-        Message::warning(this, QStringLiteral("Nie udało się zapisać kopii bazy danych "
-                                              "użytkownika w folderze backup. Użytkownik nie "
-                                              "został usunięty."));
+        Message::warning(this, QStringLiteral("Nie udało się zapisać kopii bazy danych użytkownika "
+                                              "w folderze backup. %1 Użytkownik nie został usunięty.")
+                                       .arg(failure));
         return;
     }
 

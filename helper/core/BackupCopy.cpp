@@ -4,6 +4,7 @@
 #include "DatabaseFile.h"
 #include "FileCopy.h"
 #include "Logging.h"
+#include "WriteFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,7 @@ QString BackupCopy::nextPath(const QString &reason)
     }
 }
 
-QString BackupCopy::make(const QString &source, const QString &reason, const Owner &owner)
+QString BackupCopy::make(const QString &source, const QString &reason, const Owner &owner, QString *failure)
 {
     const QString target = nextPath(reason);
     // The copy is synced to the disk with the owner's permissions only; what
@@ -58,11 +59,20 @@ QString BackupCopy::make(const QString &source, const QString &reason, const Own
     const FileCopy::Result copy = DatabaseFile::copy(source, target);
     if (!copy.written) {
         qCDebug(lcHelper) << "backup copy failed" << source << target << copy.error;
+        if (failure) {
+            // The unfinished copy is gone: the room is weighed as it is.
+            *failure = copy.readFailed
+                    ? QStringLiteral("Błąd odczytu bazy danych: %1.").arg(WriteFailure::polish(copy.error))
+                    : WriteFailure::reason(QFileInfo(target).absolutePath(), copy.error,
+                                           QFileInfo(source).size());
+        }
         return QString();
     }
     if (FileCopy::checksum(target) != copy.checksum) {
         qCDebug(lcHelper) << "backup copy incomplete" << target;
         QFile::remove(target);
+        if (failure)
+            *failure = QStringLiteral("Kopia odczytana z dysku różni się od zapisanej.");
         return QString();
     }
     // Without its note the copy still protects the data; the note only
@@ -71,7 +81,8 @@ QString BackupCopy::make(const QString &source, const QString &reason, const Own
     return target;
 }
 
-QString BackupCopy::ensure(const QString &source, const QString &reason, const Owner &owner)
+QString BackupCopy::ensure(const QString &source, const QString &reason, const Owner &owner,
+                           QString *failure)
 {
     // Compared as the copy would be taken: with every committed row in it.
     DatabaseFile::settle(source);
@@ -89,7 +100,7 @@ QString BackupCopy::ensure(const QString &source, const QString &reason, const O
             return path;
         }
     }
-    return make(source, reason, owner);
+    return make(source, reason, owner, failure);
 }
 
 QString BackupCopy::notePath(const QString &copy)

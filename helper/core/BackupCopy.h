@@ -28,15 +28,17 @@ public:
     // Copies the database with every committed row (DatabaseFile::copy),
     // checks that the copy is complete and records its owner beside it.
     // Returns the copy's path, or an empty text (with no partial copy left
-    // behind) on failure.
+    // behind) on failure, with its reason for the user in `failure` (when
+    // given; WriteFailure's sentences: a disk without room with both sizes).
     static QString make(const QString &source, const QString &reason,
-                        const Owner &owner = Owner());
+                        const Owner &owner = Owner(), QString *failure = nullptr);
     // A copy of the file for the reason: one already in "backup" with the
     // same size and checksum when there is one (a repeated attempt of the
     // same work on an unchanged file), otherwise a new one as make() takes
-    // it. Returns its path, or an empty text when no copy could be made.
+    // it. Returns its path, or an empty text when no copy could be made,
+    // with its reason in `failure` as make() gives it.
     static QString ensure(const QString &source, const QString &reason,
-                          const Owner &owner = Owner());
+                          const Owner &owner = Owner(), QString *failure = nullptr);
 
     // The note beside a copy.
     static QString notePath(const QString &copy);

@@ -208,6 +208,10 @@ private slots:
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
         QVERIFY(answers.texts().first().contains(QStringLiteral("nie została zaktualizowana")));
+        // The system's reason, in Polish.
+        QVERIFY2(answers.texts().first().contains(
+                         QStringLiteral("Błąd zapisu: nie ma takiego pliku ani katalogu.")),
+                 qPrintable(answers.texts().first()));
     }
 
     void aMissingDatabaseFileIsNotCopied()

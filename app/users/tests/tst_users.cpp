@@ -362,6 +362,10 @@ private slots:
         QCOMPARE(answers.asked().size(), 2);
         QCOMPARE(answers.asked().at(1).title, QStringLiteral("Uwaga"));
         QVERIFY(answers.asked().at(1).text.contains(QStringLiteral("nie został usunięty")));
+        // The system's reason, in Polish.
+        QVERIFY2(answers.asked().at(1).text.contains(
+                         QStringLiteral("Błąd zapisu: część ścieżki nie jest katalogiem.")),
+                 qPrintable(answers.asked().at(1).text));
         QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_1") });
         QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_1.db")), before);
         QCOMPARE(chooser.findChild<QComboBox *>(QStringLiteral("users"))->count(), 1);
