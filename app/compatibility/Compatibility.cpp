@@ -171,12 +171,10 @@ bool Compatibility::upgrade()
         return true;
     if (!backupDatabase()) {
         qCDebug(lcHelper) << "upgrade stopped: no backup copy of" << current;
-        Message::Request request;
-        request.textFormat = Qt::PlainText;
-        request.text = QStringLiteral("Nie udało się zapisać kopii zapasowej bazy danych w katalogu "
-                                      "\"backup\". %1 Baza danych nie została zaktualizowana.")
-                               .arg(m_backupFailure);
-        Message::show(nullptr, request);
+        Message::warning(nullptr, QStringLiteral("Nie udało się zapisać kopii zapasowej bazy danych w "
+                                                 "katalogu \"backup\". %1 Baza danych nie została "
+                                                 "zaktualizowana.")
+                                          .arg(m_backupFailure));
         return false;
     }
     // The whole chain takes a moment: the user sees how far it got.

@@ -24,7 +24,7 @@ public:
     // written: empty when it has room enough (or its room is unknown).
     static QString lackOfRoom(const QString &folder, qint64 needed);
     // The same with the room known; an estimated need is told as such
-    // ("potrzeba około 2,1 MiB").
+    // ("potrzeba około 2,1 GiB").
     static QString lackOfRoom(qint64 needed, qint64 room, bool estimated = false);
     // The bytes free for this process in the folder's file system; -1 when
     // unknown.

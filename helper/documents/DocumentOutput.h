@@ -25,11 +25,14 @@ class Report;
 // window's events and shows the progress with "Anuluj" once the work has
 // taken WorkProgress::Delay. A file is written under a temporary name beside
 // it and takes its name only once it is whole: a cancelled or failed export
-// leaves no file and the file of that name before it as it was.
+// leaves no file and the file of that name before it as it was. It takes the
+// permissions of the file it replaces, or those of any new file.
 //
 // The output tells the user what it alone knows (no printer, a file or a
-// printout that could not be written); the page tells of its page (a bound
-// of the renderer met, a statement that failed).
+// printout that could not be written, a file with the reason and the place:
+// the room needed and free, missing rights, a read-only disk, a missing
+// folder, the temporary folder); the page tells of its page (a bound of the
+// renderer met, a statement that failed).
 class HELPER_EXPORT DocumentOutput
 {
 public:
