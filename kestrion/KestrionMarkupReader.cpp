@@ -1056,6 +1056,7 @@ bool MarkupReader::readRowQuickly(MarkupScanner &scan, TableRow &row, int &span,
     if (!scan.startTag(name, attributes, empty) || empty || name != QLatin1String("tr"))
         return false;
     row.header = toInt(valueOf(attributes, QStringLiteral("header"), QStringLiteral("0"))) != 0;
+    row.keepWithNext = toInt(valueOf(attributes, QStringLiteral("keep-with-next"), QStringLiteral("0"))) != 0;
     row.cellsBegin = scan.position();
     for (;;) {
         scan.skipSpace();
@@ -1112,7 +1113,9 @@ void MarkupReader::readRowNode(TableRow &row, int &span, double border, int padd
                                bool marked)
 {
     if (m_xml->isStartElement()) {
-        row.header = toInt(valueOf(m_xml->attributes(), QStringLiteral("header"), QStringLiteral("0"))) != 0;
+        const QXmlStreamAttributes attributes = m_xml->attributes();
+        row.header = toInt(valueOf(attributes, QStringLiteral("header"), QStringLiteral("0"))) != 0;
+        row.keepWithNext = toInt(valueOf(attributes, QStringLiteral("keep-with-next"), QStringLiteral("0"))) != 0;
         // Where each cell stands, for a cell to be read again alone.
         if (marked)
             row.cellsBegin = nodeEnd();

@@ -118,6 +118,8 @@ void Table::noteRows(TableSegment const &segment)
     for (int row = segment.firstRow(); row < segment.endRow(); ++row) {
         const TableRow &each = segment.rows().at(row - segment.firstRow());
         quint8 flags = each.header ? HeaderRow : 0;
+        if (each.keepWithNext)
+            flags |= KeepWithNext;
         int span = 0;
         if (!each.cells.isEmpty()) {
             flags |= HasCells;
@@ -525,8 +527,9 @@ void Table::splitInto(int const &spaceLeft, PieceSink const &sink)
     const int continued = m_pageHeight - headerHeight;
 
     for (int i = 0; i < m_rowCount && !state.stopped; ++i) {
-        // Every later piece paints the header rows at its top already.
-        if (!m_pieces.isEmpty() && m_isHeader.value(i))
+        // Every later piece paints the header rows at its top already (but one that begins
+        // with a title over them, which holds them in their place).
+        if (!m_pieces.isEmpty() && state.current.headers && m_isHeader.value(i))
             continue;
         const int span = spanOf(i);
         knowHeightsTo(qMax(i, i + span - 1));
@@ -540,8 +543,9 @@ void Table::splitInto(int const &spaceLeft, PieceSink const &sink)
             }
             if (needed > continued)
                 m_piecesCut = true;
-            startPiece(state, true, headerHeight);
-            if (m_isHeader.value(i))
+            const Carry carry = carryBefore(state, i, true, headerHeight);
+            startPiece(state, true, headerHeight, carry.from < i && carry.space >= needed ? &carry : nullptr);
+            if (m_isHeader.value(i) && state.current.headers)
                 continue;
         }
         QVector<Entry> &entries = state.current.entries;
@@ -571,8 +575,66 @@ void Table::pushPiece(SplitState &state)
         state.stopped = true;
 }
 
-void Table::startPiece(SplitState &state, bool headers, int headerHeight)
+bool Table::dividesBefore(int row) const
 {
+    return row <= 0 || row >= m_rowCount || !(m_rowFlags.at(row) & SpannedFromAbove);
+}
+
+bool Table::keepsWithNext(int row) const
+{
+    // A group's band, a row of the head, and a row above the head (a title over the
+    // columns' heads) stand on the page of the row after them.
+    return (m_rowFlags.at(row) & KeepWithNext) || m_isHeader.value(row)
+            || (!m_headerRows.isEmpty() && row < m_headerRows.first());
+}
+
+Table::Carry Table::carryBefore(SplitState const &state, int next, bool headers, int headerHeight) const
+{
+    Carry carry{next, next, headers, 0};
+    const QVector<Entry> &entries = state.current.entries;
+    if (next <= 0 || entries.isEmpty() || entries.last().band >= 0 || entries.last().end != next)
+        return carry;
+    // The rows that keep with the row after them, back to where a piece may begin.
+    int from = next;
+    for (int row = next - 1; row >= entries.last().row && keepsWithNext(row); --row) {
+        if (dividesBefore(row))
+            from = row;
+    }
+    // The head goes whole, with every row above it, or stays.
+    if (from > 0) {
+        for (int row = from; row < next; ++row) {
+            if (m_isHeader.value(row))
+                from = row + 1;
+        }
+    }
+    bool heads = false;
+    bool others = false;
+    for (int row = from; row < next; ++row)
+        (m_isHeader.value(row) ? heads : others) = true;
+    // The head alone goes as ever: the next piece repeats it.
+    if (!others)
+        return carry;
+    // A title over the head takes the head with it, or goes before it: the next piece
+    // repeats nothing.
+    carry.from = from;
+    carry.headers = headers && !heads && !m_isHeader.value(next);
+    carry.space = (carry.headers ? m_pageHeight - headerHeight : m_pageHeight) - heightOf(from, next - from);
+    return carry;
+}
+
+void Table::startPiece(SplitState &state, bool headers, int headerHeight, Carry const *carry)
+{
+    if (carry) {
+        // The rows that keep with the next one begin the next piece with it.
+        QVector<Entry> &entries = state.current.entries;
+        entries.last().end = carry->from;
+        if (entries.last().end == entries.last().row)
+            entries.removeLast();
+        pushPiece(state);
+        state.current = Piece{carry->headers, {Entry{carry->from, carry->next, -1}}};
+        state.space = carry->space;
+        return;
+    }
     // Header rows without a body row under them go along with the body.
     const QVector<Entry> &entries = state.current.entries;
     const bool onlyHeaders = std::all_of(entries.cbegin(), entries.cend(), [this](const Entry &entry) {
@@ -650,7 +712,19 @@ int Table::divide(int row, SplitState &state, int headerHeight)
     // the parts of the divided rows: there would be hardly any room left.
     const bool headers = 2 * headerHeight <= m_pageHeight;
     const int pageSpace = headers ? m_pageHeight - headerHeight : m_pageHeight;
-    const TableBand band(minimums, cells, state.space, pageSpace, maxPieces - int(m_pieces.size()));
+    TableBand band(minimums, cells, state.space, pageSpace, maxPieces - int(m_pieces.size()));
+    // Rows that begin on the next piece take the rows that keep with them along, where they
+    // begin under them there.
+    if (band.parts().value(0).cells.isEmpty()) {
+        const Carry carry = carryBefore(state, first, headers, headerHeight);
+        if (carry.from < first && carry.space > 0) {
+            const TableBand moved(minimums, cells, carry.space, pageSpace, maxPieces - int(m_pieces.size()) - 1);
+            if (!moved.parts().value(0).cells.isEmpty()) {
+                startPiece(state, headers, headerHeight, &carry);
+                band = moved;
+            }
+        }
+    }
     if (!band.isComplete())
         m_piecesCut = true;
     const QVector<TableBand::Part> parts = band.parts();
@@ -736,9 +810,11 @@ void Table::paint(QPainter *painter, int const &part)
     const Piece piece = m_pieces.value(part);
     int y = 0;
     if (part > 0 && piece.headers) {
+        // Each header row at the top of the piece, under the ones before it, wherever it
+        // stands in the table (under a title, say).
         for (int row : qAsConst(m_headerRows)) {
             TableSegment *rows = segmentFor(row);
-            moveTo(segmentTop(index));
+            moveTo(y - m_rowTops.at(row) + segmentTop(index));
             rows->paintRow(painter, row);
             y += heightAt(row);
         }
@@ -777,14 +853,16 @@ void Table::paint(QPainter *painter, int const &part)
 
 QList<int> Table::cuts() const
 {
-    // Between rows that no cell spans; a table in a cell repeats no header rows.
+    // Between rows that no cell spans, not after a row that keeps with the next; a table in a
+    // cell repeats no header rows.
     QList<int> cuts;
     if (m_columnCount == 0)
         return cuts;
     const int height = size().height();
     for (int row = 1; row < m_rowCount; ++row) {
         const qint64 top = m_rowTops.at(row);
-        if (!(m_rowFlags.at(row) & SpannedFromAbove) && top > (cuts.isEmpty() ? 0 : cuts.last()) && top < height)
+        if (!(m_rowFlags.at(row) & SpannedFromAbove) && !(m_rowFlags.at(row - 1) & KeepWithNext)
+            && top > (cuts.isEmpty() ? 0 : cuts.last()) && top < height)
             cuts.append(int(top));
     }
     return cuts;

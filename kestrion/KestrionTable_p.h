@@ -63,6 +63,11 @@ public:
     QList<float> columnWidths() const { return m_columnWidths; }
     /// Returns, for every piece of the last split, the rows painted in it, whole or in part.
     QMap<int, QList<int>> rowGroups() const;
+    /// Returns the rows of the last layout that every piece after the first repeats at its top:
+    /// the header rows and the rows their cells run down into, in order.
+    QList<int> repeatedRows() const { return m_headerRows; }
+    /// Returns true when a piece may begin at the row: no cell runs down into it from above.
+    bool dividesBefore(int row) const;
     /// Returns, for every piece of the last split, the parts of divided rows painted in it. A table
     /// kept as markup reads their cells again: the cells stay valid until it reads other rows.
     QList<TableBand::Part> dividedParts(int piece) const;
@@ -126,7 +131,7 @@ private:
         PieceSink const *sink = nullptr;
         bool stopped = false;
     };
-    enum RowFlag : quint8 { HeaderRow = 1, HasCells = 2, SpannedFromAbove = 4 };
+    enum RowFlag : quint8 { HeaderRow = 1, HasCells = 2, SpannedFromAbove = 4, KeepWithNext = 8 };
 
     void clearRows();
     void takeColumns(TableRow const &first);
@@ -152,7 +157,19 @@ private:
     void pushPiece(SplitState &state);
     int bandEnd(TableSegment const &segment, int first, int last) const;
     int divide(int row, SplitState &state, int headerHeight);
-    void startPiece(SplitState &state, bool headers, int headerHeight);
+    // The rows at the end of the piece being filled that go with row next to the next piece
+    // (from to next), whether that piece repeats the header rows, and the space it has left
+    // under them.
+    struct Carry
+    {
+        int from = 0;
+        int next = 0;
+        bool headers = true;
+        int space = 0;
+    };
+    void startPiece(SplitState &state, bool headers, int headerHeight, Carry const *carry = nullptr);
+    bool keepsWithNext(int row) const;
+    Carry carryBefore(SplitState const &state, int next, bool headers, int headerHeight) const;
     int pieceHeight(int piece) const;
 
     // The rows: one segment of them all, or their markup.

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -145,6 +146,8 @@ private slots:
     void tallTableRowPrintsEveryWord();
     void pictureTallerThanThePageIsScaledIntoIt_data();
     void pictureTallerThanThePageIsScaledIntoIt();
+    void bandsStayWithTheirRows_data();
+    void bandsStayWithTheirRows();
 
 private:
     QString pdf(Report &report, const QString &name, QPageSize::PageSizeId size = QPageSize::A4,
@@ -514,6 +517,61 @@ void TestReport::pictureTallerThanThePageIsScaledIntoIt()
     QVERIFY2(qAbs(last - bottom) <= 1, qPrintable(QString::number(last)));
     QVERIFY2(right < 20, qPrintable(QString::number(right)));
     QVERIFY(sheets.size() <= 2);
+}
+
+void TestReport::bandsStayWithTheirRows_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("streamed");
+    for (quint32 seed : {1u, 113u}) {
+        QTest::addRow("seed %u, rows read directly", seed) << seed << false;
+        QTest::addRow("seed %u, rows read by the stream reader", seed) << seed << true;
+    }
+}
+
+// A list of days, each a band over a holder's band over one to six entries,
+// as many as a seed gives: on sheets of any height no sheet ends with a band,
+// whichever reader read the rows; every band printed once.
+void TestReport::bandsStayWithTheirRows()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, streamed);
+    QRandomGenerator random(seed);
+    QString table = QStringLiteral("<table><tr header=\"1\"><td width=\"30%\"><text>Kod</text></td>"
+                                   "<td><text>Masa</text></td></tr>");
+    constexpr int days = 60;
+    for (int day = 1; day <= days; ++day) {
+        // A comment in the rows leaves them to the stream reader.
+        table += QStringLiteral("<tr keep-with-next=\"1\">%1<td colspan=\"2\"><text>Dzień %2</text></td></tr>"
+                                "<tr keep-with-next=\"1\"><td colspan=\"2\"><text>Posiadacz %2</text></td></tr>")
+                         .arg(streamed && day == 1 ? QStringLiteral("<!-- dni -->") : QString())
+                         .arg(day, 3, 10, QLatin1Char('0'));
+        for (int entry = random.bounded(1, 7); entry > 0; --entry)
+            table += QStringLiteral("<tr><td><text>wpis %1</text></td><td><text>1,000</text></td></tr>").arg(day);
+    }
+    Report report;
+    report.setContent(envelope(table + QStringLiteral("</table>")));
+    for (int height = 300; height <= Sheet.height(); height += 37) {
+        const QList<PaintedTypeSizes::Sheet> sheets = PaintedTypeSizes::of(report, QSize(Sheet.width(), height));
+        QVERIFY(sheets.size() > 1);
+        int bands = 0;
+        for (int sheet = 0; sheet < sheets.size(); ++sheet) {
+            const QList<PaintedTypeSizes::Item> &items = sheets.at(sheet).items;
+            const auto isBand = [](const QString &text) {
+                return text.startsWith(QStringLiteral("Dzień")) || text.startsWith(QStringLiteral("Posiadacz"));
+            };
+            for (const PaintedTypeSizes::Item &item : items)
+                bands += isBand(item.text) ? 1 : 0;
+            QVERIFY(!items.isEmpty());
+            if (sheet + 1 < sheets.size())
+                QVERIFY2(!isBand(items.last().text),
+                         qPrintable(QStringLiteral("sheets %1 high, sheet %2 ends with %3")
+                                            .arg(height)
+                                            .arg(sheet + 1)
+                                            .arg(items.last().text)));
+        }
+        QCOMPARE(bands, 2 * days);
+    }
 }
 
 VESTRANO_TEST_MAIN(TestReport)

@@ -69,6 +69,37 @@ BlockCell *cellAt(const QList<TableRow> &rows, int r, int c)
     return static_cast<BlockCell *>(rows.at(r).cells.at(c));
 }
 
+// Rows of one cell each from a pattern, every row of one box 30 high: 'e' an
+// entry, 'b' a band kept with the row after it, 'h' a red header row, 't' a
+// title over the head; 'T' an entry of four boxes (90), 'D' of five (110).
+QList<TableRow> patternRows(const QString &pattern)
+{
+    QList<TableRow> rows;
+    for (QChar kind : pattern) {
+        CellSpec shape;
+        if (kind == QLatin1Char('h'))
+            shape.background = Qt::red;
+        shape.boxes = kind == QLatin1Char('T') ? 4 : kind == QLatin1Char('D') ? 5 : 1;
+        TableRow made = row({shape}, kind == QLatin1Char('h'));
+        made.keepWithNext = kind == QLatin1Char('b');
+        rows.append(made);
+    }
+    return rows;
+}
+
+// The rows of each piece of the last split, "01|234|5".
+QString pieceRows(const Table &table)
+{
+    QStringList pieces;
+    for (const QList<int> &rows : table.rowGroups()) {
+        QString piece;
+        for (int row : rows)
+            piece += QString::number(row);
+        pieces.append(piece);
+    }
+    return pieces.join(QLatin1Char('|'));
+}
+
 CellSpec widthPercent(int percent)
 {
     CellSpec shape;
@@ -164,6 +195,9 @@ private slots:
     void headerRowsRepeatOnEveryPiece();
     void headerRowsCountOnceWhenTheFirstRowDoesNotFit();
     void rowSpanMovesAsOne();
+    void bandGoesOnWithTheRowAfterIt_data();
+    void bandGoesOnWithTheRowAfterIt();
+    void titleOverTheHeadGoesOnWithIt();
     void tallRowContinuesOnTheFollowingPieces_data();
     void tallRowContinuesOnTheFollowingPieces();
     void contentTallerThanAPageIsShownSmaller();
@@ -400,6 +434,61 @@ void TestTable::rowSpanMovesAsOne()
     table.setSize(QSize(200, 1000));
     QCOMPARE(table.split(70), (QList<QSize>{QSize(200, 30), QSize(200, 90)}));
     QCOMPARE(table.rowGroups().value(1), (QList<int>{1, 2, 3}));
+}
+
+void TestTable::bandGoesOnWithTheRowAfterIt_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("spaceLeft");
+    QTest::addColumn<QString>("pieces");
+    // Pages of 100: three rows of 30 each.
+    QTest::newRow("a band at a page's foot") << "eebeee" << 100 << "01|234|5";
+    QTest::newRow("a day's band over a holder's band") << "ebbeee" << 100 << "0|123|45";
+    QTest::newRow("a band on the first page of a table begun low") << "beee" << 40 << "|012|3";
+    QTest::newRow("a band under repeated header rows") << "hebeee" << 100 << "01|23|45";
+    QTest::newRow("a band and a row divided over pages") << "eebD" << 100 << "01|23|3";
+    // A band and the row after it taller than a page together: the band stays.
+    QTest::newRow("a band that cannot go with its row") << "eebT" << 100 << "012|3";
+    QTest::newRow("bands only under the header rows") << "hbbbbe" << 100 << "012|34|5";
+    QTest::newRow("a band ending the table") << "eeeeb" << 100 << "012|34";
+    // A title over header rows goes with them where they go: the head whole under it.
+    QTest::newRow("a title at a page's foot, its head on the next") << "theee" << 50 << "|012|34";
+}
+
+void TestTable::bandGoesOnWithTheRowAfterIt()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, spaceLeft);
+    QFETCH(QString, pieces);
+    Table table;
+    table.setRows(patternRows(pattern));
+    table.setSize(QSize(200, 100));
+    const QList<QSize> split = table.split(spaceLeft);
+    QCOMPARE(pieceRows(table), pieces);
+    verifyPieces(table, split, spaceLeft, 100);
+}
+
+void TestTable::titleOverTheHeadGoesOnWithIt()
+{
+    // A title over two header rows, at the foot of the page the table begins on (100 of
+    // pages of 200): title and head go on to the next page with the first body row. The
+    // head alone is repeated on the pages after.
+    Table table;
+    table.setRows(patternRows(QStringLiteral("thheeeeeee")));
+    table.setSize(QSize(200, 200));
+    QCOMPARE(table.repeatedRows(), (QList<int>{1, 2}));
+    const QList<QSize> split = table.split(100);
+    QCOMPARE(pieceRows(table), QStringLiteral("|012345|6789"));
+    QCOMPARE(split.value(1), QSize(200, 180));
+    QCOMPARE(split.value(2), QSize(200, 180));
+    const QImage title = painted(table, 1, 200, 200);
+    QCOMPARE(title.pixel(10, 10), qRgb(255, 255, 255));
+    QCOMPARE(title.pixel(10, 45), qRgb(255, 0, 0));
+    QCOMPARE(title.pixel(10, 100), qRgb(255, 255, 255));
+    const QImage head = painted(table, 2, 200, 200);
+    QCOMPARE(head.pixel(10, 10), qRgb(255, 0, 0));
+    QCOMPARE(head.pixel(10, 45), qRgb(255, 0, 0));
+    QCOMPARE(head.pixel(10, 75), qRgb(255, 255, 255));
 }
 
 void TestTable::tallRowContinuesOnTheFollowingPieces_data()
