@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace Kestrion {
 
@@ -158,6 +159,7 @@ private:
                         qreal pointSize = 0);
     void writeCharacters(QString const &text);
     void writeTable(Table *table, int width);
+    void openTable(QList<float> const &columns, qreal total, bool keptWithNext);
     void writeCell(BlockCell *cell);
     QString paragraphStyle(Text const *format, Qt::Alignment cellAlignment, qreal pointSize);
     QString takeBreak()
@@ -174,6 +176,8 @@ private:
     std::function<bool()> m_carryOn;
     int m_tables = 0;
     bool m_breakPending = false;
+    // The next paragraph keeps with what follows it: the first of a row kept with the next row.
+    bool m_keepWithNext = false;
 };
 
 QString BlockWriter::paragraphStyle(Text const *format, Qt::Alignment cellAlignment, qreal pointSize)
@@ -184,11 +188,13 @@ QString BlockWriter::paragraphStyle(Text const *format, Qt::Alignment cellAlignm
     // places its blocks at the left or in the middle, no other way).
     if (!(alignment & (Qt::AlignHCenter | Qt::AlignRight | Qt::AlignJustify)))
         alignment = cellAlignment & Qt::AlignHCenter;
+    const bool keepWithNext = std::exchange(m_keepWithNext, false);
     QString paragraph = QStringLiteral("<style:paragraph-properties fo:text-align=\"%1\" fo:margin-top=\"%2\""
-                                       " fo:margin-bottom=\"%3\"%4/>")
+                                       " fo:margin-bottom=\"%3\"%4%5/>")
                                 .arg(alignmentName(alignment), length(format ? format->spacingTop() : 0),
                                      length(format ? format->spacingBottom() : 0),
-                                     breakBefore.isEmpty() ? QString() : QStringLiteral(" fo:break-before=\"page\""));
+                                     breakBefore.isEmpty() ? QString() : QStringLiteral(" fo:break-before=\"page\""),
+                                     keepWithNext ? QStringLiteral(" fo:keep-with-next=\"always\"") : QString());
     QString text;
     if (format) {
         // The size the printed page lays the text out in (a code made smaller to fit its column).
@@ -308,34 +314,28 @@ void BlockWriter::writeTable(Table *table, int width)
     for (float column : qAsConst(columns))
         total += column;
 
-    const QString name = QStringLiteral("Tabela%1").arg(++m_tables);
-    QString properties = QStringLiteral("style:width=\"%1\" table:align=\"left\" fo:margin-top=\"0cm\""
-                                        " fo:margin-bottom=\"0cm\"")
-                                 .arg(length(total));
-    if (!takeBreak().isEmpty())
-        properties += QStringLiteral(" fo:break-before=\"page\"");
-    const QString tableStyle = m_styles.name(QStringLiteral("table"), properties,
-                                             QStringLiteral("<style:table-properties %1/>").arg(properties));
-    m_xml.writeStartElement(QStringLiteral("table:table"));
-    m_xml.writeAttribute(QStringLiteral("table:name"), name);
-    m_xml.writeAttribute(QStringLiteral("table:style-name"), tableStyle);
-    for (float column : qAsConst(columns)) {
-        const QString columnLength = length(column);
-        m_xml.writeEmptyElement(QStringLiteral("table:table-column"));
-        m_xml.writeAttribute(QStringLiteral("table:style-name"),
-                             m_styles.name(QStringLiteral("table-column"), columnLength,
-                                           QStringLiteral("<style:table-column-properties style:column-width=\"%1\"/>")
-                                                   .arg(columnLength)));
-    }
+    // The rows the page repeats atop every later sheet: a reader repeats only header rows that
+    // open a table, so the rows above them (a title over the columns' heads) are a table of
+    // their own, of the same columns, kept on the page of the head, as the page keeps them.
+    const QList<int> repeated = table->repeatedRows();
+    const int headFirst = repeated.isEmpty() ? -1 : repeated.first();
+    int headEnd = headFirst;
+    while (headEnd - headFirst < repeated.size() && repeated.at(headEnd - headFirst) == headEnd)
+        ++headEnd;
+    const bool titled = headFirst > 0 && table->dividesBefore(headFirst);
+    const bool headed = headFirst == 0 || titled;
+    openTable(columns, total, titled);
 
-    // Header rows repeat on every page when they lead the table.
-    bool leading = true;
     bool inHeader = false;
     table->visitSegments([&](TableSegment const &segment) {
         const QList<TableRow> &rows = segment.rows();
         for (int index = 0; index < rows.size(); ++index) {
             const int row = segment.firstRow() + index;
-            const bool header = leading && rows.at(index).header;
+            if (titled && row == headFirst) {
+                m_xml.writeEndElement();
+                openTable(columns, total, false);
+            }
+            const bool header = headed && row >= headFirst && row < headEnd;
             if (header && !inHeader) {
                 m_xml.writeStartElement(QStringLiteral("table:table-header-rows"));
                 inHeader = true;
@@ -343,8 +343,6 @@ void BlockWriter::writeTable(Table *table, int width)
                 m_xml.writeEndElement();
                 inHeader = false;
             }
-            if (!header)
-                leading = false;
             // A row is kept on one page, as the printed page keeps it (a reader divides one
             // taller than a page all the same), and is at least as high as the page has it:
             // the pages end where the printed pages end, and a turned text wraps in the
@@ -356,6 +354,9 @@ void BlockWriter::writeTable(Table *table, int width)
             m_xml.writeAttribute(QStringLiteral("table:style-name"),
                                  m_styles.name(QStringLiteral("table-row"), rowProperties,
                                                QStringLiteral("<style:table-row-properties %1/>").arg(rowProperties)));
+            // A row kept with the next (a group's band) says so by its first paragraph, which a
+            // reader asked to in the settings keeps its row with the next row.
+            bool firstCell = true;
             for (int column = 0; column < table->columnCount(); ++column) {
                 const int placedIndex = segment.gridIndex(row, column);
                 const TableSegment::Placed *placed =
@@ -384,7 +385,10 @@ void BlockWriter::writeTable(Table *table, int width)
                 cellWidth -= 2 * cell->padding();
                 if (cell->blocks().isEmpty())
                     m_xml.writeEmptyElement(QStringLiteral("text:p"));
+                m_keepWithNext = firstCell && rows.at(index).keepWithNext;
+                firstCell = false;
                 writeBlocks(cell->blocks(), cellWidth > 0 ? cellWidth : fallbackWidth, cell->alignment());
+                m_keepWithNext = false;
                 m_xml.writeEndElement();
             }
             m_xml.writeEndElement();
@@ -394,6 +398,30 @@ void BlockWriter::writeTable(Table *table, int width)
     if (inHeader)
         m_xml.writeEndElement();
     m_xml.writeEndElement();
+}
+
+void BlockWriter::openTable(QList<float> const &columns, qreal total, bool keptWithNext)
+{
+    QString properties = QStringLiteral("style:width=\"%1\" table:align=\"left\" fo:margin-top=\"0cm\""
+                                        " fo:margin-bottom=\"0cm\"")
+                                 .arg(length(total));
+    if (!takeBreak().isEmpty())
+        properties += QStringLiteral(" fo:break-before=\"page\"");
+    if (keptWithNext)
+        properties += QStringLiteral(" fo:keep-with-next=\"always\"");
+    const QString tableStyle = m_styles.name(QStringLiteral("table"), properties,
+                                             QStringLiteral("<style:table-properties %1/>").arg(properties));
+    m_xml.writeStartElement(QStringLiteral("table:table"));
+    m_xml.writeAttribute(QStringLiteral("table:name"), QStringLiteral("Tabela%1").arg(++m_tables));
+    m_xml.writeAttribute(QStringLiteral("table:style-name"), tableStyle);
+    for (float column : columns) {
+        const QString columnLength = length(column);
+        m_xml.writeEmptyElement(QStringLiteral("table:table-column"));
+        m_xml.writeAttribute(QStringLiteral("table:style-name"),
+                             m_styles.name(QStringLiteral("table-column"), columnLength,
+                                           QStringLiteral("<style:table-column-properties style:column-width=\"%1\"/>")
+                                                   .arg(columnLength)));
+    }
 }
 
 bool isTurned(BlockCell const *cell)
@@ -458,7 +486,23 @@ QByteArray manifest()
             " manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
             "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
             "<manifest:file-entry manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>"
+            "<manifest:file-entry manifest:full-path=\"settings.xml\" manifest:media-type=\"text/xml\"/>"
             "</manifest:manifest>");
+}
+
+// settings.xml: a reader keeps a row whose first paragraph keeps with the next (a group's band)
+// on the page of the row after it, as the printed page keeps it; LibreOffice does so only where
+// the document asks for it (TableRowKeep, read under the prefix "ooo").
+QByteArray settings()
+{
+    return QByteArrayLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<office:document-settings xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+            " xmlns:config=\"urn:oasis:names:tc:opendocument:xmlns:config:1.0\""
+            " xmlns:ooo=\"http://openoffice.org/2004/office\" office:version=\"1.2\"><office:settings>"
+            "<config:config-item-set config:name=\"ooo:configuration-settings\">"
+            "<config:config-item config:name=\"TableRowKeep\" config:type=\"boolean\">true</config:config-item>"
+            "</config:config-item-set></office:settings></office:document-settings>");
 }
 
 QString defaultStyles()
@@ -594,6 +638,7 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
         written = written && zip.write(QByteArrayLiteral("</office:text></office:body></office:document-content>"))
                   && zip.end();
         written = written && zip.begin(QStringLiteral("styles.xml"), false) && zip.write(styleParts) && zip.end();
+        written = written && zip.begin(QStringLiteral("settings.xml"), false) && zip.write(settings()) && zip.end();
         return written && zip.begin(QStringLiteral("META-INF/manifest.xml"), false) && zip.write(manifest())
                && zip.end() && zip.finish();
     };

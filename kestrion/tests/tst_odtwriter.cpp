@@ -64,6 +64,54 @@ QStringList paragraphs(const QString &contentXml)
     return xml.hasError() ? QStringList{QStringLiteral("bad XML: ") + xml.errorString()} : found;
 }
 
+// Every table of the text outside a cell, a line per row: the table's number, "head" for a
+// row among its header rows, the texts of the row's paragraphs joined by "|", without word
+// joiners.
+QStringList tableRows(const QString &contentXml)
+{
+    QStringList rows;
+    QXmlStreamReader xml(contentXml);
+    int depth = 0;
+    int tables = 0;
+    bool head = false;
+    QStringList texts;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.qualifiedName();
+        if (xml.isStartElement() && name == QLatin1String("table:table") && ++depth == 1)
+            ++tables;
+        else if (xml.isEndElement() && name == QLatin1String("table:table"))
+            --depth;
+        else if (depth == 1 && name == QLatin1String("table:table-header-rows"))
+            head = xml.isStartElement();
+        else if (depth == 1 && xml.isStartElement() && name == QLatin1String("text:p"))
+            text.clear();
+        else if (depth == 1 && xml.isCharacters())
+            text += xml.text().toString().remove(QChar(0x2060));
+        else if (depth == 1 && xml.isEndElement() && name == QLatin1String("text:p"))
+            texts.append(text);
+        else if (depth == 1 && xml.isEndElement() && name == QLatin1String("table:table-row")) {
+            rows.append(QString::number(tables) + (head ? QStringLiteral(" head ") : QStringLiteral(" "))
+                        + texts.join(QLatin1Char('|')));
+            texts.clear();
+        }
+    }
+    return rows;
+}
+
+// The names of the automatic styles of a family whose properties say the attribute.
+QStringList stylesSaying(const QString &xml, const QString &family, const QString &attribute)
+{
+    QStringList names;
+    const QRegularExpression style(QStringLiteral("<style:style style:name=\"([^\"]+)\" style:family=\"%1\">"
+                                                  "<style:[a-z-]+-properties [^>]*%2")
+                                           .arg(family, QRegularExpression::escape(attribute)));
+    for (auto match = style.globalMatch(xml); match.hasNext();)
+        names.append(match.next().captured(1));
+    return names;
+}
+
 } // namespace
 
 class TestOdtWriter : public QObject
@@ -79,6 +127,7 @@ private slots:
     void breaksOnlyWhereThePageBreaks_data();
     void breaksOnlyWhereThePageBreaks();
     void cellsAsWideAsOnThePage();
+    void headsAndBandsKeptAsOnThePage();
 
 private:
     QString written(const QString &markup, QPageLayout::Orientation orientation = QPageLayout::Portrait);
@@ -333,6 +382,43 @@ void TestOdtWriter::cellsAsWideAsOnThePage()
         total += match.next().captured(1).toDouble();
     // The columns' styles, shared by both tables, add up to the laid-out width.
     QVERIFY2(qAbs(total - (printable.width() - 2) * 2.54 / resolution) < 0.01, qPrintable(content));
+}
+
+
+// A title over the header rows: the reader repeats only header rows that open a table, so the
+// title is a table of its own, kept with the one of the head and the body; the page repeats
+// the head alone. A group's band keeps its row with the next one, as the page keeps it: its
+// first paragraph keeps with the next, which the reader honours by the document's setting.
+void TestOdtWriter::headsAndBandsKeptAsOnThePage()
+{
+    const QString file = written(envelope(QStringLiteral(
+            "<table><tr><td colspan=\"2\"><text>Dane o odpadach</text></td></tr>"
+            "<tr header=\"1\"><td rowspan=\"2\"><text>kod</text></td><td><text>masa</text></td></tr>"
+            "<tr header=\"1\"><td><text>[Mg]</text></td></tr>"
+            "<tr keep-with-next=\"1\"><td colspan=\"2\"><text>12-02-2026</text><text>dzień</text></td></tr>"
+            "<tr><td><text>160807</text></td><td><text>1,000</text></td></tr></table>"
+            "<table><tr header=\"1\"><td><text>Lp.</text></td></tr><tr><td><text>1</text></td></tr></table>")));
+    QVERIFY(!file.isEmpty());
+    // Without the word joiners that keep the date whole.
+    const QString content = part(file, QStringLiteral("content.xml")).remove(QChar(0x2060));
+    QCOMPARE(tableRows(content), (QStringList{"1 Dane o odpadach", "2 head kod|masa", "2 head [Mg]",
+                                              "2 12-02-2026|dzień", "2 160807|1,000", "3 head Lp.", "3 1"}));
+    // The title's table keeps with the head's.
+    const QStringList keptTables = stylesSaying(content, QStringLiteral("table"),
+                                                QStringLiteral("fo:keep-with-next=\"always\""));
+    QCOMPARE(keptTables.size(), 1);
+    QVERIFY(content.contains(QStringLiteral("table:name=\"Tabela1\" table:style-name=\"%1\"").arg(keptTables.first())));
+    QCOMPARE(content.count(QStringLiteral("table:style-name=\"%1\"").arg(keptTables.first())), 1);
+    // The band's first paragraph alone keeps with the next.
+    const QStringList kept = stylesSaying(content, QStringLiteral("paragraph"),
+                                          QStringLiteral("fo:keep-with-next=\"always\""));
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(content.contains(QStringLiteral("<text:p text:style-name=\"%1\">12-02-2026</text:p>").arg(kept.first())));
+    QCOMPARE(content.count(QStringLiteral("text:style-name=\"%1\"").arg(kept.first())), 1);
+    QVERIFY(part(file, QStringLiteral("settings.xml"))
+                    .contains(QLatin1String("<config:config-item config:name=\"TableRowKeep\" config:type=\"boolean\">"
+                                            "true</config:config-item>")));
+    QVERIFY(part(file, QStringLiteral("META-INF/manifest.xml")).contains(QLatin1String("settings.xml")));
 }
 
 VESTRANO_TEST_MAIN(TestOdtWriter)
