@@ -33,6 +33,11 @@ QString TableMarkup::headRow(const QString &cells)
     return QStringLiteral("<tr header='1'>") + cells + QStringLiteral("</tr>");
 }
 
+QString TableMarkup::bandRow(const QString &cells)
+{
+    return QStringLiteral("<tr keep-with-next='1'>") + cells + QStringLiteral("</tr>");
+}
+
 QString TableMarkup::checkBox(int checked)
 {
     return QStringLiteral("<check checked=\"") + QString::number(checked) + QStringLiteral("\"/>");

@@ -31,6 +31,10 @@ public:
     // A row of the head, "<tr header='1'>…</tr>": repeated at the top of
     // every sheet the table runs over.
     static QString headRow(const QString &cells);
+    // A group's band, "<tr keep-with-next='1'>…</tr>": the row that names
+    // the rows under it (a day, a holder, a waste, a section of a form),
+    // which the renderer keeps on the sheet of the row after it.
+    static QString bandRow(const QString &cells);
     // A check box, "<check checked=\"1\"/>": ticked for 1, empty for 0.
     static QString checkBox(int checked);
     // A check box of the size in points, "<check size=\"20\" checked=\"1\"/>".

@@ -87,6 +87,8 @@ CellForms::Rows CellForms::rows(const MarkupCells::Table &table, Marks marks)
         QStringList cells = forms(row, marks);
         if (marks.testFlag(HeadRows) && row.head)
             cells.prepend(QStringLiteral("head"));
+        if (marks.testFlag(Bands) && row.band)
+            cells.prepend(QStringLiteral("band"));
         rows.append(cells);
     }
     return rows;

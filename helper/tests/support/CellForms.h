@@ -16,6 +16,7 @@
 // first paragraph's, else the cell's). A cell with none of them is told by
 // its text alone. Told besides where a test asks:
 // - HeadRows: a head row (TableMarkup::headRow) begins with "head";
+// - Bands: a group's band (TableMarkup::bandRow) begins with "band";
 // - EveryAttribute: every other attribute of the cell and of its first
 //   paragraph follows as written, in name order ("Podpis|spacing-bottom=40"),
 //   and where a later paragraph differs from the first, each later
@@ -24,7 +25,7 @@ class CellForms
 {
 public:
     using Rows = QList<QStringList>;
-    enum Mark { HeadRows = 0x1, EveryAttribute = 0x2 };
+    enum Mark { HeadRows = 0x1, EveryAttribute = 0x2, Bands = 0x4 };
     Q_DECLARE_FLAGS(Marks, Mark)
 
     static QString form(const MarkupCells::Cell &cell, Marks marks = {});

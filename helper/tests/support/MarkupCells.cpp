@@ -96,7 +96,9 @@ QList<MarkupCells::Table> MarkupCells::tables(const QString &markup)
             --depth;
         } else if (depth == 1 && name == QLatin1String("tr")) {
             Row row;
-            row.head = attributes(tag).contains(QStringLiteral("header"));
+            const QMap<QString, QString> rowAttributes = attributes(tag);
+            row.head = rowAttributes.contains(QStringLiteral("header"));
+            row.band = rowAttributes.contains(QStringLiteral("keep-with-next"));
             tables.last().append(row);
         } else if (depth == 1 && name == QLatin1String("td")) {
             cellAttributes = attributes(tag);

@@ -39,6 +39,8 @@ public:
     {
         bool head = false;
         QList<Cell> cells;
+        // A group's band (TableMarkup::bandRow), kept with the row after it.
+        bool band = false;
     };
     using Table = QList<Row>;
 

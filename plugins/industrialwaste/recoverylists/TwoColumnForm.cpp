@@ -14,12 +14,12 @@ QString TwoColumnForm::labelValueRow(const QVariant &label, const QVariant &valu
 
 QString TwoColumnForm::sectionRow(const QString &text)
 {
-    return TableMarkup::row(TableCell::form().colSpan(2).boldText().text(text));
+    return TableMarkup::bandRow(TableCell::form().colSpan(2).boldText().text(text));
 }
 
 QString TwoColumnForm::sectionRow(const QString &text, TableCell::Align alignment)
 {
-    return TableMarkup::row(TableCell::form().colSpan(2).alignText(alignment).boldText().text(text));
+    return TableMarkup::bandRow(TableCell::form().colSpan(2).alignText(alignment).boldText().text(text));
 }
 
 QString TwoColumnForm::companyRow(const QVariant &companyName, const QVariant &companyAddress)

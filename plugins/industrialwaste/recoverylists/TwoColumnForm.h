@@ -13,8 +13,9 @@ public:
     // A row of two half-width cells: the label, then the value, escaped;
     // a null value leaves an empty paragraph.
     static QString labelValueRow(const QVariant &label, const QVariant &value);
-    // A bold row across both columns, its one paragraph holding the text as
-    // it is: markup by design, which callers build from fixed text.
+    // A section's band, bold across both columns, kept with the section's
+    // first row; its one paragraph holds the text as it is: markup by
+    // design, which callers build from fixed text.
     static QString sectionRow(const QString &text);
     // The same, its text aligned as given.
     static QString sectionRow(const QString &text, TableCell::Align alignment);

@@ -44,10 +44,10 @@ QString day(const SelectionRow &row)
     return row.date.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-// The row of a waste: its code and its kind.
+// The band of a waste: its code and its kind.
 QString wasteRow(const TableCell &code, const TableCell &kind, const SelectionRow &row)
 {
-    return TableMarkup::row(code.text(escaped(row.code)) + kind.text(escaped(row.wasteName)));
+    return TableMarkup::bandRow(code.text(escaped(row.code)) + kind.text(escaped(row.wasteName)));
 }
 
 } // namespace
@@ -81,8 +81,8 @@ QString DetailLayouts::operationText(const SelectionRow &row, const char *produc
 QString DetailLayouts::ownerRow(const SelectionRow &row, const TableCell &cell, const TableCell &missing) const
 {
     if (row.ownerId == 0)
-        return m_production ? QString() : TableMarkup::row(missing.text(QStringLiteral("...")));
-    return TableMarkup::row(cell.text(m_production ? row.ownerAddress() : row.ownerLine()));
+        return m_production ? QString() : TableMarkup::bandRow(missing.text(QStringLiteral("...")));
+    return TableMarkup::bandRow(cell.text(m_production ? row.ownerAddress() : row.ownerLine()));
 }
 
 void DetailLayouts::ownerLayout(QString &markup) const
@@ -134,7 +134,7 @@ void DetailLayouts::dateLayout(QString &markup) const
         QString rowDay = day(row);
         if (rowDay != lastDay) {
             lastDay = std::move(rowDay);
-            markup += TableMarkup::row(dayCell.text(lastDay));
+            markup += TableMarkup::bandRow(dayCell.text(lastDay));
             owner = -1;
         }
         if (row.ownerId != owner) {
@@ -189,7 +189,7 @@ void DetailLayouts::operationLayout(QString &markup) const
     for (const SelectionRow &row : rows) {
         if (row.operationType != operation) {
             operation = row.operationType;
-            markup += TableMarkup::row(operationCell.text(operationText(row, "Wytworzenie odpadów")));
+            markup += TableMarkup::bandRow(operationCell.text(operationText(row, "Wytworzenie odpadów")));
             owner = -1;
         }
         if (row.ownerId != owner) {

@@ -127,14 +127,14 @@ void SummaryLayouts::ownerLayout(QString &markup) const
         totals.add(entry);
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += TableMarkup::row(owner == 0 ? holder.holding(m_missingOwner)
-                                                  : ownerCell(holder, entry.ownerLine()));
+            markup += TableMarkup::bandRow(owner == 0 ? holder.holding(m_missingOwner)
+                                                      : ownerCell(holder, entry.ownerLine()));
             waste = -1;
         }
         if (entry.wasteId != waste) {
             waste = entry.wasteId;
-            markup += TableMarkup::row(code.text(escapedCode(entry))
-                                       + kind.text(Markup::escape(Document::valueText(entry.wasteName))));
+            markup += TableMarkup::bandRow(code.text(escapedCode(entry))
+                                           + kind.text(Markup::escape(Document::valueText(entry.wasteName))));
         }
         if (groupGoesOn(rows, i, [](const SelectionRow &a, const SelectionRow &b) {
                 return a.ownerId == b.ownerId && a.wasteId == b.wasteId;
@@ -182,14 +182,15 @@ void SummaryLayouts::dateLayout(QString &markup) const
         }
         if (day(entry) != lastDay) {
             lastDay = day(entry);
-            markup += TableMarkup::tableClose() + TableMarkup::tableOpen() + TableMarkup::row(dayCell.text(lastDay));
+            markup += TableMarkup::tableClose() + TableMarkup::tableOpen()
+                    + TableMarkup::bandRow(dayCell.text(lastDay));
             owner = -1;
             firstOfDay = true;
         }
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += TableMarkup::row(owner == 0 ? missing.holding(m_missingOwner)
-                                                  : ownerCell(holder, entry.ownerLine()));
+            markup += TableMarkup::bandRow(owner == 0 ? missing.holding(m_missingOwner)
+                                                      : ownerCell(holder, entry.ownerLine()));
         }
         if (groupGoesOn(rows, i, [&day](const SelectionRow &a, const SelectionRow &b) {
                 return a.ownerId == b.ownerId && day(a) == day(b);
@@ -229,14 +230,14 @@ void SummaryLayouts::wasteLayout(QString &markup) const
         totals.add(entry);
         if (entry.wasteId != waste) {
             waste = entry.wasteId;
-            markup += TableMarkup::row(code.text(escapedCode(entry))
-                                       + kind.text(Markup::escape(Document::valueText(entry.wasteName))));
+            markup += TableMarkup::bandRow(code.text(escapedCode(entry))
+                                           + kind.text(Markup::escape(Document::valueText(entry.wasteName))));
             owner = -1;
         }
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += TableMarkup::row(owner == 0 ? missing.holding(m_missingOwner)
-                                                  : ownerCell(holder, entry.ownerLine()));
+            markup += TableMarkup::bandRow(owner == 0 ? missing.holding(m_missingOwner)
+                                                      : ownerCell(holder, entry.ownerLine()));
         }
         if (groupGoesOn(rows, i, [](const SelectionRow &a, const SelectionRow &b) {
                 return a.wasteId == b.wasteId && a.ownerId == b.ownerId;
@@ -273,13 +274,13 @@ void SummaryLayouts::operationLayout(QString &markup) const
         total.add(entry);
         if (entry.operationType != operation) {
             operation = entry.operationType;
-            markup += TableMarkup::row(operationCell.text(operation == 1 ? QStringLiteral("Przekazanie odpadów")
-                                                                         : text("Przyjęcie odpadów")));
+            markup += TableMarkup::bandRow(operationCell.text(operation == 1 ? QStringLiteral("Przekazanie odpadów")
+                                                                             : text("Przyjęcie odpadów")));
             owner = -1;
         }
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += TableMarkup::row(ownerCell(holder, entry.ownerLine()));
+            markup += TableMarkup::bandRow(ownerCell(holder, entry.ownerLine()));
         }
         if (groupGoesOn(rows, i, [](const SelectionRow &a, const SelectionRow &b) {
                 return a.operationType == b.operationType && a.ownerId == b.ownerId;

@@ -168,9 +168,12 @@ private slots:
                  Rows({{QStringLiteral("Pesel|50%"), QStringLiteral("1<2>|50%")}}));
         QCOMPARE(row(TwoColumnForm::labelValueRow(text("Fax"), QVariant())),
                  Rows({{QStringLiteral("Fax|50%"), QStringLiteral("|50%")}}));
-        // A section's text is markup, kept as it is, in the one paragraph of its cell.
+        // A section's text is markup, kept as it is, in the one paragraph of its cell; its row is
+        // the band of the section's rows.
         const QString section = TwoColumnForm::sectionRow(QStringLiteral("A &lt;B&gt;"), TableCell::Align::Center);
         QCOMPARE(row(section), Rows({{QStringLiteral("A <B>|bold span 2 center")}}));
+        QCOMPARE(CellForms::table(QStringLiteral("<table>") + section + QStringLiteral("</table>"), CellForms::Bands),
+                 Rows({{QStringLiteral("band"), QStringLiteral("A <B>|bold span 2 center")}}));
         QVERIFY(section.contains(QStringLiteral("<p align=\"center\" bold=\"1\">A &lt;B&gt;</p>")));
         Rodo document;
         QCOMPARE(document.name(), text("Raport o danych osobowych"));

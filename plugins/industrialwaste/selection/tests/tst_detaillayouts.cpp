@@ -35,23 +35,30 @@ QStringList firstEntry(const char *first, const char *second, const char *mass)
     return {cell(first, "34% center"), cell(second, "33% center"), cell(mass, "33% center")};
 }
 
-// An owner row: the particulars, bold across the three columns, in the
+// A holder's band: the particulars, bold across the three columns, in the
 // form given before the span.
 QStringList owner(const char *form, const char *particulars)
 {
-    return {text(particulars) + QLatin1Char('|') + QLatin1String(form) + QStringLiteral("bold span 3")};
+    return {QStringLiteral("band"),
+            text(particulars) + QLatin1Char('|') + QLatin1String(form) + QStringLiteral("bold span 3")};
 }
 
-// The row of entries without a holder.
+// The band of entries without a holder.
 QStringList missing(const char *form = "")
 {
-    return {QStringLiteral("...|") + QLatin1String(form) + QStringLiteral("span 3")};
+    return {QStringLiteral("band"), QStringLiteral("...|") + QLatin1String(form) + QStringLiteral("span 3")};
 }
 
-// The row naming a waste: its code and its kind, in the forms given.
+// The band naming a waste: its code and its kind, in the forms given.
 QStringList wasteRow(const char *code, const char *kind, const char *codeForm, const char *kindForm)
 {
-    return {cell(code, codeForm), cell(kind, kindForm)};
+    return {QStringLiteral("band"), cell(code, codeForm), cell(kind, kindForm)};
+}
+
+// The band of a day or an operation, shaded and bold across the three columns.
+QStringList band(const char *utf8)
+{
+    return {QStringLiteral("band"), cell(utf8, "shade bold span 3 center")};
 }
 
 const char *const Zeta = "Zeta <Z> Długa 1 00-001 Gliwice |nr BDO: 000123";
@@ -167,7 +174,7 @@ private slots:
                             {3, 9999, "2019-03-17", accepted, 1}});
         QString markup;
         layouts(production).ownerLayout(markup);
-        QCOMPARE(CellForms::table(markup), expected);
+        QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
     // A table row per day ("15-03-2019"); no holder first within the day,
@@ -177,7 +184,7 @@ private slots:
         QTest::addColumn<bool>("production");
         QTest::addColumn<Rows>("expected");
 
-        const auto day = [](const char *date) { return QStringList{cell(date, "shade bold span 3 center")}; };
+        const auto day = band;
         QTest::newRow("SelectionDetail")
                 << false
                 << Rows{day("15-03-2019"),       missing(),
@@ -205,7 +212,7 @@ private slots:
                             {99, 9001, "2019-03-16", accepted, 2}, {7, 9001, "2019-03-16", accepted, 1}});
         QString markup;
         layouts(production).dateLayout(markup);
-        QCOMPARE(CellForms::table(markup), expected);
+        QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
         // The accepted and transferred waste keeps its holders' paragraphs
         // as the list has always written them, two blanks after the name.
         QCOMPARE(markup.count(QStringLiteral("<p  bold=")), production ? 0 : 3);
@@ -247,7 +254,7 @@ private slots:
                             {QVariant(), 9001, "2019-03-17", accepted, 3}, {99, 9002, "2019-03-18", accepted, 1}});
         QString markup;
         layouts(production).wasteLayout(markup);
-        QCOMPARE(CellForms::table(markup), expected);
+        QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
     // The higher operation first (accepted 2 before transferred 1; 66
@@ -257,9 +264,7 @@ private slots:
         QTest::addColumn<bool>("production");
         QTest::addColumn<Rows>("expected");
 
-        const auto heading = [](const char *operation) {
-            return QStringList{cell(operation, "shade bold span 3 center")};
-        };
+        const auto heading = band;
         QTest::newRow("SelectionDetail")
                 << false
                 << Rows{heading(Accepted),
@@ -293,7 +298,7 @@ private slots:
                             {QVariant(), 9001, "2019-03-17", kind, {}}, {3, 9001, "2019-03-14", kind, 2}});
         QString markup;
         layouts(production).operationLayout(markup);
-        QCOMPARE(CellForms::table(markup), expected);
+        QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
     void documents()
@@ -320,7 +325,7 @@ private slots:
 
         const QString heading = QStringLiteral("<h1 align='center'>%1</h1><p align='right'>\nInformacja za okres: "
                                                "01-01-2024 - 31-03-2024\n</p>");
-        const QStringList day{cell("10-03-2024", "shade bold span 3 center")};
+        const QStringList day = band("10-03-2024");
         QTest::newRow("produced waste by date")
                 << true << Document::Values{{QStringLiteral("selection"), 1}} << QStringLiteral("() ")
                 << heading.arg(SelectionDetailC::title())
@@ -362,7 +367,7 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString markup = pages.first().second;
         QCOMPARE(markup.left(markup.indexOf(QStringLiteral("<table>"))), heading);
-        QCOMPARE(CellForms::tables(markup), tables);
+        QCOMPARE(CellForms::tables(markup, CellForms::Bands), tables);
         // Filled whatever the grouping.
         QCOMPARE(ModuleDatabase::column(production ? QStringLiteral("SELECT count(*) FROM t__selection_detail_c")
                                                    : QStringLiteral("SELECT count(*) FROM t__selection_detail")),

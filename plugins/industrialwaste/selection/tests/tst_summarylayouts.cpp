@@ -53,14 +53,15 @@ QString cell(const char *utf8, const char *form)
     return cell(text(utf8), form);
 }
 
-// The holder's row: the list's prefix and the line, bold across the columns
-// in the shade given ("shade" or "light").
+// The holder's band: the list's prefix and the line, bold across the
+// columns in the shade given ("shade" or "light").
 QStringList holderRow(const Variant &list, const char *shade, int columns, const char *line)
 {
-    return {list.prefix + text(line) + QStringLiteral("|%1 bold span %2").arg(QLatin1String(shade)).arg(columns)};
+    return {QStringLiteral("band"),
+            list.prefix + text(line) + QStringLiteral("|%1 bold span %2").arg(QLatin1String(shade)).arg(columns)};
 }
 
-// The row of the entries without a holder, shaded or not.
+// The band of the entries without a holder, shaded or not.
 QStringList missingRow(const Variant &list, bool shaded)
 {
     QStringList marks;
@@ -69,7 +70,7 @@ QStringList missingRow(const Variant &list, bool shaded)
     if (list.missingBold)
         marks.append(QStringLiteral("bold"));
     marks.append(QStringLiteral("span 6"));
-    return {list.missing + QLatin1Char('|') + marks.join(QLatin1Char(' '))};
+    return {QStringLiteral("band"), list.missing + QLatin1Char('|') + marks.join(QLatin1Char(' '))};
 }
 
 // The two rows of a group of the holder and waste layouts: first date and
@@ -98,10 +99,16 @@ QStringList totalsRow(const char *transferCodes, const char *transferMass, const
             cell("Przyjęcie", label),   cell(acceptanceCodes, codes), cell(acceptanceMass, sum)};
 }
 
-// The row naming a waste: its code and its kind, bold in the shade given.
+// The band naming a waste: its code and its kind, bold in the shade given.
 QStringList wasteRow(const char *code, const char *kind, const char *codeForm, const char *kindForm)
 {
-    return {cell(code, codeForm), cell(kind, kindForm)};
+    return {QStringLiteral("band"), cell(code, codeForm), cell(kind, kindForm)};
+}
+
+// The band of a day or an operation, shaded and bold across the columns.
+QStringList band(const char *utf8, int columns)
+{
+    return {QStringLiteral("band"), text(utf8) + QStringLiteral("|shade bold span %1 center").arg(columns)};
 }
 
 } // namespace
@@ -160,7 +167,7 @@ private slots:
         list.layouts.ownerLayout(markup);
         QVERIFY(markup.startsWith(QStringLiteral("<table>")));
         QVERIFY(markup.endsWith(QStringLiteral("</table>")));
-        QCOMPARE(CellForms::table(markup), Rows({holderRow(list, "shade", 6, Alfa),
+        QCOMPARE(CellForms::table(markup, CellForms::Bands), Rows({holderRow(list, "shade", 6, Alfa),
                                         wasteRow("01 01 01", "Gruz", "light bold center", "light bold span 5 left")})
                                           + groupRows(true, "", "0,000", "07-03-2024", "1,500", "", "07-03-2024"));
     }
@@ -193,7 +200,7 @@ private slots:
                 + groupRows(true, "02-06-2024", "2,000", "", "0,000", "02-06-2024", "");
         QString markup;
         list.layouts.ownerLayout(markup);
-        QCOMPARE(CellForms::table(markup), expected);
+        QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
     void dateLayout_data() { variants(); }
@@ -209,7 +216,7 @@ private slots:
         source(list, {{3, 9001, "2024-05-02", 2, 1}, {3, 9001, "2024-05-02", 2, 2}, {3, 9002, "2024-05-02", 1, 0.5},
                       {QVariant(), 9001, "2024-05-02", 2, 1}, {0, 9002, "2024-05-02", 1, 1},
                       {99, 9001, "2024-05-03", 2, 4}, {99, 9999, "2024-05-03", 2, 4}});
-        const auto day = [](const char *date) { return QStringList{cell(date, "shade bold span 6 center")}; };
+        const auto day = [](const char *date) { return band(date, 6); };
         // A table before the first day's, empty, then a table per day.
         const QList<Rows> expected{
                 Rows(),
@@ -220,7 +227,7 @@ private slots:
                  totalsRow("", "0,000", "01 01 01", "4,000", true)}};
         QString markup;
         list.layouts.dateLayout(markup);
-        QCOMPARE(CellForms::tables(markup), expected);
+        QCOMPARE(CellForms::tables(markup, CellForms::Bands), expected);
     }
 
     void wasteLayout_data() { variants(); }
@@ -247,7 +254,7 @@ private slots:
                 + groupRows(false, "", "0,000", "06-05-2024", "1,500", "", "06-05-2024");
         QString markup;
         list.layouts.wasteLayout(markup);
-        QCOMPARE(CellForms::table(markup), expected);
+        QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
     void operationLayout_data() { variants(); }
@@ -263,9 +270,7 @@ private slots:
         source(list, {{3, 9001, "2024-05-25", 2, 1}, {3, 9001, "2024-05-02", 2, 2}, {3, 9001, "2024-05-10", 2, 3},
                       {4, 9002, "", 2, 1}, {5, 9002, "2024-06-01", 1, 0.25}, {99, 9001, "2024-06-01", 1, 7},
                       {QVariant(), 9001, "2024-06-01", 1, 7}});
-        const auto heading = [](const char *operation) {
-            return QStringList{cell(operation, "shade bold span 3 center")};
-        };
+        const auto heading = [](const char *operation) { return band(operation, 3); };
         const auto summary = [](const char *codes, const char *dates, const char *mass) {
             return QStringList{cell(codes, "34% center"), cell(dates, "33% center"), cell(mass, "33% center")};
         };
@@ -279,7 +284,7 @@ private slots:
                             summary("02 02 02", "01-06-2024 - 01-06-2024", "0,250")};
         QString markup;
         list.layouts.operationLayout(markup);
-        QCOMPARE(CellForms::table(markup), expected);
+        QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 };
 
