@@ -5,8 +5,15 @@
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
+#include "KestrionBlockCell_p.h"
+#include "KestrionCheck_p.h"
+#include "KestrionContent_p.h"
+#include "KestrionHTML_p.h"
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
+#include "KestrionTable_p.h"
+#include "KestrionTableSegment_p.h"
+#include "KestrionText_p.h"
 
 #include "TestMain.h"
 
@@ -18,6 +25,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 
 namespace {
@@ -178,6 +186,92 @@ QString difference(const QStringList &pdf, const OdtText &odt)
     return QString();
 }
 
+// A row's text as a reader compares it: every character but white space and the
+// invisible break opportunities.
+QString rowText(const QString &text)
+{
+    QString kept;
+    for (QChar character : text) {
+        if (!character.isSpace() && character != QChar(0x00AD) && character != QChar(0x200B)
+            && character != QChar(0x2060))
+            kept += character;
+    }
+    return kept;
+}
+
+// The rows the printed pages repeat at the top of every sheet a table of the
+// content goes on to, table by table (tables without them left out), each
+// row its text.
+QList<QStringList> repeatedHeads(const Kestrion::Report &report)
+{
+    QList<QStringList> heads;
+    for (Kestrion::FrameInterface *frame : report.frames()) {
+        if (frame->type() != Kestrion::FrameInterface::ContentType)
+            continue;
+        for (Kestrion::BlockInterface *block : static_cast<Kestrion::Content *>(frame)->blocks()) {
+            const auto *table = dynamic_cast<Kestrion::Table *>(block);
+            if (!table || table->repeatedRows().isEmpty())
+                continue;
+            const QList<int> repeated = table->repeatedRows();
+            QStringList rows;
+            table->visitSegments([&](const Kestrion::TableSegment &segment) {
+                for (int row : repeated) {
+                    if (row < segment.firstRow() || row >= segment.endRow())
+                        continue;
+                    QString text;
+                    for (Kestrion::TableCell *cell : segment.rows().at(row - segment.firstRow()).cells) {
+                        for (Kestrion::BlockInterface *each : static_cast<Kestrion::BlockCell *>(cell)->blocks()) {
+                            if (const auto *line = dynamic_cast<Kestrion::Text *>(each))
+                                text += line->text();
+                            else if (const auto *check = dynamic_cast<Kestrion::Check *>(each))
+                                text += check->isChecked() ? CheckedBox : UncheckedBox;
+                            else if (const auto *html = dynamic_cast<Kestrion::HTML *>(each))
+                                text += html->document()->toPlainText();
+                        }
+                    }
+                    rows.append(rowText(text));
+                }
+                return segment.endRow() <= repeated.last();
+            });
+            heads.append(rows);
+        }
+    }
+    return heads;
+}
+
+// The header rows of every table of an ODT's text (outside any cell), which a
+// reader repeats at the top of every page the table goes on to, table by
+// table (tables without them left out), each row the text of its paragraphs
+// outside tables in its cells.
+QList<QStringList> odtHeads(const QString &contentXml)
+{
+    QList<QStringList> heads;
+    QXmlStreamReader xml(contentXml);
+    int depth = 0;
+    bool head = false;
+    QStringList rows;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.qualifiedName();
+        if (name == QLatin1String("table:table")) {
+            depth += xml.isStartElement() ? 1 : xml.isEndElement() ? -1 : 0;
+            if (xml.isEndElement() && depth == 0 && !rows.isEmpty()) {
+                heads.append(rows);
+                rows.clear();
+            }
+        } else if (depth == 1 && name == QLatin1String("table:table-header-rows")) {
+            head = xml.isStartElement();
+        } else if (depth == 1 && head && xml.isCharacters()) {
+            text += xml.text();
+        } else if (depth == 1 && head && xml.isEndElement() && name == QLatin1String("table:table-row")) {
+            rows.append(rowText(text));
+            text.clear();
+        }
+    }
+    return heads;
+}
+
 bool hasLigature(const QString &text)
 {
     for (QChar character : text) {
@@ -276,7 +370,53 @@ private slots:
         }
     }
 
+    void odtRepeatsTheHeadsThePdfRepeats_data()
+    {
+        m_fixture.documents().addEntryRows();
+    }
+
+    // The rows the printed pages repeat at the top of every later sheet of a
+    // table (its header rows, under a title over them too) are the header
+    // rows of a table of the ODT, which a reader repeats on every later page:
+    // on every page of every document, table by table.
+    void odtRepeatsTheHeadsThePdfRepeats()
+    {
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(entry.document->orientation()),
+                                          QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+        int tables = 0;
+        for (int row = 0; row < pages.size(); ++row) {
+            const QString label = QStringLiteral("page %1 \"%2\"").arg(row + 1).arg(pages.at(row).first);
+            Kestrion::Report report;
+            report.setContent(list.content(row));
+            QVERIFY2(report.layout(printer.pageLayout().paintRectPixels(printer.resolution()).size()) > 0,
+                     qPrintable(label));
+            const QList<QStringList> repeated = repeatedHeads(report);
+            const QString odt = m_dir.filePath(QStringLiteral("%1-%2-heads.odt").arg(index).arg(row));
+            QVERIFY2(Kestrion::OdtWriter::write(report, printer.pageLayout(), printer.resolution(), odt),
+                     qPrintable(label));
+            const QList<QStringList> written = odtHeads(
+                    ToolOutput::run(QStringLiteral("unzip"), { QStringLiteral("-p"), odt, QStringLiteral("content.xml") }));
+            QVERIFY2(written == repeated, qPrintable(QStringLiteral("%1: the page repeats %2, the ODT %3")
+                                                             .arg(label, shown(repeated), shown(written))));
+            tables += int(repeated.size());
+        }
+        qInfo().noquote() << QStringLiteral("%1 pages, %2 tables with repeated rows").arg(pages.size()).arg(tables);
+    }
+
 private:
+    // The heads of tables as a message shows them: "[Lp.|Kod]".
+    static QString shown(const QList<QStringList> &tables)
+    {
+        QStringList shown;
+        for (const QStringList &rows : tables)
+            shown.append(QLatin1Char('[') + rows.join(QLatin1Char('|')) + QLatin1Char(']'));
+        return shown.isEmpty() ? QStringLiteral("none") : shown.join(QLatin1Char(' '));
+    }
+
     // Enough pages of each document for every kind of page it makes, within the suite's time.
     static constexpr int PagesPerDocument = 3;
 

@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QPluginLoader>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTreeView>
@@ -124,6 +125,29 @@ Document::Values AllDocuments::values(const Entry &entry, const QDate &from, con
     const Document::Values values = entry.page->data(form);
     delete form;
     return values;
+}
+
+QList<Document::Values> AllDocuments::everyLayout(const Entry &entry, const QDate &from, const QDate &to)
+{
+    QList<Document::Values> layouts{values(entry, from, to, true)};
+    if (entry.forRecord)
+        return layouts;
+    for (int choice = 0;; ++choice) {
+        QWidget *form = entry.page->editor(entry.document->formGroups());
+        if (!form)
+            break;
+        fillForm(form, from, to, true);
+        const QList<QRadioButton *> buttons = form->findChildren<QRadioButton *>();
+        if (choice < buttons.size())
+            buttons.at(choice)->setChecked(true);
+        const Document::Values chosen = entry.page->data(form);
+        delete form;
+        if (choice >= buttons.size())
+            break;
+        if (!layouts.contains(chosen))
+            layouts.append(chosen);
+    }
+    return layouts;
 }
 
 void AllDocuments::fillForm(QWidget *form, const QDate &from, const QDate &to, bool everyCheck)

@@ -55,6 +55,12 @@ public:
     static Document::Values values(const Entry &entry, const QDate &from, const QDate &to,
                                    bool everyCheck, int record = 1);
 
+    // The parameter values of every layout the entry's form offers: as
+    // values() gives them with every check box ticked, and again with each
+    // of its radio buttons chosen in turn (a list grouped by holder, by
+    // date, by waste code, ...); each set once.
+    static QList<Document::Values> everyLayout(const Entry &entry, const QDate &from, const QDate &to);
+
     // Sets a parameter form as values() does: its period fields to the
     // period and, with the flag, every check box ticked.
     static void fillForm(QWidget *form, const QDate &from, const QDate &to, bool everyCheck);
