@@ -31,9 +31,16 @@
 # 6. Every table row of the ODT is kept on one page (fo:keep-together), as
 #    the program's page keeps it; a word LibreOffice breaks at a page's end is
 #    compared as any other line end (step 3).
+# 7. No sheet of LibreOffice's PDF but the last ends with a group's band (a
+#    row whose first paragraph keeps with the next, as the ODT writes a row of
+#    keep-with-next="1", a day or a holder of a list), as none of the
+#    program's does: LibreOffice keeps it with its row as the ODT's settings
+#    ask (TableRowKeep).
+# Whether the ODT marks as header rows every row the page repeats atop a
+# table's later sheets is checked in the suite (tst_alldocumentexports).
 #
 # Prints the figures: pages, sheets of both PDFs, words, line ends and
-# breaks compared, turned texts, rows. Exits 1 on any fault.
+# breaks compared, turned texts, rows, bands. Exits 1 on any fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tree=${1:-build-tests}
@@ -114,7 +121,19 @@ def upright_words(pdf):
             found.add(html.unescape(word).translate(invisible))
     return found
 
+def sheet_ends(pdf, count):
+    """The last line of every sheet of a PDF but the last, without the page number, its spaces taken out."""
+    ends = []
+    for sheet in range(1, count):
+        text = subprocess.run(["pdftotext", "-f", str(sheet), "-l", str(sheet), "-raw", "-enc", "UTF-8", pdf, "-"],
+                              capture_output=True, text=True).stdout
+        lines = [line for line in text.translate(invisible).splitlines()
+                 if line.strip() and not re.fullmatch(r"\s*Strona \d+\s*", line)]
+        ends.append("".join(lines[-1].split()) if lines else "")
+    return ends
+
 pages = sheets = pdf_sheets = word_count = ends_total = lo_breaks_total = same_total = 0
+bands_total = band_sheets = 0
 rows_total = rows_kept = 0
 wrong = []
 turned_seen = turned_whole = 0
@@ -187,6 +206,21 @@ for odt in sorted(glob.glob(os.path.join(folder, "export", "*.odt"))):
             wrong.append(f"{label}: a table row LibreOffice may divide over pages")
             break
 
+    # No sheet ends with a group's band.
+    kept = set(re.findall(r'<style:style style:name="([^"]+)" style:family="paragraph">'
+                          r'<style:paragraph-properties [^>]*fo:keep-with-next="always"', content))
+    bands = set()
+    for style, inner in re.findall(r'<text:p text:style-name="([^"]+)">(.*?)</text:p>', content):
+        if style in kept:
+            bands.add("".join(html.unescape(re.sub(r"<[^>]+>", " ", inner)).translate(invisible).split()))
+    bands.discard("")
+    bands_total += len(bands)
+    if bands and lo_sheets > 1:
+        for sheet, end in enumerate(sheet_ends(lo_pdf, lo_sheets), 1):
+            band_sheets += 1
+            if len(end) >= 4 and any(band.endswith(end) for band in bands):
+                wrong.append(f"{label}: LibreOffice ends sheet {sheet} with the band \"{end}\"")
+
 with open(os.path.join(folder, "breaks.txt"), "w", encoding="utf-8") as out:
     out.write("\n".join(wrong) + ("\n" if wrong else ""))
 print(f"pages {pages} (documents {len(titles)}), sheets: the program's {pdf_sheets}, LibreOffice's {sheets}; "
@@ -194,6 +228,7 @@ print(f"pages {pages} (documents {len(titles)}), sheets: the program's {pdf_shee
 print(f"line ends compared {ends_total}; words broken by LibreOffice {lo_breaks_total}, "
       f"{same_total} where the PDF breaks them, {lo_breaks_total - same_total} elsewhere")
 print(f"turned texts {turned_seen}, read turned {turned_whole}; table rows {rows_total}, kept on one page {rows_kept}")
+print(f"group bands {bands_total}, sheet ends of pages with bands {band_sheets}")
 print(f"faults {len(wrong)}" + (f" (listed in {folder}/breaks.txt)" if wrong else ""))
 sys.exit(1 if wrong else 0)
 EOF
