@@ -175,6 +175,8 @@ private:
     int m_pageHeight;
     std::function<bool()> m_carryOn;
     int m_tables = 0;
+    // The tables being written, one inside another.
+    int m_depth = 0;
     bool m_breakPending = false;
     // The next paragraph keeps with what follows it: the first of a row kept with the next row.
     bool m_keepWithNext = false;
@@ -316,13 +318,15 @@ void BlockWriter::writeTable(Table *table, int width)
 
     // The rows the page repeats atop every later sheet: a reader repeats only header rows that
     // open a table, so the rows above them (a title over the columns' heads) are a table of
-    // their own, of the same columns, kept on the page of the head, as the page keeps them.
+    // their own, of the same columns, kept on the page of the head, as the page keeps them (a
+    // table in a cell repeats nothing and stays whole).
     const QList<int> repeated = table->repeatedRows();
     const int headFirst = repeated.isEmpty() ? -1 : repeated.first();
     int headEnd = headFirst;
     while (headEnd - headFirst < repeated.size() && repeated.at(headEnd - headFirst) == headEnd)
         ++headEnd;
-    const bool titled = headFirst > 0 && table->dividesBefore(headFirst);
+    ++m_depth;
+    const bool titled = m_depth == 1 && headFirst > 0 && table->dividesBefore(headFirst);
     const bool headed = headFirst == 0 || titled;
     openTable(columns, total, titled);
 
@@ -398,6 +402,7 @@ void BlockWriter::writeTable(Table *table, int width)
     if (inHeader)
         m_xml.writeEndElement();
     m_xml.writeEndElement();
+    --m_depth;
 }
 
 void BlockWriter::openTable(QList<float> const &columns, qreal total, bool keptWithNext)
