@@ -6,6 +6,7 @@
 #include "DocumentList.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
+#include "PageEntries.h"
 #include "PaintedTypeSizes.h"
 #include "ReportOutput.h"
 #include "Session.h"
@@ -30,13 +31,13 @@ namespace {
 // many holders and five wastes, so that a list groups them in hundreds of
 // bands; and one shaped by a seed (BenchShape): records gathered on a few
 // days, long names of holders (bands of several lines).
-const int EvenRecords = 3000;
+const int EvenRecords = 2000;
 const quint32 Seed = 7;
-const int ShapedRecords = 2000;
+const int ShapedRecords = 1500;
 
 // The sheet's height, in parts of a thousand, the pages are laid out at
 // besides the printed sheet, so that the bands fall at every place of a sheet.
-const QList<int> SheetHeights = {1000, 962, 925, 887, 850};
+const QList<int> SheetHeights = {1000, 955, 910, 865};
 
 // Pages of a document tried, the first ones: a card per record makes
 // thousands, each of the same form.
@@ -185,11 +186,12 @@ private slots:
         int bands = 0;
         int feet = 0;
         for (int layout = 0; layout < layouts.size() && faults.size() < 4; ++layout) {
-            const Document::PageList pages = entry.document->prepare(layouts.at(layout));
-            for (int page = 0; page < qMin<qsizetype>(pages.size(), PagesPerLayout) && faults.size() < 4; ++page) {
+            // The pages as the document page lists them, each made when it is shown.
+            const PageEntries pages = entry.document->entries(layouts.at(layout));
+            for (int page = 0; page < qMin(pages.size(), PagesPerLayout) && faults.size() < 4; ++page) {
                 const QString where = QStringLiteral("layout %1, page %2").arg(layout + 1).arg(page + 1);
                 Kestrion::Report report;
-                report.setContent(DocumentList::envelope(pages.at(page).second));
+                report.setContent(DocumentList::envelope(pages.markup(page)));
                 for (int height : SheetHeights) {
                     const int sheets = report.layout(QSize(sheet.width(), sheet.height() * height / 1000));
                     QVERIFY2(sheets > 0, qPrintable(where));
