@@ -1,4 +1,5 @@
 #include "AllDocuments.h"
+#include "ContentTables.h"
 #include "DocumentList.h"
 #include "FixtureDocuments.h"
 
@@ -7,7 +8,6 @@
 
 #include "KestrionBlockCell_p.h"
 #include "KestrionCheck_p.h"
-#include "KestrionContent_p.h"
 #include "KestrionHTML_p.h"
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
@@ -205,36 +205,31 @@ QString rowText(const QString &text)
 QList<QStringList> repeatedHeads(const Kestrion::Report &report)
 {
     QList<QStringList> heads;
-    for (Kestrion::FrameInterface *frame : report.frames()) {
-        if (frame->type() != Kestrion::FrameInterface::ContentType)
+    for (const Kestrion::Table *table : ContentTables::of(report)) {
+        const QList<int> repeated = table->repeatedRows();
+        if (repeated.isEmpty())
             continue;
-        for (Kestrion::BlockInterface *block : static_cast<Kestrion::Content *>(frame)->blocks()) {
-            const auto *table = dynamic_cast<Kestrion::Table *>(block);
-            if (!table || table->repeatedRows().isEmpty())
-                continue;
-            const QList<int> repeated = table->repeatedRows();
-            QStringList rows;
-            table->visitSegments([&](const Kestrion::TableSegment &segment) {
-                for (int row : repeated) {
-                    if (row < segment.firstRow() || row >= segment.endRow())
-                        continue;
-                    QString text;
-                    for (Kestrion::TableCell *cell : segment.rows().at(row - segment.firstRow()).cells) {
-                        for (Kestrion::BlockInterface *each : static_cast<Kestrion::BlockCell *>(cell)->blocks()) {
-                            if (const auto *line = dynamic_cast<Kestrion::Text *>(each))
-                                text += line->text();
-                            else if (const auto *check = dynamic_cast<Kestrion::Check *>(each))
-                                text += check->isChecked() ? CheckedBox : UncheckedBox;
-                            else if (const auto *html = dynamic_cast<Kestrion::HTML *>(each))
-                                text += html->document()->toPlainText();
-                        }
+        QStringList rows;
+        table->visitSegments([&](const Kestrion::TableSegment &segment) {
+            for (int row : repeated) {
+                if (row < segment.firstRow() || row >= segment.endRow())
+                    continue;
+                QString text;
+                for (Kestrion::TableCell *cell : segment.rows().at(row - segment.firstRow()).cells) {
+                    for (Kestrion::BlockInterface *each : static_cast<Kestrion::BlockCell *>(cell)->blocks()) {
+                        if (const auto *line = dynamic_cast<Kestrion::Text *>(each))
+                            text += line->text();
+                        else if (const auto *check = dynamic_cast<Kestrion::Check *>(each))
+                            text += check->isChecked() ? CheckedBox : UncheckedBox;
+                        else if (const auto *html = dynamic_cast<Kestrion::HTML *>(each))
+                            text += html->document()->toPlainText();
                     }
-                    rows.append(rowText(text));
                 }
-                return segment.endRow() <= repeated.last();
-            });
-            heads.append(rows);
-        }
+                rows.append(rowText(text));
+            }
+            return segment.endRow() <= repeated.last();
+        });
+        heads.append(rows);
     }
     return heads;
 }

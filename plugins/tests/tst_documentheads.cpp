@@ -11,10 +11,8 @@
 #include "MessageAnswers.h"
 #include "PageEntries.h"
 #include "ReportOutput.h"
-#include "Session.h"
 #include "SheetPreview.h"
 #include "StatementSteps.h"
-#include "UserSettings.h"
 
 #include "KestrionReport.h"
 
@@ -92,8 +90,7 @@ class tst_DocumentHeads : public QObject
 private slots:
     void initTestCase()
     {
-        Session::instance().setUser(QStringLiteral("user_1"));
-        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        AllDocuments::asEveryDocumentsUser();
         const FixedToday today(BenchDatabase::today());
         const MessageAnswers answers;
         for (int shape = 0; shape < Shapes.size(); ++shape) {

@@ -3,17 +3,15 @@
 #include "BenchRegisters.h"
 #include "BenchShape.h"
 
+#include "ContentTables.h"
 #include "DocumentList.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "PageEntries.h"
 #include "PaintedTypeSizes.h"
 #include "ReportOutput.h"
-#include "Session.h"
-#include "UserSettings.h"
 
 #include "KestrionBlockCell_p.h"
-#include "KestrionContent_p.h"
 #include "KestrionReport.h"
 #include "KestrionTable_p.h"
 #include "KestrionTableSegment_p.h"
@@ -120,6 +118,40 @@ QSet<int> bandsByForm(const QList<RowForm> &rows, int columns)
     return bands;
 }
 
+// What a table laid out on sheets height thousandths as high as the printed
+// ones shows of its bands: every row of a band's form not marked (noted once,
+// on the printed sheets) and every sheet but the table's last that ends with
+// a band, each a fault (four at most); the marked bands and the sheets' feet
+// counted.
+void checkTable(const Kestrion::Table &table, const QString &where, int height, QStringList &faults, int &bands,
+                int &feet)
+{
+    const QList<RowForm> rows = rowForms(table);
+    const QSet<int> byForm = bandsByForm(rows, table.columnCount());
+    const bool printed = height == SheetHeights.first();
+    if (printed) {
+        for (int row = 0; row < rows.size(); ++row) {
+            bands += rows.at(row).band ? 1 : 0;
+            if (byForm.contains(row) && !rows.at(row).band && faults.size() < 4)
+                faults.append(QStringLiteral("%1: the band \"%2\" is not marked").arg(where, rows.at(row).text));
+        }
+    }
+    // The last row of every piece but the last.
+    const QList<QList<int>> pieces = table.rowGroups().values();
+    for (int piece = 0; piece + 1 < pieces.size(); ++piece) {
+        if (pieces.at(piece).isEmpty())
+            continue;
+        ++feet;
+        const int last = pieces.at(piece).last();
+        if ((rows.at(last).band || byForm.contains(last)) && last + 1 < rows.size() && faults.size() < 4)
+            faults.append(QStringLiteral("%1, %2: the band \"%3\" ends a sheet")
+                                  .arg(where,
+                                       printed ? QStringLiteral("printed sheets")
+                                               : QStringLiteral("sheets %1 % as high").arg(height / 10.0),
+                                       rows.at(last).text));
+    }
+}
+
 } // namespace
 
 // Every document of every module, in every layout its form offers (a list
@@ -136,8 +168,7 @@ class tst_GroupBands : public QObject
 private slots:
     void initTestCase()
     {
-        Session::instance().setUser(QStringLiteral("user_1"));
-        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        AllDocuments::asEveryDocumentsUser();
         const FixedToday today(BenchDatabase::today());
         const MessageAnswers answers;
         QVERIFY(m_registers.create(0, EvenRecords));
@@ -195,42 +226,8 @@ private slots:
                 for (int height : SheetHeights) {
                     const int sheets = report.layout(QSize(sheet.width(), sheet.height() * height / 1000));
                     QVERIFY2(sheets > 0, qPrintable(where));
-                    for (Kestrion::FrameInterface *frame : report.frames()) {
-                        if (frame->type() != Kestrion::FrameInterface::ContentType)
-                            continue;
-                        for (Kestrion::BlockInterface *block : static_cast<Kestrion::Content *>(frame)->blocks()) {
-                            const auto *table = dynamic_cast<Kestrion::Table *>(block);
-                            if (!table)
-                                continue;
-                            const QList<RowForm> rows = rowForms(*table);
-                            const QSet<int> byForm = bandsByForm(rows, table->columnCount());
-                            if (height == SheetHeights.first()) {
-                                for (int row = 0; row < rows.size(); ++row) {
-                                    bands += rows.at(row).band ? 1 : 0;
-                                    if (byForm.contains(row) && !rows.at(row).band && faults.size() < 4)
-                                        faults.append(QStringLiteral("%1: the band \"%2\" is not marked")
-                                                              .arg(where, rows.at(row).text));
-                                }
-                            }
-                            // The last row of every piece but the last.
-                            const QList<QList<int>> pieces = table->rowGroups().values();
-                            for (int piece = 0; piece + 1 < pieces.size(); ++piece) {
-                                if (pieces.at(piece).isEmpty())
-                                    continue;
-                                ++feet;
-                                const int last = pieces.at(piece).last();
-                                if ((rows.at(last).band || byForm.contains(last)) && last + 1 < rows.size()
-                                    && faults.size() < 4)
-                                    faults.append(QStringLiteral("%1, %2: the band \"%3\" ends a sheet")
-                                                          .arg(where,
-                                                               height == SheetHeights.first()
-                                                                       ? QStringLiteral("printed sheets")
-                                                                       : QStringLiteral("sheets %1 % as high")
-                                                                                 .arg(height / 10.0),
-                                                               rows.at(last).text));
-                            }
-                        }
-                    }
+                    for (const Kestrion::Table *table : ContentTables::of(report))
+                        checkTable(*table, where, height, faults, bands, feet);
                 }
             }
         }

@@ -7,7 +7,9 @@
 #include "EditorActions.h"
 #include "KestrionText_p.h"
 #include "ModuleInterface.h"
+#include "Session.h"
 #include "TableEditor.h"
+#include "UserSettings.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -20,6 +22,12 @@
 #include <QTreeView>
 #include <QTest>
 #include <QVBoxLayout>
+
+void AllDocuments::asEveryDocumentsUser()
+{
+    Session::instance().setUser(QStringLiteral("user_1"));
+    UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+}
 
 AllDocuments::AllDocuments(const QString &pluginFolder)
 {

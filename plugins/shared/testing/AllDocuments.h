@@ -34,6 +34,10 @@ public:
         bool forRecord = false;
     };
 
+    // Works as "user_1", who sees the archived documents too, as every test
+    // that tries all documents does: before the documents are found.
+    static void asEveryDocumentsUser();
+
     // Loads every plug-in file of the folder that is a module and finds its
     // documents.
     explicit AllDocuments(const QString &pluginFolder);

@@ -1,8 +1,6 @@
 #include "FixtureDocuments.h"
 
 #include "FullFixture.h"
-#include "Session.h"
-#include "UserSettings.h"
 
 #include <QDebug>
 #include <QTest>
@@ -44,9 +42,7 @@ bool FixtureDocuments::open(const QString &pluginFolder, const std::function<boo
         qWarning() << "the full fixture could not be changed";
         return false;
     }
-    Session::instance().setUser(QStringLiteral("user_1"));
-    // The archived documents too.
-    UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+    AllDocuments::asEveryDocumentsUser();
     m_documents.reset(new AllDocuments(pluginFolder));
     return true;
 }
