@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <sqlite3.h>
+
 #include <atomic>
 
 namespace {
@@ -24,6 +26,8 @@ QString &lastFailure()
 
 std::atomic<int> violations{0};
 std::atomic<bool> violationsFatal{false};
+std::atomic<int> failingRow{-1};
+std::atomic<int> injected{0};
 
 } // namespace
 
@@ -54,6 +58,35 @@ bool Sql::exec(QSqlQuery &query, const QString &statement)
         return true;
     logFailure(query);
     return false;
+}
+
+bool Sql::next(QSqlQuery &query)
+{
+    const int failing = failingRow.load();
+    if (failing >= 0 && query.isActive() && query.isSelect() && query.at() + 1 == failing) {
+        ++injected;
+        lastFailure() = DatabaseErrors::sentence(SQLITE_CORRUPT, QString());
+        DatabaseErrors::record(SQLITE_CORRUPT, QStringLiteral("read made to fail at row %1").arg(failing));
+        qCDebug(lcHelper).noquote() << "read made to fail at row" << failing
+                                    << QLatin1Char('"') + query.lastQuery() + QLatin1Char('"');
+        return false;
+    }
+    if (query.next())
+        return true;
+    // A query that did not run has been told of at its execution.
+    if (query.isActive() && query.lastError().isValid())
+        logFailure(query);
+    return false;
+}
+
+void Sql::setFailingRow(int row)
+{
+    failingRow = row;
+}
+
+int Sql::injectedFailures()
+{
+    return injected.load();
 }
 
 bool Sql::ownedHere(const QSqlDriver *driver, const QString &what)

@@ -25,6 +25,19 @@ public:
     static bool exec(QSqlQuery &query);
     // Executes a statement; on failure logs as above.
     static bool exec(QSqlQuery &query, const QString &statement);
+    // Moves an executed query to its next row: the one way the program reads
+    // the rows of a statement. True on a row; false once the rows are done
+    // or the read stopped on a failure (a damaged page, a full disk, an
+    // interrupt), which is then logged and counted as a failed statement is:
+    // a read cut short is never taken for the end of the rows.
+    //     while (Sql::next(query)) { ... }
+    static bool next(QSqlQuery &query);
+    // For the tests: from now on, in every thread, next() fails when asked
+    // for row `row` (0 the first) of any statement, as a read that stopped
+    // there on a damaged page would; -1 for none.
+    static void setFailingRow(int row);
+    // The reads next() has made fail so far (setFailingRow), in every thread.
+    static int injectedFailures();
     // Writes the failure of a query to the debug log and counts it.
     static void logFailure(const QSqlQuery &query);
     // Why the last failure these functions wrote to the debug log on this

@@ -3,6 +3,7 @@
 #include "DatabaseErrors.h"
 #include "SmallFileSystem.h"
 #include "SqliteFullFolder.h"
+#include "SqliteHandle.h"
 #include "TemporaryFolder.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
@@ -13,6 +14,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <memory>
 #include <thread>
@@ -237,6 +240,57 @@ private slots:
         QFETCH(QString, sentence);
         const QString told = DatabaseErrors::sentence(code, text);
         QVERIFY2(told.startsWith(sentence), qPrintable(told));
+    }
+
+    // A read of rows that stops on a failure is never taken for the end of
+    // the rows: the loop ends there, and the failure is counted and told as
+    // a failed statement's, SQLite's own log or not; rows that run out are
+    // no failure.
+    void aReadThatStopsIsAFailure_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("to the end") << "none" << 100 << QString();
+        QTest::newRow("interrupted after the first rows") << "interrupt" << 3
+                << "Wykonywanie polecenia w bazie danych zostało przerwane.";
+        QTest::newRow("made to fail at a row") << "row" << 3 << "Baza danych jest uszkodzona.";
+    }
+
+    void aReadThatStopsIsAFailure()
+    {
+        QFETCH(QString, stop);
+        QFETCH(int, read);
+        QFETCH(QString, sentence);
+        QVERIFY(TestDatabase::run({QStringLiteral("INSERT INTO items WITH RECURSIVE n(i) AS "
+                                                  "(SELECT 2 UNION ALL SELECT i+1 FROM n WHERE i<100) SELECT i FROM n")}));
+        QSqlQuery query;
+        query.setForwardOnly(true);
+        QVERIFY(Sql::exec(query, QStringLiteral("SELECT id FROM items ORDER BY id")));
+        // SQLite checks the flag between the steps of the statement.
+        static bool interrupt = false;
+        interrupt = false;
+        sqlite3 *handle = SqliteHandle::of(QSqlDatabase::database());
+        if (stop == QLatin1String("interrupt"))
+            sqlite3_progress_handler(handle, 1, [](void *) { return interrupt ? 1 : 0; }, nullptr);
+        if (stop == QLatin1String("row"))
+            Sql::setFailingRow(read);
+        const int injected = Sql::injectedFailures();
+        const quint64 failures = DatabaseErrors::count();
+        int rows = 0;
+        if (!sentence.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("SELECT id FROM items")));
+        while (Sql::next(query)) {
+            ++rows;
+            interrupt = rows == read;
+        }
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        Sql::setFailingRow(-1);
+        QCOMPARE(rows, read);
+        QCOMPARE(DatabaseErrors::count(), failures + (sentence.isEmpty() ? 0 : 1));
+        QCOMPARE(Sql::injectedFailures(), injected + (stop == QLatin1String("row") ? 1 : 0));
+        if (!sentence.isEmpty())
+            QCOMPARE(Sql::lastError(), sentence);
     }
 
     void aStatementOnAConnectionOfAnotherThreadIsRefused()
