@@ -100,7 +100,7 @@ QSet<QString> OpenedDatabase::present(const QSqlDatabase &database)
         Sql::logFailure(query);
         return names;
     }
-    while (query.next())
+    while (Sql::next(query))
         names.insert(query.value(0).toString());
     return names;
 }

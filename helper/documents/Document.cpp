@@ -30,7 +30,7 @@ QSqlRecord firstRow(const QString &statement)
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return QSqlRecord();
-    if (!query.next())
+    if (!Sql::next(query))
         return QSqlRecord();
     return query.record();
 }
@@ -46,7 +46,7 @@ QVariant firstText(const QString &statement)
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return QVariant(QStringLiteral(""));
-    if (!query.next())
+    if (!Sql::next(query))
         return QVariant(QStringLiteral(""));
     return QVariant(query.value(0).toString());
 }

@@ -1,5 +1,6 @@
 #include "PageEntries.h"
 
+#include "Sql.h"
 #include "ValuePack.h"
 #include "WorkProgress.h"
 
@@ -30,7 +31,7 @@ PageEntries PageEntries::ofRows(QSqlQuery &rows, const RowCaption &caption, cons
         return make(row.takeRecord(*shape));
     });
     const int columns = shape->count();
-    while (rows.next() && entries.carryOn()) {
+    while (Sql::next(rows) && entries.carryOn()) {
         ValuePack kept;
         kept.add(rows, columns);
         entries.appendKept(caption(rows, entries.size() + 1), kept.data());

@@ -39,7 +39,7 @@ Document::PageList SimpleContract::prepare(const Values &values)
     const int id = values.value(QStringLiteral("id")).toInt();
     QSqlQuery query;
     if (!Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM contracts WHERE id=%1"), id))
-        || !query.next())
+        || !Sql::next(query))
         return {};
     const QSqlRecord contract = query.record();
 
@@ -186,7 +186,7 @@ QString SimpleContract::wasteLines(const QSqlRecord &contract)
     if (!Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM contract_wastes WHERE contract_id=%1"),
                                    contract.value(QStringLiteral("id")).toInt())))
         return lines;
-    while (query.next()) {
+    while (Sql::next(query)) {
         const QSqlRecord waste = Document::waste(query.value(QStringLiteral("waste_id")).toInt());
         // The quantity prints with two decimals even when stored as a whole number.
         const QVariant weight = query.value(QStringLiteral("weight"));

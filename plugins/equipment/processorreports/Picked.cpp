@@ -37,7 +37,7 @@ QString Picked::equipmentSection(const QDate &from, const QDate &to)
     QString html = collectedEquipmentTableHead();
     QSqlQuery query;
     if (Sql::exec(query, massQuery(from, to))) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
             html += collectedEquipmentRow(productText(group), collectedKinds(group, from, to),
                                           quantityText(query.value("wA"), true), quantityText(query.value("wB"), true),

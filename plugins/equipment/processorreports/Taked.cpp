@@ -51,7 +51,7 @@ QString Taked::equipmentSection(const QDate &from, const QDate &to)
     const QHash<qint64, QString> kinds = processedKinds(from, to);
     QSqlQuery query;
     if (Sql::exec(query, equipmentQuery(from, to))) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
             html += TableMarkup::plainRow({ productText(group),
                                             group.isNull() ? QString() : kinds.value(group.toLongLong()),
@@ -69,7 +69,7 @@ QString Taked::wasteSection(const QString &title, const int &type, const QDate &
     QString html = transferredWasteTableHead(title);
     QSqlQuery query;
     if (Sql::exec(query, wasteQuery(type, from, to))) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             html += TableMarkup::plainRow({ query.value("code"), query.value("name"),
                                             quantityText(query.value("weight"), true) });
         }
@@ -134,7 +134,7 @@ QHash<qint64, QString> Taked::processedKinds(const QDate &from, const QDate &to)
     query.setForwardOnly(true);
     if (!Sql::exec(query, kindsQuery(from, to)))
         return lines;
-    while (query.next()) {
+    while (Sql::next(query)) {
         QString &text = lines[query.value(0).toLongLong()];
         if (!text.isEmpty())
             text += QLatin1Char('\n');

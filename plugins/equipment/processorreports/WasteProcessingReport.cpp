@@ -44,7 +44,7 @@ QString WasteProcessingReport::wasteSection(const Section &section, const QDate 
                                       section.processedCaption);
     QSqlQuery query;
     if (Sql::exec(query, wasteMassQuery(from, to, section.acceptedType, section.processedType))) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             html += twoTextTwoValueRow(query.value("code"), query.value("name"),
                                        quantityText(query.value("weightA"), true),
                                        quantityText(query.value("weightB"), true));

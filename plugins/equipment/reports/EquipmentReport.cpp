@@ -150,7 +150,7 @@ QString EquipmentReport::collectionPoints()
     QSqlQuery query;
     if (Sql::exec(query, QStringLiteral("SELECT * FROM hardware_places"))) {
         int number = 0;
-        while (query.next()) {
+        while (Sql::next(query)) {
             html += collectionPointRow(++number, query.value("city"), query.value("code"),
                                        query.value("street"), query.value("localeNumberA"),
                                        query.value("localeNumberB"));
@@ -204,7 +204,7 @@ QString EquipmentReport::kindLines(const QString &statement)
     QSqlQuery query;
     QStringList kinds;
     if (Sql::exec(query, statement)) {
-        while (query.next())
+        while (Sql::next(query))
             kinds.append(filledIn(QStringLiteral("%1 %2"), query.value(0), query.value(1)));
     }
     return kinds.join(QLatin1Char('\n'));

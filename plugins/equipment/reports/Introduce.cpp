@@ -66,7 +66,7 @@ QString Introduce::groupSection(const QString &title, const QString &condition,
                      sqlDate(from), sqlDate(to))
             + condition + QStringLiteral(" GROUP BY electronicProduct_id");
     if (Sql::exec(query, statement)) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
             html += equipmentRow(productText(group), groupKinds(group),
                                  quantityText(query.value("hardwareCount"), true),
@@ -96,7 +96,7 @@ QString Introduce::lightingSection(const QDate &from, const QDate &to)
             "AND w.electronicProduct_id=205 AND w.target=0 AND wr.electronic_id=w.id "
             "GROUP BY wr.electronicProduct_id"), sqlDate(from), sqlDate(to));
     if (Sql::exec(query, statement)) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             html += equipmentRow(productText(query.value("electronicProduct_id")),
                                  quantityText(query.value("hardwareCount"), true),
                                  quantityText(query.value("lightWeight"), true),

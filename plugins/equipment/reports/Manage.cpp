@@ -39,7 +39,7 @@ QString Manage::section(const QString &caption, const QDate &from, const QDate &
     QString html = managedMassTableHead(caption);
     QSqlQuery query;
     if (Sql::exec(query, managedMassQuery(from, to, target))) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
             html += managedMassRow(productText(group), groupKinds(group),
                                    quantityText(query.value("MasaPochOgolem"), true),

@@ -80,7 +80,7 @@ QString State::levels(const bool &recovery, const QString &statement)
     QString html = levelsTableHead(recovery);
     QSqlQuery query;
     if (Sql::exec(query, statement)) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
             html += twoTextTwoValueRow(filledIn(QStringLiteral("%1 %2"), query.value("code"),
                                                 query.value("name")),

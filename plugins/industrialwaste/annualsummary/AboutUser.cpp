@@ -228,7 +228,7 @@ void AboutUser::yearPermissions(int year, const QString &flag, QString &decision
     // Every permission after the first starts a new line in all four texts,
     // so that the texts stay aligned line by line.
     bool first = true;
-    while (query.next()) {
+    while (Sql::next(query)) {
         if (!first) {
             decisions += QLatin1Char('\n');
             issued += QLatin1Char('\n');

@@ -227,7 +227,7 @@ void Incinerator::decisions(int installation, int decisionType, QString &signs, 
         return;
     // Each decision after the first starts a new line in all four texts.
     bool separate = false;
-    while (query.next()) {
+    while (Sql::next(query)) {
         appendLine(signs, query.value(QStringLiteral("description")).toString(), separate);
         appendLine(issued, dateText(query.value(QStringLiteral("dateFrom"))), separate);
         appendLine(validTo, dateText(query.value(QStringLiteral("dateTo"))), separate);
@@ -248,7 +248,7 @@ Document::PageList Incinerator::prepare(const Values &values)
     QSqlQuery installation;
     if (!Sql::exec(installation, QStringLiteral("SELECT * FROM neutralization_installations")))
         return pages;
-    while (installation.next()) {
+    while (Sql::next(installation)) {
         const int id = installation.value(QStringLiteral("id")).toInt();
         auto value = [&installation](const char *column) {
             return installation.value(QLatin1String(column));
@@ -302,7 +302,7 @@ Document::PageList Incinerator::prepare(const Values &values)
                 id, fromText, toText);
         QList<qint64> treatmentIds;
         if (Sql::exec(treatment, treatments)) {
-            while (treatment.next()) {
+            while (Sql::next(treatment)) {
                 treatmentIds.append(treatment.value(0).toLongLong());
                 treated.append({treatment.value(1), oldWasteNameHelper(to.year(), treatment.record()),
                                 quantityText(treatment.value(4), true), quantityText(treatment.value(5), true)});
@@ -322,7 +322,7 @@ Document::PageList Incinerator::prepare(const Values &values)
         arisen.addBindValue(fromText);
         arisen.addBindValue(toText);
         if (!treatmentIds.isEmpty() && Sql::exec(arisen)) {
-            while (arisen.next()) {
+            while (Sql::next(arisen)) {
                 arisenFrom[arisen.value(0).toLongLong()].append(
                         {arisen.value(1), oldWasteNameHelper(to.year(), arisen.record()),
                          quantityText(arisen.value(4), true), quantityText(arisen.value(5), true)});

@@ -40,7 +40,7 @@ ProducedByPair producedWastes(const QDate &from, const QDate &to, const Neutrali
     QSqlQuery query;
     query.setForwardOnly(true);
     if (Sql::exec(query, Neutralization::producedWastesQuery(from, to, pair, dateIndex))) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             ProducedWastes &wastes = produced[qMakePair(query.value(0).toInt(), query.value(1).toInt())];
             wastes.codes.append(query.value(2).toString());
             wastes.kinds.append(query.value(3).toString());
@@ -108,21 +108,21 @@ bool walkPairs(const QDate &from, const QDate &to, const std::function<bool(cons
     if (!Sql::exec(installations, QStringLiteral("SELECT id FROM neutralization_installations ORDER BY id")))
         return true;
     qint64 read = 0;
-    while (installations.next()) {
+    while (Sql::next(installations)) {
         Neutralization::Pair pair;
         pair.installation = installations.value(0).toInt();
         QSqlQuery treated;
         if (!Sql::exec(treated, QStringLiteral("SELECT 1 FROM %1AND g.neutralizationInstallation=%2 LIMIT 1")
                                         .arg(treatedManagements(from, to, QString(), Neutralization::Pair()))
                                         .arg(pair.installation))
-            || !treated.next())
+            || !Sql::next(treated))
             continue;
         WasteWalk wastes;
         while (wastes.next(pair.waste)) {
             QSqlQuery records;
             if (!Sql::exec(records, QStringLiteral("SELECT count(*) FROM industrial_wastes WHERE waste_id=%1")
                                             .arg(pair.waste))
-                || !records.next())
+                || !Sql::next(records))
                 return false;
             read += records.value(0).toLongLong();
             if (read > budget)
@@ -151,7 +151,7 @@ void appendRows(QString &markup, int &number, const QDate &from, const QDate &to
     query.setForwardOnly(true);
     if (!Sql::exec(query, Neutralization::installationQuery(from, to, pair, dateIndex)))
         return;
-    while (query.next()) {
+    while (Sql::next(query)) {
         auto value = [&query](const char *column) { return query.value(QLatin1String(column)); };
         ProducedWastes wastes = produced.value(qMakePair(value("id").toInt(), value("waste_id").toInt()));
         // Nothing produced still shows a zero mass.
@@ -345,7 +345,7 @@ QString Neutralization::page(const Values &values, int rows)
         appendRows(markup, number, from, to, Pair());
     } else {
         QSqlQuery all;
-        if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !all.next())
+        if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(all))
             return QString();
         const bool walked = walkPairs(
                 from, to,

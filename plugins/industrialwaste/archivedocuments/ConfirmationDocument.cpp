@@ -402,7 +402,7 @@ PageEntries ConfirmationDocument::entries(const Values &values)
     QSqlQuery section1, section2;
     section1.prepare(filledIn(QLatin1String(SelectSection1), tableName()));
     section2.prepare(filledIn(QLatin1String(SelectSection2), tableName()));
-    while (confirmations.next() && entries.carryOn()) {
+    while (Sql::next(confirmations) && entries.carryOn()) {
         // The group's keys as stored, so that each section selects exactly its records.
         const QVariant ownerKey = confirmations.value(0);
         const QVariant number = confirmations.value(1);
@@ -416,7 +416,7 @@ PageEntries ConfirmationDocument::entries(const Values &values)
             QList<QSqlRecord> rows;
             if (selectRecords(section, userKey, number, ownerKey, permissionKey)) {
                 shape = section.record();
-                while (section.next())
+                while (Sql::next(section))
                     rows.append(section.record());
             }
             pack.add(int(rows.size()));
@@ -453,7 +453,7 @@ QString ConfirmationDocument::headPage(const Values &values, int rows)
     if (!selectRecords(section1, keys.user, keys.number, keys.owner, keys.permission))
         return QString();
     QList<QSqlRecord> rowsRead;
-    while (rowsRead.size() <= held && section1.next())
+    while (rowsRead.size() <= held && Sql::next(section1))
         rowsRead.append(section1.record());
     // A first confirmation whose section 1 ends within the head shows
     // with the whole page.
@@ -477,7 +477,7 @@ bool ConfirmationDocument::firstRecords(const QDate &from, const QDate &to, int 
     ids.clear();
     if (!Sql::exec(query))
         return false;
-    if (!query.next())
+    if (!Sql::next(query))
         return true;
     keys = {query.value(0), query.value(1), query.value(2), query.value(3)};
     int taken = 0;
@@ -500,7 +500,7 @@ bool ConfirmationDocument::firstRecords(const QDate &from, const QDate &to, int 
             }
             ids.append(query.value(5).toLongLong());
         }
-    } while (query.next());
+    } while (Sql::next(query));
     // The period's only confirmation, of no more wastes: its head would be
     // its whole page, made at the page's cost.
     ids.clear();

@@ -280,7 +280,7 @@ QList<QSqlRecord> WasteCard::cards(const char *table)
     QSqlQuery query;
     query.setForwardOnly(true);
     if (Sql::exec(query, QString::fromLatin1(Cards).arg(QLatin1String(table)))) {
-        while (query.next())
+        while (Sql::next(query))
             groups.append(query.record());
     }
     return groups;

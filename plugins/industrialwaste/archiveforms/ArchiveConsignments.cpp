@@ -24,7 +24,7 @@ QString ArchiveConsignments::firstCard(const Document::Values &values, const QSt
     // waste's index tells at once whether the register has such records.
     QSqlQuery missing;
     if (Sql::exec(missing, QStringLiteral("SELECT 1 FROM industrial_wastes WHERE %1 LIMIT 1").arg(withoutWaste))
-        && missing.next()) {
+        && Sql::next(missing)) {
         missing.finish();
         fill(from, to, Consignments::wasteFilter(values) + QStringLiteral("AND %1 ").arg(withoutWaste),
              Consignments::ownerFilter(values));

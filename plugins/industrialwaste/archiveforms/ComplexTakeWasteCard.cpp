@@ -69,7 +69,7 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
     // gathered in one pass.
     const CardGroups records(QStringLiteral("t__complex_take_waste_card"), true);
     bool numbersDiffer = false;
-    while (groups.next() && pages.carryOn()) {
+    while (Sql::next(groups) && pages.carryOn()) {
         const QSqlRecord group = groups.record();
         if (shape->isEmpty())
             *shape = group;
@@ -116,7 +116,7 @@ QString ComplexTakeWasteCard::headPage(const Values &values, int rows)
                         "(SELECT 1 FROM t__complex_take_waste_card WHERE waste_id IS NULL)"));
                 QSqlQuery groups;
                 groups.setForwardOnly(true);
-                if (!Sql::exec(groups, groupsStatement()) || !groups.next())
+                if (!Sql::exec(groups, groupsStatement()) || !Sql::next(groups))
                     return QString();
                 const QSqlRecord group = groups.record();
                 const CardGroups records(QStringLiteral("t__complex_take_waste_card"), true);

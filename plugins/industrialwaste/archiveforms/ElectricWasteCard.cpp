@@ -91,7 +91,7 @@ Document::PageList ElectricWasteCard::prepare(const Values &values)
         return pages;
     QList<CardKey> keys;
     QSet<QString> opened;
-    while (records.next()) {
+    while (Sql::next(records)) {
         const CardKey key{records.value(0), records.value(1), records.value(2)};
         const QString text = keyText(key);
         if (opened.contains(text))
@@ -135,7 +135,7 @@ QHash<QString, QList<QSqlRecord>> ElectricWasteCard::producedEntries(const Value
     rows.addBindValue(to.toString(Qt::ISODate));
     if (!Sql::exec(rows))
         return entries;
-    while (rows.next())
+    while (Sql::next(rows))
         entries[keyText({rows.value(0), rows.value(1), rows.value(2)})].append(rows.record());
     return entries;
 }
@@ -227,7 +227,7 @@ QString ElectricWasteCard::managementRows(QSqlQuery &groups, const QSqlRecord &e
     const QSqlRecord waste = Document::waste(entry.value(QStringLiteral("waste_id")).toInt());
     const QVariant produced = entry.value(QStringLiteral("weight"));
     bool first = true;
-    while (groups.next()) {
+    while (Sql::next(groups)) {
         const auto value = [&groups](const char *column) {
             return groups.value(QLatin1String(column));
         };

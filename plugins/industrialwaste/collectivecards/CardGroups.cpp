@@ -36,7 +36,7 @@ CardGroups::CardGroups(const QString &table, bool nullWasteIsZero)
                                             QLatin1String(KeyColumns), table)))
         return;
     QStringList parts;
-    while (rows.next()) {
+    while (Sql::next(rows)) {
         parts.clear();
         bool inGroup = true;
         for (int column = 0; column < KeyCount && inGroup; ++column) {

@@ -72,7 +72,7 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
     // vehicles, gathered in one pass.
     const CardGroups consignments(tableName(), false);
     bool numbersDiffer = false;
-    while (groups.next() && pages.carryOn()) {
+    while (Sql::next(groups) && pages.carryOn()) {
         const QSqlRecord group = groups.record();
         if (shape->isEmpty())
             *shape = group;
@@ -110,7 +110,7 @@ QString CollectiveTransferCard::headPage(const Values &values, int rows)
             [this](const QDate &from) {
                 QSqlQuery groups;
                 groups.setForwardOnly(true);
-                if (!Sql::exec(groups, groupsStatement()) || !groups.next())
+                if (!Sql::exec(groups, groupsStatement()) || !Sql::next(groups))
                     return QString();
                 const QSqlRecord group = groups.record();
                 const CardGroups consignments(tableName(), false);

@@ -131,7 +131,7 @@ Document::PageList Application::prepare(const Values &values)
     QList<qint64> ids;
     QList<qint64> operatorIds;
     QList<qint64> installationIds;
-    while (applications.next()) {
+    while (Sql::next(applications)) {
         listed.append(applications.record());
         ids.append(listed.last().value(QStringLiteral("id")).toInt());
         operatorIds.append(listed.last().value(QStringLiteral("owner_id")).toInt());
@@ -148,7 +148,7 @@ Document::PageList Application::prepare(const Values &values)
     wastes.addBindValue(IdRows::jsonArray(ids));
     if (!ids.isEmpty() && Sql::exec(wastes)) {
         QHash<qint64, int> numbers;
-        while (wastes.next()) {
+        while (Sql::next(wastes)) {
             const qint64 application = wastes.value(0).toLongLong();
             const QString wasteText = valueText(wastes.value(QStringLiteral("code"))) + QLatin1Char(' ')
                     + valueText(wastes.value(QStringLiteral("name")));

@@ -261,7 +261,7 @@ bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
     QSqlQuery releases;
     if (!Sql::exec(releases, filledIn(QLatin1String(Releases), method, isoDate(from), isoDate(to)) + limitAfter(rows)))
         return false;
-    for (int row = 0; releases.next(); ++row) {
+    for (int row = 0; Sql::next(releases); ++row) {
         if (rows > 0 && row == rows)
             return true;
         QString source;
@@ -305,7 +305,7 @@ bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
     const int nLocaleNumberB = column("nLocaleNumberB");
     const int nCode = column("nCode");
     const int nCity = column("nCity");
-    for (int row = 0; transfers.next(); ++row) {
+    for (int row = 0; Sql::next(transfers); ++row) {
         if (rows > 0 && row == rows)
             return true;
         const auto value = [&transfers](int position) { return transfers.value(position); };

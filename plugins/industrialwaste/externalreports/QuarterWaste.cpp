@@ -104,7 +104,7 @@ void sumByArea(const char *statement, const QString &commune, double &urban, dou
     QSqlQuery query;
     if (!runForCommune(query, QLatin1String(statement), commune))
         return;
-    while (query.next()) {
+    while (Sql::next(query)) {
         const double mass = query.value(0).toDouble();
         if (query.value(1).toInt() != 0)
             urban += mass;
@@ -427,7 +427,7 @@ QString QuarterWaste::installationRows(QSqlQuery &managements, int rows, int *re
 {
     QString markup;
     int count = 0;
-    while (managements.next()) {
+    while (Sql::next(managements)) {
         // One row more than rows tells a section that goes on.
         if (++count > rows && rows > 0)
             break;
@@ -452,7 +452,7 @@ QString QuarterWaste::headPage(const Values &values, int rows)
     const QString conditions = records(values, from, to);
     QSqlQuery first;
     first.setForwardOnly(true);
-    if (!Sql::exec(first, filledIn(QLatin1String(FirstCommune), conditions)) || !first.next())
+    if (!Sql::exec(first, filledIn(QLatin1String(FirstCommune), conditions)) || !Sql::next(first))
         return QString();
     const QString commune = first.value(0).toString();
 
@@ -494,7 +494,7 @@ Document::PageList QuarterWaste::prepare(const Values &values)
     QSqlQuery communes;
     if (!Sql::exec(communes, QStringLiteral("SELECT originCommune FROM t__quarter_waste GROUP BY originCommune")))
         return pages;
-    while (communes.next()) {
+    while (Sql::next(communes)) {
         const QString commune = communes.value(0).toString();
         QString page = opening(from, to, commune, firm);
         QSqlQuery managements;
@@ -509,7 +509,7 @@ Document::PageList QuarterWaste::prepare(const Values &values)
         sumByArea(MixedOther, commune, otherUrban, otherRural);
         QSqlQuery fractionRows;
         if (runForCommune(fractionRows, QLatin1String(Fractions), commune)) {
-            while (fractionRows.next())
+            while (Sql::next(fractionRows))
                 fractions += fractionRows.value(0).toDouble();
         }
 

@@ -245,7 +245,7 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
         return;
     const QString blank = QStringLiteral(" ");
     bool further = false;
-    while (decision.next()) {
+    while (Sql::next(decision)) {
         // Each further decision starts a new line in all five texts.
         if (further) {
             for (QString *cellText : {&reference, &issued, &term, &authority, &changes})
@@ -367,7 +367,7 @@ Document::PageList DumpingGround::prepare(const Values &values)
     QSqlQuery landfills;
     if (!Sql::exec(landfills, QStringLiteral("SELECT * FROM dumping_grounds")))
         return pages;
-    while (landfills.next()) {
+    while (Sql::next(landfills)) {
         const int id = landfills.value(QStringLiteral("id")).toInt();
         const QString markup = identification(landfills) + decisions(id) + technicalData(landfills, year)
                 + wasteData(landfills, year, fromText, toText);
@@ -489,7 +489,7 @@ QString DumpingGround::isolationLayer(const QSqlQuery &row, int year) const
                                                   "FROM dumping_ground_other_wastes d, wastes w "
                                                   "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
                                    landfill.value("id").toInt()))) {
-        while (others.next()) {
+        while (Sql::next(others)) {
             codes.append(others.value(0).toString());
             names.append(oldWasteNameHelper(year, waste(others.value(2).toInt())));
         }
@@ -568,7 +568,7 @@ QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &
                                                     "industrial_wastes iw WHERE iwm.industrialWaste_id=iw.id "
                                                     "AND ifnull(iw.template,0)=0 AND iwm.dumpingGround_id=%1"),
                                      id))
-        && received.next())
+        && Sql::next(received))
         total = received.value(0);
     markup += TableMarkup::tableOpen()
             + numberedValueRow(54, text("Masa odpadów dotychczas przyjęta do składowania od początku "
@@ -594,7 +594,7 @@ QString DumpingGround::wasteTable(int number, const char *title, const QString &
     QList<QVariant> codes, kinds, masses, lastValues;
     QSqlQuery wastes;
     if (Sql::exec(wastes, statement)) {
-        while (wastes.next()) {
+        while (Sql::next(wastes)) {
             codes.append(wastes.value(QStringLiteral("code")).toString());
             kinds.append(oldWasteNameHelper(year, waste(wastes.value(QStringLiteral("waste_id")).toInt())));
             if (sums) {

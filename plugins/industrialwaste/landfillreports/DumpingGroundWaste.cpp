@@ -99,7 +99,7 @@ QHash<QString, bool> yearsWithoutAnyRate()
                                           "w.year=placed AND w.price IS NOT NULL) FROM (SELECT DISTINCT "
                                           "strftime('%Y', t.date) AS placed FROM t__dumping_ground_waste t WHERE "
                                           "t.price IS NULL)"))) {
-        while (missing.next())
+        while (Sql::next(missing))
             years.insert(missing.value(0).toString(), missing.value(1).toBool());
     }
     return years;
@@ -306,7 +306,7 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
     if (!Sql::exec(landfills, QStringLiteral("SELECT DISTINCT landfill FROM t__dumping_ground_waste WHERE weight IS "
                                              "NOT NULL AND waste_id IS NOT NULL ORDER BY 1")))
         return pages;
-    while (landfills.next()) {
+    while (Sql::next(landfills)) {
         const int landfill = landfills.value(0).toInt();
 
         // Placements without a rate: their fees are not computed, and the
@@ -370,7 +370,7 @@ bool DumpingGroundWaste::missingRates(int landfill, const QHash<QString, bool> &
     if (Sql::exec(missing, filledIn(QStringLiteral("SELECT DISTINCT strftime('%Y', date) FROM t__dumping_ground_waste "
                                                    "WHERE landfill=%1 AND price IS NULL ORDER BY 1"),
                                     landfill))) {
-        while (missing.next()) {
+        while (Sql::next(missing)) {
             unpricedRows = true;
             const QString year = missing.value(0).toString();
             if (yearsWithoutAny.value(year))
@@ -390,7 +390,7 @@ QString DumpingGroundWaste::usePlaces(const QDate &from, const QDate &to, const 
                                                   "NOT NULL AND t.recoveryPlace=m.id AND m.id<>0 ORDER BY m.district, "
                                                   "m.commune, m.address"),
                                    landfill))) {
-        while (places.next()) {
+        while (Sql::next(places)) {
             addresses.append(places.value(0).toString());
             communes.append(places.value(1).toString());
             districts.append(places.value(2).toString());
@@ -408,7 +408,7 @@ QString DumpingGroundWaste::decisionsTable(int landfill, const QString &start, c
     if (Sql::exec(decision, filledIn(QStringLiteral("select * from dumping_ground_decisions where dumpingGround_id=%1 "
                                                     "and dateB>date('%2') and dateA< date('%3')"),
                                      landfill, start, end))) {
-        while (decision.next()) {
+        while (Sql::next(decision)) {
             // All values at once, so that a "%2" in a record's text stays as it is.
             decisions.append(QStringLiteral("%1 z dnia %3\n%2")
                                      .arg(valueText(decision.value(QStringLiteral("aboutA"))),
@@ -422,7 +422,7 @@ QString DumpingGroundWaste::decisionsTable(int landfill, const QString &start, c
     if (Sql::exec(permit, filledIn(QStringLiteral("select * from permissions where ownerPermission=1 and "
                                                   "dateTo>date('%1') and dateFrom< date('%2')"),
                                    start, end))) {
-        while (permit.next()) {
+        while (Sql::next(permit)) {
             permits.append(QStringLiteral("%1\n%2").arg(valueText(permit.value(QStringLiteral("aboutDecision"))),
                                                         valueText(permit.value(QStringLiteral("publisherName")))));
             permitPeriods.append(filledIn(QStringLiteral("%1 - %2"), dateText(permit.value(QStringLiteral("dateFrom"))),
@@ -456,7 +456,7 @@ QString DumpingGroundWaste::feeTables(int landfill) const
                                                     "w.id=t.waste_id AND ifnull(t.nonselective,0)=%2 GROUP BY t.waste_id, "
                                                     "t.water, price ORDER BY t.waste_id ASC"),
                                      landfill, nonselective))) {
-            while (fees.next()) {
+            while (Sql::next(fees)) {
                 const bool priced = !unpriced(fees);
                 const double rowFee = total.add(fee(fees));
                 totalComplete = totalComplete && priced;
@@ -486,7 +486,7 @@ QString DumpingGroundWaste::communeFeeTable(int landfill) const
                                                  "t.landfill=%1 AND w.id=t.waste_id AND ifnull(t.nonselective,0) IN (0,1) "
                                                  "GROUP BY t.waste_id, t.water, price, t.recoveryPlace"),
                                   landfill))) {
-        while (split.next()) {
+        while (Sql::next(split)) {
             const int place = split.value(QStringLiteral("recoveryPlace")).toInt();
             placeFees[place] += fee(split);
             if (unpriced(split))
@@ -501,7 +501,7 @@ QString DumpingGroundWaste::communeFeeTable(int landfill) const
     if (Sql::exec(sums, filledIn(QStringLiteral("SELECT r.commune, t.recoveryPlace FROM t__dumping_ground_waste t,places r "
                                                 "WHERE t.landfill=%1 AND r.id=t.recoveryPlace GROUP BY recoveryPlace "),
                                  landfill))) {
-        while (sums.next()) {
+        while (Sql::next(sums)) {
             const int place = sums.value(1).toInt();
             const double sum = grandTotal.add(placeFees.value(place));
             const bool complete = !unpricedPlaces.contains(place);

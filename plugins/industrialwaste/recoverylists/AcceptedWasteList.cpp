@@ -96,7 +96,7 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
     PrintedSum total = PrintedSum::ofMasses();
     QSqlQuery query;
     if (Sql::exec(query, statement)) {
-        for (int number = 1; query.next(); ++number) {
+        for (int number = 1; Sql::next(query); ++number) {
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
             markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
                                                    waste.value(QStringLiteral("name")),

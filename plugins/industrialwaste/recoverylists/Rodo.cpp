@@ -76,7 +76,7 @@ PageEntries Rodo::entries(const Values &values)
     owners.setForwardOnly(true);
     if (!Sql::exec(owners, QStringLiteral("SELECT id, name FROM owners ORDER BY id")))
         return pages;
-    while (owners.next() && pages.carryOn()) {
+    while (Sql::next(owners) && pages.carryOn()) {
         ValuePack kept;
         kept.add(owners.value(0));
         pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1, owners.value(1)), kept.data());

@@ -116,7 +116,7 @@ PageEntries SendWaste::entries(const Values &values)
     pairs.setForwardOnly(true);
     if (!Sql::exec(pairs, QStringLiteral("select distinct waste_id, pcb from t__send_waste order by waste_id, pcb")))
         return pages;
-    while (pairs.next() && pages.carryOn()) {
+    while (Sql::next(pairs) && pages.carryOn()) {
         ValuePack kept;
         kept.add(pairs, 2);
         pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
@@ -144,7 +144,7 @@ QString SendWaste::firstPage(const QDate &from, const QDate &to, int rows, bool 
 {
     QSqlQuery first;
     if (!Sql::exec(first, QStringLiteral("select waste_id, pcb from t__send_waste order by waste_id, pcb limit 1"))
-            || !first.next()) {
+            || !Sql::next(first)) {
         return QString();
     }
     const QVariant wasteId = first.value(0);
@@ -214,7 +214,7 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
     first.setForwardOnly(true);
     if (!Sql::exec(first, QStringLiteral("SELECT p.waste_id ") + byWaste + condition
                            + QStringLiteral(" ORDER BY p.waste_id LIMIT 1"))
-            || !first.next()) {
+            || !Sql::next(first)) {
         return false;
     }
     const QVariant waste = first.value(0);
@@ -227,11 +227,11 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
     content.addBindValue(QVariant());
     if (!Sql::exec(content))
         return false;
-    if (!content.next()) {
+    if (!Sql::next(content)) {
         content.prepare(QStringLiteral("SELECT p.pcb ") + byWaste + condition
                         + QStringLiteral(" AND p.waste_id IS ? ORDER BY p.pcb LIMIT 1"));
         content.addBindValue(waste);
-        if (!Sql::exec(content) || !content.next())
+        if (!Sql::exec(content) || !Sql::next(content))
             return false;
         pcb = content.value(0);
     }
@@ -255,7 +255,7 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
         return false;
     QVariant last;
     int found = 0;
-    for (qint64 read = 1; found <= rows && receivers.next(); ++read) {
+    for (qint64 read = 1; found <= rows && Sql::next(receivers); ++read) {
         if (read > qint64(perReceiver) * (found + 1)) {
             // Receivers of many transfers each: the page's own transfers,
             // read through the waste's index, are what its sums need.
@@ -280,7 +280,7 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
     QSqlQuery owners;
     if (!Sql::exec(owners, QStringLiteral("SELECT (SELECT count(*) FROM owners), "
                                           "(SELECT max(id) - min(id) + 1 FROM owners)"))
-            || !owners.next()) {
+            || !Sql::next(owners)) {
         return false;
     }
     const bool noGap = owners.value(0).toLongLong() == owners.value(1).toLongLong();
@@ -334,7 +334,7 @@ QString SendWaste::receiverRows(QSqlQuery &receivers, int rows, bool *cut)
     QString result;
     if (!Sql::exec(receivers))
         return result;
-    for (int number = 1; receivers.next(); ++number) {
+    for (int number = 1; Sql::next(receivers); ++number) {
         if (rows > 0 && number > rows) {
             *cut = true;
             break;

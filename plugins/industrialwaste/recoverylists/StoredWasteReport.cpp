@@ -105,7 +105,7 @@ int StoredWasteReport::page(const Values &values, const FirstWastes &wastes, QSt
                                          .arg(StockMovements::stock("weightPlus", "weightMinus"),
                                               StockMovements::stock("weightPlusD", "weightMinusD")),
                                  wastes))) {
-        for (; query.next(); ++number) {
+        for (; Sql::next(query); ++number) {
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
             const QSqlRecord purpose = storagePurposeTypes(query.value(1).toInt());
             total.add(query.value(2));

@@ -61,7 +61,7 @@ int Warehouse::page(const Values &values, const FirstWastes &wastes, QString &ma
     if (Sql::exec(query, StockMovements::perWaste(
                                  day, StockMovements::stock("weightPlus", "weightMinus") + QStringLiteral(" AS weight"),
                                  wastes))) {
-        for (; query.next(); ++number) {
+        for (; Sql::next(query); ++number) {
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
             markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
                                                    waste.value(QStringLiteral("name")),

@@ -39,7 +39,7 @@ QList<LimitRow> readLimits()
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM limits ORDER BY name ASC")))
         return limits;
-    while (query.next()) {
+    while (Sql::next(query)) {
         const QSqlRecord record = query.record();
         LimitRow limit;
         limit.id = record.value(QStringLiteral("id")).toInt();
@@ -86,7 +86,7 @@ QStringList linkIds(const char *statement, int limit)
     QSqlQuery query;
     if (!Sql::exec(query, Document::filledIn(QLatin1String(statement), limit)))
         return ids;
-    while (query.next()) {
+    while (Sql::next(query)) {
         const QString id = linkId(query.value(0));
         if (!id.isEmpty())
             ids.append(id);
@@ -101,7 +101,7 @@ Links readLinks(int limit)
     if (Sql::exec(query, Document::filledIn(QStringLiteral("SELECT w.code, w.id FROM limit_wastes l, wastes w "
                                                            "WHERE w.id=l.waste_id AND l.limit_id=%1"),
                                             limit))) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             const QString id = linkId(query.value(1));
             if (id.isEmpty())
                 continue;
@@ -114,7 +114,7 @@ Links readLinks(int limit)
     if (Sql::exec(query, Document::filledIn(QStringLiteral("SELECT l.owner_id, l.type FROM limit_owners l "
                                                            "WHERE l.limit_id=%1"),
                                             limit))) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             const QString id = linkId(query.value(0));
             if (id.isEmpty())
                 continue;
@@ -252,7 +252,7 @@ void Limit::check(const bool &notify)
         QSqlQuery sum;
         if (!Sql::exec(sum, sumStatement(limit, links)))
             continue;
-        const double mass = sum.next() ? sum.value(0).toDouble() : 0;
+        const double mass = Sql::next(sum) ? sum.value(0).toDouble() : 0;
         const double usage = limit.weight == 0 ? 0 : mass / limit.weight * 100;
 
         insert.bindValue(QStringLiteral(":number"), number);
@@ -290,7 +290,7 @@ Document::PageList Limit::prepare(const Values &)
     int rows = 0;
     QSqlQuery query;
     if (Sql::exec(query, QStringLiteral("SELECT * FROM t__limit"))) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             const QSqlRecord record = query.record();
             const auto mass = [&record](const char *column) {
                 return quantityText(record.value(QLatin1String(column)), true);

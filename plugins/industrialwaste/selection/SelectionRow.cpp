@@ -39,7 +39,7 @@ QList<SelectionRow> SelectionRow::read(const QString &statement, const QString &
     const int ownerNumber = columns.indexOf(QStringLiteral("ownerNumber"));
     // A column the query does not select reads as null.
     const auto value = [&query](int index) { return index < 0 ? QVariant() : query.value(index); };
-    while (query.next()) {
+    while (Sql::next(query)) {
         SelectionRow row;
         row.wasteId = value(waste).toInt();
         row.ownerId = value(owner).toInt();

@@ -226,7 +226,7 @@ bool addHolders(const DayEntries &entries, const SelectionParameters &parameters
     const auto holder = [](QSqlQuery &query, QVariant *found) {
         if (!Sql::exec(query))
             return false;
-        *found = query.next() ? query.value(0) : QVariant();
+        *found = Sql::next(query) ? query.value(0) : QVariant();
         query.finish();
         return true;
     };
@@ -328,7 +328,7 @@ bool copyFirstHolders(const SelectionSource::Source &source, const SelectionPara
     QVariantList kept;
     // The day's heading row.
     qint64 laidOut = 1;
-    while (ordered.next()) {
+    while (Sql::next(ordered)) {
         const bool withoutRecord = ordered.value(1).toBool();
         if (laidOut > rows && !withoutRecord)
             break;
@@ -339,7 +339,7 @@ bool copyFirstHolders(const SelectionSource::Source &source, const SelectionPara
         qint64 entries = 0;
         for (QSqlQuery &count : counts) {
             count.addBindValue(holder);
-            if (!Sql::exec(count) || !count.next())
+            if (!Sql::exec(count) || !Sql::next(count))
                 return false;
             entries += count.value(0).toLongLong();
             count.finish();
@@ -410,7 +410,7 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
     QSqlQuery count;
     const qint64 rare = qint64(RareType) * (rows + 1);
     if (!Sql::exec(count, Document::filledIn(QLatin1String(ManagementsOfType), source.managementType, rare))
-        || !count.next()) {
+        || !Sql::next(count)) {
         return QString();
     }
     const QString managementRead =
@@ -427,7 +427,7 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
                                                rows + 1, managementRead))) {
             return QString();
         }
-        while (day.next())
+        while (Sql::next(day))
             days.append(day.value(0).toString());
     }
     if (days.size() <= rows)

@@ -120,11 +120,11 @@ void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &pa
     const TableCell code = TableCell().width(11).align(Align::Center);
     const TableCell kind = TableCell().width(77).align(Align::Left);
     const TableCell mass = TableCell().width(12).align(Align::Center);
-    bool transfer = transfers.next();
-    while (wastes.next()) {
+    bool transfer = Sql::next(transfers);
+    while (Sql::next(wastes)) {
         const qint64 waste = wastes.value(0).toLongLong();
         double transferred = 0;
-        for (; transfer && transfers.value(0).toLongLong() <= waste; transfer = transfers.next()) {
+        for (; transfer && transfers.value(0).toLongLong() <= waste; transfer = Sql::next(transfers)) {
             if (!transfers.isNull(0) && transfers.value(0).toLongLong() == waste)
                 transferred += transfers.value(1).toDouble();
         }

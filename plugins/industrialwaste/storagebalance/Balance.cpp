@@ -176,7 +176,7 @@ QString Balance::rows(const QString &statement, const QHash<int, double> &stockB
     query.setForwardOnly(true);
     if (!Sql::exec(query, statement))
         return markup;
-    for (int number = 1; query.next(); ++number, ++count) {
+    for (int number = 1; Sql::next(query); ++number, ++count) {
         const QVariant wasteId = query.value(0);
         const QSqlRecord waste = Document::waste(wasteId.toInt());
         // Corrections without a waste have no stock of their own.
@@ -195,7 +195,7 @@ void Balance::stocks(const QString &statement, QHash<int, double> &before, QHash
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return;
-    while (query.next()) {
+    while (Sql::next(query)) {
         if (query.value(0).isNull())
             continue;
         const int waste = query.value(0).toInt();

@@ -87,7 +87,7 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
         return pages;
     }
     QList<QPair<QVariant, QVariant>> found;
-    while (pairs.next())
+    while (Sql::next(pairs))
         found.append({pairs.value(0), pairs.value(1)});
     pairs.finish();
     const MethodRows rows = methodRows(from, to, filter);
@@ -148,7 +148,7 @@ HolderTreatmentStatistic::MethodRows HolderTreatmentStatistic::methodRows(const 
     };
     QList<Row> found;
     QList<qint64> methodIds;
-    while (query.next()) {
+    while (Sql::next(query)) {
         found.append({pairKey(query.value(0), query.value(1)), query.value(2).toInt(), query.value(3)});
         methodIds.append(found.constLast().method);
     }

@@ -50,7 +50,7 @@ public:
     qint64 of(int waste)
     {
         m_count.bindValue(0, waste);
-        if (!Sql::exec(m_count) || !m_count.next())
+        if (!Sql::exec(m_count) || !Sql::next(m_count))
             return -1;
         const qint64 records = m_count.value(0).toLongLong();
         m_count.finish();
@@ -82,7 +82,7 @@ qint64 kindRows(const FirstWastes::Reads &reads)
         QSqlQuery ends;
         if (!Sql::exec(ends, QStringLiteral("SELECT (SELECT min(id) FROM %1), (SELECT max(id) FROM %1)")
                                            .arg(QLatin1String(kind.table)))
-            || !ends.next())
+            || !Sql::next(ends))
             return -1;
         if (ends.isNull(0))
             continue;
@@ -94,7 +94,7 @@ qint64 kindRows(const FirstWastes::Reads &reads)
                                       .arg(QLatin1String(kind.table))
                                       .arg(last - sample)
                                       .arg(QLatin1String(kind.type), Sql::idList(kind.types)))
-            || !count.next())
+            || !Sql::next(count))
             return -1;
         rows += count.value(0).toLongLong() * span / sample;
     }
@@ -106,7 +106,7 @@ qint64 budget(const FirstWastes::Reads &reads)
 {
     if (reads.managementTypes.isEmpty() && reads.recordTypes.isEmpty()) {
         QSqlQuery all;
-        if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !all.next())
+        if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(all))
             return -1;
         return std::max(LeastBudget, all.value(0).toLongLong() / HeadShare);
     }

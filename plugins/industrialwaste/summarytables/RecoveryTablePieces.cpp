@@ -112,7 +112,7 @@ RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QStrin
     };
     QList<Row> read;
     QList<qint64> wasteIds;
-    while (query.next()) {
+    while (Sql::next(query)) {
         wasteIds.append(query.value(0).toLongLong());
         read.append({wasteIds.last(),
                      massAsNumber ? QVariant(query.value(1).toDouble()) : query.value(1),
@@ -144,7 +144,7 @@ QList<RecoveryTablePieces::MethodSum> RecoveryTablePieces::methodSums(const QStr
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return sums;
-    while (query.next()) {
+    while (Sql::next(query)) {
         wasteIds.append(query.value(QStringLiteral("waste_id")).toLongLong());
         sums.append({query.value(QStringLiteral("wasteCode")), QString(), query.value(QStringLiteral("weightA")),
                      query.value(QStringLiteral("weightB")), query.value(QStringLiteral("name")),

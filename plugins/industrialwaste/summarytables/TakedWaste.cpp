@@ -109,7 +109,7 @@ int TakedWaste::page(const Values &values, const FirstWastes &wastes, QString &m
     QSqlQuery query;
     query.setForwardOnly(true);
     if (Sql::exec(query, communalWasteQuery(from, to, wastes))) {
-        while (query.next()) {
+        while (Sql::next(query)) {
             auto value = [&query](const char *column) {
                 return query.value(QLatin1String(column));
             };

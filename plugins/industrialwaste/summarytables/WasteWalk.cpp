@@ -19,7 +19,7 @@ WasteWalk::WasteWalk(Corrections corrections)
     query.setForwardOnly(true);
     if (Sql::exec(query, QStringLiteral("SELECT DISTINCT waste_id FROM corrections "
                                         "WHERE waste_id IS NOT NULL ORDER BY 1"))) {
-        while (query.next())
+        while (Sql::next(query))
             m_corrected.append(query.value(0).toInt());
     } else {
         m_failed = true;
@@ -30,7 +30,7 @@ bool WasteWalk::next(int &waste)
 {
     if (m_lookUp) {
         m_next.bindValue(0, m_after);
-        if (!Sql::exec(m_next) || !m_next.next()) {
+        if (!Sql::exec(m_next) || !Sql::next(m_next)) {
             m_failed = true;
             return false;
         }

@@ -69,10 +69,10 @@ QString Consignments::tableScan(const QDate &from, const QDate &to)
     count.prepare(QStringLiteral("SELECT count(*) FROM industrial_wastes WHERE originDate BETWEEN date(?) AND date(?)"));
     count.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
     count.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
-    if (!Sql::exec(count) || !count.next())
+    if (!Sql::exec(count) || !Sql::next(count))
         return QString();
     const qint64 inPeriod = count.value(0).toLongLong();
-    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !count.next())
+    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(count))
         return QString();
     // Beyond a third of the rows, reading them all in order costs less.
     return inPeriod * 3 > count.value(0).toLongLong() ? QStringLiteral("NOT INDEXED ") : QString();
@@ -196,7 +196,7 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
         query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
         if (!Sql::exec(query))
             return false;
-        value = query.next() ? query.value(0) : QVariant();
+        value = Sql::next(query) ? query.value(0) : QVariant();
         return true;
     };
     ofNoWaste = false;
@@ -223,7 +223,7 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
 QString Consignments::firstOfReadBack(const CardMaker &card)
 {
     QSqlQuery rows;
-    if (!readBack(rows) || !rows.next())
+    if (!readBack(rows) || !Sql::next(rows))
         return QString();
     CardRecords records;
     return card(rows.record(), records);

@@ -63,7 +63,7 @@ bool firstOf(const QString &lines, const char *column, int count, QVariantList &
                                       .arg(QLatin1String(column), lines, QString::number(count));
     if (!Sql::exec(query, statement))
         return false;
-    while (query.next())
+    while (Sql::next(query))
         values.append(query.value(0));
     return true;
 }
@@ -83,7 +83,7 @@ bool firstIds(const QString &lines, int count, QList<qint64> &ids)
         return false;
     QList<qint64> read;
     QVariantList dates;
-    while (query.next()) {
+    while (Sql::next(query)) {
         read.append(query.value(0).toLongLong());
         dates.append(query.value(1));
     }
@@ -107,7 +107,7 @@ bool firstIds(const QString &lines, int count, QList<qint64> &ids)
         day.addBindValue(date);
         if (!Sql::exec(day))
             return false;
-        while (day.next())
+        while (Sql::next(day))
             ids.append(day.value(0).toLongLong());
         return true;
     };
@@ -159,7 +159,7 @@ bool CardLineSource::fewRecords(qint64 waste, int limit, bool &few)
     if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM industrial_wastes %1"
                                          "WHERE waste_id=%2 LIMIT %3)")
                                   .arg(QLatin1String(RecordsByWaste), QString::number(waste), QString::number(limit)))
-        || !count.next())
+        || !Sql::next(count))
         return false;
     few = count.value(0).toInt() < limit;
     return true;

@@ -132,7 +132,7 @@ QHash<QString, CardLines::Card> CardLines::read(bool byMonth, QList<qint64> *hea
     QVariant waste;
     QVariant pcb;
     bool first = true;
-    while (query.next()) {
+    while (Sql::next(query)) {
         const QVariant rowWaste = query.value(0);
         const QVariant rowPcb = query.value(1);
         // The lines of one card follow each other; a line of no waste opens

@@ -15,6 +15,6 @@ CatalogueRecords::CatalogueRecords(const QString &table, const QList<qint64> &id
     query.addBindValue(IdRows::jsonArray(ids));
     if (!Sql::exec(query))
         return;
-    while (query.next())
+    while (Sql::next(query))
         m_records.insert(query.value(QStringLiteral("id")).toLongLong(), query.record());
 }

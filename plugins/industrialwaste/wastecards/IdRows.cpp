@@ -17,7 +17,7 @@ IdRows::IdRows(const QString &statement, const QList<qint64> &ids)
         return;
     const int columns = query.record().count();
     m_rows.reserve(ids.size());
-    while (query.next()) {
+    while (Sql::next(query)) {
         QVariantList values;
         values.reserve(columns - 1);
         for (int column = 1; column < columns; ++column)

@@ -200,7 +200,7 @@ QList<QSqlRecord> cardList(const QList<qint64> &heads, const QString &table)
     query.addBindValue(IdRows::jsonArray(heads));
     if (!Sql::exec(query))
         return cards;
-    while (query.next())
+    while (Sql::next(query))
         cards.append(query.record());
     return cards;
 }

@@ -144,7 +144,7 @@ QString Record::registerPage(const Values &values, int rows)
                                                             "ORDER BY id%2)")
                                                      .arg(period, limit)
                                            : QStringLiteral("i.") + period));
-    bool moreItems = items.next();
+    bool moreItems = Sql::next(items);
     // Written into the register as they are read, through buffers used again
     // for every invoice.
     QString goods;
@@ -157,7 +157,7 @@ QString Record::registerPage(const Values &values, int rows)
     // and a few invoices of many goods fill the first sheet.
     int lines = 0;
     bool cut = false;
-    while (invoices.next()) {
+    while (Sql::next(invoices)) {
         if (rows > 0 && (written == rows || lines >= rows)) {
             cut = true;
             break;
@@ -170,7 +170,7 @@ QString Record::registerPage(const Values &values, int rows)
         goods.resize(0);
         InvoiceAmounts amounts;
         while (moreItems && items.value(0).toLongLong() < id)
-            moreItems = items.next();
+            moreItems = Sql::next(items);
         for (int item = 1; moreItems && items.value(0).toLongLong() == id; ++item) {
             goods += QLatin1String("<p>");
             goods += QString::number(item);
@@ -178,7 +178,7 @@ QString Record::registerPage(const Values &values, int rows)
             goods += Markup::escape(items.value(1).toString());
             goods += QLatin1String("</p>");
             amounts.add(items.value(2), items.value(3), items.value(4));
-            moreItems = items.next();
+            moreItems = Sql::next(items);
             ++lines;
         }
         if (goods.isEmpty())

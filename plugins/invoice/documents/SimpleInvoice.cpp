@@ -4,6 +4,7 @@
 #include "InvoiceAmounts.h"
 
 #include "Markup.h"
+#include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
 #include "TaxRate.h"
@@ -269,7 +270,7 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
     QSqlRecord invoice;
     QVariant paymentType;
     QSqlQuery query;
-    if (query.exec(filledIn(QStringLiteral("SELECT * FROM invoices WHERE id=%1"), id)) && query.next()) {
+    if (Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM invoices WHERE id=%1"), id)) && Sql::next(query)) {
         invoice = query.record();
         paymentType = simpleValue(QStringLiteral("invoice_payment_types"), QStringLiteral("name"),
                                   invoice.value(QStringLiteral("invoicePaymentType_id")).toInt());
@@ -281,11 +282,11 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
     // The items in the order of entry, each with its share of its rate's
     // amounts: they add up to the totals, which are those of the rate groups.
     QSqlQuery items;
-    items.exec(filledIn(QStringLiteral("SELECT name, pkwiu, unit, count, price, tax FROM invoice_products "
-                                       "WHERE invoice_id=%1 ORDER BY id"), id));
+    Sql::exec(items, filledIn(QStringLiteral("SELECT name, pkwiu, unit, count, price, tax FROM invoice_products "
+                                             "WHERE invoice_id=%1 ORDER BY id"), id));
     QList<QSqlRecord> rows;
     InvoiceAmounts amounts;
-    while (items.next()) {
+    while (Sql::next(items)) {
         rows.append(items.record());
         amounts.add(items.value(3), items.value(4), items.value(5));
     }

@@ -156,7 +156,7 @@ QList<double> MassReport::groupSums(const QString &statement, const QList<int> &
     QSqlQuery query;
     const bool found = Sql::exec(query, filledIn(statement, Sql::idList(materials), from.toString(Qt::ISODate),
                                                  to.toString(Qt::ISODate), extra))
-            && query.next();
+            && Sql::next(query);
     QList<double> values;
     for (int column = 0; column < columns; ++column)
         values.append(found ? query.value(column).toDouble() : 0.0);

@@ -158,7 +158,7 @@ void settleFees(const QString &table)
 int rowCount(const QString &table)
 {
     QSqlQuery count;
-    return Sql::exec(count, QStringLiteral("SELECT COUNT(*) FROM ") + table) && count.next() ? count.value(0).toInt()
+    return Sql::exec(count, QStringLiteral("SELECT COUNT(*) FROM ") + table) && Sql::next(count) ? count.value(0).toInt()
                                                                                               : 0;
 }
 
@@ -235,7 +235,7 @@ bool ProductionPriceAmount::hasLevels(const int &year)
 {
     QSqlQuery query;
     return Sql::exec(query, filledIn(QStringLiteral("SELECT COUNT(*) FROM packaking_needed_levels WHERE year=%1"), year))
-            && query.next() && query.value(0).toInt() > 0;
+            && Sql::next(query) && query.value(0).toInt() > 0;
 }
 
 QString ProductionPriceAmount::packagingRows()
@@ -245,7 +245,7 @@ QString ProductionPriceAmount::packagingRows()
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + PackagingTable))
         return QString();
     QString markup;
-    for (int number = 1; query.next(); ++number) {
+    for (int number = 1; Sql::next(query); ++number) {
         QVariantList values{number, query.value(QStringLiteral("product_name"))};
         for (const QString &figure : Figures)
             values.append(query.value(figure).toDouble());
@@ -328,7 +328,7 @@ QString ProductionPriceAmount::productLevelRows()
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + ProductLevelTable))
         return QString();
     QString markup;
-    for (int number = 1; query.next(); ++number) {
+    for (int number = 1; Sql::next(query); ++number) {
         // plainRow escapes the name.
         QVariantList values{number, query.value(QStringLiteral("product_name")).toString(),
                             query.value(QStringLiteral("pkwiu")).toString()};
@@ -363,7 +363,7 @@ double ProductionPriceAmount::recoveryShortfall()
     // C6 is the mass of all packaging subjected to recovery in every row;
     // the required level is the one of the row the database gives.
     QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral("SELECT SUM(C2), C10/100, C6 FROM ") + PackagingTable) || !query.next())
+    if (!Sql::exec(query, QStringLiteral("SELECT SUM(C2), C10/100, C6 FROM ") + PackagingTable) || !Sql::next(query))
         return 0;
     return query.value(0).toDouble() * query.value(1).toDouble() - query.value(2).toDouble();
 }
@@ -374,7 +374,7 @@ QString ProductionPriceAmount::packagingFeeRows(const bool &computed)
     // shares and rounded once as it prints; the rows' shares are not shown.
     QSqlQuery sums;
     const double recoveryFee = Sql::exec(sums, QStringLiteral("SELECT SUM(C3) FROM ") + PackagingFeeTable)
-                    && sums.next()
+                    && Sql::next(sums)
             ? sums.value(0).toDouble()
             : 0;
     QSqlQuery query;
@@ -384,7 +384,7 @@ QString ProductionPriceAmount::packagingFeeRows(const bool &computed)
     // of the recovery fee as it prints.
     QList<std::pair<QString, double>> rows;
     PrintedSum total;
-    while (query.next())
+    while (Sql::next(query))
         rows.append({query.value(0).toString(), total.add(query.value(1).toDouble())});
     const double recovery = total.add(recoveryFee);
     const QVariant notComputed = QString::fromUtf8(FeeNotComputed);
@@ -416,7 +416,7 @@ QString ProductionPriceAmount::productFeeRows(const bool &computed)
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + ProductFeeTable))
         return QString();
     QString markup;
-    for (int number = 1; query.next(); ++number) {
+    for (int number = 1; Sql::next(query); ++number) {
         qCDebug(lcPackaging) << "price" << query.value(QStringLiteral("price")).toString();
         // The fee in total is the sum of the recovery and the recycling fee as
         // they print.
@@ -450,7 +450,7 @@ void ProductionPriceAmount::readGroupRow(const int &id, std::array<double, 8> &v
     values.fill(0);
     QSqlQuery query;
     if (!Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM %1 WHERE product_id=%2"), RecoveryTable, id))
-        || !query.next())
+        || !Sql::next(query))
         return;
     readFigures(query, values);
     // The whole recycling (C5) and the whole recovery (C9, and C2, the

@@ -17,7 +17,7 @@ void ProductRuns::walk(const QString &statement, const std::function<void(int, c
     // What keeps a run together: the products' name, or the one product's
     // id when it has no name.
     std::optional<std::tuple<bool, QString, int>> runKey;
-    while (query.next()) {
+    while (Sql::next(query)) {
         const int id = query.value(QStringLiteral("packaging_id")).toInt();
         const QVariant name = query.value(QStringLiteral("name"));
         const auto key = name.isNull() ? std::tuple(false, QString(), id) : std::tuple(true, name.toString(), 0);

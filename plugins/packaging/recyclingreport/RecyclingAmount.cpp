@@ -204,7 +204,7 @@ void RecyclingAmount::recaptureSums(std::array<QVariant, 8> &values, const QDate
                                                   "date('%2') AND pp.id=pw.packagingProduct_id AND pp.packaging=1 AND "
                                                   "pwr.packagingWaste_id=pw.id AND pp.parent_id=%3"),
                                    day(from), day(to), group))
-        || !query.next() || query.value(QStringLiteral("packaging_id")).toInt() == 0)
+        || !Sql::next(query) || query.value(QStringLiteral("packaging_id")).toInt() == 0)
         return;
     // A sum stays null (an empty cell) when every figure it adds is empty.
     const auto figure = [&query](int column) {
@@ -250,7 +250,7 @@ void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption,
                                                  "date('%1') and date('%2') AND pp.id=pw.packagingProduct_id AND ")
                                           + products + QStringLiteral(" AND pwi.packagingWaste_id=pw.id GROUP BY pp.id, pwi.id"),
                                   day(from), day(to)))) {
-        for (int number = 1; query.next(); ++number) {
+        for (int number = 1; Sql::next(query); ++number) {
             // C1 to C5 are the first five columns, the name the sixth.
             QVariantList values{number, query.value(5).toString()};
             // Paid in total, for recovery, for recycling; the overdue fee, then its interest.

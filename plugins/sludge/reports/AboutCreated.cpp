@@ -126,7 +126,7 @@ QString AboutCreated::page(const QSqlRecord &key, const QDate &from, const QDate
 {
     QSqlQuery composition;
     composition.setForwardOnly(true);
-    if (!Sql::exec(composition, sludgeCompositionQuery(key, from, to)) || !composition.next())
+    if (!Sql::exec(composition, sludgeCompositionQuery(key, from, to)) || !Sql::next(composition))
         return QString();
     const QSqlRecord group = composition.record();
     composition.finish();
@@ -145,7 +145,7 @@ QString AboutCreated::page(const QSqlRecord &key, const QDate &from, const QDate
     QSqlQuery applications;
     if (Sql::exec(applications, applicationQuery(from, to, id("ownerA_id"), id("treatment_id"),
                                                    id("sewageType_id")))) {
-        for (int number = 1; applications.next(); ++number) {
+        for (int number = 1; Sql::next(applications); ++number) {
             const auto value = [&applications](const char *column) {
                 return applications.value(QString::fromLatin1(column));
             };
@@ -173,7 +173,7 @@ QString AboutCreated::page(const QSqlRecord &key, const QDate &from, const QDate
             + ofGroup(group)
             + QStringLiteral(" GROUP BY s.sewagePlace_id ORDER BY MIN(s.date), s.sewagePlace_id");
     if (Sql::exec(places, placeStatement)) {
-        for (int number = 1; places.next(); ++number) {
+        for (int number = 1; Sql::next(places); ++number) {
             markup += applicationPlaceTable(number, places.value(0), places.value(1), places.value(2),
                                             places.value(3), places.value(4));
         }

@@ -146,7 +146,7 @@ PageEntries SewageCard::entries(const Values &values)
             + filledIn(QStringLiteral("GROUP BY %1 ORDER BY %1"), QLatin1String(GroupKey));
     if (!Sql::exec(groups, statement))
         return pages;
-    while (groups.next() && pages.carryOn()) {
+    while (Sql::next(groups) && pages.carryOn()) {
         ValuePack group;
         group.add(groups, 4);
         pages.appendKept(QStringLiteral("Dokument %1").arg(pages.size() + 1), group.data());
@@ -168,7 +168,7 @@ QString SewageCard::headPage(const Values &values, int rows)
     first.setForwardOnly(true);
     const QString statement = filledIn(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey))
             + filledIn(QStringLiteral("ORDER BY %1 LIMIT 1"), QLatin1String(GroupKey));
-    if (!Sql::exec(first, statement) || !first.next())
+    if (!Sql::exec(first, statement) || !Sql::next(first))
         return QString();
     int read = 0;
     const QString markup = card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows, &read);
@@ -240,7 +240,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
         const int surface = column("surface");
         const int soilName = column("soilName");
         int count = 0;
-        while (records.next()) {
+        while (Sql::next(records)) {
             // One record more than rows tells a card that goes on.
             if (++count > rows && rows > 0)
                 break;
