@@ -5,6 +5,7 @@
 #include "compatibility/Compatibility.h"
 
 #include "BackupCopy.h"
+#include "DamagedTables.h"
 #include "DatabaseErrors.h"
 #include "DatabaseFile.h"
 #include "Message.h"
@@ -164,6 +165,8 @@ UserDatabase::Opening UserDatabase::openOnce(QWidget *window)
         DatabaseFile::copy(source, path);
     }
 
+    // Damage is known of the file once the user chooses to work on it.
+    DamagedTables::set(path, QStringList());
     // Opening a missing file would create an empty database in its place.
     bool opened = QFileInfo(path).isFile();
     if (opened) {
@@ -283,6 +286,8 @@ bool UserDatabase::goOnWithDamage(QWidget *parent, const QString &path, const QS
                      .arg(shownPath(path), shownPath(QStringLiteral("backup")), failure));
         return false;
     }
+    // The tables on damaged pages: the documents that read one are not made.
+    DamagedTables::set(path, DatabaseFile::damagedTables(path));
     tell(parent, QMessageBox::Information,
          QStringLiteral("Kopię uszkodzonej bazy danych zapisano w pliku „%1”.").arg(shownPath(copy)));
     return true;

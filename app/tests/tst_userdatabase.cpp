@@ -5,6 +5,7 @@
 #include "compatibility/Compatibility.h"
 
 #include "BackupCopy.h"
+#include "DamagedTables.h"
 #include "DatabaseHold.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
@@ -277,6 +278,8 @@ private slots:
                          .arg(QDir::toNativeSeparators(QFileInfo(copy).absoluteFilePath())));
         QCOMPARE(TestFiles::contents(copy), before);
         QCOMPARE(BackupCopy::owner(copy).key, QStringLiteral("user_1"));
+        // The documents that read the table on the damaged page are not made.
+        QCOMPARE(DamagedTables::of(DatabaseFile), QStringList{QStringLiteral("waste_prices")});
         // The work goes on on the file itself.
         if (opened)
             QVERIFY(QSqlQuery().exec(QStringLiteral("INSERT INTO owners(name) VALUES ('Nowy')")));

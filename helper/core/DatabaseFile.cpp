@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <atomic>
 
 namespace {
@@ -177,4 +179,35 @@ QString DatabaseFile::problems(const QString &path)
             problems = QuickCheck::problems(database);
     });
     return problems;
+}
+
+QStringList DatabaseFile::damagedTables(const QString &path)
+{
+    QStringList damaged;
+    if (!QFileInfo(path).isFile())
+        return damaged;
+    withConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY"), [&damaged](QSqlDatabase &database) {
+        if (!database.open())
+            return;
+        QSqlQuery tables(database);
+        if (!failure(tables, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
+                                            "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")).isEmpty())
+            return;
+        QStringList names;
+        while (tables.next())
+            names.append(tables.value(0).toString());
+        // The backup program shares this file and has no Sql: a read that
+        // stopped is told here.
+        if (tables.lastError().isValid())
+            qCDebug(lcHelper).noquote() << "tables not listed" << tables.lastError().text();
+        // A table another program holds from the check is no damaged one:
+        // its readers meet the lock themselves.
+        for (const QString &name : std::as_const(names)) {
+            int code = 0;
+            if (!QuickCheck::problems(database, &code, name).isEmpty() && code != SQLITE_BUSY
+                && code != SQLITE_LOCKED)
+                damaged.append(name);
+        }
+    });
+    return damaged;
 }

@@ -57,4 +57,8 @@ public:
     // finds; an empty text for a sound database. An empty file is SQLite's
     // empty database. Only reads; runs in the calling thread.
     static QString problems(const QString &path);
+    // The tables the quick check finds damaged, each checked with its
+    // indexes, in name order: those whose reads may end early or give
+    // other bytes without an error. Only reads; runs in the calling thread.
+    static QStringList damagedTables(const QString &path);
 };

@@ -8,19 +8,22 @@
 #include <QStringList>
 #include <QVariant>
 
-QString QuickCheck::problems(const QSqlDatabase &database, int *failure)
+QString QuickCheck::problems(const QSqlDatabase &database, int *failure, const QString &table)
 {
     if (failure)
         *failure = 0;
     QSqlQuery query(database);
-    const auto failed = [&query, failure] {
+    QString statement = QStringLiteral("PRAGMA quick_check");
+    if (!table.isEmpty())
+        statement += QStringLiteral("(\"%1\")").arg(QString(table).replace(QLatin1Char('"'), QLatin1String("\"\"")));
+    const auto failed = [&query, &statement, failure] {
         qCDebug(lcHelper).noquote() << QLatin1Char('"') + query.lastError().text() + QLatin1Char('"')
-                                    << QStringLiteral("\"PRAGMA quick_check\"");
+                                    << QLatin1Char('"') + statement + QLatin1Char('"');
         if (failure)
             *failure = query.lastError().nativeErrorCode().toInt() & 0xff;
         return query.lastError().text();
     };
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+    if (!query.exec(statement))
         return failed();
     QStringList problems;
     while (query.next()) {

@@ -18,6 +18,8 @@ public:
     // way, with SQLite's primary result code in `failure` (when given; 0
     // when the check ran through): SQLITE_BUSY where another program holds
     // the database, which says nothing of damage. An empty text when the
-    // database is sound.
-    static QString problems(const QSqlDatabase &database, int *failure = nullptr);
+    // database is sound. Given a table, the check reads that table and its
+    // indexes only.
+    static QString problems(const QSqlDatabase &database, int *failure = nullptr,
+                            const QString &table = QString());
 };

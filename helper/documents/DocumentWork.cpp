@@ -2,6 +2,7 @@
 
 #include "BusyWait.h"
 #include "Clock.h"
+#include "DamagedTables.h"
 #include "DatabaseErrors.h"
 #include "Message.h"
 #include "UserSettings.h"
@@ -422,6 +423,8 @@ void DocumentWork::work(Job &job)
     if (job.handle)
         sqlite3_progress_handler(job.handle, StepsBetweenChecks, &stopWhenCancelled, &job.tally.cancelled);
     auto busy = std::make_unique<BusyWait>(job.handle, &job.tally.cancelled);
+    // A table on damaged pages may read short without an error: reading it fails the document.
+    auto damaged = std::make_unique<DamagedTables::Reads>(job.handle);
     WorkProgress::setThreadTally(&job.tally);
     UserSettings::setThreadValues(&job.settings);
     Clock::setThreadToday(job.today);
@@ -450,6 +453,7 @@ void DocumentWork::work(Job &job)
     Clock::setThreadToday(QDate());
     Message::setThreadResponder(Message::Responder());
     busy.reset();
+    damaged.reset();
     if (job.handle)
         sqlite3_progress_handler(job.handle, 0, nullptr, nullptr);
     result.failed = failures.failed();
