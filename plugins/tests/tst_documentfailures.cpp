@@ -1,5 +1,7 @@
 #include "AllDocuments.h"
+#include "DamagedTables.h"
 #include "DatabaseErrors.h"
+#include "DatabaseFile.h"
 #include "DocumentList.h"
 #include "FixtureDocuments.h"
 #include "FullFixture.h"
@@ -8,12 +10,14 @@
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "Sql.h"
 #include "SqliteHandle.h"
 
 #include "TestMain.h"
 
 #include <QApplication>
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -21,9 +25,12 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -118,15 +125,191 @@ private:
     bool m_held = false;
 };
 
-enum class Failure { Locked, Denied };
+// The rows each statement stepped on the work's thread (not the window's)
+// while it lives, the most of any one run of a statement: a statement read
+// through Sql::next stops at the row made to fail.
+class SteppedRows
+{
+public:
+    SteppedRows() : m_handle(defaultHandle())
+    {
+        if (m_handle)
+            sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE,
+                            &SteppedRows::traced, this);
+    }
+    ~SteppedRows()
+    {
+        if (m_handle)
+            sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
+    }
+    Q_DISABLE_COPY(SteppedRows)
+
+    bool isWatching() const { return m_handle != nullptr; }
+    // The statements that stepped more rows than the given number, each
+    // with the most it stepped; not the work's own reading of the
+    // connection's settings (PRAGMA).
+    QStringList over(int rows) const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        QStringList statements;
+        for (const auto &[statement, most] : m_most) {
+            if (most > rows && statement.rfind("PRAGMA ", 0) != 0)
+                statements.append(QStringLiteral("%1 rows of %2").arg(most).arg(
+                        QString::fromStdString(statement).simplified().left(StatementShown)));
+        }
+        return statements;
+    }
+
+private:
+    // Enough of a statement's text to find it in the code.
+    static constexpr int StatementShown = 160;
+
+    static int traced(unsigned type, void *context, void *statement, void *)
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            return 0;
+        auto *stepped = static_cast<SteppedRows *>(context);
+        auto *stmt = static_cast<sqlite3_stmt *>(statement);
+        const std::lock_guard<std::mutex> lock(stepped->m_mutex);
+        // A run begins (not told again where SQLite prepares the statement
+        // anew after a change of the schema), steps its rows and ends.
+        if (type == SQLITE_TRACE_STMT) {
+            stepped->m_running[stmt] = 0;
+        } else if (type == SQLITE_TRACE_PROFILE) {
+            stepped->m_running.erase(stmt);
+        } else {
+            // SQLite's own reading of its schema after a change has no text.
+            const char *sql = sqlite3_sql(stmt);
+            if (!sql)
+                return 0;
+            int &most = stepped->m_most[sql];
+            most = std::max(most, ++stepped->m_running[stmt]);
+        }
+        return 0;
+    }
+
+    sqlite3 *m_handle;
+    mutable std::mutex m_mutex;
+    std::map<sqlite3_stmt *, int> m_running;
+    std::map<std::string, int> m_most;
+};
+
+// Every read through Sql::next made to fail at a row while it lives.
+class FailingRow
+{
+public:
+    explicit FailingRow(int row) { Sql::setFailingRow(row); }
+    ~FailingRow() { Sql::setFailingRow(-1); }
+    Q_DISABLE_COPY(FailingRow)
+};
+
+// A leaf page of a table damaged in the file under the open connection as a
+// failing disk or a cut write leaves it, while it lives: its count of cells
+// cut to half, which SQLite reads without an error as the end of the page's
+// rows (a page of one row or none overwritten whole). The connection's
+// cache is told of the change by the file's change counter; the page's own
+// bytes are put back afterwards.
+class DamagedPage
+{
+public:
+    explicit DamagedPage(const QString &table) : m_file(QSqlDatabase::database().databaseName())
+    {
+        QSqlQuery query;
+        if (!query.exec(QStringLiteral("PRAGMA page_size")) || !query.next())
+            return;
+        m_pageSize = query.value(0).toInt();
+        query.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type='table' AND name=?"));
+        query.addBindValue(table);
+        if (!query.exec() || !query.next() || m_pageSize < 512 || !m_file.open(QIODevice::ReadWrite))
+            return;
+        // Down the leftmost children to a leaf: an interior page's first
+        // cell begins with its child's number, the last child is in the header.
+        qint64 page = query.value(0).toLongLong();
+        // No read of the connection stays open over the change.
+        query.finish();
+        QByteArray bytes = read(page);
+        for (int depth = 0; depth < 8 && bytes.size() == m_pageSize && uchar(bytes.at(0)) == 0x05; ++depth) {
+            const bool cells = qFromBigEndian<quint16>(bytes.constData() + 3) > 0;
+            const int at = cells ? qFromBigEndian<quint16>(bytes.constData() + 12) : 8;
+            if (at + 4 > m_pageSize)
+                return;
+            page = qFromBigEndian<quint32>(bytes.constData() + at);
+            bytes = read(page);
+        }
+        if (bytes.size() != m_pageSize || uchar(bytes.at(0)) != 0x0d)
+            return;
+        m_page = page;
+        m_original = bytes;
+        const quint16 cells = qFromBigEndian<quint16>(bytes.constData() + 3);
+        if (cells >= 2)
+            qToBigEndian<quint16>(quint16(cells / 2), bytes.data() + 3);
+        else
+            bytes.fill('\x5a');
+        m_damaged = write(bytes);
+    }
+    ~DamagedPage()
+    {
+        if (m_damaged)
+            write(m_original);
+    }
+    Q_DISABLE_COPY(DamagedPage)
+
+    bool isDamaged() const { return m_damaged; }
+
+private:
+    QByteArray read(qint64 page)
+    {
+        return m_file.seek((page - 1) * m_pageSize) ? m_file.read(m_pageSize) : QByteArray();
+    }
+    bool write(const QByteArray &bytes)
+    {
+        QByteArray header(4, '\0');
+        if (!m_file.seek(24) || m_file.read(header.data(), 4) != 4)
+            return false;
+        qToBigEndian<quint32>(qFromBigEndian<quint32>(header.constData()) + 1, header.data());
+        return m_file.seek(24) && m_file.write(header) == 4 && m_file.seek((m_page - 1) * m_pageSize)
+                && m_file.write(bytes) == m_pageSize && m_file.flush();
+    }
+
+    QFile m_file;
+    int m_pageSize = 0;
+    qint64 m_page = 0;
+    QByteArray m_original;
+    bool m_damaged = false;
+};
+
+// The tables found damaged in the user's database while it lives, as the
+// user's answer to go on with a damaged database keeps them.
+class FoundDamage
+{
+public:
+    FoundDamage() : m_path(QSqlDatabase::database().databaseName())
+    {
+        DamagedTables::set(m_path, DatabaseFile::damagedTables(m_path));
+    }
+    ~FoundDamage() { DamagedTables::set(m_path, QStringList()); }
+    Q_DISABLE_COPY(FoundDamage)
+
+    QStringList tables() const { return DamagedTables::of(m_path); }
+
+private:
+    const QString m_path;
+};
+
+enum class Failure { Locked, Denied, Damaged, FirstRowRead, SecondRowRead };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
 
 // Every document of every module made through its page while a statement
-// it runs fails: the user's database held by another program, or one table
-// the document reads refused (SQLite's authorizer). The page tells that the
+// it runs fails: the user's database held by another program, one table the
+// document reads refused (SQLite's authorizer), one table on a page damaged
+// as SQLite reads without an error once the user chose to work on the
+// damaged database, or every read of rows through Sql::next made to fail at
+// its first or second row, as a read that stops on a damaged page (no
+// statement may step past that row: read around Sql::next, its rows would
+// have ended short with no word of why). The page tells that the
 // document was not made and why, lists no page and exports nothing, and
 // never says that nothing matched; a document whose pages are made as they
 // are shown may list its pages first, and then refuses the page that lost
@@ -152,14 +335,20 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<Failure>("failure");
         const QList<AllDocuments::Entry> entries = m_fixture.documents().entries();
+        const QList<QPair<const char *, Failure>> failures{
+            {"locked", Failure::Locked},
+            {"table refused", Failure::Denied},
+            {"table on a damaged page", Failure::Damaged},
+            {"read failing at its first row", Failure::FirstRowRead},
+            {"read failing after its first row", Failure::SecondRowRead},
+        };
         for (int i = 0; i < entries.size(); ++i) {
             const AllDocuments::Entry &entry = entries.at(i);
-            QTest::addRow("%s: %s / %s, locked", qPrintable(entry.module), qPrintable(entry.group),
-                          qPrintable(entry.title))
-                    << i << Failure::Locked;
-            QTest::addRow("%s: %s / %s, table refused", qPrintable(entry.module), qPrintable(entry.group),
-                          qPrintable(entry.title))
-                    << i << Failure::Denied;
+            for (const auto &[name, failure] : failures) {
+                QTest::addRow("%s: %s / %s, %s", qPrintable(entry.module), qPrintable(entry.group),
+                              qPrintable(entry.title), name)
+                        << i << failure;
+            }
         }
     }
 
@@ -197,27 +386,57 @@ private slots:
         EditorActions::settle();
         answers.clear();
 
-        // The table refused goes round the tables the documents read.
+        // The table refused or damaged goes round the tables the documents read.
         const QString denied = tables.at(index % tables.size());
         std::unique_ptr<OtherProgramsLock> lock;
         std::unique_ptr<TableAccess> refused;
-        if (failure == Failure::Locked) {
+        std::unique_ptr<DamagedPage> damaged;
+        std::unique_ptr<FoundDamage> found;
+        std::unique_ptr<FailingRow> failing;
+        std::unique_ptr<SteppedRows> stepped;
+        switch (failure) {
+        case Failure::Locked:
             // The page's own lists hold no statement open between their
             // batches, and so no lock the other program would wait for.
             lock = std::make_unique<OtherProgramsLock>();
             QVERIFY(lock->isHeld());
-        } else {
+            break;
+        case Failure::Denied:
             refused = std::make_unique<TableAccess>(denied.toStdString());
+            break;
+        case Failure::Damaged:
+            // The user goes on with the database after its check found the damage.
+            damaged = std::make_unique<DamagedPage>(denied);
+            QVERIFY(damaged->isDamaged());
+            found = std::make_unique<FoundDamage>();
+            QVERIFY2(found->tables().contains(denied), qPrintable(found->tables().join(QLatin1Char(' '))));
+            break;
+        case Failure::FirstRowRead:
+        case Failure::SecondRowRead:
+            stepped = std::make_unique<SteppedRows>();
+            QVERIFY(stepped->isWatching());
+            failing = std::make_unique<FailingRow>(failure == Failure::FirstRowRead ? 0 : 1);
+            break;
         }
+        const int injected = Sql::injectedFailures();
         if (entry.forRecord)
             page->showDocument(entry.document, values);
         else
             page->findChild<QPushButton *>(QStringLiteral("next"))->click();
         EditorActions::settle();
 
-        const QString reason = failure == Failure::Locked
-                ? QStringLiteral("Baza danych jest zajęta przez inny program")
-                : QStringLiteral("Odmówiono dostępu do danych w bazie danych.");
+        QString reason;
+        switch (failure) {
+        case Failure::Locked:
+            reason = QStringLiteral("Baza danych jest zajęta przez inny program");
+            break;
+        case Failure::Denied:
+            reason = QStringLiteral("Odmówiono dostępu do danych w bazie danych.");
+            break;
+        default:
+            reason = DatabaseErrors::sentence(SQLITE_CORRUPT, QString());
+            break;
+        }
         const auto toldWith = [&](const QString &start) {
             for (const QString &text : answers.texts()) {
                 if (text.startsWith(start) && text.contains(reason))
@@ -226,6 +445,27 @@ private slots:
             return false;
         };
         const ListedPages listed(page);
+        // Every read of rows stops at the row made to fail: a statement
+        // stepped past it was read around Sql::next, and would have ended
+        // short on a failed read as if its rows were done.
+        const auto readPast = [&](int rows) {
+            return stepped->over(rows).join(QStringLiteral("; "));
+        };
+        if (stepped && Sql::injectedFailures() == injected) {
+            // Pages made as they are shown read when shown.
+            for (int row = 0; row < listed.count() && Sql::injectedFailures() == injected; ++row) {
+                listed.setCurrentRow(row);
+                EditorActions::settle();
+            }
+            if (Sql::injectedFailures() == injected) {
+                // Nothing read through Sql::next came to the row made to
+                // fail; at the first row, nothing read any row at all.
+                const QString past = readPast(failure == Failure::FirstRowRead ? 0 : 1);
+                QVERIFY2(past.isEmpty(), qPrintable(QStringLiteral("„%1” read rows past a failed read: %2")
+                                                            .arg(entry.document->name(), past)));
+                QSKIP("No statement of the document reads as many rows.");
+            }
+        }
         if (!listed.isVisible() || listed.count() == 0) {
             // Nothing listed, nothing to print or export, and why.
             QVERIFY2(toldWith(QStringLiteral("Nie udało się przygotować dokumentu „%1”").arg(entry.document->name())),
@@ -257,6 +497,11 @@ private slots:
         }
         QVERIFY2(!answers.texts().contains(QStringLiteral("Brak dokumentów spełniających kryteria filtrowania.")),
                  qPrintable(answers.texts().join(QLatin1Char('|'))));
+        if (stepped) {
+            const QString past = readPast(1);
+            QVERIFY2(past.isEmpty(), qPrintable(QStringLiteral("„%1” read rows past a failed read: %2")
+                                                        .arg(entry.document->name(), past)));
+        }
     }
 
 private:
