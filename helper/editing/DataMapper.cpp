@@ -5,6 +5,7 @@
 #include "DateEdit.h"
 #include "Logging.h"
 #include "NumberEdit.h"
+#include "SideRow.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "Sql.h"
@@ -135,27 +136,47 @@ void DataMapper::fillComboBox(QComboBox *box, const QString &column)
 
 void DataMapper::connectChangeSignal(QWidget *widget)
 {
-    const auto changed = [this, widget] { widgetChanged(widget); };
+    watch(this, widget, [this, widget] { widgetChanged(widget); });
+}
+
+void DataMapper::watch(QObject *receiver, QWidget *widget, const std::function<void()> &changed)
+{
     if (auto *box = qobject_cast<QComboBox *>(widget))
-        connect(box, &QComboBox::currentIndexChanged, this, changed);
+        connect(box, &QComboBox::currentIndexChanged, receiver, changed);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        connect(edit, &QLineEdit::textChanged, this, changed);
+        connect(edit, &QLineEdit::textChanged, receiver, changed);
     if (auto *check = qobject_cast<QCheckBox *>(widget))
-        connect(check, &QCheckBox::toggled, this, changed);
+        connect(check, &QCheckBox::toggled, receiver, changed);
     if (auto *dateEdit = qobject_cast<QDateEdit *>(widget))
-        connect(dateEdit, &QDateEdit::dateChanged, this, changed);
+        connect(dateEdit, &QDateEdit::dateChanged, receiver, changed);
     if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
-        connect(text, &QPlainTextEdit::textChanged, this, changed);
+        connect(text, &QPlainTextEdit::textChanged, receiver, changed);
     if (auto *spin = qobject_cast<QSpinBox *>(widget))
-        connect(spin, &QSpinBox::valueChanged, this, changed);
+        connect(spin, &QSpinBox::valueChanged, receiver, changed);
     if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget))
-        connect(spin, &QDoubleSpinBox::valueChanged, this, changed);
+        connect(spin, &QDoubleSpinBox::valueChanged, receiver, changed);
     if (auto *date = qobject_cast<DateEdit *>(widget))
-        connect(date, qOverload<>(&DateEdit::dateChanged), this, changed);
+        connect(date, qOverload<>(&DateEdit::dateChanged), receiver, changed);
     if (auto *group = qobject_cast<ButtonGroup *>(widget))
-        connect(group, &ButtonGroup::valueChanged, this, changed);
+        connect(group, &ButtonGroup::valueChanged, receiver, changed);
     if (auto *box = qobject_cast<QGroupBox *>(widget))
-        connect(box, &QGroupBox::toggled, this, changed);
+        connect(box, &QGroupBox::toggled, receiver, changed);
+}
+
+void DataMapper::addSideRow(SideRow *side)
+{
+    if (side && !m_sideRows.contains(side))
+        m_sideRows.append(side);
+}
+
+QList<SideRow *> DataMapper::sideRows() const
+{
+    QList<SideRow *> sides;
+    for (const QPointer<SideRow> &side : m_sideRows) {
+        if (side)
+            sides.append(side);
+    }
+    return sides;
 }
 
 bool DataMapper::holdsShownValue(QWidget *widget) const
@@ -191,6 +212,8 @@ void DataMapper::noteShownValues()
         if (it.value())
             m_shownValues.insert(it.value(), value(it.value()));
     }
+    for (SideRow *side : sideRows())
+        side->noteShown();
 }
 
 void DataMapper::beginLoad()
@@ -209,7 +232,7 @@ QList<QWidget *> DataMapper::widgets() const
     return m_mapping.values();
 }
 
-QVariant DataMapper::value(QWidget *widget) const
+QVariant DataMapper::value(QWidget *widget)
 {
     // A picker holding no record holds nothing: no row has the id 0.
     if (qobject_cast<SpecialField *>(widget)) {
@@ -336,6 +359,8 @@ void DataMapper::clearForm()
 {
     m_record = QSqlRecord();
     widgetsDisabled();
+    for (SideRow *side : sideRows())
+        side->clear();
 }
 
 void DataMapper::setCurrentId(const int &id)
@@ -363,6 +388,10 @@ void DataMapper::setCurrentId(const int &id)
         const QSignalBlocker widgetBlocker(widget);
         setValue(widget, m_record.value(i));
     }
+    // A side row that cannot be read shows none: a save then writes none
+    // of it (SideRow::write).
+    for (SideRow *side : sideRows())
+        side->show(id);
 }
 
 void DataMapper::widgetsEnabled()
@@ -447,14 +476,28 @@ bool DataMapper::save(Scope scope)
     const QStringList edited = scope == WholeForm ? columns() : editedColumns();
     const QString table = tableName();
     if (edited.isEmpty())
-        return rowExists(table, id);
+        return rowExists(table, id) && writeSideRows(id);
     QStringList assignments;
     for (const QString &column : edited)
         assignments.append(QStringLiteral("`%1`=?").arg(column));
     return execWrite(QStringLiteral("UPDATE `%1` SET %2 WHERE `id`=%3")
                              .arg(table, assignments.join(QStringLiteral(", ")))
                              .arg(id),
-                     table, edited);
+                     table, edited)
+            && writeSideRows(id);
+}
+
+bool DataMapper::writeSideRows(int id)
+{
+    for (SideRow *side : sideRows()) {
+        if (!side->write(id)) {
+            m_lastError = Sql::lastError();
+            if (m_lastError.isEmpty())
+                m_lastError = tr("Nie udało się odczytać danych zapisywanego rekordu.");
+            return false;
+        }
+    }
+    return true;
 }
 
 bool DataMapper::rowExists(const QString &table, int id)
@@ -474,6 +517,8 @@ bool DataMapper::rowExists(const QString &table, int id)
 
 void DataMapper::submit()
 {
+    for (SideRow *side : sideRows())
+        side->takeWritten();
     m_unsaved = false;
     if (m_loads == 0)
         noteShownValues();

@@ -8,15 +8,19 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 class QAbstractItemDelegate;
 class QAbstractItemModel;
 class QComboBox;
 class QModelIndex;
 class QWidget;
+class SideRow;
 class TableEditor;
 
 // Binds the input widgets of a record form to the columns of one table row by
@@ -27,7 +31,8 @@ class TableEditor;
 // are blocked; while a row loads (beginLoad() to endLoad()), what the form
 // does to its widgets as a result counts as no edit; and a widget that
 // reports a change but holds the value it held once the row was shown (or
-// saved) has not been edited.
+// saved) has not been edited. The side rows of the row (SideRow) follow it:
+// shown with it, noted with it and written by its save.
 class HELPER_EXPORT DataMapper : public QObject
 {
     Q_OBJECT
@@ -48,9 +53,18 @@ public:
     QStringList relationships() const { return m_relationships; }
 
     // The value a widget holds; an invalid value for an empty one (NULL).
-    QVariant value(QWidget *widget) const;
+    static QVariant value(QWidget *widget);
     // Puts a value into a widget; a null value gives the widget's empty state.
-    void setValue(QWidget *widget, QVariant value);
+    static void setValue(QWidget *widget, QVariant value);
+    // Calls changed whenever the widget reports a change of what it holds,
+    // for as long as the receiver lives.
+    static void watch(QObject *receiver, QWidget *widget, const std::function<void()> &changed);
+
+    // Makes the side row follow the row the form shows (the side row's
+    // constructor does it); the mapper does not own it.
+    void addSideRow(SideRow *side);
+    // The side rows of the row, in the order they were added.
+    QList<SideRow *> sideRows() const;
 
     // Sets the model whose rows are mapped (not owned).
     void setModel(QAbstractItemModel *model) { m_model = model; }
@@ -93,13 +107,15 @@ public:
     enum Scope { Edited, WholeForm };
     // Updates the current row with what the user edited since it was shown
     // (editedColumns()), every other column staying as stored; or, for a
-    // record's first save, with the whole form. False (with lastError())
-    // when it failed or the row is gone.
+    // record's first save, with the whole form; then writes its side rows
+    // (SideRow::write). Runs in the save's transaction. False (with
+    // lastError()) when a statement failed or the row is gone.
     bool save(Scope scope = Edited);
     // The columns whose widgets hold other than they held when the row was
     // shown (or last saved).
     QStringList editedColumns() const;
-    // Copies the widget values into the model's current row and clears the unsaved state.
+    // Copies the widget values into the model's current row and clears the
+    // unsaved state; the side rows take what the save wrote as stored.
     void submit();
     // Why the last insert() or save() failed.
     QString lastError() const { return m_lastError; }
@@ -135,6 +151,8 @@ private:
     // True when the widget holds what it held when the row was shown.
     bool holdsShownValue(QWidget *widget) const;
     bool rowExists(const QString &table, int id);
+    // Writes the side rows of the row with the id; false at the first that failed.
+    bool writeSideRows(int id);
     // Runs the statement with the values of the columns' widgets bound in order.
     bool execWrite(const QString &statement, const QString &table, const QStringList &columns);
 
@@ -149,4 +167,5 @@ private:
     QString m_lastError;
     int m_loads = 0;
     QHash<QWidget *, QVariant> m_shownValues;
+    QList<QPointer<SideRow>> m_sideRows;
 };

@@ -1,3 +1,0 @@
-#include "InvoiceLogging.h"
-
-Q_LOGGING_CATEGORY(lcInvoice, "vestrano.invoice")
