@@ -62,7 +62,11 @@ void NeutralizationInstallations::setupUi()
 
 bool NeutralizationInstallations::save()
 {
-    if (!m_ui->monitoringDescription->toPlainText().isEmpty())
+    // An empty description is stored as none where the user emptied it or
+    // none was stored; one nobody touched stays as stored.
+    const QString column = QStringLiteral("monitoringDescription");
+    if (!m_ui->monitoringDescription->toPlainText().isEmpty()
+        || (!dataMapper()->editedColumns().contains(column) && !dataMapper()->record().value(column).isNull()))
         return true;
     QSqlQuery query;
     return Sql::exec(query, QStringLiteral("UPDATE neutralization_installations "

@@ -12,6 +12,7 @@
 #include "FormCheck.h"
 #include "FormRows.h"
 #include "Session.h"
+#include "SideRow.h"
 #include "Sql.h"
 
 #include <QSqlDatabase>
@@ -44,16 +45,6 @@ void showContents(QGroupBox *group)
     const QList<QWidget *> children = group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *child : children)
         child->setVisible(shown);
-}
-
-// Reads the first side row of the management from the table; false when it
-// has none (or the query failed).
-bool firstSideRow(QSqlQuery &query, const char *table, int id)
-{
-    return Sql::exec(query, QStringLiteral("SELECT * FROM %1 WHERE industrialWasteManagement_id=%2")
-                                    .arg(QLatin1String(table))
-                                    .arg(id))
-            && query.next();
 }
 
 } // namespace
@@ -115,8 +106,10 @@ void IndustrialWasteManagements::construct()
 
     managementTypeChanged();
     FormCheck::notAbove({ ui.dryWeight }, ui.weight);
-    // Without its date a management drops out of every document of a period.
+    // Without its date a management drops out of every document of a period,
+    // and without its kind no document knows what became of the waste.
     FormCheck::setRequired(ui.date);
+    FormCheck::setRequired(ui.industrialWasteManagementType_id);
 
     ui.scrollArea->setBackgroundRole(QPalette::Base);
     ui.tab->layout()->setContentsMargins(0, 0, 0, 0);
@@ -137,6 +130,22 @@ void IndustrialWasteManagements::construct()
     for (QLineEdit *time : { ui.time, ui.timeT, ui.timeTP })
         FieldRule::attach(time, FieldRule::timeOfDay);
 
+    // The packaging-recovery and transfer rows, shown with the management
+    // and written by its save where the user changed them.
+    const QString key = QStringLiteral("industrialWasteManagement_id");
+    auto *thermal = new SideRow(dataMapper(), QStringLiteral("industrial_waste_management_thermals"), key);
+    thermal->setPresence(ui.thermals);
+    for (NumberEdit *mass : { ui.weightA, ui.weightB, ui.weightC, ui.weightD, ui.weightE })
+        thermal->addField(mass);
+    auto *transfer = new SideRow(dataMapper(), QStringLiteral("industrial_waste_management_transfers"), key);
+    transfer->setPresence(ui.transfers);
+    transfer->addField(ui.transferCode, QStringLiteral("code"));
+    transfer->addField(ui.transferDescription, QStringLiteral("description"));
+    transfer->addField(ui.transferOwner_id, QStringLiteral("owner"));
+    transfer->addField(ui.transferNeutralization, QStringLiteral("neutralization"));
+    transfer->addChoice(QStringLiteral("fieldA"), { ui.transferA1, ui.transferA2, ui.transferA3 });
+    transfer->addChoice(QStringLiteral("fieldB"), { ui.transferB1, ui.transferB2 });
+    transfer->addChoice(QStringLiteral("fieldC"), { ui.transferC1, ui.transferC2 });
 }
 
 void IndustrialWasteManagements::prepareTables()
@@ -250,13 +259,9 @@ void IndustrialWasteManagements::setWaste(const int &wasteId)
 
 void IndustrialWasteManagements::rowElements()
 {
-    // Nothing done here is an edit of the management.
+    // Nothing done here is an edit of the management; its side rows are
+    // shown by now (SideRow).
     const bool blocked = dataMapper()->blockSignals(true);
-    const int id = currentId();
-    if (id != 0) {
-        loadThermal(id);
-        loadTransfer(id);
-    }
     managementTypeChanged();
     neutralizationMethodChanged();
     thermalChanged();
@@ -265,103 +270,11 @@ void IndustrialWasteManagements::rowElements()
     showLastNumber();
 }
 
-// ---------------------------------------------------------------------------
-// Packaging-recovery and transfer rows
-
-void IndustrialWasteManagements::loadThermal(int id)
-{
-    Ui::IndustrialWasteManagements &ui = *m_ui;
-    const QList<NumberEdit *> masses = { ui.weightA, ui.weightB, ui.weightC, ui.weightD, ui.weightE };
-    QSqlQuery query;
-    const bool found = firstSideRow(query, "industrial_waste_management_thermals", id);
-    ui.thermals->setChecked(found);
-    for (NumberEdit *mass : masses) {
-        mass->setEmpty(!found);
-        mass->setValue(found ? query.value(mass->objectName()).toDouble() : 0);
-    }
-}
-
-void IndustrialWasteManagements::loadTransfer(int id)
-{
-    Ui::IndustrialWasteManagements &ui = *m_ui;
-    QSqlQuery query;
-    const bool found = firstSideRow(query, "industrial_waste_management_transfers", id);
-    ui.transfers->setChecked(found);
-    if (!found) {
-        ui.transferCode->clear();
-        ui.transferDescription->clear();
-        ui.transferOwner_id->setValue(0);
-        ui.transferNeutralization->setValue(0);
-        return;
-    }
-    ui.transferCode->setText(query.value(QStringLiteral("code")).toString());
-    ui.transferDescription->setPlainText(query.value(QStringLiteral("description")).toString());
-    ui.transferNeutralization->setValue(query.value(QStringLiteral("neutralization")).toInt());
-    ui.transferOwner_id->setValue(query.value(QStringLiteral("owner")).toInt());
-    // A code outside its row's buttons leaves the row as it was.
-    const QList<QList<QRadioButton *>> choices = {
-        { ui.transferA1, ui.transferA2, ui.transferA3 },
-        { ui.transferB1, ui.transferB2 },
-        { ui.transferC1, ui.transferC2 },
-    };
-    const QStringList columns = { QStringLiteral("fieldA"), QStringLiteral("fieldB"), QStringLiteral("fieldC") };
-    for (int i = 0; i < columns.size(); ++i) {
-        const QVariant value = query.value(columns.at(i));
-        bool number = false;
-        const int code = value.toInt(&number);
-        if (number && code >= 0 && code < choices.at(i).size())
-            choices.at(i).at(code)->setChecked(true);
-    }
-}
-
-bool IndustrialWasteManagements::save()
-{
-    return writeSideRows(currentId());
-}
-
 void IndustrialWasteManagements::saved()
 {
     if (Session::instance().notifications())
         Limit().check(true);
     showLastNumber();
-}
-
-bool IndustrialWasteManagements::writeSideRows(int id)
-{
-    Ui::IndustrialWasteManagements &ui = *m_ui;
-    // In the save's transaction: a failing insert undoes the deletes before it.
-    QSqlQuery query;
-    bool written = Sql::exec(query, QStringLiteral("DELETE FROM industrial_waste_management_thermals "
-                                                   "WHERE industrialWasteManagement_id=%1")
-                                            .arg(id))
-            && Sql::exec(query, QStringLiteral("DELETE FROM industrial_waste_management_transfers "
-                                               "WHERE industrialWasteManagement_id=%1")
-                                        .arg(id));
-    if (written && ui.thermals->isChecked()) {
-        QSqlQuery insert;
-        insert.prepare(QStringLiteral("INSERT INTO industrial_waste_management_thermals(industrialWasteManagement_id, "
-                                      "weightA, weightB, weightC, weightD, weightE) VALUES(?,?,?,?,?,?)"));
-        insert.addBindValue(id);
-        for (NumberEdit *mass : { ui.weightA, ui.weightB, ui.weightC, ui.weightD, ui.weightE })
-            insert.addBindValue(mass->value());
-        written = Sql::exec(insert);
-    }
-    if (written && ui.transfers->isChecked()) {
-        QSqlQuery insert;
-        insert.prepare(QStringLiteral("INSERT INTO industrial_waste_management_transfers(industrialWasteManagement_id,"
-                                      "code,description,owner,neutralization,fieldA,fieldB,fieldC) "
-                                      "VALUES(?,?,?,?,?,?,?,?)"));
-        insert.addBindValue(id);
-        insert.addBindValue(ui.transferCode->text());
-        insert.addBindValue(ui.transferDescription->toPlainText());
-        insert.addBindValue(ui.transferOwner_id->value());
-        insert.addBindValue(ui.transferNeutralization->value());
-        insert.addBindValue(ui.transferA3->isChecked() ? 2 : ui.transferA2->isChecked() ? 1 : 0);
-        insert.addBindValue(ui.transferB2->isChecked() ? 1 : 0);
-        insert.addBindValue(ui.transferC2->isChecked() ? 1 : 0);
-        written = Sql::exec(insert);
-    }
-    return written;
 }
 
 // ---------------------------------------------------------------------------

@@ -12,8 +12,8 @@ class IndustrialWasteManagements;
 // equipment: transfers, disposals, recoveries, storages and own processing.
 // A detail editor whose form shows only the parts that suit the chosen
 // management type and method. Besides its own row a management may have one
-// packaging-recovery (thermal) row and one transfer row, which the editor
-// reads whenever a management becomes current and rewrites when it is saved.
+// packaging-recovery (thermal) row and one transfer row (SideRow): shown with
+// the management, and written by its save where the user changed them.
 // The page also proposes transfer-card numbers, counted over every management.
 class IndustrialWasteManagements : public TableEditor
 {
@@ -37,9 +37,6 @@ public:
 protected:
     // Lists the wastes the current management produced in their group.
     void prepareTables() override;
-    // Rewrites the packaging-recovery and transfer rows of the saved
-    // management, in the save's transaction.
-    bool save() override;
     // Checks the waste limits and shows the series' last card number.
     void saved() override;
     // Builds the form into the central widget.
@@ -48,7 +45,7 @@ protected:
 protected slots:
     // Proposes the next transfer-card number of the last series.
     void generateNumber();
-    // Fits the form to the management that became current and loads its side rows.
+    // Fits the form to the management that became current and its side rows.
     void rowElements();
     // Shows the parts of the form the chosen type needs and refills the methods.
     void managementTypeChanged();
@@ -61,9 +58,6 @@ protected slots:
 
 private:
     void construct();
-    void loadThermal(int id);
-    void loadTransfer(int id);
-    bool writeSideRows(int id);
     void showLastNumber();
 
     Ui::IndustrialWasteManagements *m_ui = nullptr;

@@ -4,15 +4,9 @@
 #include "DataMapper.h"
 #include "FormCheck.h"
 #include "NumberEdit.h"
-#include "Sql.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include "SideRow.h"
 
 namespace {
-
-const QString Incomes = QStringLiteral("packaging_waste_incomes");
-const QString Recaptures = QStringLiteral("packaging_waste_recaptures");
 
 // Shows the direct children of a checkable group box exactly while it is ticked.
 void showWhileChecked(QGroupBox *group)
@@ -55,8 +49,11 @@ void PackagingWastes::setupUi()
 {
     m_ui = new Ui::PackagingWastes;
     m_ui->setupUi(centralWidget());
-    // Without it the record counts in no report.
-    FormCheck::setRequired(m_ui->date);
+    // Without them the record counts in no report.
+    for (QWidget *field : { static_cast<QWidget *>(m_ui->packagingProduct_id),
+                            static_cast<QWidget *>(m_ui->packagingWasteOperation_id),
+                            static_cast<QWidget *>(m_ui->date) })
+        FormCheck::setRequired(field);
     // Loaded and saved with the record, never shown.
     m_ui->weightC->hide();
     m_ui->weightCLabel->hide();
@@ -81,6 +78,17 @@ void PackagingWastes::setupUi()
     connect(m_ui->recovery, &QGroupBox::clicked, this, &PackagingWastes::recoveryChanged);
     connect(m_ui->income, &QGroupBox::clicked, this, &PackagingWastes::incomeChanged);
     connect(this, &TableEditor::currentIdChanged, this, &PackagingWastes::rowElements);
+    // The income and recovery rows, shown with the record and written by its
+    // save where the user changed them.
+    const QString key = QStringLiteral("packagingWaste_id");
+    const QList<QPair<QGroupBox *, QString>> sides{ { m_ui->income, QStringLiteral("packaging_waste_incomes") },
+                                                    { m_ui->recovery, QStringLiteral("packaging_waste_recaptures") } };
+    for (const auto &[box, table] : sides) {
+        auto *side = new SideRow(dataMapper(), table, key);
+        side->setPresence(box);
+        for (NumberEdit *field : box == m_ui->income ? incomeFields() : recoveryFields())
+            side->addField(field);
+    }
 }
 
 QList<NumberEdit *> PackagingWastes::incomeFields() const
@@ -128,64 +136,11 @@ void PackagingWastes::recoveryChanged()
 
 void PackagingWastes::rowElements()
 {
+    // The side rows are shown by now (SideRow).
     const bool blocked = dataMapper()->blockSignals(true);
-    const int id = currentId();
-    if (id != 0) {
-        loadChildRow(m_ui->recovery, Recaptures, id, recoveryFields());
-        loadChildRow(m_ui->income, Incomes, id, incomeFields());
-    }
     changeRange();
     packagingWasteOperationChanged();
     recoveryChanged();
     incomeChanged();
     dataMapper()->blockSignals(blocked);
-}
-
-void PackagingWastes::loadChildRow(QGroupBox *group, const QString &table, int id,
-                                   const QList<NumberEdit *> &fields)
-{
-    QSqlQuery query;
-    const bool found = Sql::exec(query, QStringLiteral("SELECT * FROM %1 WHERE packagingWaste_id=%2")
-                                                .arg(table)
-                                                .arg(id))
-            && query.next();
-    group->setChecked(found);
-    for (NumberEdit *field : fields) {
-        const QVariant value = found ? query.value(field->objectName()) : QVariant();
-        field->setEmpty(value.isNull());
-        field->setValue(value.toDouble());
-    }
-}
-
-bool PackagingWastes::save()
-{
-    return writeChildRows(currentId());
-}
-
-bool PackagingWastes::writeChildRows(int id) const
-{
-    const QString remove = QStringLiteral("DELETE FROM %1 WHERE packagingWaste_id=%2");
-    QSqlQuery query;
-    return Sql::exec(query, remove.arg(Recaptures).arg(id)) && Sql::exec(query, remove.arg(Incomes).arg(id))
-            && insertChildRow(m_ui->recovery, Recaptures, id, recoveryFields())
-            && insertChildRow(m_ui->income, Incomes, id, incomeFields());
-}
-
-bool PackagingWastes::insertChildRow(const QGroupBox *group, const QString &table, int id,
-                                     const QList<NumberEdit *> &fields)
-{
-    if (!group->isChecked())
-        return true;
-    // The fields are named after the columns; an empty one is stored as 0.
-    QStringList columns{QStringLiteral("packagingWaste_id")};
-    for (const NumberEdit *field : fields)
-        columns.append(field->objectName());
-    QSqlQuery insert;
-    insert.prepare(QStringLiteral("INSERT INTO %1(%2) VALUES(?%3)")
-                           .arg(table, columns.join(QLatin1Char(',')),
-                                QStringLiteral(",?").repeated(fields.size())));
-    insert.addBindValue(id);
-    for (const NumberEdit *field : fields)
-        insert.addBindValue(field->value());
-    return Sql::exec(insert);
 }

@@ -3,8 +3,6 @@
 #include "TableEditor.h"
 
 class NumberEdit;
-class QGroupBox;
-class QSqlQuery;
 
 namespace Ui {
 class PackagingWastes;
@@ -15,9 +13,10 @@ class PackagingWastes;
 // unit-mass bracket, an operation with its date and the masses in kilograms.
 // Beside the record it keeps at most one row of product-fee income
 // (packaging_waste_incomes) and one of recovery figures
-// (packaging_waste_recaptures); the form's two checkable group boxes say
-// whether the record has them. The record's own columns of the same names
-// mirror what the fields held when it was saved.
+// (packaging_waste_recaptures), shown with the record and written by its save
+// where the user changed them (SideRow); the form's two checkable group boxes
+// say whether the record has them. The record's own columns of the same names
+// mirror what the fields held when they were last saved.
 class PackagingWastes : public TableEditor
 {
     Q_OBJECT
@@ -43,9 +42,6 @@ protected slots:
     void rowElements();
 
 protected:
-    // Rewrites both child rows of the saved record, in the save's
-    // transaction: a failure keeps the rows the record had.
-    bool save() override;
     // Builds the form with its units and connects its rules.
     void setupUi() override;
 
@@ -54,15 +50,6 @@ private:
     QList<NumberEdit *> incomeFields() const;
     // The recovery fields, in the order of the table's columns.
     QList<NumberEdit *> recoveryFields() const;
-    // Ticks the group box when the record has a row in the table and shows
-    // the row's values in the fields (an empty field for NULL).
-    static void loadChildRow(QGroupBox *group, const QString &table, int id,
-                             const QList<NumberEdit *> &fields);
-    // Inserts the row of a ticked group box; true when written or not wanted.
-    static bool insertChildRow(const QGroupBox *group, const QString &table, int id,
-                               const QList<NumberEdit *> &fields);
-    // Replaces the record's child rows by what the form holds.
-    bool writeChildRows(int id) const;
 
     Ui::PackagingWastes *m_ui = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "register/IndustrialWastes.h"
 
 #include "DataMapper.h"
+#include "DateEdit.h"
 #include "FixedToday.h"
 #include "NumberEdit.h"
 #include "Session.h"
@@ -207,10 +208,11 @@ private slots:
             QCOMPARE(names, group.second);
         }
         child<QGroupBox>(editor, "transfers")->setChecked(true);
+        child<QRadioButton>(editor, "transferB1")->click();
         child<QRadioButton>(editor, "transferA2")->click();
         QVERIFY(!child<QRadioButton>(editor, "transferA1")->isChecked());
         QVERIFY(child<QRadioButton>(editor, "transferB1")->isChecked());
-        QVERIFY(child<QRadioButton>(editor, "transferC1")->isChecked());
+        QVERIFY(!child<QRadioButton>(editor, "transferC1")->isChecked() && !child<QRadioButton>(editor, "transferC2")->isChecked());
 
         QCOMPARE(EditorList::shownCaptions(editor), (QStringList{ "Rodzaj operacji", "Masa", "Data", "Odbiorca", "R/D" }));
     }
@@ -375,14 +377,18 @@ private slots:
         QVERIFY(!thermals->isChecked());
         QVERIFY(child(editor, "weightA")->isHidden());
 
-        // Ticking the packaging group: saved twice, it still has one row; an empty field stores 0.
+        // Ticking the packaging group: saved twice, it still has one row; an
+        // empty field stores nothing; the transfer row nobody touched keeps
+        // its key.
+        const QVariant transferKey = ModuleDatabase::scalar("SELECT id FROM industrial_waste_management_transfers");
         thermals->setChecked(true);
         child<NumberEdit>(editor, "weightA")->setText(QStringLiteral("12,5"));
         accept(editor);
         accept(editor);
-        QCOMPARE(ModuleDatabase::column("SELECT weightA || '|' || weightB || '|' || weightE FROM "
+        QCOMPARE(ModuleDatabase::column("SELECT quote(weightA) || '|' || quote(weightB) || '|' || quote(weightE) FROM "
                                         "industrial_waste_management_thermals WHERE industrialWasteManagement_id=10"),
-                 (QVariantList{ "12.5|0.0|0.0" }));
+                 (QVariantList{ "12.5|NULL|NULL" }));
+        QCOMPARE(ModuleDatabase::scalar("SELECT id FROM industrial_waste_management_transfers"), transferKey);
         QCOMPARE(ModuleDatabase::column("SELECT code || description || owner || neutralization || fieldA || fieldB || "
                                         "fieldC FROM industrial_waste_management_transfers"),
                  (QVariantList{ "K1opis00211" }));
@@ -415,13 +421,60 @@ private slots:
                                         "WHERE industrialWasteManagement_id=10").toInt(), 1);
     }
 
+    // A side row follows the management's rule: nobody touched it, it stays
+    // as stored, key and NULLs kept; one field edited, it holds that field
+    // and keeps every other column, NULL staying NULL (no picker becomes 0,
+    // no row of buttons a choice).
+    void sideRowsKeepWhatNobodyTouched_data()
+    {
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("transfer");
+        QTest::newRow("the date") << "date" << "23|10|NULL|NULL|NULL|NULL|NULL|NULL|NULL";
+        QTest::newRow("the method's code") << "transferCode" << "10|'P-1'|NULL|NULL|NULL|NULL|NULL|NULL";
+        QTest::newRow("the kind of transfer") << "transferA2" << "10|NULL|NULL|NULL|NULL|1|NULL|NULL";
+    }
+    void sideRowsKeepWhatNobodyTouched()
+    {
+        QFETCH(QString, edited);
+        QFETCH(QString, transfer);
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO industrial_waste_managements(id, industrialWaste_id, industrialWasteManagementType_id, date) "
+                "VALUES(10, 1, 1, '2024-05-01')",
+                "INSERT INTO industrial_waste_management_transfers VALUES(23, 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
+                "INSERT INTO industrial_waste_management_thermals VALUES(5, 10, 1.5, NULL, NULL, NULL, NULL)",
+        }));
+        MessageAnswers answers;
+        IndustrialWasteManagements editor;
+        QVERIFY(openManagement(editor, 10));
+        if (edited == QLatin1String("date"))
+            child<DateEdit>(editor, "date")->setDate(QDate(2024, 5, 2));
+        else if (edited == QLatin1String("transferCode"))
+            child<QLineEdit>(editor, "transferCode")->setText(QStringLiteral("P-1"));
+        else
+            child<QRadioButton>(editor, edited.toLatin1().constData())->click();
+        accept(editor);
+        QVERIFY2(answers.texts().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+        const QString key = edited == QLatin1String("date") ? QStringLiteral("id || '|' || ") : QString();
+        QCOMPARE(ModuleDatabase::column(QStringLiteral("SELECT %1industrialWasteManagement_id || '|' || quote(code) || '|' "
+                                                       "|| quote(description) || '|' || quote(owner) || '|' || "
+                                                       "quote(neutralization) || '|' || quote(fieldA) || '|' || "
+                                                       "quote(fieldB) || '|' || quote(fieldC) FROM "
+                                                       "industrial_waste_management_transfers")
+                                                .arg(key)),
+                 QVariantList{ transfer });
+        QCOMPARE(ModuleDatabase::column("SELECT id || '|' || quote(weightA) || '|' || quote(weightB) FROM "
+                                        "industrial_waste_management_thermals"),
+                 QVariantList{ "5|1.5|NULL" });
+    }
+
     // The side rows are part of the save: when one cannot be written,
     // nothing of the save is, the dialog keeps what was typed, and the next
     // OK stores it all.
     void failedSideRowUndoesTheWholeSave()
     {
         QVERIFY(ModuleDatabase::run({
-                "INSERT INTO industrial_waste_managements(id, industrialWaste_id, date) VALUES(10, 1, '2024-05-01')",
+                "INSERT INTO industrial_waste_managements(id, industrialWaste_id, industrialWasteManagementType_id, date) "
+                "VALUES(10, 1, 1, '2024-05-01')",
                 "INSERT INTO industrial_waste_management_thermals(industrialWasteManagement_id, weightA) VALUES(10, 3)",
                 "INSERT INTO industrial_waste_management_transfers(industrialWasteManagement_id, code) VALUES(10, 'K')",
                 "CREATE TRIGGER t__refuse BEFORE INSERT ON industrial_waste_management_thermals "
@@ -543,8 +596,9 @@ private slots:
         for (const QString &row : std::as_const(rows))
             QVERIFY(ModuleDatabase::run({ "INSERT INTO industrial_waste_managements(id, industrialWaste_id, "
                                           "otherNumberA, otherNumberB) VALUES" + row }));
-        QVERIFY(ModuleDatabase::run({ QStringLiteral("INSERT INTO industrial_waste_managements(id, %1, date) "
-                                                     "VALUES(30, 5, '2024-05-01')")
+        QVERIFY(ModuleDatabase::run({ QStringLiteral("INSERT INTO industrial_waste_managements(id, %1, "
+                                                     "industrialWasteManagementType_id, date) "
+                                                     "VALUES(30, 5, 1, '2024-05-01')")
                                               .arg(parentColumn) }));
         const FixedToday today(QDate(2024, 5, 1));
         IndustrialWasteManagements editor(parentColumn);

@@ -150,20 +150,21 @@ private slots:
         QVERIFY(Session::instance().unsavedChanges());
         type(number("incomeAll"), QStringLiteral("1500"));
         QVERIFY(save());
+        // The amounts nobody gave stay empty (NULL).
         QCOMPARE(ModuleDatabase::tableText(QStringLiteral("packaging_waste_incomes")),
-                 QStringLiteral("1|2|200|100|50||10\n2|1|1500|0|0|0|0"));
+                 QStringLiteral("1|2|200|100|50||10\n2|1|1500||||"));
         QCOMPARE(ModuleDatabase::column("SELECT quote(incomeAll) || quote(incomeRecovery) || "
                                         "quote(incomeRecycling) || quote(cashInterest) || quote(cashAmount) "
                                         "FROM packaging_wastes WHERE id=1"),
                  QVariantList{QStringLiteral("1500.0NULLNULLNULLNULL")});
 
-        // Shown again, the amounts left empty are the zeros of the income row.
+        // Shown again, the amounts left empty are empty.
         QVERIFY(selectId(*m_editor, 2));
         QVERIFY(selectId(*m_editor, 1));
         QVERIFY(m_income->isChecked());
         QCOMPARE(number("incomeAll")->text(), QStringLiteral("1500"));
-        QCOMPARE(number("incomeRecovery")->text(), QStringLiteral("0"));
-        QCOMPARE(number("cashAmount")->text(), QStringLiteral("0"));
+        QVERIFY(number("incomeRecovery")->empty());
+        QVERIFY(number("cashAmount")->empty());
     }
 
     void uncheckingRemovesTheRow()
@@ -184,15 +185,36 @@ private slots:
         QCOMPARE(ModuleDatabase::column(mirror), stored);
     }
 
+    // Another field saved leaves the income row as stored, byte for byte,
+    // its key and its NULL kept.
+    void untouchedIncomeRowStays()
+    {
+        QVERIFY(selectId(*m_editor, 2));
+        const QVariantList before = ModuleDatabase::column(
+                "SELECT id || '|' || quote(incomeAll) || quote(incomeRecovery) || quote(incomeRecycling) || "
+                "quote(cashInterest) || quote(cashAmount) FROM packaging_waste_incomes");
+        type(number("weightB"), QStringLiteral("12,5"));
+        QVERIFY(save());
+        QCOMPARE(ModuleDatabase::column(
+                         "SELECT id || '|' || quote(incomeAll) || quote(incomeRecovery) || quote(incomeRecycling) || "
+                         "quote(cashInterest) || quote(cashAmount) FROM packaging_waste_incomes"),
+                 before);
+    }
+
     void oldRecoveryRowSurvivesASave()
     {
         QVERIFY(selectId(*m_editor, 3));
         QVERIFY(m_recovery->isChecked());
         QVERIFY(m_recovery->isHidden());
         QCOMPARE(number("recoveryMass")->text(), QStringLiteral("40"));
+        const QVariantList stored = ModuleDatabase::column("SELECT id FROM packaging_waste_recaptures "
+                                                           "WHERE packagingWaste_id=3");
         type(number("weightA"), QStringLiteral("310"));
         QVERIFY(save());
-        QCOMPARE(childRows(3), QStringLiteral("recaptures 3|40|0|0|0|0|0"));
+        // Nobody touched it: the row stays as stored, its key and NULLs kept.
+        QCOMPARE(childRows(3), QStringLiteral("recaptures 3|40|||||"));
+        QCOMPARE(ModuleDatabase::column("SELECT id FROM packaging_waste_recaptures WHERE packagingWaste_id=3"),
+                 stored);
     }
 
     void brackets_data()
