@@ -1,6 +1,7 @@
 #include "Electronics.h"
 #include "ui_Electronics.h"
 
+#include "ElectronicKinds.h"
 #include "ElectronicManagements.h"
 #include "ElectronicWastes.h"
 
@@ -10,7 +11,6 @@
 #include "FormCheck.h"
 #include "NumberEdit.h"
 #include "Sql.h"
-#include "TableView.h"
 
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -73,6 +73,8 @@ void Electronics::setupUi()
     // was collected; the lighting fixtures are part of the equipment placed.
     FormCheck::notAbove({ m_ui->houseWeight, m_ui->otherWeight }, m_ui->hardwareWeightAmount);
     FormCheck::notAbove({ m_ui->lightWeight }, m_ui->hardwareWeight);
+    // The record's kinds, held by the form until it is saved.
+    m_kinds = new ElectronicKinds(dataMapper(), m_ui->items);
     connect(m_ui->electronicProduct_id, &SpecialField::valueChanged, this,
             &Electronics::updateProducts);
     // No record is shown yet, so no group.
@@ -103,56 +105,19 @@ QHash<QString, QVariant> Electronics::defaultValues() const
 
 void Electronics::updateProducts()
 {
-    if (table()->currentIndex().row() == -1)
+    if (currentId() == 0)
         return;
     // The picker hands back 0 only when it was cancelled: the record's kinds
     // stay as they are, whatever was selected in the cancelled picker.
     if (m_ui->electronicProduct_id->value() != 0)
-        writeProducts(currentId(), m_ui->electronicProduct_id->selectedIds());
-    rowChanged(table()->currentIndex().row());
-}
-
-bool Electronics::writeProducts(int electronicId, const QList<int> &productIds)
-{
-    // All or nothing: on a failure the record keeps its earlier kinds.
-    return Sql::transaction([&] {
-        QSqlQuery remove;
-        if (!Sql::exec(remove, QStringLiteral("DELETE FROM electronics_products "
-                                              "WHERE electronic_id=%1").arg(electronicId)))
-            return false;
-        QSqlQuery insert;
-        if (!insert.prepare(QStringLiteral("INSERT INTO electronics_products(electronic_id, "
-                                           "electronicProduct_id) "
-                                           "VALUES (:electronic, :electronicProduct)"))) {
-            Sql::logFailure(insert);
-            return false;
-        }
-        for (int productId : productIds) {
-            insert.bindValue(QStringLiteral(":electronic"), electronicId);
-            insert.bindValue(QStringLiteral(":electronicProduct"), productId);
-            if (!Sql::exec(insert))
-                return false;
-        }
-        return true;
-    });
-}
-
-void Electronics::rowChanged(int row)
-{
+        m_kinds->choose(m_ui->electronicProduct_id->selectedIds());
     batteryChanged();
-    m_ui->items->clear();
-    if (row == -1)
-        return;
-    QSqlQuery query;
-    const QString kinds = QStringLiteral("SELECT ep.* FROM electronic_products ep, "
-                                         "electronics_products e WHERE e.electronicProduct_id=ep.id "
-                                         "AND e.electronic_id=%1");
-    if (!Sql::exec(query, kinds.arg(currentId())))
-        return;
-    // Each kind goes on top, so the list shows them in the reverse of the
-    // order the statement returns them.
-    while (query.next())
-        m_ui->items->insertItem(0, query.value(QStringLiteral("name")).toString());
+}
+
+void Electronics::rowChanged()
+{
+    // The record's kinds are listed by now (ElectronicKinds).
+    batteryChanged();
 }
 
 void Electronics::batteryChanged()

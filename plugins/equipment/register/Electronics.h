@@ -2,6 +2,8 @@
 
 #include "TableEditor.h"
 
+class ElectronicKinds;
+
 namespace Ui {
 class Electronics;
 }
@@ -11,8 +13,8 @@ class Electronics;
 // and the batteries placed on the market, the used equipment collected and,
 // in detail editors, its managements and the wastes arising from it.
 //
-// The kinds live in electronics_products and are written the moment the group
-// is picked; the group itself is saved with the record.
+// The kinds live in electronics_products: the ones picked with the group are
+// held by the form and saved with the record (ElectronicKinds).
 class Electronics : public TableEditor
 {
     Q_OBJECT
@@ -26,10 +28,10 @@ public:
     QList<TableEditorField> fields() const override;
 
 protected slots:
-    // Writes the kinds chosen in the group picker for the current record.
+    // Takes the kinds chosen in the group picker for the current record.
     void updateProducts();
-    // Shows the kinds of the record now current and the fields of its group.
-    void rowChanged(int row);
+    // Shows the fields of the group of the record now current.
+    void rowChanged();
     // Shows the mass of lighting fixtures only for the lighting group.
     void batteryChanged();
 
@@ -42,8 +44,6 @@ protected:
     QHash<QString, QVariant> defaultValues() const override;
 
 private:
-    // Replaces the record's kinds in one transaction; false when nothing changed.
-    static bool writeProducts(int electronicId, const QList<int> &productIds);
-
     Ui::Electronics *m_ui = nullptr;
+    ElectronicKinds *m_kinds = nullptr;
 };

@@ -146,34 +146,44 @@ private slots:
         QCOMPARE(lightWeight->value(), 2.5);
     }
 
-    void pickingWritesTheKindsAtOnce()
+    // The kinds picked with the group are the record's edit: shown at once,
+    // written with the group by the save, in its transaction; the record's
+    // edits dropped (Esc) drop them too.
+    void pickedKindsAreSavedWithTheRecord()
     {
         QVERIFY(selectId(m_editor.data(), 1));
         auto *label = m_editor->findChild<QLabel *>("label_5");
+        auto *items = m_editor->findChild<QListWidget *>("items");
         QVERIFY(label->isHidden());
         QVERIFY(pick(m_group, 205, {63, 62}));
 
-        // The kinds stand at once, the earlier ones gone, the other record's kept.
-        QCOMPARE(kindsOf(1), (QVariantList{62, 63}));
-        QCOMPARE(kindsOf(2), QVariantList{61});
-        QCOMPARE(texts(m_editor->findChild<QListWidget *>("items")).size(), 2);
-        QVERIFY(texts(m_editor->findChild<QListWidget *>("items")).contains(productName(62)));
+        // Shown at once; in the database the record keeps its kinds and group.
+        QCOMPARE(texts(items), (QStringList{productName(62), productName(63)}));
         QVERIFY(!label->isHidden());
         QVERIFY(!m_editor->findChild<NumberEdit *>("lightWeight")->isHidden());
-
-        // The group waits for the save, in the database and in the list.
-        const int groupColumn = m_editor->fieldList().at(0).modelColumn;
-        const QModelIndex listed = m_editor->model()->index(m_editor->table()->currentIndex().row(), groupColumn);
+        QCOMPARE(kindsOf(1), (QVariantList{1, 2}));
         QCOMPARE(ModuleDatabase::column("SELECT electronicProduct_id FROM electronics WHERE id=1"),
                  QVariantList{201});
-        QCOMPARE(listed.data().toString(), productName(201));
         QVERIFY(Session::instance().unsavedChanges());
+
+        // Esc drops the group and its kinds alike.
+        QTest::keyClick(m_editor->findChild<QWidget *>("hardwareWeight"), Qt::Key_Escape);
+        settle();
+        QCOMPARE(m_group->value(), 201);
+        QCOMPARE(texts(items).size(), 2);
+        QVERIFY(!texts(items).contains(productName(62)));
+        // Picked again and saved: the group and the kinds together.
+        QVERIFY(pick(m_group, 205, {63, 62}));
         m_editor->saveButton()->click();
         settle();
         QCOMPARE(ModuleDatabase::column("SELECT electronicProduct_id FROM electronics WHERE id=1"),
                  QVariantList{205});
-        QCOMPARE(listed.data().toString(), productName(205));
         QCOMPARE(kindsOf(1), (QVariantList{62, 63}));
+        QCOMPARE(kindsOf(2), QVariantList{61});
+        const int groupColumn = m_editor->fieldList().at(0).modelColumn;
+        const QModelIndex listed = m_editor->model()->index(m_editor->table()->currentIndex().row(), groupColumn);
+        QCOMPARE(listed.data().toString(), productName(205));
+        QVERIFY(!Session::instance().unsavedChanges());
     }
 
     void cancelKeepsTheKinds()
@@ -209,17 +219,26 @@ private slots:
         QCOMPARE(editor.findChild<QListWidget *>("items")->count(), 0);
     }
 
-    void kindsReplacedInOneTransaction()
+    void kindsSavedInTheRecordsTransaction()
     {
         QVERIFY(selectId(m_editor.data(), 1));
-        // The second kind cannot be written: the record keeps its earlier kinds.
+        // The second kind cannot be written: the record keeps its group and
+        // its earlier kinds, and the form what the user chose.
         QVERIFY(ModuleDatabase::run(
                 {"CREATE TRIGGER refuse BEFORE INSERT ON electronics_products "
                  "WHEN NEW.electronicProduct_id=63 BEGIN SELECT RAISE(ABORT, 'refused'); END"}));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("refused"));
+        MessageAnswers answers;
         QVERIFY(pick(m_group, 205, {62, 63}));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("refused"));
+        m_editor->saveButton()->click();
+        settle();
+        QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(kindsOf(1), (QVariantList{1, 2}));
+        QCOMPARE(ModuleDatabase::column("SELECT electronicProduct_id FROM electronics WHERE id=1"),
+                 QVariantList{201});
         QCOMPARE(texts(m_editor->findChild<QListWidget *>("items")).size(), 2);
+        QVERIFY(texts(m_editor->findChild<QListWidget *>("items")).contains(productName(63)));
+        QVERIFY(Session::instance().unsavedChanges());
     }
 
     void newRecordBelongsToTheNewestUser_data()
