@@ -1,13 +1,11 @@
 #include "CollectiveItems.h"
 
 #include "Collective.h"
-#include "InvoiceLogging.h"
 
 #include "CatalogueRecord.h"
 #include "Clock.h"
 #include "Sql.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -48,28 +46,36 @@ int CollectiveItems::write(int invoiceId, int sellerId, const QPair<QDate, QDate
                            int operation)
 {
     const QString format = QStringLiteral("yyyy-MM-dd");
-    QSqlQuery entries;
-    Sql::exec(entries, selection(operation)
-                         .arg(period.first.toString(format), period.second.toString(format))
-                         .arg(sellerId));
-
     int written = 0;
-    QSqlQuery insert;
-    insert.prepare(QStringLiteral("INSERT INTO invoice_products(invoice_id, name, unit, count) "
-                                  "VALUES(?, ?, ?, ?)"));
-    while (entries.next()) {
-        const QSqlRecord waste = CatalogueRecord::byId(
-                QStringLiteral("wastes"), entries.value(QStringLiteral("waste_id")).toInt());
-        insert.addBindValue(invoiceId);
-        insert.addBindValue(waste.value(QStringLiteral("code")).toString() + QStringLiteral(" - ")
-                            + waste.value(QStringLiteral("name")).toString());
-        insert.addBindValue(QStringLiteral("Mg"));
-        // The stored mass as it is; a missing one leaves the quantity empty.
-        insert.addBindValue(entries.value(QStringLiteral("originWeight")));
-        if (Sql::exec(insert))
+    // The items of one collective invoice are added whole or not at all: a
+    // stop between two of them leaves the invoice as it was.
+    const bool whole = Sql::transaction([&] {
+        written = 0;
+        QSqlQuery entries;
+        if (!Sql::exec(entries, selection(operation)
+                                        .arg(period.first.toString(format), period.second.toString(format))
+                                        .arg(sellerId)))
+            return false;
+        QSqlQuery insert;
+        if (!insert.prepare(QStringLiteral("INSERT INTO invoice_products(invoice_id, name, unit, count) "
+                                           "VALUES(?, ?, ?, ?)"))) {
+            Sql::logFailure(insert);
+            return false;
+        }
+        while (entries.next()) {
+            const QSqlRecord waste = CatalogueRecord::byId(
+                    QStringLiteral("wastes"), entries.value(QStringLiteral("waste_id")).toInt());
+            insert.addBindValue(invoiceId);
+            insert.addBindValue(waste.value(QStringLiteral("code")).toString() + QStringLiteral(" - ")
+                                + waste.value(QStringLiteral("name")).toString());
+            insert.addBindValue(QStringLiteral("Mg"));
+            // The stored mass as it is; a missing one leaves the quantity empty.
+            insert.addBindValue(entries.value(QStringLiteral("originWeight")));
+            if (!Sql::exec(insert))
+                return false;
             ++written;
-        qCDebug(lcInvoice).noquote() << "e2" << insert.lastError().text();
-    }
-    qCDebug(lcInvoice).noquote() << "e1" << entries.lastError().text();
-    return written;
+        }
+        return true;
+    });
+    return whole ? written : -1;
 }

@@ -18,6 +18,8 @@ public:
     // the period, both ends included: for operation 0 the accepted waste that
     // the seller handed over and a carrier brought, for operation 1 the
     // transfers the seller carried to a named receiver, by the transfer's
-    // date. Templates never count. Returns the number of items written.
+    // date. Templates never count. The items are written whole, in one
+    // transaction. Returns the number of items written, or -1 when a
+    // statement failed and none was (Sql::lastError() tells why).
     static int write(int invoiceId, int sellerId, const QPair<QDate, QDate> &period, int operation);
 };

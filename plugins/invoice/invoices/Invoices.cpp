@@ -235,9 +235,12 @@ void Invoices::collective()
     if (dialog->exec() != QDialog::Accepted)
         return;
 
-    CollectiveItems::write(invoiceId, seller,
-                           CollectiveItems::period(dialog->dateFrom(), dialog->dateTo()),
-                           dialog->operation());
+    if (CollectiveItems::write(invoiceId, seller, CollectiveItems::period(dialog->dateFrom(), dialog->dateTo()),
+                               dialog->operation())
+        < 0) {
+        Message::warning(this, tr("Nie dodano pozycji faktury zbiorczej. %1").arg(Sql::lastError()));
+        return;
+    }
     // The invoice now has items: a new one stays, saved or not.
     keepCurrentRecord();
     if (m_products)

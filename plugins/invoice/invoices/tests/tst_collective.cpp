@@ -165,6 +165,26 @@ private slots:
         QVERIFY(items().isEmpty());
     }
 
+    // The items are added whole: one that cannot be written leaves the
+    // invoice without any of them, and the user is told why.
+    void itemsAddedWholeOrNotAtAll()
+    {
+        QVERIFY(ModuleDatabase::run({ "CREATE TRIGGER refuse BEFORE INSERT ON invoice_products "
+                                      "WHEN NEW.count=2.25 BEGIN SELECT RAISE(ABORT, 'refused'); END" }));
+        MessageAnswers answers;
+        Invoices editor;
+        settle();
+        QVERIFY(selectId(&editor, 1));
+        answerPeriod(QDate(2026, 3, 1), QDate(2026, 3, 31), 0);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("refused"));
+        editor.findChild<QPushButton *>(QStringLiteral("collective"))->click();
+        QVERIFY(items().isEmpty());
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie dodano pozycji faktury zbiorczej.")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+    }
+
     void unusualRegisterRows()
     {
         // A name with a double quote, a waste missing from the catalogue and
