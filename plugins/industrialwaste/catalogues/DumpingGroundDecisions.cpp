@@ -1,6 +1,7 @@
 #include "DumpingGroundDecisions.h"
 #include "ui_DumpingGroundDecisions.h"
 
+#include "FormCheck.h"
 #include "FormRows.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,9 @@ void DumpingGroundDecisions::setupUi()
     m_ui->scrollAreaWidgetContents->layout()->setContentsMargins(0, 0, 0, 0);
     for (NumberEdit *year : { m_ui->yearA, m_ui->yearB, m_ui->yearC })
         year->setType(NumberEdit::IntegerNumber);
+    // A decision is of a type, issued on a day (every type shows the day).
+    FormCheck::setRequired(m_ui->dumpingGroundDecisionType_id);
+    FormCheck::setRequired(m_ui->dateC);
 
     connect(m_ui->dumpingGroundDecisionType_id, &QComboBox::currentIndexChanged, this,
             &DumpingGroundDecisions::typeChanged);

@@ -32,5 +32,8 @@ void NeutralizationInstallationDecisions::setupUi()
     m_ui->setupUi(centralWidget());
     // A term of validity may not come before the date of issue.
     FormCheck::orderDates(m_ui->dateFrom, m_ui->dateTo);
+    // A decision is of a type, issued on a day.
+    FormCheck::setRequired(m_ui->installationDecisionType_id);
+    FormCheck::setRequired(m_ui->dateFrom);
 }
 

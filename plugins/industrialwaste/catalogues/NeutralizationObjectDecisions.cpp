@@ -33,5 +33,8 @@ void NeutralizationObjectDecisions::setupUi()
     m_ui->setupUi(centralWidget());
     // A term of validity may not come before the date of issue.
     FormCheck::orderDates(m_ui->dateFrom, m_ui->dateTo);
+    // A decision is of a kind, issued on a day.
+    FormCheck::setRequired(m_ui->neutralizationObjectDecisionType_id);
+    FormCheck::setRequired(m_ui->dateFrom);
 }
 

@@ -30,4 +30,6 @@ void NeutralizationObjectWastes::setupUi()
     m_ui = new Ui::NeutralizationObjectWastes;
     m_ui->setupUi(centralWidget());
     FormCheck::notAbove({ m_ui->weightB }, m_ui->weightA);
+    // A mass is of a waste.
+    FormCheck::setRequired(m_ui->waste_id);
 }

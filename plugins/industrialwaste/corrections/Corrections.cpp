@@ -33,4 +33,6 @@ void Corrections::setupUi()
     m_ui->setupUi(centralWidget());
     // The balance of a day counts the corrections made by then.
     FormCheck::setRequired(m_ui->date);
+    // A correction is of the mass of a waste.
+    FormCheck::setRequired(m_ui->waste_id);
 }

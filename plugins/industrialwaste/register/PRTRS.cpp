@@ -52,6 +52,9 @@ void PRTRS::setupUi()
     // The report of a year takes the entries whose period lies in it.
     FormCheck::setRequired(m_ui->dateFrom);
     FormCheck::setRequired(m_ui->dateTo);
+    // A release is of a pollutant, released in a way.
+    FormCheck::setRequired(m_ui->prtrWaste_id);
+    FormCheck::setRequired(m_ui->prtrMethod_id);
     // The amount released by accident is contained in the total.
     FormCheck::notAbove({ m_ui->amountB }, m_ui->amountA);
 }

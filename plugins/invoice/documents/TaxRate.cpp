@@ -3,6 +3,7 @@
 #include "SimpleInvoice.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -95,10 +96,18 @@ QString TaxRate::problem(const QString &text)
     const QString typed = text.trimmed();
     if (typed.isEmpty() || meansNoTax(typed))
         return QString();
-    if (!percentText().match(typed).hasMatch())
-        return QObject::tr("„%1” nie jest stawką podatku: wpisz liczbę procent (np. 23 lub 8,5) "
-                           "albo zw, np, oo.").arg(typed);
-    if (percent(typed).toDouble() > 100)
-        return QObject::tr("stawka %1 przekracza 100%.").arg(typed);
-    return QString();
+    const QList<int> rates = knownRates();
+    const double rate = percentText().match(typed).hasMatch() ? percent(typed).toDouble() : -1;
+    if (std::any_of(rates.cbegin(), rates.cend(), [rate](int known) { return rate == known; }))
+        return QString();
+    QStringList listed;
+    for (int known : rates)
+        listed.append(QString::number(known));
+    return QObject::tr("„%1” nie jest stawką podatku VAT: wpisz %2 (dawniej %3) albo zw, np, oo.")
+            .arg(typed, listed.mid(0, 4).join(QStringLiteral(", ")), listed.mid(4).join(QStringLiteral(", ")));
+}
+
+QList<int> TaxRate::knownRates()
+{
+    return { 23, 8, 5, 0, 22, 7, 3 };
 }

@@ -7,11 +7,12 @@
 
 // The tax rate of an invoice item, read from the free text the user typed
 // in "Stawka podatku". A number of per cent, written as the user writes it
-// ("23", "23%", "23 %", "8,5", "8.5"), is that rate; a text that means no
+// ("23", "23%", "23 %", "8,0", "8.00"), is that rate; a text that means no
 // tax ("zw", "np", "oo", "0") or no text gives no tax and prints as typed.
-// The item editor refuses any other text; one that an older invoice stored
-// prints as stored, with no tax. The editor's check, the printout and the
-// invoice register all read the rate here.
+// The item editor takes only the rates of VAT (23, 8, 5 and 0 %, and 22, 7
+// and 3 % of invoices issued before 2011) and those texts; a text or rate
+// that an older invoice stored prints as stored. The editor's check, the
+// printout and the invoice register all read the rate here.
 class TaxRate
 {
 public:
@@ -23,4 +24,7 @@ public:
     static QString printed(const QVariant &tax);
     // Why a typed text cannot be stored as an item's rate; empty when it can.
     static QString problem(const QString &text);
+    // The rates of VAT an item may have, in per cent: those in force, then
+    // those of earlier years.
+    static QList<int> knownRates();
 };

@@ -153,18 +153,21 @@ private slots:
         QCOMPARE(Session::instance().unsavedChanges(), accept);
     }
 
-    // "Stawka podatku" takes a number of per cent however it is written, or
-    // a text that means no tax; any other text is refused, naming the field,
-    // and the item keeps its rate.
+    // "Stawka podatku" takes a rate of VAT, in force or of earlier years,
+    // however it is written, or a text that means no tax; any other text or
+    // rate is refused, naming the field, and the item keeps its rate.
     void rateIsCheckedAtSave_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("saved");
-        for (const char *rate : { "23", "23%", "23 %", "8,0", "8.5", "0", "zw", "np", "oo", "ZW", "" })
+        for (const char *rate : { "23", "23%", "23 %", "8,0", "8.00", "5", "0", "22", "7", "3", "zw", "np", "oo",
+                                  "ZW", "" })
             QTest::newRow(rate) << QString::fromLatin1(rate) << true;
         QTest::newRow("abc") << "abc" << false;
         QTest::newRow("a rate and a word") << "23 VAT" << false;
-        QTest::newRow("negative") << "-5" << false;
+        QTest::newRow("negative") << "-8" << false;
+        QTest::newRow("no rate of VAT") << "99" << false;
+        QTest::newRow("a share of a rate") << "8,5" << false;
         QTest::newRow("over a hundred") << "123" << false;
     }
     void rateIsCheckedAtSave()
