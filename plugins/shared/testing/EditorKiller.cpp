@@ -1,18 +1,27 @@
-// The second process of the module walk's kill trial: starts as the program
+// The second process of the module walk's kill trials: starts as the program
 // does over the data folder (the module's plug-in in the program folder, the
-// current program user's database), shows the item's page, presses "Dodaj"
-// in one record editor with detail lists and saves one new row in each of
-// its detail lists through the list's record dialog, then says "done" and
-// waits to be killed.
+// current program user's database) and shows the item's page. Then either
+// it presses "Dodaj" in one record editor with detail lists and saves one
+// new row in each of its detail lists through the list's record dialog,
+// says "done" and waits to be killed;
 //
 //   editorkiller <program folder> <data folder> <item row> <catalogue|-1> <editor>
 //
+// or, with "side", it shows a record of one editor with side rows that has
+// a row in each, edits one field of each and saves, and is stopped (SIGKILL,
+// by itself) right after the save's first side-row statement: it says
+// "saving" before the save and "stopped" at the stop.
+//
+//   editorkiller <program folder> <data folder> <item row> <catalogue|-1> <editor> side
+//
 // The editor is counted among the editors with detail lists of the page, or
-// of the catalogue shown at that index (ItemWalk::editorsWithDetails). Each
+// of the catalogue shown at that index (ItemWalk::editorsWithDetails), or
+// among its editors with side rows (ItemWalk::editorsWithSideRows). Each
 // message told at a save is printed on a line of its own ("told: ..."). Exits
 // with 2 on wrong arguments, 3 when the editor is not there, 4 when nobody
-// killed it within ten minutes. The environment (settings, temporary
-// folder, display) is the test's, inherited.
+// killed it within ten minutes, 5 when the save ran to its end, 6 when no
+// record has every side row. The environment (settings, temporary folder,
+// display) is the test's, inherited.
 #include "DataDirectory.h"
 #include "DialogOpening.h"
 #include "EditorActions.h"
@@ -20,7 +29,14 @@
 #include "ItemWalk.h"
 #include "ModuleFileTest.h"
 #include "ProgramDirectory.h"
+#include "DataMapper.h"
+#include "DateEdit.h"
+#include "FormCheck.h"
+#include "NumberEdit.h"
+#include "SpecialField.h"
 #include "Session.h"
+#include "SideRow.h"
+#include "Sql.h"
 #include "SwitcherPage.h"
 #include "TabBarFit.h"
 #include "TableEditor.h"
@@ -29,13 +45,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QTimer>
+#include <QToolButton>
 
 #include <csignal>
 #include <cstdio>
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +66,109 @@ void say(const QString &line)
 {
     std::puts(line.toUtf8().constData());
     std::fflush(stdout);
+}
+
+// True when the record has a row in each side row its editor's form shows.
+bool hasEverySideRow(TableEditor *editor, int id)
+{
+    for (const SideRow *side : editor->dataMapper()->sideRows()) {
+        QSqlQuery row;
+        if (!side->columns().isEmpty()
+            && (!Sql::exec(row, QStringLiteral("SELECT 1 FROM `%1` WHERE `%2`=%3")
+                                        .arg(side->table(), side->keyColumn())
+                                        .arg(id))
+                || !row.next()))
+            return false;
+    }
+    return id != 0;
+}
+
+// Shows a record of the editor (of a row of its master) with every side
+// row; false when none has them.
+bool showRecordWithSideRows(TableEditor *editor, TableEditor *master)
+{
+    const int masters = master ? qMin(master->rowCount(), 24) : 1;
+    for (int m = 0; m < masters; ++m) {
+        if (master) {
+            master->table()->selectRow(m);
+            EditorActions::settle();
+        }
+        for (int row = 0; row < editor->rowCount(); ++row) {
+            editor->table()->selectRow(row);
+            EditorActions::settle();
+            if (hasEverySideRow(editor, editor->currentId()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Makes the form of the editor one its save takes: a value the form
+// refuses emptied, a required field left empty filled.
+void mendForm(TableEditor *editor)
+{
+    for (QWidget *field : editor->centralWidget()->findChildren<QWidget *>()) {
+        if (FormWalk::editorOf(field) != editor)
+            continue;
+        auto *line = qobject_cast<QLineEdit *>(field);
+        if (line && !qobject_cast<SpecialField *>(field) && !FormCheck::problem(field).isEmpty())
+            line->setText(QString());
+        if (!field->property("formCheckRequired").toBool() || !FormCheck::isEmpty(field))
+            continue;
+        if (auto *box = qobject_cast<QComboBox *>(field))
+            box->setCurrentIndex(0);
+        else if (auto *date = qobject_cast<DateEdit *>(field))
+            date->setDate(QDate(2026, 1, 15));
+        else if (line && !qobject_cast<SpecialField *>(field))
+            line->setText(QStringLiteral("1"));
+    }
+}
+
+// Edits one field of each side row of a record that has them all and
+// saves; the program is stopped after the save's first side-row statement.
+int killMidSave(QWidget *shown, int index, MessageAnswers &answers)
+{
+    const auto [editor, master] = ItemWalk::editorsWithSideRows(shown).value(index);
+    if (!editor)
+        return 3;
+    if (!showRecordWithSideRows(editor, master))
+        return 6;
+    if (QDialog *dialog = editor->dialog()) {
+        editor->editButton()->click();
+        EditorActions::settle();
+        if (!dialog->isVisible())
+            return 3;
+    }
+    for (const SideRow *side : editor->dataMapper()->sideRows()) {
+        for (const QString &column : side->columns()) {
+            QWidget *field = side->widget(column);
+            if (auto *number = qobject_cast<NumberEdit *>(field))
+                number->setText(QStringLiteral("1000"));
+            else if (auto *line = qobject_cast<QLineEdit *>(field); line && !line->isReadOnly())
+                line->setText(QStringLiteral("zabity"));
+            else if (auto *text = qobject_cast<QPlainTextEdit *>(field))
+                text->setPlainText(QStringLiteral("zabity"));
+            else
+                continue;
+            break;
+        }
+    }
+    mendForm(editor);
+    SideRow::setAfterStatement([](const QString &) {
+        say(QStringLiteral("stopped"));
+        ::kill(::getpid(), SIGKILL);
+    });
+    const int told = int(answers.asked().size());
+    say(QStringLiteral("saving"));
+    if (QDialog *dialog = editor->dialog())
+        FormWalk::dialogButtons(dialog)->button(QDialogButtonBox::Ok)->click();
+    else
+        editor->saveButton()->click();
+    EditorActions::settle();
+    for (const QString &text : answers.texts().mid(told))
+        say(QStringLiteral("told: ") + text);
+    say(QStringLiteral("saved"));
+    return 5;
 }
 
 } // namespace
@@ -55,7 +181,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     TestEnvironment::setUpApplication();
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 6)
+    const bool side = arguments.size() == 7 && arguments.at(6) == QLatin1String("side");
+    if (arguments.size() != 6 && !side)
         return 2;
     ProgramDirectory::setPath(arguments.at(1));
     if (!DataDirectory::prepare(arguments.at(2)))
@@ -84,6 +211,8 @@ int main(int argc, char *argv[])
         EditorActions::settle();
         shown = SwitcherPage::shownEditor(*shown);
     }
+    if (side)
+        return shown ? killMidSave(shown, index, walk.answers()) : 3;
     TableEditor *editor = shown ? ItemWalk::editorsWithDetails(shown).value(index) : nullptr;
     if (!editor)
         return 3;

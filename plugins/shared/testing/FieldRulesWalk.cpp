@@ -1,5 +1,6 @@
 #include "FieldRulesWalk.h"
 
+#include "DefiningFields.h"
 #include "FormWalk.h"
 
 #include "DataMapper.h"
@@ -57,7 +58,14 @@ const QSet<QString> &required()
         QStringLiteral("contracts.ownerA_id"),
         QStringLiteral("contracts.ownerB_id"),
     };
-    return Fields;
+    // And what defines a record of each kind.
+    static const QSet<QString> Defined = [] {
+        QSet<QString> fields = Fields;
+        for (const QString &field : DefiningFields::required())
+            fields.insert(field);
+        return fields;
+    }();
+    return Defined;
 }
 
 // The date fields that may stay empty: a date the record may not have
@@ -75,16 +83,12 @@ const QSet<QString> &freeDates()
         QStringLiteral("limits.industrialWasteManagementDateFrom"),
         QStringLiteral("limits.industrialWasteManagementDateTo"),
         QStringLiteral("permissions.dateTo"),
-        QStringLiteral("neutralization_installation_decisions.dateFrom"),
         QStringLiteral("neutralization_installation_decisions.dateTo"),
-        QStringLiteral("neutralization_object_decisions.dateFrom"),
         QStringLiteral("neutralization_object_decisions.dateTo"),
         QStringLiteral("neutralization_object_wastes.date"),
         QStringLiteral("dumping_ground_decisions.dateA"),
         QStringLiteral("dumping_ground_decisions.dateB"),
-        QStringLiteral("dumping_ground_decisions.dateC"),
         QStringLiteral("dumping_ground_decisions.dateD"),
-        QStringLiteral("sewage_decisions.dateFrom"),
         QStringLiteral("sewage_decisions.dateTo"),
         QStringLiteral("electronics.operationDate"),
         QStringLiteral("invoices.saleDate"),

@@ -2,12 +2,17 @@
 
 #include "FormWalk.h"
 #include "ModuleFileTest.h"
+
+#include "DataMapper.h"
+#include "SideRow.h"
 #include "TableEditor.h"
 
 #include <QAbstractButton>
 #include <QDebug>
 #include <QListWidget>
 #include <QSize>
+
+#include <algorithm>
 
 ItemWalk::ItemWalk(int row, const QString &copy, const QString &module)
     : m_copy(copy.isEmpty() ? nullptr : std::make_unique<WalkCopy>(copy, module))
@@ -36,6 +41,26 @@ ItemWalk::~ItemWalk() = default;
 bool ItemWalk::visit(const std::function<void(QWidget *, const QString &)> &visit)
 {
     return ModuleFileTest::visitPage(m_window, m_row, visit);
+}
+
+QList<QPair<TableEditor *, TableEditor *>> ItemWalk::editorsWithSideRows(QWidget *shown)
+{
+    const auto sides = [](TableEditor *editor) {
+        const QList<SideRow *> rows = editor->dataMapper()->sideRows();
+        return std::any_of(rows.cbegin(), rows.cend(), [](SideRow *row) { return !row->columns().isEmpty(); });
+    };
+    QList<QPair<TableEditor *, TableEditor *>> found;
+    for (TableEditor *editor : FormWalk::standAloneEditors(shown)) {
+        if (!editor->isEnabled())
+            continue;
+        if (sides(editor))
+            found.append(qMakePair(editor, static_cast<TableEditor *>(nullptr)));
+        for (TableEditor *detail : FormWalk::detailLists(editor)) {
+            if (sides(detail))
+                found.append(qMakePair(detail, editor));
+        }
+    }
+    return found;
 }
 
 QList<TableEditor *> ItemWalk::editorsWithDetails(QWidget *shown)

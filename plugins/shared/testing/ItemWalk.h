@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -43,6 +44,11 @@ public:
     // that have detail lists and a "Dodaj" the user may press, in the
     // order of the page.
     static QList<TableEditor *> editorsWithDetails(QWidget *shown);
+    // The record editors of the shown page or catalogue editor whose
+    // records have side rows the form shows (SideRow), each with the
+    // stand-alone editor whose detail list it is (null for a stand-alone
+    // one), in the order of the page.
+    static QList<QPair<TableEditor *, TableEditor *>> editorsWithSideRows(QWidget *shown);
 
 private:
     const std::unique_ptr<WalkCopy> m_copy;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "DefiningFields.h"
 #include "FieldRulesWalk.h"
 #include "ItemWalk.h"
 #include "FormWalk.h"
@@ -10,6 +11,7 @@
 #include "ListReading.h"
 #include "SwitcherPage.h"
 
+#include "DataMapper.h"
 #include "DialogOpening.h"
 #include "TabBarFit.h"
 #include "Document.h"
@@ -1515,6 +1517,71 @@ void ModuleFileTest::recordsStateWhatTheLawAsks()
              qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
 }
 
+void ModuleFileTest::recordsNeedWhatDefinesThem_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    bool any = false;
+    for (const DefiningFields::Field &field : DefiningFields::all()) {
+        if (m_className != field.module)
+            continue;
+        QTest::addRow("%s.%s %s", field.table, field.column, *field.typed ? field.typed : "empty")
+                << QString::fromLatin1(field.table) << QString::fromLatin1(field.column)
+                << QString::fromUtf8(field.typed) << QString::fromUtf8(field.caption);
+        any = true;
+    }
+    if (!any)
+        QTest::newRow("none") << QString() << QString() << QString() << QString();
+}
+
+void ModuleFileTest::recordsNeedWhatDefinesThem()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    if (table.isEmpty())
+        QSKIP("no record of the module has fields of its own that define it");
+    const auto unmarked = qScopeGuard([] { Session::instance().setUnsavedChanges(false); });
+    ModuleInterface *module = ModulePlugin::module(m_file);
+    QVERIFY(module);
+    bool found = false;
+    for (int row = 0; row < module->items().size() && !found; ++row) {
+        ItemWalk item(row, QStringLiteral("databases/defining.db"), m_name);
+        QVERIFY(item.ready());
+        QVERIFY(item.visit([&](QWidget *page, const QString &) {
+            QWidget *shown = SwitcherPage::combo(*page) ? SwitcherPage::shownEditor(*page) : page;
+            if (found || !shown || qobject_cast<DocumentList *>(page))
+                return;
+            for (TableEditor *editor : FormWalk::standAloneEditors(shown)) {
+                QList<TableEditor *> candidates{ editor };
+                candidates.append(FormWalk::detailLists(editor));
+                for (TableEditor *candidate : std::as_const(candidates)) {
+                    if (found || candidate->tableName() != table || !candidate->dataMapper()->widget(column))
+                        continue;
+                    found = true;
+                    // A detail list adds its records to a row of its master.
+                    if (candidate != editor && editor->currentId() == 0 && editor->rowCount() > 0) {
+                        editor->table()->selectRow(0);
+                        EditorActions::settle();
+                    }
+                    FormWalk walk(item.answers());
+                    const QStringList told = walk.saveNew(candidate, { { column, typed } });
+                    const QString mismatch = FormWalk::refusalMismatch(told, { caption });
+                    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+                    QVERIFY2(walk.problems().isEmpty(), qPrintable(walk.problems().join(QLatin1Char('\n'))));
+                    if (QDialog *dialog = candidate->dialog(); dialog && dialog->isVisible())
+                        FormWalk::dialogButtons(dialog)->button(QDialogButtonBox::Cancel)->click();
+                    EditorActions::settle();
+                }
+            }
+        }));
+    }
+    QVERIFY2(found, qPrintable(QStringLiteral("no editor of %1 with the field %2").arg(table, column)));
+}
+
 void ModuleFileTest::listsReadOnDemand()
 {
     // The rows added here stay out of the other tests: the file is put back.
@@ -1733,6 +1800,108 @@ void ModuleFileTest::savesWriteOnlyTheEdit()
         qInfo().noquote() << line;
     QVERIFY2(walk.problems().isEmpty(),
              qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
+}
+
+void ModuleFileTest::aKillMidSaveLeavesTheRowsWhole_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::aKillMidSaveLeavesTheRowsWhole()
+{
+    QFETCH(int, row);
+    const QString file = QStringLiteral("databases/sidekill.db");
+    const WalkCopy copy(file, m_name);
+    QVERIFY(copy.made());
+    const QString path = QDir::current().absoluteFilePath(file);
+
+    // The editors with side rows of the item's page or of each catalogue.
+    struct Killed
+    {
+        int catalogue;
+        int editor;
+        QString where;
+    };
+    QList<Killed> editors;
+    QString title;
+    {
+        ItemWalk walk(row);
+        QVERIFY(walk.ready());
+        title = walk.title();
+        QVERIFY(walk.visit([&](QWidget *page, const QString &catalogue) {
+            QComboBox *catalogues = SwitcherPage::combo(*page);
+            QWidget *shown = catalogues ? SwitcherPage::shownEditor(*page) : page;
+            if (!shown || qobject_cast<DocumentList *>(page))
+                return;
+            const auto found = ItemWalk::editorsWithSideRows(shown);
+            for (int index = 0; index < found.size(); ++index) {
+                editors.append({ catalogues ? catalogues->currentIndex() : -1, index,
+                                 title + (catalogue.isEmpty() ? QString() : QStringLiteral(" > ") + catalogue)
+                                         + QStringLiteral(" > ") + FormWalk::editorTitle(found.at(index).first) });
+            }
+        }));
+    }
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    if (editors.isEmpty())
+        QSKIP("no record editor with side rows");
+    Settings().sync();
+
+    const auto rowsOf = [&path] {
+        const QString name = QStringLiteral("sideKillRows");
+        QMap<QString, QString> rows;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            database.setDatabaseName(path);
+            if (database.open())
+                rows = SaveWalk::databaseRows(name);
+        }
+        QSqlDatabase::removeDatabase(name);
+        return rows;
+    };
+    QStringList found;
+    for (const Killed &killed : std::as_const(editors)) {
+        const QMap<QString, QString> before = rowsOf();
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(VESTRANO_EDITOR_KILLER),
+                      { ProgramDirectory::path(), QDir::currentPath(), QString::number(row),
+                        QString::number(killed.catalogue), QString::number(killed.editor), QStringLiteral("side") });
+        if (!program.waitForFinished(300 * 1000)) {
+            program.kill();
+            program.waitForFinished();
+        }
+        const QByteArray said = program.readAll();
+        qInfo().noquote() << killed.where + QStringLiteral(": ") + QString::fromUtf8(said).simplified();
+        if (program.exitStatus() != QProcess::CrashExit || !said.split('\n').contains("stopped")) {
+            found.append(QStringLiteral("%1: zapis nie został przerwany (%2): %3")
+                                 .arg(killed.where).arg(program.exitCode()).arg(QString::fromUtf8(said)));
+            continue;
+        }
+        // The next start of the program opens the database.
+        {
+            MainWindow next;
+            if (!next.databaseOpened())
+                found.append(killed.where + QStringLiteral(": następne otwarcie bazy nie powiodło się"));
+        }
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        const QMap<QString, QString> after = rowsOf();
+        QStringList changed;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (after.value(it.key()) != it.value())
+                changed.append(QStringLiteral("%1: %2 -> %3").arg(it.key(), it.value(), after.value(it.key(), QStringLiteral("brak"))));
+        }
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (!before.contains(it.key()))
+                changed.append(QStringLiteral("%1: nowy %2").arg(it.key(), it.value()));
+        }
+        if (!changed.isEmpty())
+            found.append(QStringLiteral("%1: po zabiciu w połowie zapisu zmieniono: %2")
+                                 .arg(killed.where, changed.join(QStringLiteral("; "))));
+    }
+    qInfo().noquote() << editors.size() << "saves stopped on" << title;
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 saves left half on %2").arg(found.size()).arg(title)));
 }
 
 void ModuleFileTest::aKillLeavesNoHalfRecord_data()

@@ -100,9 +100,11 @@ private slots:
     // Every record editor and record dialog of every page and catalogue,
     // on its first row as the fixture filled it and with NULL in every
     // column that may hold it: one edit saved writes that column alone,
-    // every other reads as before, byte for byte; "Anuluj" in the picker
-    // of every picker field leaves the field, the row and the unsaved
-    // state as they were (SaveWalk).
+    // every other column and every other row of the database, the record's
+    // side rows included, reads as before, byte for byte; one field of a
+    // side row edited writes that column of it alone; "Anuluj" in the
+    // picker of every picker field leaves the field, the row and the
+    // unsaved state as they were (SaveWalk).
     void savesWriteOnlyTheEdit_data();
     void savesWriteOnlyTheEdit();
     // Every record editor with detail lists of every page and catalogue,
@@ -112,6 +114,14 @@ private slots:
     // database) leaves no row of any of them, every table as it was before.
     void aKillLeavesNoHalfRecord_data();
     void aKillLeavesNoHalfRecord();
+    // Every record editor of every page and catalogue whose records have
+    // side rows (SideRow), each in a program of its own (editorkiller) over
+    // the same database: a record with every side row shown, one field of
+    // each edited, the save stopped by SIGKILL right after its first
+    // side-row statement; the next start of the program finds every row of
+    // the database as it was before the save, byte for byte.
+    void aKillMidSaveLeavesTheRowsWhole_data();
+    void aKillMidSaveLeavesTheRowsWhole();
     // Every list of every page and catalogue of the module, over the page
     // walk's database with the longest values of its kind in every number,
     // date and identifier column (14-digit REGONs, 26-digit account numbers,
@@ -137,6 +147,11 @@ private slots:
     // first, and saves a valid one without a word (FieldRulesWalk).
     void recordsStateWhatTheLawAsks_data();
     void recordsStateWhatTheLawAsks();
+    // Every field that defines a record of the module (DefiningFields): a
+    // record added with it left empty, or with a value no record may hold,
+    // is refused at save with one message naming the field.
+    void recordsNeedWhatDefinesThem_data();
+    void recordsNeedWhatDefinesThem();
 
 private:
     // The rows of the test data: one for each item of the module, or one for

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QSqlRecord>
 #include <QString>
@@ -8,6 +9,7 @@
 
 class MessageAnswers;
 class QWidget;
+class SideRow;
 class TableEditor;
 
 // Saves one edit on rows of every record editor of a module page, as a
@@ -16,7 +18,12 @@ class TableEditor;
 // record dialog; a master's row with rows in its detail lists), once as the fixture filled it (a value in every
 // column) and once with NULL in every column that may hold it, the row is
 // shown, one field edited and the form saved; every other column of the row
-// must read as before, byte for byte (sqlite's quote()). On the row with
+// must read as before, byte for byte (sqlite's quote()), and so must every
+// other row of the database, the record's side rows (SideRow) included.
+// Then one field of each side row of the record is edited and saved: of
+// the side row only that column may change (its key aside, which a
+// rewritten row takes anew), of the database nothing else. The side rows of
+// the row with NULLs hold NULL in every column too. On the row with
 // values it also presses "Anuluj" in the picker of every picker field of
 // the form, after moving through the picker's list: the field, the row's
 // column and the unsaved state must stay as they were.
@@ -39,6 +46,15 @@ public:
 
     // The row of the table as sqlite quotes each column, by column name.
     static QStringList quotedRow(const QString &table, int id);
+    // Every row of every table of the database but sqlite's own and the
+    // documents' working tables, as sqlite quotes each column, by table and
+    // rowid ("owners:3"), on the default connection or the one named.
+    static QMap<QString, QString> databaseRows(const QString &connection = QString());
+    // The rows of the side row's table that hang on the record, as sqlite
+    // quotes each column, without the column left out and, unless asked
+    // for, their key.
+    static QStringList sideRows(const SideRow *side, int recordId, const QString &leftOut = QString(),
+                                bool withKey = false);
 
 private:
     void walkEditor(TableEditor *editor, const QString &place, int depth);
@@ -53,8 +69,23 @@ private:
     void saveOneEdit(TableEditor *editor, int listRow, const QString &where, bool nulls, int attempt = 0);
     // Mends the columns of the fields the refusal names: a field that may
     // not stay empty gets its value of the filled row back, a value refused
-    // is emptied.
+    // is emptied, in the record's side rows too.
     static void mendRefused(TableEditor *editor, int id, const QString &refusal, const QSqlRecord &filled);
+    // The side row on a record that has it, with values and with NULLs,
+    // and on one that has none: its record's own column edited, and one
+    // field of the side row.
+    void walkSideRow(TableEditor *editor, SideRow *side, const QString &where);
+    // Shows the record, edits one field of the side row (ticking its box
+    // first where the record has none) and saves; a save refused is tried
+    // again with the refused fields' columns emptied.
+    void saveSideEdit(TableEditor *editor, SideRow *side, int id, const QString &where, bool nulls,
+                      int attempt = 0);
+    // The list's row of the record, or -1.
+    static int listRowOf(TableEditor *editor, int id);
+    // What else a save wrote: every row of the database that differs, but
+    // the record's own row and its side rows, which the caller checks.
+    static QStringList otherChanges(TableEditor *editor, int id, const QMap<QString, QString> &before,
+                                    const QMap<QString, QString> &after);
     void cancelPickers(TableEditor *editor, const QString &where);
     // Puts NULL into every column of the row that may hold it but the
     // master's id; the columns a trigger or check refuses keep their value.
