@@ -19,7 +19,6 @@ const QList<DefiningFields::Field> &DefiningFields::all()
         { "IndustrialWaste", "neutralization_object_wastes", "waste_id", "", "Odpad" },
         { "Sewage", "sewage_decisions", "name", "", "Decyzja w zakresie gospodarki odpadami" },
         { "Sewage", "sewage_decisions", "dateFrom", "", "Data wydania zezwolenia" },
-        { "Sewage", "sewages", "target", "", "Cel stosowania osadów" },
         { "Packaging", "packaging_wastes", "packagingProduct_id", "", "Produkt/opakowanie" },
         { "Packaging", "packaging_wastes", "packagingWasteOperation_id", "", "Rodzaj operacji" },
         { "Invoice", "invoice_products", "tax", "99", "Stawka podatku" },

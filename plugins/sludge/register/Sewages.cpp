@@ -49,9 +49,8 @@ void Sewages::setupUi()
 {
     m_ui = new Ui::Sewages;
     m_ui->setupUi(centralWidget());
-    // Without them the record drops out of every card and report.
+    // Without it the record drops out of every card and report.
     FormCheck::setRequired(m_ui->date);
-    FormCheck::setRequired(m_ui->target);
     for (NumberEdit *mass : { m_ui->weightA, m_ui->weightB, m_ui->weightC, m_ui->weightD })
         mass->setSuffix(QStringLiteral("Mg"));
     m_ui->surface->setSuffix(QStringLiteral("ha"));

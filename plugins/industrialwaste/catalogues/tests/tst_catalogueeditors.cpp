@@ -10,6 +10,7 @@
 #include "EditorActions.h"
 #include "FormWalk.h"
 #include "ModuleDatabase.h"
+#include "FormCheck.h"
 #include "TestMain.h"
 
 #include "testing/CatalogueEditors.h"
@@ -519,11 +520,20 @@ private slots:
             settle();
             QCOMPARE(count(i, 2), 0);
             QCOMPARE(detail->rowCount(), 0);
-            // OK keeps it (a waste row with its waste).
+            // OK keeps it (a waste row with its waste, a decision with its
+            // type and date).
             detail->newButton()->click();
             settle();
-            if (QWidget *waste = detail->centralWidget()->findChild<QWidget *>(QStringLiteral("waste_id")))
-                waste->setProperty("value", 1);
+            for (QWidget *field : detail->centralWidget()->findChildren<QWidget *>()) {
+                if (!field->property("formCheckRequired").toBool() || !FormCheck::isEmpty(field))
+                    continue;
+                if (auto *box = qobject_cast<QComboBox *>(field))
+                    box->setCurrentIndex(0);
+                else if (auto *date = qobject_cast<DateEdit *>(field))
+                    date->setDate(QDate(2020, 1, 2));
+                else
+                    field->setProperty("value", 1);
+            }
             EditorActions::accept(*detail);
             QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
             QCOMPARE(count(i, 2), 1);

@@ -74,8 +74,8 @@ private slots:
         QVERIFY(TestDatabase::run({
                 "INSERT INTO dumping_grounds (id, name) VALUES (1, 'Północ')",
                 "INSERT INTO dumping_ground_decisions (id, dumpingGround_id, "
-                "dumpingGroundDecisionType_id, aboutA, more) VALUES "
-                "(1, 1, 17, 'DOS/17', 'przedłużona'), (2, 1, NULL, 'BEZ/TYPU', NULL)",
+                "dumpingGroundDecisionType_id, aboutA, more, dateC) VALUES "
+                "(1, 1, 17, 'DOS/17', 'przedłużona', '2015-03-02'), (2, 1, NULL, 'BEZ/TYPU', NULL, NULL)",
                 "INSERT INTO neutralization_installations (id, name, fumesMonitoring, "
                 "monitoringDescription, ecologyReview, year) VALUES "
                 "(1, 'A', 1, 'Opis A', 1, 2015), (2, 'B', 0, NULL, NULL, NULL)",

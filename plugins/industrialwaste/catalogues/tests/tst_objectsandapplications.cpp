@@ -544,7 +544,8 @@ private slots:
         QFETCH(bool, extended);
         QFETCH(bool, repealed);
         QVERIFY(TestDatabase::run({"INSERT INTO neutralization_object_decisions "
-                                   "(id, neutralizationObject_id, fieldA, fieldB) VALUES (5, 1, 1, 1)"}));
+                                   "(id, neutralizationObject_id, neutralizationObjectDecisionType_id, dateFrom, "
+                                   "fieldA, fieldB) VALUES (5, 1, 1, '2020-01-02', 1, 1)"}));
         NeutralizationObjectDecisions decisions;
         settle();
         decisions.updateParentId(1);

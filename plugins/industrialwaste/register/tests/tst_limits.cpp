@@ -329,6 +329,7 @@ private slots:
         form->findChild<QCheckBox *>("methodM")->setChecked(true);
         form->findChild<QCheckBox *>("methodE")->setChecked(true);
         form->findChild<QComboBox *>("prtrWaste_id")->setCurrentIndex(0);
+        form->findChild<QComboBox *>("prtrMethod_id")->setCurrentIndex(0);
         form->findChild<NumberEdit *>("amountA")->setText(amount);
         form->findChild<DateEdit *>("dateFrom")->setDate(QDate(2024, 1, 1));
         form->findChild<DateEdit *>("dateTo")->setDate(QDate(2024, 12, 31));

@@ -1,3 +1,4 @@
+#include "DateEdit.h"
 #include "catalogues/Catalogues.h"
 #include "testing/SludgeTest.h"
 
@@ -320,6 +321,8 @@ private slots:
         settle();
         const int id = editor.currentId();
         QVERIFY(id > 0);
+        editor.findChild<QLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("Zezwolenie"));
+        editor.findChild<DateEdit *>(QStringLiteral("dateFrom"))->setDate(QDate(2020, 1, 2));
         editor.findChild<QLineEdit *>(QStringLiteral("about"))->setText(QStringLiteral("OŚ.7"));
         editor.findChild<QCheckBox *>(QStringLiteral("owner"))->setChecked(true);
         editor.saveButton()->click();
