@@ -2,6 +2,7 @@
 #include "DataMapper.h"
 #include "DateEdit.h"
 #include "NumberEdit.h"
+#include "PlaceField.h"
 #include "SpecialField.h"
 #include "TestDatabase.h"
 
@@ -21,28 +22,6 @@
 #include <QSqlRecord>
 #include <QSqlRelationalTableModel>
 #include <QVBoxLayout>
-
-// A picker field as the modules derive them: it shows "place <id>".
-class PlaceField : public SpecialField
-{
-    Q_OBJECT
-    Q_PROPERTY(int value READ value WRITE setValue USER true)
-
-public:
-    using SpecialField::SpecialField;
-    int value() const { return m_id; }
-    void setValue(const int &id) override
-    {
-        m_id = id;
-        setText(id ? QStringLiteral("place %1").arg(id) : QString());
-    }
-
-protected:
-    QWidget *createPicker(QWidget *parent) override { return new QWidget(parent); }
-
-private:
-    int m_id = 0;
-};
 
 // A form with one widget of every kind the mapper knows, named after the
 // columns of the table "records".

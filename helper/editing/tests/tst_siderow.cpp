@@ -1,7 +1,7 @@
 #include "DataMapper.h"
 #include "NumberEdit.h"
+#include "PlaceField.h"
 #include "SideRow.h"
-#include "SpecialField.h"
 #include "Sql.h"
 #include "TestDatabase.h"
 
@@ -32,28 +32,6 @@ QStringList sideRows(bool withIds = true)
 }
 
 } // namespace
-
-// A picker field as the modules derive them: it shows "owner <id>".
-class OwnerPicker : public SpecialField
-{
-    Q_OBJECT
-    Q_PROPERTY(int value READ value WRITE setValue USER true)
-
-public:
-    using SpecialField::SpecialField;
-    int value() const { return m_id; }
-    void setValue(const int &id) override
-    {
-        m_id = id;
-        setText(id ? QStringLiteral("owner %1").arg(id) : QString());
-    }
-
-protected:
-    QWidget *createPicker(QWidget *parent) override { return new QWidget(parent); }
-
-private:
-    int m_id = 0;
-};
 
 // A record form with one side row beside its own column: a ticked box, a
 // number, a text, a picker and a row of three radio buttons.
@@ -88,7 +66,7 @@ public:
     QGroupBox *box = new QGroupBox;
     NumberEdit *mass = new NumberEdit;
     QLineEdit *code = new QLineEdit;
-    OwnerPicker *owner = new OwnerPicker;
+    PlaceField *owner = new PlaceField;
     QRadioButton *kindA = new QRadioButton;
     QRadioButton *kindB = new QRadioButton;
     QRadioButton *kindC = new QRadioButton;

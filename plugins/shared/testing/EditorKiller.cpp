@@ -30,7 +30,6 @@
 #include "ModuleFileTest.h"
 #include "ProgramDirectory.h"
 #include "DataMapper.h"
-#include "DateEdit.h"
 #include "FormCheck.h"
 #include "NumberEdit.h"
 #include "SpecialField.h"
@@ -46,7 +45,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -105,23 +103,15 @@ bool showRecordWithSideRows(TableEditor *editor, TableEditor *master)
 
 // Makes the form of the editor one its save takes: a value the form
 // refuses emptied, a required field left empty filled.
-void mendForm(TableEditor *editor)
+void mendForm(TableEditor *editor, MessageAnswers &answers)
 {
     for (QWidget *field : editor->centralWidget()->findChildren<QWidget *>()) {
-        if (FormWalk::editorOf(field) != editor)
-            continue;
         auto *line = qobject_cast<QLineEdit *>(field);
-        if (line && !qobject_cast<SpecialField *>(field) && !FormCheck::problem(field).isEmpty())
+        if (line && FormWalk::editorOf(field) == editor && !qobject_cast<SpecialField *>(field)
+            && !FormCheck::problem(field).isEmpty())
             line->setText(QString());
-        if (!field->property("formCheckRequired").toBool() || !FormCheck::isEmpty(field))
-            continue;
-        if (auto *box = qobject_cast<QComboBox *>(field))
-            box->setCurrentIndex(0);
-        else if (auto *date = qobject_cast<DateEdit *>(field))
-            date->setDate(QDate(2026, 1, 15));
-        else if (line && !qobject_cast<SpecialField *>(field))
-            line->setText(QStringLiteral("1"));
     }
+    FormWalk(answers).fillRequired(editor, FormWalk::editorTitle(editor));
 }
 
 // Edits one field of each side row of a record that has them all and
@@ -153,18 +143,14 @@ int killMidSave(QWidget *shown, int index, MessageAnswers &answers)
             break;
         }
     }
-    mendForm(editor);
+    mendForm(editor, answers);
     SideRow::setAfterStatement([](const QString &) {
         say(QStringLiteral("stopped"));
         ::kill(::getpid(), SIGKILL);
     });
     const int told = int(answers.asked().size());
     say(QStringLiteral("saving"));
-    if (QDialog *dialog = editor->dialog())
-        FormWalk::dialogButtons(dialog)->button(QDialogButtonBox::Ok)->click();
-    else
-        editor->saveButton()->click();
-    EditorActions::settle();
+    FormWalk::save(editor);
     for (const QString &text : answers.texts().mid(told))
         say(QStringLiteral("told: ") + text);
     say(QStringLiteral("saved"));

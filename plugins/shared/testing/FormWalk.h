@@ -96,18 +96,23 @@ public:
     static QDialogButtonBox *dialogButtons(QDialog *dialog);
     // The entries of a document page's tree: the documents under each heading.
     static QList<QModelIndex> documentEntries(const QAbstractItemModel *model);
+    // Fills each field of the editor's form that the form requires and
+    // that is empty, as a user does (a date, the first choice, the first
+    // record of a picker, "1" or "x"); a picker that offers no record is a
+    // problem of the place.
+    void fillRequired(TableEditor *editor, const QString &place);
+    // Saves as the user does: OK of the record dialog or "Zapisz zmiany".
+    static void save(TableEditor *editor);
 
 private:
     void walkEditor(TableEditor *editor, const QString &place);
     void cancelNew(TableEditor *editor, const QString &place);
     bool addRow(TableEditor *editor, const QString &place);
-    void fillRequired(TableEditor *editor, const QString &place);
     void walkField(TableEditor *editor, QWidget *field, const QString &place);
     void walkLockedSave(TableEditor *editor, const QString &place);
     void walkDetails(TableEditor *editor, const QString &place);
 
-    // Saves as the user does: OK of the record dialog or "Zapisz zmiany".
-    void save(TableEditor *editor);
+
     // The messages asked since the count.
     QStringList messagesSince(int count) const;
     // Checks that exactly one refusal naming the field came since the count.

@@ -101,6 +101,55 @@ QMap<QString, int> tableCounts(const QString &path)
     return counts;
 }
 
+// An editor the kill trials stop a program in: the catalogue shown (-1 on
+// a page without), its place among the editors found there, and where it is.
+struct KilledEditor
+{
+    int catalogue;
+    int editor;
+    QString where;
+};
+
+// The editors the finder gives on the item's page or on each catalogue it
+// shows, and the item's title (empty when the item showed no page).
+QList<KilledEditor> killedEditors(int row, QString &title,
+                                  const std::function<QList<TableEditor *>(QWidget *shown)> &find)
+{
+    QList<KilledEditor> editors;
+    ItemWalk walk(row);
+    if (!walk.ready())
+        return editors;
+    const bool visited = walk.visit([&](QWidget *page, const QString &catalogue) {
+        QComboBox *catalogues = SwitcherPage::combo(*page);
+        QWidget *shown = catalogues ? SwitcherPage::shownEditor(*page) : page;
+        if (!shown || qobject_cast<DocumentList *>(page))
+            return;
+        const QList<TableEditor *> found = find(shown);
+        for (int index = 0; index < found.size(); ++index) {
+            editors.append({ catalogues ? catalogues->currentIndex() : -1, index,
+                             walk.title() + (catalogue.isEmpty() ? QString() : QStringLiteral(" > ") + catalogue)
+                                     + QStringLiteral(" > ") + FormWalk::editorTitle(found.at(index)) });
+        }
+    });
+    if (visited)
+        title = walk.title();
+    return editors;
+}
+
+// The next start of the program: a main window opens the user's database
+// (and rolls back what a stopped program left unfinished); false when it
+// could not.
+bool nextStartOpens()
+{
+    bool opened = false;
+    {
+        MainWindow next;
+        opened = next.databaseOpened();
+    }
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    return opened;
+}
+
 // The page walk's database with rows whose flags are NULL beside those
 // whose flags are 0 and 1.
 QString stateWalkDatabase()
@@ -1816,31 +1865,14 @@ void ModuleFileTest::aKillMidSaveLeavesTheRowsWhole()
     const QString path = QDir::current().absoluteFilePath(file);
 
     // The editors with side rows of the item's page or of each catalogue.
-    struct Killed
-    {
-        int catalogue;
-        int editor;
-        QString where;
-    };
-    QList<Killed> editors;
     QString title;
-    {
-        ItemWalk walk(row);
-        QVERIFY(walk.ready());
-        title = walk.title();
-        QVERIFY(walk.visit([&](QWidget *page, const QString &catalogue) {
-            QComboBox *catalogues = SwitcherPage::combo(*page);
-            QWidget *shown = catalogues ? SwitcherPage::shownEditor(*page) : page;
-            if (!shown || qobject_cast<DocumentList *>(page))
-                return;
-            const auto found = ItemWalk::editorsWithSideRows(shown);
-            for (int index = 0; index < found.size(); ++index) {
-                editors.append({ catalogues ? catalogues->currentIndex() : -1, index,
-                                 title + (catalogue.isEmpty() ? QString() : QStringLiteral(" > ") + catalogue)
-                                         + QStringLiteral(" > ") + FormWalk::editorTitle(found.at(index).first) });
-            }
-        }));
-    }
+    const QList<KilledEditor> editors = killedEditors(row, title, [](QWidget *shown) {
+        QList<TableEditor *> found;
+        for (const auto &[editor, master] : ItemWalk::editorsWithSideRows(shown))
+            found.append(editor);
+        return found;
+    });
+    QVERIFY(!title.isEmpty());
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
     if (editors.isEmpty())
         QSKIP("no record editor with side rows");
@@ -1859,7 +1891,7 @@ void ModuleFileTest::aKillMidSaveLeavesTheRowsWhole()
         return rows;
     };
     QStringList found;
-    for (const Killed &killed : std::as_const(editors)) {
+    for (const KilledEditor &killed : std::as_const(editors)) {
         const QMap<QString, QString> before = rowsOf();
         QProcess program;
         program.setProcessChannelMode(QProcess::MergedChannels);
@@ -1878,12 +1910,8 @@ void ModuleFileTest::aKillMidSaveLeavesTheRowsWhole()
             continue;
         }
         // The next start of the program opens the database.
-        {
-            MainWindow next;
-            if (!next.databaseOpened())
-                found.append(killed.where + QStringLiteral(": następne otwarcie bazy nie powiodło się"));
-        }
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        if (!nextStartOpens())
+            found.append(killed.where + QStringLiteral(": następne otwarcie bazy nie powiodło się"));
         const QMap<QString, QString> after = rowsOf();
         QStringList changed;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
@@ -1921,31 +1949,9 @@ void ModuleFileTest::aKillLeavesNoHalfRecord()
 
     // The editors to kill: each record editor with detail lists of the
     // item's page or of each catalogue it shows.
-    struct Killed
-    {
-        int catalogue;
-        int editor;
-        QString where;
-    };
-    QList<Killed> editors;
     QString title;
-    {
-        ItemWalk walk(row);
-        QVERIFY(walk.ready());
-        title = walk.title();
-        QVERIFY(walk.visit([&](QWidget *page, const QString &catalogue) {
-            QComboBox *catalogues = SwitcherPage::combo(*page);
-            QWidget *shown = catalogues ? SwitcherPage::shownEditor(*page) : page;
-            if (!shown || qobject_cast<DocumentList *>(page))
-                return;
-            const QList<TableEditor *> found = ItemWalk::editorsWithDetails(shown);
-            for (int index = 0; index < found.size(); ++index) {
-                editors.append({ catalogues ? catalogues->currentIndex() : -1, index,
-                                 title + (catalogue.isEmpty() ? QString() : QStringLiteral(" > ") + catalogue)
-                                         + QStringLiteral(" > ") + FormWalk::editorTitle(found.at(index)) });
-            }
-        }));
-    }
+    const QList<KilledEditor> editors = killedEditors(row, title, &ItemWalk::editorsWithDetails);
+    QVERIFY(!title.isEmpty());
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
     if (editors.isEmpty())
         QSKIP("no record editor with detail lists");
@@ -1953,7 +1959,7 @@ void ModuleFileTest::aKillLeavesNoHalfRecord()
     Settings().sync();
 
     QStringList found;
-    for (const Killed &killed : std::as_const(editors)) {
+    for (const KilledEditor &killed : std::as_const(editors)) {
         const QMap<QString, int> before = tableCounts(path);
         // The program, in a process of its own: "Dodaj", a row in each
         // detail list, then SIGKILL.
@@ -1998,12 +2004,8 @@ void ModuleFileTest::aKillLeavesNoHalfRecord()
             found.append(killed.where + QStringLiteral(": przed zabiciem zapisano tylko: ") + added.join(QStringLiteral(", ")));
 
         // The next start of the program opens the database.
-        {
-            MainWindow next;
-            if (!next.databaseOpened())
-                found.append(killed.where + QStringLiteral(": następne otwarcie bazy nie powiodło się"));
-        }
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        if (!nextStartOpens())
+            found.append(killed.where + QStringLiteral(": następne otwarcie bazy nie powiodło się"));
         const QMap<QString, int> after = tableCounts(path);
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
             if (it.value() != before.value(it.key()))

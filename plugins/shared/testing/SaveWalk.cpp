@@ -345,11 +345,7 @@ void SaveWalk::saveOneEdit(TableEditor *editor, int listRow, const QString &wher
         return;
     }
     const int told = int(m_answers.asked().size());
-    if (dialog)
-        FormWalk::dialogButtons(dialog)->button(QDialogButtonBox::Ok)->click();
-    else
-        editor->saveButton()->click();
-    settle();
+    FormWalk::save(editor);
     const QStringList after = quotedRow(table, id);
     // A question answered "Tak" (a value of the wrong form saved all the
     // same) lets the save go on; a warning refuses it.
@@ -475,11 +471,7 @@ void SaveWalk::saveSideEdit(TableEditor *editor, SideRow *side, int id, const QS
         QTest::keyClick(field, qobject_cast<NumberEdit *>(field) ? Qt::Key_7 : Qt::Key_W);
     }
     const int told = int(m_answers.asked().size());
-    if (dialog)
-        FormWalk::dialogButtons(dialog)->button(QDialogButtonBox::Ok)->click();
-    else
-        editor->saveButton()->click();
-    settle();
+    FormWalk::save(editor);
     if (m_answers.asked().size() > told) {
         const QString refusal = m_answers.texts().mid(told).join(QLatin1Char('|'));
         m_walked.append(at + QStringLiteral(": odmowa, ") + refusal);

@@ -10,7 +10,6 @@
 #include "EditorActions.h"
 #include "FormWalk.h"
 #include "ModuleDatabase.h"
-#include "FormCheck.h"
 #include "TestMain.h"
 
 #include "testing/CatalogueEditors.h"
@@ -524,16 +523,9 @@ private slots:
             // type and date).
             detail->newButton()->click();
             settle();
-            for (QWidget *field : detail->centralWidget()->findChildren<QWidget *>()) {
-                if (!field->property("formCheckRequired").toBool() || !FormCheck::isEmpty(field))
-                    continue;
-                if (auto *box = qobject_cast<QComboBox *>(field))
-                    box->setCurrentIndex(0);
-                else if (auto *date = qobject_cast<DateEdit *>(field))
-                    date->setDate(QDate(2020, 1, 2));
-                else
-                    field->setProperty("value", 1);
-            }
+            FormWalk fill(answers);
+            fill.fillRequired(detail, FormWalk::editorTitle(detail));
+            QVERIFY2(fill.problems().isEmpty(), qPrintable(fill.problems().join(QLatin1Char('|'))));
             EditorActions::accept(*detail);
             QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
             QCOMPARE(count(i, 2), 1);
