@@ -155,8 +155,6 @@ bool BenchDatabase::fill(int records, QString *error)
                      "INSERT INTO n SELECT i FROM c", records),
             QStringLiteral("CREATE TEMP TABLE record_kinds (slot INTEGER PRIMARY KEY, kind INTEGER)"),
             QStringLiteral("INSERT INTO record_kinds VALUES ") + QLatin1String(RecordKinds),
-            QStringLiteral("CREATE TEMP TABLE management_kinds (slot INTEGER PRIMARY KEY, kind INTEGER)"),
-            QStringLiteral("INSERT INTO management_kinds VALUES ") + QLatin1String(ManagementKinds),
             QStringLiteral("CREATE TEMP TABLE waste_slots (slot INTEGER PRIMARY KEY, waste INTEGER)"),
             QStringLiteral("INSERT INTO waste_slots VALUES ") + QLatin1String(WasteSlots),
             QStringLiteral("CREATE TEMP TABLE material_slots (slot INTEGER PRIMARY KEY, material INTEGER)"),
@@ -210,6 +208,7 @@ bool BenchDatabase::fill(int records, QString *error)
     };
 
     // The register: one record and one management per row number.
+    const QStringList management = managements(records, 0);
     const QStringList industrial{
             numbered(
                     "INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, originDate, "
@@ -225,29 +224,8 @@ bool BenchDatabase::fill(int records, QString *error)
                     "CASE WHEN k.kind = 12 THEN 1 + i % 30 END, ((i * 7919) % 9999 + 1) / 1000.0, 1, i % 2 "
                     "FROM n, record_kinds k, waste_slots w WHERE k.slot = i % 20 AND w.slot = (i / 20) % 5",
                     records),
-            numbered(
-                    "INSERT INTO industrial_waste_managements (id, industrialWaste_id, industrialWasteManagementType_id, "
-                    "date, weight, dryWeight, ownerA_id, ownerB_id, neutralizationMethod_id, otherNumberA, "
-                    "otherNumberB, otherCarNumber, place_id, region_id, otherConfirm, recoveryCheckA, "
-                    "recoveryCheckB, dumpingGround_id, neutralizationInstallation, recoverySomeNumber, extraB, "
-                    "extraC, extraD, extraE, extraF, storagepurposeid, recoveryDate, recoveryPlace) "
-                    "SELECT i, i, k.kind, min(date('2025-01-01', '+' || ((i * 37) % 365 + i % 20) || ' days'), "
-                    "'2025-12-31'), ((i * 7919) % 9999 + 1) / 2000.0, ((i * 7919) % 9999 + 1) / 4000.0, "
-                    "1 + (i * 13) % 40, CASE WHEN i % 10 = 0 THEN 0 ELSE 1 + (i * 17) % 40 END, "
-                    "CASE k.kind WHEN 4 THEN 1 + i % 12 WHEN 3 THEN 15 + i % 14 "
-                    "WHEN 7 THEN CASE WHEN i % 2 = 0 THEN 13 ELSE 29 END WHEN 1 THEN 1 + i % 29 END, "
-                    "i, 'KM', 'WB' || i, 1 + i % 10, 1 + i % 5, i % 2, i % 2, (i / 2) % 2, "
-                    "CASE WHEN k.kind = 3 THEN 1 + i % 2 END, 1 + i % 3, 'N' || (i % 7), i % 23 = 0, "
-                    "i % 29 = 0, i % 3 = 0, i % 5 = 0, i % 7 = 0, 10 + i % 6, "
-                    "CASE WHEN k.kind IN (3, 7) THEN min(date('2025-01-01', '+' || ((i * 37) % 365 + i % 20) "
-                    "|| ' days'), '2025-12-31') END, 1 + i % 10 "
-                    "FROM n, management_kinds k WHERE k.slot = (i / 3) % 5",
-                    records),
-            numbered("INSERT INTO industrial_waste_management_thermals (industrialWasteManagement_id, weightA, "
-                     "weightB, weightC, weightD, weightE) "
-                     "SELECT id, weight / 2, weight / 4, weight / 8, weight / 16, weight / 32 "
-                     "FROM industrial_waste_managements WHERE neutralizationMethod_id IN (1, 24, 25)",
-                     records),
+            management.at(0),
+            management.at(1),
             numbered("INSERT INTO applications (id, name, publisher, target, date, owner_id, "
                      "neutralizationInstallation_id) "
                      "SELECT i / 100, 'Wniosek ' || (i / 100), 'Urząd', 'Odzysk', "
@@ -262,11 +240,7 @@ bool BenchDatabase::fill(int records, QString *error)
                            "amountB, methodM, user_id) "
                            "SELECT 1 + i % 18, 1 + i % 4, 'M', '2025-01-01', '2025-12-31', i, i / 2.0, 1, 1 "
                            "FROM n WHERE i <= 20"),
-            numbered("INSERT INTO industrial_waste_management_transfers (industrialWasteManagement_id, code, "
-                     "description, owner, neutralization, fieldA, fieldB, fieldC) "
-                     "SELECT id, 'K' || (id % 9), 'Metoda ' || (id % 9), ownerB_id, 1 + id % 3, id % 3, id % 2, "
-                     "(id / 2) % 2 FROM industrial_waste_managements WHERE industrialWasteManagementType_id = 1",
-                     records),
+            management.at(2),
             QStringLiteral("INSERT INTO waste_prices (waste_id, year, price) "
                            "SELECT waste, 2025, 10 + slot FROM waste_slots"),
             numbered("INSERT INTO corrections (date, weightA, weightB, reason, waste_id, storagepurposeid) "
@@ -393,6 +367,46 @@ bool BenchDatabase::fill(int records, QString *error)
     statements << catalogues << industrial << packaging << equipment << sludge << invoices;
     statements << QStringLiteral("DROP TABLE n");
     return run(statements, error);
+}
+
+QStringList BenchDatabase::managements(int records, int round)
+{
+    // Round r makes the ids r * records + i and takes the kinds r slots
+    // further; round 0 is the register's own management of every record.
+    const QString first = QString::number(qint64(records) * round);
+    const QString later = round > 0 ? QStringLiteral(" AND id > %1").arg(first) : QString();
+    return {
+            QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
+                    "management_kinds(slot, kind) AS (VALUES %2) "
+                    "INSERT INTO industrial_waste_managements (id, industrialWaste_id, industrialWasteManagementType_id, "
+                    "date, weight, dryWeight, ownerA_id, ownerB_id, neutralizationMethod_id, otherNumberA, "
+                    "otherNumberB, otherCarNumber, place_id, region_id, otherConfirm, recoveryCheckA, "
+                    "recoveryCheckB, dumpingGround_id, neutralizationInstallation, recoverySomeNumber, extraB, "
+                    "extraC, extraD, extraE, extraF, storagepurposeid, recoveryDate, recoveryPlace) "
+                    "SELECT %3 + i, i, k.kind, min(date('2025-01-01', '+' || ((i * 37) % 365 + i % 20) || ' days'), "
+                    "'2025-12-31'), ((i * 7919) % 9999 + 1) / 2000.0, ((i * 7919) % 9999 + 1) / 4000.0, "
+                    "1 + (i * 13) % 40, CASE WHEN i % 10 = 0 THEN 0 ELSE 1 + (i * 17) % 40 END, "
+                    "CASE k.kind WHEN 4 THEN 1 + i % 12 WHEN 3 THEN 15 + i % 14 "
+                    "WHEN 7 THEN CASE WHEN i % 2 = 0 THEN 13 ELSE 29 END WHEN 1 THEN 1 + i % 29 END, "
+                    "%3 + i, 'KM', 'WB' || (%3 + i), 1 + i % 10, 1 + i % 5, i % 2, i % 2, (i / 2) % 2, "
+                    "CASE WHEN k.kind = 3 THEN 1 + i % 2 END, 1 + i % 3, 'N' || (i % 7), i % 23 = 0, "
+                    "i % 29 = 0, i % 3 = 0, i % 5 = 0, i % 7 = 0, 10 + i % 6, "
+                    "CASE WHEN k.kind IN (3, 7) THEN min(date('2025-01-01', '+' || ((i * 37) % 365 + i % 20) "
+                    "|| ' days'), '2025-12-31') END, 1 + i % 10 "
+                    "FROM n, management_kinds k WHERE k.slot = (i / 3 + %4) % 5")
+                    .arg(QString::number(records), QLatin1String(ManagementKinds), first, QString::number(round)),
+            QStringLiteral("INSERT INTO industrial_waste_management_thermals (industrialWasteManagement_id, weightA, "
+                           "weightB, weightC, weightD, weightE) "
+                           "SELECT id, weight / 2, weight / 4, weight / 8, weight / 16, weight / 32 "
+                           "FROM industrial_waste_managements WHERE neutralizationMethod_id IN (1, 24, 25)%1")
+                    .arg(later),
+            QStringLiteral("INSERT INTO industrial_waste_management_transfers (industrialWasteManagement_id, code, "
+                           "description, owner, neutralization, fieldA, fieldB, fieldC) "
+                           "SELECT id, 'K' || (id % 9), 'Metoda ' || (id % 9), ownerB_id, 1 + id % 3, id % 3, id % 2, "
+                           "(id / 2) % 2 FROM industrial_waste_managements WHERE industrialWasteManagementType_id = 1%1")
+                    .arg(later),
+    };
 }
 
 QString BenchDatabase::moreOwners(int last, const QString &name)

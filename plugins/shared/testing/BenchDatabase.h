@@ -58,6 +58,12 @@ public:
     // The statement that adds the owners 41 to `last`, named by the SQL
     // expression of the row number i.
     static QString moreOwners(int last, const QString &name);
+    // The statements that give each of the records 1 to `records` a
+    // management of round `round`, with the thermal treatment and the
+    // transfer rows its kind has: round 0 is the management of every
+    // register (ids 1 to records), round r > 0 one more a record (ids from
+    // r * records + 1), of the kind r places further in the cycle of five.
+    static QStringList managements(int records, int round);
     // The statement that gives every invoice `items` items.
     static QString invoiceItems(int items);
     // Runs the statements in turn on the default connection; false at the

@@ -70,11 +70,112 @@ BenchShape BenchShape::fromSeed(quint32 seed)
     return shape;
 }
 
+QStringList BenchShape::names()
+{
+    return {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x3"), QStringLiteral("x4")};
+}
+
+BenchShape BenchShape::named(const QString &name)
+{
+    BenchShape shape;
+    const int index = int(names().indexOf(name));
+    if (index < 0)
+        return shape;
+    shape.name = name;
+    // The picks of each follow a seed of its own.
+    shape.seed = 9100 + quint32(index);
+    shape.noteLength = 200;
+    shape.noteEvery = 20;
+    switch (index) {
+    case 0:
+        // Every record on one day, of one owner, over three wastes.
+        shape.owners = 40;
+        shape.namedOwners = 1;
+        shape.parties = 2;
+        shape.days = 1;
+        shape.wastes = 3;
+        shape.communes = 1;
+        shape.nameLength = 40;
+        break;
+    case 1:
+        // 200,000 owners named with 300 characters, two on every record,
+        // three on every management, five managements a record.
+        shape.owners = 200000;
+        shape.namedOwners = 200000;
+        shape.parties = 3;
+        shape.days = 365;
+        shape.wastes = 20;
+        shape.communes = 100;
+        shape.nameLength = 300;
+        shape.fullNames = true;
+        shape.invoiceItems = 4;
+        shape.managements = 5;
+        break;
+    case 2:
+        // 900 wastes over ten years, a quarter of the records on one of
+        // them, every record a card of its own.
+        shape.owners = 1000;
+        shape.namedOwners = 1000;
+        shape.parties = 2;
+        shape.days = 3650;
+        shape.wastes = 900;
+        shape.communes = 200;
+        shape.nameLength = 60;
+        shape.invoiceItems = 4;
+        shape.firstWasteShare = 25;
+        shape.ownSenders = true;
+        break;
+    default:
+        // Ten years of records crowded on twelve days a year.
+        shape.owners = 2000;
+        shape.namedOwners = 2000;
+        shape.parties = 2;
+        shape.days = 3650;
+        shape.wastes = 20;
+        shape.communes = 50;
+        shape.nameLength = 60;
+        shape.invoiceItems = 4;
+        shape.crowdedDays = 12;
+        break;
+    }
+    return shape;
+}
+
+bool BenchShape::fromText(const QString &text, BenchShape *shape)
+{
+    if (names().contains(text)) {
+        *shape = named(text);
+        return true;
+    }
+    bool number = false;
+    const quint32 seed = text.toUInt(&number);
+    if (!number || seed == 0)
+        return false;
+    *shape = fromSeed(seed);
+    return true;
+}
+
+QString BenchShape::title() const
+{
+    return name.isEmpty() ? QStringLiteral("seed %1").arg(seed) : name;
+}
+
 QString BenchShape::text() const
 {
-    return QStringLiteral("seed %1: %2 owners (%3 named), %4 parties, %5 days (gathering %6, %7), %8 wastes, "
+    QStringList besides;
+    if (managements != 1)
+        besides.append(QStringLiteral("%1 managements a record").arg(managements));
+    if (fullNames)
+        besides.append(QStringLiteral("every name %1 long").arg(nameLength));
+    if (firstWasteShare > 0)
+        besides.append(QStringLiteral("%1% of the records on one waste").arg(firstWasteShare));
+    if (crowdedDays > 0)
+        besides.append(QStringLiteral("on %1 days a year").arg(crowdedDays));
+    if (ownSenders)
+        besides.append(QStringLiteral("a sender of its own on every record"));
+    return QStringLiteral("%1: %2 owners (%3 named), %4 parties, %5 days (gathering %6, %7), %8 wastes, "
                           "%9 communes, names up to %10, notes up to %11 on 1 in %12, invoices of %13 items")
-            .arg(seed)
+            .arg(title())
             .arg(owners)
             .arg(namedOwners)
             .arg(parties)
@@ -86,7 +187,8 @@ QString BenchShape::text() const
             .arg(nameLength)
             .arg(noteLength)
             .arg(noteEvery)
-            .arg(invoiceItems);
+            .arg(invoiceItems)
+            + (besides.isEmpty() ? QString() : QStringLiteral("; ") + besides.join(QStringLiteral(", ")));
 }
 
 bool BenchShape::apply(int records, QString *error) const
@@ -115,25 +217,44 @@ bool BenchShape::apply(int records, QString *error) const
         back[size_t(i)] = std::min(days - 1, int(days * std::pow(fraction(seed, i, 1), gathering)));
     if (inDateOrder)
         std::sort(back.begin() + 1, back.end(), std::greater<int>());
+    // A record's day, gathered onto the nearest of the crowded days of its year.
+    const QDate last = BenchDatabase::lastDay();
+    const auto dayOf = [this, &last, &back](int row) {
+        const QDate day = last.addDays(-back[size_t(row)]);
+        if (crowdedDays <= 0)
+            return day;
+        const int length = day.daysInYear();
+        const int slot = (day.dayOfYear() - 1) * crowdedDays / length;
+        return QDate(day.year(), 1, 1).addDays(slot * length / crowdedDays + length / (2 * crowdedDays));
+    };
+    // A record's waste: waste 1 for the share asked for, the others evenly.
+    const auto wasteOf = [this, &chosen](int row) {
+        if (firstWasteShare <= 0 || chosen.size() < 2)
+            return chosen.at(pick(seed, row, 2, int(chosen.size())));
+        if (fraction(seed, row, 6) * 100 < firstWasteShare)
+            return chosen.first();
+        return chosen.at(1 + pick(seed, row, 2, int(chosen.size()) - 1));
+    };
+    // The owners of the catalogue: a sender of its own for every record.
+    const int catalogue = ownSenders ? std::max(owners, 40 + records) : owners;
 
     if (!BenchDatabase::run({QStringLiteral("CREATE TEMP TABLE shaped (i INTEGER PRIMARY KEY, day TEXT, "
                                             "later TEXT, waste INTEGER, a INTEGER, b INTEGER, c INTEGER)")},
                             error))
         return false;
     {
-        const QDate last = BenchDatabase::lastDay();
         QSqlQuery insert;
         insert.prepare(QStringLiteral("INSERT INTO shaped VALUES (?, ?, ?, ?, ?, ?, ?)"));
         const auto owner = [this](int row, int salt, int needed) {
             return parties >= needed ? QVariant(1 + pick(seed, row, salt, namedOwners)) : QVariant(QMetaType(QMetaType::Int));
         };
         for (int i = 1; i <= records; ++i) {
-            const QDate day = last.addDays(-back[size_t(i)]);
+            const QDate day = dayOf(i);
             insert.bindValue(0, i);
             insert.bindValue(1, day.toString(Qt::ISODate));
             insert.bindValue(2, std::min(day.addDays(i % 20), last).toString(Qt::ISODate));
-            insert.bindValue(3, chosen.at(pick(seed, i, 2, int(chosen.size()))));
-            insert.bindValue(4, owner(i, 3, 1));
+            insert.bindValue(3, wasteOf(i));
+            insert.bindValue(4, ownSenders && parties >= 1 ? QVariant(40 + i) : owner(i, 3, 1));
             insert.bindValue(5, owner(i, 4, 2));
             insert.bindValue(6, owner(i, 5, 3));
             if (!insert.exec()) {
@@ -146,16 +267,32 @@ bool BenchShape::apply(int records, QString *error) const
     const QString salt = QString::number(seed % 100003);
     const int items = std::max(1, invoiceItems);
     const int invoices = std::max(1, records / std::max(2, items));
-    const QStringList statements{
-            // The owners past the forty of every register, then every name
-            // up to its length, the mark "Firma <id>" kept whole.
-            BenchDatabase::moreOwners(owners, QStringLiteral("'Firma ' || i")),
-            QStringLiteral("UPDATE owners SET name = substr(%1, 1, max(length('Firma ' || id), "
-                           "1 + (id * 7919 + %2) % %3))")
+    // The managements a record has besides the one of every register (all
+    // of them where the register has none).
+    int managed = 0;
+    {
+        QSqlQuery query;
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM industrial_waste_managements")) || !query.next()) {
+            *error = query.lastError().text();
+            return false;
+        }
+        managed = query.value(0).toLongLong() > 0 ? 1 : 0;
+    }
+    QStringList more;
+    for (int round = managed; round < managements; ++round)
+        more += BenchDatabase::managements(records, round);
+    const QString first = QString::number(records);
+    QStringList statements;
+    // The owners past the forty of every register, then every name up to
+    // its length (or of it), the mark "Firma <id>" kept whole.
+    if (catalogue > 40)
+        statements.append(BenchDatabase::moreOwners(catalogue, QStringLiteral("'Firma ' || i")));
+    statements += QStringList{
+            QStringLiteral("UPDATE owners SET name = substr(%1, 1, max(length('Firma ' || id), %2))")
                     .arg(padded(QStringLiteral("'Firma ' || id"),
                                 QStringLiteral("Przedsiębiorstwo Gospodarki Odpadami Spółka Akcyjna ")),
-                         salt)
-                    .arg(nameLength),
+                         fullNames ? QString::number(nameLength)
+                                   : QStringLiteral("1 + (id * 7919 + %1) % %2").arg(salt).arg(nameLength)),
             // The records and their managements.
             QStringLiteral("UPDATE industrial_wastes AS x SET originDate = s.day, waste_id = s.waste, "
                            "ownerA_id = s.a, ownerB_id = s.b, originCommune = 'Gmina ' || (1 + (x.id * 7919 + %1) % %5), comment = CASE WHEN (x.id + %1) % %2 = 0 THEN "
@@ -166,11 +303,37 @@ bool BenchShape::apply(int records, QString *error) const
                                 QStringLiteral("do wpisu w ewidencji odpadów; ")))
                     .arg(noteLength)
                     .arg(communes),
+    };
+    statements += more;
+    statements += QStringList{
             QStringLiteral("UPDATE industrial_waste_managements AS x SET date = s.later, ownerA_id = s.a, "
                            "ownerB_id = s.b FROM shaped s WHERE s.i = x.industrialWaste_id"),
             QStringLiteral("UPDATE industrial_waste_management_transfers AS t SET owner = ifnull(s.c, s.b) "
                            "FROM industrial_waste_managements m, shaped s "
                            "WHERE m.id = t.industrialWasteManagement_id AND s.i = m.industrialWaste_id"),
+    };
+    // A record's further managements fall on days of their own after it
+    // and name parties of their own.
+    if (managements > 1) {
+        const QString named = QString::number(namedOwners);
+        statements += QStringList{
+                QStringLiteral("UPDATE industrial_waste_managements AS x SET "
+                               "date = min(date(s.day, '+' || ((x.id + 7 * (x.id / %5)) % 20) || ' days'), '%1'), "
+                               "ownerA_id = CASE WHEN %2 >= 1 THEN 1 + (x.id * 7919 + %3) % %4 END, "
+                               "ownerB_id = CASE WHEN %2 >= 2 THEN 1 + (x.id * 104729 + %3) % %4 END "
+                               "FROM shaped s WHERE s.i = x.industrialWaste_id AND x.id > %5")
+                        .arg(last.toString(Qt::ISODate))
+                        .arg(parties)
+                        .arg(salt, named, first),
+                QStringLiteral("UPDATE industrial_waste_management_transfers AS t SET owner = CASE WHEN %1 >= 3 "
+                               "THEN 1 + (m.id * 15485863 + %2) % %3 ELSE m.ownerB_id END "
+                               "FROM industrial_waste_managements m "
+                               "WHERE m.id = t.industrialWasteManagement_id AND m.id > %4")
+                        .arg(parties)
+                        .arg(salt, named, first),
+        };
+    }
+    statements += QStringList{
             // Invoices of the shape's items, about as many items as records.
             QStringLiteral("DELETE FROM invoices WHERE id > %1").arg(invoices),
             QStringLiteral("DELETE FROM invoice_products"),

@@ -14,10 +14,19 @@
 // The records stay within the ten years up to BenchDatabase::lastDay(), so
 // the year's documents print the records of their year; the marks the
 // benchmark counts ("Firma <id>", "<id>/KP", ...) stay in every name.
+//
+// Besides the seeds' shapes there are named ones (named(), "x1" to "x4")
+// at the edges no seed reaches: every record on one day of one owner and
+// three wastes; 200,000 owners of 300 characters, several on every record
+// and management, five managements a record; 900 wastes over ten years, a
+// quarter of the records on one of them, every record a collective card of
+// its own; ten years of records crowded on twelve days a year.
 class BenchShape
 {
 public:
+    // The seed the values are picked by; the name of a named shape.
     quint32 seed = 0;
+    QString name;
     // Owners in the catalogue and how many of them the register names.
     int owners = 40;
     int namedOwners = 40;
@@ -41,8 +50,32 @@ public:
     int noteEvery = 20;
     int invoiceItems = 2;
 
+    // What no seed's shape changes:
+    // the managements of every record (the first as the register has it,
+    // the others of further kinds, each naming parties of its own);
+    int managements = 1;
+    // every owner's name nameLength long, not up to it;
+    bool fullNames = false;
+    // the percent of the records on waste 1 (0: as many as on any other);
+    int firstWasteShare = 0;
+    // the days of a year the records gather on, evenly apart (0: any);
+    int crowdedDays = 0;
+    // every record naming a sender of its own, which no other record names
+    // (the owners as many as the records at least), so that each record is
+    // a collective card of its own.
+    bool ownSenders = false;
+
     // The shape of the seed (not 0).
     static BenchShape fromSeed(quint32 seed);
+    // The named shapes, and the shape of a name of them (an empty name for
+    // another).
+    static QStringList names();
+    static BenchShape named(const QString &name);
+    // The shape a command line gives: a name of names() or a seed; false
+    // for neither.
+    static bool fromText(const QString &text, BenchShape *shape);
+    // Its name, or "seed 7" for a seed's.
+    QString title() const;
     // "seed 7: 12345 owners (800 named), 3 parties, ..." for a report.
     QString text() const;
     // Reshapes the register of `records` rows that BenchDatabase wrote on
