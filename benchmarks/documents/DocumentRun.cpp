@@ -128,7 +128,7 @@ QString DocumentRun::Result::line() const
     most.replace(Separator, QLatin1Char(' '));
     fields << notes << failed << number(sqlSeconds) << QString::number(statements) << most
            << number(longestGapSeconds) << number(progressSeconds) << number(cancelSeconds)
-           << QString::number(sheetsShown);
+           << QString::number(sheetsShown) << QString::number(firstPagePeakKiB);
     return fields.join(Separator);
 }
 
@@ -161,6 +161,7 @@ DocumentRun::Result DocumentRun::Result::fromLine(const QString &line)
     result.progressSeconds = fields.value(17, QStringLiteral("-1")).toDouble();
     result.cancelSeconds = fields.value(18, QStringLiteral("-1")).toDouble();
     result.sheetsShown = fields.value(19, QStringLiteral("-1")).toInt();
+    result.firstPagePeakKiB = fields.value(20, QStringLiteral("-1")).toLongLong();
     return result;
 }
 
@@ -404,8 +405,9 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     result.sqlSeconds = profile.seconds();
     result.statements = profile.statements();
     result.mostRun = profile.mostRun();
+    result.firstPagePeakKiB = peakMemoryKiB();
     if (firstPageShown) {
-        result.peakKiB = peakMemoryKiB();
+        result.peakKiB = result.firstPagePeakKiB;
         firstPageShown(result);
     }
 

@@ -49,6 +49,9 @@ public:
         // The export of the first listed page to PDF, likewise.
         double exportSeconds = -1;
         double exportProcessorSeconds = -1;
+        // The peak memory of the process once the first page shows, and
+        // at the end (after the export).
+        qint64 firstPagePeakKiB = -1;
         qint64 peakKiB = -1;
         int pdfPages = -1;
         // Rows of the check statement for the first listed page, and the

@@ -34,6 +34,12 @@ QString mebibytes(qint64 kib)
     return kib < 0 ? QStringLiteral("–") : QString::number(kib / 1024);
 }
 
+// "812/940": the peak once the first page showed and after the export.
+QString peaks(const DocumentRun::Result &result)
+{
+    return mebibytes(result.firstPagePeakKiB) + QLatin1Char('/') + mebibytes(result.peakKiB);
+}
+
 bool rowsRight(const DocumentRun::Result &result)
 {
     return result.failure.isEmpty() && result.rowsPrinted == result.rowsExpected;
@@ -58,11 +64,6 @@ QString ResultTable::withProcessor(double wall, double processor)
     if (wall < 0)
         return seconds(wall);
     return seconds(wall) + QStringLiteral(" (") + seconds(processor) + QLatin1Char(')');
-}
-
-QString ResultTable::seedShape(quint32 seed)
-{
-    return QStringLiteral("seed %1").arg(seed);
 }
 
 void ResultTable::add(const QString &shape, int size, const QString &key, const DocumentRun::Result &result)
@@ -141,7 +142,7 @@ void ResultTable::printGrowth(QTextStream &out) const
     out << Qt::endl
         << "| document | shape | pages made s " << smallest << " → " << largest << " | first page s | growth "
         << "| processor growth | SQL s | growth | statements | export s | growth | processor growth "
-        << "| peak MiB at " << largest << " | all rows printed |" << Qt::endl
+        << "| peak MiB at " << largest << " (first page/export) | all rows printed |" << Qt::endl
         << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
     for (auto shape = m_results.cbegin(); shape != m_results.cend(); ++shape) {
         for (const QString &key : m_keys) {
@@ -162,16 +163,16 @@ void ResultTable::printGrowth(QTextStream &out) const
                 << large.statements << " | " << range(small.exportSeconds, large.exportSeconds) << " | "
                 << factor(growth(small.exportSeconds, large.exportSeconds)) << " | "
                 << factor(growth(small.exportProcessorSeconds, large.exportProcessorSeconds)) << " | "
-                << mebibytes(large.peakKiB) << " | " << (allRows ? "yes" : "NO") << " |" << Qt::endl;
+                << peaks(large) << " | " << (allRows ? "yes" : "NO") << " |" << Qt::endl;
         }
     }
 }
 
-// "0.86 (0.61); .02/.41/.00; 111; 20000 / 20000": the first page on the
+// "0.86 (0.61); .02/.41/.00; 98/111; 20000 / 20000": the first page on the
 // wall (and the processor's time), the longest gap of the window's event
 // loop, when the progress showed and how long "Anuluj" took, the peak
-// memory, and the rows expected beside the rows in the PDF (a blank form:
-// its pages).
+// memory once the first page showed and after the export, and the rows
+// expected beside the rows in the PDF (a blank form: its pages).
 QString ResultTable::cell(const QString &key, const DocumentRun::Result &result)
 {
     const auto brief = [](double value) {
@@ -185,7 +186,7 @@ QString ResultTable::cell(const QString &key, const DocumentRun::Result &result)
     QString text = withProcessor(result.firstPageSeconds, result.firstPageProcessorSeconds) + QStringLiteral("; ")
                    + brief(result.longestGapSeconds) + QLatin1Char('/') + brief(result.progressSeconds)
                    + QLatin1Char('/') + brief(result.cancelSeconds) + QStringLiteral("; ")
-                   + mebibytes(result.peakKiB) + QStringLiteral("; ") + rows;
+                   + peaks(result) + QStringLiteral("; ") + rows;
     if (!result.failure.isEmpty())
         text += QStringLiteral("; ") + result.failure;
     return text;
@@ -239,6 +240,11 @@ QStringList ResultTable::missed(const QString &key, const BySize &bySize) const
         const double grown = growth(small.firstPageProcessorSeconds, large.firstPageProcessorSeconds);
         if (earlySheet(large) && grown > FirstPageGrowth)
             misses.append(QStringLiteral("first page grows %1×").arg(factor(grown)));
+        // A document of a second or more of work is no slower than linear
+        // in the register.
+        const double registerGrowth = double(bySize.lastKey()) / bySize.firstKey();
+        if (large.firstPageProcessorSeconds >= LinearFromSeconds && grown > LinearGrowth * registerGrowth)
+            misses.append(QStringLiteral("first page grows %1× for %2×").arg(factor(grown), factor(registerGrowth)));
     }
     return misses;
 }
@@ -301,19 +307,19 @@ int ResultTable::printSummary(QTextStream &out) const
 
 void ResultTable::printWorstSeeds(QTextStream &out) const
 {
-    const QString prefix = seedShape(0).chopped(1);
+    // The seeds' shapes and the generator's named ones: all but the fixed.
+    const QStringList fixed{QStringLiteral("even"), QStringLiteral("real")};
     bool any = false;
     for (auto shape = m_results.cbegin(); shape != m_results.cend() && !any; ++shape)
-        any = shape.key().startsWith(prefix);
+        any = !fixed.contains(shape.key());
     if (!any)
         return;
-    const QStringList fixed{QStringLiteral("even"), QStringLiteral("real")};
     out << Qt::endl
-        << "The worst seed of every document and size, by the first page's processor time, beside the fixed "
-           "shapes. Cell as in the summaries."
+        << "The worst seed or named shape of every document and size, by the first page's processor time, "
+           "beside the fixed shapes. Cell as in the summaries."
         << Qt::endl
         << Qt::endl
-        << "| document | records | even | real | worst seed | its figures | seeds |" << Qt::endl
+        << "| document | records | even | real | worst shape | its figures | shapes |" << Qt::endl
         << "|---|---:|---|---|---|---|---:|" << Qt::endl;
     for (const int size : sizes()) {
         for (const QString &key : m_keys) {
@@ -321,7 +327,7 @@ void ResultTable::printWorstSeeds(QTextStream &out) const
             DocumentRun::Result slowest;
             int seeds = 0;
             for (auto shape = m_results.cbegin(); shape != m_results.cend(); ++shape) {
-                if (!shape.key().startsWith(prefix) || !shape.value().value(key).contains(size))
+                if (fixed.contains(shape.key()) || !shape.value().value(key).contains(size))
                     continue;
                 const DocumentRun::Result result = shape.value().value(key).value(size);
                 ++seeds;

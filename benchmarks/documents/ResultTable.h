@@ -26,11 +26,13 @@ public:
     static constexpr double ProgressSeconds = 0.5;
     static constexpr double CancelSeconds = 0.5;
     static constexpr double FirstPageGrowth = 3.0;
+    // A first page of at least LinearFromSeconds of processor time at the
+    // largest size grows at most LinearGrowth times as the register does.
+    static constexpr double LinearFromSeconds = 1.0;
+    static constexpr double LinearGrowth = 1.1;
     // 1 GB.
     static constexpr qint64 PeakKiB = 1000LL * 1000 * 1000 / 1024;
     static constexpr qint64 LargePeakKiB = 2 * PeakKiB;
-    // The shapes a seed made are named with this prefix ("seed 7").
-    static QString seedShape(quint32 seed);
 
     // "1.23", "–" for a figure not reached.
     static QString seconds(double value);
@@ -53,8 +55,8 @@ public:
     // and the limits it misses; then the documents that miss one. Returns
     // how many documents (of a shape) miss a limit.
     int printSummary(QTextStream &out) const;
-    // For every size and document: the seed whose register gave the
-    // slowest first page (processor time) beside the fixed shapes.
+    // For every size and document: the seed or named shape whose register
+    // gave the slowest first page (processor time) beside the fixed shapes.
     void printWorstSeeds(QTextStream &out) const;
 
 private:

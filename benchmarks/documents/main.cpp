@@ -14,7 +14,7 @@
 // "Anuluj" as soon as it shows, how long the page took to be back; and the
 // growth of each from the smallest size to the largest.
 //
-//   bench_documents [--sizes 20000,100000,200000] [--shapes even,real]
+//   bench_documents [--sizes 20000,100000,200000] [--shapes even,real,x1,x2,x3,x4]
 //                   [--shape-sizes 200000] [--seeds 1,2,3]
 //                   [--seeds-at SIZE:1,2] [--only REGEX]
 //                   [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]
@@ -26,10 +26,15 @@
 // all picked by the seed; by default the seeds that found a slow document),
 // and --seeds-at gives one size seeds of its own (repeated for several
 // sizes); --shapes none leaves the fixed shapes out, --shape-sizes measures
-// them at those sizes only, --seeds none leaves the seeds out.
-// After the summaries comes the worst seed of every document and size.
+// them at those sizes only, --seeds none leaves the seeds out. --shapes
+// also takes the generator's named shapes at the edges no seed reaches
+// (BenchShape::names: x1 every record on one day, x2 200,000 owners of 300
+// characters and five managements a record, x3 900 wastes over ten years,
+// x4 ten years crowded on twelve days a year), measured like the fixed ones.
+// After the summaries comes the worst seed or named shape of every document
+// and size.
 // --no-cancel leaves out the second process that presses "Anuluj".
-// --data keeps the generated databases (real-N.db, records-N.db), the PDFs
+// --data keeps the generated databases (real-N.db, records-N.db, x1-N.db, ...), the PDFs
 // and the results (results.tsv, one line per document, shape and size, added
 // to by every run) in DIR and uses databases found there again; without it
 // everything goes to a temporary folder. --generate only makes the
@@ -150,6 +155,8 @@ struct Options
 {
     QList<int> sizes{20000, 100000, 200000};
     QList<BenchDatabase::Shape> shapes{BenchDatabase::Shape::Even, BenchDatabase::Shape::Real};
+    // The generator's named shapes.
+    QStringList named;
     // The sizes of the fixed shapes, where not every size.
     QList<int> shapeSizes;
     // The seeds of every size, and those of sizes that have their own. The
@@ -188,7 +195,9 @@ bool parse(const QStringList &arguments, Options &options)
             for (const QString &shape : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 if (shape == QLatin1String("none"))
                     continue;
-                if (shape == QLatin1String("even"))
+                if (BenchShape::names().contains(shape))
+                    options.named.append(shape);
+                else if (shape == QLatin1String("even"))
                     options.shapes.append(BenchDatabase::Shape::Even);
                 else if (shape == QLatin1String("real"))
                     options.shapes.append(BenchDatabase::Shape::Real);
@@ -233,7 +242,9 @@ bool parse(const QStringList &arguments, Options &options)
         }
         ++i;
     }
-    return !options.sizes.isEmpty() && (!options.shapes.isEmpty() || !options.seeds.isEmpty() || !options.seedsAt.isEmpty())
+    return !options.sizes.isEmpty()
+            && (!options.shapes.isEmpty() || !options.named.isEmpty() || !options.seeds.isEmpty()
+                || !options.seedsAt.isEmpty())
             && options.only.isValid();
 }
 
@@ -339,44 +350,54 @@ int drive(const Options &options)
     }
     if (!options.generateOnly)
         out << "| document | shape | records | pages made s | first page s (CPU s) | longest gap s | progress s "
-               "| cancel s | export s (CPU s) | peak MiB | rows expected / in PDF | sheets shown / PDF pages | check SQL s "
+               "| cancel s | export s (CPU s) | peak MiB first page / export | rows expected / in PDF | sheets shown / PDF pages | check SQL s "
                "| SQL s | statements | run most | note |"
             << Qt::endl
             << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|" << Qt::endl;
-    // The registers in order: each fixed shape at every size, then the seeds.
+    // The registers in order: each fixed shape at every size, the named
+    // shapes likewise, then the seeds.
     struct Register
     {
         QString name;
         QString file;
         int size;
         BenchDatabase::Shape shape;
-        quint32 seed;
+        // The generator's shape, where it made the register.
+        bool shaped;
+        BenchShape varied;
     };
     QList<Register> registers;
+    const QList<int> shapeSizes = options.shapeSizes.isEmpty() ? options.sizes : options.shapeSizes;
     for (const BenchDatabase::Shape shape : options.shapes) {
-        for (const int size : options.shapeSizes.isEmpty() ? options.sizes : options.shapeSizes) {
+        for (const int size : shapeSizes) {
             const QString name = shape == BenchDatabase::Shape::Real ? QStringLiteral("real-%1") : QStringLiteral("records-%1");
-            registers.append({shapeName(shape), name.arg(size), size, shape, 0});
+            registers.append({shapeName(shape), name.arg(size), size, shape, false, BenchShape()});
         }
     }
+    for (const QString &named : options.named) {
+        for (const int size : shapeSizes)
+            registers.append({named, QStringLiteral("%1-%2").arg(named).arg(size), size, BenchDatabase::Shape::Even,
+                              true, BenchShape::named(named)});
+    }
     for (const int size : options.sizes) {
-        for (const quint32 seed : options.seedsAt.value(size, options.seeds))
-            registers.append({ResultTable::seedShape(seed), QStringLiteral("seed-%1-%2").arg(seed).arg(size), size,
-                              BenchDatabase::Shape::Even, seed});
+        for (const quint32 seed : options.seedsAt.value(size, options.seeds)) {
+            const BenchShape varied = BenchShape::fromSeed(seed);
+            registers.append({varied.title(), QStringLiteral("seed-%1-%2").arg(seed).arg(size), size,
+                              BenchDatabase::Shape::Even, true, varied});
+        }
     }
     for (const Register &entry : std::as_const(registers)) {
         {
             const int size = entry.size;
             const QString database = QDir(data).filePath(entry.file + QStringLiteral(".db"));
-            if (entry.seed != 0)
-                out << "<!-- " << BenchShape::fromSeed(entry.seed).text() << " -->" << Qt::endl;
+            if (entry.shaped)
+                out << "<!-- " << entry.varied.text() << " -->" << Qt::endl;
             if (!QFileInfo::exists(database)) {
                 QElapsedTimer timer;
                 timer.start();
                 QString error;
-                const bool made = entry.seed != 0
-                        ? BenchDatabase::create(database, size, &error, BenchShape::fromSeed(entry.seed))
-                        : BenchDatabase::create(database, size, &error, entry.shape);
+                const bool made = entry.shaped ? BenchDatabase::create(database, size, &error, entry.varied)
+                                               : BenchDatabase::create(database, size, &error, entry.shape);
                 if (!made) {
                     out << "the database of " << size << " records could not be made: " << error << Qt::endl;
                     return 1;
@@ -409,7 +430,8 @@ int drive(const Options &options)
                     << ResultTable::seconds(shown.longestGapSeconds) << " | " << ResultTable::seconds(shown.progressSeconds) << " | "
                     << ResultTable::seconds(shown.cancelSeconds) << " | "
                     << ResultTable::withProcessor(shown.exportSeconds, shown.exportProcessorSeconds) << " | "
-                    << (shown.peakKiB < 0 ? QStringLiteral("–") : QString::number(shown.peakKiB / 1024)) << " | "
+                    << (shown.firstPagePeakKiB < 0 ? QStringLiteral("–") : QString::number(shown.firstPagePeakKiB / 1024))
+                    << " / " << (shown.peakKiB < 0 ? QStringLiteral("–") : QString::number(shown.peakKiB / 1024)) << " | "
                     << rowsText(shown) << " | " << shown.sheetsShown << " / " << shown.pdfPages << " | " << ResultTable::seconds(shown.checkSeconds) << " | "
                     << ResultTable::seconds(shown.sqlSeconds) << " | " << shown.statements << " | " << shown.mostRun << " | "
                     << note(shown) << " |" << Qt::endl;
@@ -471,7 +493,7 @@ int main(int argc, char *argv[])
         return summarize(arguments.at(2));
     Options options;
     if (!parse(arguments, options)) {
-        out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real] [--shape-sizes 200000] "
+        out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real,x1,x2,x3,x4] [--shape-sizes 200000] "
                "[--only REGEX] [--seeds 1,2,3] [--seeds-at SIZE:1,2] [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]\n"
                "       bench_documents --summary DIR/results.tsv\n"
                "       bench_documents --check"
