@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 
 namespace Kestrion {
 
@@ -13,7 +14,19 @@ namespace {
 // Far beyond any printout (a record of many years is some ten thousand
 // pages); a report cannot make pagination grow without end.
 constexpr int maxParts = 1000000;
-constexpr int maxPages = 100000;
+constexpr int defaultMaxPages = 100000;
+// The tests make it smaller (ReportProbe::setPageBound).
+std::atomic<int> maxPages{defaultMaxPages};
+}
+
+void Content::setPageBound(int pages)
+{
+    maxPages = pages > 0 ? pages : defaultMaxPages;
+}
+
+int Content::pageBound()
+{
+    return maxPages.load();
 }
 
 Content::Content() = default;
@@ -94,7 +107,8 @@ void Content::paginate(std::function<bool(int)> const &pageDone)
             stopped = true;
     };
     const auto pageHasParts = [this, &page] { return !m_parts.isEmpty() && m_parts.last().page == page; };
-    const auto full = [this, &page] { return m_parts.size() >= maxParts || page > maxPages; };
+    const int pages = maxPages.load();
+    const auto full = [this, &page, pages] { return m_parts.size() >= maxParts || page > pages; };
     // Every page before the one begun holds all its pieces.
     const auto nextPage = [&] {
         ++page;

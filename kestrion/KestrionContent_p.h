@@ -24,6 +24,11 @@ public:
     /// the pagination stops there, incomplete.
     void layOut(QSize const &size, std::function<bool(int)> const &pageDone);
 
+    /// The bound of pages a pagination stops at (100,000); the tests set a smaller one, 0 for the
+    /// usual.
+    static void setPageBound(int pages);
+    static int pageBound();
+
     /// Returns false when the last pagination met the bound of pages, found no room at all or
     /// holds a block that a bound left incomplete.
     bool isComplete() const override;

@@ -1,5 +1,6 @@
 #include "KestrionReportProbe_p.h"
 
+#include "KestrionContent_p.h"
 #include "KestrionMarkupReader_p.h"
 #include "KestrionMarkupSource_p.h"
 #include "KestrionReport.h"
@@ -10,6 +11,11 @@ QString ReportProbe::markup(Report const &report)
 {
     const std::shared_ptr<MarkupSource> source = report.m_reader->source();
     return source ? QString::fromUtf8(source->text()) : QString();
+}
+
+void ReportProbe::setSheetBound(int sheets)
+{
+    Content::setPageBound(sheets);
 }
 
 } // namespace Kestrion

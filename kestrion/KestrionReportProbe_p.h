@@ -15,6 +15,9 @@ public:
     // The markup of the report's last setContent as the report keeps it
     // (every "&" written as "&amp;"); empty when nothing of it could be read.
     static QString markup(Report const &report);
+    // Makes the layout stop at this many sheets, as it does at 100,000,
+    // so that a test reaches the bound with a short report; 0 for the usual.
+    static void setSheetBound(int sheets);
 };
 
 } // namespace Kestrion

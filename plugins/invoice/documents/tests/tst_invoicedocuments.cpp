@@ -5,6 +5,9 @@
 #include "testing/InvoiceTesting.h"
 
 #include "DateEdit.h"
+#include "DocumentWork.h"
+#include "KestrionReportProbe_p.h"
+#include "SheetPreview.h"
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
@@ -18,6 +21,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -83,6 +88,16 @@ double pointsOf(const PaintedTypeSizes::Sheet &sheet, const QString &text)
     }
     return 0;
 }
+
+// The renderer stops its layout at `sheets` sheets while it lives, as it
+// does at its usual bound.
+class SheetBound
+{
+public:
+    explicit SheetBound(int sheets) { Kestrion::ReportProbe::setSheetBound(sheets); }
+    ~SheetBound() { Kestrion::ReportProbe::setSheetBound(0); }
+    Q_DISABLE_COPY(SheetBound)
+};
 
 } // namespace
 
@@ -395,6 +410,56 @@ private slots:
         }
         QCOMPARE(lastItem, 40);
         QVERIFY(texts.at(sheets - 1).contains(QStringLiteral("DO ZAPŁATY")));
+    }
+
+    // A register whose layout passes the renderer's bound of sheets says so
+    // once the page knows it, by the document's name, while its first sheet
+    // is shown and the rest laid out behind it, before the user asks for an
+    // export that could not be made; nothing of it is shown then, and an
+    // export asked for writes nothing and tells it again. The bound is made
+    // small, so that two thousand invoices pass it.
+    void aRegisterPastTheRenderersBoundIsToldBeforeAnyExport()
+    {
+        const FixedToday today(QDate(2024, 6, 20));
+        QVERIFY(ModuleDatabase::run({ "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                      "INSERT INTO invoices (id, numberA, numberB, date, buyerName, dealerName) "
+                                      "SELECT i, i, 'FV', date('2024-01-01', '+' || (i % 150) || ' days'), "
+                                      "'Nabywca ' || i, 'Sprzedawca' FROM n",
+                                      "INSERT INTO invoice_products (invoice_id, name, count, price, tax) "
+                                      "SELECT id, 'Usługa', 1, 10, '23' FROM invoices WHERE id > 1" }));
+        const SheetBound bound(60);
+        MessageAnswers answers;
+        Documents page;
+        page.show();
+        QVERIFY(::periodForm(page));
+        // The layout waits behind the register's first sheet, as that of a
+        // long register goes on after its pages are listed.
+        QSemaphore held;
+        DocumentWork::setStageHook([&held](DocumentWork::Stage stage, int) {
+            if (stage == DocumentWork::Stage::FirstSheet)
+                held.acquire();
+        });
+        const auto unhooked = qScopeGuard([&held] {
+            held.release(1000);
+            DocumentWork::setStageHook({});
+        });
+        button(&page, "next")->click();
+        QVERIFY(ListedPages(&page).isVisible());
+        QVERIFY(page.findChild<SheetPreview *>()->showsFirstSheetAlone());
+        QVERIFY(answers.asked().isEmpty());
+        held.release();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.asked().size(), 1, 60000);
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Dokument \"Ewidencja faktur\" jest zbyt obszerny")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(page.findChild<SheetPreview *>()->sheetCount(), 0);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("ewidencja.pdf"));
+        QVERIFY(!page.exportTo(file, QString()));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(answers.asked().size(), 2);
+        QVERIFY(answers.texts().last().contains(QStringLiteral("zbyt obszerny")));
     }
 
     void printedRegister()
