@@ -28,18 +28,17 @@ struct ProducedWastes
     QStringList dryMasses;
 };
 
-// The produced wastes of every installation and treated waste of the pair,
-// or of the period, read in one statement: a row's own statement would
-// read the managements of its installation once for every row.
+// The produced wastes of every installation and treated waste of the
+// period, read in one statement: a row's own statement would read the
+// managements of its installation once for every row.
 using ProducedByPair = QHash<QPair<int, int>, ProducedWastes>;
 
-ProducedByPair producedWastes(const QDate &from, const QDate &to, const Neutralization::Pair &pair,
-                              bool dateIndex)
+ProducedByPair producedWastes(const QDate &from, const QDate &to, bool dateIndex)
 {
     ProducedByPair produced;
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (Sql::exec(query, Neutralization::producedWastesQuery(from, to, pair, dateIndex))) {
+    if (Sql::exec(query, Neutralization::producedWastesQuery(from, to, dateIndex))) {
         while (Sql::next(query)) {
             ProducedWastes &wastes = produced[qMakePair(query.value(0).toInt(), query.value(1).toInt())];
             wastes.codes.append(query.value(2).toString());
@@ -66,14 +65,28 @@ const int HeadRows = 24;
 // register grows; they are read in the order they are stored. Those of a
 // pair are read through the records of its waste and their managements
 // (the indexes of both), so that they cost what that waste's records do.
+//
+// How the whole period's managements are found: along any index the
+// statement's conditions name (to find a few), in stored order (to read
+// them all: along the index of the installation they were fetched from all
+// over the table once for each installation), or from the produced wastes,
+// few of the records, along the index of the management each came of.
+enum class Managements { AnyIndex, Stored, OfProduced };
+
 QString treatedManagements(const QDate &from, const QDate &to, const QString &joins,
-                           const Neutralization::Pair &pair, bool byDate = false)
+                           const Neutralization::Pair &pair, bool byDate = false,
+                           Managements managements = Managements::AnyIndex)
 {
-    QString text = pair.installation == 0
-            ? QStringLiteral("industrial_waste_managements g "
-                             "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id ")
-            : QStringLiteral("industrial_wastes p "
-                             "CROSS JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id ");
+    QString text;
+    if (pair.installation != 0)
+        text = QStringLiteral("industrial_wastes p CROSS JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id ");
+    else if (managements == Managements::OfProduced)
+        text = QStringLiteral("industrial_wastes pp CROSS JOIN industrial_waste_managements g "
+                              "ON g.id=pp.industrialWasteManagement_id "
+                              "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id ");
+    else
+        text = QStringLiteral("industrial_waste_managements g %1INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id ")
+                       .arg(managements == Managements::Stored && !byDate ? QStringLiteral("NOT INDEXED ") : QString());
     const QString date = byDate ? QStringLiteral("g.date") : QStringLiteral("+g.date");
     text += QStringLiteral("INNER JOIN neutralization_methods m ON g.neutralizationMethod_id=m.id %1"
                            "WHERE m.dump=0 AND m.insterm=0 AND ifnull(p.template,0)=0 "
@@ -142,11 +155,11 @@ const int HeadShare = 2;
 const qint64 LeastBudget = 100000;
 
 // Adds the rows of the pair (of every pair where it is none) to the table,
-// numbered on from `number`.
-void appendRows(QString &markup, int &number, const QDate &from, const QDate &to, const Neutralization::Pair &pair)
+// numbered on from `number`, with the wastes their treatment produced.
+void appendRows(QString &markup, int &number, const QDate &from, const QDate &to, const Neutralization::Pair &pair,
+                const ProducedByPair &produced)
 {
     const bool dateIndex = byDate(from, to, pair);
-    const ProducedByPair produced = producedWastes(from, to, pair, dateIndex);
     QSqlQuery query;
     query.setForwardOnly(true);
     if (!Sql::exec(query, Neutralization::installationQuery(from, to, pair, dateIndex)))
@@ -313,24 +326,24 @@ QString Neutralization::installationQuery(const QDate &from, const QDate &to, co
                    "LEFT JOIN installation_types t ON i.installationType_id=t.id "
                    "LEFT JOIN waste_processing_types b ON i.wasteProcessingType_id=b.id "
                    "ORDER BY i.id, r.id, m.id")
-            .arg(treatedManagements(from, to, QString(), pair, dateIndex));
+            .arg(treatedManagements(from, to, QString(), pair, dateIndex, Managements::Stored));
 }
 
-QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to, const Pair &pair, bool dateIndex)
+QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to, bool dateIndex)
 {
-    // The masses of a produced waste are added up in the order of its records.
+    // The masses of a produced waste are added up in the order of its
+    // records. Read from the managements, the statement looked up every
+    // record of the period for what it produced.
     return QStringLiteral(
                    "SELECT installation, waste, code, name, SUM(weight) AS weight, SUM(dryWeight) AS dryWeight "
                    "FROM (SELECT g.neutralizationInstallation AS installation, p.waste_id AS waste, "
                    "r.id AS produced, r.code AS code, r.name AS name, pp.originWeight AS weight, "
                    "pp.dryWeightA AS dryWeight FROM %1"
+                   "AND pp.industrialWasteManagement_id IS NOT NULL "
                    "AND g.neutralizationInstallation IS NOT NULL AND p.waste_id IS NOT NULL "
                    "ORDER BY 1, 2, 3, pp.id) GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")
-            .arg(treatedManagements(from, to,
-                                    QStringLiteral("INNER JOIN industrial_wastes pp "
-                                                   "ON pp.industrialWasteManagement_id=g.id "
-                                                   "INNER JOIN wastes r ON pp.waste_id=r.id "),
-                                    pair, dateIndex));
+            .arg(treatedManagements(from, to, QStringLiteral("INNER JOIN wastes r ON pp.waste_id=r.id "), Pair(),
+                                    dateIndex, Managements::OfProduced));
 }
 
 QString Neutralization::page(const Values &values, int rows)
@@ -341,8 +354,11 @@ QString Neutralization::page(const Values &values, int rows)
 
     QString markup = installationHeading(from, to) + installationTableHead();
     int number = 1;
+    // The produced wastes of every pair, read once from the produced
+    // records (few of the register's), for the page and its head alike.
+    const ProducedByPair produced = producedWastes(from, to, byDate(from, to, Pair()));
     if (rows == 0) {
-        appendRows(markup, number, from, to, Pair());
+        appendRows(markup, number, from, to, Pair(), produced);
     } else {
         QSqlQuery all;
         if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(all))
@@ -350,7 +366,7 @@ QString Neutralization::page(const Values &values, int rows)
         const bool walked = walkPairs(
                 from, to,
                 [&](const Pair &pair) {
-                    appendRows(markup, number, from, to, pair);
+                    appendRows(markup, number, from, to, pair, produced);
                     return number <= rows;
                 },
                 std::max(LeastBudget, all.value(0).toLongLong() / HeadShare));

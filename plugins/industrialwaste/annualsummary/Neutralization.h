@@ -68,8 +68,10 @@ public:
     // The statement of the wastes that the treatment of each waste in each
     // installation produced in the period: one row per installation, treated
     // waste and produced waste, the produced wastes of a pair in the order
-    // of their ids; `dateIndex` as for installationQuery.
-    static QString producedWastesQuery(const QDate &from, const QDate &to, const Pair &pair, bool dateIndex);
+    // of their ids; found from the produced records, which name their
+    // management, so that it costs what they do (the page and its head
+    // read it once); `dateIndex` as for installationQuery.
+    static QString producedWastesQuery(const QDate &from, const QDate &to, bool dateIndex);
 
 private:
     // The cell of a row's column, aligned as its values are.
