@@ -23,22 +23,30 @@ namespace {
 // A waste's movements come in one order however they are read: intakes,
 // corrections, releases, each in the order of entry, which is the order in
 // which they are added up.
+// The page's releases are found along the index of their operation and
+// read in the order they are stored: fetched as that index lists them,
+// by place and day, they came from all over the table, which reads its
+// pages many times over once the register outgrows the page cache. A
+// head's are those of its wastes, along the index of the records' waste.
 QString movements(const FirstWastes &wastes)
 {
     const QString corrections = QStringLiteral("SELECT waste_id, weightA, weightB, 2, id, `date` FROM corrections "
                                                "WHERE `date` %1");
+    const QString releases = wastes.first()
+            ? wastes.byWaste() + QStringLiteral("WHERE p.industrialWasteOperationType_id=6 AND p.originDate %1 ")
+            : QStringLiteral("WHERE p.id IN (SELECT id FROM industrial_wastes WHERE industrialWasteOperationType_id=6 "
+                             "AND originDate %1) ");
     return QStringLiteral(
                    "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB, 1 AS source, g.id AS id, "
                    "g.date AS day FROM industrial_wastes p %2%3"
                    "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 "
                    "AND g.industrialWasteManagementType_id=7 AND g.date %1%4 "
                    "UNION ALL %5 "
-                   "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id, p.originDate FROM industrial_wastes p %2"
-                   "WHERE waste_id is not null AND ifnull(p.template,0)=0 "
-                   "AND p.industrialWasteOperationType_id=6 AND p.originDate %1%6 ORDER BY waste_id, source, id")
+                   "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id, p.originDate FROM industrial_wastes p %7"
+                   "AND waste_id is not null AND ifnull(p.template,0)=0%6 ORDER BY waste_id, source, id")
             .arg(QStringLiteral("%1"), wastes.byWaste(), wastes.managementsJoin(),
                  wastes.condition(QStringLiteral("p.waste_id")), wastes.withNone(corrections, QStringLiteral("waste_id")),
-                 wastes.condition(QStringLiteral("waste_id")));
+                 wastes.condition(QStringLiteral("waste_id")), releases);
 }
 
 // The intake and the release per waste of the movements whose day meets the
