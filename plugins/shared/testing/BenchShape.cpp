@@ -70,75 +70,44 @@ BenchShape BenchShape::fromSeed(quint32 seed)
     return shape;
 }
 
+namespace {
+
+// x1 every record on one day, of one owner, over three wastes; x2 200,000
+// owners named with 300 characters, two on every record, three on every
+// management, five managements a record; x3 900 wastes over ten years, a
+// quarter of the records on one of them, every record a card of its own;
+// x4 ten years of records crowded on twelve days a year. The picks of each
+// follow a seed of its own.
+const BenchShape &edge(int index)
+{
+    // seed, name, owners (named), parties, days (gathering, in date order),
+    // wastes, communes, name length, notes (on 1 in), invoice items,
+    // managements, full names, first waste's share, crowded days, own senders
+    static const BenchShape edges[] = {
+            {9100, QStringLiteral("x1"), 40, 1, 2, 1, 1, false, 3, 1, 40, 200, 20, 2, 1, false, 0, 0, false},
+            {9101, QStringLiteral("x2"), 200000, 200000, 3, 365, 1, false, 20, 100, 300, 200, 20, 4, 5, true, 0, 0, false},
+            {9102, QStringLiteral("x3"), 1000, 1000, 2, 3650, 1, false, 900, 200, 60, 200, 20, 4, 1, false, 25, 0, true},
+            {9103, QStringLiteral("x4"), 2000, 2000, 2, 3650, 1, false, 20, 50, 60, 200, 20, 4, 1, false, 0, 12, false},
+    };
+    return edges[index];
+}
+
+const int Edges = 4;
+
+} // namespace
+
 QStringList BenchShape::names()
 {
-    return {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x3"), QStringLiteral("x4")};
+    QStringList names;
+    for (int index = 0; index < Edges; ++index)
+        names.append(edge(index).name);
+    return names;
 }
 
 BenchShape BenchShape::named(const QString &name)
 {
-    BenchShape shape;
     const int index = int(names().indexOf(name));
-    if (index < 0)
-        return shape;
-    shape.name = name;
-    // The picks of each follow a seed of its own.
-    shape.seed = 9100 + quint32(index);
-    shape.noteLength = 200;
-    shape.noteEvery = 20;
-    switch (index) {
-    case 0:
-        // Every record on one day, of one owner, over three wastes.
-        shape.owners = 40;
-        shape.namedOwners = 1;
-        shape.parties = 2;
-        shape.days = 1;
-        shape.wastes = 3;
-        shape.communes = 1;
-        shape.nameLength = 40;
-        break;
-    case 1:
-        // 200,000 owners named with 300 characters, two on every record,
-        // three on every management, five managements a record.
-        shape.owners = 200000;
-        shape.namedOwners = 200000;
-        shape.parties = 3;
-        shape.days = 365;
-        shape.wastes = 20;
-        shape.communes = 100;
-        shape.nameLength = 300;
-        shape.fullNames = true;
-        shape.invoiceItems = 4;
-        shape.managements = 5;
-        break;
-    case 2:
-        // 900 wastes over ten years, a quarter of the records on one of
-        // them, every record a card of its own.
-        shape.owners = 1000;
-        shape.namedOwners = 1000;
-        shape.parties = 2;
-        shape.days = 3650;
-        shape.wastes = 900;
-        shape.communes = 200;
-        shape.nameLength = 60;
-        shape.invoiceItems = 4;
-        shape.firstWasteShare = 25;
-        shape.ownSenders = true;
-        break;
-    default:
-        // Ten years of records crowded on twelve days a year.
-        shape.owners = 2000;
-        shape.namedOwners = 2000;
-        shape.parties = 2;
-        shape.days = 3650;
-        shape.wastes = 20;
-        shape.communes = 50;
-        shape.nameLength = 60;
-        shape.invoiceItems = 4;
-        shape.crowdedDays = 12;
-        break;
-    }
-    return shape;
+    return index < 0 ? BenchShape() : edge(index);
 }
 
 bool BenchShape::fromText(const QString &text, BenchShape *shape)
