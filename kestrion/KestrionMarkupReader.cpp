@@ -15,6 +15,7 @@
 #include "KestrionTest_p.h"
 #include "KestrionText_p.h"
 
+#include <QStringDecoder>
 #include <QTextStream>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
@@ -430,12 +431,18 @@ QString MarkupReader::elementText()
 
 QList<FrameMarkup> MarkupReader::read(QString const &markup)
 {
+    return read(markup.toUtf8());
+}
+
+QList<FrameMarkup> MarkupReader::read(QByteArray const &utf8)
+{
     clear();
     // Kept and read as UTF-8, every "&" taken literally, as the reader
     // would read the text itself. The stream reader takes a byte order mark
     // for no character: the markup is kept without it, so that both count
-    // characters alike.
-    QByteArray prepared = markup.toUtf8();
+    // characters alike. Markup that needs neither is kept as given, shared
+    // with the caller's copy.
+    QByteArray prepared = utf8;
     if (prepared.contains('&'))
         prepared.replace("&", "&amp;");
     if (prepared.startsWith("\xef\xbb\xbf"))
@@ -450,10 +457,26 @@ QList<FrameMarkup> MarkupReader::read(QString const &markup)
         const bool malformed = m_malformed;
         clear();
         // Nothing read of markup that was there is content lost too.
-        m_complete = markup.trimmed().isEmpty();
+        m_complete = isBlank(utf8);
         m_unreadable = malformed && !m_complete;
     }
     return frames;
+}
+
+bool MarkupReader::isBlank(QByteArray const &utf8)
+{
+    // As QString::trimmed tells white space, a piece at a time: a long
+    // markup is not decoded whole for it.
+    constexpr qsizetype Piece = 1 << 16;
+    QStringDecoder decode(QStringDecoder::Utf8);
+    for (qsizetype at = 0; at < utf8.size(); at += Piece) {
+        const QString text = decode(QByteArrayView(utf8.constData() + at, qMin(Piece, utf8.size() - at)));
+        for (const QChar character : text) {
+            if (!character.isSpace())
+                return false;
+        }
+    }
+    return true;
 }
 
 QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)

@@ -80,6 +80,9 @@ public:
     /// style defaults registered before it. Markup that is not well-formed, nested beyond reason or
     /// not a report gives no frames.
     QList<FrameMarkup> read(QString const &markup);
+    /// The same for markup given as UTF-8 text, which is kept as given, not copied, where it
+    /// holds neither a "&" nor a byte order mark.
+    QList<FrameMarkup> read(QByteArray const &utf8);
     /// Makes the following reads read of every table of the content only its first segments, at
     /// least rows rows of it, and skip the rest of its rows unread (isCut); -1 reads every row.
     void setHeadRows(int rows) { m_headRows = rows; }
@@ -131,6 +134,8 @@ public:
     static Qt::Alignment cellAlignment(QString const &words);
 
 private:
+    // Whether the UTF-8 text is white space alone, as QString::trimmed tells it.
+    static bool isBlank(QByteArray const &utf8);
     QList<FrameMarkup> readReport(QByteArray const &prepared);
     void startPart(QXmlStreamReader &xml, QByteArray const &nodes, int depth, BlockBudget const &budget);
     void feedFrom(QByteArray const &text, qint64 from);

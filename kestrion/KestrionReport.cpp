@@ -47,8 +47,13 @@ void Report::clear()
 
 void Report::setContent(QString const &markup)
 {
+    setContent(markup.toUtf8());
+}
+
+void Report::setContent(QByteArray const &utf8)
+{
     clear();
-    for (const FrameMarkup &read : m_reader->read(markup)) {
+    for (const FrameMarkup &read : m_reader->read(utf8)) {
         // A frame element without any node inside makes no frame (and has no blocks).
         if (!read.hasChildNodes)
             continue;
@@ -89,8 +94,13 @@ bool Report::layOutHead(QString const &markup, int rows, QSize const &page)
 
 bool Report::layOutHead(QString const &markup, int rows, QSize const &page, bool prefix)
 {
+    return layOutHead(markup.toUtf8(), rows, page, prefix);
+}
+
+bool Report::layOutHead(QByteArray const &utf8, int rows, QSize const &page, bool prefix)
+{
     m_reader->setHeadRows(rows);
-    setContent(markup);
+    setContent(utf8);
     m_reader->setHeadRows(-1);
     if ((!prefix && !m_reader->isCut()) || !m_reader->cutColumnsFixed() || !isComplete())
         return false;

@@ -2,6 +2,7 @@
 
 #include "kestrion_global.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QSize>
@@ -31,6 +32,9 @@ public:
 
     /// Replaces the whole content by the given report markup.
     void setContent(QString const &markup);
+    /// The same for markup given as UTF-8 text: kept as given, shared with the caller's copy, not
+    /// converted (a long report's markup is held once).
+    void setContent(QByteArray const &utf8);
     /// Makes setContent and layOutHead ask carryOn, between segments of a table's rows, whether to
     /// go on; where it says no, the reading stops and leaves an empty report, incomplete. Empty for
     /// none.
@@ -46,6 +50,8 @@ public:
     /// perhaps cut short (a document's head): its first sheet is the longer one's also where no
     /// table was cut, once its content runs past that sheet.
     bool layOutHead(QString const &markup, int rows, QSize const &page, bool prefix);
+    /// The same for markup given as UTF-8 text, kept as setContent keeps it.
+    bool layOutHead(QByteArray const &utf8, int rows, QSize const &page, bool prefix = false);
     /// Paints every page on the printer; preview is true for a preview widget or a PDF file.
     void print(QPrinter *printer, bool const &preview);
     /// Paints every page of the given size at the painter's origin, calling newSheet between pages;

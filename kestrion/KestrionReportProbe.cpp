@@ -13,6 +13,12 @@ QString ReportProbe::markup(Report const &report)
     return source ? QString::fromUtf8(source->text()) : QString();
 }
 
+QByteArray ReportProbe::keptText(Report const &report)
+{
+    const std::shared_ptr<MarkupSource> source = report.m_reader->source();
+    return source ? source->text() : QByteArray();
+}
+
 void ReportProbe::setSheetBound(int sheets)
 {
     Content::setPageBound(sheets);

@@ -2,6 +2,7 @@
 
 #include "kestrion_global.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace Kestrion {
@@ -15,6 +16,8 @@ public:
     // The markup of the report's last setContent as the report keeps it
     // (every "&" written as "&amp;"); empty when nothing of it could be read.
     static QString markup(Report const &report);
+    // The same as the report keeps it: UTF-8 text, shared with whoever shares it.
+    static QByteArray keptText(Report const &report);
     // Makes the layout stop at this many sheets, as it does at 100,000,
     // so that a test reaches the bound with a short report; 0 for the usual.
     static void setSheetBound(int sheets);

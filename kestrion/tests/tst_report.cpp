@@ -134,6 +134,8 @@ private slots:
     void invalidMarkupGivesAnEmptyReport_data();
     void invalidMarkupGivesAnEmptyReport();
     void framesInMarkupOrder();
+    void utf8MarkupReadsAsTextAndIsKeptAsGiven_data();
+    void utf8MarkupReadsAsTextAndIsKeptAsGiven();
     void styleAfterContentHasNoEffect();
     void shownText_data();
     void shownText();
@@ -215,6 +217,44 @@ void TestReport::invalidMarkupGivesAnEmptyReport()
     printer.setOutputFileName(m_dir.filePath(QStringLiteral("empty.pdf")));
     report.print(&printer, true);
     report.print(nullptr, true);
+}
+
+void TestReport::utf8MarkupReadsAsTextAndIsKeptAsGiven_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("a page") << envelope(QStringLiteral("<p>Zażółć 𝄞</p><table><tr><td><p>a</p></td></tr></table>"))
+                            << true;
+    QTest::newRow("an & taken literally") << envelope(QStringLiteral("<p>A & B &lt;C&gt;</p>")) << false;
+    QTest::newRow("a byte order mark") << QChar(0xfeff) + envelope(QStringLiteral("<p>a</p>")) << false;
+    // Nothing read, nothing kept.
+    QTest::newRow("white space alone") << QStringLiteral(" \n\u3000\u00a0") << false;
+    QTest::newRow("malformed") << QStringLiteral("<report><content><p>a</content></report>") << false;
+    QTest::newRow("half a surrogate pair")
+        << envelope(QStringLiteral("<p>a") + QChar(0xd834) + QStringLiteral("b</p>")) << true;
+}
+
+// Markup given as UTF-8 text reads as the same text given as a string does,
+// and is kept as given, not copied, unless the reader must change it.
+void TestReport::utf8MarkupReadsAsTextAndIsKeptAsGiven()
+{
+    QFETCH(QString, markup);
+    QFETCH(bool, shared);
+    Report fromText;
+    fromText.setContent(markup);
+    const QByteArray utf8 = markup.toUtf8();
+    Report fromUtf8;
+    fromUtf8.setContent(utf8);
+    QCOMPARE(shown(fromUtf8), shown(fromText));
+    QCOMPARE(fromUtf8.isComplete(), fromText.isComplete());
+    QCOMPARE(fromUtf8.isUnreadable(), fromText.isUnreadable());
+    QCOMPARE(ReportProbe::markup(fromUtf8), ReportProbe::markup(fromText));
+    QCOMPARE(ReportProbe::keptText(fromUtf8).constData() == utf8.constData(), shared);
+
+    Report headText;
+    Report headUtf8;
+    QCOMPARE(headUtf8.layOutHead(utf8, 1, Sheet), headText.layOutHead(markup, 1, Sheet));
+    QCOMPARE(shown(headUtf8), shown(headText));
 }
 
 void TestReport::framesInMarkupOrder()
