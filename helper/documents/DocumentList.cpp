@@ -10,6 +10,7 @@
 #include "Message.h"
 #include "PageListModel.h"
 #include "PagePreview.h"
+#include "ReportEnvelope.h"
 #include "SheetPreview.h"
 #include "WorkProgress.h"
 
@@ -90,7 +91,7 @@ QHash<QString, QVariant> DocumentList::data(QWidget *form) const
 void DocumentList::init()
 {
     m_work = std::make_unique<DocumentWork>();
-    m_preview = std::make_unique<PagePreview>(this, *m_work, [this] { return pageLayout(); }, &DocumentList::envelope);
+    m_preview = std::make_unique<PagePreview>(this, *m_work, [this] { return pageLayout(); });
     connect(m_preview.get(), &PagePreview::incomplete, this,
             [this] { warnIncomplete(m_preview->report()->isUnreadable()); });
     connect(m_preview.get(), &PagePreview::pageFailed, this, &DocumentList::pageFailure);
@@ -256,7 +257,6 @@ PageEntries DocumentList::generate(Document *document, const Document::Values &v
     request.document = document;
     request.values = values;
     request.row = 0;
-    request.envelope = &DocumentList::envelope;
     request.sheet = m_preview->sheet();
     // The first sheet of a long page is painted as the preview will show it.
     request.paintSheet = m_preview->sheetPainter();
@@ -391,34 +391,9 @@ QString DocumentList::content(const int &row) const
 {
     if (row < 0 || row >= m_pages.size())
         return QString();
-    return envelope(m_pages.markup(row));
+    return ReportEnvelope::wrap(m_pages.markup(row));
 }
 
-QString DocumentList::envelope(const QString &page)
-{
-    static const QLatin1String opening("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"
-                                       "<report>"
-                                       "<style>"
-                                       "<h1 spacing-bottom=\"7\" font-size=\"11\" bold=\"1\"/>"
-                                       "<h2 spacing-bottom=\"4\" spacing-top=\"4\" font-size=\"8\" bold=\"1\"/>"
-                                       "<h3 spacing-bottom=\"4\" spacing-top=\"4\" font-size=\"8\" bold=\"1\"/>"
-                                       "<p font-size=\"8\"/>"
-                                       "<text font-size=\"8\"/>"
-                                       "</style>"
-                                       "<content>");
-    static const QLatin1String closing("</content>"
-                                       "<footer>"
-                                       "<text align=\"right\">Strona $currentPage</text>"
-                                       "</footer>"
-                                       "</report>");
-    // A page of a long register is some hundred megabytes: copied once.
-    QString report;
-    report.reserve(opening.size() + page.size() + closing.size());
-    report += opening;
-    report += page;
-    report += closing;
-    return report;
-}
 
 bool DocumentList::exportTo(const QString &fileName, const QString &selectedFilter)
 {
@@ -685,7 +660,6 @@ DocumentOutput::Source DocumentList::outputSource(int row)
     DocumentOutput::Source source;
     source.pages = m_pages;
     source.row = row;
-    source.envelope = &DocumentList::envelope;
     source.pageLayout = pageLayout();
     source.report = m_preview->lend(row, &source.sheets, &source.sheet);
     return source;

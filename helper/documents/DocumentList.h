@@ -56,8 +56,6 @@ public:
     // The screens of the wizard, in their order.
     enum class Screen { Templates, Parameters, Result };
 
-    // The report markup around the markup body of a page.
-    static QString envelope(const QString &page);
     // Template id of a document shown without the tree (showDocument).
     static constexpr int UnlistedTemplate = 1000;
 

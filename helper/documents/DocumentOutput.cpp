@@ -283,7 +283,6 @@ DocumentOutput::Result DocumentOutput::run(const Source &source, const QString &
     DocumentWork::Request request;
     request.pages = source.pages;
     request.row = source.row;
-    request.envelope = source.envelope;
     request.sheet = source.sheet;
     request.output = output;
     request.report = source.report;

@@ -41,8 +41,6 @@ public:
     {
         PageEntries pages;
         int row = -1;
-        // Wraps the markup body of a page into the whole report markup.
-        std::function<QString(const QString &page)> envelope;
         // The page set-up of every printer and file: size, orientation, margins.
         QPageLayout pageLayout;
         // The page's report where it holds the page, laid out in sheets

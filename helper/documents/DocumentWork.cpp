@@ -5,6 +5,7 @@
 #include "DamagedTables.h"
 #include "DatabaseErrors.h"
 #include "Message.h"
+#include "ReportEnvelope.h"
 #include "UserSettings.h"
 #include "WorkProgress.h"
 
@@ -334,11 +335,10 @@ void DocumentWork::dropLayout()
 void DocumentWork::makeHead(Job &job)
 {
     const Request &request = job.request;
-    QString markup = request.document->headPage(request.values, DocumentHeadRows);
-    if (markup.isEmpty() || job.tally.cancelled.load())
+    const QString page = request.document->headPage(request.values, DocumentHeadRows);
+    if (page.isEmpty() || job.tally.cancelled.load())
         return;
-    if (request.envelope)
-        markup = request.envelope(markup);
+    const QByteArray markup = ReportEnvelope::wrapUtf8(page);
     const auto carryOn = [&job] { return !job.tally.cancelled.load(); };
     Kestrion::Report head;
     head.setCarryOn(carryOn);
@@ -444,10 +444,10 @@ void DocumentWork::work(Job &job)
     if (request.document && request.showHead && request.paintSheet)
         makeHead(job);
     result.pages = request.document ? request.document->entries(request.values) : request.pages;
-    QString markup;
+    // Held by the entry, the page's markup is shared, not copied.
+    QByteArray markup;
     if (!job.tally.cancelled.load() && request.row >= 0 && request.row < result.pages.size())
-        markup = request.envelope ? request.envelope(result.pages.markup(request.row))
-                                  : result.pages.markup(request.row);
+        markup = result.pages.report(request.row);
     WorkProgress::setThreadTally(nullptr);
     UserSettings::setThreadValues(nullptr);
     Clock::setThreadToday(QDate());

@@ -81,10 +81,9 @@ public:
         Document *document = nullptr;
         Document::Values values;
         PageEntries pages;
-        // The page whose markup is made and laid out; -1 for none.
+        // The page whose report markup (PageEntries::report) is made and
+        // laid out; -1 for none.
         int row = 0;
-        // Wraps the markup body of a page into the whole report markup.
-        std::function<QString(const QString &page)> envelope;
         // The size of a sheet of the layout, in device units.
         QSize sheet;
         // Paints a sheet of a laid-out report as the preview shows it, on

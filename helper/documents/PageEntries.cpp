@@ -1,5 +1,6 @@
 #include "PageEntries.h"
 
+#include "ReportEnvelope.h"
 #include "Sql.h"
 #include "ValuePack.h"
 #include "WorkProgress.h"
@@ -15,7 +16,17 @@ PageEntries::PageEntries(const Document::PageList &pages)
 {
     m_entries.reserve(pages.size());
     for (const Document::Page &page : pages)
-        m_entries.append(Entry{page.first, page.second, QByteArray(), false});
+        m_entries.append(Entry{page.first, ReportEnvelope::wrapUtf8(page.second), false});
+}
+
+PageEntries::PageEntries(Document::PageList &&pages)
+{
+    m_entries.reserve(pages.size());
+    for (Document::Page &page : pages) {
+        m_entries.append(Entry{page.first, ReportEnvelope::wrapUtf8(page.second), false});
+        page.second = QString();
+    }
+    pages.clear();
 }
 
 PageEntries::PageEntries(const Maker &maker)
@@ -41,13 +52,13 @@ PageEntries PageEntries::ofRows(QSqlQuery &rows, const RowCaption &caption, cons
 
 void PageEntries::append(const QString &caption, const QString &markup)
 {
-    m_entries.append(Entry{caption, markup, QByteArray(), false});
+    m_entries.append(Entry{caption, ReportEnvelope::wrapUtf8(markup), false});
     added();
 }
 
 void PageEntries::appendKept(const QString &caption, const QByteArray &kept)
 {
-    m_entries.append(Entry{caption, QString(), kept, true});
+    m_entries.append(Entry{caption, kept, true});
     added();
 }
 
@@ -68,8 +79,18 @@ QString PageEntries::markup(int row) const
         return QString();
     const Entry &entry = m_entries.at(row);
     if (!entry.madeLater)
-        return entry.markup;
-    return m_maker ? m_maker(entry.kept) : QString();
+        return ReportEnvelope::body(entry.bytes);
+    return m_maker ? m_maker(entry.bytes) : QString();
+}
+
+QByteArray PageEntries::report(int row) const
+{
+    if (row < 0 || row >= m_entries.size())
+        return QByteArray();
+    const Entry &entry = m_entries.at(row);
+    if (!entry.madeLater)
+        return entry.bytes;
+    return ReportEnvelope::wrapUtf8(m_maker ? m_maker(entry.bytes) : QString());
 }
 
 bool PageEntries::isKept(int row) const

@@ -21,6 +21,12 @@ class QSqlRecord;
 // when the page is previewed, printed or exported. A list of a hundred
 // thousand cards so holds their captions and rows, not their markup.
 //
+// An entry that holds its markup holds it once, as the whole report markup
+// in UTF-8 (ReportEnvelope), the form the renderer keeps: the report of the
+// page (report) shares it, so that a page of a long register is held once
+// while it is shown, printed or exported, not as text, a wrapped copy and
+// the renderer's copy besides.
+//
 // What a kept entry holds must be enough on its own: the maker reads the
 // base tables, never a working table that another document refills
 // meanwhile. Copies share their entries.
@@ -32,8 +38,10 @@ public:
 
     // An empty list.
     PageEntries();
-    // The pages of prepare, each entry holding its markup.
+    // The pages of prepare, each entry holding its markup; pages given to
+    // be moved go as they are converted.
     PageEntries(const Document::PageList &pages);
+    PageEntries(Document::PageList &&pages);
     // An empty list whose kept entries the maker makes.
     explicit PageEntries(const Maker &maker);
 
@@ -57,6 +65,10 @@ public:
     QString caption(int row) const;
     // The markup of entry row, made now for a kept entry; empty outside the list.
     QString markup(int row) const;
+    // The whole report markup of entry row (ReportEnvelope) as UTF-8 text:
+    // the entry's own, shared, where it holds its markup; made now for a kept
+    // entry. Empty outside the list.
+    QByteArray report(int row) const;
     // True when entry row keeps what its markup is made from, not the markup.
     bool isKept(int row) const;
     // True when both are copies of one list, holding the same entries.
@@ -75,8 +87,9 @@ private:
     struct Entry
     {
         QString caption;
-        QString markup;
-        QByteArray kept;
+        // The report markup held (ReportEnvelope::wrapUtf8), or what the
+        // maker makes it from.
+        QByteArray bytes;
         bool madeLater = false;
     };
 

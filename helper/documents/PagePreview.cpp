@@ -15,12 +15,10 @@ constexpr int LayoutFollowInterval = 50;
 
 } // namespace
 
-PagePreview::PagePreview(QWidget *window, DocumentWork &work, const std::function<QPageLayout()> &pageLayout,
-                         const std::function<QString(const QString &page)> &envelope)
+PagePreview::PagePreview(QWidget *window, DocumentWork &work, const std::function<QPageLayout()> &pageLayout)
     : m_window(window)
     , m_work(work)
     , m_pageLayout(pageLayout)
-    , m_envelope(envelope)
     , m_report(new Kestrion::Report(this))
 {
 }
@@ -115,7 +113,6 @@ void PagePreview::show(int row)
     DocumentWork::Request request;
     request.pages = m_pages;
     request.row = row;
-    request.envelope = m_envelope;
     request.sheet = sheet();
     request.paintSheet = m_view->sheetPainter();
     DocumentWork::Result result = m_work.run(m_window, tr("Przygotowywanie dokumentów…"), request);

@@ -53,10 +53,8 @@ public:
     enum class State { Plain, Kept, FirstSheetKept, LayingOut, Head };
 
     // The preview of the page window, made by work; pageLayout gives the
-    // page set-up of the preview printer when it is made, envelope wraps the
-    // markup body of a page into the whole report markup.
-    PagePreview(QWidget *window, DocumentWork &work, const std::function<QPageLayout()> &pageLayout,
-                const std::function<QString(const QString &page)> &envelope);
+    // page set-up of the preview printer when it is made.
+    PagePreview(QWidget *window, DocumentWork &work, const std::function<QPageLayout()> &pageLayout);
     ~PagePreview() override;
 
     State state() const { return m_state; }
@@ -146,7 +144,6 @@ private:
     QWidget *m_window;
     DocumentWork &m_work;
     std::function<QPageLayout()> m_pageLayout;
-    std::function<QString(const QString &page)> m_envelope;
     PageEntries m_pages;
     std::unique_ptr<QPrinter> m_printer;
     SheetPreview *m_view = nullptr;

@@ -4,12 +4,12 @@
 #include "BenchShape.h"
 
 #include "DocumentHead.h"
-#include "DocumentList.h"
 #include "DocumentWork.h"
 #include "FixedToday.h"
 #include "HeadBudget.h"
 #include "MessageAnswers.h"
 #include "PageEntries.h"
+#include "ReportEnvelope.h"
 #include "ReportOutput.h"
 #include "SheetPreview.h"
 #include "StatementSteps.h"
@@ -333,7 +333,7 @@ private:
 
         // A page the document page would show before it is laid out whole
         // has its head, made before the page.
-        const QString whole = DocumentList::envelope(pages.markup(0));
+        const QString whole = ReportEnvelope::wrap(pages.markup(0));
         Kestrion::Report early;
         const bool showsEarly = early.layOutHead(whole, DocumentWork::HeadRows, sheet);
         if (head.isEmpty()) {
@@ -347,7 +347,7 @@ private:
             return head == pages.markup(0) ? QString() : QStringLiteral("the head is not the card");
         }
         Kestrion::Report fromHead;
-        if (!fromHead.layOutHead(DocumentList::envelope(head), DocumentWork::HeadRows, sheet, true))
+        if (!fromHead.layOutHead(ReportEnvelope::wrap(head), DocumentWork::HeadRows, sheet, true))
             return QStringLiteral("the head does not give the first sheet");
         Kestrion::Report laidOut;
         laidOut.setContent(whole);

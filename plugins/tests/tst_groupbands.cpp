@@ -4,7 +4,6 @@
 #include "BenchShape.h"
 
 #include "ContentTables.h"
-#include "DocumentList.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "PageEntries.h"
@@ -222,7 +221,7 @@ private slots:
             for (int page = 0; page < qMin(pages.size(), PagesPerLayout) && faults.size() < 4; ++page) {
                 const QString where = QStringLiteral("layout %1, page %2").arg(layout + 1).arg(page + 1);
                 Kestrion::Report report;
-                report.setContent(DocumentList::envelope(pages.markup(page)));
+                report.setContent(pages.report(page));
                 for (int height : SheetHeights) {
                     const int sheets = report.layout(QSize(sheet.width(), sheet.height() * height / 1000));
                     QVERIFY2(sheets > 0, qPrintable(where));

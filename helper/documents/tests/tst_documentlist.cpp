@@ -7,6 +7,7 @@
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "PageEntries.h"
+#include "PageListModel.h"
 #include "Session.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
@@ -123,6 +124,14 @@ private:
 
     QTreeView *tree() const { return m_page->findChild<QTreeView *>(); }
     ListedPages pageList() const { return ListedPages(m_page.get()); }
+    // The page's report keeps the very markup entry row holds, not a copy of it.
+    bool reportSharesEntry(int row) const
+    {
+        const auto *model = qobject_cast<const PageListModel *>(pageList().view()->model());
+        return model
+               && Kestrion::ReportProbe::keptText(*m_page->report()).constData()
+                          == model->entries().report(row).constData();
+    }
     QPushButton *button(const char *name) const
     {
         return m_page->findChild<QPushButton *>(QLatin1String(name));
@@ -461,6 +470,7 @@ private slots:
             QVERIFY(print->isEnabled());
             QVERIFY(actions.at(0)->isEnabled() && actions.at(3)->isEnabled());
             QVERIFY(Kestrion::ReportProbe::markup(*m_page->report()).contains(QLatin1String("Pierwsza")));
+            QVERIFY(reportSharesEntry(0));
         };
         firstPageReady();
 
@@ -469,6 +479,7 @@ private slots:
         QVERIFY(print->isEnabled());
         QVERIFY(Kestrion::ReportProbe::markup(*m_page->report()).contains(QLatin1String("Trzecia")));
         QVERIFY(!Kestrion::ReportProbe::markup(*m_page->report()).contains(QLatin1String("Pierwsza")));
+        QVERIFY(reportSharesEntry(2));
 
         // A new generation starts again at its first page.
         button("previous")->click();

@@ -1,5 +1,6 @@
 #include "Document.h"
 #include "PageEntries.h"
+#include "ReportEnvelope.h"
 #include "ValuePack.h"
 
 #include "TestMain.h"
@@ -147,6 +148,46 @@ private slots:
         // The pages of prepare come back as they went in.
         QCOMPARE(PageEntries(made).toList(), made);
         QVERIFY(PageEntries().isEmpty());
+    }
+
+    void aHeldPageIsItsReportMarkupOnce_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("kept");
+        const QString page = QStringLiteral("<p>Zażółć & <gęślą> jaźń 𝄞</p>");
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("a page") << page << page;
+        // Which UTF-8 cannot hold: the replacement character stands for it.
+        QTest::newRow("half a surrogate pair inside") << QStringLiteral("<p>a") + QChar(0xdd1e) + QStringLiteral("b</p>")
+                                                      << QStringLiteral("<p>a\ufffdb</p>");
+        QTest::newRow("half a surrogate pair at the end") << QStringLiteral("<p>a</p>") + QChar(0xd834)
+                                                          << QStringLiteral("<p>a</p>\ufffd");
+    }
+
+    // A page of prepare is held as the renderer reads it, the whole report
+    // markup in UTF-8, and given out shared, never copied; its body comes
+    // back as the text went in (as far as UTF-8 holds it).
+    void aHeldPageIsItsReportMarkupOnce()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, kept);
+        const QByteArray report = ReportEnvelope::wrap(kept).toUtf8();
+        Document::PageList pages{{QStringLiteral("Dokument"), body}, {QStringLiteral("Drugi"), QString()}};
+        const PageEntries held(pages);
+        const PageEntries moved(std::move(pages));
+        QVERIFY(pages.isEmpty());
+        for (const PageEntries &entries : {held, moved}) {
+            QCOMPARE(entries.report(0), report);
+            QCOMPARE(ReportEnvelope::wrapUtf8(body), report);
+            QVERIFY(entries.report(0).constData() == entries.report(0).constData());
+            QCOMPARE(entries.markup(0), kept);
+            QCOMPARE(entries.markup(1), QString());
+            QCOMPARE(entries.report(2), QByteArray());
+        }
+        // A kept entry's markup is made, and wrapped, when asked for.
+        PageEntries made([&body](const QByteArray &) { return body; });
+        made.appendKept(QStringLiteral("Dokument"), "1");
+        QCOMPARE(made.report(0), report);
     }
 
     // One kept entry per row of the statement, captioned from the row as it

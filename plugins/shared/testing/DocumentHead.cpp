@@ -1,8 +1,8 @@
 #include "DocumentHead.h"
 
 #include "BenchDatabase.h"
-#include "DocumentList.h"
 #include "PageEntries.h"
+#include "ReportEnvelope.h"
 #include "StatementSteps.h"
 
 #include "KestrionReport.h"
@@ -34,7 +34,7 @@ bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &va
         return false;
     }
     Kestrion::Report shown;
-    if (!shown.layOutHead(DocumentList::envelope(head), DocumentWork::HeadRows, sheet, true)) {
+    if (!shown.layOutHead(ReportEnvelope::wrap(head), DocumentWork::HeadRows, sheet, true)) {
         *why = QStringLiteral("the head gives no first sheet of its own");
         return false;
     }
@@ -44,7 +44,7 @@ bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &va
         return false;
     }
     Kestrion::Report whole;
-    whole.setContent(DocumentList::envelope(pages.markup(0)));
+    whole.setContent(pages.report(0));
     if (whole.layout(sheet) < 1) {
         *why = QStringLiteral("the whole page has no sheet");
         return false;

@@ -4,10 +4,10 @@
 #include "BenchDatabase.h"
 #include "BenchRegisters.h"
 #include "DocumentHead.h"
-#include "DocumentList.h"
 #include "DocumentWork.h"
 #include "KestrionReport.h"
 #include "PageEntries.h"
+#include "ReportEnvelope.h"
 #include "StatementSteps.h"
 
 #include "FixedToday.h"
@@ -191,9 +191,9 @@ private slots:
             QCOMPARE(opened.mid(heading).count(QStringLiteral("<tr")), captionRows + HeadRows);
 
             Kestrion::Report headReport;
-            QVERIFY(headReport.layOutHead(DocumentList::envelope(head), LaidOutRows, Sheet));
+            QVERIFY(headReport.layOutHead(ReportEnvelope::wrap(head), LaidOutRows, Sheet));
             Kestrion::Report whole;
-            whole.setContent(DocumentList::envelope(page));
+            whole.setContent(ReportEnvelope::wrap(page));
             QVERIFY(whole.layout(Sheet) > 1);
             QVERIFY(firstSheet(headReport) == firstSheet(whole));
             break;
