@@ -299,8 +299,16 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
                                      const std::function<void(const Result &)> &firstPageShown)
 {
     Result result;
-    Message::setResponder([&result](const Message::Request &request) {
-        result.messages.append(request.text);
+    // Each message with the time since the first "Dalej" (wall, and the
+    // process's processor time): a document past the renderer's bound says
+    // so when its layout meets it, whether the export waits on it or not.
+    Stopwatch sinceNext;
+    Message::setResponder([&result, &sinceNext](const Message::Request &request) {
+        const QString at = sinceNext.wall.isValid()
+                ? QStringLiteral("%1 s (%2 s processor): ")
+                          .arg(number(sinceNext.wallSeconds()), number(sinceNext.processorSeconds()))
+                : QString();
+        result.messages.append(at + request.text);
         return QMessageBox::Ok;
     });
 
@@ -353,6 +361,8 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     const auto go = [&] {
         profile.restart();
         timer.start();
+        if (!sinceNext.wall.isValid())
+            sinceNext.start();
         if (!cancel)
             sight.start();
         watch.start(cancel);
