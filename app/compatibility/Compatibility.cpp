@@ -26,9 +26,14 @@ Compatibility::Compatibility(QObject *parent)
     , m_target(CurrentVersion)
 {
     QSqlQuery query;
-    if (Sql::exec(query, QStringLiteral("SELECT COUNT(*) as c FROM sqlite_master "
-                                        "WHERE type='table' AND name='details'"))
-            && query.next() && query.value(0).toInt() != 0)
+    if (!Sql::exec(query, QStringLiteral("SELECT COUNT(*) as c FROM sqlite_master "
+                                         "WHERE type='table' AND name='details'"))
+            || !Sql::next(query)) {
+        // Not known to lack the table, the database gets none.
+        m_unreadSchema = Sql::lastError();
+        return;
+    }
+    if (query.value(0).toInt() != 0)
         return;
     exec(QStringLiteral("CREATE TABLE [details] ( [id] INTEGER  NOT NULL PRIMARY KEY "
                         "AUTOINCREMENT, [name] TEXT  NULL, [value] TEXT  NULL )"));
@@ -78,11 +83,25 @@ QList<Compatibility::Step> Compatibility::chain()
 
 QString Compatibility::version() const
 {
+    QString version;
+    QString failure;
+    readVersion(&version, &failure);
+    return version;
+}
+
+bool Compatibility::readVersion(QString *version, QString *failure) const
+{
+    version->clear();
     QSqlQuery query;
     if (Sql::exec(query, QStringLiteral("SELECT value FROM details WHERE name='version';"))
-            && query.next())
-        return query.value(0).toString();
-    return QString();
+            && Sql::next(query)) {
+        *version = query.value(0).toString();
+        return true;
+    }
+    if (Sql::readToEnd(query))
+        return true;
+    *failure = Sql::lastError();
+    return false;
 }
 
 void Compatibility::setVersion(const QString &version)
@@ -116,6 +135,17 @@ bool Compatibility::exec(QSqlQuery &query)
     return false;
 }
 
+bool Compatibility::next(QSqlQuery &query)
+{
+    if (m_failed)
+        return false;
+    if (Sql::next(query))
+        return true;
+    if (!Sql::readToEnd(query))
+        fail(Sql::lastError(), query.lastQuery());
+    return false;
+}
+
 bool Compatibility::foundAlready(const QString &statement, const QVariantList &boundValues)
 {
     const ExistingDefinition::Result found = m_existing.find(statement, boundValues);
@@ -131,6 +161,7 @@ bool Compatibility::foundAlready(const QString &statement, const QVariantList &b
                                         << QLatin1Char('"') + statement + QLatin1Char('"');
         return true;
     case ExistingDefinition::Found::Different:
+    case ExistingDefinition::Found::Unread:
         fail(found.text, statement);
         return true;
     }
@@ -164,7 +195,20 @@ bool Compatibility::backupDatabase()
 
 bool Compatibility::upgrade()
 {
-    QString current = version();
+    QString current;
+    QString unread = m_unreadSchema;
+    if (unread.isEmpty())
+        readVersion(&current, &unread);
+    if (!unread.isEmpty()) {
+        qCDebug(lcHelper) << "upgrade stopped: the version not read";
+        Message::Request request;
+        request.textFormat = Qt::PlainText;
+        request.text = QStringLiteral("Nie udało się odczytać wersji bazy danych. %1 Baza danych nie "
+                                      "została zmieniona i nie zostanie otwarta.")
+                               .arg(unread);
+        Message::show(nullptr, request);
+        return false;
+    }
     m_startVersion = current;
     m_stepsDone = 0;
     if (current == m_target)
@@ -229,7 +273,11 @@ bool Compatibility::runStep(const Step &step)
     }
 
     // The version moves only with a step that did all its work.
-    bool finished = !m_failed && version() == step.to;
+    QString written;
+    QString unread;
+    if (!m_failed && !readVersion(&written, &unread))
+        fail(unread, QStringLiteral("SELECT value FROM details WHERE name='version';"));
+    bool finished = !m_failed && written == step.to;
     if (finished && !database.commit()) {
         fail(database.lastError().text(), QStringLiteral("COMMIT"));
         finished = false;

@@ -42,7 +42,8 @@ public:
     explicit Compatibility(QObject *parent = nullptr);
     ~Compatibility() override;
 
-    // The schema version stored in the database, or an empty text.
+    // The schema version stored in the database, or an empty text (also
+    // when it could not be read).
     QString version() const;
     // Stores the schema version; only the program's own version literals.
     void setVersion(const QString &version);
@@ -56,6 +57,11 @@ public:
     bool exec(const QString &sql);
     // Runs a prepared statement with its bound values, as exec() does.
     bool exec(QSqlQuery &query);
+    // Reads the next row of a statement the step ran (Sql::next). A read
+    // that stopped on a failure fails the step with its reason, as a failed
+    // statement does: a step never writes what it made of part of the rows.
+    // False once the rows are done, the read failed or the step has failed.
+    bool next(QSqlQuery &query);
     // Fails the running step with the driver's error text and the statement
     // (a statement the step ran on its own); only the first failure counts.
     void fail(const QString &error, const QString &statement);
@@ -88,6 +94,9 @@ public:
     }
 
 private:
+    // The stored version; false when it could not be read, with the reason
+    // in `failure`.
+    bool readVersion(QString *version, QString *failure) const;
     // Runs one step in its own transaction; true when it finished.
     bool runStep(const Step &step);
     // Tells the user that the step from `from` to `to` failed.
@@ -131,6 +140,9 @@ private:
 
     QList<Step> m_steps;
     QString m_target;
+    // Why the schema could not be read when this object was made; the
+    // upgrade then does nothing and tells it.
+    QString m_unreadSchema;
     QString m_backupCopy;
     QString m_backupFailure;
     ExistingDefinition m_existing;

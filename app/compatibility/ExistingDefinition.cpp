@@ -1,6 +1,7 @@
 #include "ExistingDefinition.h"
 
 #include "Logging.h"
+#include "Sql.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -147,19 +148,35 @@ ExistingDefinition::Result ExistingDefinition::find(const QString &statement,
     static const QRegularExpression insert = pattern(QStringLiteral(
             "INSERT\\s+INTO\\s+NAME\\s*(?:\\(([^)]*)\\))?\\s*VALUES\\s*\\((.*)\\)[\\s;]*$"));
 
+    m_unread.clear();
+    Result result;
     QRegularExpressionMatch match = addColumn.match(statement);
-    if (match.hasMatch())
-        return findColumn(nameAt(match, 1), nameAt(match, 5), match.captured(9));
-    match = createTable.match(statement);
-    if (match.hasMatch())
-        return findTable(nameAt(match, 1), statement);
-    match = createObject.match(statement);
-    if (match.hasMatch())
-        return findObject(match.captured(1).toLower(), nameAt(match, 2), statement);
-    match = insert.match(statement);
-    if (match.hasMatch())
-        return findRow(nameAt(match, 1), match.captured(5), match.captured(6), boundValues);
-    return Result();
+    if (match.hasMatch()) {
+        result = findColumn(nameAt(match, 1), nameAt(match, 5), match.captured(9));
+    } else if (match = createTable.match(statement); match.hasMatch()) {
+        result = findTable(nameAt(match, 1), statement);
+    } else if (match = createObject.match(statement); match.hasMatch()) {
+        result = findObject(match.captured(1).toLower(), nameAt(match, 2), statement);
+    } else if (match = insert.match(statement); match.hasMatch()) {
+        result = findRow(nameAt(match, 1), match.captured(5), match.captured(6), boundValues);
+    }
+    // Found on a read cut short, nothing is known: neither that the
+    // statement was done nor that it is to be run.
+    if (!m_unread.isEmpty()) {
+        result = Result();
+        result.found = Found::Unread;
+        result.text = m_unread;
+    }
+    return result;
+}
+
+bool ExistingDefinition::next(QSqlQuery &query)
+{
+    if (Sql::next(query))
+        return true;
+    if (!Sql::readToEnd(query) && m_unread.isEmpty())
+        m_unread = Sql::lastError();
+    return false;
 }
 
 ExistingDefinition::Result ExistingDefinition::findColumn(const QString &table, const QString &column,
@@ -260,7 +277,7 @@ ExistingDefinition::Result ExistingDefinition::findRow(const QString &table, con
         QSqlQuery &probe = prepared(QStringLiteral("SELECT ") + valuesText);
         for (qsizetype i = 0; i < boundValues.size(); ++i)
             probe.bindValue(int(i), boundValues.at(i));
-        if (!probe.exec() || !probe.next()) {
+        if (!probe.exec() || !next(probe)) {
             probe.finish();
             return Result();
         }
@@ -305,7 +322,7 @@ ExistingDefinition::Result ExistingDefinition::findRow(const QString &table, con
                                            .arg(quoted(table), condition(names)));
         for (const QVariant &value : std::as_const(values))
             same.addBindValue(value);
-        const bool found = same.exec() && same.next();
+        const bool found = same.exec() && next(same);
         same.finish();
         if (found) {
             result.found = Found::Same;
@@ -338,7 +355,7 @@ ExistingDefinition::Result ExistingDefinition::findRow(const QString &table, con
                                              condition(key)));
     for (const QVariant &value : std::as_const(keyValues))
         other.addBindValue(value);
-    if (!other.exec() || !other.next()) {
+    if (!other.exec() || !next(other)) {
         other.finish();
         return Result();
     }
@@ -360,7 +377,7 @@ bool ExistingDefinition::schemaText(const QString &type, const QString &name, QS
             "SELECT sql FROM sqlite_master WHERE type=? AND name=? COLLATE NOCASE"));
     query.addBindValue(type);
     query.addBindValue(name);
-    const bool there = query.exec() && query.next();
+    const bool there = query.exec() && next(query);
     if (there)
         *sql = query.value(0).toString();
     query.finish();
@@ -373,7 +390,13 @@ const QList<ExistingDefinition::Column> &ExistingDefinition::columns(const QStri
     auto found = m_columns.constFind(key);
     if (found == m_columns.constEnd()) {
         QSqlQuery query;
-        found = m_columns.insert(key, readColumns(query, table));
+        const QList<Column> read = readColumns(query, table);
+        // Columns read in part are no table's columns: read again next time.
+        if (!m_unread.isEmpty()) {
+            static const QList<Column> none;
+            return none;
+        }
+        found = m_columns.insert(key, read);
     }
     return *found;
 }
@@ -383,7 +406,7 @@ QList<ExistingDefinition::Column> ExistingDefinition::readColumns(QSqlQuery &que
     QList<Column> columns;
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table))))
         return columns;
-    while (query.next()) {
+    while (next(query)) {
         Column column;
         column.name = query.value(1).toString();
         column.type = query.value(2).toString().toUpper();
@@ -415,7 +438,7 @@ bool ExistingDefinition::scratchColumns(const QString &createStatement, const QS
     if (sql) {
         query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE name=? COLLATE NOCASE"));
         query.addBindValue(table);
-        if (query.exec() && query.next())
+        if (query.exec() && next(query))
             *sql = query.value(0).toString();
     }
     query.finish();

@@ -27,9 +27,10 @@ class ExistingDefinition
 {
 public:
     enum class Found {
-        Absent,   // the statement is to be run
-        Same,     // the statement has been done before
-        Different // something of that name is there with another definition
+        Absent,    // the statement is to be run
+        Same,      // the statement has been done before
+        Different, // something of that name is there with another definition
+        Unread     // what the database holds could not be read (text: why)
     };
 
     struct Result
@@ -38,7 +39,8 @@ public:
         // True for the row of an INSERT.
         bool row = false;
         // What was found (Same), or what the database holds beside what the
-        // statement would add (Different), in the user's words.
+        // statement would add (Different), in the user's words; why it could
+        // not be read (Unread).
         QString text;
     };
 
@@ -78,7 +80,10 @@ private:
     // The columns of a table of the default connection (cached) or of the
     // scratch database.
     const QList<Column> &columns(const QString &table);
-    static QList<Column> readColumns(QSqlQuery &query, const QString &table);
+    QList<Column> readColumns(QSqlQuery &query, const QString &table);
+    // The next row of a query that ran (Sql::next); a read that stopped on
+    // a failure is noted, and the look-up's result is Unread.
+    bool next(QSqlQuery &query);
     // Runs a definition on an empty database of its own and reads the columns
     // it defines; false when the definition does not run there.
     bool scratchColumns(const QString &createStatement, const QString &table,
@@ -90,6 +95,8 @@ private:
     static QString describe(const Column &column);
     static QString describe(const QList<Column> &columns);
 
+    // Why a read of the running look-up failed; empty while none did.
+    QString m_unread;
     QString m_scratch;
     QHash<QString, QList<Column>> m_columns;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;

@@ -47,7 +47,8 @@ int FeeRateLoad::existingRates()
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT COUNT(*) as count FROM waste_prices WHERE year=%1")
                           .arg(m_year));
-    if (!m_compatibility.exec(query) || !query.next())
+    // A count that could not be read has failed the step.
+    if (!m_compatibility.exec(query) || !m_compatibility.next(query))
         return 0;
     return query.value(0).toInt();
 }
@@ -81,11 +82,11 @@ void FeeRateLoad::insertByWasteCode()
             m_compatibility.fail(lookup.lastError().text(), statement);
             return;
         }
-        if (lookup.next()) {
+        if (m_compatibility.next(lookup)) {
             const int id = lookup.value(0).toInt();
             if (id != 0)
                 insert(id, line.rate);
-        } else {
+        } else if (!m_compatibility.failed()) {
             // A code the catalogue lacks: its rate has no row to belong to.
             qCDebug(lcHelper).noquote() << QStringLiteral("\"\"")
                                         << QLatin1Char('"') + statement + QLatin1Char('"');

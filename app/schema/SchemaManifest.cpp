@@ -1,11 +1,17 @@
 #include "SchemaManifest.h"
 
+#include "DatabaseErrors.h"
+#include "Sql.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QVariant>
+
+#include <functional>
 
 SchemaManifest SchemaManifest::load(const QString &path)
 {
@@ -57,16 +63,30 @@ SchemaManifest SchemaManifest::read(const QString &text, const QString &folder)
     return manifest;
 }
 
+namespace {
+
+// Runs the statement and hands each of its rows to `row`; a statement that
+// failed or whose read stopped is a difference of its own, never fewer rows.
+void rows(QSqlQuery &query, const QString &statement, QStringList *differences,
+          const std::function<void()> &row)
+{
+    const bool ran = Sql::exec(query, statement);
+    while (ran && Sql::next(query))
+        row();
+    if (!Sql::readToEnd(query))
+        differences->append(QStringLiteral("not read: %1 (%2)").arg(statement, DatabaseErrors::lastText()));
+}
+
+} // namespace
+
 QStringList SchemaManifest::compare(const QSqlDatabase &db) const
 {
     QStringList differences;
     QSqlQuery query(db);
 
     QSet<QString> tablesFound;
-    query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
-                              "AND name NOT LIKE 'sqlite_%'"));
-    while (query.next())
-        tablesFound.insert(query.value(0).toString());
+    rows(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"),
+         &differences, [&] { tablesFound.insert(query.value(0).toString()); });
     for (const QString &table : m_tables) {
         if (!tablesFound.remove(table)) {
             differences.append(QStringLiteral("missing table %1").arg(table));
@@ -76,10 +96,9 @@ QStringList SchemaManifest::compare(const QSqlDatabase &db) const
         for (const Column &column : m_columns.value(table))
             expected.append(QStringLiteral("%1 %2").arg(column.name, column.type).trimmed());
         QStringList found;
-        query.exec(QStringLiteral("PRAGMA table_info([%1])").arg(table));
-        while (query.next())
-            found.append(QStringLiteral("%1 %2").arg(query.value(1).toString(),
-                                                     query.value(2).toString()).trimmed());
+        rows(query, QStringLiteral("PRAGMA table_info([%1])").arg(table), &differences, [&] {
+            found.append(QStringLiteral("%1 %2").arg(query.value(1).toString(), query.value(2).toString()).trimmed());
+        });
         if (found != expected)
             differences.append(QStringLiteral("table %1 has columns (%2), expected (%3)")
                                        .arg(table, found.join(QLatin1String(", ")),
@@ -89,29 +108,26 @@ QStringList SchemaManifest::compare(const QSqlDatabase &db) const
         differences.append(QStringLiteral("unexpected table %1").arg(table));
 
     QHash<QString, QString> indexTables;
-    query.exec(QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type='index' "
-                              "AND name NOT LIKE 'sqlite_autoindex_%'"));
-    while (query.next())
-        indexTables.insert(query.value(0).toString(), query.value(1).toString());
+    rows(query, QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type='index' "
+                               "AND name NOT LIKE 'sqlite_autoindex_%'"),
+         &differences, [&] { indexTables.insert(query.value(0).toString(), query.value(1).toString()); });
     for (const Index &index : m_indexes) {
         if (indexTables.take(index.name) != index.table) {
             differences.append(QStringLiteral("missing index %1 on %2").arg(index.name, index.table));
             continue;
         }
         QStringList columns;
-        query.exec(QStringLiteral("PRAGMA index_info([%1])").arg(index.name));
-        while (query.next())
-            columns.append(query.value(2).toString());
+        rows(query, QStringLiteral("PRAGMA index_info([%1])").arg(index.name), &differences,
+             [&] { columns.append(query.value(2).toString()); });
         if (columns != index.columns)
             differences.append(QStringLiteral("index %1 on (%2), expected (%3)")
                                        .arg(index.name, columns.join(QLatin1Char(',')),
                                             index.columns.join(QLatin1Char(','))));
         bool unique = false;
-        query.exec(QStringLiteral("PRAGMA index_list([%1])").arg(index.table));
-        while (query.next()) {
+        rows(query, QStringLiteral("PRAGMA index_list([%1])").arg(index.table), &differences, [&] {
             if (query.value(1).toString() == index.name)
                 unique = query.value(2).toInt() != 0;
-        }
+        });
         if (unique != index.unique)
             differences.append(QStringLiteral("index %1 %2 unique").arg(index.name,
                     unique ? QStringLiteral("is") : QStringLiteral("is not")));
@@ -120,9 +136,8 @@ QStringList SchemaManifest::compare(const QSqlDatabase &db) const
         differences.append(QStringLiteral("unexpected index %1").arg(it.key()));
 
     QHash<QString, QString> triggers;
-    query.exec(QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type='trigger'"));
-    while (query.next())
-        triggers.insert(query.value(0).toString(), query.value(1).toString());
+    rows(query, QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type='trigger'"), &differences,
+         [&] { triggers.insert(query.value(0).toString(), query.value(1).toString()); });
     for (auto it = m_triggers.cbegin(); it != m_triggers.cend(); ++it) {
         if (triggers.take(it.key()) != it.value())
             differences.append(QStringLiteral("missing trigger %1 on %2").arg(it.key(), it.value()));
@@ -130,9 +145,8 @@ QStringList SchemaManifest::compare(const QSqlDatabase &db) const
     for (auto it = triggers.cbegin(); it != triggers.cend(); ++it)
         differences.append(QStringLiteral("unexpected trigger %1").arg(it.key()));
 
-    query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"));
-    while (query.next())
-        differences.append(QStringLiteral("unexpected view %1").arg(query.value(0).toString()));
+    rows(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"), &differences,
+         [&] { differences.append(QStringLiteral("unexpected view %1").arg(query.value(0).toString())); });
     differences.sort();
     return differences;
 }

@@ -71,14 +71,19 @@ QString moduleName(QObject *plugin)
     return QString();
 }
 
-// The first value of a statement's first row as an integer; 0 without a row.
+// The first value of a statement's first row as an integer; 0 without a
+// row; false when it could not be read.
 bool intValue(const QString &statement, int &value)
 {
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return false;
-    value = query.next() ? query.value(0).toInt() : 0;
-    return true;
+    if (Sql::next(query)) {
+        value = query.value(0).toInt();
+        return true;
+    }
+    value = 0;
+    return Sql::readToEnd(query);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "QuickCheck.h"
+#include "Sql.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -110,7 +111,7 @@ bool DatabaseFile::settle(const QString &path)
         // journal back into the file.
         if (!failure(query, QStringLiteral("SELECT count(*) FROM sqlite_master")).isEmpty())
             return;
-        if (!failure(query, QStringLiteral("PRAGMA journal_mode")).isEmpty() || !query.next())
+        if (!failure(query, QStringLiteral("PRAGMA journal_mode")).isEmpty() || !Sql::next(query))
             return;
         if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
             failure(query, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -181,12 +182,12 @@ QString DatabaseFile::problems(const QString &path)
     return problems;
 }
 
-QStringList DatabaseFile::damagedTables(const QString &path)
+QStringList DatabaseFile::damagedTables(const QString &path, const TablesChecked &progress)
 {
     QStringList damaged;
     if (!QFileInfo(path).isFile())
         return damaged;
-    withConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY"), [&damaged](QSqlDatabase &database) {
+    withConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY"), [&damaged, &progress](QSqlDatabase &database) {
         if (!database.open())
             return;
         QSqlQuery tables(database);
@@ -194,20 +195,21 @@ QStringList DatabaseFile::damagedTables(const QString &path)
                                             "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")).isEmpty())
             return;
         QStringList names;
-        while (tables.next())
+        while (Sql::next(tables))
             names.append(tables.value(0).toString());
-        // The backup program shares this file and has no Sql: a read that
-        // stopped is told here.
-        if (tables.lastError().isValid())
-            qCDebug(lcHelper).noquote() << "tables not listed" << tables.lastError().text();
         // A table another program holds from the check is no damaged one:
         // its readers meet the lock themselves.
+        int checked = 0;
         for (const QString &name : std::as_const(names)) {
+            if (progress)
+                progress(checked++, int(names.size()));
             int code = 0;
             if (!QuickCheck::problems(database, &code, name).isEmpty() && code != SQLITE_BUSY
                 && code != SQLITE_LOCKED)
                 damaged.append(name);
         }
+        if (progress)
+            progress(checked, int(names.size()));
     });
     return damaged;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A user's SQLite database as files: the database itself and the files
 // SQLite keeps beside it under the same name with a suffix. A rollback
 // journal ("-journal") left by a stop in the middle of a change holds the
@@ -57,8 +59,12 @@ public:
     // finds; an empty text for a sound database. An empty file is SQLite's
     // empty database. Only reads; runs in the calling thread.
     static QString problems(const QString &path);
+    // Told how many of all the tables have been checked.
+    using TablesChecked = std::function<void(int checked, int tables)>;
     // The tables the quick check finds damaged, each checked with its
     // indexes, in name order: those whose reads may end early or give
-    // other bytes without an error. Only reads; runs in the calling thread.
-    static QStringList damagedTables(const QString &path);
+    // other bytes without an error. Only reads; runs in the calling thread
+    // (any thread: it makes a connection of its own), telling the progress
+    // before the first table and after each.
+    static QStringList damagedTables(const QString &path, const TablesChecked &progress = TablesChecked());
 };

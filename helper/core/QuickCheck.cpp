@@ -1,6 +1,8 @@
 #include "QuickCheck.h"
 
+#include "DatabaseErrors.h"
 #include "Logging.h"
+#include "Sql.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -26,14 +28,17 @@ QString QuickCheck::problems(const QSqlDatabase &database, int *failure, const Q
     if (!query.exec(statement))
         return failed();
     QStringList problems;
-    while (query.next()) {
+    while (Sql::next(query)) {
         const QString line = query.value(0).toString();
         if (line != QLatin1String("ok"))
             problems.append(line);
     }
     // A check that stopped on the way has not seen the rest.
-    if (query.lastError().isValid())
-        return failed();
+    if (!Sql::readToEnd(query)) {
+        if (failure)
+            *failure = DatabaseErrors::lastCode();
+        return DatabaseErrors::lastText();
+    }
     if (!problems.isEmpty())
         qCDebug(lcHelper).noquote() << "quick_check" << database.databaseName() << problems;
     return problems.join(QLatin1Char('\n'));

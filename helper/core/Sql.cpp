@@ -69,6 +69,9 @@ bool Sql::next(QSqlQuery &query)
         DatabaseErrors::record(SQLITE_CORRUPT, QStringLiteral("read made to fail at row %1").arg(failing));
         qCDebug(lcHelper).noquote() << "read made to fail at row" << failing
                                     << QLatin1Char('"') + query.lastQuery() + QLatin1Char('"');
+        // Ended as a failed read ends: the statement reads no further, and
+        // readToEnd() tells it from the end of the rows.
+        query.finish();
         return false;
     }
     if (query.next())
@@ -77,6 +80,11 @@ bool Sql::next(QSqlQuery &query)
     if (query.isActive() && query.lastError().isValid())
         logFailure(query);
     return false;
+}
+
+bool Sql::readToEnd(const QSqlQuery &query)
+{
+    return query.isActive() && !query.lastError().isValid();
 }
 
 void Sql::setFailingRow(int row)

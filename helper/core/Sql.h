@@ -32,6 +32,15 @@ public:
     // a read cut short is never taken for the end of the rows.
     //     while (Sql::next(query)) { ... }
     static bool next(QSqlQuery &query);
+    // Once next() returned false: true when the rows were all read, false
+    // when the query did not run or its read stopped on a failure (next()
+    // has logged and counted it; lastError() tells why, DatabaseErrors its
+    // code and text). Work that must not stand on part of the rows asks it:
+    //     while (Sql::next(query)) { ... }
+    //     if (!Sql::readToEnd(query)) return false;
+    // and a look-up tells "no such row" from "could not be read":
+    //     if (!Sql::next(query)) return Sql::readToEnd(query) ? none : failed;
+    static bool readToEnd(const QSqlQuery &query);
     // For the tests: from now on, in every thread, next() fails when asked
     // for row `row` (0 the first) of any statement, as a read that stopped
     // there on a damaged page would; -1 for none.

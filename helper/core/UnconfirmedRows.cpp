@@ -26,13 +26,17 @@ QString entry(const QString &databaseFile, const QString &table, int id)
 
 // A print of the row as it stands: a row that differs from the one noted
 // (the file was replaced by a backup since, say) is not the row noted.
-QString rowPrint(const QSqlDatabase &database, const QString &table, int id)
+QString rowPrint(const QSqlDatabase &database, const QString &table, int id, bool *failed = nullptr)
 {
     QSqlQuery query(database);
     query.prepare(QStringLiteral("SELECT * FROM `%1` WHERE id=?").arg(table));
     query.addBindValue(id);
-    if (!Sql::exec(query) || !query.next())
+    if (!Sql::exec(query) || !Sql::next(query)) {
+        // No row is no print; a row that could not be read is not known.
+        if (failed)
+            *failed = !Sql::readToEnd(query);
         return QString();
+    }
     QCryptographicHash hash(QCryptographicHash::Sha1);
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i) {
@@ -188,8 +192,12 @@ int UnconfirmedRows::removeLeft(const QSqlDatabase &database)
             failed = true;
             return false;
         }
+        if (!Sql::next(known)) {
+            failed = !Sql::readToEnd(known);
+            return false;
+        }
         // A row changed since (or gone) is no row "Dodaj" left.
-        return known.next() && rowPrint(database, table, id) == parts.at(PrintPart);
+        return rowPrint(database, table, id, &failed) == parts.at(PrintPart);
     };
     QStringList kept;
     int removed = 0;

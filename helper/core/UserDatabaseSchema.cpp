@@ -1,7 +1,9 @@
 #include "UserDatabaseSchema.h"
 
+#include "DatabaseErrors.h"
 #include "DatabaseFile.h"
 #include "Logging.h"
+#include "Sql.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -27,6 +29,15 @@ const char *const VersionBeforeDetails = "5.0.0";
 
 std::atomic<int> schemaConnections{ 0 };
 
+// SQLite's code of the failure that stopped the query: its run, or the read
+// of its rows (Sql::next, which counted it).
+int failureCode(const QSqlQuery &query)
+{
+    if (query.lastError().isValid())
+        return query.lastError().nativeErrorCode().toInt() & 0xff;
+    return DatabaseErrors::lastCode();
+}
+
 } // namespace
 
 QString UserDatabaseSchema::problems(const QSqlDatabase &database, int *failure)
@@ -38,14 +49,14 @@ QString UserDatabaseSchema::problems(const QSqlDatabase &database, int *failure)
     QSqlQuery query(database);
     QStringList tables;
     if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
-        while (query.next())
+        while (Sql::next(query))
             tables.append(query.value(0).toString());
     }
     // A list that stopped on the way is no list of the file's tables.
-    if (query.lastError().isValid()) {
+    if (!Sql::readToEnd(query)) {
         qCDebug(lcHelper).noquote() << "not read:" << query.lastError().text()
                                     << database.databaseName();
-        return unreadable(query.lastError().nativeErrorCode().toInt() & 0xff, failure);
+        return unreadable(failureCode(query), failure);
     }
 
     QStringList missing;
@@ -149,17 +160,17 @@ QString UserDatabaseSchema::storedVersion(const QSqlDatabase &database, int *fai
         *failure = 0;
     QSqlQuery query(database);
     const auto unread = [&query, failure] {
-        if (failure && query.lastError().isValid())
-            *failure = query.lastError().nativeErrorCode().toInt() & 0xff;
+        if (failure && !Sql::readToEnd(query))
+            *failure = failureCode(query);
         return QString();
     };
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
                                    "WHERE type='table' AND name='details'"))
-            || !query.next())
+            || !Sql::next(query))
         return unread();
     if (query.value(0).toInt() == 0)
         return QLatin1String(VersionBeforeDetails);
-    if (!query.exec(QStringLiteral("SELECT value FROM details WHERE name='version'")) || !query.next())
+    if (!query.exec(QStringLiteral("SELECT value FROM details WHERE name='version'")) || !Sql::next(query))
         return unread();
     return query.value(0).toString();
 }

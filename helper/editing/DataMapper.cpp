@@ -3,6 +3,7 @@
 #include "ButtonGroup.h"
 #include "DatabaseErrors.h"
 #include "DateEdit.h"
+#include "ListFailure.h"
 #include "Logging.h"
 #include "NumberEdit.h"
 #include "SideRow.h"
@@ -126,11 +127,14 @@ void DataMapper::fillComboBox(QComboBox *box, const QString &column)
         if (field.column != column)
             continue;
         QSqlQuery query;
-        if (!Sql::exec(query, QStringLiteral("SELECT id, `%1` FROM `%2` ORDER BY id ASC")
-                                      .arg(field.relationDisplay, field.relationTable)))
-            continue;
-        while (query.next())
+        const bool ran = Sql::exec(query, QStringLiteral("SELECT id, `%1` FROM `%2` ORDER BY id ASC")
+                                                  .arg(field.relationDisplay, field.relationTable));
+        while (ran && Sql::next(query))
             box->addItem(query.value(1).toString(), query.value(0).toInt());
+        // The related rows whole or none: a list cut short would offer part
+        // of them as all.
+        if (!Sql::readToEnd(query))
+            ListFailure::show(box, Sql::lastError());
     }
 }
 
@@ -375,7 +379,7 @@ void DataMapper::setCurrentId(const int &id)
     widgetsEnabled();
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM `%1` WHERE id=%2").arg(tableName()).arg(id))
-        || !query.next()) {
+        || !Sql::next(query)) {
         // No such row (any more): the form shows nothing rather than a stale row.
         clearForm();
         return;
@@ -508,8 +512,8 @@ bool DataMapper::rowExists(const QString &table, int id)
         m_lastError = table.isEmpty() ? tr("Brak tabeli do zapisu.") : query.lastError().text();
         return false;
     }
-    if (!query.next()) {
-        m_lastError = tr("Nie znaleziono zapisywanego rekordu.");
+    if (!Sql::next(query)) {
+        m_lastError = Sql::readToEnd(query) ? tr("Nie znaleziono zapisywanego rekordu.") : Sql::lastError();
         return false;
     }
     return true;

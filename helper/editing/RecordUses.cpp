@@ -4,9 +4,8 @@
 #include "Sql.h"
 
 #include <QHash>
-#include <QSqlDatabase>
+#include <QVariant>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -91,10 +90,31 @@ QString referredTable(const QString &stem, const QStringList &tables)
 
 } // namespace
 
-QList<RecordUses::Referrer> RecordUses::referrers(const QString &table)
+namespace {
+
+// The values of the first column of a statement's rows; false when it could
+// not be read whole.
+bool column(QSqlQuery &query, QStringList *values)
 {
-    const QSqlDatabase database = QSqlDatabase::database();
-    QStringList tables = database.tables(QSql::Tables);
+    if (!Sql::exec(query))
+        return false;
+    while (Sql::next(query))
+        values->append(query.value(0).toString());
+    return Sql::readToEnd(query);
+}
+
+} // namespace
+
+bool RecordUses::referrers(const QString &table, QList<Referrer> *found)
+{
+    found->clear();
+    QStringList tables;
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
+                                 "UNION ALL SELECT name FROM sqlite_temp_master WHERE type='table'"));
+    if (!column(query, &tables))
+        return false;
     tables.erase(std::remove_if(tables.begin(), tables.end(),
                                 [](const QString &name) {
                                     return name.startsWith(QLatin1String("sqlite_"))
@@ -102,29 +122,34 @@ QList<RecordUses::Referrer> RecordUses::referrers(const QString &table)
                                 }),
                  tables.end());
     tables.sort();
-    QList<Referrer> found;
+    query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
     for (const QString &other : std::as_const(tables)) {
-        const QSqlRecord columns = database.record(other);
+        QStringList columns;
+        query.addBindValue(other);
+        if (!column(query, &columns))
+            return false;
         Referrer referrer{other, {}};
-        for (int i = 0; i < columns.count(); ++i) {
-            const QString column = columns.fieldName(i);
-            if (!column.endsWith(QLatin1String("_id")))
+        for (const QString &name : std::as_const(columns)) {
+            if (!name.endsWith(QLatin1String("_id")))
                 continue;
-            const QString stem = column.left(column.size() - 3);
+            const QString stem = name.left(name.size() - 3);
             const QString referred = stem == QLatin1String("parent") ? other : referredTable(stem, tables);
             if (referred == table)
-                referrer.columns.append(column);
+                referrer.columns.append(name);
         }
         if (!referrer.columns.isEmpty())
-            found.append(referrer);
+            found->append(referrer);
     }
-    return found;
+    return true;
 }
 
-RecordUses::Rows RecordUses::referring(const QString &table, int id)
+bool RecordUses::referring(const QString &table, int id, Rows *found)
 {
-    Rows found;
-    for (const Referrer &referrer : referrers(table)) {
+    found->clear();
+    QList<Referrer> referring;
+    if (!referrers(table, &referring))
+        return false;
+    for (const Referrer &referrer : std::as_const(referring)) {
         QStringList conditions;
         for (const QString &column : referrer.columns)
             conditions.append(QStringLiteral("`%1`=?").arg(column));
@@ -135,29 +160,33 @@ RecordUses::Rows RecordUses::referring(const QString &table, int id)
         for (int i = 0; i < referrer.columns.size(); ++i)
             query.addBindValue(id);
         QList<qint64> rows;
-        if (Sql::exec(query)) {
-            while (query.next())
-                rows.append(query.value(0).toLongLong());
-        }
+        if (!Sql::exec(query))
+            return false;
+        while (Sql::next(query))
+            rows.append(query.value(0).toLongLong());
+        if (!Sql::readToEnd(query))
+            return false;
         if (!rows.isEmpty())
-            found.append({referrer.table, rows});
+            found->append({referrer.table, rows});
     }
-    return found;
+    return true;
 }
 
-QList<QPair<QString, int>> RecordUses::remaining(const Rows &rows)
+bool RecordUses::remaining(const Rows &rows, QList<QPair<QString, int>> *counted)
 {
-    QList<QPair<QString, int>> counted;
+    counted->clear();
     for (const auto &[table, ids] : rows) {
         QSqlQuery query;
         query.prepare(QStringLiteral("SELECT COUNT(*) FROM `%1` WHERE rowid IN "
                                      "(SELECT value FROM json_each(?))")
                               .arg(table));
         query.addBindValue(QLatin1Char('[') + Sql::idList(ids) + QLatin1Char(']'));
-        if (Sql::exec(query) && query.next() && query.value(0).toInt() > 0)
-            counted.append({table, query.value(0).toInt()});
+        if (!Sql::exec(query) || !Sql::next(query))
+            return false;
+        if (query.value(0).toInt() > 0)
+            counted->append({table, query.value(0).toInt()});
     }
-    return counted;
+    return true;
 }
 
 QString RecordUses::text(const QList<QPair<QString, int>> &uses)

@@ -24,17 +24,21 @@ public:
         QStringList columns;
     };
 
+    // Each of the following reads the user's database and returns false
+    // when a statement or a read of its rows failed (Sql::lastError() tells
+    // why): a use not read is never taken for no use.
+
     // Every table that refers to the table's rows, with the columns that do,
     // in the order of the schema.
-    static QList<Referrer> referrers(const QString &table);
+    static bool referrers(const QString &table, QList<Referrer> *found);
     // Per referring table, the rows (by rowid) that hold the id, in the
     // order of referrers(); tables without such rows left out.
     using Rows = QList<QPair<QString, QList<qint64>>>;
-    static Rows referring(const QString &table, int id);
+    static bool referring(const QString &table, int id, Rows *found);
     // Per table, how many of the rows are still there (once the row they
     // referred to went, those its deletion did not take with it); tables
     // without any left out.
-    static QList<QPair<QString, int>> remaining(const Rows &rows);
+    static bool remaining(const Rows &rows, QList<QPair<QString, int>> *counted);
     // The uses as the user reads them: "200 wpisach ewidencji,
     // 300 zagospodarowaniach i 1 umowie"; empty for none.
     static QString text(const QList<QPair<QString, int>> &uses);

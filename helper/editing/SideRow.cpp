@@ -137,7 +137,9 @@ void SideRow::show(int recordId)
     m_known = Sql::exec(query, QStringLiteral("SELECT * FROM `%1` WHERE `%2`=%3")
                                        .arg(m_table, m_keyColumn)
                                        .arg(recordId));
-    m_heldPresent = m_known && query.next();
+    m_heldPresent = m_known && Sql::next(query);
+    // A row that could not be read is not known to be missing.
+    m_known = m_known && (m_heldPresent || Sql::readToEnd(query));
     // A record without the row holds a row of NULLs: what the user gives
     // it is all it gets.
     m_held = m_heldPresent ? query.record() : QSqlDatabase::database().record(m_table);

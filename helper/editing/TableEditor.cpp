@@ -12,6 +12,7 @@
 #include "FormFit.h"
 #include "FormScrollArea.h"
 #include "ListDelegate.h"
+#include "ListFailure.h"
 #include "ListFormSplitter.h"
 #include "ListWork.h"
 #include "RecordDialog.h"
@@ -192,7 +193,10 @@ void TableEditor::load()
 
 void TableEditor::beforeRecordInsert(QSqlRecord &record)
 {
+    // A first value whose read failed is no value: New does not keep the row.
+    const DatabaseErrors::Watch reads;
     const QHash<QString, QVariant> defaults = defaultValues();
+    m_defaultsFailure = reads.failed() ? DatabaseErrors::sentence(reads.code(), reads.text()) : QString();
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
         if (!record.contains(it.key())) {
             QSqlField field(it.key(), it.value().metaType());
@@ -216,10 +220,9 @@ void TableEditor::prepareModel()
 
     QSqlQuery query;
     m_currentRecord = QSqlRecord();
-    if (Sql::exec(query, QStringLiteral("SELECT * FROM `%1` LIMIT 1").arg(m_tableName))) {
-        query.next();
+    // The table's columns, known once the statement ran; no row is read.
+    if (Sql::exec(query, QStringLiteral("SELECT * FROM `%1` LIMIT 1").arg(m_tableName)))
         m_currentRecord = query.record();
-    }
 
     QStringList fieldColumns;
     for (const TableEditorField &field : std::as_const(m_fields))
@@ -441,8 +444,16 @@ void TableEditor::relation(QWidget *widget, const QString &field, const QString 
         if (related) {
             while (related->canFetchMore())
                 related->fetchMore();
-            box->setModel(related);
-            box->setModelColumn(related->fieldIndex(display));
+            // A read that stopped ends the model's rows as their end would:
+            // the box then offers none of them, and says why.
+            const QSqlQuery read = related->query();
+            if (read.lastError().isValid()) {
+                Sql::logFailure(read);
+                ListFailure::show(box, Sql::lastError());
+            } else {
+                box->setModel(related);
+                box->setModelColumn(related->fieldIndex(display));
+            }
         }
     }
     m_dataMapper->addMapping(widget, field);
@@ -475,10 +486,13 @@ void TableEditor::updateComboBoxItems(QComboBox *box, const QString &statement)
 {
     box->clear();
     QSqlQuery query;
-    if (!Sql::exec(query, statement))
-        return;
-    while (query.next())
+    const bool ran = Sql::exec(query, statement);
+    while (ran && Sql::next(query))
         box->addItem(query.value(1).toString(), query.value(0).toInt());
+    if (Sql::readToEnd(query))
+        ListFailure::clear(box);
+    else
+        ListFailure::show(box, Sql::lastError());
 }
 
 // ---------------------------------------------------------------------------
@@ -1018,9 +1032,19 @@ void TableEditor::actionNewRecord()
         return;
     }
     QSqlQuery query;
-    const int newId = Sql::exec(query, QStringLiteral("SELECT last_insert_rowid()")) && query.next()
+    const int newId = Sql::exec(query, QStringLiteral("SELECT last_insert_rowid()")) && Sql::next(query)
             ? query.value(0).toInt()
             : 0;
+    if (!m_defaultsFailure.isEmpty()) {
+        const QString reason = m_defaultsFailure;
+        m_defaultsFailure.clear();
+        deleteRecord(newId);
+        reselect();
+        write.end();
+        Message::warning(this, tr("Nie dodano wpisu: nie udało się odczytać jego wartości początkowych.\n%1")
+                                       .arg(reason));
+        return;
+    }
     // The list shows every row again, in the order it was sorted by, and
     // the new row is found wherever that order puts it.
     if (!m_filter->text().isEmpty()) {
@@ -1084,7 +1108,13 @@ void TableEditor::actionRemoveRecord()
     }
     // A row that other records use stays: they would name nothing. That is
     // told at once, before any question.
-    QString uses = usesAfterRemoval(id);
+    QString uses;
+    if (!usesAfterRemoval(id, &uses)) {
+        Message::warning(this, tr("Nie usunięto wpisu: nie udało się sprawdzić, czy używają go inne "
+                                  "wpisy.\n%1")
+                                       .arg(Sql::lastError()));
+        return;
+    }
     if (!uses.isEmpty()) {
         refuseRemoval(uses);
         return;
@@ -1102,10 +1132,12 @@ void TableEditor::actionRemoveRecord()
     const bool deleted = Sql::transaction([this, id, &uses] {
         if (!removeDependents(id))
             return false;
-        const RecordUses::Rows referring = RecordUses::referring(m_tableName, id);
-        if (!deleteRow(id))
+        RecordUses::Rows referring;
+        QList<QPair<QString, int>> remaining;
+        if (!RecordUses::referring(m_tableName, id, &referring) || !deleteRow(id)
+            || !RecordUses::remaining(referring, &remaining))
             return false;
-        uses = RecordUses::text(RecordUses::remaining(referring));
+        uses = RecordUses::text(remaining);
         return uses.isEmpty();
     });
     if (!uses.isEmpty()) {
@@ -1136,20 +1168,25 @@ void TableEditor::actionRemoveRecord()
     m_view->setFocus();
 }
 
-QString TableEditor::usesAfterRemoval(int id)
+bool TableEditor::usesAfterRemoval(int id, QString *uses)
 {
     // The removal tried and always undone: what removeDependents() and the
     // schema's triggers release is released first, as the real one does.
-    QString uses;
-    Sql::transaction([this, id, &uses] {
+    uses->clear();
+    bool read = true;
+    Sql::transaction([this, id, uses, &read] {
         if (removeDependents(id)) {
-            const RecordUses::Rows referring = RecordUses::referring(m_tableName, id);
-            if (deleteRow(id))
-                uses = RecordUses::text(RecordUses::remaining(referring));
+            RecordUses::Rows referring;
+            QList<QPair<QString, int>> remaining;
+            read = RecordUses::referring(m_tableName, id, &referring);
+            if (read && deleteRow(id)) {
+                read = RecordUses::remaining(referring, &remaining);
+                *uses = RecordUses::text(remaining);
+            }
         }
         return false;
     });
-    return uses;
+    return read;
 }
 
 void TableEditor::refuseRemoval(const QString &uses)

@@ -108,7 +108,9 @@ public:
     void relation(QWidget *widget);
     // The model column of the foreign-key widget bound to field, or -1.
     int section(const QString &field) const;
-    // Refills a combo box from a statement: value 1 as text, value 0 as id.
+    // Refills a combo box from a statement: value 1 as text, value 0 as id;
+    // a list that could not be read whole is left empty and says so
+    // (ListFailure).
     static void updateComboBoxItems(QComboBox *box, const QString &statement);
 
     // List (picker) mode: the form is hidden, OK and Cancel show (stand-alone editor only).
@@ -178,8 +180,9 @@ protected:
     // the list's first two shown columns ("„Transport Nowak, Łódź”").
     virtual QString recordName() const;
     // What would still use the row after its removal (RecordUses::text),
-    // found by a removal that is undone; empty when nothing would.
-    QString usesAfterRemoval(int id);
+    // found by a removal that is undone; empty when nothing would. False
+    // when the uses could not be read (Sql::lastError() tells why).
+    bool usesAfterRemoval(int id, QString *uses);
     // Tells the user that the row stays because of its uses.
     void refuseRemoval(const QString &uses);
 
@@ -318,6 +321,9 @@ private:
     // The row that New added and no save has filled yet; 0 for none; and
     // the database file it was added to.
     int m_unsavedNewId = 0;
+    // Why the first values of the row New inserted last could not all be
+    // read (defaultValues); empty when they were.
+    QString m_defaultsFailure;
     QString m_unsavedNewDatabase;
     // Whether the program held unsaved edits when the form dialog opened.
     bool m_unsavedBeforeDialog = false;

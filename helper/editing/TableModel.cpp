@@ -403,7 +403,7 @@ QVariant TableModel::relatedName(int column, const QVariant &key) const
                                name(related.tableName(), QSqlDriver::TableName),
                                name(related.indexColumn(), QSqlDriver::FieldName)));
     query.addBindValue(key);
-    if (!Sql::exec(query) || !query.next())
+    if (!Sql::exec(query) || !Sql::next(query))
         return QVariant();
     return query.value(0);
 }

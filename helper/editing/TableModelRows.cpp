@@ -76,12 +76,21 @@ TableModelRows::Batch TableModelRows::readAfter(int held, int rows)
     }
     batch.record = m_batch.record();
     const int columns = batch.record.count();
-    while (m_batch.next()) {
+    while (Sql::next(m_batch)) {
         QVariantList row;
         row.reserve(columns);
         for (int column = 0; column < columns; ++column)
             row.append(m_batch.value(column));
         batch.rows.append(std::move(row));
+    }
+    // A batch whose read stopped is no batch: its rows would end the list
+    // as if they were the last (Sql::next has logged and counted it).
+    if (!Sql::readToEnd(m_batch)) {
+        batch.error = m_batch.lastError().isValid()
+                ? m_batch.lastError()
+                : QSqlError(QString(), Sql::lastError(), QSqlError::StatementError,
+                            QString::number(DatabaseErrors::lastCode()));
+        batch.rows.clear();
     }
     // Read to its end, the statement holds nothing; finished, it is sure not to.
     m_batch.finish();

@@ -9,6 +9,9 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -287,10 +290,87 @@ private slots:
         sqlite3_progress_handler(handle, 0, nullptr, nullptr);
         Sql::setFailingRow(-1);
         QCOMPARE(rows, read);
+        // The end of the rows and a read that stopped are told apart.
+        QCOMPARE(Sql::readToEnd(query), sentence.isEmpty());
         QCOMPARE(DatabaseErrors::count(), failures + (sentence.isEmpty() ? 0 : 1));
         QCOMPARE(Sql::injectedFailures(), injected + (stop == QLatin1String("row") ? 1 : 0));
         if (!sentence.isEmpty())
             QCOMPARE(Sql::lastError(), sentence);
+    }
+
+    void noRowsAreAllTheRowsAndAStatementThatDidNotRunNone()
+    {
+        QSqlQuery query;
+        QVERIFY(Sql::exec(query, QStringLiteral("SELECT id FROM items WHERE id<0")));
+        QVERIFY(!Sql::next(query));
+        QVERIFY(Sql::readToEnd(query));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("no such table")));
+        QVERIFY(!Sql::exec(query, QStringLiteral("SELECT id FROM missing")));
+        QVERIFY(!Sql::next(query));
+        QVERIFY(!Sql::readToEnd(query));
+        // Run again, the query reads its rows whole.
+        QVERIFY(Sql::exec(query, QStringLiteral("SELECT id FROM items")));
+        while (Sql::next(query)) {
+        }
+        QVERIFY(Sql::readToEnd(query));
+    }
+
+    // Every read of a statement's rows in the program goes through
+    // Sql::next(), which tells a read that stopped from the end of the
+    // rows: a query of the program's sources (and of its own header) moved
+    // on by its own next(), first(), last(), previous() or seek() is named.
+    // The tests and benchmarks, which read their own fixtures, are left out.
+    void everyReadOfRowsGoesThroughTheCheckedRead()
+    {
+        // Those that cannot: the checked read itself, and a tool of the
+        // build linked with Qt alone, which asks lastError() after its loop.
+        const QHash<QString, int> allowed{ { QStringLiteral("helper/core/Sql.cpp"), 1 },
+                                           { QStringLiteral("app/schema/tools/schemabuild.cpp"), 2 } };
+        static const QRegularExpression declared(
+                QStringLiteral("\\bQSqlQuery\\b\\s*[&*]?\\s*(\\w+)\\s*(?=[;({=,)])"));
+        static const QRegularExpression leftOut(QStringLiteral("/(tests|testing|benchmarks)/"));
+        const QString root = QStringLiteral(VESTRANO_SOURCE_DIR "/");
+        QStringList bare;
+        QHash<QString, int> found;
+        int files = 0;
+        for (const QString &folder : QStringList{ QStringLiteral("app"), QStringLiteral("backup"), QStringLiteral("helper"),
+                                                 QStringLiteral("kestrion"), QStringLiteral("plugins") }) {
+            QDirIterator it(root + folder, { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (leftOut.match(path).hasMatch())
+                    continue;
+                ++files;
+                const QString text = contents(path);
+                QString declarations = text;
+                if (path.endsWith(QLatin1String(".cpp")))
+                    declarations += contents(path.chopped(4) + QStringLiteral(".h"));
+                QStringList names;
+                for (auto match = declared.globalMatch(declarations); match.hasNext();)
+                    names.append(QRegularExpression::escape(match.next().captured(1)));
+                names.removeDuplicates();
+                if (names.isEmpty())
+                    continue;
+                const QRegularExpression moved(
+                        QStringLiteral("\\b(%1)\\s*(\\.|->)\\s*(next|first|last|previous|seek)\\s*\\(")
+                                .arg(names.join(QLatin1Char('|'))));
+                const QString relative = path.mid(root.size());
+                for (auto match = moved.globalMatch(text); match.hasNext();) {
+                    const QRegularExpressionMatch use = match.next();
+                    const int line = int(text.left(use.capturedStart()).count(QLatin1Char('\n'))) + 1;
+                    ++found[relative];
+                    if (!allowed.contains(relative))
+                        bare.append(QStringLiteral("%1:%2: %3").arg(relative).arg(line).arg(use.captured(0)));
+                }
+            }
+        }
+        QVERIFY(files > 500);
+        // The query sees what it is to see: the bare reads of those allowed.
+        QCOMPARE(found.value(QStringLiteral("helper/core/Sql.cpp")), 1);
+        for (auto it = allowed.cbegin(); it != allowed.cend(); ++it)
+            QVERIFY2(found.value(it.key()) <= it.value(), qPrintable(it.key()));
+        QVERIFY2(bare.isEmpty(), qPrintable(QStringLiteral("rows read without Sql::next():\n") + bare.join(QLatin1Char('\n'))));
     }
 
     void aStatementOnAConnectionOfAnotherThreadIsRefused()
@@ -314,6 +394,12 @@ private slots:
     }
 
 private:
+    static QString contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     std::unique_ptr<TestDatabase> m_database;
 };
 

@@ -4,11 +4,12 @@
 
 #include <QSqlQuery>
 
-QSqlRecord CatalogueRecord::byId(const QString &table, int id)
+QSqlRecord CatalogueRecord::byId(const QString &table, int id, bool *read)
 {
     QSqlQuery query;
-    if (Sql::exec(query, QStringLiteral("SELECT * FROM %1 WHERE id=%2").arg(table).arg(id))
-        && query.next())
-        return query.record();
-    return QSqlRecord();
+    const bool found = Sql::exec(query, QStringLiteral("SELECT * FROM %1 WHERE id=%2").arg(table).arg(id))
+            && Sql::next(query);
+    if (read)
+        *read = found || Sql::readToEnd(query);
+    return found ? query.record() : QSqlRecord();
 }

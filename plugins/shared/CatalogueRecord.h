@@ -8,6 +8,7 @@ class CatalogueRecord
 {
 public:
     // The row of the table with the id; an empty record (no fields) when
-    // there is none or the statement failed.
-    static QSqlRecord byId(const QString &table, int id);
+    // there is none or it could not be read, which `read` (when given)
+    // tells apart: false, and Sql::lastError() tells why.
+    static QSqlRecord byId(const QString &table, int id, bool *read = nullptr);
 };

@@ -58,7 +58,9 @@ QStringList CatalogueSearch::matches(const QStringList &columns, int type, const
     if (!Sql::exec(query))
         return ids;
     QSet<int> listed;
-    while (query.next()) {
+    // A search read in part finds part of the matches: the caller's watch
+    // (ListFailure) tells the failure, Sql::next counted it.
+    while (Sql::next(query)) {
         const int id = query.value(0).toInt();
         const int parentId = query.value(1).toInt();
         ids.append(QString::number(id));
@@ -85,7 +87,7 @@ QStringList CatalogueSearch::ancestors(int id) const
     // A parent_id that leads back into the path ends it.
     while (Sql::exec(query, QStringLiteral("SELECT parent_id FROM %1 WHERE %2id=%3")
                                     .arg(m_table, condition).arg(id))
-           && query.next()) {
+           && Sql::next(query)) {
         const int parentId = query.value(0).toInt();
         if (parentId == 0 || seen.contains(parentId))
             break;

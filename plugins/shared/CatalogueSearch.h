@@ -8,7 +8,9 @@ class QTreeWidgetItem;
 // Searching a tree-shaped catalogue (rows with id and parent_id): the ids of
 // the rows that match a search text, each followed by the ids of its
 // ancestors, so that a tree built from these ids alone leads to every match.
-// The search text is always a bound value.
+// The search text is always a bound value. A statement or read that fails
+// is counted (Sql): the picker that searched tells it over its whole list
+// (ListFailure::follow), never showing the matches read as all of them.
 class CatalogueSearch
 {
 public:

@@ -2,6 +2,7 @@
 #include "ui_PackagingProducts.h"
 
 #include "CatalogueSearch.h"
+#include "ListFailure.h"
 #include "Sql.h"
 
 #include <QPushButton>
@@ -46,7 +47,11 @@ PackagingProducts::PackagingProducts(const bool &batteriesOnly, QWidget *parent)
     tree->header()->setSectionResizeMode(ProductNameColumn, QHeaderView::Stretch);
     tree->hideColumn(ProductIdColumn);
 
-    loadChildren(nullptr, 0);
+    {
+        const DatabaseErrors::Watch reads;
+        loadChildren(nullptr, 0);
+        ListFailure::follow(tree, reads);
+    }
 
     m_ui->filter->setColumns({{QStringLiteral("name"), tr("Nazwa")}});
     connect(m_ui->filter, &Filter::filterChanged, this, &PackagingProducts::filterChanged);
@@ -112,7 +117,8 @@ void PackagingProducts::loadChildren(QTreeWidgetItem *parent, const int &parentI
     if (!Sql::exec(query, statement.arg(conditions, parentCondition)))
         return;
     QList<ProductRow> rows;
-    while (query.next()) {
+    // A read that stops is told for the whole tree (ListFailure).
+    while (Sql::next(query)) {
         rows.append({query.value(0).toInt(), query.value(4).toInt(), query.value(3).toString(),
                      query.value(1).toString(), query.value(2).toString()});
     }
@@ -152,13 +158,15 @@ QStringList PackagingProducts::searchIds(const int &id) const
 
 void PackagingProducts::filterChanged()
 {
+    const DatabaseErrors::Watch reads;
     m_searchIds = m_ui->filter->text().isEmpty() ? QStringList() : searchIds(0);
     m_ui->products->clear();
     // Nothing is current now: OK must not hand back an id the tree no longer shows.
     m_currentId = -1;
     okButton()->setEnabled(false);
     loadChildren(nullptr, 0);
-    m_ui->products->expandAll();
+    if (ListFailure::follow(m_ui->products, reads))
+        m_ui->products->expandAll();
 }
 
 void PackagingProducts::filterTypeChanged(const QString &type)
@@ -186,6 +194,6 @@ void PackagingProducts::currentRowChanged(const QModelIndex &current, const QMod
     QSqlQuery query;
     const bool product = Sql::exec(query, QStringLiteral("SELECT parent_id FROM packaging_products "
                                                          "WHERE id=%1").arg(m_currentId))
-            && query.next() && query.value(0).toInt() > 0;
+            && Sql::next(query) && query.value(0).toInt() > 0;
     okButton()->setEnabled(product);
 }

@@ -5,7 +5,8 @@
 #include <QSqlRecord>
 
 // A record-picker field over one catalogue table: holds the id of the chosen
-// row and shows that row; a row that no longer exists shows nothing.
+// row and shows that row; a row that no longer exists shows nothing, one
+// that could not be read says so.
 class RecordField : public SpecialField
 {
     Q_OBJECT
@@ -30,5 +31,8 @@ protected slots:
 
 private:
     QString m_table;
+    // What the empty field showed before a row could not be read.
+    QString m_placeholder;
+    bool m_unread = false;
     int m_value = 0;
 };

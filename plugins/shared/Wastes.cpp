@@ -2,6 +2,7 @@
 #include "ui_Wastes.h"
 
 #include "CatalogueSearch.h"
+#include "ListFailure.h"
 #include "Sql.h"
 #include "UserSettings.h"
 #include "Variants.h"
@@ -89,7 +90,11 @@ void Wastes::load()
     connect(m_ui->wastes, &QTreeWidget::doubleClicked, this, &Wastes::selectItem);
     connect(m_ui->favorite, &QCheckBox::clicked, this, &Wastes::filterChanged);
 
-    fill();
+    {
+        const DatabaseErrors::Watch reads;
+        fill();
+        ListFailure::follow(m_ui->wastes, reads);
+    }
 
     connect(m_ui->filter, &Filter::filterChanged, this, &Wastes::filterChanged);
     connect(m_ui->filter, qOverload<const QString &>(&Filter::filterTypeChanged), this,
@@ -145,7 +150,8 @@ void Wastes::loadChildren(QTreeWidgetItem *parent, const int &parentId)
     if (!Sql::exec(query, statement.arg(conditions, parentCondition)))
         return;
     QList<WasteRow> rows;
-    while (query.next()) {
+    // A read that stops is told for the whole tree (ListFailure).
+    while (Sql::next(query)) {
         rows.append({query.value(0).toInt(), query.value(2).toString(), query.value(1).toString(),
                      flag(query.value(4)), flag(query.value(5))});
     }
@@ -184,13 +190,15 @@ QStringList Wastes::searchIds(const int &id) const
 
 void Wastes::filterChanged()
 {
+    const DatabaseErrors::Watch reads;
     m_searchIds = m_ui->filter->text().isEmpty() ? QStringList() : searchIds(0);
     m_ui->wastes->clear();
     // Nothing is current now: OK must not hand back an id the tree no longer shows.
     m_currentId = -1;
     okButton()->setEnabled(false);
     fill();
-    m_ui->wastes->expandAll();
+    if (ListFailure::follow(m_ui->wastes, reads))
+        m_ui->wastes->expandAll();
 }
 
 void Wastes::filterTypeChanged(const QString &type)

@@ -129,6 +129,10 @@ bool loadTable(QSqlDatabase &db, const QString &path)
         return fail(QStringLiteral("%1: %2").arg(path, info.lastError().text()));
     while (info.next())
         types.insert(info.value(1).toString(), info.value(2).toString());
+    // A host tool of the build, linked with Qt alone: a read cut short is
+    // told by the query itself.
+    if (info.lastError().isValid())
+        return fail(QStringLiteral("%1: %2").arg(path, info.lastError().text()));
     if (types.isEmpty())
         return fail(QStringLiteral("%1: no table %2").arg(path, table));
 

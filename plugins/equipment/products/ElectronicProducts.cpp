@@ -1,6 +1,7 @@
 #include "ElectronicProducts.h"
 #include "ui_ElectronicProducts.h"
 
+#include "ListFailure.h"
 #include "Sql.h"
 
 #include <QPushButton>
@@ -65,9 +66,9 @@ void ElectronicProducts::loadRows(const QString &statement, bool kinds)
     const QIcon icon(kinds ? QStringLiteral(":/images/other.png")
                            : QStringLiteral(":/images/folder.png"));
     QSqlQuery query;
-    if (!Sql::exec(query, statement))
-        return;
-    while (query.next()) {
+    const DatabaseErrors::Watch reads;
+    const bool ran = Sql::exec(query, statement);
+    while (ran && Sql::next(query)) {
         // An empty index still leaves the hyphen before the name.
         const QString index = query.value(QStringLiteral("index")).toString();
         const QString name = query.value(QStringLiteral("name")).toString();
@@ -77,11 +78,13 @@ void ElectronicProducts::loadRows(const QString &statement, bool kinds)
         if (kinds)
             item->setData(CategoryRole, query.value(QStringLiteral("category")).toInt());
     }
+    ListFailure::follow(list, reads);
 }
 
 void ElectronicProducts::groupChanged(const QModelIndex &current, const QModelIndex &)
 {
     m_ui->items->clear();
+    ListFailure::clear(m_ui->items);
     // Clearing the list selects nothing: no kind is chosen in the new group yet.
     updateOkButton();
     if (!current.isValid())

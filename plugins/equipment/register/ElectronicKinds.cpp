@@ -1,6 +1,7 @@
 #include "ElectronicKinds.h"
 
 #include "DataMapper.h"
+#include "ListFailure.h"
 #include "Sql.h"
 
 #include <QListWidget>
@@ -29,9 +30,15 @@ void ElectronicKinds::show(int recordId)
     m_known = Sql::exec(query, QStringLiteral("SELECT ep.id FROM electronic_products ep, electronics_products e "
                                               "WHERE e.electronicProduct_id=ep.id AND e.electronic_id=%1")
                                        .arg(recordId));
-    while (m_known && query.next())
+    while (m_known && Sql::next(query))
         m_held.append(query.value(0).toInt());
+    // Kinds read in part are not the record's kinds: none are written.
+    m_known = m_known && Sql::readToEnd(query);
+    if (!m_known)
+        m_held.clear();
     list(m_held);
+    if (!m_known && m_list)
+        ListFailure::show(m_list, Sql::lastError());
 }
 
 void ElectronicKinds::clear()
@@ -75,15 +82,20 @@ void ElectronicKinds::list(const QList<int> &kinds)
     if (!m_list)
         return;
     m_list->clear();
+    ListFailure::clear(m_list);
     if (kinds.isEmpty())
         return;
     QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral("SELECT id, name FROM electronic_products WHERE id IN (%1)")
-                                  .arg(Sql::idList(kinds))))
-        return;
+    const bool ran = Sql::exec(query, QStringLiteral("SELECT id, name FROM electronic_products WHERE id IN (%1)")
+                                              .arg(Sql::idList(kinds)));
     QHash<int, QString> names;
-    while (query.next())
+    while (ran && Sql::next(query))
         names.insert(query.value(0).toInt(), query.value(1).toString());
+    // The kinds are held whole all the same; only their names are not shown.
+    if (!Sql::readToEnd(query)) {
+        ListFailure::show(m_list, Sql::lastError());
+        return;
+    }
     for (int kind : kinds)
         m_list->insertItem(0, names.value(kind));
 }

@@ -97,7 +97,7 @@ void Electronics::prepareTables()
 QHash<QString, QVariant> Electronics::defaultValues() const
 {
     QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) || !query.next())
+    if (!Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) || !Sql::next(query))
         return {};
     // Without any company data the record gets no user (NULL).
     return {{QStringLiteral("user_id"), query.value(0)}};

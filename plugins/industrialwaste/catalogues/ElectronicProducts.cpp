@@ -2,6 +2,7 @@
 #include "ui_ElectronicProducts.h"
 
 #include "CatalogueSearch.h"
+#include "ListFailure.h"
 #include "Sql.h"
 
 #include <QPushButton>
@@ -75,7 +76,8 @@ void ElectronicProducts::readRows()
     if (!Sql::exec(query, QStringLiteral("SELECT id, parent_id, `index`, name FROM %1%2")
                                   .arg(QLatin1String(Table), condition)))
         return;
-    while (query.next()) {
+    // A read that stops is told for the whole tree (fill()).
+    while (Sql::next(query)) {
         // A group has no parent; a parent_id of 0 names no row.
         const int parentId = query.value(1).isNull() ? 0 : query.value(1).toInt();
         if (parentId == 0 && !query.value(1).isNull())
@@ -113,9 +115,11 @@ void ElectronicProducts::fill()
 {
     m_ui->wastes->clear();
     okButton()->setEnabled(false);
+    const DatabaseErrors::Watch reads;
     readRows();
     loadItems(nullptr, 0);
-    m_ui->wastes->expandAll();
+    if (ListFailure::follow(m_ui->wastes, reads))
+        m_ui->wastes->expandAll();
 }
 
 void ElectronicProducts::filterChanged()

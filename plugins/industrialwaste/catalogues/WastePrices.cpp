@@ -2,6 +2,7 @@
 #include "ui_WastePrices.h"
 
 #include "CatalogueSearch.h"
+#include "ListFailure.h"
 #include "Sql.h"
 #include "Variants.h"
 
@@ -102,10 +103,11 @@ void WastePrices::load()
     setCursor(Qt::WaitCursor);
 
     QSqlQuery query;
-    if (Sql::exec(query, QStringLiteral("SELECT DISTINCT year FROM waste_prices ORDER BY year DESC"))) {
-        while (query.next())
-            m_ui->years->addItem(QString::number(query.value(0).toInt()));
-    }
+    const bool ran = Sql::exec(query, QStringLiteral("SELECT DISTINCT year FROM waste_prices ORDER BY year DESC"));
+    while (ran && Sql::next(query))
+        m_ui->years->addItem(QString::number(query.value(0).toInt()));
+    if (!Sql::readToEnd(query))
+        ListFailure::show(m_ui->years, Sql::lastError());
     loadTree();
 
     m_ui->filter->setColumns({{QStringLiteral("code"), tr("Kod")},
@@ -145,7 +147,8 @@ void WastePrices::loadTree()
         return;
     QList<PriceRow> topLevel;
     Children children;
-    while (query.next()) {
+    const DatabaseErrors::Watch reads;
+    while (Sql::next(query)) {
         const int id = query.value(0).toInt();
         if (searching && !kept.contains(id))
             continue;
@@ -159,7 +162,9 @@ void WastePrices::loadTree()
         else
             children[parent.toInt()].append(row);
     }
-    m_ui->wastes->addTopLevelItems(items(topLevel, children));
+    // Prices read in part are not the year's prices.
+    if (ListFailure::follow(m_ui->wastes, reads))
+        m_ui->wastes->addTopLevelItems(items(topLevel, children));
 }
 
 QStringList WastePrices::matches() const

@@ -508,7 +508,11 @@ void DocumentEditor::setStoredValue(const QString &name, const QVariant &value)
     QSqlQuery count;
     count.prepare(QStringLiteral("SELECT COUNT(*) as c FROM trash WHERE name=:name"));
     count.bindValue(QStringLiteral(":name"), name);
-    const int rows = Sql::exec(count) && count.next() ? count.value(0).toInt() : 0;
+    // A count that could not be read could hide a row of the name: nothing
+    // is written (the failure is logged and counted).
+    if (!Sql::exec(count) || !Sql::next(count))
+        return;
+    const int rows = count.value(0).toInt();
 
     // Any existing row of the name is updated, so the name never gains a
     // second row.
@@ -527,14 +531,14 @@ QVariant DocumentEditor::storedValue(const QString &name, const QVariant &defaul
     QSqlQuery count;
     count.prepare(QStringLiteral("SELECT COUNT(*) as c FROM trash WHERE name=:name"));
     count.bindValue(QStringLiteral(":name"), name);
-    const int rows = Sql::exec(count) && count.next() ? count.value(0).toInt() : 0;
+    const int rows = Sql::exec(count) && Sql::next(count) ? count.value(0).toInt() : 0;
     if (rows == 0)
         return defaultValue;
 
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT value FROM trash WHERE name=:name"));
     query.bindValue(QStringLiteral(":name"), name);
-    if (!Sql::exec(query) || !query.next())
+    if (!Sql::exec(query) || !Sql::next(query))
         return defaultValue;
     return query.value(0);
 }

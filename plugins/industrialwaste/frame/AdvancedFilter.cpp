@@ -3,9 +3,11 @@
 
 #include "Filter.h"
 #include "FormCheck.h"
+#include "ListFailure.h"
 #include "Logging.h"
 #include "Message.h"
 #include "SearchFold.h"
+#include "Sql.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -32,11 +34,13 @@ int pickedId(const QWidget *field)
 void fillCombo(QComboBox *box, const QString &statement)
 {
     QSqlQuery query;
-    if (!query.exec(statement))
-        return;
-    while (query.next())
+    const bool ran = Sql::exec(query, statement);
+    while (ran && Sql::next(query))
         box->addItem(query.value(QStringLiteral("name")).toString(),
                      query.value(QStringLiteral("id")).toInt());
+    // The criteria whole or none: part of them would hide the others.
+    if (!Sql::readToEnd(query))
+        ListFailure::show(box, Sql::lastError());
 }
 
 } // namespace

@@ -39,7 +39,7 @@ QHash<QString, QVariant> IndustrialWasteManagementWastes::defaultValues() const
 {
     QHash<QString, QVariant> values;
     QSqlQuery query;
-    if (Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) && query.next())
+    if (Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) && Sql::next(query))
         values.insert(QStringLiteral("user_id"), query.value(0));
     values.insert(QStringLiteral("industrialWasteOperationType_id"), WasteProduction);
     return values;

@@ -11,6 +11,7 @@
 #include "FieldRule.h"
 #include "FormCheck.h"
 #include "FormRows.h"
+#include "Message.h"
 #include "Session.h"
 #include "SideRow.h"
 #include "Sql.h"
@@ -252,7 +253,7 @@ void IndustrialWasteManagements::setWaste(const int &wasteId)
     m_ui->thermals->hide();
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT w.code as code FROM wastes w WHERE w.id=%1").arg(wasteId))
-        || !query.next())
+        || !Sql::next(query))
         return;
     m_ui->thermals->setVisible(query.value(0).toString().left(4) == QLatin1String("1501"));
 }
@@ -283,14 +284,20 @@ void IndustrialWasteManagements::saved()
 void IndustrialWasteManagements::generateNumber()
 {
     QString series;
-    if (!cardNumbers().lastSeries(&series)) {
+    QVariant highest;
+    // A number read from a register that could not be read could be one
+    // given before.
+    if (!cardNumbers().lastSeries(&series) || (!series.isEmpty() && !cardNumbers().highest(series, &highest))) {
+        Message::warning(this, tr("Nie nadano numeru karty: nie udało się odczytać numerów nadanych "
+                                  "wcześniej.\n%1")
+                                       .arg(Sql::lastError()));
+        return;
+    }
+    if (series.isEmpty()) {
         m_ui->otherNumberA->setText(QStringLiteral("1"));
         m_ui->otherNumberB->setText(QString::number(Clock::today().year()));
         return;
     }
-    QVariant highest;
-    if (!cardNumbers().highest(series, &highest))
-        return;
     m_ui->otherNumberA->setText(QString::number(highest.toInt() + 1));
     m_ui->otherNumberB->setText(series);
 }
@@ -298,10 +305,10 @@ void IndustrialWasteManagements::generateNumber()
 void IndustrialWasteManagements::showLastNumber()
 {
     QString series;
-    if (!cardNumbers().lastSeries(&series))
-        return;
     QVariant highest;
-    if (!cardNumbers().highest(series, &highest)) {
+    if (cardNumbers().lastSeries(&series) && series.isEmpty())
+        return;
+    if (series.isEmpty() || !cardNumbers().highest(series, &highest)) {
         m_ui->label_41->hide();
         return;
     }

@@ -17,6 +17,7 @@
 #include "Filter.h"
 #include "FormCheck.h"
 #include "FormRows.h"
+#include "Message.h"
 #include "PlainLabels.h"
 #include "Session.h"
 #include "Sql.h"
@@ -380,7 +381,7 @@ QHash<QString, QVariant> IndustrialWastes::defaultValues() const
 {
     QHash<QString, QVariant> values;
     QSqlQuery query;
-    if (Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) && query.next())
+    if (Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) && Sql::next(query))
         values.insert(QStringLiteral("user_id"), query.value(0));
     values.insert(QStringLiteral("template"), m_templateMode ? 1 : 0);
     values.insert(QStringLiteral("originDate"), Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
@@ -477,7 +478,7 @@ QString IndustrialWastes::recordName() const
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT code FROM wastes WHERE id=?"));
     query.addBindValue(entry.value(QStringLiteral("waste_id")).toInt());
-    if (Sql::exec(query) && query.next())
+    if (Sql::exec(query) && Sql::next(query))
         code = query.value(0).toString();
     QStringList parts{entry.value(QStringLiteral("originDate")).toString(), code};
     parts.removeAll(QString());
@@ -517,7 +518,7 @@ void IndustrialWastes::showStoredOperationType()
     QSqlQuery query;
     if (Sql::exec(query, QStringLiteral("SELECT name FROM industrial_waste_operation_types WHERE id=%1")
                                  .arg(m_unlistedOperationType))
-        && query.next())
+        && Sql::next(query))
         name = query.value(0).toString();
     box->setPlaceholderText(name);
     const QSignalBlocker blocker(box);
@@ -539,14 +540,20 @@ void IndustrialWastes::generateNumber()
     const TransferCardNumbers numbers(QStringLiteral("industrial_wastes"), QStringLiteral("numberA"),
                                       QStringLiteral("numberB"), QStringLiteral("originDate"));
     QString series;
-    if (!numbers.lastSeries(&series)) {
+    QVariant highest;
+    // A number read from a register that could not be read could be one
+    // given before.
+    if (!numbers.lastSeries(&series) || (!series.isEmpty() && !numbers.highest(series, &highest))) {
+        Message::warning(this, tr("Nie nadano numeru karty: nie udało się odczytać numerów nadanych "
+                                  "wcześniej.\n%1")
+                                       .arg(Sql::lastError()));
+        return;
+    }
+    if (series.isEmpty()) {
         m_ui->numberA->setText(QStringLiteral("1"));
         m_ui->numberB->setText(QString::number(Clock::today().year()));
         return;
     }
-    QVariant highest;
-    if (!numbers.highest(series, &highest))
-        return;
     m_ui->numberA->setText(QString::number(highest.toInt() + 1));
     m_ui->numberB->setText(series);
 }
@@ -573,7 +580,7 @@ WasteFlags wasteFlags(int wasteId)
         || !Sql::exec(query, QStringLiteral("SELECT water, dangerous, nonselective, `index` FROM wastes "
                                             "WHERE id=%1")
                                      .arg(wasteId))
-        || !query.next())
+        || !Sql::next(query))
         return flags;
     flags.water = query.value(0).toBool();
     flags.dangerous = query.value(1).toBool();

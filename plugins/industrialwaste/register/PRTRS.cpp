@@ -36,7 +36,7 @@ QHash<QString, QVariant> PRTRS::defaultValues() const
 {
     QHash<QString, QVariant> values;
     QSqlQuery query;
-    if (Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) && query.next())
+    if (Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) && Sql::next(query))
         values.insert(QStringLiteral("user_id"), query.value(0));
     return values;
 }

@@ -1,6 +1,7 @@
 #include "Templates.h"
 #include "ui_Templates.h"
 
+#include "ListFailure.h"
 #include "Message.h"
 #include "Sql.h"
 
@@ -80,15 +81,16 @@ int copyRow(const QString &statement, int from, int to)
     return query.lastInsertId().toInt();
 }
 
-// The ids the statement selects, in the order returned; false when it failed.
+// The ids the statement selects, in the order returned; false when it failed
+// or its read stopped: part of a template's rows is no copy of it.
 bool ids(const QString &statement, int parent, QList<int> *found)
 {
     QSqlQuery query;
     if (!Sql::exec(query, statement.arg(parent)))
         return false;
-    while (query.next())
+    while (Sql::next(query))
         found->append(query.value(0).toInt());
-    return true;
+    return Sql::readToEnd(query);
 }
 
 // Copies each vehicle or equipment row of the template with its managements
@@ -143,12 +145,13 @@ Templates::Templates(QWidget *parent)
 
     // An unnamed template sorts first.
     QSqlQuery query;
-    if (Sql::exec(query, QStringLiteral("SELECT * FROM industrial_wastes WHERE template=1 "
-                                        "ORDER BY templateName ASC"))) {
-        while (query.next())
-            m_ui->comboBox->addItem(query.value(QStringLiteral("templateName")).toString(),
-                                    query.value(QStringLiteral("id")));
-    }
+    const bool ran = Sql::exec(query, QStringLiteral("SELECT * FROM industrial_wastes WHERE template=1 "
+                                                     "ORDER BY templateName ASC"));
+    while (ran && Sql::next(query))
+        m_ui->comboBox->addItem(query.value(QStringLiteral("templateName")).toString(),
+                                query.value(QStringLiteral("id")));
+    if (!Sql::readToEnd(query))
+        ListFailure::show(m_ui->comboBox, Sql::lastError());
     connect(this, &QDialog::accepted, this, &Templates::insert);
 }
 
@@ -164,7 +167,7 @@ void Templates::insert()
     int userId = 0;
     {
         QSqlQuery query;
-        if (Sql::exec(query, QStringLiteral("SELECT MAX(id) from users")) && query.next())
+        if (Sql::exec(query, QStringLiteral("SELECT MAX(id) from users")) && Sql::next(query))
             userId = query.value(0).toInt();
     }
     const int templateId = m_ui->comboBox->currentData().toInt();

@@ -19,10 +19,14 @@ bool TransferCardNumbers::lastSeries(QString *series) const
     const QString statement = QStringLiteral("SELECT %2 FROM %1 WHERE %2 is not null and %3 is not null "
                                              "AND %3!='' AND %2!='' ORDER BY id DESC, `%4` DESC LIMIT 1")
                                       .arg(m_table, m_series, m_number, m_date);
-    if (!Sql::exec(query, statement) || !query.next())
+    series->clear();
+    if (!Sql::exec(query, statement))
         return false;
-    *series = query.value(0).toString();
-    return true;
+    if (Sql::next(query)) {
+        *series = query.value(0).toString();
+        return true;
+    }
+    return Sql::readToEnd(query);
 }
 
 bool TransferCardNumbers::highest(const QString &series, QVariant *number) const
@@ -30,7 +34,7 @@ bool TransferCardNumbers::highest(const QString &series, QVariant *number) const
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT MAX(%2) as %2 FROM %1 WHERE %3=?").arg(m_table, m_number, m_series));
     query.addBindValue(series);
-    if (!Sql::exec(query) || !query.next())
+    if (!Sql::exec(query) || !Sql::next(query))
         return false;
     *number = query.value(0);
     return true;

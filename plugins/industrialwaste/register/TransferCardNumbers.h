@@ -14,11 +14,11 @@ public:
     TransferCardNumbers(const QString &table, const QString &numberColumn, const QString &seriesColumn,
                         const QString &dateColumn);
 
-    // The series of the numbered row added last; false when no row is
-    // numbered or the query failed.
+    // The series of the numbered row added last, empty when no row is
+    // numbered; false when it could not be read (Sql::lastError() tells why).
     bool lastSeries(QString *series) const;
     // The highest running number of the series (NULL when it has none);
-    // false when the query failed.
+    // false when it could not be read.
     bool highest(const QString &series, QVariant *number) const;
 
 private:

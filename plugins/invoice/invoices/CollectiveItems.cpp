@@ -62,9 +62,12 @@ int CollectiveItems::write(int invoiceId, int sellerId, const QPair<QDate, QDate
             Sql::logFailure(insert);
             return false;
         }
-        while (entries.next()) {
+        while (Sql::next(entries)) {
+            bool read = true;
             const QSqlRecord waste = CatalogueRecord::byId(
-                    QStringLiteral("wastes"), entries.value(QStringLiteral("waste_id")).toInt());
+                    QStringLiteral("wastes"), entries.value(QStringLiteral("waste_id")).toInt(), &read);
+            if (!read)
+                return false;
             insert.addBindValue(invoiceId);
             insert.addBindValue(waste.value(QStringLiteral("code")).toString() + QStringLiteral(" - ")
                                 + waste.value(QStringLiteral("name")).toString());
@@ -75,7 +78,8 @@ int CollectiveItems::write(int invoiceId, int sellerId, const QPair<QDate, QDate
                 return false;
             ++written;
         }
-        return true;
+        // Entries read in part would make part of the invoice.
+        return Sql::readToEnd(entries);
     });
     return whole ? written : -1;
 }

@@ -20,6 +20,7 @@ public:
     // transfers the seller carried to a named receiver, by the transfer's
     // date. Templates never count. The items are written whole, in one
     // transaction. Returns the number of items written, or -1 when a
-    // statement failed and none was (Sql::lastError() tells why).
+    // statement or a read of the register failed and none was
+    // (Sql::lastError() tells why).
     static int write(int invoiceId, int sellerId, const QPair<QDate, QDate> &period, int operation);
 };

@@ -9,6 +9,7 @@
 #include "CatalogueRecord.h"
 #include "FieldRule.h"
 #include "FormCheck.h"
+#include "Message.h"
 #include "NumberEdit.h"
 #include "Sql.h"
 #include "Wastes.h"
@@ -77,10 +78,13 @@ QString InvoiceProducts::amountProblem() const
                                  "WHERE invoice_id=? AND id<>?"));
     items.addBindValue(parentId());
     items.addBindValue(currentId());
-    if (Sql::exec(items)) {
-        while (items.next())
-            amounts.add(items.value(0), items.value(1), items.value(2));
-    }
+    const bool ran = Sql::exec(items);
+    while (ran && Sql::next(items))
+        amounts.add(items.value(0), items.value(1), items.value(2));
+    // A sum of part of the items says nothing of the invoice's.
+    if (!Sql::readToEnd(items))
+        return tr("nie udało się odczytać pozostałych pozycji faktury, by sprawdzić jej sumę. %1")
+                .arg(Sql::lastError());
     if (!amounts.exact())
         return tr("suma faktury z tą pozycją przekracza %1, a program nie wyliczy jej dokładnie.")
                 .arg(InvoiceAmounts::largestText());
@@ -95,7 +99,10 @@ void InvoiceProducts::selectProduct()
     if (dialog->exec() != QDialog::Accepted)
         return;
 
-    const QSqlRecord waste = CatalogueRecord::byId(QStringLiteral("wastes"), picker->currentId());
+    bool read = true;
+    const QSqlRecord waste = CatalogueRecord::byId(QStringLiteral("wastes"), picker->currentId(), &read);
+    if (!read)
+        Message::warning(this, tr("Nie udało się odczytać wybranego odpadu.\n%1").arg(Sql::lastError()));
     if (waste.isEmpty())
         return;
     // Set like typed text, so the item counts as edited.

@@ -162,12 +162,21 @@ void Invoices::backToDefaultPage()
 void Invoices::generateNumber()
 {
     // The series of the invoice numbered last.
+    // A number read from invoices that could not be read could be one given
+    // before.
+    const auto unread = [this] {
+        Message::warning(this, tr("Nie nadano numeru faktury: nie udało się odczytać numerów nadanych "
+                                  "wcześniej.\n%1")
+                                       .arg(Sql::lastError()));
+    };
     QSqlQuery last;
     if (!Sql::exec(last, QStringLiteral(
                 "SELECT numberB FROM invoices WHERE numberB IS NOT NULL AND numberA IS NOT NULL "
                 "AND numberA!='' AND numberB!='' ORDER BY id DESC, date DESC LIMIT 1")))
-        return;
-    if (!last.next()) {
+        return unread();
+    if (!Sql::next(last)) {
+        if (!Sql::readToEnd(last))
+            return unread();
         m_ui->numberA->setText(QStringLiteral("1"));
         m_ui->numberB->setText(QString::number(Clock::today().year()));
         return;
@@ -180,8 +189,8 @@ void Invoices::generateNumber()
     next.prepare(QStringLiteral(
             "SELECT MAX(CAST(numberA AS INTEGER))+1 AS numberA FROM invoices WHERE numberB=?"));
     next.addBindValue(series);
-    if (!Sql::exec(next) || !next.next())
-        return;
+    if (!Sql::exec(next) || !Sql::next(next))
+        return unread();
     m_ui->numberA->setText(QString::number(next.value(0).toLongLong()));
     m_ui->numberB->setText(series.toString());
 }
@@ -198,7 +207,10 @@ int Invoices::pickedId()
 
 void Invoices::ownerData(Party party)
 {
-    const QSqlRecord owner = CatalogueRecord::byId(QStringLiteral("owners"), pickedId<Owners>());
+    bool read = true;
+    const QSqlRecord owner = CatalogueRecord::byId(QStringLiteral("owners"), pickedId<Owners>(), &read);
+    if (!read)
+        Message::warning(this, tr("Nie udało się odczytać danych kontrahenta.\n%1").arg(Sql::lastError()));
     if (owner.isEmpty())
         return;
 
@@ -249,8 +261,11 @@ void Invoices::collective()
 
 void Invoices::bankData()
 {
+    bool read = true;
     const QSqlRecord account = CatalogueRecord::byId(QStringLiteral("invoice_bank_accounts"),
-                                                     pickedId<InvoiceBankAccounts>());
+                                                     pickedId<InvoiceBankAccounts>(), &read);
+    if (!read)
+        Message::warning(this, tr("Nie udało się odczytać danych rachunku bankowego.\n%1").arg(Sql::lastError()));
     if (account.isEmpty())
         return;
     m_ui->bankName->setText(account.value(QStringLiteral("name")).toString());
