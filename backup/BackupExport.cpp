@@ -36,7 +36,7 @@ constexpr std::chrono::milliseconds ProgressInterval(50);
 // everything but `path` and `skipped` under the shared mutex.
 struct BackupExport::Job
 {
-    enum class State { Waiting, Taken, Failed, WriteFailed };
+    enum class State { Waiting, Taken, Failed, WriteFailed, Held };
 
     QString path;
     // Not given to the snapshots: its file is missing or failed before.
@@ -267,6 +267,15 @@ BackupExport::Outcome BackupExport::copyRecords(QFileDevice *archive,
                 m_failedPaths.insert(entry.path);
                 return Outcome::ReadFailed;
             }
+            // Another program holds the database: it is no unreadable one,
+            // and no archive is written without it.
+            if (job->state == Job::State::Held) {
+                m_failureReason = QStringLiteral("Baza danych użytkownika %1 jest zajęta przez inny "
+                                                 "program. Spróbuj ponownie, gdy tamten program "
+                                                 "skończy z niej korzystać.")
+                                          .arg(entry.name);
+                return Outcome::Failed;
+            }
             // The database is sound, but its snapshot had no room: no archive
             // is written without it.
             if (job->state == Job::State::WriteFailed) {
@@ -388,9 +397,10 @@ void BackupExport::takeSnapshots()
         {
             const std::lock_guard<std::mutex> lock(shared->mutex);
             m_longestHold = qMax(m_longestHold, snapshot->heldFor());
-            job->state = taken ? Job::State::Taken
-                               : snapshot->writeFailed() ? Job::State::WriteFailed
-                                                         : Job::State::Failed;
+            job->state = taken                       ? Job::State::Taken
+                    : snapshot->writeFailed()        ? Job::State::WriteFailed
+                    : snapshot->heldByAnother()      ? Job::State::Held
+                                                     : Job::State::Failed;
             job->writeError = snapshot->writeError();
             job->roomBefore = snapshot->roomBefore();
             job->file = snapshot->file();

@@ -1,6 +1,8 @@
 #include "DatabaseSnapshot.h"
 
+#include "DatabaseErrors.h"
 #include "FileCopy.h"
+#include "Sql.h"
 #include "TemporaryFiles.h"
 #include "Logging.h"
 #include "UserDatabaseSchema.h"
@@ -15,6 +17,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <atomic>
 
@@ -43,17 +47,18 @@ QString databaseUri(const QString &path, const QString &mode)
             + QStringLiteral("?mode=") + mode;
 }
 
-// Runs a statement of the connection; its failure goes to the debug log.
+// Runs a statement of the connection, reading its first value when asked;
+// its failure goes to the debug log and is counted (Sql).
 bool execute(const QString &connection, const QString &statement, QString *firstValue = nullptr)
 {
     QSqlQuery query(QSqlDatabase::database(connection, false));
-    if (!query.exec(statement)) {
-        qCDebug(lcHelper) << "execute error" << query.lastError().text() << statement;
+    if (!Sql::exec(query, statement))
         return false;
-    }
-    if (firstValue)
-        *firstValue = query.next() ? query.value(0).toString() : QString();
-    return true;
+    if (!firstValue)
+        return true;
+    const bool read = Sql::next(query);
+    *firstValue = read ? query.value(0).toString() : QString();
+    return read;
 }
 
 // Opens a connection of the name to the database in the mode; the caller
@@ -100,7 +105,14 @@ DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder,
         failedWriting(error);
         return;
     }
-    m_valid = take(path);
+    {
+        // The first failure tells whether another program held the database
+        // all the while the copy waited for it.
+        const DatabaseErrors::Watch failures;
+        m_valid = take(path);
+        m_held = !m_valid && failures.failed()
+                && (failures.code() == SQLITE_BUSY || failures.code() == SQLITE_LOCKED);
+    }
     closeConnection(m_connection);
     if (m_valid)
         m_size = QFileInfo(m_file).size();

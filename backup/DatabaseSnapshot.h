@@ -40,6 +40,9 @@ public:
     // gave none).
     bool writeFailed() const { return m_writeFailed; }
     QString writeError() const { return m_writeError; }
+    // True when the copy failed because another program held the database
+    // longer than the copy waits for it: the database may well be sound.
+    bool heldByAnother() const { return m_held; }
     // The bytes free in the folder before the snapshot's file was made (what
     // a failure to write it is weighed against); -1 when unknown.
     qint64 roomBefore() const { return m_roomBefore; }
@@ -77,5 +80,6 @@ private:
     qint64 m_roomBefore = -1;
     bool m_valid = false;
     bool m_writeFailed = false;
+    bool m_held = false;
     QString m_writeError;
 };

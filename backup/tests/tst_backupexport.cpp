@@ -16,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVariant>
@@ -499,6 +500,61 @@ private slots:
         QVERIFY(::stat(QFile::encodeName(archive).constData(), &file) == 0);
         QCOMPARE(int(file.st_mode & 0777), mode);
         QVERIFY(TestFiles::contents(archive) != "wcześniejsze archiwum");
+    }
+
+    // A database that another program holds for longer than the copy waits
+    // is busy, not unreadable: the export names its user and the cause and
+    // writes no archive without it (its import would give the user an empty
+    // database); once the other program lets it go, the export takes it.
+    void aDatabaseHeldByAnotherProgramIsToldAsBusy()
+    {
+        const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        if (sqlite.isEmpty())
+            QSKIP("The other program is SQLite's shell (sqlite3), which is not installed.");
+        QVERIFY(openUserDatabase(QStringLiteral("setup"), { QStringLiteral("CREATE TABLE t(x TEXT)"),
+                                                           QStringLiteral("INSERT INTO t VALUES('zajęta')") }));
+        closeDatabase(QStringLiteral("setup"));
+        QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Kierownik"),
+                                       QStringLiteral("databases/user_2.db"),
+                                       BackupFixture::database(QStringLiteral("wolna"))));
+        const QString archive = m_files.filePath(QStringLiteral("zajeta.backup"));
+        QVERIFY(TestFiles::write(archive, "wcześniejsze archiwum"));
+
+        QProcess other;
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(sqlite, { UserDatabase });
+        QVERIFY(other.waitForStarted());
+        const auto release = qScopeGuard([&other] {
+            other.closeWriteChannel();
+            if (!other.waitForFinished())
+                other.kill();
+        });
+        other.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+        while (!other.canReadLine() && other.waitForReadyRead(10000)) {
+        }
+        QCOMPARE(other.readLine(), QByteArray("held\n"));
+
+        {
+            BackupExport backup;
+            QVERIFY(!backup.write(archive));
+            QCOMPARE(backup.failureReason(),
+                     QStringLiteral("Baza danych użytkownika Administrator jest zajęta przez inny program. "
+                                    "Spróbuj ponownie, gdy tamten program skończy z niej korzystać."));
+            QCOMPARE(backup.unreadableNames(), QStringList());
+        }
+        QCOMPARE(TestFiles::contents(archive), QByteArray("wcześniejsze archiwum"));
+        QCOMPARE(QDir::temp().entryList({ QStringLiteral("vestrano-snapshot-*") }), QStringList());
+
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished());
+        BackupExport backup;
+        QVERIFY2(backup.write(archive), qPrintable(backup.failureReason()));
+        QList<BackupArchive::Entry> entries;
+        QCOMPARE(BackupArchive::readFile(archive, BackupArchive::Scope::Records, &entries),
+                 BackupArchive::Status::Read);
+        QCOMPARE(entries.size(), 2);
+        for (const BackupArchive::Entry &entry : std::as_const(entries))
+            QCOMPARE(BackupArchive::checksum(entry.contents), entry.checksum);
     }
 
 private:
