@@ -7,7 +7,6 @@
 #include "TestMain.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -23,6 +22,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <sys/stat.h>
@@ -178,7 +180,7 @@ private:
 
 // The main program as far as the databases see it: in a thread of its own,
 // a connection to each database with the program's own waiting time, saving
-// one row at a time into each in turn, as a user would, and timing each save.
+// one row at a time into each in turn, as a user would, counting the saves.
 class MainProgramSaves
 {
 public:
@@ -198,7 +200,13 @@ public:
 
     int count() const { return m_count; }
     int failures() const { return m_failures; }
-    qint64 longestWait() const { return m_longest; }
+    // Waits until `count` saves in all were made; false when the saves stood
+    // still (a guard against waiting for ever, not a measure).
+    bool waitFor(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_saved.wait_for(lock, std::chrono::minutes(2), [this, count] { return m_count >= count; });
+    }
 
 private:
     void save(const QStringList &paths)
@@ -214,8 +222,6 @@ private:
         }
         for (int turn = 0; !m_stop; ++turn) {
             QSqlDatabase database = QSqlDatabase::database(names.at(turn % names.size()));
-            QElapsedTimer timer;
-            timer.start();
             bool saved = database.transaction();
             QSqlQuery query(database);
             saved = saved && query.exec(QStringLiteral("INSERT INTO t(x) VALUES('zapis')"));
@@ -225,9 +231,12 @@ private:
                 database.rollback();
                 ++m_failures;
             } else {
-                ++m_count;
+                {
+                    const std::lock_guard<std::mutex> lock(m_mutex);
+                    ++m_count;
+                }
+                m_saved.notify_all();
             }
-            m_longest = qMax<qint64>(m_longest, timer.elapsed());
             QThread::msleep(20);
         }
         for (const QString &name : std::as_const(names)) {
@@ -239,7 +248,8 @@ private:
     std::atomic<bool> m_stop{ false };
     std::atomic<int> m_count{ 0 };
     std::atomic<int> m_failures{ 0 };
-    std::atomic<qint64> m_longest{ 0 };
+    std::mutex m_mutex;
+    std::condition_variable m_saved;
     std::thread m_thread;
 };
 
@@ -327,9 +337,10 @@ private slots:
         QCOMPARE(QDir::temp().entryList({ QStringLiteral("vestrano-snapshot-*") }), QStringList());
     }
 
-    // The main program saves into every database while a slow export runs
-    // (its archive on a slow disk): each save waits at most for the copy of
-    // one database, never for the export, and is written.
+    // The main program saves into every database while an export runs:
+    // each save waits at most for the copy of one database, never for the
+    // export, and is written. Shown by the order of events alone: the export
+    // goes on only once the saves have.
     void aSaveWaitsOnlyForOneCopy()
     {
         constexpr int Users = 3;
@@ -347,33 +358,28 @@ private slots:
 
         const QString archive = m_files.filePath(QStringLiteral("wolna.backup"));
         BackupExport backup;
-        QElapsedTimer exporting;
-        exporting.start();
-        // An archive on a slow disk: two seconds for the whole.
-        const int savesAtStart = saves.count();
-        int savesAtHalf = -1;
-        QVERIFY(backup.write(archive, [&exporting, &saves, &savesAtHalf](qint64 done, qint64 total) {
-            if (savesAtHalf < 0 && done * 2 >= total)
-                savesAtHalf = saves.count();
-            const qint64 left = (total > 0 ? done * 2000 / total : 0) - exporting.elapsed();
-            if (left > 0)
-                QThread::msleep(left);
+        // The copying stands still at its start, at its half and at its end
+        // until the main program has saved into every database once more
+        // (the saves go round the databases): were a database held while
+        // the archive is written, its save would wait for the whole export,
+        // and the copying would never go on.
+        int nextStop = 0;
+        QStringList stood;
+        QVERIFY(backup.write(archive, [&](qint64 done, qint64 total) {
+            const int stop = total > 0 ? int(qMin<qint64>(2, done * 2 / total)) : 0;
+            if (stop < nextStop)
+                return;
+            nextStop = stop + 1;
+            if (!saves.waitFor(saves.count() + Users))
+                stood.append(QString::number(stop));
         }));
-        const qint64 took = exporting.elapsed();
         const int savesDuring = saves.count();
         saves.stop();
 
-        QVERIFY(savesDuring > 2 * Users);
+        QCOMPARE(stood, QStringList());
+        QCOMPARE(nextStop, 3);
+        QVERIFY(savesDuring >= 4 * Users);
         QCOMPARE(saves.failures(), 0);
-        // No save waited, and no database was held, for as long as half the
-        // export: the archive is written while the main program goes on.
-        QVERIFY2(saves.longestWait() * 2 < took,
-                 qPrintable(QStringLiteral("%1 of %2 ms").arg(saves.longestWait()).arg(took)));
-        QVERIFY2(backup.longestHold() * 2 < took,
-                 qPrintable(QStringLiteral("%1 of %2 ms").arg(backup.longestHold()).arg(took)));
-        // Saves went on in both halves of the export.
-        QVERIFY2(savesAtHalf - savesAtStart >= Users && savesDuring - savesAtHalf >= Users,
-                 qPrintable(QStringLiteral("%1, %2, %3").arg(savesAtStart).arg(savesAtHalf).arg(savesDuring)));
         // Every save is in its database.
         int rows = 0;
         for (const QString &path : paths)
