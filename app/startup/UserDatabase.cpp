@@ -277,8 +277,22 @@ bool UserDatabase::goOnWithDamage(QWidget *parent, const QString &path, const QS
         return false;
 
     // Whatever the work writes from here on, the file as it was is kept.
+    // A large file takes seconds to copy and to check: the user sees how far
+    // each got.
     QString failure;
-    const QString copy = BackupCopy::make(path, QStringLiteral("damaged"), currentOwner(), &failure);
+    QString copy;
+    {
+        constexpr qint64 Step = 1024 * 1024;
+        StepProgress progress(int(QFileInfo(path).size() / Step) + 1);
+        qint64 written = 0;
+        progress.show(0, QStringLiteral("Zapisywanie kopii bazy danych…"));
+        copy = BackupCopy::make(path, QStringLiteral("damaged"), currentOwner(), &failure,
+                                [&progress, &written](qint64 bytes) {
+                                    written += bytes;
+                                    progress.show(int(written / Step),
+                                                  QStringLiteral("Zapisywanie kopii bazy danych…"));
+                                });
+    }
     if (copy.isEmpty()) {
         tell(parent, QMessageBox::Critical,
              QStringLiteral("Nie udało się zapisać kopii uszkodzonej bazy danych „%1” w katalogu "
@@ -287,7 +301,16 @@ bool UserDatabase::goOnWithDamage(QWidget *parent, const QString &path, const QS
         return false;
     }
     // The tables on damaged pages: the documents that read one are not made.
-    DamagedTables::set(path, DatabaseFile::damagedTables(path));
+    QStringList damaged;
+    {
+        std::unique_ptr<StepProgress> progress;
+        damaged = DatabaseFile::damagedTables(path, [&progress](int checked, int tables) {
+            if (!progress)
+                progress = std::make_unique<StepProgress>(tables);
+            progress->show(checked, QStringLiteral("Sprawdzanie tabel bazy danych…"));
+        });
+    }
+    DamagedTables::set(path, damaged);
     tell(parent, QMessageBox::Information,
          QStringLiteral("Kopię uszkodzonej bazy danych zapisano w pliku „%1”.").arg(shownPath(copy)));
     return true;

@@ -51,12 +51,13 @@ QString BackupCopy::nextPath(const QString &reason)
     }
 }
 
-QString BackupCopy::make(const QString &source, const QString &reason, const Owner &owner, QString *failure)
+QString BackupCopy::make(const QString &source, const QString &reason, const Owner &owner, QString *failure,
+                         const FileCopy::Progress &progress)
 {
     const QString target = nextPath(reason);
     // The copy is synced to the disk with the owner's permissions only; what
     // the disk gives back must be the bytes written.
-    const FileCopy::Result copy = DatabaseFile::copy(source, target);
+    const FileCopy::Result copy = DatabaseFile::copy(source, target, progress);
     if (!copy.written) {
         qCDebug(lcHelper) << "backup copy failed" << source << target << copy.error;
         if (failure) {

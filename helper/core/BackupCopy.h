@@ -2,6 +2,8 @@
 
 #include "helper_global.h"
 
+#include "FileCopy.h"
+
 #include <QString>
 
 // Copies of a user's database taken before it is upgraded, removed or worked
@@ -30,8 +32,10 @@ public:
     // Returns the copy's path, or an empty text (with no partial copy left
     // behind) on failure, with its reason for the user in `failure` (when
     // given; WriteFailure's sentences: a disk without room with both sizes).
+    // The progress is told the bytes of the database written.
     static QString make(const QString &source, const QString &reason,
-                        const Owner &owner = Owner(), QString *failure = nullptr);
+                        const Owner &owner = Owner(), QString *failure = nullptr,
+                        const FileCopy::Progress &progress = FileCopy::Progress());
     // A copy of the file for the reason: one already in "backup" with the
     // same size and checksum when there is one (a repeated attempt of the
     // same work on an unchanged file), otherwise a new one as make() takes

@@ -122,10 +122,11 @@ bool DatabaseFile::settle(const QString &path)
     return settled;
 }
 
-FileCopy::Result DatabaseFile::copy(const QString &source, const QString &target)
+FileCopy::Result DatabaseFile::copy(const QString &source, const QString &target,
+                                    const FileCopy::Progress &progress)
 {
     settle(source);
-    FileCopy::Result result = FileCopy::copy(source, target);
+    FileCopy::Result result = FileCopy::copy(source, target, progress);
     if (!result.written)
         return result;
     // What the source keeps beside it all the same goes beside the copy,

@@ -51,8 +51,10 @@ public:
     // with every committed row: the source is settled first; a journal or
     // log it keeps all the same is copied beside the copy and the copy is
     // settled in its place. The result's checksum is the copy's. A copy that
-    // is not whole is removed with its companions.
-    static FileCopy::Result copy(const QString &source, const QString &target);
+    // is not whole is removed with its companions. The progress is told the
+    // bytes of the database written.
+    static FileCopy::Result copy(const QString &source, const QString &target,
+                                 const FileCopy::Progress &progress = FileCopy::Progress());
 
     // Why the file is no SQLite database that can be read: the driver's text
     // when it cannot be opened or read, the problems SQLite's quick check

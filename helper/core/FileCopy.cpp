@@ -122,7 +122,7 @@ bool FileCopy::writeAll(QIODevice &device, const QByteArray &bytes)
     return writeAll(device, bytes.constData(), bytes.size());
 }
 
-FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
+FileCopy::Result FileCopy::copy(const QString &source, const QString &target, const Progress &progress)
 {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -132,7 +132,7 @@ FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
         qCDebug(lcHelper) << "file not read" << source << result.error;
         return result;
     }
-    return write(&file, -1, target);
+    return write(&file, -1, target, progress);
 }
 
 FileCopy::Result FileCopy::copyRange(QFileDevice &source, qint64 offset, qint64 length,

@@ -54,8 +54,9 @@ public:
     // empty when they cannot all be read.
     static QByteArray checksumRange(QFileDevice &source, qint64 offset, qint64 length,
                                     const Progress &progress = Progress());
-    // Copies the file (a resource too) to a new file at the target.
-    static Result copy(const QString &source, const QString &target);
+    // Copies the file (a resource too) to a new file at the target, telling
+    // the progress the bytes written.
+    static Result copy(const QString &source, const QString &target, const Progress &progress = Progress());
     // Copies the bytes of the open source from its start to its end into a
     // new file at the target as fast as the system can, neither hashed nor
     // synced: a temporary copy. The copy is the owner's alone; one that is

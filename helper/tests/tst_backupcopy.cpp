@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <numeric>
+
 class tst_BackupCopy : public QObject
 {
     Q_OBJECT
@@ -25,10 +27,14 @@ private slots:
     {
         FixedToday today(QDate(2019, 12, 5));
         for (int n = 1; n <= 3; ++n) {
+            // The progress is told every byte written, in pieces.
+            QList<qint64> told;
             const QString copy = BackupCopy::make(QStringLiteral("databases/user_1.db"),
-                                                  QStringLiteral("compatibility"));
+                                                  QStringLiteral("compatibility"), BackupCopy::Owner(), nullptr,
+                                                  [&told](qint64 bytes) { told.append(bytes); });
             QCOMPARE(copy, QStringLiteral("backup/compatibility_20191205_%1.db").arg(n));
             QCOMPARE(QFileInfo(copy).size(), 100000);
+            QCOMPARE(std::accumulate(told.cbegin(), told.cend(), qint64(0)), qint64(100000));
         }
         QCOMPARE(BackupCopy::nextPath(QStringLiteral("removed")),
                  QStringLiteral("backup/removed_20191205_1.db"));

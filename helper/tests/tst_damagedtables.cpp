@@ -107,8 +107,14 @@ private slots:
         QCOMPARE(DatabaseErrors::count() == before, readsShort);
 
         // The check names the table and no other.
+        // Its progress is told before the first table and after each.
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("quick_check")));
-        QCOMPARE(DatabaseFile::damagedTables(path), QStringList{QStringLiteral("items")});
+        QStringList told;
+        QCOMPARE(DatabaseFile::damagedTables(path, [&told](int checked, int tables) {
+                     told.append(QStringLiteral("%1/%2").arg(checked).arg(tables));
+                 }),
+                 QStringList{QStringLiteral("items")});
+        QCOMPARE(told, (QStringList{QStringLiteral("0/2"), QStringLiteral("1/2"), QStringLiteral("2/2")}));
 
         // Kept as damaged, a statement reading it fails; one reading others does not.
         DamagedTables::set(path, {QStringLiteral("items")});
