@@ -4,6 +4,7 @@
 #include "Filter.h"
 #include "FormFit.h"
 #include "FormScrollArea.h"
+#include "ListFailure.h"
 #include "ListWork.h"
 #include "MessageAnswers.h"
 #include "QueuedSteps.h"
@@ -19,6 +20,7 @@
 #include "WidgetFit.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -319,6 +321,29 @@ private slots:
         Session::instance().setUnsavedChanges(false);
     }
     void cleanup() { m_db.reset(); }
+
+    // A list whose read stopped after its first rows offers none of them
+    // and says why; read whole again, it offers them all and says nothing.
+    void aListReadInPartOffersNoneOfIt()
+    {
+        QComboBox box;
+        box.setPlaceholderText(QStringLiteral("wybierz"));
+        const QString statement = QStringLiteral("SELECT id, name FROM owners ORDER BY id");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("read made to fail at row 2")));
+        Sql::setFailingRow(2);
+        TableEditor::updateComboBoxItems(&box, statement);
+        Sql::setFailingRow(-1);
+        QCOMPARE(box.count(), 0);
+        QVERIFY2(ListFailure::shown(&box).startsWith(QStringLiteral("Listy nie udało się odczytać z bazy danych.")),
+                 qPrintable(ListFailure::shown(&box)));
+        QCOMPARE(box.toolTip(), ListFailure::shown(&box));
+
+        TableEditor::updateComboBoxItems(&box, statement);
+        QCOMPARE(box.count(), 3);
+        QCOMPARE(ListFailure::shown(&box), QString());
+        QCOMPARE(box.placeholderText(), QStringLiteral("wybierz"));
+        QCOMPARE(box.toolTip(), QString());
+    }
 
     void preparesColumnsCaptionsAndRelations()
     {

@@ -7,6 +7,7 @@
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "Session.h"
+#include "Sql.h"
 
 #include "TestMain.h"
 
@@ -183,6 +184,28 @@ private slots:
         QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie dodano pozycji faktury zbiorczej.")),
                  qPrintable(answers.texts().first()));
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+    }
+
+    // A read of the register that stops after its first rows adds no item:
+    // part of the transfers would be taken for all of them.
+    void aRegisterReadCutShortAddsNothing()
+    {
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO industrial_wastes (waste_id, industrialWasteOperationType_id, "
+                "originDate, ownerA_id, ownerB_id, originWeight) VALUES "
+                "((SELECT id FROM wastes WHERE code='150102'), 2, '2026-05-02', 8, 7, 0.1), "
+                "((SELECT id FROM wastes WHERE code='150101'), 2, '2026-05-04', 8, 7, 0.2)" }));
+        const FixedToday today(Today);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("read made to fail at row 1"));
+        Sql::setFailingRow(1);
+        const int written = CollectiveItems::write(1, 7, CollectiveItems::period(QDate(), QDate()), 0);
+        Sql::setFailingRow(-1);
+        QCOMPARE(written, -1);
+        QVERIFY(items().isEmpty());
+        QVERIFY(!Sql::lastError().isEmpty());
+        // Read whole, the same register gives all its items.
+        QCOMPARE(CollectiveItems::write(1, 7, CollectiveItems::period(QDate(), QDate()), 0), 2);
+        QCOMPARE(items().size(), 2);
     }
 
     void unusualRegisterRows()
