@@ -207,19 +207,37 @@ void UserConfig::loadUserData()
 {
     m_userModel = new QSqlTableModel(this, QSqlDatabase::database());
     m_userModel->setTable(QStringLiteral("users"));
-    if (!m_userModel->select())
-        qCDebug(lcHelper).noquote() << m_userModel->lastError().text() << m_userModel->query().lastQuery();
-    while (m_userModel->canFetchMore())
+    const bool selected = m_userModel->select();
+    while (selected && m_userModel->canFetchMore())
         m_userModel->fetchMore();
+    // The last row read is taken for the current version: rows read in part
+    // would show an earlier one as current, none read would invite a first
+    // version over the stored ones.
+    const QSqlQuery read = m_userModel->query();
+    const bool whole = selected && !read.lastError().isValid();
+    if (!whole)
+        Sql::logFailure(read);
 
     m_userMapper = new DataMapper(this);
     m_userMapper->setItemDelegate(new Delegate(this));
     m_userMapper->setModel(m_userModel);
 
     const QSqlRecord columns = m_userModel->record();
+    QList<QWidget *> mapped;
     for (int i = 0; i < columns.count(); ++i) {
-        if (auto *widget = findChild<QWidget *>(columns.fieldName(i)))
+        if (auto *widget = findChild<QWidget *>(columns.fieldName(i))) {
             m_userMapper->addMapping(widget, columns.fieldName(i));
+            mapped.append(widget);
+        }
+    }
+    if (!whole) {
+        for (QWidget *widget : std::as_const(mapped))
+            widget->setEnabled(false);
+        Message::warning(this, QStringLiteral("Nie udało się odczytać danych użytkownika programu z bazy "
+                                              "danych. %1 Dane nie są pokazane i nie można ich teraz "
+                                              "zmienić.")
+                                       .arg(Sql::lastError()));
+        return;
     }
 
     // The rows come in the order of their ids: the last one is the current

@@ -11,6 +11,7 @@
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
 #include "ProgramDirectory.h"
+#include "SqliteHandle.h"
 #include "TableEditor.h"
 #include "UrlOpener.h"
 
@@ -34,12 +35,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -156,6 +162,27 @@ public:
 };
 
 using EditorActions::settle;
+
+// The steps the statement over `users` of the user data has made so far;
+// the one to stop it at (SQLite's interrupt), 0 for none.
+int usersSteps = 0;
+int usersStopAt = 0;
+
+// A progress handler of the connection that counts the steps of the read of
+// the users' rows and stops it at usersStopAt.
+int stopTheUsersRead(void *handle)
+{
+    auto *db = static_cast<sqlite3 *>(handle);
+    for (sqlite3_stmt *statement = sqlite3_next_stmt(db, nullptr); statement;
+         statement = sqlite3_next_stmt(db, statement)) {
+        const QByteArray sql = sqlite3_sql(statement);
+        if (!sqlite3_stmt_busy(statement) || !sql.startsWith("SELECT") || !sql.contains("users"))
+            continue;
+        usersSteps = qMax(usersSteps, sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_VM_STEP, 0));
+        return usersStopAt > 0 && usersSteps >= usersStopAt ? 1 : 0;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -530,6 +557,46 @@ private slots:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT baseName FROM users WHERE id=%1").arg(count)).toString(), before);
         for (const QString &table : RegisterTables)
             QCOMPARE(versions(table), expected);
+    }
+
+    // User data whose read stopped half-way are shown neither as none nor
+    // as their earlier version: the dialog tells it, the fields cannot be
+    // changed, and confirming writes nothing.
+    void userDataReadInPartAreNotShown()
+    {
+        QVERIFY(addVersions(3));
+        sqlite3 *handle = SqliteHandle::of(QSqlDatabase::database());
+        usersSteps = 0;
+        usersStopAt = 0;
+        sqlite3_progress_handler(handle, 1, stopTheUsersRead, handle);
+        const auto removeHandler = qScopeGuard([handle] { sqlite3_progress_handler(handle, 0, nullptr, nullptr); });
+        {
+            MessageAnswers answers;
+            UserConfig dialog(m_window.get());
+            QCOMPARE(child<QLineEdit>(&dialog, "baseName")->text(), QStringLiteral("Firma 3"));
+            QCOMPARE(answers.asked().size(), 0);
+        }
+        const int whole = usersSteps;
+        QVERIFY2(whole > 10, qPrintable(QString::number(whole)));
+        const int rows = userRows();
+        usersStopAt = whole / 2;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("interrupted")));
+        {
+            MessageAnswers answers;
+            UserConfig dialog(m_window.get());
+            QCOMPARE(answers.asked().size(), 1);
+            QVERIFY2(answers.texts().first().startsWith(
+                             QStringLiteral("Nie udało się odczytać danych użytkownika programu z bazy danych.")),
+                     qPrintable(answers.texts().first()));
+            auto *name = child<QLineEdit>(&dialog, "baseName");
+            QCOMPARE(name->text(), QString());
+            QVERIFY(!name->isEnabled());
+            usersStopAt = 0;
+            dialog.accept();
+        }
+        QCOMPARE(userRows(), rows);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT baseName FROM users WHERE id=3")).toString(),
+                 QStringLiteral("Firma 3"));
     }
 
     void emptyUserTableGetsItsFirstVersion()
