@@ -689,14 +689,14 @@ void DocumentList::warnIncomplete(bool unreadable)
     request.icon = QMessageBox::Warning;
     request.textFormat = Qt::PlainText;
     if (unreadable) {
-        request.text = tr("Dokumentu \"%1\" nie udało się odczytać: jego treść zawiera znaki, "
+        request.text = tr("Dokumentu „%1” nie udało się odczytać: jego treść zawiera znaki, "
                           "których program nie potrafi przetworzyć. Nie zostanie on pokazany, "
                           "wydrukowany ani wyeksportowany.")
                                .arg(document ? document->name() : QString());
         Message::show(this, request);
         return;
     }
-    request.text = tr("Dokument \"%1\" jest zbyt obszerny, aby program mógł go pokazać i wydrukować "
+    request.text = tr("Dokument „%1” jest zbyt obszerny, aby program mógł go pokazać i wydrukować "
                       "w całości. Nie zostanie on pokazany, wydrukowany ani wyeksportowany, aby nie "
                       "powstał wydruk z brakującą treścią. Zawęź kryteria (na przykład okres) i "
                       "przygotuj dokument ponownie.")

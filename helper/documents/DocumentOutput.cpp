@@ -244,7 +244,7 @@ DocumentOutput::Result DocumentOutput::exportTo(const Source &source, const QStr
         Message::Request request;
         request.icon = QMessageBox::Warning;
         request.textFormat = Qt::PlainText;
-        request.text = outputText("Nie udało się zapisać pliku \"%1\".").arg(QDir::toNativeSeparators(target));
+        request.text = outputText("Nie udało się zapisać pliku „%1”.").arg(QDir::toNativeSeparators(target));
         if (!failure->folder.isEmpty())
             request.text += QLatin1Char(' ') + WriteFailure::fileReason(*failure);
         Message::show(m_window, request);

@@ -22,6 +22,8 @@ struct ShownText
     QString place;
     // Given to tr(): a text for the user whatever its words.
     bool translated = false;
+    // A form's plain text (a label, a title, a button): no markup around it.
+    bool plain = false;
 };
 
 // Tests, and the rows the schema and its upgrades store: stored rows keep
@@ -85,9 +87,10 @@ QList<ShownText> formTexts()
             if (xml.attributes().value(QLatin1String("notr")) == QLatin1String("true")
                 || property == QLatin1String("styleSheet"))
                 continue;
-            const QString text = plainOf(xml.readElementText());
+            const QString written = xml.readElementText();
+            const QString text = plainOf(written);
             if (!text.isEmpty() && text.trimmed() != QLatin1String("TextLabel"))
-                texts.append({ text, relative(path), true });
+                texts.append({ text, relative(path), true, !written.contains(QLatin1Char('<')) });
         }
     }
     return texts;
@@ -179,6 +182,71 @@ QSet<QString> acceptedWords()
     return words;
 }
 
+// The text as the user reads it: markup, its attributes and the entities
+// of a literal that holds rich text undone.
+QString readText(QString text)
+{
+    if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&')))
+        return text;
+    static const QRegularExpression attribute(QStringLiteral("[\\w-]+=\"[^\"]*\""));
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    text.remove(attribute).remove(tag);
+    return text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&nbsp;"), QStringLiteral(" "))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// The slips of punctuation a text holds, one line each: a comma between a
+// preposition and the pronoun it governs ("na podstawie, którego" for
+// "…, na podstawie którego"), a quotation not closed as Polish quotes close
+// („…” only; no straight or English marks), a tab or page named without
+// its quotes ("w zakładce odpady" for "w zakładce „Odpady”"), a form's
+// label with blanks at its start or end.
+QStringList punctuationSlips(const ShownText &shown)
+{
+    QStringList slips;
+    const QString text = readText(shown.text);
+    static const QRegularExpression prepositionComma(
+            QStringLiteral("(?<![\\p{L}\\d])(na podstawie|w zakresie|w sprawie|w celu|z powodu|dla|do|od|ze|z|we|w|na|o|po|"
+                           "przez|przy|za|pod|nad|przed|między|u|bez|wobec|według|wśród|spośród|ponad|poza|"
+                           "oprócz|dzięki|względem)\\s*,\\s*(któr\\p{L}*)"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    for (auto match = prepositionComma.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        slips.append(QStringLiteral("a comma between \"%1\" and \"%2\"").arg(found.captured(1), found.captured(2)));
+    }
+    bool open = false;
+    for (const QChar mark : text) {
+        if (mark == QChar(0x201E)) {
+            if (open)
+                slips.append(QStringLiteral("„ opened again before it closed"));
+            open = true;
+        } else if (mark == QChar(0x201D)) {
+            if (!open)
+                slips.append(QStringLiteral("” closing no „"));
+            open = false;
+        } else if (mark == QChar(0x201C)) {
+            slips.append(open ? QStringLiteral("„ closed by “") : QStringLiteral("an English quote “"));
+            open = false;
+        } else if (mark == QLatin1Char('"')) {
+            slips.append(open ? QStringLiteral("„ closed by a straight quote") : QStringLiteral("a straight quote"));
+            open = false;
+        }
+    }
+    if (open)
+        slips.append(QStringLiteral("„ never closed"));
+    static const QRegularExpression namedTab(QStringLiteral("(?<!\\p{L})zakład[kc]\\p{L}*\\s+(?=\\p{L})"),
+                                             QRegularExpression::CaseInsensitiveOption
+                                                     | QRegularExpression::UseUnicodePropertiesOption);
+    if (namedTab.match(text).hasMatch())
+        slips.append(QStringLiteral("a tab named without its quotes"));
+    if (shown.plain && text != text.trimmed())
+        slips.append(QStringLiteral("blanks at the label's start or end"));
+    return slips;
+}
+
 } // namespace
 
 // Every text the program shows is spelt right: the forms' strings and every
@@ -190,55 +258,99 @@ class tst_ScreenTexts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        m_texts = formTexts();
+        const qsizetype forms = m_texts.size();
+        m_texts += sourceLiterals();
+        QVERIFY(forms > 1000);
+        QVERIFY(m_texts.size() - forms > 1000);
+        QSet<QString> all;
+        for (const ShownText &shown : std::as_const(m_texts)) {
+            for (const QString &word : wordsOf(shown.text))
+                all.insert(word);
+        }
+        m_unknown = unknownWords(all);
+        QVERIFY2(!m_unknown.contains(QStringLiteral("(hunspell with its Polish dictionary did not run)")),
+                 "hunspell with its Polish dictionary did not run");
+    }
+
     void textsSpeltRight()
     {
-        const QList<ShownText> forms = formTexts();
-        const QList<ShownText> literals = sourceLiterals();
-        QVERIFY(forms.size() > 1000);
-        QVERIFY(literals.size() > 1000);
-
-        QSet<QString> all;
-        for (const QList<ShownText> *texts : { &forms, &literals }) {
-            for (const ShownText &shown : *texts) {
-                for (const QString &word : wordsOf(shown.text))
-                    all.insert(word);
-            }
-        }
-        const QSet<QString> unknown = unknownWords(all);
-        QVERIFY2(!unknown.contains(QStringLiteral("(hunspell with its Polish dictionary did not run)")),
-                 "hunspell with its Polish dictionary did not run");
         const QSet<QString> accepted = acceptedWords();
         QVERIFY(!accepted.isEmpty());
-
         QStringList misspelt;
-        static const QRegularExpression polishLetter(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
-        const auto check = [&](const ShownText &shown) {
-            const QStringList words = wordsOf(shown.text);
-            if (words.isEmpty())
-                return;
-            // Another literal of the code is a text the user reads when it
-            // is Polish (a message, a caption): Polish letters and most of
-            // its words known; not a statement, a key, a file name or a
-            // line of the debug log.
-            if (!shown.translated) {
-                int known = 0;
-                for (const QString &word : words)
-                    known += unknown.contains(word) ? 0 : 1;
-                if (words.size() < 2 || known * 3 < words.size() * 2 || !shown.text.contains(polishLetter))
-                    return;
-            }
-            for (const QString &word : words) {
-                if (unknown.contains(word) && !accepted.contains(word.toLower()))
+        for (const ShownText &shown : std::as_const(m_texts)) {
+            if (!readByUser(shown))
+                continue;
+            for (const QString &word : wordsOf(shown.text)) {
+                if (m_unknown.contains(word) && !accepted.contains(word.toLower()))
                     misspelt.append(QStringLiteral("%1 (%2: \"%3\")").arg(word, shown.place, shown.text.left(80)));
             }
-        };
-        for (const QList<ShownText> *texts : { &forms, &literals }) {
-            for (const ShownText &shown : *texts)
-                check(shown);
         }
         for (const QString &line : std::as_const(misspelt))
             qInfo().noquote() << line;
         QVERIFY2(misspelt.isEmpty(), qPrintable(QStringLiteral("%1 words misspelt").arg(misspelt.size())));
+    }
+
+    // Every text the user reads is punctuated right (punctuationSlips).
+    void textsPunctuatedRight()
+    {
+        QStringList found;
+        for (const ShownText &shown : std::as_const(m_texts)) {
+            if (!readByUser(shown))
+                continue;
+            for (const QString &slip : punctuationSlips(shown))
+                found.append(QStringLiteral("%1 (%2: \"%3\")").arg(slip, shown.place, shown.text.left(100)));
+        }
+        for (const QString &line : std::as_const(found))
+            qInfo().noquote() << line;
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 slips of punctuation").arg(found.size())));
+    }
+
+    // The slips the punctuation check finds, and texts it leaves.
+    void punctuationSlipsFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<QStringList>("slips");
+        const QStringList none;
+        QTest::newRow("comma after a preposition")
+                << "Wybierz szablon na podstawie, którego zostanie dodany odpad:" << true
+                << QStringList{ "a comma between \"na podstawie\" and \"którego\"" };
+        QTest::newRow("comma after dla") << "Podmiot dla, którego ma być wydane zezwolenie:" << true
+                                         << QStringList{ "a comma between \"dla\" and \"którego\"" };
+        QTest::newRow("comma before the preposition")
+                << "Podmiot, dla którego ma być wydane zezwolenie:" << true << none;
+        QTest::newRow("comma before którego") << "Sprzęt wielkogabarytowy, którego wymiar przekracza 50 cm"
+                                              << true << none;
+        QTest::newRow("straight closing quote") << "Oznacz jako „Mój odpad\"" << true
+                                                << QStringList{ "„ closed by a straight quote" };
+        QTest::newRow("trailing blanks") << "Oznacz jako „Mój odpad”       " << true
+                                         << QStringList{ "blanks at the label's start or end" };
+        QTest::newRow("blanks in rich text") << "Komentarz na karcie " << false << none;
+        QTest::newRow("entity closing a bold quote")
+                << "<p>należy wybrać opcję, <b>„</b>Dodaj&quot; i wprowadzić</p>" << false
+                << QStringList{ "„ closed by a straight quote" };
+        QTest::newRow("straight quotes") << "Pokazuj kolumnę \"Komentarz\"" << true
+                                         << QStringList{ "a straight quote", "a straight quote" };
+        QTest::newRow("English quotes") << "Pokazuj kolumnę “Komentarz”" << true
+                                        << QStringList{ "an English quote “", "” closing no „" };
+        QTest::newRow("never closed") << "Pokazuj kolumnę „Komentarz" << true << QStringList{ "„ never closed" };
+        QTest::newRow("Polish quotes") << "Pokazuj kolumnę „Komentarz” i „%1”" << true << none;
+        QTest::newRow("attributes") << "<span style=\"font-weight:600;\">„Odpady”</span>" << false << none;
+        QTest::newRow("tab named without quotes") << "Zakładka odpady panel środkowy" << true
+                                                  << QStringList{ "a tab named without its quotes" };
+        QTest::newRow("tab named in quotes") << "W zakładce „Odpady” w środkowym panelu" << true << none;
+        QTest::newRow("tabs counted") << "Okno ma dwie zakładki: jedną do eksportu" << true << none;
+    }
+
+    void punctuationSlipsFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, plain);
+        QFETCH(QStringList, slips);
+        QCOMPARE(punctuationSlips({ text, QStringLiteral("test"), true, plain }), slips);
     }
 
     // What the test looks at: a slip in a form and in a message is found, a
@@ -262,6 +374,26 @@ private slots:
         QFETCH(QStringList, words);
         QCOMPARE(wordsOf(plainOf(text)), words);
     }
+
+private:
+    // A text the user reads: a form's or one given to tr(); another literal
+    // of the code when it is Polish (a message, a caption): Polish letters
+    // and most of its words known; not a statement, a key, a file name or a
+    // line of the debug log.
+    bool readByUser(const ShownText &shown) const
+    {
+        if (shown.translated)
+            return true;
+        static const QRegularExpression polishLetter(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+        const QStringList words = wordsOf(shown.text);
+        int known = 0;
+        for (const QString &word : words)
+            known += m_unknown.contains(word) ? 0 : 1;
+        return words.size() >= 2 && known * 3 >= words.size() * 2 && shown.text.contains(polishLetter);
+    }
+
+    QList<ShownText> m_texts;
+    QSet<QString> m_unknown;
 };
 
 VESTRANO_TEST_MAIN(tst_ScreenTexts)

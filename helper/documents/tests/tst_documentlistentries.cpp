@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
         QCOMPARE(answers.asked().first().icon, QMessageBox::Warning);
-        QVERIFY2(answers.texts().first().contains(QStringLiteral("\"Karta <zbyt> głęboka\"")),
+        QVERIFY2(answers.texts().first().contains(QStringLiteral("„Karta <zbyt> głęboka”")),
                  qPrintable(answers.texts().first()));
         QCOMPARE(page->findChild<SheetPreview *>()->sheetCount(), 0);
         QVERIFY(!page->report()->isComplete());
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
         QVERIFY2(answers.texts().first().startsWith(
-                         QStringLiteral("Dokumentu \"Karta przekazania odpadów\" nie udało się odczytać")),
+                         QStringLiteral("Dokumentu „Karta przekazania odpadów” nie udało się odczytać")),
                  qPrintable(answers.texts().first()));
         QVERIFY(!answers.texts().first().contains(QStringLiteral("obszerny")));
         QVERIFY(page->report()->isUnreadable());

@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(told.title, QStringLiteral("Uwaga"));
         QCOMPARE(told.icon, QMessageBox::Warning);
         QCOMPARE(told.textFormat, Qt::PlainText);
-        const QString named = QStringLiteral("Nie udało się zapisać pliku \"%1\". ")
+        const QString named = QStringLiteral("Nie udało się zapisać pliku „%1”. ")
                                       .arg(QDir::toNativeSeparators(target));
         QVERIFY2(told.text.startsWith(named), qPrintable(told.text));
         const QRegularExpression pattern(

@@ -34,8 +34,8 @@ int ComplexTakeWasteCard::formGroups() const
 
 QString ComplexTakeWasteCard::numberingMessage()
 {
-    return QString::fromUtf8("Program nie mógł nadać numerów wszystkim dokumentom. Aby nadać numer należy "
-                             "ujednolicić dane w polach \"nr karty przekazania odpadu\".");
+    return QString::fromUtf8("Program nie mógł nadać numerów wszystkim dokumentom. Aby nadać numer, należy "
+                             "ujednolicić dane w polach „nr karty przekazania odpadu”.");
 }
 
 Document::PageList ComplexTakeWasteCard::prepare(const Values &values)

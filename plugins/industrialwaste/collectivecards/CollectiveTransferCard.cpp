@@ -24,9 +24,9 @@
 #include <memory>
 
 const char *const CollectiveTransferCard::NumberingMessage =
-        "Program nie mógł nadać numerów karty przekazania wszystkim dokumentom. Aby nadać numer należy "
-        "ujednolicić dane w polach \"nr karty przekazania odpadu\". Zmiany należy wprowadzić w zakładce "
-        "\"Odpady\".";
+        "Program nie mógł nadać numerów karty przekazania wszystkim dokumentom. Aby nadać numer, należy "
+        "ujednolicić dane w polach „nr karty przekazania odpadu”. Zmiany należy wprowadzić w zakładce "
+        "„Odpady”.";
 
 int CollectiveTransferCard::orientation() const
 {

@@ -45,15 +45,15 @@ const int ToolbarButtonWidth = 125;
 // What the three help panes of the card say.
 const char *const HelpText =
         "<p><b>Jak wypełnić kartę odpadu</b></p>"
-        "<p>Na zakładce <i>Rodzaj odpadów</i> wybierz kod odpadu; pola uwodnienia, postaci "
+        "<p>Na zakładce „Rodzaj odpadów” wybierz kod odpadu; pola uwodnienia, postaci "
         "odpadu i zbierania nieselektywnego pojawiają się wtedy, gdy wymaga ich wybrany odpad.</p>"
-        "<p>Na zakładce <i>Pochodzenie odpadów</i> wybierz rodzaj operacji i podaj jej datę; "
+        "<p>Na zakładce „Pochodzenie odpadów” wybierz rodzaj operacji i podaj jej datę; "
         "karta pokaże tylko pola potrzebne dla tej operacji. Masy podaje się w megagramach (Mg), "
         "a masa podana w kilogramach jest przeliczana na megagramy przy zapisie. Przycisk "
-        "<i>...</i> przy numerze karty przekazania odpadu nadaje kolejny numer serii.</p>"
-        "<p>Na zakładce <i>Zagospodarowanie odpadów</i> zapisuje się przekazanie, odzysk, "
+        "„...” przy numerze karty przekazania odpadu nadaje kolejny numer serii.</p>"
+        "<p>Na zakładce „Zagospodarowanie odpadów” zapisuje się przekazanie, odzysk, "
         "unieszkodliwienie lub magazynowanie odpadu z tego wpisu.</p>"
-        "<p>Zmiany zapisuje przycisk <i>Zapisz zmiany</i> (klawisz ENTER).</p>";
+        "<p>Zmiany zapisuje przycisk „Zapisz zmiany” (klawisz ENTER).</p>";
 
 // The user's switch, read afresh at every call.
 bool userFlag(const char *key)

@@ -33,8 +33,8 @@ void noReceiver()
     Message::Request request;
     request.icon = QMessageBox::Critical;
     request.title = QStringLiteral("Vestrano");
-    request.text = text("Nie wybrano odbiorcy odpadów!  Aby prawidłowo wygenerować dokument, należy wybrać odbiorcę "
-                        "odpadów w polu \"Posiadacz odpadów\".");
+    request.text = text("Nie wybrano odbiorcy odpadów! Aby prawidłowo wygenerować dokument, należy wybrać odbiorcę "
+                        "odpadów w polu „Posiadacz odpadów”.");
     request.buttons = QMessageBox::Ok;
     request.defaultButton = QMessageBox::NoButton;
     Message::show(nullptr, request);

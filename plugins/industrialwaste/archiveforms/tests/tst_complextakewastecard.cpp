@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(request.title, QStringLiteral("Vestrano"));
         QCOMPARE(request.icon, QMessageBox::Information);
         QCOMPARE(request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(request.text, text("Program nie mógł nadać numerów wszystkim dokumentom. Aby nadać numer należy "
-                                    "ujednolicić dane w polach \"nr karty przekazania odpadu\"."));
+        QCOMPARE(request.text, text("Program nie mógł nadać numerów wszystkim dokumentom. Aby nadać numer, należy "
+                                    "ujednolicić dane w polach „nr karty przekazania odpadu”."));
     }
 
     // A number without its second part ends in "/".

@@ -120,13 +120,13 @@ private slots:
         settle();
         QCOMPARE(editor->windowTitle(), QStringLiteral("Obszar działalności"));
         auto *favorite = formWidget<QCheckBox>(*editor, "favorite");
-        QCOMPARE(favorite->text(), QStringLiteral("Oznacz jako „Mój odpad\"       "));
+        QCOMPARE(favorite->text(), QStringLiteral("Oznacz jako „Mój odpad”"));
         QVERIFY(favorite->font().bold());
         QCOMPARE(favorite->toolTip(), QStringLiteral("Zaznacz by dodać kod odpadu do grupy moich odpadów."));
         const QString help = formWidget<QTextBrowser>(*editor, "textBrowser")->toPlainText();
         QVERIFY(help.startsWith(QStringLiteral("Pomoc\n")));
         QVERIFY(help.contains(ex ? QStringLiteral("do gospodarowania odpadam ex. Przez poprzedzenie "
-                                                  "kodu odpadu literami \"ex\" rozumieć należy")
+                                                  "kodu odpadu literami „ex” rozumieć należy")
                                  : QStringLiteral("indywidualny zakres działalności, należy")));
         // The list columns come from the field lists, not from the forms.
         const QStringList captions = ex ? QStringList{"Kod", "Nazwa odpadu", "Opis odpadu"}

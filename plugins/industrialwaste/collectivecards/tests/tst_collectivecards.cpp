@@ -264,9 +264,9 @@ private slots:
         QCOMPARE(request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(request.defaultButton, QMessageBox::NoButton);
         QCOMPARE(request.text,
-                 text("Program nie mógł nadać numerów karty przekazania wszystkim dokumentom. Aby nadać numer "
-                      "należy ujednolicić dane w polach \"nr karty przekazania odpadu\". Zmiany należy "
-                      "wprowadzić w zakładce \"Odpady\"."));
+                 text("Program nie mógł nadać numerów karty przekazania wszystkim dokumentom. Aby nadać numer, "
+                      "należy ujednolicić dane w polach „nr karty przekazania odpadu”. Zmiany należy "
+                      "wprowadzić w zakładce „Odpady”."));
     }
 
     void ownerFilter()

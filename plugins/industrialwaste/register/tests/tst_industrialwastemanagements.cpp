@@ -168,7 +168,7 @@ private slots:
 
         // Captions kept as they are, blanks and spelling included.
         const QList<QPair<const char *, QString>> captions = {
-            { "label_8", "Komentarz na karcie przekazania " },
+            { "label_8", "Komentarz na karcie przekazania" },
             { "label_5", "Przekazanie  odpadu do innego zakładu należącego do tego samego posiadacza:" },
             { "label_27", "Recyklingu materiału:" },
             { "label_29", "Termicznego przekształcenia we współspalarniach odpadów z odzyskiem energii:" },

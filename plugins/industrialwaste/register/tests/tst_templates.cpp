@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(dialog.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
         auto *label = dialog.findChild<QLabel *>("label");
-        QCOMPARE(label->text(), QStringLiteral("Wybierz szablon na podstawie, którego zostanie dodany odpad:"));
+        QCOMPARE(label->text(), QStringLiteral("Wybierz szablon, na podstawie którego zostanie dodany odpad:"));
         QCOMPARE(label->textFormat(), Qt::RichText);
         auto *list = dialog.findChild<QComboBox *>("comboBox");
         QCOMPARE(list->maxVisibleItems(), 15);

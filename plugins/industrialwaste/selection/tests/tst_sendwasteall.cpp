@@ -126,8 +126,8 @@ private slots:
         const Message::Request request = answers.asked().first();
         QCOMPARE(request.icon, QMessageBox::Critical);
         QCOMPARE(request.title, QStringLiteral("Vestrano"));
-        QCOMPARE(request.text, text("Nie wybrano odbiorcy odpadów!  Aby prawidłowo wygenerować dokument, należy "
-                                    "wybrać odbiorcę odpadów w polu \"Posiadacz odpadów\"."));
+        QCOMPARE(request.text, text("Nie wybrano odbiorcy odpadów! Aby prawidłowo wygenerować dokument, należy "
+                                    "wybrać odbiorcę odpadów w polu „Posiadacz odpadów”."));
         QCOMPARE(request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(request.defaultButton, QMessageBox::NoButton);
         verifyTables(pages.first().second,
