@@ -2,23 +2,36 @@
 
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace {
 
-// The rows looked at to tell a date or identifier column from a text column.
-constexpr int SampledRows = 200;
-
-// A value shown whole: a date, a code or an identifier (a NIP, a REGON, an
-// account or postal number, a waste code): digits with their separators,
-// two or three letters before them at most.
-bool looksWhole(const QString &text)
-{
-    static const QRegularExpression whole(QStringLiteral("^[A-Za-z]{0,3}[ -]?\\d[\\d \\-./,:]*$"));
-    return whole.match(text).hasMatch();
-}
+// The rows looked at to tell a date or identifier column from a text
+// column, and measured for the width of its values.
+constexpr int SampledRows = 500;
 
 } // namespace
+
+QString ColumnSharing::shownText(const QTableView *view, const QModelIndex &index)
+{
+    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegateForIndex(index));
+    const QVariant value = index.data();
+    return delegate ? delegate->displayText(value, view->locale()) : value.toString();
+}
+
+int ColumnSharing::cellMargins(const QTableView *view)
+{
+    return 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1)
+            + (view->showGrid() ? 1 : 0);
+}
+
+bool ColumnSharing::wholeValue(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[A-Za-z]{0,3}[ /-]?\\d[\\d \\-./,:]*$"));
+    return whole.match(text).hasMatch();
+}
 
 bool ColumnSharing::keepsWidth(const QTableView *view, int column)
 {
@@ -32,10 +45,10 @@ bool ColumnSharing::keepsWidth(const QTableView *view, int column)
         const auto alignment = Qt::Alignment(model->data(index, Qt::TextAlignmentRole).toInt());
         if (alignment & Qt::AlignRight)
             return true;
-        const QString text = model->data(index).toString().trimmed();
+        const QString text = shownText(view, index).trimmed();
         if (text.isEmpty())
             continue;
-        if (!looksWhole(text))
+        if (!wholeValue(text))
             return false;
         whole = true;
     }
@@ -44,9 +57,20 @@ bool ColumnSharing::keepsWidth(const QTableView *view, int column)
 
 int ColumnSharing::valuesWidth(const QTableView *view, int column)
 {
-    // The view's own measure of the rows it shows (as resizing to contents
-    // does), without the caption.
-    return static_cast<const QAbstractItemView *>(view)->sizeHintForColumn(column);
+    // The text of every row read (up to the sample), as the cells paint it;
+    // not only of the rows in view, as the view's own measure would.
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return 0;
+    const QFontMetrics metrics(view->font());
+    const int rows = qMin(model->rowCount(), SampledRows);
+    int widest = 0;
+    for (int row = 0; row < rows; ++row) {
+        const QString text = shownText(view, model->index(row, column));
+        if (!text.isEmpty())
+            widest = qMax(widest, metrics.horizontalAdvance(text));
+    }
+    return widest > 0 ? widest + cellMargins(view) : 0;
 }
 
 int ColumnSharing::leastWidth(const QTableView *view, int column, int natural)
@@ -56,6 +80,15 @@ int ColumnSharing::leastWidth(const QTableView *view, int column, int natural)
     if (keepsWidth(view, column))
         return qMax(valuesWidth(view, column), qMin(natural, LeastTextWidth / 2));
     return qMin(natural, LeastTextWidth);
+}
+
+int ColumnSharing::narrowestWidth(const QTableView *view, int column, int natural)
+{
+    if (keepsWidth(view, column))
+        return leastWidth(view, column, natural);
+    // The first letters of the text and the ellipsis after them.
+    const int letters = view->fontMetrics().horizontalAdvance(QStringLiteral("Mmm\u2026")) + cellMargins(view);
+    return qMin(natural, letters);
 }
 
 QList<int> ColumnSharing::fill(const QList<int> &wanted, const QList<int> &least, int budget)
@@ -115,30 +148,36 @@ void ColumnSharing::share(QTableView *view, const QList<int> &natural)
             return measured;
         return qMax(valuesWidth(view, column), view->horizontalHeader()->sectionSizeHint(column));
     };
-    const auto fixedWantedOf = [&](int column) { return qMax(wantedOf(column), valuesWidth(view, column)); };
-    QList<int> fixedWanted, fixedLeast, textWanted, textLeast;
+    QList<int> fixedWanted, fixedLeast, textWanted, textLeast, textNarrowest;
     int fixedSum = 0;
+    int fixedLeastSum = 0;
     int textLeastSum = 0;
     for (int column : std::as_const(fixed)) {
-        fixedWanted.append(fixedWantedOf(column));
+        fixedWanted.append(qMax(wantedOf(column), valuesWidth(view, column)));
         fixedLeast.append(leastWidth(view, column, fixedWanted.constLast()));
         fixedSum += fixedWanted.constLast();
+        fixedLeastSum += fixedLeast.constLast();
     }
     for (int column : std::as_const(text)) {
         textWanted.append(wantedOf(column));
         textLeast.append(leastWidth(view, column, textWanted.constLast()));
+        textNarrowest.append(narrowestWidth(view, column, textWanted.constLast()));
         textLeastSum += textLeast.constLast();
     }
     const int room = view->viewport()->width();
-    QList<int> fixedWidths = fixedWanted;
+    QList<int> fixedWidths = fixedLeast;
     QList<int> textWidths;
     if (room - fixedSum >= textLeastSum) {
-        // Text columns give way first.
+        // Text columns give way first, down to their start.
+        fixedWidths = fixedWanted;
         textWidths = fill(textWanted, textLeast, room - fixedSum);
-    } else {
+    } else if (room - fixedLeastSum >= textLeastSum) {
         // Then the captions of number and date columns.
         textWidths = textLeast;
         fixedWidths = fill(fixedWanted, fixedLeast, room - textLeastSum);
+    } else {
+        // Then text columns, down to their first letters.
+        textWidths = fill(textLeast, textNarrowest, room - fixedLeastSum);
     }
     for (int i = 0; i < fixed.size(); ++i)
         view->setColumnWidth(fixed.at(i), fixedWidths.at(i));

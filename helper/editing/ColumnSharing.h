@@ -4,27 +4,43 @@
 
 #include <QList>
 
+class QModelIndex;
+class QString;
 class QTableView;
 
-// How the columns of a record list share the list's width. Every column
-// the list shows is in view as long as the width allows: a number or date
-// column keeps the width of its values (its caption may be cut), a text
-// column gives way down to the least width that shows the start of its
-// text, the longest ones first, and shows the rest elided. Only a list too
-// narrow even for that scrolls across.
+// How the columns of a record list share the list's width. A number, date,
+// code or identifier column always keeps the width of its values (its
+// caption wraps or is cut); a text column gives way: first down to the
+// least width that shows the start of its text (the longest texts first),
+// then, where the list is narrower still, down to a few letters. Only a
+// list too narrow even for that scrolls across; the page gives the list
+// the room (ListFormSplitter) so that it does not.
 class HELPER_EXPORT ColumnSharing
 {
 public:
-    // The narrowest a text column is made, in pixels.
+    // The width a text column keeps while the list has room for it, in pixels.
     static constexpr int LeastTextWidth = 70;
 
     // Whether the column holds numbers (aligned right), dates, codes or
     // identifiers, whose values must show whole.
     static bool keepsWidth(const QTableView *view, int column);
+    // Whether a value is one a list shows whole: a date, a code or an
+    // identifier (a NIP, a REGON, an account, postal or contract number, a
+    // waste code): digits with their separators, a few letters before them
+    // at most.
+    static bool wholeValue(const QString &text);
+    // The text of a cell as the list paints it.
+    static QString shownText(const QTableView *view, const QModelIndex &index);
+    // The room a cell's text loses to the cell's margins and the grid line.
+    static int cellMargins(const QTableView *view);
     // The width the column's values need, without its caption.
     static int valuesWidth(const QTableView *view, int column);
-    // The least width the column is given while the list has room for it.
+    // The width the column is given while the list has room for it: its
+    // values whole, or a text column's start.
     static int leastWidth(const QTableView *view, int column, int natural);
+    // The narrowest the column is made: its values whole, or a text
+    // column's first letters.
+    static int narrowestWidth(const QTableView *view, int column, int natural);
 
     // Sets the width of every shown column from its natural width (values
     // and caption whole; one per model column, a missing one measured now)

@@ -1,7 +1,22 @@
 #include "ListHeader.h"
 
+#include <QHelpEvent>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QToolTip>
+
+namespace {
+
+// The metrics of a caption as the style paints it: bold where its column
+// holds the selection, so always measured bold.
+QFontMetrics captionMetrics(const QWidget *header)
+{
+    QFont bold = header->font();
+    bold.setBold(true);
+    return QFontMetrics(bold);
+}
+
+} // namespace
 
 ListHeader::ListHeader(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -9,6 +24,11 @@ ListHeader::ListHeader(QWidget *parent)
     // As the table view's own header.
     setSectionsClickable(true);
     setHighlightSections(true);
+}
+
+QString ListHeader::caption(int logicalIndex) const
+{
+    return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
 }
 
 int ListHeader::captionRoom(int logicalIndex) const
@@ -20,12 +40,78 @@ int ListHeader::captionRoom(int logicalIndex) const
     return room;
 }
 
+QString ListHeader::shownCaption(int logicalIndex) const
+{
+    const QString text = caption(logicalIndex);
+    const int room = captionRoom(logicalIndex);
+    const QFontMetrics metrics = captionMetrics(this);
+    if (room <= 0 || metrics.horizontalAdvance(text) <= room)
+        return text;
+    // The words a line holds, the first ones first; a word wider than the
+    // room stands alone on its line.
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= room) {
+            line = longer;
+            continue;
+        }
+        lines.append(line);
+        line = word;
+    }
+    lines.append(line);
+    if (lines.size() > MostLines) {
+        lines[MostLines - 1] = lines.mid(MostLines - 1).join(QLatin1Char(' '));
+        lines.resize(MostLines);
+    }
+    for (QString &shown : lines)
+        shown = metrics.elidedText(shown, Qt::ElideRight, room);
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool ListHeader::captionShortened(int logicalIndex) const
+{
+    QString shown = shownCaption(logicalIndex);
+    return shown.replace(QLatin1Char('\n'), QLatin1Char(' ')) != caption(logicalIndex).simplified()
+            && shown != caption(logicalIndex);
+}
+
+QSize ListHeader::sizeHint() const
+{
+    QSize hint = QHeaderView::sizeHint();
+    int lines = 1;
+    for (int logical = 0; logical < count(); ++logical) {
+        if (!isSectionHidden(logical))
+            lines = qMax(lines, int(shownCaption(logical).count(QLatin1Char('\n'))) + 1);
+    }
+    hint.rheight() += (lines - 1) * captionMetrics(this).lineSpacing();
+    return hint;
+}
+
 void ListHeader::initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const
 {
     QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-    const int room = captionRoom(logicalIndex);
-    if (room <= 0 || option->fontMetrics.horizontalAdvance(option->text) <= room)
+    const QString shown = shownCaption(logicalIndex);
+    if (shown == option->text)
         return;
-    option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, room);
-    option->textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option->text = shown;
+    // The lines as laid out here, never elided again as one.
+    if (auto *lines = qstyleoption_cast<QStyleOptionHeaderV2 *>(option))
+        lines->textElideMode = Qt::ElideNone;
+    if (captionShortened(logicalIndex))
+        option->textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+bool ListHeader::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int logical = logicalIndexAt(help->pos());
+        if (logical >= 0 && captionShortened(logical)) {
+            QToolTip::showText(help->globalPos(), caption(logical), this);
+            return true;
+        }
+    }
+    return QHeaderView::viewportEvent(event);
 }

@@ -5,19 +5,37 @@
 #include <QHeaderView>
 
 // The column captions of a record list. A caption wider than its column
-// shows its start, left-aligned, and elides the rest, as the values below
-// it do; one that fits keeps the header's alignment.
+// wraps onto a second line between its words, and the head grows to show
+// it; what still does not fit (a word wider than the column, a third line)
+// shows its start, left-aligned, elided as the values below it are, and the
+// caption's tool tip gives it whole. A caption that fits keeps the header's
+// alignment.
 class HELPER_EXPORT ListHeader : public QHeaderView
 {
     Q_OBJECT
 
 public:
+    // The most lines a caption takes.
+    static constexpr int MostLines = 2;
+
     explicit ListHeader(QWidget *parent = nullptr);
 
     // The room a caption has in its column: the section less the style's
     // margins and the sort mark where the column shows one.
     int captionRoom(int logicalIndex) const;
+    // The caption as the head shows it: its lines joined by "\n".
+    QString shownCaption(int logicalIndex) const;
+    // Whether the head shows less than the whole caption.
+    bool captionShortened(int logicalIndex) const;
+
+    // As high as the caption of the most lines needs.
+    QSize sizeHint() const override;
 
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override;
+    // A shortened caption shows whole as the tool tip of its section.
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    QString caption(int logicalIndex) const;
 };

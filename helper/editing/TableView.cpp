@@ -61,6 +61,43 @@ int TableView::leastColumnsWidth() const
     return width;
 }
 
+int TableView::narrowestColumnsWidth() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (!model())
+        return width;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        if (!isColumnHidden(column))
+            width += ColumnSharing::narrowestWidth(this, column, m_widths.value(column, columnWidth(column)));
+    }
+    return width;
+}
+
+void TableView::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    if (!model)
+        return;
+    for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(model, signal, this, &TableView::shareLater);
+    connect(model, &QAbstractItemModel::modelReset, this, &TableView::shareLater);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TableView::shareLater);
+}
+
+void TableView::shareLater()
+{
+    if (m_sharing)
+        return;
+    m_sharing = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_sharing = false;
+        if (model() && !m_firstResize) {
+            ColumnSharing::share(this, m_widths);
+            emit valuesChanged();
+        }
+    }, Qt::QueuedConnection);
+}
+
 void TableView::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);

@@ -7,9 +7,10 @@
 
 // The list of a record editor. It measures each column's natural width (its
 // values and caption whole) on the first resize with a model and whenever
-// asked to fit its columns; its columns share its width (ColumnSharing), so
-// that number and date columns show their values and long texts elide
-// rather than push columns out of view. Ctrl+End reaches the last
+// asked to fit its columns; its columns share its width (ColumnSharing), at
+// every resize and whenever rows are read, so that number, date and
+// identifier columns show their values and long texts elide rather than
+// push columns out of view. Ctrl+End reaches the last
 // row of the list however few of its rows the model has read, reading its
 // end alone (TableModel::readEnd); scrolled up from there, the list reads on
 // upwards and stays where it was.
@@ -30,7 +31,20 @@ public:
     // The width that shows every column at its least width (ColumnSharing),
     // with the frame and a vertical scroll bar.
     int leastColumnsWidth() const;
+    // The width that shows every number, date and identifier whole beside
+    // the first letters of every text column (ColumnSharing's narrowest),
+    // with the frame and a vertical scroll bar: the list beside a form is
+    // given that, or placed above the form (ListFormSplitter).
+    int narrowestColumnsWidth() const;
 
+    // Rows read later (a batch, a list read anew) share the width anew.
+    void setModel(QAbstractItemModel *model) override;
+
+signals:
+    // The rows read now may need another width (narrowestColumnsWidth).
+    void valuesChanged();
+
+public:
     // The narrowest a text column is made, in pixels.
     static constexpr int MinimumColumnWidth = 70;
 
@@ -50,7 +64,11 @@ private:
     // and what the list shows stay.
     void readEarlier();
 
+    // Shares the width anew once the rows read now are in place.
+    void shareLater();
+
     QList<int> m_widths;
     bool m_firstResize = true;
+    bool m_sharing = false;
     bool m_readingEarlier = false;
 };

@@ -1,5 +1,6 @@
 #include "WidgetFit.h"
 
+#include "ColumnSharing.h"
 #include "DateEdit.h"
 #include "DialogOpening.h"
 #include "FormFit.h"
@@ -354,7 +355,9 @@ QStringList columnProblems(QWidget *window, Columns which)
             }
             whole = whole || (dates && !texts);
             const int values = static_cast<const QAbstractItemView *>(view)->sizeHintForColumn(column);
-            const int least = whole ? values : qMin(values, TableView::MinimumColumnWidth);
+            // A text gives way to the numbers and dates beside it down to
+            // its first letters.
+            const int least = whole ? values : ColumnSharing::narrowestWidth(view, column, values);
             const int left = view->columnViewportPosition(column);
             const int width = view->columnWidth(column);
             const QString caption = model->headerData(column, Qt::Horizontal).toString();
