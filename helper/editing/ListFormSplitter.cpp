@@ -36,20 +36,51 @@ ListFormSplitter::ListFormSplitter(QWidget *list, QWidget *form, QWidget *parent
     list->lower();
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
-    connect(this, &QSplitter::splitterMoved, this, [this] { m_userListWidth = sizes().value(0); });
+    // Rows read later may hold longer values than the first ones.
+    if (auto *view = list->findChild<TableView *>())
+        connect(view, &TableView::valuesChanged, this, &ListFormSplitter::fit);
+    connect(this, &QSplitter::splitterMoved, this, [this] {
+        if (orientation() == Qt::Horizontal)
+            m_userListWidth = sizes().value(0);
+    });
 }
 
 void ListFormSplitter::fit()
 {
     if (m_fitting || !m_form->isVisibleTo(this) || !m_list->isVisibleTo(this))
         return;
-    const int total = width() - handleWidth();
+    const auto *view = m_list->findChild<TableView *>();
     const int formLeast = qMax(m_form->minimumSizeHint().width(), m_form->minimumWidth());
+    // A page too narrow for the list's numbers, dates and identifiers beside
+    // the form shows the list above the form, each as wide as the page.
+    const int listNarrowest = view ? view->narrowestColumnsWidth() : 0;
+    const bool stacked = listNarrowest + handleWidth() + formLeast > width()
+            && height() >= 2 * StackedListHeight;
+    const Qt::Orientation wantedOrientation = stacked ? Qt::Vertical : Qt::Horizontal;
+    if (orientation() != wantedOrientation) {
+        m_fitting = true;
+        setOrientation(wantedOrientation);
+        m_fitting = false;
+    }
+    if (stacked) {
+        // The list keeps room for a few rows; the form scrolls down.
+        const int total = height() - handleWidth();
+        const int list = qMax(StackedListHeight, total * 2 / 5);
+        const QList<int> wanted{ list, total - list };
+        if (sizes() != wanted) {
+            m_fitting = true;
+            setSizes(wanted);
+            m_fitting = false;
+        }
+        return;
+    }
+    const int total = width() - handleWidth();
     // The list shows at least its first two columns whole, as far as the
-    // form's least width allows.
+    // form's least width allows, and its numbers, dates and identifiers
+    // beside the first letters of its texts.
     int listLeast = qMax(m_list->minimumSizeHint().width(), m_list->minimumWidth());
-    if (const auto *view = m_list->findChild<TableView *>())
-        listLeast = qMax(listLeast, qMin(firstColumnsWidth(view, 2), total - formLeast));
+    if (view)
+        listLeast = qMax(listLeast, qMin(qMax(firstColumnsWidth(view, 2), listNarrowest), total - formLeast));
     const int formMost = qMax(formLeast, m_form->maximumWidth());
     const int formWanted = qBound(formLeast, m_form->sizeHint().width(), formMost);
 
@@ -57,7 +88,7 @@ void ListFormSplitter::fit()
     // that its fields show more of their values; the list keeps the width
     // that shows all its columns.
     int comfortable = ListComfortableWidth;
-    if (const auto *view = m_list->findChild<TableView *>())
+    if (view)
         comfortable = qMax(comfortable, view->leastColumnsWidth());
     int form = m_userListWidth > 0 ? total - m_userListWidth
                                    : qMax(qMin(formWanted, total - ListLeastWidth),

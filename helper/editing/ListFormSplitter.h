@@ -9,7 +9,11 @@ class TableView;
 // The page of a stand-alone record editor: the record list on the left, the
 // form panel on the right, with a handle between them. The form gets the
 // width it asks for (up to its maximum) before the list; the list keeps a
-// readable least width; a page wide enough for a comfortable list beside
+// readable least width, and the width that shows its numbers, dates and
+// identifiers whole beside the first letters of its texts
+// (TableView::narrowestColumnsWidth): a page too narrow for that beside the
+// form's least width shows the list above the form instead, both as wide
+// as the page, the form scrolling down; a page wide enough for a comfortable list beside
 // a wider form widens the form up to its maximum, and the rest of a larger
 // page goes to the list. The user may drag the list narrower or
 // wider; the width the user chose is kept as the page changes its size.
@@ -23,6 +27,8 @@ public:
     // The list's width (or the width its columns need at their least, if
     // more) beyond which the form takes the page's extra width.
     static constexpr int ListComfortableWidth = 420;
+    // The least height of a list above its form: its head and a few rows.
+    static constexpr int StackedListHeight = 150;
 
     // Splits the parent between the list and the form panel (both taken over).
     ListFormSplitter(QWidget *list, QWidget *form, QWidget *parent = nullptr);
