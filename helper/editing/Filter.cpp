@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QDialog>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 
 Filter::Filter(QWidget *parent)
@@ -115,6 +116,17 @@ bool holdsWildcard(int type, const QString &text)
             && (text.contains(QLatin1Char('%')) || text.contains(QLatin1Char('_')));
 }
 
+// A fraction as a list shows it ("1500,250"), read as the number it stands for.
+bool shownFraction(const QString &text, double *value)
+{
+    static const QRegularExpression fraction(QStringLiteral("^-?\\d+,\\d+$"));
+    if (!fraction.match(text).hasMatch())
+        return false;
+    bool number = false;
+    *value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+    return number;
+}
+
 } // namespace
 
 QString Filter::condition(const QString &expression, int type, const QString &text)
@@ -130,6 +142,8 @@ QString Filter::condition(const QString &expression, int type, const QString &te
     case Exactly:
         // The stored value as it is (a number compared as a number) or
         // folded as the text is.
+        if (double number = 0; shownFraction(text, &number))
+            return QStringLiteral("(%1 = ? OR %1 = ?)").arg(expression);
         return SearchFold::needed(type, text)
                 ? QStringLiteral("(%1 = ? OR %2 = ?)").arg(expression, folded)
                 : expression + QStringLiteral(" = ?");
@@ -140,6 +154,8 @@ QString Filter::condition(const QString &expression, int type, const QString &te
 
 QVariantList Filter::values(int type, const QString &text)
 {
+    if (double number = 0; type == Exactly && shownFraction(text, &number))
+        return {text, number};
     if (type == Exactly && SearchFold::needed(type, text))
         return {text, SearchFold::fold(text)};
     return {pattern(type, text)};

@@ -53,7 +53,9 @@ public:
     // (followed by an ESCAPE clause when the text holds a LIKE wildcard;
     // "fold(expression) LIKE ?" when the text holds other than ASCII
     // characters), Exactly "(expression = ? OR fold(expression) = ?)" for a
-    // text with letters, "expression = ?" otherwise; empty for any other type.
+    // text with letters, "(expression = ? OR expression = ?)" for a fraction
+    // as a list shows it ("1500,250": the text and the number), "expression
+    // = ?" otherwise; empty for any other type.
     static QString condition(const QString &expression, int type, const QString &text);
     // The value bound to a LIKE condition's placeholder: Begin "kow%", Like
     // "%kow%" (the text's own "%", "_" and "\" escaped, so that they match

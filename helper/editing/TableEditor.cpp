@@ -292,7 +292,11 @@ void TableEditor::prepareModel()
         placed.insert(field.column);
         field.modelColumn = positions.value(field.column);
         field.modelField = modelRecord.fieldName(field.modelColumn);
-        if (field.numeric)
+        // A fraction the table holds (a mass, an amount, a rate) is a
+        // number of the list too: right-aligned, at the user's precision.
+        const bool fraction = field.relationTable.isEmpty()
+                && modelRecord.field(field.modelColumn).metaType().id() == QMetaType::Double;
+        if (field.numeric || fraction)
             numbers.append(field.modelColumn);
     }
     m_model->setNumbers(numbers);

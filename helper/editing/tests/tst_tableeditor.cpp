@@ -676,6 +676,9 @@ private slots:
                                                << "(name LIKE ? OR nip LIKE ?)" << QStringList{"%kow%", "%kow%"};
         QTest::newRow("exact, one column") << "abc" << "name" << "exactly" << "" << false << "((name = ? OR fold(name) = ?))"
                                            << QStringList{"abc", "abc"};
+        QTest::newRow("exact fraction as the list shows it") << "1500,250" << "nip" << "exactly" << "" << false
+                                                             << "((nip = ? OR nip = ?))"
+                                                             << QStringList{"1500,250", "1500.25"};
         QTest::newRow("begins with, fixed filter") << "ab" << "" << "begin" << "nip='111'" << false
                                                    << "(name LIKE ? OR nip LIKE ?) AND nip='111'"
                                                    << QStringList{"ab%", "ab%"};
