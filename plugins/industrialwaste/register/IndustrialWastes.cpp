@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSet>
 #include <QSqlRecord>
 #include <QToolButton>
 
@@ -85,9 +86,9 @@ IndustrialWastes::~IndustrialWastes()
 
 QList<TableEditorField> IndustrialWastes::fields() const
 {
-    const QString operationTypes = userFlag(UserSettings::OperationAlternative)
-            ? QStringLiteral("industrial_waste_operation_types")
-            : QStringLiteral("industrial_waste_operation_types1");
+    // The list names every stored type; the card offers the short list
+    // unless the user asked for all (prepareFields()).
+    const QString operationTypes = QStringLiteral("industrial_waste_operation_types");
     const QString id = QStringLiteral("id");
     const QString name = QStringLiteral("name");
     const QString owners = QStringLiteral("owners");
@@ -437,6 +438,26 @@ void IndustrialWastes::saved()
 
 // ---------------------------------------------------------------------------
 // Child pages and the current entry
+
+void IndustrialWastes::prepareFields()
+{
+    TableEditor::prepareFields();
+    if (userFlag(UserSettings::OperationAlternative))
+        return;
+    // The card offers the three basic types of the short list.
+    QSet<int> offered;
+    QSqlQuery query;
+    if (Sql::exec(query, QStringLiteral("SELECT id FROM industrial_waste_operation_types1"))) {
+        while (query.next())
+            offered.insert(query.value(0).toInt());
+    }
+    QComboBox *box = m_ui->industrialWasteOperationType_id;
+    const QSignalBlocker blocker(box);
+    for (int i = box->count() - 1; i >= 0; --i) {
+        if (!offered.contains(box->itemData(i).toInt()))
+            box->removeItem(i);
+    }
+}
 
 void IndustrialWastes::prepareTables()
 {

@@ -39,6 +39,8 @@ protected slots:
     void load() override;
 
 protected:
+    // Offers the short list of operation types unless the user chose all.
+    void prepareFields() override;
     // Creates the child pages of the entry and places them on the card.
     void prepareTables() override;
     // Removes the managements of the entry's vehicle and equipment rows.

@@ -234,11 +234,53 @@ private slots:
         IndustrialWastes editor;
         settle();
         QCOMPARE(listedIds(editor), (QList<int>{ 2, 3, 1 }));
-        // A type the short list lacks leaves its cell empty; the entry stays listed.
+    }
+
+    void operationTypeCell_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("all");
+        const QList<QPair<int, const char *>> types{
+            { 2, "Przyjęcie odpadów" },
+            { 5, "Wytworzenie odpadów" },
+            { 6, "Odpady z magazynu" },
+            { 8, "Przyjęcie odpadów metali" },
+            { 9, "Przyjęcie odpadów do odzysku" },
+            { 10, "Przyjęcie odpadów do recyklingu" },
+            { 11, "Odbieranie odpadów komunalnych" },
+            { 12, "Zbieranie zużytego sprzętu" },
+            { 14, "Przyjęcie odpadów do stacji demontażu" },
+            { 15, "Przyjęcie odpadów do punktu zbierania" },
+        };
+        for (const auto &[type, name] : types) {
+            for (bool all : { false, true })
+                QTest::addRow("%d %s", type, all ? "all types offered" : "short list offered")
+                        << type << QString::fromUtf8(name) << all;
+        }
+    }
+
+    // The "Rodzaj operacji" cell of an entry of every operation type names
+    // the type as the card shows it, whichever list of types the card offers.
+    void operationTypeCell()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(bool, all);
+        setSwitches(all ? QStringList{ UserSettings::OperationAlternative } : QStringList());
+        QVERIFY(ModuleDatabase::run({ Register + QStringLiteral("(1, '2021-01-15', %1, 0, NULL, NULL)").arg(type) }));
+        IndustrialWastes editor;
+        editor.show();
+        settle();
+        QCOMPARE(listedIds(editor), QList<int>{ 1 });
+        editor.table()->selectRow(0);
+        settle();
+        QCOMPARE(editor.currentId(), 1);
         const int typeColumn = editor.fieldList().at(4).modelColumn;
-        QCOMPARE(editor.model()->data(editor.model()->index(0, typeColumn)).toString(), QString());
-        QCOMPARE(editor.model()->data(editor.model()->index(1, typeColumn)).toString(),
-                 QStringLiteral("Wytworzenie odpadów"));
+        QCOMPARE(editor.model()->data(editor.model()->index(0, typeColumn)).toString(), name);
+        auto *box = child<QComboBox>(editor, "industrialWasteOperationType_id");
+        QVERIFY(box);
+        QCOMPARE(box->currentIndex() >= 0 ? box->currentText() : box->placeholderText(), name);
     }
 
     void newEntry_data()
