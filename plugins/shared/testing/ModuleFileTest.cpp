@@ -9,6 +9,8 @@
 #include "SaveWalk.h"
 #include "StateWalk.h"
 #include "ListReading.h"
+#include "ListWidths.h"
+#include "LongestValues.h"
 #include "SwitcherPage.h"
 
 #include "DataMapper.h"
@@ -39,6 +41,8 @@
 #include <QRadioButton>
 #include <QFontMetrics>
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QStyle>
 #include <QHeaderView>
 #include <QAbstractSpinBox>
@@ -816,26 +820,33 @@ QStringList buttonPickerKeyProblems(QWidget *form, const QString &where, QSet<QS
 // for the same fonts as a window of two thirds its size.
 const QSize ScaledWindow(853, 600);
 
-// The longest value each kind of identifier column holds, by a part of its
-// name, in the order tried.
-const QList<QPair<QString, QString>> LongestIdentifiers{
-    { QStringLiteral("regon"), QStringLiteral("12345678901234") },
-    { QStringLiteral("nip"), QStringLiteral("123-456-78-90") },
-    { QStringLiteral("taxpayer"), QStringLiteral("123-456-78-90") },
-    { QStringLiteral("pesel"), QStringLiteral("44051401359") },
-    { QStringLiteral("personalnumber"), QStringLiteral("44051401359") },
-    { QStringLiteral("bdo"), QStringLiteral("000123456") },
-    { QStringLiteral("account"), QStringLiteral("61 1090 1014 0000 0712 1981 2874") },
-    { QStringLiteral("postal"), QStringLiteral("00-950") },
-    { QStringLiteral("postcode"), QStringLiteral("00-950") },
-};
+// A long name, street or comment: a text a list may shorten.
+const QString LongText = QStringLiteral("Zakład Przetwarzania Odpadów „Próbny” sp. z o.o., oddział w Bielsku-Białej");
 
-// A mass or amount of fifteen digits, and one more decimal than the
-// user's precision shows.
-constexpr double LongestNumber = 123456789012.3456;
+// The longest text of a column that holds names, streets and comments, or
+// a contract's number; invalid for another.
+QVariant longText(const QString &table, const QSqlField &field)
+{
+    // The program's own rows by name, and the recovery and disposal codes
+    // ("R1") named in theirs.
+    static const QStringList kept{ QStringLiteral("details"), QStringLiteral("trash"),
+                                   QStringLiteral("neutralization_methods") };
+    if (field.metaType().id() != QMetaType::QString || kept.contains(table))
+        return QVariant();
+    const QString name = field.name().toLower();
+    if (table == QLatin1String("contracts") && name == QLatin1String("name"))
+        return QStringLiteral("U/1234/2026");
+    for (const char *part : { "name", "comment", "street", "city", "description", "title", "address" }) {
+        if (name.contains(QLatin1String(part)))
+            return LongText;
+    }
+    return QVariant();
+}
 
 // The page walk's database with the longest value of its kind in every
-// identifier and every fraction column of every table.
+// identifier and number column of every table (LongestValues) and long
+// names, streets and comments; every other fraction whole, as a mass or an
+// amount often is.
 QString widthsDatabase()
 {
     const QString path = QStringLiteral("databases/widths.db");
@@ -847,117 +858,27 @@ QString widthsDatabase()
         return QString();
     bool written = true;
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("widths"));
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         database.setDatabaseName(path);
-        written = database.open();
+        written = database.open() && LongestValues::apply() && FullFixture::overwrite(longText);
         for (const QString &table : database.tables(QSql::Tables)) {
-            QSqlQuery columns(database);
-            if (!written || !columns.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
+            const QSqlRecord columns = database.record(table);
+            if (!written || !columns.contains(QStringLiteral("id")))
                 continue;
-            QStringList sets;
-            QVariantList values;
-            while (columns.next()) {
-                const QString column = columns.value(1).toString();
-                const QString type = columns.value(2).toString().toUpper();
-                const QString folded = column.toLower();
-                if (type == QLatin1String("REAL")) {
-                    sets.append(QStringLiteral("\"%1\"=?").arg(column));
-                    values.append(LongestNumber);
+            for (int i = 0; i < columns.count(); ++i) {
+                if (columns.field(i).metaType().id() != QMetaType::Double)
                     continue;
-                }
-                if (type != QLatin1String("TEXT"))
-                    continue;
-                for (const auto &[part, longest] : LongestIdentifiers) {
-                    if (folded.contains(part)) {
-                        sets.append(QStringLiteral("\"%1\"=?").arg(column));
-                        values.append(longest);
-                        break;
-                    }
-                }
-            }
-            if (sets.isEmpty())
-                continue;
-            QSqlQuery update(database);
-            update.prepare(QStringLiteral("UPDATE \"%1\" SET %2").arg(table, sets.join(QStringLiteral(", "))));
-            for (const QVariant &value : std::as_const(values))
-                update.addBindValue(value);
-            if (!update.exec()) {
-                qWarning().noquote() << table << update.lastError().text();
-                written = false;
+                QSqlQuery update(database);
+                written = update.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\"=150 WHERE \"%2\" IS NOT NULL AND id % 2=1")
+                                              .arg(table, columns.fieldName(i)));
+                if (!written)
+                    qWarning().noquote() << table << update.lastError().text();
             }
         }
         database.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("widths"));
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
     return written ? path : QString();
-}
-
-// A value a list must show whole: a number, a date, a code or an identifier
-// (digits with their separators, a letter or two before them at most).
-bool wholeValue(const QString &text)
-{
-    static const QRegularExpression whole(QStringLiteral("^[A-Za-z]{0,3}[ -]?\\d[\\d \\-./,:]*$"));
-    return whole.match(text.trimmed()).hasMatch();
-}
-
-// The lists of the window whose number, date or identifier columns are cut,
-// whose first two columns are out of view, or whose fractions show more
-// decimals than the user's precision.
-QStringList cutColumns(QWidget *window, int precision)
-{
-    static const QRegularExpression decimals(QStringLiteral(",(\\d+)$"));
-    QStringList found;
-    const QList<TableView *> views = window->findChildren<TableView *>();
-    for (TableView *view : views) {
-        QAbstractItemModel *model = view->model();
-        if (!view->isVisibleTo(window) || view->window() != window || !model)
-            continue;
-        while (model->canFetchMore(QModelIndex()))
-            model->fetchMore(QModelIndex());
-        view->horizontalScrollBar()->setValue(0);
-        const int room = view->viewport()->width();
-        int shown = 0;
-        for (int visual = 0; visual < view->horizontalHeader()->count(); ++visual) {
-            const int column = view->horizontalHeader()->logicalIndex(visual);
-            if (view->isColumnHidden(column))
-                continue;
-            ++shown;
-            const QString caption = model->headerData(column, Qt::Horizontal).toString();
-            const QString name = QStringLiteral("list %1 column \"%2\"").arg(view->objectName(), caption);
-            bool whole = false;
-            bool texts = false;
-            int widest = 0;
-            const QFontMetrics metrics(view->font());
-            for (int row = 0; row < model->rowCount(); ++row) {
-                const QModelIndex index = model->index(row, column);
-                // The text as the list paints it.
-                const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegateForIndex(index));
-                const QString text = delegate ? delegate->displayText(index.data(), view->locale())
-                                              : index.data().toString();
-                if (text.isEmpty())
-                    continue;
-                const bool right = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight;
-                (right || wholeValue(text) ? whole : texts) = true;
-                widest = qMax(widest, metrics.horizontalAdvance(text));
-                static const QRegularExpression exponent(QStringLiteral("^-?\\d+(,\\d+)?E[+-]\\d+$"));
-                if (exponent.match(text).hasMatch())
-                    found.append(QStringLiteral("%1: \"%2\" in exponent form").arg(name, text));
-                const QRegularExpressionMatch fraction = decimals.match(text);
-                if ((right || wholeValue(text)) && fraction.hasMatch() && fraction.captured(1).size() > precision)
-                    found.append(QStringLiteral("%1: \"%2\" shows more than %3 decimals").arg(name, text).arg(precision));
-            }
-            const int left = view->columnViewportPosition(column);
-            const int width = view->columnWidth(column);
-            if (shown <= 2 && (left < 0 || left + width > room))
-                found.append(QStringLiteral("%1: %2 to %3 of %4, one of the first two columns out of view")
-                                     .arg(name).arg(left).arg(left + width).arg(room));
-            // The text's width and the cell's margins, as the view measures them.
-            const int needed = widest + 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-            if (whole && !texts && width < needed)
-                found.append(QStringLiteral("%1: %2 wide, its widest value needs %3").arg(name).arg(width).arg(needed));
-        }
-    }
-    return found;
 }
 
 // What a widget is, for a line of a report.
@@ -1732,51 +1653,72 @@ void ModuleFileTest::listsReadOnDemand()
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 lists read more than they show").arg(found.size())));
 }
 
-void ModuleFileTest::itemRows(const QList<QSize> &sizes) const
+void ModuleFileTest::listsShowWholeValues_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("precision");
     ModuleInterface *module = ModulePlugin::module(m_file);
     QVERIFY(module);
     const QList<ModuleItem> items = module->items();
     for (int row = 0; row < items.size(); ++row) {
         const QByteArray title = items.at(row).title.toUtf8();
-        for (const QSize &size : sizes)
-            QTest::addRow("%s %dx%d", title.constData(), size.width(), size.height()) << row << size;
+        for (const QSize &size : { FirstWindow, MaximisedWindow, ScaledWindow }) {
+            for (int precision : { 3, 4 })
+                QTest::addRow("%s %dx%d precision %d", title.constData(), size.width(), size.height(), precision)
+                        << row << size << precision;
+        }
     }
-}
-
-void ModuleFileTest::listsShowWholeValues_data()
-{
-    itemRows(QList<QSize>{ FirstWindow, MaximisedWindow, ScaledWindow });
 }
 
 void ModuleFileTest::listsShowWholeValues()
 {
     QFETCH(int, row);
     QFETCH(QSize, size);
+    QFETCH(int, precision);
     const UserSettings user(QStringLiteral("user_1"));
     user.setModule(m_name);
     const QString database = widthsDatabase();
     QVERIFY(!database.isEmpty());
     const QString own = user.database();
+    const int ownPrecision = user.precision();
     user.setDatabase(database);
-    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    user.setPrecision(precision);
+    // As the user's log-in reads it.
+    Session::instance().init();
+    const auto restore = qScopeGuard([&user, own, ownPrecision] {
+        user.setDatabase(own);
+        user.setPrecision(ownPrecision);
+        Session::instance().init();
+    });
     const MessageAnswers answers(QMessageBox::Yes);
     MainWindow window;
     QVERIFY(showWindow(window, size));
-    const int precision = Session::instance().precision();
+    QCOMPARE(Session::instance().precision(), precision);
     QStringList found;
-    PageShots shots(QStringLiteral("widths %1 %2 %3x%4")
+    PageShots shots(QStringLiteral("widths %1 %2 %3x%4 %5")
                             .arg(m_name, itemList(window)->item(row)->text())
                             .arg(size.width())
-                            .arg(size.height()));
+                            .arg(size.height())
+                            .arg(precision));
+    QSet<QByteArray> opened;
     const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
         const QString prefix = catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": ");
         chooseFirstRows(page);
-        for (const QString &line : cutColumns(&window, precision))
+        for (const QString &line : ListWidths::problems(&window, precision))
             found.append(prefix + line);
         shots.take(&window, prefix);
+        // The list of every picker the page opens, once for each class.
+        for (SpecialField *field : ListReading::fields(page)) {
+            if (opened.contains(field->metaObject()->className()))
+                continue;
+            opened.insert(field->metaObject()->className());
+            if (!ListReading::openPicker(field) || !field->dialog())
+                continue;
+            for (const QString &line : ListWidths::problems(field->dialog(), precision))
+                found.append(prefix + field->objectName() + QStringLiteral(": ") + line);
+            field->dialog()->hide();
+        }
     });
     QVERIFY(shown);
     for (const QString &line : std::as_const(found))

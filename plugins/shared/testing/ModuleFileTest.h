@@ -122,14 +122,16 @@ private slots:
     // the database as it was before the save, byte for byte.
     void aKillMidSaveLeavesTheRowsWhole_data();
     void aKillMidSaveLeavesTheRowsWhole();
-    // Every list of every page and catalogue of the module, over the page
-    // walk's database with the longest values of its kind in every number,
-    // date and identifier column (14-digit REGONs, 26-digit account numbers,
-    // masses of fifteen digits), in the window at its first size, maximised
-    // and as large as a maximised window is at 150 %: no number, date or
-    // identifier column is narrower than its widest value (a list short of
-    // room scrolls across instead), the first two columns show whole
-    // beside the form, and masses and amounts show the user's precision.
+    // Every list of every page and catalogue of the module and of the
+    // picker of every field on them, over the page walk's database with the
+    // longest value of its kind in every number, date and identifier column
+    // (LongestValues: 14-digit REGONs, 26-digit account numbers, masses of
+    // 999 999 999,9999) and whole masses beside them, in the window at its
+    // first size, maximised and as large as a maximised window is at 150 %,
+    // at a precision of 3 and of 4 decimals: every number, date and
+    // identifier shows whole within the list's visible width, every mass
+    // and amount with the user's decimals, the first two columns in view,
+    // every column head whole or in its tool tip (ListWidths).
     void listsShowWholeValues_data();
     void listsShowWholeValues();
     // Every form beside a list on every page and catalogue of the module:
@@ -157,8 +159,6 @@ private:
     // The rows of the test data: one for each item of the module, or one for
     // each item at each window size.
     void itemRows(bool withSizes) const;
-    // The rows of the test data: one for each item at each of the sizes.
-    void itemRows(const QList<QSize> &sizes) const;
 
     QString m_file;
     QByteArray m_className;
