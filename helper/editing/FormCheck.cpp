@@ -2,6 +2,7 @@
 
 #include "DataMapper.h"
 #include "DateEdit.h"
+#include "TabBarFit.h"
 #include "FieldRule.h"
 #include "Message.h"
 #include "NumberEdit.h"
@@ -134,7 +135,7 @@ QWidget *tabPage(QWidget *field, QString *title)
                 ? qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())
                 : nullptr;
         if (tabs && tabs->indexOf(page) >= 0) {
-            *title = tabs->tabText(tabs->indexOf(page)).remove(QLatin1Char('&')).trimmed();
+            *title = TabBarFit::title(tabs, tabs->indexOf(page)).remove(QLatin1Char('&')).trimmed();
             return page;
         }
     }

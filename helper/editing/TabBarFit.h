@@ -8,8 +8,10 @@ class QTabWidget;
 
 // Every tab of a tab bar along the top or the bottom is in view without
 // the scroll arrows: where the labels need more width than the tab widget
-// has, they are shortened (elided) to share it, each showing its whole
-// label as its tool tip.
+// has, the longest labels give up their last words first, down to their
+// first word; only labels still too wide are elided to share the width.
+// A shortened label shows its whole as its tool tip, and has it back once
+// the tab widget is wide enough again.
 class HELPER_EXPORT TabBarFit : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
     static void installEverywhere();
     // Fits the tab widget's tabs to its width now.
     static void fit(QTabWidget *tabs);
+    // The whole label of the tab, however the fit shows it.
+    static QString title(const QTabWidget *tabs, int index);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -152,12 +152,44 @@ private slots:
         QVERIFY(!bar->usesScrollButtons());
         for (int tab = 0; tab < bar->count(); ++tab) {
             QVERIFY2(bar->rect().contains(bar->tabRect(tab)), qPrintable(bar->tabText(tab)));
-            QCOMPARE(bar->tabToolTip(tab), bar->tabText(tab));
+            QCOMPARE(bar->tabToolTip(tab), TabBarFit::title(&tabs, tab));
         }
+        QCOMPARE(TabBarFit::title(&tabs, 0), QStringLiteral("Zagospodarowanie odpadów"));
         tabs.resize(900, 120);
         QTest::qWait(10);
         QCOMPARE(bar->elideMode(), Qt::ElideNone);
+        QCOMPARE(bar->tabText(0), QStringLiteral("Zagospodarowanie odpadów"));
         QCOMPARE(bar->tabToolTip(0), QString());
+    }
+
+    // A bar a little too narrow for its labels shows the longest of them by
+    // their first words, whole, the short ones as they are: never elided.
+    void longTabLabelsGiveUpWordsFirst()
+    {
+        const QStringList titles{ QStringLiteral("Podstawowe"), QStringLiteral("Pochodzenie zużytego sprzętu"),
+                                  QStringLiteral("Zagospodarowanie oraz odpady") };
+        QTabWidget tabs;
+        for (const QString &title : titles)
+            tabs.addTab(new QWidget, title);
+        TabBarFit::installEverywhere();
+        // Room for the first words beside the short label, not for all.
+        int firstWords = tabs.tabBar()->sizeHint().width();
+        for (const QString &title : titles)
+            firstWords -= tabs.tabBar()->fontMetrics().horizontalAdvance(title.section(QLatin1Char(' '), 1));
+        tabs.resize(firstWords + 10, 120);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QTabBar *bar = tabs.tabBar();
+        QCOMPARE(bar->elideMode(), Qt::ElideNone);
+        QCOMPARE(bar->tabText(0), QStringLiteral("Podstawowe"));
+        QCOMPARE(bar->tabToolTip(0), QString());
+        for (int tab = 1; tab < bar->count(); ++tab) {
+            QVERIFY2(titles.at(tab).startsWith(bar->tabText(tab) + QLatin1Char(' ')), qPrintable(bar->tabText(tab)));
+            QVERIFY2(!bar->tabText(tab).endsWith(QLatin1String(" oraz")), qPrintable(bar->tabText(tab)));
+            QCOMPARE(bar->tabToolTip(tab), titles.at(tab));
+            QCOMPARE(TabBarFit::title(&tabs, tab), titles.at(tab));
+            QVERIFY2(bar->rect().contains(bar->tabRect(tab)), qPrintable(bar->tabText(tab)));
+        }
     }
 
     void yesNoQuestionsDefaultToNo_data()
