@@ -175,9 +175,11 @@ void ColumnSharing::share(QTableView *view, const QList<int> &natural)
         // Then the captions of number and date columns.
         textWidths = textLeast;
         fixedWidths = fill(fixedWanted, fixedLeast, room - textLeastSum);
-    } else {
-        // Then text columns, down to their first letters.
+    } else if (!fixed.isEmpty()) {
+        // Then text columns, down to their first letters, for the values.
         textWidths = fill(textLeast, textNarrowest, room - fixedLeastSum);
+    } else {
+        textWidths = textLeast;
     }
     for (int i = 0; i < fixed.size(); ++i)
         view->setColumnWidth(fixed.at(i), fixedWidths.at(i));

@@ -49,28 +49,26 @@ void TableView::fitColumns()
     ColumnSharing::share(this, m_widths);
 }
 
-int TableView::leastColumnsWidth() const
+int TableView::columnsWidth(int (*width)(const QTableView *, int, int)) const
 {
-    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    int sum = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     if (!model())
-        return width;
+        return sum;
     for (int column = 0; column < model()->columnCount(); ++column) {
         if (!isColumnHidden(column))
-            width += ColumnSharing::leastWidth(this, column, m_widths.value(column, columnWidth(column)));
+            sum += width(this, column, m_widths.value(column, columnWidth(column)));
     }
-    return width;
+    return sum;
+}
+
+int TableView::leastColumnsWidth() const
+{
+    return columnsWidth(&ColumnSharing::leastWidth);
 }
 
 int TableView::narrowestColumnsWidth() const
 {
-    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    if (!model())
-        return width;
-    for (int column = 0; column < model()->columnCount(); ++column) {
-        if (!isColumnHidden(column))
-            width += ColumnSharing::narrowestWidth(this, column, m_widths.value(column, columnWidth(column)));
-    }
-    return width;
+    return columnsWidth(&ColumnSharing::narrowestWidth);
 }
 
 void TableView::setModel(QAbstractItemModel *model)

@@ -60,6 +60,9 @@ protected:
     void verticalScrollbarValueChanged(int value) override;
 
 private:
+    // The frame, a vertical scroll bar and every shown column at the width
+    // given (ColumnSharing) for its natural width.
+    int columnsWidth(int (*width)(const QTableView *, int, int)) const;
     // Reads the rows before the first held of a list's end; the current row
     // and what the list shows stay.
     void readEarlier();

@@ -1,4 +1,5 @@
 #include "TableNames.h"
+#include "ColumnSharing.h"
 #include "ListHeader.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -124,7 +125,8 @@ private slots:
         QTest::addColumn<QList<int>>("natural");
         // A column of numbers (aligned right), or -1.
         QTest::addColumn<int>("numbers");
-        // The widths, -1 for the column that takes what the others leave.
+        // The widths, -1 for the column that takes what the others leave,
+        // -2 for a text column down to its first letters.
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("room for every column") << 500 << QList<int>{100, 40, 120} << -1
                                                << QList<int>{100, 40, 120};
@@ -134,9 +136,12 @@ private slots:
                                                    << QList<int>{-1, 40, -1};
         QTest::newRow("numbers keep their width") << 400 << QList<int>{400, 40, 220} << 2
                                                   << QList<int>{-1, 40, 220};
-        // Too narrow even for the least widths: no text column below 70.
+        // Too narrow even for the least widths: a text gives way to the
+        // numbers beside it down to its first letters, no further.
         QTest::newRow("100 px: least widths") << 100 << QList<int>{400, 40, 60} << -1
                                               << QList<int>{70, 40, 60};
+        QTest::newRow("100 px, numbers: first letters") << 100 << QList<int>{400, 40, 30} << 2
+                                                        << QList<int>{-2, 40, 30};
     }
     void columnWidths()
     {
@@ -166,19 +171,22 @@ private slots:
         int fixed = 0;
         int sharing = 0;
         for (int i = 0; i < expected.size(); ++i) {
-            if (expected.at(i) < 0) {
+            if (expected.at(i) == -1) {
                 ++sharing;
                 continue;
             }
-            QCOMPARE(view.columnWidth(i), expected.at(i));
-            fixed += expected.at(i);
+            const int width = expected.at(i) == -2 ? ColumnSharing::narrowestWidth(&view, i, natural.at(i))
+                                                   : expected.at(i);
+            QVERIFY(width < TableView::MinimumColumnWidth || expected.at(i) != -2);
+            QCOMPARE(view.columnWidth(i), width);
+            fixed += width;
         }
         // The columns that give way share what the others leave alike, and
         // every column is in view.
         const int room = view.viewport()->width();
         int total = fixed;
         for (int i = 0; i < expected.size(); ++i) {
-            if (expected.at(i) < 0) {
+            if (expected.at(i) == -1) {
                 QVERIFY(qAbs(view.columnWidth(i) - (room - fixed) / sharing) <= 1);
                 total += view.columnWidth(i);
             }
@@ -187,8 +195,9 @@ private slots:
             QVERIFY(total <= room);
     }
 
-    // A caption wider than its column shows its start and elides the rest,
-    // as the values do; one that fits stays as the header aligns it.
+    // A caption wider than its column wraps onto a second line between its
+    // words and elides the rest, as the values do; one that fits stays as
+    // the header aligns it.
     void narrowColumnsShowTheirCaptionsStart()
     {
         QStandardItemModel model(1, 2);
@@ -205,7 +214,11 @@ private slots:
         const QStyleOptionHeader narrow = header->caption(0);
         QVERIFY2(narrow.text.startsWith(QStringLiteral("Rod")) && narrow.text.endsWith(QChar(0x2026)),
                  qPrintable(narrow.text));
-        QVERIFY(narrow.fontMetrics.horizontalAdvance(narrow.text) <= header->captionRoom(0));
+        const QStringList lines = narrow.text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), ListHeader::MostLines);
+        QCOMPARE(lines.constFirst(), QStringLiteral("Rodzaj"));
+        for (const QString &line : lines)
+            QVERIFY2(narrow.fontMetrics.horizontalAdvance(line) <= header->captionRoom(0), qPrintable(line));
         QCOMPARE(narrow.textAlignment, Qt::AlignLeft | Qt::AlignVCenter);
         const QStyleOptionHeader fits = header->caption(1);
         QCOMPARE(fits.text, QStringLiteral("Rok"));
