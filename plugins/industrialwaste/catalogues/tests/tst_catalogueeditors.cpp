@@ -114,7 +114,7 @@ private slots:
         QTest::newRow("landfill wastes")
                 << "DumpingGroundWastes" << 1 << "Składowisko - składowanie odpadów"
                 << QStringList{ "Odpad", "Masa", "Cel wykorzystania odpadu" } << true
-                << QStringList{ waste, "1.5", "rekultywacja" };
+                << QStringList{ waste, "1,500", "rekultywacja" };
         QTest::newRow("landfill other wastes") << "DumpingGroundOtherWastes" << 1 << "Odpad"
                                                << QStringList{ "Odpad" } << true
                                                << QStringList{ waste };

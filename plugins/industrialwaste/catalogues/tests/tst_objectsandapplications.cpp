@@ -164,7 +164,7 @@ private slots:
                                "waste_id, weightA, weightB, date) SELECT 1, id, 12.5, 3, '2021-01-02' "
                                "FROM wastes WHERE code='010102'"}
                 << QStringList{"Odpad", "Masa", "Data"}
-                << QStringList{"@010102", "12.5", "2021-01-02"};
+                << QStringList{"@010102", "12,500", "2021-01-02"};
         QTest::newRow("applications")
                 << int(Apps)
                 << QStringList{"INSERT INTO owners (id, name) VALUES (4, 'Eko-Recykling Sp. z o.o.')",
@@ -181,7 +181,7 @@ private slots:
                                "INSERT INTO application_wastes (application_id, waste_id, arriveAmount, "
                                "recoveryAmount) SELECT 1, id, 1.5, 2 FROM wastes WHERE code='150101'"}
                 << QStringList{"Odpad", "Planowana ilość", "Całkowita ilość"}
-                << QStringList{"@150101", "1.5", "2"};
+                << QStringList{"@150101", "1,500", "2,000"};
     }
 
     void lists()
