@@ -450,7 +450,7 @@ private slots:
         held.release();
         QTRY_COMPARE_WITH_TIMEOUT(answers.asked().size(), 1, 60000);
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
-        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Dokument \"Ewidencja faktur\" jest zbyt obszerny")),
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Dokument „Ewidencja faktur” jest zbyt obszerny")),
                  qPrintable(answers.texts().first()));
         QCOMPARE(page.findChild<SheetPreview *>()->sheetCount(), 0);
 
