@@ -445,12 +445,15 @@ void IndustrialWastes::prepareFields()
     if (userFlag(UserSettings::OperationAlternative))
         return;
     // The card offers the three basic types of the short list.
+    // A list that could not be read leaves every type offered (logged).
     QSet<int> offered;
     QSqlQuery query;
-    if (Sql::exec(query, QStringLiteral("SELECT id FROM industrial_waste_operation_types1"))) {
-        while (query.next())
-            offered.insert(query.value(0).toInt());
-    }
+    if (!Sql::exec(query, QStringLiteral("SELECT id FROM industrial_waste_operation_types1")))
+        return;
+    while (Sql::next(query))
+        offered.insert(query.value(0).toInt());
+    if (!Sql::readToEnd(query))
+        return;
     QComboBox *box = m_ui->industrialWasteOperationType_id;
     const QSignalBlocker blocker(box);
     for (int i = box->count() - 1; i >= 0; --i) {
