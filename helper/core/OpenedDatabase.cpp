@@ -1,5 +1,6 @@
 #include "OpenedDatabase.h"
 
+#include "DecimalSums.h"
 #include "Sql.h"
 #include "UnconfirmedRows.h"
 
@@ -117,6 +118,8 @@ bool OpenedDatabase::prepare(const QSqlDatabase &database, const Progress &progr
     };
     run(QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
     run(QStringLiteral("PRAGMA cache_size=-%1").arg(CacheKiB));
+    // The documents' sums add the masses typed, not their binary neighbours.
+    done = DecimalSums::install(database) && done;
     QList<Index> missing;
     const QSet<QString> held = present(database);
     for (const Index &index : indexes()) {

@@ -12,9 +12,9 @@ class QSqlDatabase;
 
 // What the program does to a user's database each time it opens it, beside
 // the schema that the upgrades keep: how long it waits for a lock another
-// program holds, the connection's page cache, large
-// enough that a document reading a whole year of a large register reads
-// each page of it once, and the indexes that the documents' statements
+// program holds, SQL's sums in exact decimals (DecimalSums), the
+// connection's page cache, large enough that a document reading a whole
+// year of a large register reads each page of it once, and the indexes that the documents' statements
 // need beyond those of the schema. The indexes are made with "CREATE INDEX
 // IF NOT EXISTS", so they take no upgrade step and leave the schema version
 // that the upgrades record as it is; an index that another part needs
@@ -52,7 +52,7 @@ public:
     // how many of them are made and how many it lacked.
     using Progress = std::function<void(int made, int missing)>;
 
-    // Sets the connection's page cache, makes every index of the list that
+    // Sets the connection's page cache and its sums, makes every index of the list that
     // the database lacks and removes the rows that editors left unconfirmed
     // when a stop took the program (UnconfirmedRows). A failure (a read-only file, say) goes to the
     // debug log and the rest is still done; false when anything failed.

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DatabaseErrors.h"
+#include "Decimal.h"
 #include "Logging.h"
 #include "Markup.h"
 #include "PageEntries.h"
@@ -225,13 +226,16 @@ QString Document::valueText(const QVariant &value)
     case QMetaType::Int:
         return QString::number(value.toInt());
     case QMetaType::Double:
-        return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    case QMetaType::Float:
+        return Decimal::fromVariant(value).text(2);
     case QMetaType::QDate:
         return dayText(value.toDate());
     case QMetaType::QDateTime:
         // Without the milliseconds that a date-time's own text carries today.
         return value.toDateTime().toString(Qt::ISODate);
     default:
+        if (value.typeId() == qMetaTypeId<Decimal>())
+            return Decimal::fromVariant(value).text(2);
         return value.toString();
     }
 }
@@ -255,8 +259,12 @@ QString Document::quantityText(const QVariant &value, const bool &emptyWhenNull)
 {
     if (emptyWhenNull && Variants::isNull(value))
         return QStringLiteral("");
-    return QString::number(value.toDouble(), 'f', Session::instance().precision())
-            .replace(QLatin1Char('.'), QLatin1Char(','));
+    return quantityText(Decimal::fromVariant(value));
+}
+
+QString Document::quantityText(const Decimal &value)
+{
+    return value.text(Session::instance().precision());
 }
 
 QString Document::filledIn(const QString &text,
@@ -602,13 +610,13 @@ QString Document::activityRow(const QString &title, const QStringList &labels,
 
 QString Document::money(const double &amount) const
 {
-    // Whole grosze, rounded half up, in 64 bits: amounts past the 32-bit
-    // range keep their words. A negative amount is written as "minus" and
-    // the words of its size.
-    const double size = std::fabs(amount) * 100.0 + 0.5;
-    const qint64 grosze = std::isfinite(size) && size < 9.0e18 ? qint64(size) : 0;
+    // Whole grosze of the decimal typed, a half grosz rounded away from
+    // zero, in 64 bits: amounts past the 32-bit range keep their words. A
+    // negative amount is written as "minus" and the words of its size.
+    const qint64 signedGrosze = Decimal::fromDouble(amount).grosze();
+    const qint64 grosze = signedGrosze < 0 ? -signedGrosze : signedGrosze;
     QString zloty = numberInWords(grosze / 100);
-    if (amount < 0 && grosze > 0)
+    if (signedGrosze < 0)
         zloty.prepend(QStringLiteral("minus "));
     QString result = QStringLiteral("%1zł. i %2gr.").arg(zloty, numberInWords(grosze % 100));
     result.replace(QLatin1String("  "), QLatin1String(" "));

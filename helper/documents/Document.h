@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class Decimal;
 class PageEntries;
 
 // A printable document: its title, page orientation, the parameter form it
@@ -59,12 +60,18 @@ public:
 
     // --- Value texts and template filling ---
 
-    // The text of a value: nothing for null, integers in decimal, reals with
-    // two decimals and a decimal comma, dates as dd-MM-yyyy, else its text.
+    // The text of a value: nothing for null, integers in decimal, reals and
+    // Decimals with two decimals and a decimal comma (Decimal::text: the
+    // decimal the user typed, rounded half away from zero), dates as
+    // dd-MM-yyyy, else its text.
     static QString valueText(const QVariant &value);
-    // A number with the current user's decimals and a decimal comma; with the
-    // flag, nothing for a null value.
+    // A number with the current user's decimals and a decimal comma, the
+    // decimal the user typed rounded half away from zero (Decimal::text);
+    // with the flag, nothing for a null value.
     static QString quantityText(const QVariant &value, const bool &emptyWhenNull);
+    // A figure reckoned exactly (a sum, a difference) with the current
+    // user's decimals, as quantityText prints a stored number.
+    static QString quantityText(const Decimal &value);
     // A date as documents print it, dd-MM-yyyy: a date, or a text stored as
     // "yyyy-MM-dd" (a time after the day is left out); nothing for a null
     // value or a blank text; any other text as it stands.

@@ -2,12 +2,16 @@
 
 #include "helper_global.h"
 
+#include "Decimal.h"
+
 #include <QVariant>
 
 // The total of figures a document prints: each figure is added as it prints,
-// rounded to the decimals it is printed with, so that the total printed
-// under the rows is what a reader adds up from them, to the last digit.
-// Figures and totals are held in whole units of the last printed decimal.
+// the decimal the user typed rounded half away from zero to the decimals it
+// is printed with (Decimal::text), so that the total printed under the rows
+// is what a reader adds up from them, to the last digit. Figures and totals
+// are exact decimals; a figure and its total print through Document's value
+// texts (their variant()) as the rows do.
 class HELPER_EXPORT PrintedSum
 {
 public:
@@ -20,16 +24,16 @@ public:
 
     // Adds the value as it prints (a null value or a text that is no number
     // as 0) and returns it so rounded, to be printed in its row.
-    double add(const QVariant &value);
+    Decimal add(const QVariant &value);
+    // Adds a figure already rounded as it prints (another sum's value, a
+    // difference of printed figures) and returns it.
+    Decimal add(const Decimal &figure);
     // The sum of the figures added, as they printed.
-    double value() const;
+    Decimal value() const { return m_sum; }
     // The number of decimals the figures print with.
     int decimals() const { return m_decimals; }
 
 private:
     int m_decimals = 2;
-    qint64 m_units = 0;
-    // The plain sum, for figures too long for the units.
-    double m_real = 0;
-    bool m_wide = false;
+    Decimal m_sum;
 };

@@ -23,6 +23,11 @@ private slots:
                                      << "246913578024,750";
         QTest::newRow("null and text") << 2 << QVariantList{ QVariant(), QVariant("abc"), 1.5 } << "1,50";
         QTest::newRow("none") << 4 << QVariantList{} << "0,0000";
+        // Each figure as the decimal typed rounds, half away from zero,
+        // whatever side of it its real lies.
+        QTest::newRow("reals under the half") << 2 << QVariantList{ 1.005, 2.675, 0.015 } << "3,71";
+        QTest::newRow("masses under the half") << 3 << QVariantList{ 299.2335, 447.4475, -224.4605 } << "522,221";
+        QTest::newRow("negative halves") << 2 << QVariantList{ -0.005, -0.015 } << "-0,03";
     }
 
     // The total is the sum of the figures as they print, whatever their
@@ -34,13 +39,12 @@ private slots:
         QFETCH(QString, total);
         PrintedSum sum(decimals);
         for (const QVariant &figure : figures) {
-            const double printed = sum.add(figure);
-            QCOMPARE(QString::number(printed, 'f', decimals),
-                     QString::number(figure.toDouble(), 'f', decimals));
+            const Decimal printed = sum.add(figure);
+            QCOMPARE(printed.text(decimals), Decimal::fromVariant(figure).text(decimals));
         }
-        QCOMPARE(QString::number(sum.value(), 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(',')), total);
+        QCOMPARE(sum.value().text(decimals), total);
         if (decimals == 2)
-            QCOMPARE(Document::valueText(sum.value()), total);
+            QCOMPARE(Document::valueText(sum.value().variant()), total);
     }
 };
 

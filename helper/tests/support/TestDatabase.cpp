@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 
+#include "DecimalSums.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QSqlDatabase>
@@ -38,6 +40,9 @@ void TestDatabase::open()
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(path());
     m_open = db.open();
+    // As the program opens a user's database (OpenedDatabase).
+    if (m_open)
+        DecimalSums::install(db);
 }
 
 bool TestDatabase::run(const QStringList &statements)

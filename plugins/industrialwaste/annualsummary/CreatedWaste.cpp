@@ -52,7 +52,7 @@ int CreatedWaste::page(const Values &values, const FirstWastes &wastes, QString 
     markup = header(from, to) + SummaryMarkup::massDryMassTableHead() + rows.markup;
     if (sum && !wastes.first()) {
         markup += RecoveryTablePieces::colonSumRow(
-                {quantityText(rows.massTotal, false), quantityText(rows.dryMassTotal, false)});
+                {quantityText(rows.massTotal), quantityText(rows.dryMassTotal)});
     }
     markup += TableMarkup::tableClose();
 

@@ -107,13 +107,13 @@ QHash<QString, bool> yearsWithoutAnyRate()
 
 // The fee of a grouped mass at a rate; the water content counts only for
 // wastes whose catalogue index is 1.
-double fee(const QSqlQuery &row)
+Decimal fee(const QSqlQuery &row)
 {
-    const double mass = row.value(QStringLiteral("weight")).toDouble();
-    const double rate = row.value(QStringLiteral("price")).toDouble();
+    const Decimal mass = Decimal::fromVariant(row.value(QStringLiteral("weight")));
+    const Decimal rate = Decimal::fromVariant(row.value(QStringLiteral("price")));
     const QVariant water = row.value(QStringLiteral("water"));
     if (row.value(QStringLiteral("index")).toInt() == 1 && !water.isNull())
-        return mass * rate * DumpingGroundWaste::hydrationFactor(water.toFloat());
+        return mass * rate * DumpingGroundWaste::hydration(Decimal::fromVariant(water));
     return mass * rate;
 }
 
@@ -131,22 +131,22 @@ int DumpingGroundWaste::formGroups() const
 
 float DumpingGroundWaste::hydrationFactor(float water)
 {
-    float k = 1.0f;
-    if (water >= 92.0f)
-        k = 2.4f;
-    else if (water >= 88.0f)
-        k = 2.0f;
-    else if (water >= 84.0f)
-        k = 1.8f;
-    else if (water >= 80.0f)
-        k = 1.6f;
-    else if (water >= 75.0f)
-        k = 1.4f;
-    else if (water >= 70.0f)
-        k = 1.2f;
-    else if (water >= 60.0f)
-        k = 1.1f;
-    return (100.0f - water) * 0.01f * k;
+    return float(hydration(Decimal::fromDouble(double(water))).toDouble());
+}
+
+Decimal DumpingGroundWaste::hydration(const Decimal &water)
+{
+    // The bands from the wettest down: their lower bounds and multipliers.
+    static const std::pair<int, const char *> Bands[] = {
+        {92, "2.4"}, {88, "2"}, {84, "1.8"}, {80, "1.6"}, {75, "1.4"}, {70, "1.2"}, {60, "1.1"}};
+    Decimal k = Decimal::fromInteger(1);
+    for (const auto &[bound, multiplier] : Bands) {
+        if (!(water < Decimal::fromInteger(bound))) {
+            k = Decimal::fromVariant(QString::fromLatin1(multiplier));
+            break;
+        }
+    }
+    return (Decimal::fromInteger(100) - water).percent() * k;
 }
 
 QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, const QVariant &to,
@@ -458,17 +458,17 @@ QString DumpingGroundWaste::feeTables(int landfill) const
                                      landfill, nonselective))) {
             while (Sql::next(fees)) {
                 const bool priced = !unpriced(fees);
-                const double rowFee = total.add(fee(fees));
+                const Decimal rowFee = total.add(fee(fees));
                 totalComplete = totalComplete && priced;
                 markup += feeRow(number++, fees.value(QStringLiteral("code")), fees.value(QStringLiteral("name")),
                                  quantityText(fees.value(QStringLiteral("weight")), true), fees.value(QStringLiteral("water")),
                                  QString(), QString(),
-                                 priced ? filledIn(QStringLiteral("%1 zł"), fees.value(QStringLiteral("price")).toDouble())
+                                 priced ? filledIn(QStringLiteral("%1 zł"), Decimal::fromVariant(fees.value(QStringLiteral("price"))).variant())
                                         : QString::fromUtf8(NoRate),
-                                 priced ? filledIn(QStringLiteral("%1 zł"), rowFee) : QString::fromUtf8(NotComputed));
+                                 priced ? filledIn(QStringLiteral("%1 zł"), rowFee.variant()) : QString::fromUtf8(NotComputed));
             }
         }
-        markup += feeTotalRow(totalComplete ? QVariant(total.value()) : QVariant(QString::fromUtf8(NotComputed)));
+        markup += feeTotalRow(totalComplete ? total.value().variant() : QVariant(QString::fromUtf8(NotComputed)));
         if (!nonselective)
             markup += QStringLiteral("<break/>");
     }
@@ -478,7 +478,7 @@ QString DumpingGroundWaste::feeTables(int landfill) const
 QString DumpingGroundWaste::communeFeeTable(int landfill) const
 {
     // Every place is credited with the fees of its own placements.
-    QHash<int, double> placeFees;
+    QHash<int, Decimal> placeFees;
     QSet<int> unpricedPlaces;
     QSqlQuery split;
     if (Sql::exec(split, filledIn(QStringLiteral("SELECT SUM(t.weight) as weight, t.price, t.water, `index`, "
@@ -503,14 +503,14 @@ QString DumpingGroundWaste::communeFeeTable(int landfill) const
                                  landfill))) {
         while (Sql::next(sums)) {
             const int place = sums.value(1).toInt();
-            const double sum = grandTotal.add(placeFees.value(place));
+            const Decimal sum = grandTotal.add(placeFees.value(place));
             const bool complete = !unpricedPlaces.contains(place);
             grandTotalComplete = grandTotalComplete && complete;
             markup += communeFeeRow(number++, sums.value(0),
-                                    complete ? QVariant(sum) : QVariant(QString::fromUtf8(NotComputed)));
+                                    complete ? sum.variant() : QVariant(QString::fromUtf8(NotComputed)));
         }
     }
     return markup
-            + communeFeeTotalRow(grandTotalComplete ? QVariant(grandTotal.value())
+            + communeFeeTotalRow(grandTotalComplete ? grandTotal.value().variant()
                                                     : QVariant(QString::fromUtf8(NotComputed)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Decimal.h"
 #include "Document.h"
 
 #include <QHash>
@@ -22,6 +23,8 @@ public:
     // The multiplier of the fee of a waste whose fee depends on its water
     // content (per cent); each band's lower bound belongs to it.
     static float hydrationFactor(float water);
+    // The same multiplier, exact, of the water content as typed.
+    static Decimal hydration(const Decimal &water);
 
     // The holder and the numbered places of use; an empty list of places
     // prints one empty place.

@@ -105,7 +105,7 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
         }
     }
     if (m_kind.totalRow) {
-        markup += TableMarkup::row(StoredWasteReport::totalCells({quantityText(total.value(), true)}));
+        markup += TableMarkup::row(StoredWasteReport::totalCells({quantityText(total.value())}));
     }
     markup += TableMarkup::tableClose();
     return {Page(QStringLiteral("Dokument"), markup)};

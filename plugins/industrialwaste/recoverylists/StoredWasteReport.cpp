@@ -117,7 +117,7 @@ int StoredWasteReport::page(const Values &values, const FirstWastes &wastes, QSt
     }
     if (!wastes.first()) {
         markup += TableMarkup::row(
-                totalCells({quantityText(total.value(), true), quantityText(dryTotal.value(), true)})
+                totalCells({quantityText(total.value()), quantityText(dryTotal.value())})
                 + TableCell::formLabel().boldText().alignText(Align::Right).spacedParagraphEnd().text(QString()));
     }
     markup += TableMarkup::tableClose();

@@ -63,8 +63,8 @@ int ProducedWasteStatistic::page(const Values &values, const FirstWastes &wastes
 
     markup = producedWasteHeading(from, to) + producedWasteTableHead() + rows.markup;
     if (!wastes.first()) {
-        markup += RecoveryTablePieces::totalRowWithoutProcess(quantityText(rows.massTotal, true),
-                                                              quantityText(rows.dryMassTotal, true));
+        markup += RecoveryTablePieces::totalRowWithoutProcess(quantityText(rows.massTotal),
+                                                              quantityText(rows.dryMassTotal));
     }
     markup += TableMarkup::tableClose();
     return rows.count;

@@ -50,8 +50,8 @@ int RecoveryStatistics::page(const Values &values, const FirstWastes &wastes, QS
     markup = recycledStatHeading(from, to) + RecoveryTablePieces::recoveryProcessTableHead(QString())
             + RecoveryTablePieces::methodRows(sums, false);
     if (!wastes.first()) {
-        markup += RecoveryTablePieces::totalRow(quantityText(RecoveryTablePieces::massTotal(sums), true),
-                                                quantityText(RecoveryTablePieces::dryMassTotal(sums), true));
+        markup += RecoveryTablePieces::totalRow(quantityText(RecoveryTablePieces::massTotal(sums)),
+                                                quantityText(RecoveryTablePieces::dryMassTotal(sums)));
     }
     markup += TableMarkup::tableClose();
     return int(sums.size());

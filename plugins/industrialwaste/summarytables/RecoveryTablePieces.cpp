@@ -157,7 +157,7 @@ QList<RecoveryTablePieces::MethodSum> RecoveryTablePieces::methodSums(const QStr
     return sums;
 }
 
-double RecoveryTablePieces::massTotal(const QList<MethodSum> &sums)
+Decimal RecoveryTablePieces::massTotal(const QList<MethodSum> &sums)
 {
     PrintedSum total = PrintedSum::ofMasses();
     for (const MethodSum &row : sums)
@@ -165,7 +165,7 @@ double RecoveryTablePieces::massTotal(const QList<MethodSum> &sums)
     return total.value();
 }
 
-double RecoveryTablePieces::dryMassTotal(const QList<MethodSum> &sums)
+Decimal RecoveryTablePieces::dryMassTotal(const QList<MethodSum> &sums)
 {
     PrintedSum total = PrintedSum::ofMasses();
     for (const MethodSum &row : sums)
@@ -189,8 +189,8 @@ QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,
         ++number;
     }
     if (sum) {
-        const QString mass = Document::quantityText(massTotal(sums), true);
-        const QString dryMass = Document::quantityText(dryMassTotal(sums), true);
+        const QString mass = Document::quantityText(massTotal(sums));
+        const QString dryMass = Document::quantityText(dryMassTotal(sums));
         rows += seventh ? SummaryMarkup::sumRowWide(mass, dryMass) : SummaryMarkup::sumRow(mass, dryMass);
     }
     return rows;

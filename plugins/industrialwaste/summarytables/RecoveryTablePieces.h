@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Decimal.h"
+#include "FirstWastes.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
-
-#include "FirstWastes.h"
 
 #include <functional>
 
@@ -72,8 +73,8 @@ public:
     {
         QString markup;
         int count = 0;
-        double massTotal = 0;
-        double dryMassTotal = 0;
+        Decimal massTotal;
+        Decimal dryMassTotal;
     };
 
     // Runs a statement of waste_id, mass and dry mass per waste and writes a
@@ -89,8 +90,8 @@ public:
 
     // The mass total and the dry-mass total of the rows as they print
     // (PrintedSum), a null counting 0.
-    static double massTotal(const QList<MethodSum> &sums);
-    static double dryMassTotal(const QList<MethodSum> &sums);
+    static Decimal massTotal(const QList<MethodSum> &sums);
+    static Decimal dryMassTotal(const QList<MethodSum> &sums);
     // The rows of a table by waste and process numbered from 1, the masses
     // through Document::quantityText (empty for a null sum, or with massAsNumber a null
     // mass written as 0), then with sum the "SUMA" row of the totals. Six

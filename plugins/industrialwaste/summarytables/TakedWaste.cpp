@@ -126,8 +126,8 @@ int TakedWaste::page(const Values &values, const FirstWastes &wastes, QString &m
     }
     if (sum && !wastes.first()) {
         markup += RecoveryTablePieces::colonSumRow(
-                {quantityText(totals[0].value(), true), quantityText(totals[1].value(), true), quantityText(totals[2].value(), true),
-                 quantityText(totals[3].value(), true)}, 2);
+                {quantityText(totals[0].value()), quantityText(totals[1].value()), quantityText(totals[2].value()),
+                 quantityText(totals[3].value())}, 2);
     }
     markup += TableMarkup::tableClose();
     return number - 1;

@@ -67,8 +67,8 @@ int TransferredWasteSummary::page(const Values &values, const FirstWastes &waste
         return int(sums.size());
     }
     markup += RecoveryTablePieces::totalRowWithoutProcess(
-                      quantityText(RecoveryTablePieces::massTotal(sums), true),
-                      quantityText(RecoveryTablePieces::dryMassTotal(sums), true))
+                      quantityText(RecoveryTablePieces::massTotal(sums)),
+                      quantityText(RecoveryTablePieces::dryMassTotal(sums)))
             + TableMarkup::tableClose() + closing();
     return int(sums.size());
 }

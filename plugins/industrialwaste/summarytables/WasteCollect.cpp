@@ -53,7 +53,7 @@ int WasteCollect::page(const Values &values, const FirstWastes &wastes, QString 
     markup = collectedWasteHeading(from, to) + SummaryMarkup::massDryMassTableHead() + rows.markup;
     if (sum && !wastes.first())
         markup += RecoveryTablePieces::colonSumRow(
-                {quantityText(rows.massTotal, true), quantityText(rows.dryMassTotal, true)});
+                {quantityText(rows.massTotal), quantityText(rows.dryMassTotal)});
     markup += TableMarkup::tableClose();
     return rows.count;
 }

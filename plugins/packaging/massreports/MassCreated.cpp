@@ -29,9 +29,9 @@ int MassCreated::valueCount() const
     return 5;
 }
 
-QList<double> MassCreated::sums(const QList<int> &materials, const QDate &from, const QDate &to) const
+QList<Decimal> MassCreated::sums(const QList<int> &materials, const QDate &from, const QDate &to) const
 {
-    QList<double> values;
+    QList<Decimal> values;
     massSums(values, materials, from, to);
     return values;
 }
@@ -69,7 +69,7 @@ QString MassCreated::massTotalRow(const QVariantList &totals)
                             + TableCell::formLabel().alignText(TableCell::Align::Right).text(QString()));
 }
 
-void MassCreated::massSums(QList<double> &out, const QList<int> &materials, const QDate &from,
+void MassCreated::massSums(QList<Decimal> &out, const QList<int> &materials, const QDate &from,
                            const QDate &to) const
 {
     const QString operation = QStringLiteral("packagingOperation_id=%4");
@@ -83,7 +83,7 @@ void MassCreated::massSums(QList<double> &out, const QList<int> &materials, cons
             + QStringLiteral(" union all select 0,0,sum(weightB),0 ") + groupRecords(operation)
             + QStringLiteral(" union all select 0,0,0,max(weightC) ") + groupRecords(operation)
             + QStringLiteral(" )");
-    const QList<double> sums = groupSums(statement, materials, from, to, m_operation, 4);
+    const QList<Decimal> sums = groupSums(statement, materials, from, to, m_operation, 4);
     // Single-use, reusable, their sum as they print, not meeting the limits, highest content.
     PrintedSum total = PrintedSum::ofMasses();
     total.add(sums.at(0));

@@ -18,7 +18,7 @@ public:
     // The total row: the first four totals, then the grey cell under the content.
     static QString massTotalRow(const QVariantList &totals);
     // Appends the five row values of the materials for the period to out.
-    void massSums(QList<double> &out, const QList<int> &materials, const QDate &from, const QDate &to) const;
+    void massSums(QList<Decimal> &out, const QList<int> &materials, const QDate &from, const QDate &to) const;
 
 protected:
     // A report of this layout over the register's records of one operation.
@@ -26,7 +26,7 @@ protected:
 
     QString tableHead() const override;
     int valueCount() const override;
-    QList<double> sums(const QList<int> &materials, const QDate &from, const QDate &to) const override;
+    QList<Decimal> sums(const QList<int> &materials, const QDate &from, const QDate &to) const override;
     QString totalRow(const QVariantList &totals) const override;
 
 private:

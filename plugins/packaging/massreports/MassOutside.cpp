@@ -24,9 +24,9 @@ int MassOutside::valueCount() const
     return 3;
 }
 
-QList<double> MassOutside::sums(const QList<int> &materials, const QDate &from, const QDate &to) const
+QList<Decimal> MassOutside::sums(const QList<int> &materials, const QDate &from, const QDate &to) const
 {
-    QList<double> values;
+    QList<Decimal> values;
     exportMassSums(values, materials, from, to);
     return values;
 }
@@ -55,7 +55,7 @@ QString MassOutside::exportMassTotalRow(const QVariantList &totals)
     return massRow(true, QStringLiteral("RAZEM"), totals);
 }
 
-void MassOutside::exportMassSums(QList<double> &out, const QList<int> &materials, const QDate &from,
+void MassOutside::exportMassSums(QList<Decimal> &out, const QList<int> &materials, const QDate &from,
                                  const QDate &to)
 {
     // Exported as packaging or as packaging of products.
@@ -65,7 +65,7 @@ void MassOutside::exportMassSums(QList<double> &out, const QList<int> &materials
             + groupRecords(operations + QStringLiteral(" and packagingType_id=1"))
             + QStringLiteral(" union all select 0,sum(weightA) ")
             + groupRecords(operations + QStringLiteral(" and packagingType_id=2")) + QStringLiteral(" )");
-    const QList<double> sums = groupSums(statement, materials, from, to, QVariant(), 2);
+    const QList<Decimal> sums = groupSums(statement, materials, from, to, QVariant(), 2);
     // Single-use, reusable and their sum as they print.
     PrintedSum total = PrintedSum::ofMasses();
     total.add(sums.at(0));

@@ -17,12 +17,12 @@ public:
     // The total row of the three totals.
     static QString exportMassTotalRow(const QVariantList &totals);
     // Appends the three row values of the materials for the period to out.
-    static void exportMassSums(QList<double> &out, const QList<int> &materials, const QDate &from,
+    static void exportMassSums(QList<Decimal> &out, const QList<int> &materials, const QDate &from,
                                const QDate &to);
 
 protected:
     QString tableHead() const override;
     int valueCount() const override;
-    QList<double> sums(const QList<int> &materials, const QDate &from, const QDate &to) const override;
+    QList<Decimal> sums(const QList<int> &materials, const QDate &from, const QDate &to) const override;
     QString totalRow(const QVariantList &totals) const override;
 };

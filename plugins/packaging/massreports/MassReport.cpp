@@ -87,11 +87,11 @@ QString MassReport::filledReport(QDate from, QDate to) const
     // The totals of the masses as their rows print them.
     QList<PrintedSum> totals(valueCount(), PrintedSum::ofMasses());
     for (const MaterialGroup &group : materialGroups()) {
-        const QList<double> values = sums(group.materials, from, to);
+        const QList<Decimal> values = sums(group.materials, from, to);
         QVariantList cells;
         for (int i = 0; i < valueCount(); ++i) {
-            const double value = values.value(i);
-            cells.append(value);
+            const Decimal value = values.value(i);
+            cells.append(value.variant());
             // The main groups hold every material once.
             if (group.leftAligned)
                 totals[i].add(value);
@@ -100,7 +100,7 @@ QString MassReport::filledReport(QDate from, QDate to) const
     }
     QVariantList totalCells;
     for (const PrintedSum &total : std::as_const(totals))
-        totalCells.append(total.value());
+        totalCells.append(total.value().variant());
     return markup + totalRow(totalCells) + TableMarkup::tableClose();
 }
 
@@ -150,15 +150,15 @@ QString MassReport::groupRecords(const QString &condition)
             + QStringLiteral(" and packagingMaterial_id in (%1) and `date` between date('%2') and date('%3')");
 }
 
-QList<double> MassReport::groupSums(const QString &statement, const QList<int> &materials, const QDate &from,
+QList<Decimal> MassReport::groupSums(const QString &statement, const QList<int> &materials, const QDate &from,
                                     const QDate &to, const QVariant &extra, int columns)
 {
     QSqlQuery query;
     const bool found = Sql::exec(query, filledIn(statement, Sql::idList(materials), from.toString(Qt::ISODate),
                                                  to.toString(Qt::ISODate), extra))
             && Sql::next(query);
-    QList<double> values;
+    QList<Decimal> values;
     for (int column = 0; column < columns; ++column)
-        values.append(found ? query.value(column).toDouble() : 0.0);
+        values.append(found ? Decimal::fromVariant(query.value(column)) : Decimal());
     return values;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Decimal.h"
 #include "Document.h"
 
 #include <QDate>
@@ -72,7 +73,7 @@ public:
     // materials, the period and the extra value ("%4"), and returns the
     // first columns of its row as numbers (0 for NULL); all zeros when the
     // statement yields no row.
-    static QList<double> groupSums(const QString &statement, const QList<int> &materials,
+    static QList<Decimal> groupSums(const QString &statement, const QList<int> &materials,
                                    const QDate &from, const QDate &to, const QVariant &extra,
                                    int columns);
 
@@ -84,7 +85,7 @@ protected:
     // How many values a row has.
     virtual int valueCount() const = 0;
     // The row values of the group's materials for the period, in row order.
-    virtual QList<double> sums(const QList<int> &materials, const QDate &from, const QDate &to) const = 0;
+    virtual QList<Decimal> sums(const QList<int> &materials, const QDate &from, const QDate &to) const = 0;
     // The total row for the sums of the main groups, one per row value.
     virtual QString totalRow(const QVariantList &totals) const = 0;
 

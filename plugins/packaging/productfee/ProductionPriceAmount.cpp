@@ -9,8 +9,12 @@
 #include "documents/ReportCells.h"
 #include "frame/PackagingLogging.h"
 
+#include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
+
+#include <optional>
 
 namespace {
 
@@ -118,14 +122,6 @@ void setPrices(const QString &table)
                               .arg(table));
 }
 
-// Sets a column of a fee table to the product's shortfall in kg, taken from
-// its row of the level table, times its rate: the fee in zł.
-void setShortfallFee(const QString &table, const char *column, const QString &levelTable, const char *shortfall)
-{
-    Document::execute(QStringLiteral("UPDATE %1 SET %2=price*(SELECT %3 FROM %4 e WHERE %1.product_id=e.product_id)")
-                              .arg(table, QLatin1String(column), QLatin1String(shortfall), levelTable));
-}
-
 // Makes the working table anew with the columns, whatever a run before left
 // under its name.
 void renewWithColumns(const QString &table, const QString &columns)
@@ -139,28 +135,89 @@ void renewFeeTable(const QString &table, const QString &columns)
     renewWithColumns(table, QStringLiteral("product_id INTEGER, %1, C2 REAL, C3 REAL, C4 REAL, price REAL").arg(columns));
 }
 
-// The recycling shortfall (kg) of a level table's row "e".
-const char RecyclingShortfall[] = "(e.C5*e.C11/100)-e.C8";
-// Its recovery shortfall (kg).
-const char RecoveryShortfall[] = "(e.C4*e.C10/100)-e.C6";
+// A mass, a level or an amount as the tables print it: two decimals, the
+// decimal typed rounded half away from zero.
+Decimal printed(const QVariant &value)
+{
+    return Decimal::fromVariant(value).rounded(2);
+}
+
+// The figures C2 to C15 of a row of Table 1 or 3 (or of the figures the
+// fees of other products take) as they print, from the row of its figures
+// table and its masses recovered and recycled as they print: each figure
+// rounded as it prints, the levels achieved and the surpluses over the
+// required levels reckoned from the printed figures beside them (the level
+// the exact quotient of the printed masses, rounded once; the surplus the
+// printed mass less the printed level of the printed duty, rounded once).
+// A level over a duty of 0 prints 0.
+QVariantList printedFigures(const QSqlRecord &row, const Decimal &recovered, const Decimal &recycled)
+{
+    const auto figure = [&row](const char *column) { return printed(row.value(QLatin1String(column))); };
+    const Decimal recoveryDuty = figure("C4");
+    const Decimal recyclingDuty = figure("C5");
+    const Decimal recoveryLevel = figure("C10");
+    const Decimal recyclingLevel = figure("C11");
+    const auto achieved = [](const Decimal &mass, const Decimal &duty) {
+        return duty.isZero() ? Decimal().variant() : (mass * Decimal::fromInteger(100)).dividedBy(duty, 2).variant();
+    };
+    const auto surplus = [](const Decimal &mass, const Decimal &duty, const Decimal &level) {
+        return (mass - duty * level.percent()).rounded(2).variant();
+    };
+    return {figure("C2").variant(),
+            figure("C3").variant(),
+            recoveryDuty.variant(),
+            recyclingDuty.variant(),
+            recovered.variant(),
+            recovered.variant(),
+            recycled.variant(),
+            recycled.variant(),
+            recoveryLevel.variant(),
+            recyclingLevel.variant(),
+            achieved(recovered, recoveryDuty),
+            achieved(recycled, recyclingDuty),
+            surplus(recovered, recoveryDuty, recoveryLevel),
+            surplus(recycled, recyclingDuty, recyclingLevel)};
+}
+
+// Where printedFigures puts a figure: C2 at 0 and on.
+int figureAt(int column)
+{
+    return column - 2;
+}
+
+// A fee table's fees of one product: for recycling (C2) and recovery (C3),
+// each in whole grosze; no recovery fee where none could be shared.
+struct ProductFee
+{
+    int rowid = 0;
+    Decimal recycling;
+    std::optional<Decimal> recovery;
+};
+
+// Writes the fees into the fee table, the total of a row the sum of its two.
+void writeFees(const QString &table, const QList<ProductFee> &fees)
+{
+    QSqlQuery update;
+    update.prepare(QStringLiteral("UPDATE %1 SET C2=?, C3=?, C4=C2+C3 WHERE rowid=?").arg(table));
+    for (const ProductFee &fee : fees) {
+        // Whole grosze: the real read back is the amount.
+        update.bindValue(0, fee.recycling.toDouble());
+        update.bindValue(1, fee.recovery ? QVariant(fee.recovery->toDouble()) : QVariant());
+        update.bindValue(2, fee.rowid);
+        Sql::exec(update);
+    }
+}
+
+// The fee for a shortfall: the rate times the mass short (a negative
+// surplus as it prints), in whole grosze; none for a surplus.
+Decimal shortfallFee(const Decimal &price, const QVariant &surplus)
+{
+    const Decimal short_ = -Decimal::fromVariant(surplus);
+    return short_.sign() > 0 ? (price * short_).rounded(2) : Decimal();
+}
 
 // What a fee cell prints when the fee could not be computed.
 const char *const FeeNotComputed = "nie obliczono";
-
-// The fees of a fee table: none below 0, the total of a row the sum of its two fees.
-void settleFees(const QString &table)
-{
-    for (const char *step : {"C2=0 WHERE C2<0", "C3=0 WHERE C3<0", "C4=C2+C3"})
-        Document::execute(QStringLiteral("UPDATE %1 SET %2").arg(table, QLatin1String(step)));
-}
-
-// The number of rows of a table; 0 when it cannot be read.
-int rowCount(const QString &table)
-{
-    QSqlQuery count;
-    return Sql::exec(count, QStringLiteral("SELECT COUNT(*) FROM ") + table) && Sql::next(count) ? count.value(0).toInt()
-                                                                                              : 0;
-}
 
 } // namespace
 
@@ -238,19 +295,42 @@ bool ProductionPriceAmount::hasLevels(const int &year)
             && Sql::next(query) && query.value(0).toInt() > 0;
 }
 
+QList<ProductionPriceAmount::FiguresRow> ProductionPriceAmount::packagingFigures()
+{
+    // Each product's masses recovered and recycled as Table 2 reckons a
+    // kind of packaging: the masses per operation as they print, added.
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT a.*, s.S6, s.S7, s.S8, s.S9, s.S10 FROM %1 a LEFT JOIN %2 s ON "
+                                         "s.product_id=a.product_id ORDER BY a.rowid")
+                                  .arg(PackagingTable, ProductSumsTable)))
+        return {};
+    QList<FiguresRow> rows;
+    QList<std::array<Decimal, 8>> recoveries;
+    Decimal recovered;
+    while (Sql::next(query)) {
+        const std::array<Decimal, 8> recovery =
+                recoveryFigures({query.value(QStringLiteral("S6")), query.value(QStringLiteral("S7")),
+                                 query.value(QStringLiteral("S8")), query.value(QStringLiteral("S9")),
+                                 query.value(QStringLiteral("S10"))});
+        recovered += recovery[RecoveredAll];
+        recoveries.append(recovery);
+        rows.append({query.record(), {}});
+    }
+    // Recovery counts for all packaging together, in every row.
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        rows[row].figures = printedFigures(rows.at(row).record, recovered, recoveries.at(row)[RecycledAll]);
+    return rows;
+}
+
 QString ProductionPriceAmount::packagingRows()
 {
-    const int rows = rowCount(PackagingTable);
-    QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + PackagingTable))
-        return QString();
+    const QList<FiguresRow> rows = packagingFigures();
     QString markup;
-    for (int number = 1; Sql::next(query); ++number) {
-        QVariantList values{number, query.value(QStringLiteral("product_name"))};
-        for (const QString &figure : Figures)
-            values.append(query.value(figure).toDouble());
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QVariantList values = QVariantList{int(row + 1), rows.at(row).record.value(QStringLiteral("product_name"))}
+                + rows.at(row).figures;
         // The recovery cells of the first row stand for all rows.
-        markup += packagingTableRow(values, number == 1 ? rows : 0);
+        markup += packagingTableRow(values, row == 0 ? int(rows.size()) : 0);
     }
     return markup;
 }
@@ -287,13 +367,15 @@ QString ProductionPriceAmount::recoveryRows()
 {
     QString markup;
     for (const RecoveryRow &row : packagingRecoveryRows()) {
-        std::array<double, 8> values{};
+        std::array<Decimal, 8> values{};
         if (row.productIds.size() == 1)
             readGroupRow(row.productIds.first(), values);
         else
             sumGroupRows(row.productIds, values);
-        markup += packagingRecoveryRow(row.kind, QVariantList(values.begin(), values.end()), row.wide,
-                                       row.groupLabel);
+        QVariantList figures;
+        for (const Decimal &value : values)
+            figures.append(value.variant());
+        markup += packagingRecoveryRow(row.kind, figures, row.wide, row.groupLabel);
     }
     return markup;
 }
@@ -332,8 +414,9 @@ QString ProductionPriceAmount::productLevelRows()
         // plainRow escapes the name.
         QVariantList values{number, query.value(QStringLiteral("product_name")).toString(),
                             query.value(QStringLiteral("pkwiu")).toString()};
-        for (const QString &figure : Figures.mid(1))
-            values.append(query.value(figure).toDouble());
+        values += printedFigures(query.record(), printed(query.value(QStringLiteral("C6"))),
+                                 printed(query.value(QStringLiteral("C8"))))
+                          .mid(1);
         markup += TableMarkup::plainRow(values);
     }
     return markup;
@@ -344,57 +427,87 @@ void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate
     renewFeeTable(PackagingFeeTable, QStringLiteral("product_name TEXT"));
     execute(filledIn(productRows(PackagingFeeTable, true, false), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
     setPrices(PackagingFeeTable);
-    setShortfallFee(PackagingFeeTable, "C2", PackagingTable, RecyclingShortfall);
-    // Each product's share of the fee for the recovery shortfall of all
-    // packaging: its mass placed on the market times its rate, over the mass
-    // of all packaging placed on the market. No mass on the market leaves it NULL.
-    execute(QStringLiteral("UPDATE %1 SET C3=(SELECT SUM(e.C2*price) FROM %2 e WHERE %1.product_id=e.product_id) / "
-                           "(SELECT SUM(f.C2) FROM %2 f)")
-                    .arg(PackagingFeeTable, PackagingTable));
-    QSqlQuery share;
-    share.prepare(QStringLiteral("UPDATE %1 SET C3=C3*?").arg(PackagingFeeTable));
-    share.addBindValue(recoveryShortfall());
-    Sql::exec(share);
-    settleFees(PackagingFeeTable);
+    // The fees follow from Table 1 as it prints.
+    QHash<int, QVariantList> figures;
+    QVariant recoveryLevel;
+    Decimal placed;
+    Decimal recovered;
+    for (const FiguresRow &row : packagingFigures()) {
+        figures.insert(row.record.value(QStringLiteral("product_id")).toInt(), row.figures);
+        placed += Decimal::fromVariant(row.figures.at(figureAt(PlacedTotal)));
+        recovered = Decimal::fromVariant(row.figures.at(figureAt(RecoveredTotal)));
+        // The required level of the last row, as a sum of the table gave it.
+        recoveryLevel = row.figures.at(figureAt(RequiredRecovery));
+    }
+    // The recovery shortfall of all packaging: the mass placed on the
+    // market times the required level, less the mass recovered.
+    const Decimal shortfall = placed * Decimal::fromVariant(recoveryLevel).percent() - recovered;
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT rowid, product_id, price FROM ") + PackagingFeeTable))
+        return;
+    QList<ProductFee> fees;
+    // Each product's weight in the recovery fee: its mass placed on the market times its rate.
+    QList<Decimal> weights;
+    Decimal weighed;
+    while (Sql::next(query)) {
+        const QVariantList row = figures.value(query.value(1).toInt(), QVariantList(PackagingColumnCount));
+        const Decimal price = Decimal::fromVariant(query.value(2));
+        fees.append({query.value(0).toInt(), shortfallFee(price, row.at(figureAt(SurplusRecycling))), {}});
+        const Decimal weight = price * Decimal::fromVariant(row.at(figureAt(PlacedTotal)));
+        weights.append(weight);
+        if (weight.sign() > 0)
+            weighed += weight;
+    }
+    // The recovery fee of all packaging, reckoned once and rounded once,
+    // shared out in whole grosze by the products' weights so that the
+    // shares add up to it (none for a product of no weight); no share at
+    // all without a mass on the market.
+    if (!placed.isZero()) {
+        const Decimal fee = shortfall.sign() > 0 ? (weighed * shortfall).dividedBy(placed, 2) : Decimal();
+        Decimal counted;
+        Decimal shared;
+        for (qsizetype row = 0; row < fees.size(); ++row) {
+            Decimal share;
+            if (weights.at(row).sign() > 0 && !fee.isZero()) {
+                counted += weights.at(row);
+                const Decimal upTo = (fee * counted).dividedBy(weighed, 2);
+                share = upTo - shared;
+                shared = upTo;
+            }
+            fees[row].recovery = share;
+        }
+    }
+    writeFees(PackagingFeeTable, fees);
 }
 
-double ProductionPriceAmount::recoveryShortfall()
-{
-    // C6 is the mass of all packaging subjected to recovery in every row;
-    // the required level is the one of the row the database gives.
-    QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral("SELECT SUM(C2), C10/100, C6 FROM ") + PackagingTable) || !Sql::next(query))
-        return 0;
-    return query.value(0).toDouble() * query.value(1).toDouble() - query.value(2).toDouble();
-}
 
 QString ProductionPriceAmount::packagingFeeRows(const bool &computed)
 {
-    // The recovery fee of all packaging, figured once from the unrounded
-    // shares and rounded once as it prints; the rows' shares are not shown.
+    // The recovery fee of all packaging: the sum of the products' shares
+    // rounded once as it prints; the rows' shares are not shown.
     QSqlQuery sums;
-    const double recoveryFee = Sql::exec(sums, QStringLiteral("SELECT SUM(C3) FROM ") + PackagingFeeTable)
+    const QVariant recoveryFee = Sql::exec(sums, QStringLiteral("SELECT SUM(C3) FROM ") + PackagingFeeTable)
                     && Sql::next(sums)
-            ? sums.value(0).toDouble()
-            : 0;
+            ? sums.value(0)
+            : QVariant();
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT product_name, C2 FROM ") + PackagingFeeTable))
         return QString();
     // "Razem" is the sum of the recycling fees as their rows print them and
     // of the recovery fee as it prints.
-    QList<std::pair<QString, double>> rows;
+    QList<std::pair<QString, Decimal>> rows;
     PrintedSum total;
     while (Sql::next(query))
-        rows.append({query.value(0).toString(), total.add(query.value(1).toDouble())});
-    const double recovery = total.add(recoveryFee);
+        rows.append({query.value(0).toString(), total.add(query.value(1))});
+    const Decimal recovery = total.add(recoveryFee);
     const QVariant notComputed = QString::fromUtf8(FeeNotComputed);
     QString markup;
     for (qsizetype row = 0; row < rows.size(); ++row) {
         // The first row holds the recovery fee and the total of all packaging, spanning every row.
         markup += packagingFeeRow(int(row + 1), rows.at(row).first,
-                                  computed ? QVariant(rows.at(row).second) : notComputed,
-                                  computed ? QVariant(recovery) : notComputed,
-                                  computed ? QVariant(total.value()) : notComputed, row == 0 ? int(rows.size()) : 0);
+                                  computed ? rows.at(row).second.variant() : notComputed,
+                                  computed ? recovery.variant() : notComputed,
+                                  computed ? total.value().variant() : notComputed, row == 0 ? int(rows.size()) : 0);
     }
     return markup;
 }
@@ -405,9 +518,27 @@ void ProductionPriceAmount::fillProductFeeTable(const QDate &from, const QDate &
     renewFeeTable(ProductFeeTable, QStringLiteral("product_name TEXT, pkwiu TEXT"));
     execute(filledIn(productRows(ProductFeeTable, false, true), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
     setPrices(ProductFeeTable);
-    setShortfallFee(ProductFeeTable, "C2", OtherProductTable, RecyclingShortfall);
-    setShortfallFee(ProductFeeTable, "C3", OtherProductTable, RecoveryShortfall);
-    settleFees(ProductFeeTable);
+    // Each product's shortfalls as its figures print, times its rate.
+    QHash<int, QVariantList> figures;
+    QSqlQuery products;
+    if (Sql::exec(products, QStringLiteral("SELECT * FROM ") + OtherProductTable)) {
+        while (Sql::next(products)) {
+            figures.insert(products.value(QStringLiteral("product_id")).toInt(),
+                           printedFigures(products.record(), printed(products.value(QStringLiteral("C6"))),
+                                          printed(products.value(QStringLiteral("C8")))));
+        }
+    }
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT rowid, product_id, price FROM ") + ProductFeeTable))
+        return;
+    QList<ProductFee> fees;
+    while (Sql::next(query)) {
+        const QVariantList row = figures.value(query.value(1).toInt(), QVariantList(PackagingColumnCount));
+        const Decimal price = Decimal::fromVariant(query.value(2));
+        fees.append({query.value(0).toInt(), shortfallFee(price, row.at(figureAt(SurplusRecycling))),
+                     shortfallFee(price, row.at(figureAt(SurplusRecovery)))});
+    }
+    writeFees(ProductFeeTable, fees);
 }
 
 QString ProductionPriceAmount::productFeeRows(const bool &computed)
@@ -421,10 +552,10 @@ QString ProductionPriceAmount::productFeeRows(const bool &computed)
         // The fee in total is the sum of the recovery and the recycling fee as
         // they print.
         PrintedSum fee;
-        const double recovery = fee.add(query.value(QStringLiteral("C3")).toDouble());
-        const double recycling = fee.add(query.value(QStringLiteral("C2")).toDouble());
-        const auto cell = [computed](double amount) {
-            return computed ? QVariant(amount) : QVariant(QString::fromUtf8(FeeNotComputed));
+        const Decimal recovery = fee.add(query.value(QStringLiteral("C3")));
+        const Decimal recycling = fee.add(query.value(QStringLiteral("C2")));
+        const auto cell = [computed](const Decimal &amount) {
+            return computed ? amount.variant() : QVariant(QString::fromUtf8(FeeNotComputed));
         };
         // plainRow escapes the name; the fee in total, for recovery, for recycling.
         markup += TableMarkup::plainRow({number, query.value(QStringLiteral("product_name")).toString(),
@@ -434,51 +565,47 @@ QString ProductionPriceAmount::productFeeRows(const bool &computed)
     return markup;
 }
 
-namespace {
-
-// Stores C2 to C9 of the query's current row, NULL as 0.
-void readFigures(const QSqlQuery &query, std::array<double, 8> &values)
+void ProductionPriceAmount::readGroupRow(const int &id, std::array<Decimal, 8> &values)
 {
-    for (int i = 0; i < 8; ++i)
-        values[i] = query.value(QStringLiteral("C%1").arg(i + 2)).toDouble();
-}
-
-} // namespace
-
-void ProductionPriceAmount::readGroupRow(const int &id, std::array<double, 8> &values)
-{
-    values.fill(0);
+    values.fill(Decimal());
     QSqlQuery query;
-    if (!Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM %1 WHERE product_id=%2"), RecoveryTable, id))
+    if (!Sql::exec(query, filledIn(QStringLiteral("SELECT C3, C4, C6, C7, C8 FROM %1 WHERE product_id=%2"),
+                                   RecoveryTable, id))
         || !Sql::next(query))
         return;
-    readFigures(query, values);
-    // The whole recycling (C5) and the whole recovery (C9, and C2, the
-    // waste handed over for it) as the figures they add print.
-    PrintedSum recycling;
-    for (const int figure : {1, 2})
-        recycling.add(values[figure]);
-    values[3] = recycling.value();
-    PrintedSum recovery;
-    for (const int figure : {1, 2, 4, 5, 6})
-        recovery.add(values[figure]);
-    values[7] = recovery.value();
-    values[0] = values[7];
+    values = recoveryFigures({query.value(0), query.value(1), query.value(2), query.value(3), query.value(4)});
 }
 
-void ProductionPriceAmount::sumGroupRows(const QList<int> &ids, std::array<double, 8> &values)
+void ProductionPriceAmount::sumGroupRows(const QList<int> &ids, std::array<Decimal, 8> &values)
 {
     // Each kind's figures as its own row prints them, so that the sum row
     // is the sum of the rows above it.
     std::array<PrintedSum, 8> sums;
     for (const int id : ids) {
-        std::array<double, 8> kind{};
+        std::array<Decimal, 8> kind{};
         readGroupRow(id, kind);
         for (int i = 0; i < 8; ++i)
             sums[i].add(kind[i]);
     }
     for (int i = 0; i < 8; ++i)
         values[i] = sums[i].value();
+}
+
+std::array<Decimal, 8> ProductionPriceAmount::recoveryFigures(const std::array<QVariant, 5> &operations)
+{
+    std::array<Decimal, 8> figures{};
+    // Recycling of material (2) and other recycling (3), and their sum.
+    figures[1] = printed(operations[0]);
+    figures[2] = printed(operations[1]);
+    figures[RecycledAll] = figures[1] + figures[2];
+    // Co-incineration (4), incineration (5) and other recovery (6), and the
+    // whole recovery, which is also the mass handed over for it.
+    figures[4] = printed(operations[2]);
+    figures[5] = printed(operations[3]);
+    figures[6] = printed(operations[4]);
+    figures[RecoveredAll] = figures[RecycledAll] + figures[4] + figures[5] + figures[6];
+    figures[0] = figures[RecoveredAll];
+    return figures;
 }
 
 QString ProductionPriceAmount::blankForm()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Decimal.h"
 #include "Document.h"
 
 #include <QDate>
 #include <QList>
+#include <QSqlRecord>
 
 #include <array>
 #include <QString>
@@ -108,14 +110,22 @@ public:
     // The eight rows of Table 2 in print order.
     static const QList<RecoveryRow> &packagingRecoveryRows();
     // The eight figures C2 to C9 of a packaging kind in
-    // t__production_price_amount_b; zeros where the row is missing or the
-    // read fails, a NULL figure reads 0. The whole recycling (C5) and the
-    // whole recovery (C9, and C2, the waste handed over for it) are the sums
-    // of the figures they add as those print.
-    static void readGroupRow(const int &id, std::array<double, 8> &values);
+    // t__production_price_amount_b as they print (recoveryFigures); zeros
+    // where the row is missing or the read fails, a NULL figure reads 0.
+    static void readGroupRow(const int &id, std::array<Decimal, 8> &values);
     // The sums of C2 to C9 over the given packaging kinds, read as readGroupRow
     // reads, each kind's figures as its row prints them (PrintedSum).
-    static void sumGroupRows(const QList<int> &ids, std::array<double, 8> &values);
+    static void sumGroupRows(const QList<int> &ids, std::array<Decimal, 8> &values);
+    // Where recoveryFigures puts the whole recycling (C5) and the whole recovery (C9).
+    static constexpr int RecycledAll = 3;
+    static constexpr int RecoveredAll = 7;
+    // The eight figures C2 to C9 of Table 2 from the masses of a kind of
+    // packaging per operation 2 to 6 as they print: each mass rounded as it
+    // prints, the whole recycling (C5) and the whole recovery (C9, and C2,
+    // the waste handed over for it) the sums of the printed figures they
+    // add. Table 1 takes a product's masses recovered and recycled from
+    // here too, so that both tables print one figure alike.
+    static std::array<Decimal, 8> recoveryFigures(const std::array<QVariant, 5> &operations);
 
     // --- Tables 3, 4 and 5 and the signatures ---
 
@@ -145,18 +155,36 @@ public:
     static QString productFeeRows(const bool &computed);
 
 private:
+    // A row of a figures table and its figures C2 to C15 as they print.
+    struct FiguresRow
+    {
+        QSqlRecord record;
+        QVariantList figures;
+    };
+
     QString report(const int &year) const;
     static QString blankForm();
+    // The rows of Table 1 as they print, from t__production_price_amount_a
+    // and the register's sums per product and operation (sumRecords):
+    // each product's masses recovered and recycled as recoveryFigures
+    // reckons them, the recovery of all packaging their sum; the levels
+    // achieved and the surpluses from the printed figures beside them.
+    static QList<FiguresRow> packagingFigures();
     static QString packagingRows();
     static void fillRecoveryTable(const QDate &from, const QDate &to);
     static QString recoveryRows();
     static void fillProductLevelTable(const QDate &from, const QDate &to, const int &year);
     static QString productLevelRows();
+    // The fees of the packaging products from Table 1 as it prints, in
+    // whole grosze: each product's rate times its recycling shortfall (its
+    // negative surplus), and the recovery fee of all packaging, the mass of
+    // all packaging placed on the market times the required level less the
+    // mass of all packaging recovered, times the products' rates weighed by
+    // their masses on the market, reckoned and rounded once and shared out
+    // among the products so that their shares add up to it.
     static void fillPackagingFeeTable(const QDate &from, const QDate &to);
-    // The mass of all packaging placed on the market times the required
-    // recovery level, less the mass of all packaging subjected to recovery
-    // (kg); negative for a surplus, 0 without packaging.
-    static double recoveryShortfall();
+    // The fees of the other products: each product's rate times its
+    // shortfalls of recycling and recovery as its figures print, in whole grosze.
     static void fillProductFeeTable(const QDate &from, const QDate &to, const int &year);
     // True when the database holds required levels for the year.
     static bool hasLevels(const int &year);

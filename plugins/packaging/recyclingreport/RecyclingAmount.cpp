@@ -184,7 +184,7 @@ QString RecyclingAmount::materialRows(const QDate &from, const QDate &to)
             shown = QVariantList(values.begin(), values.end());
         } else {
             for (const PrintedSum &sum : row.wide ? total : metals)
-                shown.append(sum.value());
+                shown.append(sum.value().variant());
         }
         markup += ProductionPriceAmount::packagingRecoveryRow(row.kind, shown, row.wide, row.groupLabel);
     }
@@ -218,7 +218,8 @@ void RecyclingAmount::recaptureSums(std::array<QVariant, 8> &values, const QDate
     PrintedSum recovery;
     for (int column : {2, 3, 4, 5, 6})
         recovery.add(figure(column));
-    values = {figure(1), figure(2), figure(3), recycling.value(), figure(4), figure(5), figure(6), recovery.value()};
+    values = {figure(1),          figure(2), figure(3), recycling.value().variant(),
+              figure(4),          figure(5), figure(6), recovery.value().variant()};
 }
 
 QString RecyclingAmount::productRows(const QDate &from, const QDate &to)
@@ -262,8 +263,8 @@ void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption,
             markup += TableMarkup::plainRow(values);
         }
     }
-    markup += incomeTotalRow({sums[0].value(), sums[1].value(), sums[2].value(), sums[4].value(),
-                              sums[3].value()});
+    markup += incomeTotalRow({sums[0].value().variant(), sums[1].value().variant(), sums[2].value().variant(),
+                              sums[4].value().variant(), sums[3].value().variant()});
 }
 
 QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVariant &end)

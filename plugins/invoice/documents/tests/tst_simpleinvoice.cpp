@@ -1,4 +1,4 @@
-#include "documents/Decimal.h"
+#include "Decimal.h"
 #include "documents/Record.h"
 #include "documents/SimpleInvoice.h"
 #include "documents/TaxRate.h"

@@ -345,15 +345,15 @@ private slots:
                                "31,00|1,00|2,00|3,00|4,00|8,00|16,00|31,00",
                                "32,00|32,00|0,00|32,00|0,00|0,00|0,00|32,00",
                                "127,00|33,00|66,00|99,00|4,00|8,00|16,00|127,00"};
-        // Each 1,005 kg prints 1,00: the whole recycling 2,00 and recovery
-        // 3,00 under them, not 2,01 and 3,02 of the unrounded masses.
-        QTest::newRow("masses that round down")
+        // Each 1,005 kg prints 1,01 (the real under it, 1,00499…, not):
+        // the whole recycling 2,02 and recovery 3,03 of the printed masses.
+        QTest::newRow("masses of a half")
                 << QStringList{"DELETE FROM packaging_wastes",
                                "INSERT INTO packaging_wastes(packagingProduct_id, packagingWasteOperation_id, date, "
                                "weightA) VALUES (520, 2, '2014-02-01', 1.005), (520, 3, '2014-02-01', 1.005), "
                                "(520, 4, '2014-02-01', 1.005)"}
-                << QStringList{"3,00|1,00|1,00|2,00|1,00|0,00|0,00|3,00", zeros, zeros, zeros, zeros, zeros, zeros,
-                               "3,00|1,00|1,00|2,00|1,00|0,00|0,00|3,00"};
+                << QStringList{"3,03|1,01|1,01|2,02|1,01|0,00|0,00|3,03", zeros, zeros, zeros, zeros, zeros, zeros,
+                               "3,03|1,01|1,01|2,02|1,01|0,00|0,00|3,03"};
         QTest::newRow("other products and placing on the market only")
                 << QStringList{"DELETE FROM packaging_wastes WHERE packagingWasteOperation_id<>1 AND "
                                "packagingProduct_id IN (150, 450)"}
@@ -613,40 +613,51 @@ private slots:
                                      "C3 REAL, C4 REAL, C5 REAL, C6 REAL, C7 REAL, C8 REAL, C9 REAL)",
                                      "INSERT INTO t__production_price_amount_b VALUES (220,1,2,3,5,5,6,7,23.5), "
                                      "(320,10,NULL,30,40,50,60,70,80), (520,100,100,100,100,100,100,100,100)"}));
-        std::array<double, 8> values;
-        values.fill(9);
+        std::array<Decimal, 8> values;
+        // The eight figures as decimals, "9" where nothing was written.
+        const auto texts = [&values]() {
+            QStringList all;
+            for (const Decimal &value : values)
+                all.append(value.toString());
+            return all.join(QLatin1Char(' '));
+        };
+        values.fill(Decimal::fromInteger(9));
         ProductionPriceAmount::readGroupRow(320, values);
         // The whole recycling and recovery are the sums of their figures.
-        QCOMPARE(values, (std::array<double, 8>{210, 0, 30, 30, 50, 60, 70, 210}));
-        values.fill(9);
+        QCOMPARE(texts(), QStringLiteral("210 0 30 30 50 60 70 210"));
+        values.fill(Decimal::fromInteger(9));
         ProductionPriceAmount::readGroupRow(610, values);
-        QCOMPARE(values, (std::array<double, 8>{}));
-        values.fill(9);
+        QCOMPARE(texts(), QStringLiteral("0 0 0 0 0 0 0 0"));
+        values.fill(Decimal::fromInteger(9));
         ProductionPriceAmount::sumGroupRows({220, 320}, values);
-        QCOMPARE(values, (std::array<double, 8>{233, 2, 33, 35, 55, 66, 77, 233}));
-        values.fill(9);
+        QCOMPARE(texts(), QStringLiteral("233 2 33 35 55 66 77 233"));
+        values.fill(Decimal::fromInteger(9));
         ProductionPriceAmount::sumGroupRows({610}, values);
-        QCOMPARE(values, (std::array<double, 8>{}));
-        // The rows print 1,00 twice: their sum row 2,00, not 2,01.
+        QCOMPARE(texts(), QStringLiteral("0 0 0 0 0 0 0 0"));
+        // The rows print 1,00 twice: their sum row 2,00, not 2,01; and
+        // 1,005 prints 1,01 whatever real holds it.
         QVERIFY(ModuleDatabase::run({"INSERT INTO t__production_price_amount_b VALUES "
                                      "(150,1.004,1.004,1.004,1.004,1.004,1.004,1.004,1.004), "
-                                     "(450,1.004,1.004,1.004,1.004,1.004,1.004,1.004,1.004)"}));
+                                     "(450,1.004,1.004,1.004,1.004,1.004,1.004,1.004,1.004), "
+                                     "(610,1.005,1.005,1.005,1.005,1.005,1.005,1.005,1.005)"}));
         // Within a row too: 1,00 + 1,00 recycled in all, 2,00, not 2,01.
         ProductionPriceAmount::readGroupRow(150, values);
-        QCOMPARE(values, (std::array<double, 8>{5, 1.004, 1.004, 2, 1.004, 1.004, 1.004, 5}));
+        QCOMPARE(texts(), QStringLiteral("5 1 1 2 1 1 1 5"));
         ProductionPriceAmount::sumGroupRows({150, 450}, values);
-        QCOMPARE(values, (std::array<double, 8>{10, 2, 2, 4, 2, 2, 2, 10}));
-        values.fill(9);
+        QCOMPARE(texts(), QStringLiteral("10 2 2 4 2 2 2 10"));
+        ProductionPriceAmount::sumGroupRows({150, 610}, values);
+        QCOMPARE(texts(), QStringLiteral("10.05 2.01 2.01 4.02 2.01 2.01 2.01 10.05"));
+        values.fill(Decimal::fromInteger(9));
         ProductionPriceAmount::sumGroupRows({}, values);
-        QCOMPARE(values, (std::array<double, 8>{}));
+        QCOMPARE(texts(), QStringLiteral("0 0 0 0 0 0 0 0"));
         // A failed read leaves zeros.
         QVERIFY(ModuleDatabase::run({"DROP TABLE t__production_price_amount_b"}));
-        values.fill(9);
+        values.fill(Decimal::fromInteger(9));
         ProductionPriceAmount::readGroupRow(220, values);
-        QCOMPARE(values, (std::array<double, 8>{}));
-        values.fill(9);
+        QCOMPARE(texts(), QStringLiteral("0 0 0 0 0 0 0 0"));
+        values.fill(Decimal::fromInteger(9));
         ProductionPriceAmount::sumGroupRows({220, 320}, values);
-        QCOMPARE(values, (std::array<double, 8>{}));
+        QCOMPARE(texts(), QStringLiteral("0 0 0 0 0 0 0 0"));
     }
 
     void oneProductSpansOneRow()

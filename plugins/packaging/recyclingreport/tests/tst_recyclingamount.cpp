@@ -304,18 +304,18 @@ private slots:
         RecyclingAmount::recaptureSums(values, QDate(2014, 1, 1), QDate(2014, 1, 1), 40);
         QCOMPARE(values[0], QVariant(7.0));
         QVERIFY(values[1].isNull());
-        QCOMPARE(values[3], QVariant(0.0));
+        QCOMPARE(Document::valueText(values[3]), QStringLiteral("0,00"));
         QVERIFY(values[5].isNull());
-        QCOMPARE(values[7], QVariant(0.0));
-        // Figures of 1,005 print 1,00: the whole recycling and recovery are
-        // the sums of the printed figures (2,00 and 5,00, not 2,01 and 5,02 of
-        // the unrounded ones).
+        QCOMPARE(Document::valueText(values[7]), QStringLiteral("0,00"));
+        // Figures of 1,005 print 1,01 (the decimal typed, whatever real holds
+        // it): the whole recycling and recovery are the sums of the printed
+        // figures, 2,02 and 5,05.
         QVERIFY(ModuleDatabase::run({"UPDATE packaging_waste_recaptures SET recoveryRecycling=1.005, "
                                      "recoveryOtherRecycling=1.005, recoveryThermalA=1.005, recoveryThermalB=1.005, "
                                      "recoveryOther=1.005"}));
         RecyclingAmount::recaptureSums(values, QDate(2014, 1, 1), QDate(2014, 1, 1), 40);
-        QCOMPARE(values[3], QVariant(2.0));
-        QCOMPARE(values[7], QVariant(5.0));
+        QCOMPARE(Document::valueText(values[3]), QStringLiteral("2,02"));
+        QCOMPARE(Document::valueText(values[7]), QStringLiteral("5,05"));
         RecyclingAmount::recaptureSums(values, QDate(2014, 1, 2), QDate(2014, 1, 2), 40);
         for (const QVariant &value : values)
             QCOMPARE(value, QVariant(QString()));

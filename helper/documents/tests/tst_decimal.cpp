@@ -1,5 +1,5 @@
-#include "documents/Decimal.h"
-#include "documents/InvoiceAmounts.h"
+#include "Decimal.h"
+#include "Document.h"
 
 #include "TestMain.h"
 
@@ -7,8 +7,16 @@
 
 #include <limits>
 
-// The arithmetic of invoice amounts on large, long and negative values:
-// exact where it can be, out of range (never wrapped round) where not.
+namespace {
+
+// The largest amount an invoice takes, in grosze.
+constexpr qint64 InvoiceLargest = 99'999'999'999'999;
+
+} // namespace
+
+// Exact decimal arithmetic on large, long and negative values: exact where
+// it can be, out of range (never wrapped round) where not; a figure printed
+// rounded half away from zero from the decimal the user typed.
 class tst_Decimal : public QObject
 {
     Q_OBJECT
@@ -70,9 +78,7 @@ private slots:
         QCOMPARE(product.fitsGrosze(std::numeric_limits<qint64>::max()), !amount.isEmpty());
         if (!amount.isEmpty())
             QCOMPARE(product.amountText(), amount);
-        QCOMPARE(product.fitsGrosze(InvoiceAmounts::Largest), withinBound);
-        // An item of that quantity and price is exact when its amounts are within the bound.
-        QCOMPARE(InvoiceAmounts::item(count, price, QStringLiteral("zw")).exact, withinBound);
+        QCOMPARE(product.fitsGrosze(InvoiceLargest), withinBound);
     }
 
     void sums_data()
@@ -87,6 +93,7 @@ private slots:
                                                         "0.0000000001" }
                                         << "inf";
         QTest::newRow("out of range stays so") << QStringList{ "1e300", "-1e300" } << "inf";
+        QTest::newRow("written with an exponent") << QStringList{ "1.5e+2", "25E-1" } << "152.5";
     }
 
     void sums()
@@ -99,22 +106,83 @@ private slots:
         QCOMPARE(total.toString(), sum);
     }
 
-    // The tax of an item, and its gross, are within the bound or refused.
-    void itemAmounts()
+    void printedFigures_data()
     {
-        const InvoiceAmounts::Item largest = InvoiceAmounts::item(1, 813008130081.29, QStringLiteral("23"));
-        QVERIFY(largest.exact);
-        QCOMPARE(largest.net.amountText(), QStringLiteral("813008130081,29"));
-        QCOMPARE(largest.tax.amountText(), QStringLiteral("186991869918,70"));
-        QCOMPARE(largest.gross.amountText(), QStringLiteral("999999999999,99"));
-        QVERIFY(!InvoiceAmounts::item(1, 813008130081.30, QStringLiteral("23")).exact);
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        // The real of the typed decimal lies just under it, or just over:
+        // the decimal decides, half away from zero.
+        QTest::newRow("299.2335 lies under") << QVariant(299.2335) << 3 << "299,234";
+        QTest::newRow("447.4475 lies under") << QVariant(447.4475) << 3 << "447,448";
+        QTest::newRow("224.4605 lies under") << QVariant(224.4605) << 3 << "224,461";
+        QTest::newRow("1.005") << QVariant(1.005) << 2 << "1,01";
+        QTest::newRow("2.675") << QVariant(2.675) << 2 << "2,68";
+        QTest::newRow("0.015") << QVariant(0.015) << 2 << "0,02";
+        QTest::newRow("893.505") << QVariant(893.505) << 2 << "893,51";
+        QTest::newRow("0.005 lies over") << QVariant(0.005) << 2 << "0,01";
+        QTest::newRow("1234.565 lies over") << QVariant(1234.565) << 2 << "1234,57";
+        QTest::newRow("negative half") << QVariant(-2.675) << 2 << "-2,68";
+        QTest::newRow("negative to zero") << QVariant(-0.0004) << 3 << "0,000";
+        QTest::newRow("largest value") << QVariant(999999999.9999) << 3 << "1000000000,000";
+        QTest::newRow("largest value kept") << QVariant(999999999.9999) << 4 << "999999999,9999";
+        QTest::newRow("whole") << QVariant(7) << 0 << "7";
+        QTest::newRow("half to a whole") << QVariant(2.5) << 0 << "3";
+        QTest::newRow("64-bit integer") << QVariant(qlonglong(1234567)) << 2 << "1234567,00";
+        QTest::newRow("stored as text") << QVariant(QStringLiteral("10.005")) << 2 << "10,01";
+        QTest::newRow("a decimal in a variant") << Decimal::fromVariant(QStringLiteral("3.0005")).variant() << 3
+                                                << "3,001";
+        QTest::newRow("out of range") << QVariant(1e300) << 2 << "–";
+    }
 
-        InvoiceAmounts twoHalves;
-        twoHalves.add(1, 600000000000.0, QStringLiteral("zw"));
-        QVERIFY(twoHalves.exact());
-        twoHalves.add(1, 600000000000.0, QStringLiteral("zw"));
-        QVERIFY(!twoHalves.exact());
-        QCOMPARE(twoHalves.net(), qint64(0));
+    // A stored figure prints as the decimal the user typed, rounded half
+    // away from zero; the value texts print so too.
+    void printedFigures()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(Decimal::fromVariant(stored).text(decimals), text);
+        QCOMPARE(Decimal::fromVariant(stored).rounded(decimals).text(decimals), text);
+        if (decimals == 2 && stored.typeId() == QMetaType::Double)
+            QCOMPARE(Document::valueText(stored), text);
+    }
+
+    void quotients_data()
+    {
+        QTest::addColumn<QString>("dividend");
+        QTest::addColumn<QString>("divisor");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("quotient");
+        QTest::newRow("thirds") << "1" << "3" << 2 << "0.33";
+        QTest::newRow("two thirds up") << "2" << "3" << 2 << "0.67";
+        QTest::newRow("exact half up") << "1" << "8" << 2 << "0.13";
+        QTest::newRow("negative half away") << "-1" << "8" << 2 << "-0.13";
+        QTest::newRow("negative divisor") << "1" << "-8" << 2 << "-0.13";
+        QTest::newRow("per cent of masses") << "2086.07" << "0.01" << 2 << "208607";
+        QTest::newRow("decimals of both") << "1.5" << "0.25" << 0 << "6";
+        QTest::newRow("by zero") << "1" << "0" << 2 << "inf";
+    }
+
+    void quotients()
+    {
+        QFETCH(QString, dividend);
+        QFETCH(QString, divisor);
+        QFETCH(int, decimals);
+        QFETCH(QString, quotient);
+        QCOMPARE(Decimal::fromVariant(dividend).dividedBy(Decimal::fromVariant(divisor), decimals).toString(),
+                 quotient);
+    }
+
+    void comparisons()
+    {
+        const Decimal a = Decimal::fromVariant(0.1) + Decimal::fromVariant(0.2);
+        QVERIFY(a == Decimal::fromVariant(0.3));
+        QVERIFY(!(a < Decimal::fromVariant(0.3)));
+        QVERIFY(Decimal::fromVariant(-1) < Decimal::fromVariant(0.001));
+        QCOMPARE((Decimal::fromVariant(5) - Decimal::fromVariant(7.25)).toString(), QStringLiteral("-2.25"));
+        QCOMPARE((-Decimal::fromVariant(2)).sign(), -1);
+        QCOMPARE(Decimal().sign(), 0);
     }
 };
 

@@ -1,0 +1,158 @@
+#include "DecimalSums.h"
+
+#include "Decimal.h"
+#include "Logging.h"
+#include "SqliteHandle.h"
+
+#include <QSqlDatabase>
+
+#include <sqlite3.h>
+
+#include <new>
+
+namespace {
+
+// What a sum has added so far, in the aggregate context SQLite zeroes.
+struct Sum
+{
+    bool started;
+    // Values added and not taken away again (a window's).
+    qint64 count;
+    // Any value that was no integer.
+    bool real;
+    // The integers alone, while no value is a real.
+    qint64 integers;
+    bool overflow;
+    Decimal exact;
+    // The plain sum, for a sum out of the exact range.
+    double approximate;
+};
+
+// The sum in the context, at the alignment its decimal needs, which
+// SQLite's allocation need not give; null for none (allocate 0) or no memory.
+Sum *sumIn(sqlite3_context *context, int allocate)
+{
+    auto *memory = static_cast<char *>(
+            sqlite3_aggregate_context(context, allocate > 0 ? int(sizeof(Sum) + alignof(Sum)) : 0));
+    if (!memory)
+        return nullptr;
+    const auto at = reinterpret_cast<quintptr>(memory);
+    return reinterpret_cast<Sum *>(memory + (alignof(Sum) - at % alignof(Sum)) % alignof(Sum));
+}
+
+Sum *sumOf(sqlite3_context *context)
+{
+    Sum *sum = sumIn(context, 1);
+    if (sum && !sum->started) {
+        new (&sum->exact) Decimal();
+        sum->started = true;
+    }
+    return sum;
+}
+
+// The value by the decimal it was typed as.
+Decimal decimalOf(sqlite3_value *value, int type)
+{
+    if (type == SQLITE_INTEGER)
+        return Decimal::fromInteger(sqlite3_value_int64(value));
+    return Decimal::fromDouble(sqlite3_value_double(value));
+}
+
+void add(sqlite3_context *context, sqlite3_value *value, int direction)
+{
+    const int type = sqlite3_value_numeric_type(value);
+    Sum *sum = sumOf(context);
+    if (!sum || type == SQLITE_NULL)
+        return;
+    sum->count += direction;
+    const Decimal figure = decimalOf(value, type);
+    sum->exact += direction > 0 ? figure : -figure;
+    sum->approximate += direction * sqlite3_value_double(value);
+    if (type == SQLITE_INTEGER) {
+        const qint64 integer = sqlite3_value_int64(value);
+        const bool overflow = direction > 0 ? __builtin_add_overflow(sum->integers, integer, &sum->integers)
+                                            : __builtin_sub_overflow(sum->integers, integer, &sum->integers);
+        sum->overflow = sum->overflow || overflow;
+    } else {
+        sum->real = true;
+    }
+}
+
+void step(sqlite3_context *context, int, sqlite3_value **values)
+{
+    add(context, values[0], 1);
+}
+
+void inverse(sqlite3_context *context, int, sqlite3_value **values)
+{
+    add(context, values[0], -1);
+}
+
+void resultOf(sqlite3_context *context, bool total)
+{
+    const Sum *sum = sumIn(context, 0);
+    if (!sum || !sum->started || sum->count == 0) {
+        if (total)
+            sqlite3_result_double(context, 0.0);
+        else
+            sqlite3_result_null(context);
+        return;
+    }
+    if (!sum->real && !total) {
+        if (sum->overflow)
+            sqlite3_result_error(context, "integer overflow", -1);
+        else
+            sqlite3_result_int64(context, sum->integers);
+        return;
+    }
+    sqlite3_result_double(context, sum->exact.outOfRange() ? sum->approximate : sum->exact.toDouble());
+}
+
+void sumValue(sqlite3_context *context)
+{
+    resultOf(context, false);
+}
+
+void totalValue(sqlite3_context *context)
+{
+    resultOf(context, true);
+}
+
+// A function of no use but to tell that the sums are in place.
+void marker(sqlite3_context *context, int, sqlite3_value **)
+{
+    sqlite3_result_int(context, 1);
+}
+
+constexpr char Marker[] = "decimal_sums";
+
+} // namespace
+
+bool DecimalSums::install(const QSqlDatabase &database)
+{
+    sqlite3 *connection = SqliteHandle::of(database);
+    if (!connection)
+        return false;
+    // A connection that has them keeps them: they cannot be replaced while
+    // the connection's statements are open.
+    sqlite3_stmt *probe = nullptr;
+    const bool present = sqlite3_prepare_v2(connection, "SELECT decimal_sums()", -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    if (present)
+        return true;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    for (const auto &[name, value] : { std::pair{ "sum", &sumValue }, std::pair{ "total", &totalValue } }) {
+        if (sqlite3_create_window_function(connection, name, 1, flags, nullptr, step, value, value, inverse,
+                                           nullptr)
+            != SQLITE_OK) {
+            qCDebug(lcHelper).noquote() << name << "in decimals:" << sqlite3_errmsg(connection);
+            return false;
+        }
+    }
+    if (sqlite3_create_function_v2(connection, Marker, 0, flags, nullptr, marker, nullptr, nullptr, nullptr)
+        != SQLITE_OK) {
+        qCDebug(lcHelper).noquote() << Marker << sqlite3_errmsg(connection);
+        return false;
+    }
+    return true;
+}

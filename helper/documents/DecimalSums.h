@@ -1,0 +1,23 @@
+#pragma once
+
+#include "helper_global.h"
+
+class QSqlDatabase;
+
+// SQL's sum() and total() on a connection in exact decimals: each real
+// added is the decimal of its shortest text (what the user typed, as
+// Decimal reads it), so that a mass summed by a statement is the exact sum
+// of the masses typed, never a running sum of their binary neighbours, and
+// prints rounded half away from zero as the masses it adds do. The result
+// is the real nearest that exact sum, which Decimal reads back exactly for
+// up to 15 significant digits. As SQLite's own: sum() of integers alone is
+// an integer (an overflow an error), of nothing NULL; total() is a real,
+// 0.0 of nothing; both serve as window functions.
+class HELPER_EXPORT DecimalSums
+{
+public:
+    // Puts the two functions in place of SQLite's on the open connection;
+    // a connection that has them keeps them. False (and the reason in the
+    // debug log) when they could not be put there.
+    static bool install(const QSqlDatabase &database);
+};
