@@ -361,6 +361,13 @@ qint64 Decimal::grosze() const
 
 double Decimal::toDouble() const
 {
+    // A mantissa a real holds exactly over a power of ten a real holds
+    // exactly: the one division rounds to the nearest real.
+    constexpr __int128 Exact = __int128(1) << 53;
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!m_outOfRange && m_mantissa < Exact && m_mantissa > -Exact && m_scale <= 22)
+        return double(m_mantissa) / Powers[m_scale];
     return toString().toDouble();
 }
 

@@ -118,6 +118,24 @@ void totalValue(sqlite3_context *context)
     resultOf(context, true);
 }
 
+// printed(value, decimals): the value as a document prints it, the decimal
+// typed rounded half away from zero to the decimals (0 to 9); NULL stays NULL.
+void printedFunction(sqlite3_context *context, int, sqlite3_value **values)
+{
+    const int type = sqlite3_value_numeric_type(values[0]);
+    if (type == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    if (type == SQLITE_INTEGER) {
+        sqlite3_result_int64(context, sqlite3_value_int64(values[0]));
+        return;
+    }
+    const int decimals = qBound(0, sqlite3_value_int(values[1]), 9);
+    const Decimal printed = decimalOf(values[0], type).rounded(decimals);
+    sqlite3_result_double(context, printed.outOfRange() ? sqlite3_value_double(values[0]) : printed.toDouble());
+}
+
 // A function of no use but to tell that the sums are in place.
 void marker(sqlite3_context *context, int, sqlite3_value **)
 {
@@ -149,8 +167,11 @@ bool DecimalSums::install(const QSqlDatabase &database)
             return false;
         }
     }
-    if (sqlite3_create_function_v2(connection, Marker, 0, flags, nullptr, marker, nullptr, nullptr, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_create_function_v2(connection, "printed", 2, flags, nullptr, printedFunction, nullptr, nullptr,
+                                   nullptr)
+                != SQLITE_OK
+        || sqlite3_create_function_v2(connection, Marker, 0, flags, nullptr, marker, nullptr, nullptr, nullptr)
+                != SQLITE_OK) {
         qCDebug(lcHelper).noquote() << Marker << sqlite3_errmsg(connection);
         return false;
     }

@@ -12,12 +12,15 @@ class QSqlDatabase;
 // is the real nearest that exact sum, which Decimal reads back exactly for
 // up to 15 significant digits. As SQLite's own: sum() of integers alone is
 // an integer (an overflow an error), of nothing NULL; total() is a real,
-// 0.0 of nothing; both serve as window functions.
+// 0.0 of nothing; both serve as window functions. Beside them
+// printed(value, decimals), a value as a document prints it (the decimal
+// typed, rounded half away from zero), for figures reckoned from the
+// figures as they print (a stock from its movements).
 class HELPER_EXPORT DecimalSums
 {
 public:
-    // Puts the two functions in place of SQLite's on the open connection;
-    // a connection that has them keeps them. False (and the reason in the
-    // debug log) when they could not be put there.
+    // Puts the functions on the open connection, sum() and total() in place
+    // of SQLite's; a connection that has them keeps them. False (and the
+    // reason in the debug log) when they could not be put there.
     static bool install(const QSqlDatabase &database);
 };

@@ -1,6 +1,7 @@
 #include "TableModel.h"
 
 #include "DatabaseErrors.h"
+#include "Decimal.h"
 #include "ListWork.h"
 #include "SearchFold.h"
 #include "Session.h"
@@ -76,10 +77,10 @@ QVariant TableModel::shownNumber(const QVariant &value)
     }
     if (!fraction || !qIsFinite(number))
         return value;
-    // Whole, as the form's field shows it: no group separators.
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(number, 'f', Session::instance().precision());
+    // Whole, as the form's field shows it: no group separators; the
+    // decimal typed rounded half away from zero, as documents print it.
+    return Decimal::fromVariant(value).text(Session::instance().precision())
+            .replace(QLatin1Char(','), QLocale().decimalPoint());
 }
 
 bool TableModel::setData(const QModelIndex &index, const QVariant &value, int role)

@@ -1,5 +1,7 @@
 #include "State.h"
 
+#include "Decimal.h"
+#include "PrintedPercent.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -33,8 +35,8 @@ Document::PageList State::prepare(const Values &values)
         const QString collection = filledIn(QStringLiteral(
                 "SELECT g.name as name, g.`index` as code, "
                 "r.electronicProduct_id as electronicProduct_id, "
-                "SUM(r.MasaPochGosp)/SUM(r.MasaWprowGosp)*100 as weightA, "
-                "SUM(r.MasaPochInne)/SUM(r.MasaWprowInne)*100 as weightB FROM ("
+                "SUM(r.MasaPochGosp) as partA, SUM(r.MasaWprowGosp) as wholeA, "
+                "SUM(r.MasaPochInne) as partB, SUM(r.MasaWprowInne) as wholeB FROM ("
                 "SELECT w.electronicProduct_id, w.hardwareWeight*(1-w.target) as MasaWprowGosp, "
                 "w.hardwareWeight*w.target as MasaWprowInne, 0 as MasaPochGosp, "
                 "0 as MasaPochInne, w.target, w.id FROM electronics w "
@@ -47,9 +49,8 @@ Document::PageList State::prepare(const Values &values)
         const QString recovery = filledIn(QStringLiteral(
                 "SELECT r.electronicProduct_id as electronicProduct_id, g.name as name, "
                 "g.`index` as code, "
-                "(SUM(r.MasaOdpRecycl)+SUM(r.MasaOdpInne)+SUM(r.MasaPonowneUz))"
-                "/SUM(r.MasaPrzekazane)*100 as weightA, "
-                "(SUM(r.MasaOdpRecycl)+SUM(r.MasaPonowneUz))/SUM(r.MasaPrzekazane)*100 as weightB "
+                "SUM(r.MasaOdpRecycl) as recycled, SUM(r.MasaOdpInne) as recovered, "
+                "SUM(r.MasaPonowneUz) as reused, SUM(r.MasaPrzekazane) as handed "
                 "FROM ("
                 "SELECT w.electronicProduct_id, 0 as MasaWprow, 0 as MasaPochOgolem, "
                 "go.weight as MasaPrzekazane, 0 as MasaOdpRecycl, 0 as MasaOdpInne, "
@@ -82,10 +83,23 @@ QString State::levels(const bool &recovery, const QString &statement)
     if (Sql::exec(query, statement)) {
         while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
+            const auto mass = [&query](const char *column) { return Decimal::fromVariant(query.value(column)); };
+            // The levels of the masses as they would print (PrintedPercent):
+            // collected over placed on the market, of households and of
+            // other users; or recovered (recycled, otherwise recovered and
+            // reused) and recycled (with reused) over the mass handed over.
+            QVariant levelA;
+            QVariant levelB;
+            if (recovery) {
+                levelA = PrintedPercent::ofMasses(mass("recycled") + mass("recovered") + mass("reused"), mass("handed"));
+                levelB = PrintedPercent::ofMasses(mass("recycled") + mass("reused"), mass("handed"));
+            } else {
+                levelA = PrintedPercent::ofMasses(mass("partA"), mass("wholeA"));
+                levelB = PrintedPercent::ofMasses(mass("partB"), mass("wholeB"));
+            }
             html += twoTextTwoValueRow(filledIn(QStringLiteral("%1 %2"), query.value("code"),
                                                 query.value("name")),
-                                       groupKinds(group), quantityText(query.value("weightA"), true),
-                                       quantityText(query.value("weightB"), true));
+                                       groupKinds(group), quantityText(levelA, true), quantityText(levelB, true));
         }
     }
     return html + TableMarkup::tableClose();

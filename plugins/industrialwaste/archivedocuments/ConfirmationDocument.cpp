@@ -5,6 +5,7 @@
 
 #include "transfercards/CardRecords.h"
 
+#include "Decimal.h"
 #include "HouseNumber.h"
 #include "Markup.h"
 #include "PageEntries.h"
@@ -116,10 +117,10 @@ const char *const MassColumns[] = {
         "z odzyskiem energii",
 };
 
-// A summed mass of section 2, an empty sum counting 0.
-double mass(const QSqlRecord &row, const char *column)
+// A summed mass of section 2 as it prints (two decimals), an empty sum counting 0.
+Decimal mass(const QSqlRecord &row, const char *column)
 {
-    return row.value(QLatin1String(column)).toDouble();
+    return Decimal::fromVariant(row.value(QLatin1String(column))).rounded(2);
 }
 
 } // namespace
@@ -319,14 +320,16 @@ QString ConfirmationDocument::body(const QList<QSqlRecord> &section1, const QLis
         return markup + TableMarkup::tableClose();
     markup += TableMarkup::tableClose() + confirmSection2Head();
     for (const QSqlRecord &record : section2) {
-        const double recycling = mass(record, "RecMaterialu") + mass(record, "InnyRec");
-        const double recovery = recycling + mass(record, "TermiczneWsp") + mass(record, "Termiczne")
+        // The whole recycling and recovery are the sums of the masses they add as those print.
+        const Decimal recycling = mass(record, "RecMaterialu") + mass(record, "InnyRec");
+        const Decimal recovery = recycling + mass(record, "TermiczneWsp") + mass(record, "Termiczne")
                 + mass(record, "InnyOdz");
         // The received mass is the sum of the same records, as section 1 shows it.
-        markup += confirmSection2Row(record.value(QStringLiteral("name")), mass(record, "sumWeight"),
-                                     mass(record, "RecMaterialu"), mass(record, "InnyRec"), recycling,
-                                     mass(record, "TermiczneWsp"), mass(record, "Termiczne"),
-                                     mass(record, "InnyOdz"), recovery);
+        markup += confirmSection2Row(record.value(QStringLiteral("name")), mass(record, "sumWeight").variant(),
+                                     mass(record, "RecMaterialu").variant(), mass(record, "InnyRec").variant(),
+                                     recycling.variant(), mass(record, "TermiczneWsp").variant(),
+                                     mass(record, "Termiczne").variant(), mass(record, "InnyOdz").variant(),
+                                     recovery.variant());
     }
     return markup + TableMarkup::tableClose() + confirmSignature();
 }

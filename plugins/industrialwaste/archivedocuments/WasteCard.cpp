@@ -10,6 +10,7 @@
 #include "wastecards/IdRows.h"
 #include "wastecards/WasteRecordCard.h"
 
+#include "Decimal.h"
 #include "DocumentWork.h"
 #include "Markup.h"
 #include "PageEntries.h"
@@ -22,7 +23,6 @@
 #include "Variants.h"
 #include "frame/SourceText.h"
 
-#include <QLocale>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -369,11 +369,10 @@ QString WasteCard::holderBlocks(const QSqlRecord &holder) const
 // user chose, and the SUMA row when asked for and every line is shown.
 void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int shown, QString &markup) const
 {
-    const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = filledIn(QStringLiteral("%1 %2"),
                                     run.holder.value(QStringLiteral("personFirstName")).toString(),
                                     run.holder.value(QStringLiteral("personSecondName")).toString());
-    double sums[std::size(SummedColumns)] = {};
+    Decimal sums[std::size(SummedColumns)];
 
     // The keys of the lines in order, then what the lines print, read once
     // for the whole card.
@@ -405,7 +404,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
         cells[Author] = person;
         // The sums add what the row prints, as rounded to the user's precision.
         for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
-            sums[i] += polish.toDouble(cells.at(SummedColumns[i]).toString());
+            sums[i] += Decimal::fromVariant(cells.at(SummedColumns[i]).toString().replace(QLatin1Char(','), QLatin1Char('.')));
         markup += row(cells);
     }
 
@@ -414,7 +413,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
         cells.fill(QString());
         cells[Month] = QStringLiteral("SUMA");
         for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
-            cells[SummedColumns[i]] = quantityText(sums[i], true);
+            cells[SummedColumns[i]] = quantityText(sums[i]);
         markup += row(cells);
     }
 }

@@ -2,6 +2,7 @@
 #include "ui_WastePrices.h"
 
 #include "CatalogueSearch.h"
+#include "Decimal.h"
 #include "ListFailure.h"
 #include "Sql.h"
 #include "Variants.h"
@@ -39,7 +40,7 @@ bool isWasteCode(const QString &code)
 // A rate with two decimals and a decimal comma, without thousands separators.
 QString rateText(double price)
 {
-    return QString::number(price, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return Decimal::fromDouble(price).text(2);
 }
 
 QTreeWidgetItem *newItem(const PriceRow &row)

@@ -7,6 +7,7 @@
 #include "transfercards/Consignments.h"
 
 #include "Clock.h"
+#include "Decimal.h"
 #include "Markup.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -99,13 +100,14 @@ bool runForCommune(QSqlQuery &query, const QString &statement, const QString &co
 
 // Adds the first column of every row to the urban sum when the second (the
 // agglomeration flag) is non-zero, else to the rural one.
-void sumByArea(const char *statement, const QString &commune, double &urban, double &rural)
+// Both sums are exact sums of the masses typed.
+void sumByArea(const char *statement, const QString &commune, Decimal &urban, Decimal &rural)
 {
     QSqlQuery query;
     if (!runForCommune(query, QLatin1String(statement), commune))
         return;
     while (Sql::next(query)) {
-        const double mass = query.value(0).toDouble();
+        const Decimal mass = Decimal::fromVariant(query.value(0));
         if (query.value(1).toInt() != 0)
             urban += mass;
         else
@@ -502,20 +504,20 @@ Document::PageList QuarterWaste::prepare(const Values &values)
             page += installationRows(managements, 0, nullptr);
         page += TableMarkup::tableClose();
 
-        double collectedUrban = 0, collectedRural = 0, landfilledUrban = 0, landfilledRural = 0;
-        double otherUrban = 0, otherRural = 0, fractions = 0;
+        Decimal collectedUrban, collectedRural, landfilledUrban, landfilledRural;
+        Decimal otherUrban, otherRural, fractions;
         sumByArea(MixedCollected, commune, collectedUrban, collectedRural);
         sumByArea(MixedLandfilled, commune, landfilledUrban, landfilledRural);
         sumByArea(MixedOther, commune, otherUrban, otherRural);
         QSqlQuery fractionRows;
         if (runForCommune(fractionRows, QLatin1String(Fractions), commune)) {
             while (Sql::next(fractionRows))
-                fractions += fractionRows.value(0).toDouble();
+                fractions += Decimal::fromVariant(fractionRows.value(0));
         }
 
-        page += mixedWasteTable(collectedUrban, collectedRural, landfilledUrban, landfilledRural, otherUrban,
-                                otherRural)
-                + biodegradableTableHead(fractions)
+        page += mixedWasteTable(collectedUrban.variant(), collectedRural.variant(), landfilledUrban.variant(),
+                                landfilledRural.variant(), otherUrban.variant(), otherRural.variant())
+                + biodegradableTableHead(fractions.variant())
                 + TableMarkup::plainRow({QStringLiteral("XXXXXXXX"), QVariant(), QVariant(), QVariant()})
                 + TableMarkup::tableClose() + biodegradableOtherTableHead() + numberRow(5)
                 + TableMarkup::tableClose() + reductionLevelTable() + fractionsTableHead() + numberRow(5)

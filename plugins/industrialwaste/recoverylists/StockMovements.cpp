@@ -2,6 +2,8 @@
 
 #include "summarytables/FirstWastes.h"
 
+#include "Session.h"
+
 QString StockMovements::perWaste(const QDate &day, const QString &columns, const FirstWastes &wastes)
 {
     const QString last = day.toString(Qt::ISODate);
@@ -38,6 +40,8 @@ FirstWastes::Reads StockMovements::reads(int statements)
 
 QString StockMovements::stock(const char *plus, const char *minus)
 {
-    return QStringLiteral("CASE WHEN COUNT(%1)+COUNT(%2)>0 THEN TOTAL(%1)-TOTAL(%2) END")
-            .arg(QLatin1String(plus), QLatin1String(minus));
+    const int decimals = Session::instance().precision();
+    return QStringLiteral("CASE WHEN COUNT(%1)+COUNT(%2)>0 THEN TOTAL(printed(%1,%3))-TOTAL(printed(%2,%3)) END")
+            .arg(QLatin1String(plus), QLatin1String(minus))
+            .arg(decimals);
 }

@@ -27,7 +27,8 @@ public:
     // those kinds along their indexes.
     static FirstWastes::Reads reads(int statements);
     // The stock of the plus and minus columns of a group: added less taken,
-    // a missing mass counting as none; null only when no movement of the
-    // group carries a mass of either column.
+    // each movement's mass as it prints (with the user's decimals, as the
+    // storage balance adds them), a missing mass counting as none; null only
+    // when no movement of the group carries a mass of either column.
     static QString stock(const char *plus, const char *minus);
 };

@@ -1,6 +1,8 @@
 #include "Limit.h"
 
+#include "Decimal.h"
 #include "Message.h"
+#include "PrintedPercent.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -252,15 +254,19 @@ void Limit::check(const bool &notify)
         QSqlQuery sum;
         if (!Sql::exec(sum, sumStatement(limit, links)))
             continue;
-        const double mass = Sql::next(sum) ? sum.value(0).toDouble() : 0;
+        const QVariant summed = Sql::next(sum) ? sum.value(0) : QVariant();
+        const double mass = summed.toDouble();
         const double usage = limit.weight == 0 ? 0 : mass / limit.weight * 100;
+        // The usage printed: of the two masses as they print beside it.
+        const QVariant printedUsage =
+                PrintedPercent::ofMasses(Decimal::fromVariant(summed), Decimal::fromDouble(limit.weight));
 
         insert.bindValue(QStringLiteral(":number"), number);
         insert.bindValue(QStringLiteral(":name"), limit.name.toString());
         insert.bindValue(QStringLiteral(":code"), code);
         insert.bindValue(QStringLiteral(":amountA"), limit.weight);
         insert.bindValue(QStringLiteral(":amountB"), mass);
-        insert.bindValue(QStringLiteral(":amountC"), usage);
+        insert.bindValue(QStringLiteral(":amountC"), Decimal::fromVariant(printedUsage).toDouble());
         Sql::exec(insert);
 
         if (usage <= 100) {

@@ -46,7 +46,7 @@ QList<SelectionRow> SelectionRow::read(const QString &statement, const QString &
         row.storedDate = value(date);
         row.date = StoredDate::read(row.storedDate.toString());
         row.storedWeight = value(weight);
-        row.weight = row.storedWeight.toDouble();
+        row.weight = Decimal::fromVariant(row.storedWeight);
         row.operationType = value(type).toInt();
         row.code = value(code);
         row.wasteName = value(wasteName);

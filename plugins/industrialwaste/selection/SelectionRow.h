@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Decimal.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -17,9 +19,9 @@ struct SelectionRow
     // The date as stored, and read as a date.
     QVariant storedDate;
     QDate date;
-    // The mass as stored (null when empty), and read as a number.
+    // The mass as stored (null when empty), and the decimal typed.
     QVariant storedWeight;
-    double weight = 0;
+    Decimal weight;
     // 1 for a transfer; any other value the list's other kind.
     int operationType = 0;
     QVariant code;

@@ -8,6 +8,7 @@
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCardPieces.h"
 
+#include "Decimal.h"
 #include "Markup.h"
 #include "Message.h"
 #include "Sql.h"
@@ -123,14 +124,15 @@ void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &pa
     bool transfer = Sql::next(transfers);
     while (Sql::next(wastes)) {
         const qint64 waste = wastes.value(0).toLongLong();
-        double transferred = 0;
+        // The exact sum of the masses typed.
+        Decimal transferred;
         for (; transfer && transfers.value(0).toLongLong() <= waste; transfer = Sql::next(transfers)) {
             if (!transfers.isNull(0) && transfers.value(0).toLongLong() == waste)
-                transferred += transfers.value(1).toDouble();
+                transferred += Decimal::fromVariant(transfers.value(1));
         }
         markup += TableMarkup::row(code.text(Markup::escape(valueText(wastes.value(1))))
                                    + kind.text(Markup::escape(valueText(wastes.value(2))))
-                                   + mass.text(quantityText(transferred, true)));
+                                   + mass.text(quantityText(transferred)));
     }
     markup += TableMarkup::tableClose();
 }

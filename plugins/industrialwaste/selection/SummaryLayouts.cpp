@@ -25,9 +25,9 @@ const char *const Acceptance = "Przyjęcie";
 
 using Align = TableCell::Align;
 
-QString mass(double sum)
+QString mass(const Decimal &sum)
 {
-    return Document::quantityText(sum, true);
+    return Document::quantityText(sum);
 }
 
 QString escapedCode(const SelectionRow &row)
@@ -38,7 +38,8 @@ QString escapedCode(const SelectionRow &row)
 // The mass and the first and last valid date of one kind of entry in a group.
 struct KindTotal
 {
-    double mass = 0;
+    // The exact sum of the masses typed.
+    Decimal mass;
     QDate first;
     QDate last;
 
@@ -168,8 +169,8 @@ void SummaryLayouts::dateLayout(QString &markup) const
     bool firstOfDay = true;
     QStringList transferCodes;
     QStringList acceptanceCodes;
-    double transferMass = 0;
-    double acceptanceMass = 0;
+    Decimal transferMass;
+    Decimal acceptanceMass;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const SelectionRow &entry = rows.at(i);
         // Every entry adds its code, a code twice on two lines.
@@ -206,8 +207,8 @@ void SummaryLayouts::dateLayout(QString &markup) const
                                    + sum.text(mass(acceptanceMass)));
         transferCodes.clear();
         acceptanceCodes.clear();
-        transferMass = 0;
-        acceptanceMass = 0;
+        transferMass = Decimal();
+        acceptanceMass = Decimal();
     }
     markup += TableMarkup::tableClose();
 }

@@ -5,6 +5,8 @@
 #include "recoverylists/StockMovements.h"
 #include "summarytables/FirstWastes.h"
 
+#include "Decimal.h"
+#include "Session.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -49,12 +51,22 @@ QString movements(const FirstWastes &wastes)
                  wastes.condition(QStringLiteral("waste_id")), releases);
 }
 
+// A movement's mass as it prints, with the user's decimals: every figure
+// of the balance adds the movements so, so that the stock after is the
+// stock before plus the intake less the release on paper, and is the
+// stock the stock lists print for the day.
+QString printedMass(const QString &column)
+{
+    return QStringLiteral("printed(%1,%2)").arg(column).arg(Session::instance().precision());
+}
+
 // The intake and the release per waste of the movements whose day meets the
 // condition.
 QString movementsByWaste(const FirstWastes &wastes, const QString &condition)
 {
-    return QStringLiteral("SELECT waste_id,SUM(weightA) as weightA,SUM(weightB) as weightB FROM (%1) GROUP BY waste_id")
-            .arg(movements(wastes).arg(condition));
+    return QStringLiteral("SELECT waste_id,SUM(%2) as weightA,SUM(%3) as weightB FROM (%1) GROUP BY waste_id")
+            .arg(movements(wastes).arg(condition), printedMass(QStringLiteral("weightA")),
+                 printedMass(QStringLiteral("weightB")));
 }
 
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)
@@ -153,16 +165,21 @@ int Balance::page(const Values &values, const FirstWastes &wastes, QString &mark
 
     const QString period = filledIn(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
                                     isoDate(to));
-    const QString upToFrom = filledIn(QStringLiteral("<= date('%1')"), isoDate(from));
+    // The stock before the period is that of the movements before its
+    // first day, whose movements are the period's: the stock after it is
+    // the stock before plus the period's intake less its release.
+    const QString beforeFrom = filledIn(QStringLiteral("< date('%1')"), isoDate(from));
     const QString upToTo = filledIn(QStringLiteral("<= date('%1')"), isoDate(to));
-    QHash<int, double> stockBefore;
-    QHash<int, double> stockAfter;
+    QHash<int, Decimal> stockBefore;
+    QHash<int, Decimal> stockAfter;
     // Both stocks from one reading of the movements up to the later day.
     const QString upToLater = filledIn(QStringLiteral("<= date('%1')"), isoDate(std::max(from, to)));
-    stocks(QStringLiteral("SELECT waste_id, SUM(CASE WHEN day %1 THEN weightA END), "
-                          "SUM(CASE WHEN day %1 THEN weightB END), SUM(CASE WHEN day %2 THEN weightA END), "
-                          "SUM(CASE WHEN day %2 THEN weightB END) FROM (%3) GROUP BY waste_id")
-                   .arg(upToFrom, upToTo, movements(wastes).arg(upToLater)),
+    const QString intake = printedMass(QStringLiteral("weightA"));
+    const QString release = printedMass(QStringLiteral("weightB"));
+    stocks(QStringLiteral("SELECT waste_id, SUM(CASE WHEN day %1 THEN %4 END), "
+                          "SUM(CASE WHEN day %1 THEN %5 END), SUM(CASE WHEN day %2 THEN %4 END), "
+                          "SUM(CASE WHEN day %2 THEN %5 END) FROM (%3) GROUP BY waste_id")
+                   .arg(beforeFrom, upToTo, movements(wastes).arg(upToLater), intake, release),
            stockBefore, stockAfter);
 
     int count = 0;
@@ -172,12 +189,12 @@ int Balance::page(const Values &values, const FirstWastes &wastes, QString &mark
     if (!wastes.whole())
         return count;
     markup += previousPeriodsHeading(from, to) + previousPeriodsTableHead()
-            + rows(movementsByWaste(wastes, upToFrom), stockBefore, stockAfter, count) + TableMarkup::tableClose();
+            + rows(movementsByWaste(wastes, beforeFrom), stockBefore, stockAfter, count) + TableMarkup::tableClose();
     return count;
 }
 
-QString Balance::rows(const QString &statement, const QHash<int, double> &stockBefore,
-                      const QHash<int, double> &stockAfter, int &count)
+QString Balance::rows(const QString &statement, const QHash<int, Decimal> &stockBefore,
+                      const QHash<int, Decimal> &stockAfter, int &count)
 {
     QString markup;
     QSqlQuery query;
@@ -192,22 +209,23 @@ QString Balance::rows(const QString &statement, const QHash<int, double> &stockB
         markup += balanceRow(number, waste.value(QStringLiteral("code")),
                              waste.value(QStringLiteral("name")), quantityText(query.value(1), true),
                              quantityText(query.value(2), true),
-                             quantityText(known ? stockBefore.value(wasteId.toInt()) : 0.0, true),
-                             quantityText(known ? stockAfter.value(wasteId.toInt()) : 0.0, true));
+                             quantityText(known ? stockBefore.value(wasteId.toInt()) : Decimal()),
+                             quantityText(known ? stockAfter.value(wasteId.toInt()) : Decimal()));
     }
     return markup;
 }
 
-void Balance::stocks(const QString &statement, QHash<int, double> &before, QHash<int, double> &after)
+void Balance::stocks(const QString &statement, QHash<int, Decimal> &before, QHash<int, Decimal> &after)
 {
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return;
+    const auto mass = [&query](int column) { return Decimal::fromVariant(query.value(column)); };
     while (Sql::next(query)) {
         if (query.value(0).isNull())
             continue;
         const int waste = query.value(0).toInt();
-        before.insert(waste, query.value(1).toDouble() - query.value(2).toDouble());
-        after.insert(waste, query.value(3).toDouble() - query.value(4).toDouble());
+        before.insert(waste, mass(1) - mass(2));
+        after.insert(waste, mass(3) - mass(4));
     }
 }

@@ -2,12 +2,18 @@
 
 #include "summarytables/WasteSumsDocument.h"
 
+#include "Decimal.h"
+
 #include <QHash>
 
 // The storage balance of a period: per waste the mass taken into storage,
-// the mass released from it and the stock on the first and on the last day
-// of the period; a second table gives the same for every waste moved up to
-// the period's first day.
+// the mass released from it, the stock before the period's first day and on
+// its last day; a second table gives the same for every waste moved before
+// the period's first day. Every figure adds the movements as they print
+// (each rounded to the user's decimals), so that the stock after is the
+// stock before plus the intake less the release on paper, the stock before
+// the earlier intake less the earlier release, and the stocks are those the
+// stock lists print for the days.
 class Balance : public WasteSumsDocument
 {
 public:
@@ -35,13 +41,13 @@ private:
     // The rows of one table: a row per waste of the grouped statement, each
     // with its stock on the period's first and last day; `count` goes up by
     // one a row.
-    static QString rows(const QString &statement, const QHash<int, double> &stockBefore,
-                        const QHash<int, double> &stockAfter, int &count);
-    // The stock per waste on the first and on the last day, of a statement
-    // of a row per waste: the intake and the release up to the first day,
-    // then up to the last. A stock is intake less release, a missing mass
-    // counting as none.
-    static void stocks(const QString &statement, QHash<int, double> &before, QHash<int, double> &after);
+    static QString rows(const QString &statement, const QHash<int, Decimal> &stockBefore,
+                        const QHash<int, Decimal> &stockAfter, int &count);
+    // The stock per waste before the first day and on the last day, of a
+    // statement of a row per waste: the intake and the release before the
+    // first day, then up to the last. A stock is intake less release, a
+    // missing mass counting as none.
+    static void stocks(const QString &statement, QHash<int, Decimal> &before, QHash<int, Decimal> &after);
     int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
     FirstWastes::Reads reads() const override;
     bool pageWithoutRows() const override;

@@ -1,8 +1,7 @@
 #include "MassTexts.h"
 
+#include "Decimal.h"
 #include "Variants.h"
-
-#include <cmath>
 
 QString MassTexts::massText(const QVariant &mass, const bool &emptyWhenNull)
 {
@@ -18,9 +17,9 @@ QString MassTexts::format(const QVariant &mass, const bool &emptyWhenNull, int d
 {
     if (emptyWhenNull && Variants::isNull(mass))
         return QString();
-    double value = mass.toDouble();
-    const double smallest = std::pow(10.0, -decimals);
-    if (value > 0 && value < smallest)
-        value = smallest;
-    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    const Decimal value = Decimal::fromVariant(mass);
+    // A positive mass too small for the decimals prints as their smallest
+    // unit, never as none.
+    const Decimal unit = Decimal::fromVariant(QStringLiteral("1e-%1").arg(decimals));
+    return (value.sign() > 0 && value < unit ? unit : value).text(decimals);
 }

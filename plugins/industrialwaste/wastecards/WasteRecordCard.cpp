@@ -10,6 +10,7 @@
 #include "MassTexts.h"
 #include "transfercards/Consignments.h"
 
+#include "Decimal.h"
 #include "Logging.h"
 #include "Markup.h"
 #include "PageEntries.h"
@@ -21,7 +22,6 @@
 #include "Variants.h"
 #include "frame/SourceText.h"
 
-#include <QLocale>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -539,10 +539,9 @@ bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
                                  const int &count, QString &markup) const
 {
     const bool whole = run.rowLimit <= 0 || count <= run.rowLimit;
-    const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
-    double totals[TotalCount] = {};
+    Decimal totals[TotalCount];
 
     // The card's lines in order; what they print read once for the whole card.
     const CardLines::Lines lines = CardLines::unpack(rows, whole ? count : run.rowLimit);
@@ -560,7 +559,7 @@ bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
         for (int i = 0; i < TotalCount; ++i) {
             const QString printed = cells.at(TotalColumns[i]).toString();
             if (!printed.isEmpty())
-                totals[i] += polish.toDouble(printed);
+                totals[i] += Decimal::fromVariant(QString(printed).replace(QLatin1Char(','), QLatin1Char('.')));
         }
         cells[DateColumn] = firstColumn(line.date);
         markup += wasteCardRow(cells);
@@ -570,7 +569,7 @@ bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
         Cells cells(ColumnCount, QString());
         cells[DateColumn] = QStringLiteral("SUMA");
         for (int i = 0; i < TotalCount; ++i)
-            cells[TotalColumns[i]] = mass(totals[i]);
+            cells[TotalColumns[i]] = mass(totals[i].variant());
         markup += wasteCardRow(cells);
     }
     return whole;

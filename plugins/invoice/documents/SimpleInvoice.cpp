@@ -13,7 +13,6 @@
 
 #include <QSqlQuery>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -184,12 +183,15 @@ QString SimpleInvoice::name() const
 
 void SimpleInvoice::decimalText(const double &rate, QString &text)
 {
-    const double whole = std::floor(rate);
-    if (QString::number((rate - whole) * 100, 'f', 0) == QLatin1String("0"))
-        text = QString::number(whole, 'f', 0);
+    // Whole where less than half a hundredth lies past the whole number.
+    const Decimal exact = Decimal::fromDouble(rate);
+    const QString digits = exact.toString();
+    const QString whole = digits.section(QLatin1Char('.'), 0, 0);
+    const Decimal fraction = exact - Decimal::fromVariant(whole);
+    if (fraction.rounded(2).isZero())
+        text = whole;
     else
-        text = QString::number(rate, 'f', 2);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
+        text = exact.text(2);
 }
 
 void SimpleInvoice::splitZlotyGrosze(const double &amount, QString &zloty, QString &grosze)
@@ -238,7 +240,7 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
             centred.value(number) + TableCell::form().value(name) + TableCell::form().value(pkwiu)
             + centred.value(unit)
             // The quantity as stored, however large, with the margin of an amount.
-            + amountCell(quantityText(quantity.outOfRange() ? count.toDouble() : quantity.toDouble(), true))
+            + amountCell(quantity.outOfRange() ? quantityText(count, true) : quantityText(quantity))
             + priceCells + amountCells({ texts[0], texts[1], rateText(tax), texts[2], texts[3], texts[4], texts[5] }));
 }
 

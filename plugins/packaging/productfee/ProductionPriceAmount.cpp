@@ -2,6 +2,7 @@
 
 #include "Markup.h"
 #include "Message.h"
+#include "PrintedPercent.h"
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -158,7 +159,8 @@ QVariantList printedFigures(const QSqlRecord &row, const Decimal &recovered, con
     const Decimal recoveryLevel = figure("C10");
     const Decimal recyclingLevel = figure("C11");
     const auto achieved = [](const Decimal &mass, const Decimal &duty) {
-        return duty.isZero() ? Decimal().variant() : (mass * Decimal::fromInteger(100)).dividedBy(duty, 2).variant();
+        const QVariant level = PrintedPercent::of(mass, duty, 2, 2);
+        return level.isNull() ? Decimal().variant() : level;
     };
     const auto surplus = [](const Decimal &mass, const Decimal &duty, const Decimal &level) {
         return (mass - duty * level.percent()).rounded(2).variant();

@@ -1,5 +1,6 @@
 #include "ProductRuns.h"
 
+#include "PrintedPercent.h"
 #include "Sql.h"
 
 #include <QSqlQuery>
@@ -28,33 +29,32 @@ void ProductRuns::walk(const QString &statement, const std::function<void(int, c
         runKey = key;
         run.name = name.isNull() ? QVariant(QString()) : QVariant(name.toString());
         run.pkwiu = query.value(QStringLiteral("pkwiu"));
-        const double weightA = query.value(QStringLiteral("weightA")).toDouble();
+        const Decimal weightA = Decimal::fromVariant(query.value(QStringLiteral("weightA")));
         switch (query.value(QStringLiteral("operation")).toInt()) {
         case 1:
             run.placed += weightA;
-            run.placedMultiMaterial += query.value(QStringLiteral("weightB")).toDouble();
+            run.placedMultiMaterial += Decimal::fromVariant(query.value(QStringLiteral("weightB")));
             break;
         case 2:
             run.recovery += weightA;
-            run.recoveryInYear += query.value(QStringLiteral("weightC")).toDouble();
+            run.recoveryInYear += Decimal::fromVariant(query.value(QStringLiteral("weightC")));
             break;
         case 3:
             run.recycling += weightA;
-            run.recyclingInYear += query.value(QStringLiteral("weightC")).toDouble();
+            run.recyclingInYear += Decimal::fromVariant(query.value(QStringLiteral("weightC")));
             break;
         default:
             break;
-        }
-        if (run.placed > 0) {
-            run.recoveryLevel = run.recovery / run.placed * 100;
-            run.recyclingLevel = run.recycling / run.placed * 100;
         }
     }
     if (runKey)
         write(number, run);
 }
 
-QVariant ProductRuns::level(const double &percent)
+QVariant ProductRuns::level(const Decimal &mass, const Decimal &placed)
 {
-    return percent > 100 ? QVariant(QStringLiteral(">100")) : QVariant(percent);
+    const QVariant percent = PrintedPercent::of(mass, placed, 2, 2);
+    if (percent.isNull() || placed.rounded(2).sign() < 0)
+        return Decimal().variant();
+    return Decimal::fromInteger(100) < Decimal::fromVariant(percent) ? QVariant(QStringLiteral(">100")) : percent;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Decimal.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -13,24 +15,21 @@
 class ProductRuns
 {
 public:
-    // The sums of one run, in kg, and its levels in percent.
+    // The sums of one run, in kg: exact sums of the masses typed.
     struct Run
     {
         QVariant name;
         // The PKWiU symbol of the run's last product.
         QVariant pkwiu;
         // Operation 1, placing on the market: weightA, and weightB (multi-material).
-        double placed = 0;
-        double placedMultiMaterial = 0;
+        Decimal placed;
+        Decimal placedMultiMaterial;
         // Operation 2, recovery: weightA, and weightC (processed in the reporting year).
-        double recovery = 0;
-        double recoveryInYear = 0;
+        Decimal recovery;
+        Decimal recoveryInYear;
         // Operation 3, recycling: the same.
-        double recycling = 0;
-        double recyclingInYear = 0;
-        // Recovery and recycling over the mass placed on the market; 0 while nothing was placed.
-        double recoveryLevel = 0;
-        double recyclingLevel = 0;
+        Decimal recycling;
+        Decimal recyclingInYear;
     };
 
     // Runs the statement, whose rows hold "operation", the product's
@@ -39,6 +38,9 @@ public:
     // hands each run with its number, counted from 1, to write. A failed
     // statement writes nothing.
     static void walk(const QString &statement, const std::function<void(int, const Run &)> &write);
-    // A level as the report prints it: ">100" above 100, else the number.
-    static QVariant level(const double &percent);
+    // A level achieved as the report prints it, from the masses as they
+    // print beside it (two decimals): the mass over the mass placed on the
+    // market, in per cent, rounded half away from zero to two decimals;
+    // ">100" above 100, 0 while nothing was placed.
+    static QVariant level(const Decimal &mass, const Decimal &placed);
 };

@@ -156,9 +156,10 @@ QString RecyclingAmount::packagingRows(const QDate &from, const QDate &to)
     const QString none = QStringLiteral("-");
     ProductRuns::walk(filledIn(runStatement(Packaging), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
         markup += packagingRow(number, run.name,
-                               {run.placed, run.placedMultiMaterial, none, none, run.recovery, run.recoveryInYear,
-                                run.recycling, run.recyclingInYear, ProductRuns::level(run.recoveryLevel),
-                                ProductRuns::level(run.recyclingLevel), none, none});
+                               {run.placed.variant(), run.placedMultiMaterial.variant(), none, none,
+                                run.recovery.variant(), run.recoveryInYear.variant(), run.recycling.variant(),
+                                run.recyclingInYear.variant(), ProductRuns::level(run.recovery, run.placed),
+                                ProductRuns::level(run.recycling, run.placed), none, none});
     });
     return markup;
 }
@@ -228,9 +229,10 @@ QString RecyclingAmount::productRows(const QDate &from, const QDate &to)
     const QString none = QStringLiteral("-");
     ProductRuns::walk(filledIn(runStatement(Products), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
         markup += productRecoveryRow(number, run.name, run.pkwiu,
-                                     {run.placed, none, none, run.recovery, run.recoveryInYear, run.recycling,
-                                      run.recyclingInYear, ProductRuns::level(run.recoveryLevel),
-                                      ProductRuns::level(run.recyclingLevel), none, none});
+                                     {run.placed.variant(), none, none, run.recovery.variant(),
+                                      run.recoveryInYear.variant(), run.recycling.variant(),
+                                      run.recyclingInYear.variant(), ProductRuns::level(run.recovery, run.placed),
+                                      ProductRuns::level(run.recycling, run.placed), none, none});
     });
     return markup;
 }

@@ -108,13 +108,13 @@ private slots:
                                    + "|D9|01 01 01|Nowa <1>|2,000|1,000|03 03 03|Nowa 3|0,750|0,100",
                            text("3|") + FirstInstallation + "|R3|02 02 02|Nowa 2|4,000||||0,000|0,000",
                    });
-        // In the order of their ids the masses add up to 10.5225 and show
-        // as 10,523; in the order of their dates, as always, to 10.5224999…
-        QTest::newRow("masses added in the order of their dates")
+        // The masses add up to 10.5225 exactly, in whatever order: 10,523,
+        // where reals added in the order of their dates give 10.5224999…
+        QTest::newRow("masses of a half added exactly")
                 << "(1, 9002, 1, 3, '2024-09-01', 1.6154, NULL), (2, 9002, 1, 3, '2024-06-01', 1.1138, NULL),"
                    "(3, 9002, 1, 3, '2024-03-01', 7.7933, NULL)"
                 << QString()
-                << QStringList({text("1|") + FirstInstallation + "|R3|02 02 02|Nowa 2|10,522||||0,000|0,000"});
+                << QStringList({text("1|") + FirstInstallation + "|R3|02 02 02|Nowa 2|10,523||||0,000|0,000"});
         QTest::newRow("nothing produced, an installation without its data")
                 << "(1, 9002, 2, 3, '2024-05-05', 0.25, NULL)" << QString()
                 << QStringList({text("1|") + SecondInstallation

@@ -49,7 +49,7 @@ private slots:
                 text("INSERT INTO wastes (id, code, name) VALUES (9001, 'X01', 'Odpad <A>'), "
                      "(9002, 'X02', 'B'), (9003, 'X03', 'C'), (9004, 'X04', 'D')"),
                 // Record 1 stores waste 9001: before the period, on its first day
-                // and after its last; record 2 is a template; 3 to 5 releases.
+                // (the period's) and after its last; record 2 is a template; 3 to 5 releases.
                 text("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
                      "originDate, originWeight, template) VALUES "
                      "(1, 9001, 2, '2024-02-01', 10, NULL), (2, 9001, 2, '2024-03-02', 100, 1), "
@@ -75,13 +75,15 @@ private slots:
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("second");
 
+        // The intake on the first day is the period's: the stock before it
+        // is that of February, and 2 + 5 - 1,5 = 5,5 on paper.
         QTest::newRow("March 2024")
                 << QDate(2024, 3, 1) << QDate(2024, 3, 31) << text("01-03-2024 do 31-03-2024")
                 << QStringList({text("1|||1,000|0,500|0,000|0,000"),
-                                text("2|X01|Odpad <A>|5,000|1,500|7,000|5,500"),
+                                text("2|X01|Odpad <A>|5,000|1,500|2,000|5,500"),
                                 text("3|X02|B|2,000||0,000|2,000"),
                                 text("4|X03|C|0,000|3,000|0,000|-3,000")})
-                << QStringList({text("1|X01|Odpad <A>|7,000|0,000|7,000|5,500"),
+                << QStringList({text("1|X01|Odpad <A>|2,000|0,000|2,000|5,500"),
                                 text("2|X04|D|4,000|0,000|4,000|4,000")});
         QTest::newRow("no dates: the last year")
                 << QDate() << QDate(2024, 3, 31) << text("01-01-2024 do 31-12-2024")
@@ -94,7 +96,7 @@ private slots:
         QTest::newRow("from after to: nothing in the period")
                 << QDate(2024, 3, 10) << QDate(2024, 3, 1) << text("10-03-2024 do 01-03-2024")
                 << QStringList()
-                << QStringList({text("1|X01|Odpad <A>|7,000|1,500|5,500|7,000"),
+                << QStringList({text("1|X01|Odpad <A>|7,000|0,000|7,000|7,000"),
                                 text("2|X02|B|2,000||2,000|0,000"),
                                 text("3|X04|D|4,000|0,000|4,000|4,000")});
     }
