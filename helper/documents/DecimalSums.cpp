@@ -113,6 +113,18 @@ void sumValue(sqlite3_context *context)
     resultOf(context, false);
 }
 
+// avg(): the exact sum over the count, to the real nearest it; NULL of nothing.
+void averageValue(sqlite3_context *context)
+{
+    const Sum *sum = sumIn(context, 0);
+    if (!sum || !sum->started || sum->count == 0) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const Decimal mean = sum->exact.dividedBy(Decimal::fromInteger(sum->count), 20);
+    sqlite3_result_double(context, mean.outOfRange() ? sum->approximate / double(sum->count) : mean.toDouble());
+}
+
 void totalValue(sqlite3_context *context)
 {
     resultOf(context, true);
@@ -159,7 +171,8 @@ bool DecimalSums::install(const QSqlDatabase &database)
     if (present)
         return true;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    for (const auto &[name, value] : { std::pair{ "sum", &sumValue }, std::pair{ "total", &totalValue } }) {
+    for (const auto &[name, value] : { std::pair{ "sum", &sumValue }, std::pair{ "total", &totalValue },
+                                       std::pair{ "avg", &averageValue } }) {
         if (sqlite3_create_window_function(connection, name, 1, flags, nullptr, step, value, value, inverse,
                                            nullptr)
             != SQLITE_OK) {
