@@ -134,12 +134,13 @@ private slots:
                                "680,01×1",     "20860700,00×1", "1940,29",   "10214,60×2"}
                 << QStringList{"1,00", "2,67", "3,33", "1234,56", "893,50", "13194,14", "13194,15", "13194,20",
                                "12030,00", "13907100,00", "2086,06"};
+        // Paid in total: 1,005 lies under its real.
         QTest::newRow("product fee paid")
                 << "Osiągnięta wielkość odzysku i recyklingu"
                 << QStringList{"DELETE FROM packaging_waste_incomes",
                                "INSERT INTO packaging_waste_incomes(packagingWaste_id, incomeAll) VALUES (1, 10.005), "
-                               "(13, 3.015)"}
-                << QStringList{"10,01×1", "3,02×1", "13,03×1"} << QStringList{"10,00", "3,01"};
+                               "(13, 3.015), (1, 1.005)"}
+                << QStringList{"10,01×1", "3,02×1", "1,01×1", "14,04×1"} << QStringList{"10,00", "3,01", "14,03"};
     }
 
     // Each number as the document prints it, counted whole in its printed text.
