@@ -11,6 +11,7 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -373,6 +374,32 @@ void stocksOf(const QString &markup, const QString &caption, QHash<QString, QStr
     }
 }
 
+// Where a number might be printed other than through Decimal: a real
+// formatted by Qt or by SQL, each with the places that may do so.
+struct NumberFormat
+{
+    QRegularExpression pattern;
+    // The files, relative to the sources, whose lines of the pattern write no printed figure.
+    QStringList allowed;
+};
+
+const QList<NumberFormat> &numberFormats()
+{
+    static const QList<NumberFormat> formats{
+            // The editors' typed numbers, shown as typed; a card's key of its PCB content.
+            {QRegularExpression(QStringLiteral("QString::number\\([^;]*'[fgeFGE]'")),
+             {"helper/editing/NumberEdit.cpp", "helper/editing/TableModel.cpp",
+              "plugins/industrialwaste/wastecards/CardLines.cpp"}},
+            {QRegularExpression(QStringLiteral("\\.arg\\([^;]*,\\s*'[fgeFGE]'")), {}},
+            {QRegularExpression(QStringLiteral("toString\\([^;)]*(double|\\.toDouble\\(\\)|'[fgeFGE]')")), {}},
+            {QRegularExpression(QStringLiteral("\\b(round|printf)\\s*\\([^)]*%\\.?\\d*[fgeFGE]"),
+                                QRegularExpression::CaseInsensitiveOption),
+             {}},
+            {QRegularExpression(QStringLiteral("[\"' ](ROUND|round)\\(")), {}},
+    };
+    return formats;
+}
+
 } // namespace
 
 // Every document of every module on the full fixture with seeded figures
@@ -442,6 +469,41 @@ private slots:
         m_documents += found.numbers + found.rows > 0 ? 1 : 0;
         QVERIFY2(found.faults.isEmpty(), qPrintable(entry.module + QStringLiteral(" – ") + entry.title
                                                     + QStringLiteral(": ") + found.faults.join(QStringLiteral("; "))));
+    }
+
+    // Every figure a module prints goes through Decimal (Document's value
+    // texts, MassTexts, PrintedSum, PrintedPercent): no source of the
+    // program formats a real with Qt's number texts or rounds one in SQL.
+    void numbersOnlyThroughDecimal()
+    {
+        QStringList found;
+        int files = 0;
+        for (const char *folder : {"helper", "plugins", "app"}) {
+            QDirIterator it(QStringLiteral(VESTRANO_SOURCE_DIR "/") + QLatin1String(folder),
+                            {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                const QString relative = path.mid(int(qstrlen(VESTRANO_SOURCE_DIR)) + 1);
+                // Tests and their support format what they compare as they like.
+                if (relative.contains(QLatin1String("/tests/")) || relative.contains(QLatin1String("/testing/"))
+                    || relative.endsWith(QLatin1String("/Decimal.cpp")))
+                    continue;
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                    continue;
+                ++files;
+                const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+                for (int line = 0; line < lines.size(); ++line) {
+                    for (const NumberFormat &format : numberFormats()) {
+                        if (format.pattern.match(lines.at(line)).hasMatch() && !format.allowed.contains(relative))
+                            found.append(QStringLiteral("%1:%2: %3").arg(relative).arg(line + 1).arg(lines.at(line).trimmed()));
+                    }
+                }
+            }
+        }
+        QVERIFY(files > 100);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     // The stock of a waste on the fixture's last day prints alike in the
