@@ -101,7 +101,10 @@ struct Findings
 {
     QStringList faults;
     int numbers = 0;
+    // Total rows, storage balance rows and figures of the product fee report recomputed.
     int rows = 0;
+    int balances = 0;
+    int fees = 0;
 
     void fault(const QString &text)
     {
@@ -265,6 +268,7 @@ void checkBalances(const QString &markup, int page, Findings &found)
                 || !figureOf(at(row, before), stockBefore) || !figureOf(at(row, after), stockAfter))
                 continue;
             ++found.rows;
+            ++found.balances;
             if (!earlier && stockAfter != stockBefore + in - out)
                 found.fault(QStringLiteral("page %1: stock %2 after %3 + %4 - %5")
                                     .arg(page)
@@ -326,6 +330,7 @@ void checkFeeReport(const QString &markup, int page, Findings &found)
                 return (mass - duty.times(given).times(hundredth)).rounded(2);
             };
             found.rows += 4;
+            found.fees += 4;
             const QList<std::tuple<const char *, ExactFigure, ExactFigure>> checks{
                     {"C12", c12, level(c6, c4)},
                     {"C13", c13, level(c8, c5)},
@@ -350,6 +355,7 @@ void checkFeeReport(const QString &markup, int page, Findings &found)
         if (!all)
             continue;
         found.rows += 3;
+        found.fees += 3;
         if (c[5] != c[3] + c[4] || c[9] != c[5] + c[6] + c[7] + c[8] || c[2] != c[9])
             found.fault(QStringLiteral("page %1: Tabela 2 row %2 of figures that do not add up")
                                 .arg(page)
@@ -432,10 +438,13 @@ private slots:
     void cleanupTestCase()
     {
         qInfo().noquote() << QStringLiteral("%1 documents printed numbers; %2 numbers of stored figures compared, "
-                                            "%3 rows recomputed from their printed figures")
+                                            "%3 rows recomputed from their printed figures (%4 storage balance "
+                                            "rows, %5 derived figures of the product fee reports)")
                                      .arg(m_documents)
                                      .arg(m_numbers)
-                                     .arg(m_rows);
+                                     .arg(m_rows)
+                                     .arg(m_balances)
+                                     .arg(m_fees);
         m_fixture.close();
     }
 
@@ -466,6 +475,8 @@ private slots:
         }
         m_numbers += found.numbers;
         m_rows += found.rows;
+        m_balances += found.balances;
+        m_fees += found.fees;
         m_documents += found.numbers + found.rows > 0 ? 1 : 0;
         QVERIFY2(found.faults.isEmpty(), qPrintable(entry.module + QStringLiteral(" – ") + entry.title
                                                     + QStringLiteral(": ") + found.faults.join(QStringLiteral("; "))));
@@ -557,6 +568,8 @@ private:
     int m_documents = 0;
     int m_numbers = 0;
     int m_rows = 0;
+    int m_balances = 0;
+    int m_fees = 0;
 };
 
 VESTRANO_TEST_MAIN(tst_PrintedNumbers)
