@@ -3,8 +3,12 @@
 
 #include "TestMain.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <cstdlib>
+
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -183,6 +187,31 @@ private slots:
         QCOMPARE((Decimal::fromVariant(5) - Decimal::fromVariant(7.25)).toString(), QStringLiteral("-2.25"));
         QCOMPARE((-Decimal::fromVariant(2)).sign(), -1);
         QCOMPARE(Decimal().sign(), 0);
+    }
+
+    // The real nearest a decimal, as the C library reads its text, for
+    // figures of 0 to 9 decimals and of up to 19 digits (past what a real's
+    // mantissa and a power of ten's hold exactly too); a real read by its
+    // shortest text comes back as itself.
+    void nearestReal()
+    {
+        QRandomGenerator random(113);
+        int compared = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const int digits = 1 + int(random.bounded(19));
+            QByteArray text = random.bounded(4) == 0 ? QByteArrayLiteral("-") : QByteArray();
+            for (int digit = 0; digit < digits; ++digit)
+                text += char('0' + random.bounded(10));
+            const int decimals = int(random.bounded(10));
+            if (decimals > 0 && decimals < digits)
+                text.insert(text.size() - decimals, '.');
+            const Decimal decimal = Decimal::fromVariant(QString::fromLatin1(text));
+            QVERIFY2(decimal.toDouble() == std::strtod(text.constData(), nullptr), text.constData());
+            const double real = std::ldexp(random.generateDouble() - 0.5, int(random.bounded(100)) - 30);
+            QCOMPARE(Decimal::fromDouble(real).toDouble(), real);
+            ++compared;
+        }
+        QCOMPARE(compared, 20000);
     }
 };
 
