@@ -461,7 +461,8 @@ private slots:
         QFETCH(QString, fallback);
         QFETCH(QString, name);
         QWidget form;
-        auto *field = new NumberEdit;
+        // The form's own, whether a layout takes it or not.
+        auto *field = new NumberEdit(&form);
         field->setObjectName(QStringLiteral("weight"));
         // A label of another field; without a layout it stays beside the field.
         auto *other = new QLabel(QStringLiteral("Inne:"), &form);
