@@ -2,13 +2,20 @@
 # Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer
 # in a tree of its own, build-sanitize/, and runs it. A memory error, a leak
 # (LeakSanitizer is on) or undefined behaviour fails the test it happens in;
-# the report stands in that test's output. Leaks inside Qt, fontconfig and
-# the system libraries are suppressed in scripts/sanitize.supp, each with
-# its reason.
+# the report stands in that test's output. So does a report of a program the
+# test started (the lock holder, the kill trials' second processes, the
+# program itself): each writes its reports to a file of
+# build-sanitize/sanitizer-reports/<test>.<pid>/ (TestEnvironment), which the
+# test prints at its end, failing. Leaks inside Qt, fontconfig and the
+# system libraries are suppressed in scripts/sanitize.supp, each with its
+# reason.
 #
 #   scripts/sanitize.sh                  build, then run every test
 #   scripts/sanitize.sh -R tst_table     build, then run the tests ctest selects
 #
+# It ends with how many tests ran and failed and every sanitizer report by
+# the test it stands in, and fails unless there were none; the whole output
+# of the tests is in build-sanitize/Testing/Temporary/LastTest.log.
 # VESTRANO_JOBS sets the number of parallel compile and test jobs (default:
 # all cores).
 set -euo pipefail
@@ -39,4 +46,29 @@ vestrano_preset sanitize
 # whole time is bounded by the timeout above instead.
 export QTEST_FUNCTION_TIMEOUT=1200000
 cd build-sanitize
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${VESTRANO_JOBS:-$(nproc)}" "$@"
+# The reports of the programs the tests start, this run's alone.
+export VESTRANO_SANITIZER_REPORTS=$PWD/sanitizer-reports
+rm -rf "$VESTRANO_SANITIZER_REPORTS"
+mkdir -p "$VESTRANO_SANITIZER_REPORTS" Testing
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${VESTRANO_JOBS:-$(nproc)}" "$@" \
+    | tee Testing/sanitize.out || status=$?
+
+# Every report ends with its SUMMARY line: counted by the test whose output
+# holds it (a child's report, printed by its test, counts there too). The
+# children's report files stay in the folder, also one written after its
+# test ended.
+echo
+echo "== Sanitizer run: $(grep -E 'tests passed|tests failed' Testing/sanitize.out | tail -n 1)"
+reports=$(awk '
+    /^[0-9]+\/[0-9]+ Test: / { test = $3 }
+    /^SUMMARY: [A-Za-z]+Sanitizer/ { count[test]++; total++ }
+    END {
+        for (t in count) printf "   %s: %d\n", t, count[t]
+        exit total > 0
+    }' Testing/Temporary/LastTest.log) || status=1
+children=$(find "$VESTRANO_SANITIZER_REPORTS" -type f -size +0 | sort)
+echo "== Sanitizer reports by test: ${reports:+$'\n'}${reports:-none}"
+echo "== Reports of programs the tests started: ${children:-none}"
+[ -z "$children" ] || status=1
+exit $status

@@ -8,12 +8,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMutex>
 #include <QThread>
 
 #include <cstdio>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VESTRANO_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESTRANO_SANITIZED 1
+#endif
+#endif
 
 namespace {
 
@@ -64,6 +74,22 @@ void pointTo(const char *variable, const QString &path, QFileDevice::Permissions
     qputenv(variable, QFile::encodeName(path));
 }
 
+#ifdef VESTRANO_SANITIZED
+// Adds the options to the sanitizer options the programs started from now on
+// inherit; this process read its own at its start. The sanitizers of GCC
+// each read their own variable (the undefined behaviour runtime is a
+// library apart from the address one), so every one is given them.
+void passToChildren(const QByteArray &options)
+{
+    for (const char *variable : { "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS" }) {
+        QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            value += ':';
+        qputenv(variable, value + options);
+    }
+}
+#endif
+
 } // namespace
 
 TestEnvironment::TestEnvironment()
@@ -80,6 +106,46 @@ TestEnvironment::TestEnvironment()
     pointTo("TMPDIR", base + QStringLiteral("/tmp"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef VESTRANO_SANITIZED
+    // A folder of this process's own, named after the test, in which each
+    // child's reports go to report.<program>.<process id>.
+    const QString reports = qEnvironmentVariableIsEmpty("VESTRANO_SANITIZER_REPORTS")
+            ? base + QStringLiteral("/sanitizer-reports")
+            : qEnvironmentVariable("VESTRANO_SANITIZER_REPORTS");
+    QString program = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName();
+    if (program.isEmpty())
+        program = QStringLiteral("test");
+    const QString folder = QStringLiteral("%1/%2.%3")
+                                   .arg(reports, program)
+                                   .arg(QCoreApplication::applicationPid());
+    if (QDir().mkpath(folder)) {
+        m_childReports = folder;
+        passToChildren("log_exe_name=1:log_path='" + QFile::encodeName(folder) + "/report'");
+    }
+#endif
+}
+
+int TestEnvironment::printChildReports() const
+{
+    if (m_childReports.isEmpty())
+        return 0;
+    int reports = 0;
+    QDirIterator files(m_childReports, QDir::Files);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+            continue;
+        ++reports;
+        const QByteArray head = "Sanitizer report of a program the test started, "
+                + QFile::encodeName(file.fileName()) + ":\n";
+        const QByteArray text = file.readAll();
+        std::fwrite(head.constData(), 1, size_t(head.size()), stderr);
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    }
+    std::fflush(stderr);
+    // Only folders that hold a report stay.
+    QDir().rmdir(m_childReports);
+    return reports;
 }
 
 void TestEnvironment::setUpApplication()
