@@ -54,21 +54,25 @@ status=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${VESTRANO_JOBS:-$(nproc)}" "$@" \
     | tee Testing/sanitize.out || status=$?
 
-# Every report ends with its SUMMARY line: counted by the test whose output
-# holds it (a child's report, printed by its test, counts there too). The
-# children's report files stay in the folder, also one written after its
-# test ended.
+# A report of AddressSanitizer or LeakSanitizer ends with its SUMMARY line,
+# one of UndefinedBehaviorSanitizer starts with "runtime error:" (and is
+# never summed up where it stops the program): each counted by the test
+# whose output holds it; a report of a program a test started counts there
+# too. The children's report files stay in their folder, also one written
+# after its test ended.
 echo
 echo "== Sanitizer run: $(grep -E 'tests passed|tests failed' Testing/sanitize.out | tail -n 1)"
-reports=$(awk '
+echo "== Sanitizer reports by test:"
+awk '
     /^[0-9]+\/[0-9]+ Test: / { test = $3 }
-    /^SUMMARY: [A-Za-z]+Sanitizer/ { count[test]++; total++ }
+    /^SUMMARY: (Address|Leak)Sanitizer|: runtime error: / { count[test]++; total++ }
     END {
         for (t in count) printf "   %s: %d\n", t, count[t]
+        if (!total) print "   none"
         exit total > 0
-    }' Testing/Temporary/LastTest.log) || status=1
+    }' Testing/Temporary/LastTest.log || status=1
+echo "== Report files of the programs the tests started:"
 children=$(find "$VESTRANO_SANITIZER_REPORTS" -type f -size +0 | sort)
-echo "== Sanitizer reports by test: ${reports:+$'\n'}${reports:-none}"
-echo "== Reports of programs the tests started: ${children:-none}"
+echo "${children:-none}" | sed "s|^|   |"
 [ -z "$children" ] || status=1
 exit $status

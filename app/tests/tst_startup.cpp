@@ -449,6 +449,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), temp.path());
         first.setProcessEnvironment(environment);
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Its first run waits in its wizard.
         first.start(QStringLiteral(VESTRANO_PROGRAM), QStringList());
         QVERIFY(first.waitForStarted());

@@ -681,6 +681,7 @@ private slots:
             file.write(content.toUtf8());
         }
         QProcess tool;
+        tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         tool.start(QStringLiteral(VESTRANO_SCHEMABUILD), {output, schemaPath, dataPath});
         QVERIFY(tool.waitForFinished());
         QCOMPARE(tool.exitCode() == 0, builds);
@@ -719,6 +720,7 @@ private slots:
         schema.close();
         const QString upgrades = QStringLiteral(VESTRANO_SCHEMA_SOURCE_DIR "/upgrades/");
         QProcess tool;
+        tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         tool.start(QStringLiteral(VESTRANO_SCHEMABUILD),
                    {output, schemaPath, upgrades + QStringLiteral("wastes_eu.tsv"),
                     upgrades + QStringLiteral("wastes_fiz.tsv")});

@@ -76,9 +76,11 @@ void pointTo(const char *variable, const QString &path, QFileDevice::Permissions
 
 #ifdef VESTRANO_SANITIZED
 // Adds the options to the sanitizer options the programs started from now on
-// inherit; this process read its own at its start. The sanitizers of GCC
-// each read their own variable (the undefined behaviour runtime is a
-// library apart from the address one), so every one is given them.
+// inherit; this process read its own at its start. Each sanitizer is given
+// them, though GCC's undefined behaviour runtime, a library beside the
+// address one, writes its reports to the error output whatever they say:
+// a test forwards the error output of a program it starts
+// (QProcess::ForwardedErrorChannel) or shows what it read of it.
 void passToChildren(const QByteArray &options)
 {
     for (const char *variable : { "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS" }) {
