@@ -6,7 +6,8 @@
 # helper/tests/support/TestMain.h), with asserts on. SUPPORT names the test
 # support library when it is not the shared library's (the backup program's).
 # TIMEOUT gives a test that walks every page of a module more time than the
-# usual limit. LARGE_FILES marks a test that writes hundreds of megabytes of
+# usual limit (seconds of the usual tree: a tree whose VESTRANO_TEST_TIMEOUT
+# is longer multiplies it alike). LARGE_FILES marks a test that writes hundreds of megabytes of
 # registers or archives: no two such tests run at once, so that the suite's
 # disk use stays that of the largest, not of their sum.
 
@@ -45,8 +46,10 @@ function(vestrano_test_moc target)
 endfunction()
 
 # Seconds a test may run; a tree whose tests run slower (the sanitizers')
-# gives them longer.
+# gives them longer, and the tests given a TIMEOUT of their own as much
+# longer in proportion.
 set(VESTRANO_TEST_TIMEOUT 300 CACHE STRING "Seconds a test may run before CTest stops it")
+set(VESTRANO_USUAL_TEST_TIMEOUT 300)
 
 function(vestrano_add_test name)
     if(NOT VESTRANO_BUILD_TESTS)
@@ -55,6 +58,8 @@ function(vestrano_add_test name)
     cmake_parse_arguments(ARG "LARGE_FILES" "SUPPORT;TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT ${VESTRANO_TEST_TIMEOUT})
+    else()
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${VESTRANO_TEST_TIMEOUT} / ${VESTRANO_USUAL_TEST_TIMEOUT}")
     endif()
     if(NOT ARG_SUPPORT)
         set(ARG_SUPPORT testsupport)
