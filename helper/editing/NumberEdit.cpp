@@ -3,11 +3,11 @@
 #include "Plural.h"
 
 #include "FieldRule.h"
+#include "NumberReading.h"
 #include "NumberValidator.h"
 
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStyle>
 
 #include <cmath>
@@ -29,24 +29,6 @@ namespace {
 QString digitCount(int count)
 {
     return Plural::count(count, QObject::tr("cyfrę"), QObject::tr("cyfry"), QObject::tr("cyfr"));
-}
-
-// The significant digits of a plain number: leading zeros and the zeros
-// that end its decimals say nothing.
-int significantDigits(const QString &plain)
-{
-    QString digits = plain;
-    digits.remove(QLatin1Char('+')).remove(QLatin1Char('-'));
-    const int separator = digits.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-    if (separator >= 0) {
-        while (digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        digits.remove(separator, 1);
-    }
-    int first = 0;
-    while (first < digits.size() && digits.at(first) == QLatin1Char('0'))
-        ++first;
-    return digits.size() - first;
 }
 
 // A bound of the field as the user reads it.
@@ -123,6 +105,8 @@ void NumberEdit::showText(const QString &text)
     const double exact = text.isEmpty() && !this->text().isEmpty() ? 0 : m_value;
     setText(text);
     m_value = exact;
+    m_shownText = text;
+    m_shownValue = exact;
     m_userEdited = false;
 }
 
@@ -139,15 +123,12 @@ QString NumberEdit::format(double value)
 
 bool NumberEdit::readPlain(const QString &text, NumberType type, double &value)
 {
-    static const QRegularExpression Real(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    static const QRegularExpression Integer(QStringLiteral("^[+-]?\\d+$"));
-    QString plain = text.trimmed();
-    if (!(type == IntegerNumber ? Integer : Real).match(plain).hasMatch())
+    const NumberReading reading(text);
+    if (reading.state() != NumberReading::Number
+        || (type == IntegerNumber && reading.plain().contains(QLatin1Char('.'))))
         return false;
-    plain.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    value = QLocale::c().toDouble(plain, &ok);
-    return ok && std::isfinite(value);
+    value = reading.value();
+    return true;
 }
 
 double NumberEdit::read(const QString &text, NumberType type)
@@ -158,9 +139,7 @@ double NumberEdit::read(const QString &text, NumberType type)
 
 int NumberEdit::decimalsOf(const QString &text)
 {
-    const QString plain = text.trimmed();
-    const int separator = plain.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-    return separator < 0 ? 0 : plain.size() - separator - 1;
+    return NumberReading(text).decimals();
 }
 
 QString NumberEdit::problem() const
@@ -190,31 +169,50 @@ QString NumberEdit::problem() const
 QString NumberEdit::problem(const QString &text, NumberType type)
 {
     const QString typed = text.trimmed();
-    if (typed.isEmpty())
+    const NumberReading reading(typed);
+    switch (reading.state()) {
+    case NumberReading::Empty:
         return QString();
-    double number = 0;
-    if (!readPlain(typed, type, number)) {
-        return type == IntegerNumber
-                ? tr("„%1” nie jest liczbą całkowitą.").arg(typed)
-                : tr("„%1” nie jest liczbą (wpisz cyfry z przecinkiem dziesiętnym, bez "
-                     "wykładnika, np. 1234,5678).").arg(typed);
+    case NumberReading::Ambiguous: {
+        // Never read silently: the user writes the number meant.
+        const QList<double> readings = reading.readings();
+        if (readings.size() == 2)
+            return tr("„%1” może znaczyć %2 albo %3; wpisz jedną z tych liczb (część dziesiętną "
+                      "oddziela przecinek, a tysiące spacja).")
+                    .arg(typed, format(readings.at(0)), format(readings.at(1)));
+        return tr("„%1” to %2 tylko wtedy, gdy %3 oddziela w nim tysiące; wpisz %2 (część "
+                  "dziesiętną oddziela przecinek, a tysiące spacja).")
+                .arg(typed, format(readings.value(0)),
+                     reading.grouping() == QLatin1Char('.') ? tr("kropka") : tr("przecinek"));
     }
-    if (qAbs(number) > Limit)
-        return tr("liczba %1 wykracza poza to, co mieszczą wydruki (od -999 999 999,9999 do "
-                  "999 999 999,9999).").arg(typed);
-    // A double holds fifteen digits; more would be rounded when stored.
-    if (significantDigits(typed) > SignificantDigits)
-        return tr("„%1” ma więcej niż %2 cyfr znaczących; program zapisuje liczby z najwyżej %2 "
-                  "cyframi.").arg(typed).arg(SignificantDigits);
-    return QString();
+    case NumberReading::NotNumber:
+        break;
+    case NumberReading::Number:
+        if (type == IntegerNumber && reading.plain().contains(QLatin1Char('.')))
+            break;
+        if (qAbs(reading.value()) > Limit)
+            return tr("liczba %1 wykracza poza to, co mieszczą wydruki (od -999 999 999,9999 do "
+                      "999 999 999,9999).").arg(typed);
+        // A double holds fifteen digits; more would be rounded when stored.
+        if (reading.significantDigits() > SignificantDigits)
+            return tr("„%1” ma więcej niż %2 cyfr znaczących; program zapisuje liczby z najwyżej %2 "
+                      "cyframi.").arg(typed).arg(SignificantDigits);
+        return QString();
+    }
+    return type == IntegerNumber
+            ? tr("„%1” nie jest liczbą całkowitą.").arg(typed)
+            : tr("„%1” nie jest liczbą (wpisz cyfry z przecinkiem dziesiętnym, bez "
+                 "wykładnika, np. 1234,5678 albo 1 234,5678).").arg(typed);
 }
 
 void NumberEdit::tChanged(const QString &text)
 {
     // A comma stays what it is in Polish, a decimal comma: "1,5" in a field
-    // of whole numbers is refused, never read as 15.
+    // of whole numbers is refused, never read as 15 (NumberReading).
     m_empty = text.trimmed().isEmpty();
-    m_value = read(text, m_type);
+    // Typed back to the text the program showed, the field holds the exact
+    // number behind it again: the edit is taken back whole.
+    m_value = text == m_shownText && !m_empty ? m_shownValue : read(text, m_type);
     markProblem();
 }
 
@@ -232,7 +230,7 @@ void NumberEdit::focusInEvent(QFocusEvent *event)
 
 void NumberEdit::focusOutEvent(QFocusEvent *event)
 {
-    const bool edited = m_userEdited;
+    const bool edited = m_userEdited && text() != m_shownText;
     // Text that cannot be saved stays as typed, for the editor to name it.
     if (!problem().isEmpty()) {
         QLineEdit::focusOutEvent(event);

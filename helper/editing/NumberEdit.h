@@ -9,10 +9,13 @@ class QLabel;
 // The number field of the forms. It may be empty (no number given, stored as
 // NULL); a filled field shows its number right-aligned with a decimal comma,
 // with every digit the user typed (up to the fifteen a double holds) and
-// never in exponent form, with an optional unit inside its right edge. A
+// never in exponent form, with an optional unit inside its right edge. It
+// reads what is typed as every number field does (NumberReading): a text
+// that may mean two numbers ("1.500") is refused naming both. A
 // number set by the program is kept exactly, whatever the text shows, until
 // the user edits the field, so that saving a form never rounds a stored
-// number the user did not touch. Every key the user types stays in the
+// number the user did not touch; an edit typed back to the text shown holds
+// that exact number again. Every key the user types stays in the
 // field: text that is no plain decimal number, a number beyond what the
 // forms print or outside the field's range, or with more decimals than the
 // field takes, stays as typed (shown in red, the reason in its tool tip) and
@@ -76,11 +79,13 @@ public:
     // Reads a text as a number of the given type; text that is no plain
     // number reads as 0.
     static double read(const QString &text, NumberType type);
-    // Reads a plain decimal number: an optional sign, digits and, for a real
-    // number, one decimal comma or point; no exponent, no grouping. False for
-    // any other text.
+    // Reads a plain decimal number as every number field does
+    // (NumberReading): an optional sign, digits in groups of three or not,
+    // and, for a real number, a decimal comma; no exponent. False for any
+    // other text, and for one that may be two numbers ("1.500").
     static bool readPlain(const QString &text, NumberType type, double &value);
-    // The digits of a plain number after its decimal comma or point.
+    // The digits of a plain number after its decimal comma or point, up to
+    // the last that is no zero.
     static int decimalsOf(const QString &text);
 
     // Room for a number of nine characters ("12345,678") beside the unit: a
@@ -109,4 +114,7 @@ private:
     double m_maximum = Limit;
     int m_decimals = -1;
     bool m_userEdited = false;
+    // The text the program last showed and the exact number behind it.
+    QString m_shownText;
+    double m_shownValue = 0;
 };

@@ -192,6 +192,7 @@ private slots:
         QTest::newRow("smallest printed") << "0,0001" << 0.0001 << "0,0001";
         QTest::newRow("largest printed") << "999999999,9999" << 999999999.9999 << "999999999,9999";
         QTest::newRow("decimal point") << "0.5" << 0.5 << "0,5";
+        QTest::newRow("grouped digits") << "1 234,5" << 1234.5 << "1234,5";
         // Corrections may need negative masses.
         QTest::newRow("negative") << "-12,25" << -12.25 << "-12,25";
     }
@@ -230,7 +231,7 @@ private slots:
         QTest::newRow("beyond the forms") << "99999999999";
         QTest::newRow("beyond the forms, negative") << "-1000000000";
         QTest::newRow("lone comma") << ",";
-        QTest::newRow("grouped digits") << "1 234,5";
+        QTest::newRow("a point that may group thousands") << "1.500";
     }
     void impossibleNumberIsRefused()
     {

@@ -2,6 +2,7 @@
 #include "NumberEdit.h"
 
 #include "TestMain.h"
+#include "TypedNumbers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // A window with a number field and a second field to move the focus to.
 class NumberForm : public QWidget
@@ -148,6 +151,123 @@ private slots:
         QCOMPARE(form.number->problem().isEmpty(), acceptable);
         if (!acceptable)
             QVERIFY2(form.number->problem().contains(typed), qPrintable(form.number->problem()));
+    }
+
+    // One reading for every kind of number field: what the user typed is
+    // the number read, or no number, or two numbers named; the kind decides
+    // only whether it takes the number read.
+    void oneReadingForEveryField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("readings");
+        for (const TypedNumber &row : ::typedNumbers())
+            QTest::newRow(qPrintable(QLatin1Char('"') + row.typed + QLatin1Char('"')))
+                    << row.typed << row.number << row.readings;
+        // Spaces as a spreadsheet pastes them, and groups that are none.
+        QTest::newRow("no-break space") << QStringLiteral("1\u00A0500") << QStringLiteral("1500") << QStringList();
+        QTest::newRow("narrow no-break space")
+                << QStringLiteral("12\u202F345,5") << QStringLiteral("12345.5") << QStringList();
+        QTest::newRow("millions") << QStringLiteral("-1 234 567") << QStringLiteral("-1234567") << QStringList();
+        QTest::newRow("a group of two") << QStringLiteral("1 50") << QString() << QStringList();
+        QTest::newRow("a space in the decimals") << QStringLiteral("0,123 4") << QString() << QStringList();
+        QTest::newRow("two spaces") << QStringLiteral("1  500") << QString() << QStringList();
+        // A comma is the decimal comma; a point only where it can be no
+        // thousands separator.
+        QTest::newRow("comma before three digits") << QStringLiteral("1,500") << QStringLiteral("1.5") << QStringList();
+        QTest::newRow("point after a zero") << QStringLiteral("0.500") << QStringLiteral("0.5") << QStringList();
+        QTest::newRow("point after four digits")
+                << QStringLiteral("1234.567") << QStringLiteral("1234.567") << QStringList();
+        QTest::newRow("point before two digits") << QStringLiteral("12.50") << QStringLiteral("12.5") << QStringList();
+        QTest::newRow("negative, point before three digits")
+                << QStringLiteral("-12.345") << QString() << QStringList{ "-12345", "-12,345" };
+        QTest::newRow("points group millions")
+                << QStringLiteral("1.500.000") << QString() << QStringList{ "1500000" };
+        QTest::newRow("commas group, a decimal point")
+                << QStringLiteral("1,234.5") << QString() << QStringList{ "1234,5" };
+        QTest::newRow("points in no groups") << QStringLiteral("1.2.3") << QString() << QStringList();
+    }
+    void oneReadingForEveryField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, number);
+        QFETCH(QStringList, readings);
+        const struct
+        {
+            const char *kind;
+            NumberEdit::NumberType type;
+            int decimals;
+            double minimum;
+        } kinds[] = {
+            { "real", NumberEdit::RealNumber, -1, -NumberEdit::Limit },
+            { "integer", NumberEdit::IntegerNumber, -1, -NumberEdit::Limit },
+            { "mass", NumberEdit::RealNumber, -1, 0 },
+            { "quantity of two decimals", NumberEdit::RealNumber, 2, 0 },
+        };
+        for (const auto &kind : kinds) {
+            NumberForm form;
+            form.number->setType(kind.type);
+            form.number->setDecimals(kind.decimals);
+            form.number->setMinimum(kind.minimum);
+            QVERIFY(focusNumber(form));
+            // Typed; a space no key types, pasted.
+            if (std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+                QTest::keyClicks(form.number, typed);
+            else
+                form.number->insert(typed);
+            form.other->setFocus();
+            QTRY_VERIFY(form.other->hasFocus());
+            const QString problem = form.number->problem();
+            const bool takes = !number.isEmpty()
+                    && fieldTakes(number, kind.type == NumberEdit::IntegerNumber, kind.decimals, kind.minimum,
+                                  NumberEdit::Limit);
+            QVERIFY2(problem.isEmpty() == takes, qPrintable(QLatin1String(kind.kind) + QLatin1String(": ") + problem));
+            if (takes) {
+                // Exactly the decimal typed.
+                QCOMPARE(form.number->value(), number.toDouble());
+                continue;
+            }
+            // Refused as typed, naming it and every number it may be.
+            QCOMPARE(form.number->text(), typed);
+            QVERIFY2(problem.contains(QStringLiteral("„%1”").arg(typed.trimmed())), qPrintable(problem));
+            for (const QString &reading : std::as_const(readings))
+                QVERIFY2(problem.contains(QLatin1Char(' ') + reading + QLatin1Char(' '))
+                                 || problem.contains(QLatin1Char(' ') + reading + QLatin1Char(';')),
+                         qPrintable(problem));
+        }
+    }
+
+    // The refusal of a text that may be two numbers names both, in the
+    // words of the field's other refusals.
+    void anAmbiguousNumberNamesItsReadings()
+    {
+        QCOMPARE(NumberEdit::problem(QStringLiteral("1.500"), NumberEdit::RealNumber),
+                 QStringLiteral("„1.500” może znaczyć 1500 albo 1,5; wpisz jedną z tych liczb (część "
+                                "dziesiętną oddziela przecinek, a tysiące spacja)."));
+        QCOMPARE(NumberEdit::problem(QStringLiteral("1.234,5"), NumberEdit::IntegerNumber),
+                 QStringLiteral("„1.234,5” to 1234,5 tylko wtedy, gdy kropka oddziela w nim tysiące; wpisz "
+                                "1234,5 (część dziesiętną oddziela przecinek, a tysiące spacja)."));
+        QCOMPARE(NumberEdit::problem(QStringLiteral("1,234.5"), NumberEdit::RealNumber),
+                 QStringLiteral("„1,234.5” to 1234,5 tylko wtedy, gdy przecinek oddziela w nim tysiące; "
+                                "wpisz 1234,5 (część dziesiętną oddziela przecinek, a tysiące spacja)."));
+    }
+
+    // Typed into and put back, the field holds the exact number the
+    // program set, not the one its shorter text reads as.
+    void aNumberTypedBackIsTheExactOne()
+    {
+        NumberForm form;
+        form.number->setEmpty(false);
+        form.number->setValue(0.1 + 0.2);
+        QVERIFY(focusNumber(form));
+        QTest::keyClick(form.number, Qt::Key_End);
+        QTest::keyClick(form.number, Qt::Key_5);
+        QCOMPARE(form.number->value(), 0.35);
+        QTest::keyClick(form.number, Qt::Key_Backspace);
+        QCOMPARE(form.number->value(), 0.1 + 0.2);
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QCOMPARE(form.number->value(), 0.1 + 0.2);
     }
 
     // A letter is no key the field swallows: the text stays as typed, shown
