@@ -22,11 +22,12 @@ QPointer<ControlCharacterFilter> &theControlFilter()
     return filter;
 }
 
-// A character a one-line field does not keep: the refused ones, a tab and
-// a line end.
+// A character a one-line field does not keep: the refused ones, a tab, a
+// line feed and the line and paragraph separators.
 bool refusedInLine(QChar character)
 {
-    return ControlCharacterFilter::refused(character) || character == u'\t' || character == u'\n';
+    return ControlCharacterFilter::refused(character) || character == u'\t' || character == u'\n'
+            || character == QChar::LineSeparator || character == QChar::ParagraphSeparator;
 }
 
 // Turns the refused characters of a text document into spaces, as one edit.
@@ -64,10 +65,12 @@ void ControlCharacterFilter::install()
 
 bool ControlCharacterFilter::refused(QChar character)
 {
+    // The control characters (C0, DEL and C1: NEL among them) and the two
+    // noncharacters no XML file may hold.
     const char16_t code = character.unicode();
     if (code < 0x20)
         return code != u'\t' && code != u'\n';
-    return code == 0xFFFE || code == 0xFFFF;
+    return (code >= 0x7F && code <= 0x9F) || code == 0xFFFE || code == 0xFFFF;
 }
 
 QString ControlCharacterFilter::cleaned(const QString &text, Lines lines)

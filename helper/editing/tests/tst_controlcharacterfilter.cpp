@@ -51,6 +51,55 @@ private slots:
                  kept);
     }
 
+    // Every control character and the line and paragraph separators become
+    // spaces in a one-line field, as typed or pasted; a field of many lines
+    // keeps its line feeds, and takes the separators as line feeds.
+    void controlsAndSeparators_data()
+    {
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("oneLine");
+        QTest::addColumn<QString>("manyLines");
+        QTest::newRow("DEL") << QStringLiteral("Jan\x7FKowalski") << QStringLiteral("Jan Kowalski")
+                             << QStringLiteral("Jan Kowalski");
+        QTest::newRow("NEL") << QStringLiteral("Jan\u0085Kowalski") << QStringLiteral("Jan Kowalski")
+                             << QStringLiteral("Jan Kowalski");
+        QTest::newRow("C1 control") << QStringLiteral("Jan\u009BKowalski") << QStringLiteral("Jan Kowalski")
+                                    << QStringLiteral("Jan Kowalski");
+        QTest::newRow("first and last C1") << QStringLiteral("a\u0080b\u009Fc") << QStringLiteral("a b c")
+                                           << QStringLiteral("a b c");
+        QTest::newRow("line separator") << QStringLiteral("ul. Długa\u20285") << QStringLiteral("ul. Długa 5")
+                                        << QStringLiteral("ul. Długa\n5");
+        QTest::newRow("paragraph separator") << QStringLiteral("ul. Długa\u20295")
+                                             << QStringLiteral("ul. Długa 5") << QStringLiteral("ul. Długa\n5");
+        QTest::newRow("line feed") << QStringLiteral("ul. Długa\n5") << QStringLiteral("ul. Długa 5")
+                                   << QStringLiteral("ul. Długa\n5");
+        // Letters beyond them stay.
+        QTest::newRow("Polish letters and a dash")
+                << QStringLiteral("Łódź \u2013 Bałuty") << QStringLiteral("Łódź \u2013 Bałuty")
+                << QStringLiteral("Łódź \u2013 Bałuty");
+    }
+    void controlsAndSeparators()
+    {
+        QFETCH(QString, inserted);
+        QFETCH(QString, oneLine);
+        QFETCH(QString, manyLines);
+        QWidget form;
+        auto *line = new QLineEdit(&form);
+        auto *plain = new QPlainTextEdit(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Inserted as a paste or an input method puts text in.
+        line->setFocus();
+        QTest::keyClicks(line, QStringLiteral("["));
+        line->insert(inserted);
+        QTest::keyClicks(line, QStringLiteral("]"));
+        QCOMPARE(line->text(), QLatin1Char('[') + oneLine + QLatin1Char(']'));
+        plain->setFocus();
+        plain->insertPlainText(inserted);
+        // What the form reads of the field, as the data mapper does.
+        QCOMPARE(plain->toPlainText(), manyLines);
+    }
+
     // Pasted into any kind of text field of a form, the characters do not stay.
     void pastedIntoFields()
     {
