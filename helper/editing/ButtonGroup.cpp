@@ -33,6 +33,15 @@ void ButtonGroup::setValue(const int &value)
     emit valueChanged();
 }
 
+bool ButtonGroup::showsChoice() const
+{
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
+        if (it.value() == m_value && it.key()->isCheckable() && it.key()->isChecked())
+            return true;
+    }
+    return false;
+}
+
 void ButtonGroup::setEnabled(const bool &enabled)
 {
     for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)

@@ -28,6 +28,9 @@ public:
     void setValue(const int &value);
     // Enables or disables every added button; the group widget itself stays as it is.
     void setEnabled(const bool &enabled);
+    // True when a button of the value's id is checked: the form shows the
+    // value as a choice.
+    bool showsChoice() const;
 
 signals:
     // The value was set or a button clicked.

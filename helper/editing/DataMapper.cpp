@@ -1,6 +1,7 @@
 #include "DataMapper.h"
 
 #include "ButtonGroup.h"
+#include "ControlCharacterFilter.h"
 #include "DatabaseErrors.h"
 #include "DateEdit.h"
 #include "ListFailure.h"
@@ -77,7 +78,6 @@ DataMapper::DataMapper(QObject *parent)
     : QObject(parent)
 {
     m_editor = qobject_cast<TableEditor *>(parent);
-    connect(this, &DataMapper::dataChanged, this, &DataMapper::valuesChanged);
 }
 
 bool DataMapper::editorFields(QList<TableEditorField> &fields) const
@@ -183,13 +183,35 @@ QList<SideRow *> DataMapper::sideRows() const
     return sides;
 }
 
+bool DataMapper::sameValue(const QWidget *widget, const QVariant &one, const QVariant &other)
+{
+    if (Variants::isNull(one) || Variants::isNull(other))
+        return Variants::isNull(one) && Variants::isNull(other);
+    // A text field takes a control character as the space it shows: a
+    // stored line feed and the space that replaced it as the user typed read
+    // alike, and the stored text is no edit.
+    if (one.typeId() == QMetaType::QString && other.typeId() == QMetaType::QString) {
+        if (qobject_cast<const QLineEdit *>(widget))
+            return ControlCharacterFilter::cleaned(one.toString(), ControlCharacterFilter::OneLine)
+                    == ControlCharacterFilter::cleaned(other.toString(), ControlCharacterFilter::OneLine);
+        if (qobject_cast<const QPlainTextEdit *>(widget))
+            return ControlCharacterFilter::cleaned(one.toString()) == ControlCharacterFilter::cleaned(other.toString());
+    }
+    return one == other;
+}
+
 bool DataMapper::holdsShownValue(QWidget *widget) const
 {
     const auto shown = m_shownValues.constFind(widget);
-    if (shown == m_shownValues.cend())
-        return false;
-    const QVariant now = value(widget);
-    return Variants::isNull(now) ? Variants::isNull(*shown) : !Variants::isNull(*shown) && now == *shown;
+    return shown != m_shownValues.cend() && sameValue(widget, value(widget), *shown);
+}
+
+bool DataMapper::holdsLoadedValue(QWidget *widget) const
+{
+    const auto loaded = m_loadedValues.constFind(widget);
+    if (loaded == m_loadedValues.cend())
+        return holdsShownValue(widget);
+    return sameValue(widget, value(widget), *loaded);
 }
 
 QStringList DataMapper::editedColumns() const
@@ -202,11 +224,39 @@ QStringList DataMapper::editedColumns() const
     return edited;
 }
 
+bool DataMapper::showsUnstoredChoice(QWidget *widget, const QString &column) const
+{
+    // Radio buttons cannot show "nothing chosen" once one is checked.
+    const auto *group = qobject_cast<const ButtonGroup *>(widget);
+    return group && group->showsChoice() && Variants::isNull(m_record.value(column));
+}
+
+QStringList DataMapper::givenColumns() const
+{
+    QStringList given;
+    for (auto it = m_mapping.cbegin(); it != m_mapping.cend(); ++it) {
+        if (it.value() && (!holdsLoadedValue(it.value()) || showsUnstoredChoice(it.value(), it.key())))
+            given.append(it.key());
+    }
+    return given;
+}
+
 void DataMapper::widgetChanged(QWidget *widget)
 {
-    if (m_loads > 0 || holdsShownValue(widget))
+    // Blocked, the mapper hears of no edit: the editor sets its widgets.
+    if (m_loads > 0 || signalsBlocked())
         return;
-    emit dataChanged();
+    if (!holdsShownValue(widget)) {
+        m_unsaved = true;
+        emit dataChanged();
+        return;
+    }
+    // Back at what it held: once no field holds an edit and nothing else
+    // marked one, the form is as shown.
+    if (m_unsaved && !m_marked && editedColumns().isEmpty()) {
+        m_unsaved = false;
+        emit editsUndone();
+    }
 }
 
 void DataMapper::noteShownValues()
@@ -309,6 +359,7 @@ void DataMapper::setValue(QWidget *widget, QVariant value)
 void DataMapper::revert()
 {
     m_unsaved = false;
+    m_marked = false;
     if (m_loads == 0)
         noteShownValues();
 }
@@ -316,12 +367,16 @@ void DataMapper::revert()
 void DataMapper::valuesChanged()
 {
     m_unsaved = true;
+    m_marked = true;
 }
 
 void DataMapper::change()
 {
-    if (m_loads == 0)
-        emit dataChanged();
+    if (m_loads > 0)
+        return;
+    if (!signalsBlocked())
+        valuesChanged();
+    emit dataChanged();
 }
 
 QString DataMapper::tableName() const
@@ -362,6 +417,7 @@ void DataMapper::setCurrentModelIndex(const QModelIndex &index)
 void DataMapper::clearForm()
 {
     m_record = QSqlRecord();
+    m_loadedValues.clear();
     widgetsDisabled();
     for (SideRow *side : sideRows())
         side->clear();
@@ -385,12 +441,14 @@ void DataMapper::setCurrentId(const int &id)
         return;
     }
     m_record = query.record();
+    m_loadedValues.clear();
     for (int i = 0; i < m_record.count(); ++i) {
         QWidget *widget = m_mapping.value(m_record.fieldName(i));
         if (!widget || !widget->isEnabled())
             continue;
         const QSignalBlocker widgetBlocker(widget);
         setValue(widget, m_record.value(i));
+        m_loadedValues.insert(widget, value(widget));
     }
     // A side row that cannot be read shows none: a save then writes none
     // of it (SideRow::write).
@@ -419,7 +477,8 @@ void DataMapper::widgetsDisabled()
     }
 }
 
-bool DataMapper::execWrite(const QString &statement, const QString &table, const QStringList &columns)
+bool DataMapper::execWrite(const QString &statement, const QString &table, const QStringList &columns,
+                           bool keepShown)
 {
     m_lastError.clear();
     if (table.isEmpty()) {
@@ -433,10 +492,8 @@ bool DataMapper::execWrite(const QString &statement, const QString &table, const
         m_lastError = DatabaseErrors::sentence(query.lastError());
         return false;
     }
-    for (const QString &column : columns) {
-        const QVariant v = value(m_mapping.value(column));
-        query.addBindValue(Variants::isNull(v) ? QVariant() : v);
-    }
+    for (const QString &column : columns)
+        query.addBindValue(writtenValue(column, keepShown));
     if (!Sql::exec(query)) {
         m_lastError = DatabaseErrors::sentence(query.lastError());
         return false;
@@ -449,19 +506,32 @@ bool DataMapper::execWrite(const QString &statement, const QString &table, const
     return true;
 }
 
+QVariant DataMapper::writtenValue(const QString &column, bool keepShown) const
+{
+    QWidget *widget = m_mapping.value(column);
+    // A field that holds what the row showed keeps the row's value as
+    // stored: NULL, a line feed in a one-line field; with no row, NULL.
+    if (keepShown && widget && holdsShownValue(widget))
+        return m_record.contains(column) ? m_record.value(column) : QVariant();
+    const QVariant value = widget ? this->value(widget) : QVariant();
+    return Variants::isNull(value) ? QVariant() : value;
+}
+
 bool DataMapper::insert()
 {
+    // A field nobody gave anything writes what the row shown holds, NULL
+    // where no row was shown.
     QStringList names;
     QStringList placeholders;
     for (auto it = m_mapping.cbegin(); it != m_mapping.cend(); ++it) {
         names.append(QStringLiteral("`%1`").arg(it.key()));
-        placeholders.append(QStringLiteral(":%1").arg(it.key()));
+        placeholders.append(QStringLiteral("?"));
     }
     const QString table = tableName();
     return execWrite(QStringLiteral("INSERT INTO `%1`(%2) VALUES(%3)")
                              .arg(table, names.join(QStringLiteral(", ")),
                                   placeholders.join(QStringLiteral(", "))),
-                     table, columns());
+                     table, columns(), true);
 }
 
 bool DataMapper::save(Scope scope)
@@ -475,20 +545,24 @@ bool DataMapper::save(Scope scope)
     }
     // Only what the user changed is written: a column the form shows but
     // nobody edited keeps what it holds, NULL included, byte for byte
-    // (a field shows NULL as 0, "" or its mask's separators). A record's
-    // first save writes the form whole: what it shows is the new record.
-    const QStringList edited = scope == WholeForm ? columns() : editedColumns();
+    // (a field shows NULL as 0, "" or its mask's separators). A new record
+    // takes what its form gave it too: the form's own choices made as the
+    // row was shown, never the empty text or 0 of a field that shows NULL.
+    const QStringList edited = scope == NewRecord ? givenColumns() : editedColumns();
     const QString table = tableName();
+    m_written.clear();
     if (edited.isEmpty())
         return rowExists(table, id) && writeSideRows(id);
     QStringList assignments;
     for (const QString &column : edited)
         assignments.append(QStringLiteral("`%1`=?").arg(column));
-    return execWrite(QStringLiteral("UPDATE `%1` SET %2 WHERE `id`=%3")
-                             .arg(table, assignments.join(QStringLiteral(", ")))
-                             .arg(id),
-                     table, edited)
-            && writeSideRows(id);
+    if (!execWrite(QStringLiteral("UPDATE `%1` SET %2 WHERE `id`=%3")
+                           .arg(table, assignments.join(QStringLiteral(", ")))
+                           .arg(id),
+                   table, edited, false))
+        return false;
+    m_written = edited;
+    return writeSideRows(id);
 }
 
 bool DataMapper::writeSideRows(int id)
@@ -523,7 +597,14 @@ void DataMapper::submit()
 {
     for (SideRow *side : sideRows())
         side->takeWritten();
+    // The row as the save stored it.
+    for (const QString &column : std::as_const(m_written)) {
+        if (m_record.contains(column))
+            m_record.setValue(column, writtenValue(column, false));
+    }
+    m_written.clear();
     m_unsaved = false;
+    m_marked = false;
     if (m_loads == 0)
         noteShownValues();
     auto *model = qobject_cast<QSqlRelationalTableModel *>(m_model);

@@ -31,8 +31,12 @@ class TableEditor;
 // are blocked; while a row loads (beginLoad() to endLoad()), what the form
 // does to its widgets as a result counts as no edit; and a widget that
 // reports a change but holds the value it held once the row was shown (or
-// saved) has not been edited. The side rows of the row (SideRow) follow it:
-// shown with it, noted with it and written by its save.
+// saved) has not been edited: a form whose every field is back at what it
+// showed holds no edit, and a text field that shows a stored control
+// character (a line feed) as the space it takes is no edit either. What a
+// field holds unedited is written, if at all, as the row stored it. The
+// side rows of the row (SideRow) follow it: shown with it, noted with it
+// and written by its save.
 class HELPER_EXPORT DataMapper : public QObject
 {
     Q_OBJECT
@@ -101,21 +105,31 @@ public:
     // Disables and empties every mapped widget.
     void widgetsDisabled();
 
-    // Inserts a new row from the widgets; false (with lastError()) when it failed.
+    // Inserts a new row from the widgets: each field the user edited gives
+    // what it holds, every other the value of the row shown (NULL where
+    // none was); false (with lastError()) when it failed.
     bool insert();
-    // What save() writes: the edited columns, or every mapped column.
-    enum Scope { Edited, WholeForm };
+    // What save() writes: the edited columns, or a new record's given ones.
+    enum Scope { Edited, NewRecord };
     // Updates the current row with what the user edited since it was shown
     // (editedColumns()), every other column staying as stored; or, for a
-    // record's first save, with the whole form; then writes its side rows
-    // (SideRow::write). Runs in the save's transaction. False (with
-    // lastError()) when a statement failed or the row is gone.
+    // record's first save, with what its form gave it (givenColumns());
+    // then writes its side rows (SideRow::write). Runs in the save's
+    // transaction. False (with lastError()) when a statement failed or the
+    // row is gone.
     bool save(Scope scope = Edited);
     // The columns whose widgets hold other than they held when the row was
     // shown (or last saved).
     QStringList editedColumns() const;
-    // Copies the widget values into the model's current row and clears the
-    // unsaved state; the side rows take what the save wrote as stored.
+    // The columns whose widgets hold other than the row's stored values
+    // gave them: the user's edits and the form's own choices as the row was
+    // shown (a radio button checked where nothing is stored among them),
+    // never the empty text or 0 a field shows for NULL.
+    QStringList givenColumns() const;
+    // Copies the widget values into the model's current row and into the
+    // row last loaded (record()) where the last save() wrote them, and
+    // clears the unsaved state; the side rows take what the save wrote as
+    // stored.
     void submit();
     // Why the last insert() or save() failed.
     QString lastError() const { return m_lastError; }
@@ -123,6 +137,9 @@ public:
 signals:
     // A mapped widget reported a change (or change() was called).
     void dataChanged();
+    // Every field is back at what it held when the row was shown, and
+    // nothing else marked an edit: the form holds no unsaved edit.
+    void editsUndone();
 
 public slots:
     // Loads the model's row into the form.
@@ -131,9 +148,11 @@ public slots:
     void setCurrentModelIndex(const QModelIndex &index);
     // Loads the row with the id into the form; 0 or a missing row empties and disables it.
     void setCurrentId(const int &id);
-    // Marks unsaved edits.
+    // Marks unsaved edits that no field holds (a row saved under the form's
+    // record); they stay until the row is saved or left.
     void valuesChanged();
-    // Reports a change as a mapped widget would.
+    // Reports a change as a mapped widget would, and marks it as
+    // valuesChanged() does.
     void change();
 
 private:
@@ -148,13 +167,26 @@ private:
     void noteShownValues();
     void fillComboBox(QComboBox *box, const QString &column);
     void clearForm();
+    // True when two values of the widget read the same to the user.
+    static bool sameValue(const QWidget *widget, const QVariant &one, const QVariant &other);
     // True when the widget holds what it held when the row was shown.
     bool holdsShownValue(QWidget *widget) const;
+    // True when the widget holds what the stored row gave it (what it held
+    // when shown, for a widget the row gave nothing).
+    bool holdsLoadedValue(QWidget *widget) const;
+    // True when the widget is a group of radio buttons that shows a choice
+    // (one checked) where the row stores none.
+    bool showsUnstoredChoice(QWidget *widget, const QString &column) const;
+    // The value the column is written with: the field's; with keepShown,
+    // for a field that holds what the row showed, the row's stored value.
+    QVariant writtenValue(const QString &column, bool keepShown) const;
     bool rowExists(const QString &table, int id);
     // Writes the side rows of the row with the id; false at the first that failed.
     bool writeSideRows(int id);
-    // Runs the statement with the values of the columns' widgets bound in order.
-    bool execWrite(const QString &statement, const QString &table, const QStringList &columns);
+    // Runs the statement with the values of the columns bound in order
+    // (writtenValue()).
+    bool execWrite(const QString &statement, const QString &table, const QStringList &columns,
+                   bool keepShown);
 
     int m_currentRow = -1;
     QMap<QString, QWidget *> m_mapping;
@@ -162,10 +194,16 @@ private:
     QAbstractItemModel *m_model = nullptr;
     QAbstractItemDelegate *m_delegate = nullptr;
     bool m_unsaved = false;
+    // An edit marked by valuesChanged() or change(), not by a field.
+    bool m_marked = false;
     QSqlRecord m_record;
     TableEditor *m_editor = nullptr;
     QString m_lastError;
     int m_loads = 0;
     QHash<QWidget *, QVariant> m_shownValues;
     QList<QPointer<SideRow>> m_sideRows;
+    // What each widget held once the stored row was put into it.
+    QHash<QWidget *, QVariant> m_loadedValues;
+    // The columns the last save() wrote, for submit() to note in the row.
+    QStringList m_written;
 };

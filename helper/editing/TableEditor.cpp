@@ -142,6 +142,7 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
     prepareModel();
 
     connect(m_dataMapper, &DataMapper::dataChanged, this, &TableEditor::dataChanged);
+    connect(m_dataMapper, &DataMapper::editsUndone, this, &TableEditor::editsUndone);
     connect(m_model, &QSqlTableModel::beforeInsert, this, &TableEditor::beforeRecordInsert);
 }
 
@@ -891,10 +892,24 @@ void TableEditor::restoreSlot(const QModelIndex &index)
 
 void TableEditor::dataChanged()
 {
+    if (!m_saveButton->isEnabled())
+        m_saveIconBeforeEdits = m_saveButton->icon();
     m_saveButton->setEnabled(true);
     if (!editOnly())
         m_saveButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
     Session::instance().setUnsavedChanges(true);
+}
+
+void TableEditor::editsUndone()
+{
+    // As before the first edit: a record dialog leaves the program's flag
+    // as it found it (its master may hold edits of its own).
+    if (!m_saveButton->isEnabled())
+        return;
+    m_saveButton->setEnabled(false);
+    if (!editOnly())
+        m_saveButton->setIcon(m_saveIconBeforeEdits);
+    Session::instance().setUnsavedChanges(m_dialog ? m_unsavedBeforeDialog : false);
 }
 
 void TableEditor::actionSaveRecord()
@@ -904,8 +919,9 @@ void TableEditor::actionSaveRecord()
     EditorWrite write(this);
     // The row and what the editor writes beside it are written whole or not
     // at all.
-    // A record's first save writes the form whole; later ones what was edited.
-    const DataMapper::Scope scope = showsUnsavedNewRecord() ? DataMapper::WholeForm : DataMapper::Edited;
+    // A record's first save writes what its form gave it; later ones what
+    // was edited.
+    const DataMapper::Scope scope = showsUnsavedNewRecord() ? DataMapper::NewRecord : DataMapper::Edited;
     const bool written = Sql::transaction([this, scope] { return m_dataMapper->save(scope) && save(); });
     if (!written) {
         // Nothing was written: the form keeps what was typed, the edits stay

@@ -6,6 +6,7 @@
 #include "TableEditorField.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QModelIndex>
 #include <QSqlRecord>
@@ -235,6 +236,8 @@ protected slots:
     void currentIndexChanged(const QModelIndex &current, const QModelIndex &previous);
     // Marks unsaved edits after a user's edit in the form.
     void dataChanged();
+    // The user took back every edit of the form: nothing is left to save.
+    void editsUndone();
     // Tab and Shift+Tab beside the form go through its fields as the form is
     // read, then the record buttons and the list (FormTabOrder).
     bool focusNextPrevChild(bool next) override;
@@ -327,6 +330,8 @@ private:
     QString m_unsavedNewDatabase;
     // Whether the program held unsaved edits when the form dialog opened.
     bool m_unsavedBeforeDialog = false;
+    // The save button's icon before the form was edited.
+    QIcon m_saveIconBeforeEdits;
     // The editor and its details are loaded: what the user asks of the
     // list is read beside the window.
     bool m_ready = false;

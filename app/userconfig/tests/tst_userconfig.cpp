@@ -6,6 +6,7 @@
 #include "userconfig/UserConfig.h"
 #include "userconfig/UserSaveConfirm.h"
 
+#include "ControlCharacterFilter.h"
 #include "DateEdit.h"
 #include "DialogOpening.h"
 #include "MessageAnswers.h"
@@ -21,6 +22,7 @@
 #include "TestMain.h"
 #include "WidgetFit.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -597,6 +599,71 @@ private slots:
         QCOMPARE(userRows(), rows);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT baseName FROM users WHERE id=3")).toString(),
                  QStringLiteral("Firma 3"));
+    }
+
+    // A new version holds what the user changed and, in every other column,
+    // what the version shown holds: NULL stays NULL, a stored line feed
+    // stays, a field typed into and put back is no change.
+    void aNewVersionKeepsWhatNobodyChanged()
+    {
+        ControlCharacterFilter::install();
+        QVERIFY(TestDatabase::run({ "UPDATE users SET baseName='Firma', baseStreet='ul. Długa\n5', "
+                                    "baseCity=NULL, baseImport=NULL, prtrProductionWeight=0.1 + 0.2 WHERE id=1" }));
+        {
+            UserConfig dialog(m_window.get());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto *street = child<QLineEdit>(&dialog, "baseStreet");
+            street->setFocus();
+            QTest::keyClick(street, Qt::Key_End);
+            QTest::keyClick(street, Qt::Key_Backspace);
+            QTest::keyClick(street, Qt::Key_5);
+            QTest::keyClicks(child<QLineEdit>(&dialog, "baseName"), QStringLiteral(" SA"));
+            ConfirmationAnswer answer(UserSaveConfirm::NewRecordsOnly, true);
+            dialog.accept();
+            QVERIFY(answer.asked);
+        }
+        QCOMPARE(userRows(), 2);
+        const auto row = [](int id) {
+            QStringList columns;
+            QSqlQuery info(QStringLiteral("PRAGMA table_info(users)"));
+            while (info.next()) {
+                const QString column = info.value(1).toString();
+                if (column != QLatin1String("id") && column != QLatin1String("baseName"))
+                    columns.append(QStringLiteral("quote(`%1`)").arg(column));
+            }
+            return TestDatabase::rows(QStringLiteral("SELECT %1 FROM users WHERE id=%2")
+                                              .arg(columns.join(QStringLiteral("||'|'||")))
+                                              .arg(id));
+        };
+        QCOMPARE(row(2), row(1));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT baseName FROM users WHERE id=2")).toString(),
+                 QStringLiteral("Firma SA"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT prtrProductionWeight = 0.1 + 0.2 FROM users "
+                                                     "WHERE id=2")).toInt(), 1);
+    }
+
+    // Every one-line field of the dialog takes a control character and the
+    // line and paragraph separators as a space, as the program's are.
+    void oneLineFieldsTakeNoControlCharacters()
+    {
+        ControlCharacterFilter::install();
+        UserConfig dialog(m_window.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        int fields = 0;
+        for (QLineEdit *line : dialog.findChildren<QLineEdit *>()) {
+            if (!line->isEnabled() || line->isReadOnly() || !line->inputMask().isEmpty()
+                || qobject_cast<QAbstractSpinBox *>(line->parentWidget()))
+                continue;
+            line->end(false);
+            line->insert(QStringLiteral("a\u007Fb\u0085c\u2028d\u2029e\u009Bf"));
+            QVERIFY2(line->text().endsWith(QStringLiteral("a b c d e f")),
+                     qPrintable(line->objectName() + QLatin1Char(' ') + line->text()));
+            ++fields;
+        }
+        QVERIFY(fields > 20);
+        dialog.reject();
     }
 
     void emptyUserTableGetsItsFirstVersion()

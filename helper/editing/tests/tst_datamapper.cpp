@@ -1,4 +1,5 @@
 #include "ButtonGroup.h"
+#include "ControlCharacterFilter.h"
 #include "DataMapper.h"
 #include "DateEdit.h"
 #include "NumberEdit.h"
@@ -55,6 +56,18 @@ public:
         ratio->setRange(0.5, 100);
         choice->addButton(first, 1);
         choice->addButton(second, 2);
+    }
+
+    // Shows the form active, every widget mapped to the model's row.
+    bool showRow(DataMapper &mapper, QAbstractItemModel *model, int row)
+    {
+        show();
+        if (!QTest::qWaitForWindowActive(this))
+            return false;
+        mapper.setModel(model);
+        mapAll(mapper);
+        mapper.setCurrentIndex(row);
+        return true;
     }
 
     // Maps every widget by its object name.
@@ -158,12 +171,8 @@ private slots:
     void editSaveAndReload()
     {
         RecordForm form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
         DataMapper mapper;
-        mapper.setModel(m_model.data());
-        form.mapAll(mapper);
-        mapper.setCurrentIndex(0);
+        QVERIFY(form.showRow(mapper, m_model.data(), 0));
         QSignalSpy changes(&mapper, &DataMapper::dataChanged);
 
         form.name->setFocus();
@@ -298,6 +307,124 @@ private slots:
         restore.addBindValue(stored.value(edited));
         QVERIFY(restore.exec());
         QCOMPARE(quoted(), before);
+    }
+
+    // A field typed into and put back holds no edit: the form is unchanged
+    // at once, and a save writes nothing, the stored text (its line feed,
+    // its CR LF) and the stored number kept exactly.
+    void aFieldTypedBackHoldsNoEdit_data()
+    {
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("a one-line field with a line feed") << QStringLiteral("name");
+        QTest::newRow("a field of many lines with CR LF") << QStringLiteral("note");
+        QTest::newRow("a number of more digits than it shows") << QStringLiteral("mass");
+    }
+    void aFieldTypedBackHoldsNoEdit()
+    {
+        QFETCH(QString, edited);
+        ControlCharacterFilter::install();
+        QVERIFY(TestDatabase::run({ "INSERT INTO records (id, name, mass, note, active) VALUES "
+                                    "(3, 'Powiat\npoznański', 0.1 + 0.2, 'Jan\r\nKowalski\x01', 1)" }));
+        QVERIFY(m_model->select());
+        RecordForm form;
+        DataMapper mapper;
+        QVERIFY(form.showRow(mapper, m_model.data(), 2));
+        const auto quoted = [] {
+            return TestDatabase::rows(QStringLiteral("SELECT quote(name)||quote(mass = 0.1 + 0.2)||quote(note) "
+                                                     "FROM records WHERE id=3"));
+        };
+        const QStringList before = quoted();
+        QSignalSpy changes(&mapper, &DataMapper::dataChanged);
+        QSignalSpy undone(&mapper, &DataMapper::editsUndone);
+
+        QWidget *field = mapper.widget(edited);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End, field == form.note ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClick(field, Qt::Key_X);
+        QVERIFY(mapper.unsavedData());
+        QVERIFY(changes.count() > 0);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(!mapper.unsavedData());
+        QCOMPARE(undone.count(), 1);
+        QCOMPARE(mapper.editedColumns(), QStringList());
+        QVERIFY(mapper.save());
+        QCOMPARE(quoted(), before);
+
+        // An edit beside one taken back is the one edit.
+        form.active->setFocus();
+        form.active->toggle();
+        QCOMPARE(mapper.editedColumns(), QStringList{ QStringLiteral("active") });
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_X);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(mapper.unsavedData());
+        QCOMPARE(mapper.editedColumns(), QStringList{ QStringLiteral("active") });
+        QVERIFY(mapper.save());
+        QCOMPARE(quoted(), before);
+        // A mark nothing in the form holds (a row saved under the record)
+        // stays when the fields are put back.
+        form.active->toggle();
+        mapper.revert();
+        mapper.change();
+        QTest::keyClick(field, Qt::Key_X);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(mapper.unsavedData());
+    }
+
+    // A new record's first save writes what its form gave it, the user or
+    // the form as the row was shown, and nothing else: a text field left
+    // empty, a box left unticked, a choice left unmade keep NULL.
+    void aNewRecordStoresNullWhereNothingWasGiven()
+    {
+        RecordForm form;
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        form.mapAll(mapper);
+        mapper.beginLoad();
+        mapper.setCurrentIndex(1);
+        // The form's own choice for the row it shows.
+        form.kind->setCurrentIndex(0);
+        mapper.endLoad();
+        form.name->setText(QStringLiteral("Nowak"));
+        QCOMPARE(mapper.givenColumns(), (QStringList{ QStringLiteral("kind"), QStringLiteral("name") }));
+        QVERIFY(mapper.save(DataMapper::NewRecord));
+        QCOMPARE(TestDatabase::rows(QStringLiteral(
+                         "SELECT quote(name)||quote(kind)||quote(coalesce(mass, issued, active, place, choice, "
+                         "note, spin, ratio, flag, day)) FROM records WHERE id=2")),
+                 QStringList{ QStringLiteral("'Nowak'3NULL") });
+    }
+
+    // A row inserted from a form holds what the user gave and, for every
+    // other field, the value of the row shown, NULL included; with no row
+    // shown, NULL.
+    void insertTakesTheShownRowForWhatNobodyGave()
+    {
+        QVERIFY(TestDatabase::run({ "UPDATE records SET note=NULL, active=NULL, choice=NULL, "
+                                    "name='Powiat\npoznański' WHERE id=1" }));
+        QVERIFY(m_model->select());
+        RecordForm form;
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        form.mapAll(mapper);
+        mapper.setCurrentIndex(0);
+        form.mass->setEmpty(false);
+        form.mass->setValue(7.5);
+        QVERIFY(mapper.insert());
+        const auto quoted = [](const QString &where) {
+            return TestDatabase::rows(QStringLiteral("SELECT quote(name)||quote(mass)||quote(issued)||quote(kind)||"
+                                                     "quote(active)||quote(place)||quote(choice)||quote(note)||"
+                                                     "quote(spin)||quote(ratio)||quote(flag)||quote(day) "
+                                                     "FROM records WHERE %1").arg(where));
+        };
+        QCOMPARE(quoted(QStringLiteral("id=(SELECT MAX(id) FROM records)")),
+                 quoted(QStringLiteral("id=1")).replaceInStrings(QStringLiteral("12345.678"), QStringLiteral("7.5")));
+
+        mapper.setCurrentIndex(-1);
+        mapper.widgetsEnabled();
+        form.name->setText(QStringLiteral("Nowak"));
+        QVERIFY(mapper.insert());
+        QCOMPARE(quoted(QStringLiteral("id=(SELECT MAX(id) FROM records)")),
+                 QStringList{ QStringLiteral("'Nowak'NULLNULLNULLNULLNULLNULLNULLNULLNULLNULLNULL") });
     }
 
     // A field with an input mask shows its separators when empty ("-" of

@@ -217,7 +217,9 @@ private slots:
 
     // --- What the sludge type form stores ---
 
-    void emptyTypeStoresNullValuesAndUntickedBoxes()
+    // Only the name given, every value and every box nobody ticked stays
+    // NULL.
+    void emptyTypeStoresNullWhereNothingWasGiven()
     {
         SewageTypes editor;
         editor.show();
@@ -230,9 +232,9 @@ private slots:
         editor.saveButton()->click();
         settle();
         const QStringList nulls(TypeValues.size(), QStringLiteral("NULL"));
-        const QStringList zeros(TypeBoxes.size(), QStringLiteral("0"));
         QCOMPARE(typeRow(TypeValues, editor.currentId()), nulls.join(QLatin1Char('|')));
-        QCOMPARE(typeRow(TypeBoxes, editor.currentId()), zeros.join(QLatin1Char('|')));
+        QCOMPARE(typeRow(TypeBoxes, editor.currentId()),
+                 QStringList(TypeBoxes.size(), QStringLiteral("NULL")).join(QLatin1Char('|')));
     }
 
     void typedValues_data()
