@@ -2,17 +2,23 @@
 
 #include "EditorActions.h"
 #include "FieldPicker.h"
+#include "ListReading.h"
 #include "MessageAnswers.h"
+#include "SaveWalk.h"
+#include "TypedNumbers.h"
 
+#include "ButtonGroup.h"
 #include "DataMapper.h"
 #include "DateEdit.h"
 #include "DocumentList.h"
+#include "Filter.h"
 #include "FormCheck.h"
 #include "NumberEdit.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "UnconfirmedRows.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -40,6 +46,9 @@ const QString NoDocument = QStringLiteral("Nie przygotowano dokumentu.");
 const QString GoodNumber = QStringLiteral("1234,5678");
 const double GoodValue = 1234.5678;
 const char *const LockConnection = "formWalkLock";
+// Pasted into every text field: DEL, NEL, the line and paragraph
+// separators, a C1 control and a tab amid letters.
+const QString ControlText = QStringLiteral("a\u007Fb\u0085c\u2028d\u2029e\u009Bf\tg");
 
 
 bool numberField(const QWidget *field)
@@ -48,9 +57,9 @@ bool numberField(const QWidget *field)
             || qobject_cast<const QDoubleSpinBox *>(field);
 }
 
-// Shown once its tab is current: no widget up to the root is hidden, but for
-// the pages of tab and stacked widgets.
-bool reachable(const QWidget *field, const QWidget *root)
+} // namespace
+
+bool FormWalk::reachable(const QWidget *field, const QWidget *root)
 {
     for (const QWidget *widget = field; widget && widget != root; widget = widget->parentWidget()) {
         const QWidget *parent = widget->parentWidget();
@@ -60,6 +69,8 @@ bool reachable(const QWidget *field, const QWidget *root)
     }
     return true;
 }
+
+namespace {
 
 // The number and date fields of the editor's own form the user can type
 // into, in the form's order. A spin box counts where the form shows it (a
@@ -72,7 +83,7 @@ QList<QWidget *> ownFields(TableEditor *editor)
             continue;
         if (qobject_cast<NumberEdit *>(field) || qobject_cast<DateEdit *>(field))
             fields.append(field);
-        else if (numberField(field) && reachable(field, editor->centralWidget()))
+        else if (numberField(field) && FormWalk::reachable(field, editor->centralWidget()))
             fields.append(field);
     }
     return fields;
@@ -299,8 +310,12 @@ void FormWalk::walkEditor(TableEditor *editor, const QString &place)
         cancelNew(editor, where);
 
     bool row = false;
+    // The new row as "Dodaj" put it.
+    QStringList added;
     if (adds) {
         row = addRow(editor, where);
+        if (row)
+            added = SaveWalk::quotedRow(editor->tableName(), editor->currentId());
     } else if (editor->rowCount() > 0) {
         // An editor that adds no rows edits the listed ones.
         editor->table()->selectRow(0);
@@ -311,14 +326,29 @@ void FormWalk::walkEditor(TableEditor *editor, const QString &place)
         m_walked.append(where + QStringLiteral(": brak wiersza do edycji"));
         return;
     }
-    fillRequired(editor, where);
+    QList<QWidget *> given = fillRequired(editor, where);
+    if (adds) {
+        if (QWidget *one = giveOneField(editor, given))
+            given.append(one);
+    }
     const int before = m_answers.asked().size();
     save(editor);
+    bool saved = true;
     for (const QString &message : messagesSince(before)) {
-        if (message.startsWith(Refused) || message.startsWith(Unwritten))
+        if (message.startsWith(Refused) || message.startsWith(Unwritten)) {
             problem(where, QStringLiteral("nowego wiersza nie da się zapisać: ") + message);
+            saved = false;
+        }
     }
+    if (saved && !added.isEmpty())
+        checkNewRow(editor, added, given, where);
 
+    if (QDialog *dialog = editor->dialog(); dialog && !dialog->isVisible() && editor->editButton()) {
+        editor->editButton()->click();
+        settle();
+    }
+    walkTextFields(editor, editor, where);
+    walkPickerTexts(editor, where);
     for (QWidget *field : ownFields(editor))
         walkField(editor, field, where);
     walkLockedSave(editor, where);
@@ -331,6 +361,9 @@ void FormWalk::walkEditor(TableEditor *editor, const QString &place)
         }
     }
     walkDetails(editor, where);
+    // The search box: what it takes is searched for.
+    if (editor->filter() && editor->filter()->isVisible())
+        walkTextFields(editor->filter()->parentWidget(), nullptr, where + QStringLiteral(" > wyszukiwanie"));
 
     // A row added last and left unsaved goes when the page is left.
     if (adds && editor->screenKind() == TableEditor::ComplexScreen) {
@@ -461,8 +494,9 @@ QString FormWalk::ruleMismatch(TableEditor *editor, const QString &typed, const 
     return walk.problems().join(QLatin1Char('\n'));
 }
 
-void FormWalk::fillRequired(TableEditor *editor, const QString &place)
+QList<QWidget *> FormWalk::fillRequired(TableEditor *editor, const QString &place)
 {
+    QList<QWidget *> filled;
     // Found first: a picker opened on the way may take widgets with it.
     QList<QPointer<QWidget>> required;
     for (QWidget *field : editor->centralWidget()->findChildren<QWidget *>()) {
@@ -472,6 +506,7 @@ void FormWalk::fillRequired(TableEditor *editor, const QString &place)
     for (QWidget *field : std::as_const(required)) {
         if (!field || !field->isEnabled() || !FormCheck::isEmpty(field))
             continue;
+        filled.append(field);
         if (qobject_cast<DateEdit *>(field)) {
             // Not before the date it may not precede (its record's).
             auto *earlier = qobject_cast<DateEdit *>(field->property("formCheckEarlierDate").value<QObject *>());
@@ -488,6 +523,52 @@ void FormWalk::fillRequired(TableEditor *editor, const QString &place)
         else if (auto *line = qobject_cast<QLineEdit *>(field); line && !qobject_cast<SpecialField *>(field))
             typeInto(field, QStringLiteral("x"));
     }
+    filled.removeAll(nullptr);
+    return filled;
+}
+
+QWidget *FormWalk::giveOneField(TableEditor *editor, const QList<QWidget *> &filled)
+{
+    for (QLineEdit *line : editor->centralWidget()->findChildren<QLineEdit *>()) {
+        if (editorOf(line) == editor && line->isEnabled() && !line->isReadOnly() && line->text().isEmpty()
+            && line->inputMask().isEmpty() && !line->validator() && !qobject_cast<SpecialField *>(line)
+            && editor->dataMapper()->widget(line->objectName()) == line && !filled.contains(line)
+            && !line->property("formCheckIdentifier").isValid() && reachable(line, editor->centralWidget())) {
+            typeInto(line, QStringLiteral("podane"));
+            if (FormCheck::problem(line).isEmpty())
+                return line;
+            typeInto(line, QString());
+        }
+    }
+    return nullptr;
+}
+
+void FormWalk::checkNewRow(TableEditor *editor, const QStringList &added, const QList<QWidget *> &given,
+                           const QString &place)
+{
+    QStringList givenColumns;
+    for (const QString &column : editor->dataMapper()->columns()) {
+        if (given.contains(editor->dataMapper()->widget(column)))
+            givenColumns.append(column);
+    }
+    const QStringList saved = SaveWalk::quotedRow(editor->tableName(), editor->currentId());
+    QStringList written;
+    for (int i = 0; i < qMin(added.size(), saved.size()); ++i) {
+        const QString column = added.at(i).section(QLatin1Char('='), 0, 0);
+        if (givenColumns.contains(column) || added.at(i) == saved.at(i))
+            continue;
+        // Radio buttons cannot show "none": the one the form shows checked
+        // is its choice.
+        const auto *group = qobject_cast<const ButtonGroup *>(editor->dataMapper()->widget(column));
+        if (group && group->showsChoice() && saved.at(i) == column + QLatin1Char('=') + QString::number(group->value()))
+            m_walked.append(place + QStringLiteral(": nowy wiersz, wybór pokazany w ") + column);
+        else
+            written.append(added.at(i) + QStringLiteral(" -> ") + saved.at(i).section(QLatin1Char('='), 1));
+    }
+    m_walked.append(place + QStringLiteral(": nowy wiersz, podane: ") + givenColumns.join(QLatin1Char(' ')));
+    if (!written.isEmpty())
+        problem(place, QStringLiteral("nowy wiersz zapisany z wartościami, których nikt nie podał: ")
+                               + written.join(QStringLiteral(", ")));
 }
 
 void FormWalk::walkField(TableEditor *editor, QWidget *field, const QString &place)
@@ -501,9 +582,13 @@ void FormWalk::walkField(TableEditor *editor, QWidget *field, const QString &pla
     const QString original = textOf(field);
     const QVariant before = mapped ? storedValue(editor, column) : QVariant();
 
-    const QStringList hostile = number ? QStringList{ QStringLiteral("1e5"), QStringLiteral("12,3,4"),
-                                                      QStringLiteral("abc") }
-                                       : QStringList{ QStringLiteral("2026-02-30") };
+    // A number field reads the texts of typedNumbers() as every other does.
+    auto *numberEdit = qobject_cast<NumberEdit *>(field);
+    if (numberEdit)
+        walkNumber(editor, numberEdit, place);
+    const QStringList hostile = numberEdit ? QStringList{ QStringLiteral("abc") }
+            : number ? QStringList{ QStringLiteral("1e5"), QStringLiteral("12,3,4"), QStringLiteral("abc") }
+                     : QStringList{ QStringLiteral("2026-02-30") };
     for (const QString &typed : hostile) {
         typeInto(field, typed);
         const int count = m_answers.asked().size();
@@ -544,6 +629,111 @@ void FormWalk::walkField(TableEditor *editor, QWidget *field, const QString &pla
         }
         typeInto(field, original);
         save(editor);
+    }
+}
+
+void FormWalk::walkNumber(TableEditor *editor, NumberEdit *field, const QString &place)
+{
+    const QString column = field->objectName();
+    const bool mapped = editor->dataMapper()->widget(column) == field;
+    const QString name = fieldCaption(editor, field);
+    const QString original = field->text();
+    for (const TypedNumber &typed : typedNumbers()) {
+        const QVariant before = mapped ? storedValue(editor, column) : QVariant();
+        const QString at = QStringLiteral("\"%1\" w polu „%2”").arg(typed.typed, name);
+        typeInto(field, typed.typed);
+        const int count = m_answers.asked().size();
+        save(editor);
+        const QStringList messages = messagesSince(count);
+        const bool takes = !typed.number.isEmpty()
+                && fieldTakes(typed.number, field->type() == NumberEdit::IntegerNumber, field->decimals(),
+                              field->minimum(), field->maximum());
+        if (takes) {
+            bool failed = false;
+            for (const QString &message : messages)
+                failed = failed || message.startsWith(Refused) || message.startsWith(Unwritten);
+            if (!failed && mapped && storedValue(editor, column).toDouble() != typed.number.toDouble())
+                problem(place, at + QStringLiteral(": zapisano %1 zamiast %2")
+                                           .arg(storedValue(editor, column).toString(), typed.number));
+            // A rule of the form beside the field's own (the parts of a
+            // whole) may refuse the number; the field itself takes it.
+            if (failed && !field->problem().isEmpty())
+                problem(place, at + QStringLiteral(": odmówiono: ") + messages.join(QStringLiteral(" | ")));
+        } else if (refused(field, name, typed.typed, count, place)) {
+            for (const QString &reading : typed.readings) {
+                if (!messages.first().contains(QLatin1Char(' ') + reading))
+                    problem(place, at + QStringLiteral(": odmowa nie podaje odczytu %1: %2").arg(reading, messages.first()));
+            }
+            if (mapped && storedValue(editor, column) != before)
+                problem(place, at + QStringLiteral(": zapisano %1 (było %2)")
+                                           .arg(storedValue(editor, column).toString(), before.toString()));
+            if (field->text() != typed.typed)
+                problem(place, at + QStringLiteral(": pole pokazuje \"%1\"").arg(field->text()));
+        }
+        typeInto(field, original);
+        save(editor);
+    }
+}
+
+void FormWalk::walkTextFields(QWidget *root, TableEditor *editor, const QString &place)
+{
+    const auto kept = [](const QString &text, bool oneLine) {
+        QStringList found;
+        for (const QChar character : text) {
+            const bool control = character.category() == QChar::Other_Control && character != u'\n'
+                    && character != u'\t';
+            const bool separator = character == QChar::LineSeparator || character == QChar::ParagraphSeparator;
+            if (control || separator || (oneLine && (character == u'\n' || character == u'\t')))
+                found.append(QStringLiteral("U+%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper());
+        }
+        return found.join(QLatin1Char(' '));
+    };
+    for (QLineEdit *line : root->findChildren<QLineEdit *>()) {
+        // The editor's search box, which reads its list anew, comes last.
+        if (editor && line == editor->filter())
+            continue;
+        if ((editor && editorOf(line) != editor) || !line->isEnabled() || line->isReadOnly()
+            || !line->inputMask().isEmpty() || qobject_cast<QAbstractSpinBox *>(line->parentWidget())
+            || !reachable(line, root->window()))
+            continue;
+        const QString original = line->text();
+        line->end(false);
+        line->insert(ControlText);
+        m_walked.append(place + QStringLiteral(": znaki sterujące w polu ") + line->objectName());
+        if (const QString found = kept(line->text(), true); !found.isEmpty())
+            problem(place, QStringLiteral("pole jednowierszowe %1 (%2) zachowało %3")
+                                   .arg(line->objectName(), QString::fromLatin1(line->metaObject()->className()), found));
+        line->setText(original);
+        settle();
+    }
+    for (QPlainTextEdit *text : root->findChildren<QPlainTextEdit *>()) {
+        if ((editor && editorOf(text) != editor) || !text->isEnabled() || text->isReadOnly()
+            || !reachable(text, root->window()))
+            continue;
+        const QString original = text->toPlainText();
+        text->moveCursor(QTextCursor::End);
+        text->insertPlainText(ControlText);
+        m_walked.append(place + QStringLiteral(": znaki sterujące w polu ") + text->objectName());
+        const QString held = text->toPlainText();
+        if (const QString found = kept(held, false); !found.isEmpty())
+            problem(place, QStringLiteral("pole %1 zachowało %2").arg(text->objectName(), found));
+        if (!held.endsWith(QStringLiteral("a b c\nd\ne f\tg")))
+            problem(place, QStringLiteral("pole %1 nie zachowało podziału wierszy: \"%2\"")
+                                   .arg(text->objectName(), held));
+        text->setPlainText(original);
+    }
+}
+
+void FormWalk::walkPickerTexts(TableEditor *editor, const QString &place)
+{
+    for (SpecialField *field : editor->centralWidget()->findChildren<SpecialField *>()) {
+        if (editorOf(field) != editor || !field->isEnabled() || !FormWalk::reachable(field, editor->centralWidget()))
+            continue;
+        if (!ListReading::openPicker(field) || !field->dialog())
+            continue;
+        walkTextFields(field->dialog(), nullptr, place + QStringLiteral(" > wybór ") + field->objectName());
+        FieldPicker::press(field, QDialogButtonBox::Cancel);
+        settle();
     }
 }
 
@@ -707,6 +897,7 @@ void FormWalk::walkDocumentForms(DocumentList *page, const QString &place)
             problem(where, QStringLiteral("nie pokazano formularza parametrów"));
             continue;
         }
+        walkTextFields(page, nullptr, where);
         QList<DateEdit *> dates;
         for (DateEdit *date : page->findChildren<DateEdit *>()) {
             if (date->isVisible() && date->isEnabled())

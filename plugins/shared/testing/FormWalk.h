@@ -12,6 +12,7 @@ class DocumentList;
 class QDialog;
 class QDialogButtonBox;
 class MessageAnswers;
+class NumberEdit;
 class QWidget;
 class TableEditor;
 
@@ -22,13 +23,23 @@ class TableEditor;
 //   record dialog): "Dodaj" shows the new row in the form at once, before
 //   any input typed meanwhile is handled; "Dodaj" followed by "Anuluj"
 //   leaves the table as it was;
-//   every number field refuses "1e5", "12,3,4" and "abc" at save with one
-//   "Uwaga" naming it, keeping the text and the stored value, and stores
-//   "1234,5678" exactly or refuses it the same way; every date field refuses
-//   "2026-02-30"; a save the locked database refuses keeps the form as
-//   typed, and the next one stores it;
+//   the new row's first save, with the fields the form requires and one
+//   more given, stores NULL (or what "Dodaj" put there) in every column
+//   nobody gave anything, but the choice a group of radio buttons shows;
+//   every number field reads every text of typedNumbers() as every other
+//   does: a number it takes is stored exactly, a text that is no number,
+//   may be two (both named) or is one the field does not take is refused at
+//   save with one "Uwaga" naming the field, keeping the text and the stored
+//   value; "abc" is refused so, and "1234,5678" stored exactly or refused the
+//   same way; every date field refuses "2026-02-30"; a save the locked
+//   database refuses keeps the form as typed, and the next one stores it;
+//   every one-line text field of the form, its search box and the pickers
+//   of its picker fields takes each control character and the line and
+//   paragraph separators as a space, every field of many lines keeps its
+//   line feeds;
 // - a document page: every date field of every parameter form refuses
-//   "2026-02-30" at "Dalej", and an "Od" after its "Do".
+//   "2026-02-30" at "Dalej", and an "Od" after its "Do"; its text fields
+//   take no control character.
 // A row "Dodaj" added last on a stand-alone editor is left unsaved: leaving
 // the page must drop it (checkLeft()).
 class QAbstractItemModel;
@@ -84,6 +95,9 @@ public:
     static QList<TableEditor *> details(TableEditor *editor);
     // The record editors of a page that are no detail of another.
     static QList<TableEditor *> standAloneEditors(QWidget *page);
+    // Shown once its tab is current: no widget up to the root is hidden,
+    // but for the pages of tab and stacked widgets.
+    static bool reachable(const QWidget *field, const QWidget *root);
     // The nearest record editor above the widget, or null.
     static TableEditor *editorOf(const QWidget *widget);
     // The caption a message names the editor's field by.
@@ -99,8 +113,8 @@ public:
     // Fills each field of the editor's form that the form requires and
     // that is empty, as a user does (a date, the first choice, the first
     // record of a picker, "1" or "x"); a picker that offers no record is a
-    // problem of the place.
-    void fillRequired(TableEditor *editor, const QString &place);
+    // problem of the place. The fields filled.
+    QList<QWidget *> fillRequired(TableEditor *editor, const QString &place);
     // Saves as the user does: OK of the record dialog or "Zapisz zmiany".
     static void save(TableEditor *editor);
 
@@ -108,7 +122,22 @@ private:
     void walkEditor(TableEditor *editor, const QString &place);
     void cancelNew(TableEditor *editor, const QString &place);
     bool addRow(TableEditor *editor, const QString &place);
+    // Gives the new row one field more than those required: a text typed
+    // into its first plain text field left empty. The field, or null.
+    QWidget *giveOneField(TableEditor *editor, const QList<QWidget *> &filled);
+    // Checks that the new row saved holds what "Dodaj" put there in every
+    // column but those of the fields given.
+    void checkNewRow(TableEditor *editor, const QStringList &added, const QList<QWidget *> &given,
+                     const QString &place);
     void walkField(TableEditor *editor, QWidget *field, const QString &place);
+    // Types every text of typedNumbers() into the number field and saves.
+    void walkNumber(TableEditor *editor, NumberEdit *field, const QString &place);
+    // Inserts control characters and separators into every text field
+    // under the root that the user can type into (of the editor, when one is
+    // given) and checks what they hold; each gets its text back.
+    void walkTextFields(QWidget *root, TableEditor *editor, const QString &place);
+    // walkTextFields() on the picker of every picker field of the editor's form.
+    void walkPickerTexts(TableEditor *editor, const QString &place);
     void walkLockedSave(TableEditor *editor, const QString &place);
     void walkDetails(TableEditor *editor, const QString &place);
 

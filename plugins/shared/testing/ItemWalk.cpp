@@ -2,8 +2,10 @@
 
 #include "FormWalk.h"
 #include "ModuleFileTest.h"
+#include "SwitcherPage.h"
 
 #include "DataMapper.h"
+#include "DocumentList.h"
 #include "SideRow.h"
 #include "TableEditor.h"
 
@@ -61,6 +63,18 @@ QList<QPair<TableEditor *, TableEditor *>> ItemWalk::editorsWithSideRows(QWidget
         }
     }
     return found;
+}
+
+bool ItemWalk::visitEditors(const std::function<void(QWidget *, const QString &)> &visit)
+{
+    return this->visit([this, &visit](QWidget *page, const QString &catalogue) {
+        if (qobject_cast<DocumentList *>(page))
+            return;
+        if (catalogue.isEmpty())
+            visit(page, m_title);
+        else if (QWidget *editor = SwitcherPage::shownEditor(*page))
+            visit(editor, m_title + QStringLiteral(" > ") + catalogue);
+    });
 }
 
 QList<TableEditor *> ItemWalk::editorsWithDetails(QWidget *shown)

@@ -39,6 +39,10 @@ public:
     // catalogues once per catalogue, with its name
     // (ModuleFileTest::visitPage). False when the item showed no page.
     bool visit(const std::function<void(QWidget *page, const QString &catalogue)> &visit);
+    // Visits the record editors of the item's page, or of each catalogue it
+    // shows, with the place they stand at ("Katalogi > Miejsca"); a page of
+    // documents has none. False when the item showed no page.
+    bool visitEditors(const std::function<void(QWidget *editors, const QString &place)> &visit);
 
     // The stand-alone record editors of the shown page or catalogue editor
     // that have detail lists and a "Dodaj" the user may press, in the

@@ -7,6 +7,7 @@
 #include "ItemWalk.h"
 #include "FormWalk.h"
 #include "SaveWalk.h"
+#include "TakeBackWalk.h"
 #include "StateWalk.h"
 #include "ListReading.h"
 #include "ListWidths.h"
@@ -15,6 +16,7 @@
 
 #include "DataMapper.h"
 #include "DialogOpening.h"
+#include "ControlCharacterFilter.h"
 #include "TabBarFit.h"
 #include "Document.h"
 #include "DocumentList.h"
@@ -1156,8 +1158,10 @@ void ModuleFileTest::initTestCase()
     QVERIFY(m_data.isValid());
     QVERIFY(m_program.isValid());
     QVERIFY(ModulePlugin::install(m_file, m_program.path(), m_data.path()));
-    // As the program starts: every dialog opens fitted to its form.
+    // As the program starts: every dialog opens fitted to its form, and no
+    // text field keeps a control character.
     DialogOpening::installEverywhere();
+    ControlCharacterFilter::install();
     TabBarFit::installEverywhere();
 }
 
@@ -1468,13 +1472,8 @@ void ModuleFileTest::recordsStateWhatTheLawAsks()
     QVERIFY(item.ready());
     const QString title = item.title();
     FieldRulesWalk walk(item.answers());
-    const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
-        if (qobject_cast<DocumentList *>(page))
-            return;
-        if (catalogue.isEmpty())
-            walk.walkEditors(page, title);
-        else if (QWidget *editor = SwitcherPage::shownEditor(*page))
-            walk.walkEditors(editor, title + QStringLiteral(" > ") + catalogue);
+    const bool shown = item.visitEditors([&](QWidget *editors, const QString &place) {
+        walk.walkEditors(editors, place);
         Session::instance().setUnsavedChanges(false);
     });
     QVERIFY(shown);
@@ -1775,13 +1774,8 @@ void ModuleFileTest::savesWriteOnlyTheEdit()
     QVERIFY(item.ready());
     const QString title = item.title();
     SaveWalk walk(item.answers());
-    const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
-        if (qobject_cast<DocumentList *>(page))
-            return;
-        if (catalogue.isEmpty())
-            walk.walkEditors(page, title);
-        else if (QWidget *editor = SwitcherPage::shownEditor(*page))
-            walk.walkEditors(editor, title + QStringLiteral(" > ") + catalogue);
+    const bool shown = item.visitEditors([&](QWidget *editors, const QString &place) {
+        walk.walkEditors(editors, place);
     });
     QVERIFY(shown);
     for (const QString &line : walk.walked())
@@ -1872,6 +1866,30 @@ void ModuleFileTest::aKillMidSaveLeavesTheRowsWhole()
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 saves left half on %2").arg(found.size()).arg(title)));
+}
+
+void ModuleFileTest::editsTakenBackAreNone_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::editsTakenBackAreNone()
+{
+    QFETCH(int, row);
+    const auto unmarked = qScopeGuard([] { Session::instance().setUnsavedChanges(false); });
+    ItemWalk item(row, QStringLiteral("databases/takeback.db"), m_name);
+    QVERIFY(item.ready());
+    const QString title = item.title();
+    TakeBackWalk walk(item.answers());
+    const bool shown = item.visitEditors([&](QWidget *editors, const QString &place) {
+        walk.walkEditors(editors, place);
+    });
+    QVERIFY(shown);
+    qInfo().noquote() << walk.walked().size() << "fields typed into and back on" << title;
+    for (const QString &line : walk.problems())
+        qInfo().noquote() << line;
+    QVERIFY2(walk.problems().isEmpty(),
+             qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
 }
 
 void ModuleFileTest::aKillLeavesNoHalfRecord_data()

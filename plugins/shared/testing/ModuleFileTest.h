@@ -107,6 +107,12 @@ private slots:
     // unsaved state as they were (SaveWalk).
     void savesWriteOnlyTheEdit_data();
     void savesWriteOnlyTheEdit();
+    // Every record editor and record dialog of every page and catalogue,
+    // on its first row with a line feed stored in every plain text column:
+    // any field typed into and put back marks no edit and asks nothing, and
+    // a save writes nothing, the line feeds kept (TakeBackWalk).
+    void editsTakenBackAreNone_data();
+    void editsTakenBackAreNone();
     // Every record editor with detail lists of every page and catalogue,
     // each in a program of its own (editorkiller) over the same database:
     // "Dodaj", a row saved in each detail list through its record dialog,
