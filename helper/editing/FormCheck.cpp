@@ -6,6 +6,7 @@
 #include "FieldRule.h"
 #include "Message.h"
 #include "NumberEdit.h"
+#include "NumberSpinBox.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 
@@ -449,6 +450,8 @@ QString FormCheck::problem(QWidget *field)
         return number->problem().isEmpty() ? FieldRule::problem(field) : number->problem();
     if (const auto *date = qobject_cast<const DateEdit *>(field))
         return date->problem();
+    if (const auto *spin = qobject_cast<const NumberSpinBox *>(field))
+        return spin->problem();
     if (const auto *box = qobject_cast<const QAbstractSpinBox *>(field))
         return spinBoxProblem(box);
     // The line edit inside a spin box or a date field is its field's.

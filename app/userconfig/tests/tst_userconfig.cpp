@@ -20,6 +20,7 @@
 #include "OpenedDialog.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
+#include "TypedNumbers.h"
 #include "WidgetFit.h"
 
 #include <QAbstractSpinBox>
@@ -720,6 +721,83 @@ private slots:
                  qPrintable(answers.texts().first()));
         QCOMPARE(userRows(), 1);
         QCOMPARE(weight->text(), QStringLiteral("1e5"));
+    }
+
+    // The settings' number fields read a text as every number field of
+    // the program does (TypedNumbers): a number a field takes is stored
+    // exactly; any other text keeps the dialog open with one "Uwaga" naming
+    // the field, the text and every number it may be, and writes nothing.
+    void numbersReadAsInEveryField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("readings");
+        for (const TypedNumber &row : typedNumbers())
+            QTest::newRow(qPrintable(QLatin1Char('"') + row.typed + QLatin1Char('"')))
+                    << row.typed << row.number << row.readings;
+        QTest::newRow("a whole number of decimal places") << QStringLiteral("2") << QStringLiteral("2")
+                                                          << QStringList();
+    }
+    void numbersReadAsInEveryField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, number);
+        QFETCH(QStringList, readings);
+        const struct
+        {
+            const char *field;
+            bool integer;
+            double minimum;
+            double maximum;
+        } fields[] = {
+            { "prtrProductionWeight", false, 0, NumberEdit::Limit },
+            { "prtrInstallationsCount", true, 0, NumberEdit::Limit },
+            { "precision", true, 0, 5 },
+        };
+        for (const auto &kind : fields) {
+            const QString name = QLatin1String(kind.field);
+            const int before = userRows();
+            const QVariant precision = stored(UserSettings::Precision);
+            MessageAnswers answers;
+            UserConfig dialog(m_window.get());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto *field = child<QWidget>(&dialog, kind.field);
+            auto *line = qobject_cast<QLineEdit *>(field) ? qobject_cast<QLineEdit *>(field)
+                                                          : field->findChild<QLineEdit *>();
+            QVERIFY(line);
+            field->setFocus();
+            line->selectAll();
+            QTest::keyClicks(field, typed);
+            ConfirmationAnswer answer(UserSaveConfirm::NewRecordsOnly, true);
+            child<QDialogButtonBox>(&dialog, "buttons")->button(QDialogButtonBox::Ok)->click();
+            if (!number.isEmpty() && fieldTakes(number, kind.integer, -1, kind.minimum, kind.maximum)) {
+                QVERIFY2(answers.asked().isEmpty(), qPrintable(name + QLatin1Char(' ') + answers.texts().join(' ')));
+                QCOMPARE(dialog.result(), int(QDialog::Accepted));
+                if (name == QLatin1String("precision")) {
+                    QCOMPARE(stored(UserSettings::Precision).toInt(), number.toInt());
+                } else {
+                    QCOMPARE(userRows(), before + 1);
+                    QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT %1 FROM users ORDER BY id DESC LIMIT 1")
+                                                          .arg(name)).toDouble(),
+                             number.toDouble());
+                }
+                continue;
+            }
+            QVERIFY2(dialog.isVisible(), qPrintable(name));
+            QVERIFY(!answer.asked);
+            QCOMPARE(answers.asked().size(), 1);
+            const QString told = answers.texts().first();
+            QVERIFY2(told.contains(QStringLiteral("„%1”").arg(typed.trimmed())), qPrintable(name + QLatin1Char(' ') + told));
+            for (const QString &reading : std::as_const(readings))
+                QVERIFY2(told.contains(QLatin1Char(' ') + reading + QLatin1Char(' '))
+                                 || told.contains(QLatin1Char(' ') + reading + QLatin1Char(';')),
+                         qPrintable(name + QLatin1Char(' ') + told));
+            QCOMPARE(line->text(), typed);
+            QCOMPARE(userRows(), before);
+            QCOMPARE(stored(UserSettings::Precision), precision);
+            dialog.reject();
+        }
     }
 
     // A user whose name or database the store lost (another program wiped

@@ -1,5 +1,7 @@
 #include "ButtonGroup.h"
+#include "FormCheck.h"
 #include "NumberEdit.h"
+#include "NumberSpinBox.h"
 
 #include "TestMain.h"
 #include "TypedNumbers.h"
@@ -250,6 +252,49 @@ private slots:
         QCOMPARE(NumberEdit::problem(QStringLiteral("1,234.5"), NumberEdit::RealNumber),
                  QStringLiteral("„1,234.5” to 1234,5 tylko wtedy, gdy przecinek oddziela w nim tysiące; "
                                 "wpisz 1234,5 (część dziesiętną oddziela przecinek, a tysiące spacja)."));
+    }
+
+    // A spin box of whole numbers (a year, decimal places) reads a text as
+    // every number field does: it takes a whole number of its range, and
+    // any other text stays as typed, and the form's check names it and every number it may be; no key is dropped ("1,5"
+    // is never 15).
+    void aSpinBoxReadsAsEveryField_data() { oneReadingForEveryField_data(); }
+    void aSpinBoxReadsAsEveryField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, number);
+        QFETCH(QStringList, readings);
+        QWidget form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *spin = new NumberSpinBox;
+        spin->setRange(0, 2000000);
+        spin->setValue(7);
+        auto *other = new QLineEdit;
+        layout->addWidget(spin);
+        layout->addWidget(other);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        spin->selectAll();
+        if (std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+            QTest::keyClicks(spin, typed);
+        else
+            spin->findChild<QLineEdit *>()->insert(typed);
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        const QString problem = FormCheck::problem(spin);
+        if (!number.isEmpty() && fieldTakes(number, true, -1, 0, 2000000)) {
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QCOMPARE(spin->value(), number.toInt());
+            return;
+        }
+        QCOMPARE(spin->text(), typed);
+        QVERIFY2(problem.contains(QStringLiteral("„%1”").arg(typed.trimmed())), qPrintable(problem));
+        for (const QString &reading : std::as_const(readings))
+            QVERIFY2(problem.contains(QLatin1Char(' ') + reading + QLatin1Char(' '))
+                             || problem.contains(QLatin1Char(' ') + reading + QLatin1Char(';')),
+                     qPrintable(problem));
     }
 
     // Typed into and put back, the field holds the exact number the

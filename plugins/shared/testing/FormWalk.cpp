@@ -14,6 +14,7 @@
 #include "Filter.h"
 #include "FormCheck.h"
 #include "NumberEdit.h"
+#include "NumberSpinBox.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "UnconfirmedRows.h"
@@ -917,6 +918,45 @@ void FormWalk::walkDocumentForms(DocumentList *page, const QString &place)
                 break;
             }
             typeInto(date, original);
+        }
+        // A spin box of the form (a year) reads a text as every number
+        // field does: what it does not take is refused at "Dalej", naming
+        // the field and every number the text may be, and stays as typed.
+        for (QSpinBox *spin : page->findChildren<QSpinBox *>()) {
+            if (!spin->isVisible() || !spin->isEnabled())
+                continue;
+            const QString name = FormCheck::fieldName(spin);
+            m_walked.append(where + QStringLiteral(": ") + name);
+            if (!qobject_cast<NumberSpinBox *>(spin)) {
+                problem(where, QStringLiteral("pole „%1” (%2) czyta liczby inaczej niż pozostałe (nie NumberSpinBox)")
+                                       .arg(name, spin->objectName()));
+                continue;
+            }
+            const QString original = textOf(spin);
+            for (const TypedNumber &typed : typedNumbers()) {
+                if (!typed.number.isEmpty()
+                    && fieldTakes(typed.number, true, -1, spin->minimum(), spin->maximum()))
+                    continue;
+                typeInto(spin, typed.typed);
+                const int count = m_answers.asked().size();
+                next->click();
+                settle();
+                const QString at = QStringLiteral("\"%1\" w polu „%2”").arg(typed.typed, name);
+                if (refused(spin, name, typed.typed, count, where)) {
+                    const QString told = messagesSince(count).first();
+                    for (const QString &reading : typed.readings) {
+                        if (!told.contains(QLatin1Char(' ') + reading))
+                            problem(where, at + QStringLiteral(": odmowa nie podaje odczytu %1: %2").arg(reading, told));
+                    }
+                }
+                if (!previous->isVisible() || !next->isVisible() || !spin->isVisible()) {
+                    problem(where, QStringLiteral("po odmowie nie widać formularza"));
+                    break;
+                }
+                if (textOf(spin) != typed.typed)
+                    problem(where, at + QStringLiteral(": pole pokazuje \"%1\"").arg(textOf(spin)));
+            }
+            typeInto(spin, original);
         }
         DateEdit *from = nullptr;
         DateEdit *to = nullptr;

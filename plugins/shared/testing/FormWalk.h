@@ -39,7 +39,9 @@ class TableEditor;
 //   line feeds;
 // - a document page: every date field of every parameter form refuses
 //   "2026-02-30" at "Dalej", and an "Od" after its "Do"; its text fields
-//   take no control character.
+//   take no control character; each of its spin boxes (a year) refuses at
+//   "Dalej" every text of typedNumbers() it does not take, naming the field
+//   and every number the text may be, and keeps the text as typed.
 // A row "Dodaj" added last on a stand-alone editor is left unsaved: leaving
 // the page must drop it (checkLeft()).
 class QAbstractItemModel;
