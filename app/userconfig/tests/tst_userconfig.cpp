@@ -788,11 +788,7 @@ private slots:
             QVERIFY(!answer.asked);
             QCOMPARE(answers.asked().size(), 1);
             const QString told = answers.texts().first();
-            QVERIFY2(told.contains(QStringLiteral("„%1”").arg(typed.trimmed())), qPrintable(name + QLatin1Char(' ') + told));
-            for (const QString &reading : std::as_const(readings))
-                QVERIFY2(told.contains(QLatin1Char(' ') + reading + QLatin1Char(' '))
-                                 || told.contains(QLatin1Char(' ') + reading + QLatin1Char(';')),
-                         qPrintable(name + QLatin1Char(' ') + told));
+            QVERIFY2(namesTheReadings(told, typed, readings), qPrintable(name + QLatin1Char(' ') + told));
             QCOMPARE(line->text(), typed);
             QCOMPARE(userRows(), before);
             QCOMPARE(stored(UserSettings::Precision), precision);

@@ -231,11 +231,7 @@ private slots:
             }
             // Refused as typed, naming it and every number it may be.
             QCOMPARE(form.number->text(), typed);
-            QVERIFY2(problem.contains(QStringLiteral("„%1”").arg(typed.trimmed())), qPrintable(problem));
-            for (const QString &reading : std::as_const(readings))
-                QVERIFY2(problem.contains(QLatin1Char(' ') + reading + QLatin1Char(' '))
-                                 || problem.contains(QLatin1Char(' ') + reading + QLatin1Char(';')),
-                         qPrintable(problem));
+            QVERIFY2(namesTheReadings(problem, typed, readings), qPrintable(problem));
         }
     }
 
@@ -290,11 +286,7 @@ private slots:
             return;
         }
         QCOMPARE(spin->text(), typed);
-        QVERIFY2(problem.contains(QStringLiteral("„%1”").arg(typed.trimmed())), qPrintable(problem));
-        for (const QString &reading : std::as_const(readings))
-            QVERIFY2(problem.contains(QLatin1Char(' ') + reading + QLatin1Char(' '))
-                             || problem.contains(QLatin1Char(' ') + reading + QLatin1Char(';')),
-                     qPrintable(problem));
+        QVERIFY2(namesTheReadings(problem, typed, readings), qPrintable(problem));
     }
 
     // Typed into and put back, the field holds the exact number the

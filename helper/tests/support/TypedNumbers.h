@@ -44,3 +44,16 @@ inline bool fieldTakes(const QString &number, bool integer, int decimals, double
     return !(integer && digits > 0) && !(decimals >= 0 && digits > decimals) && value >= minimum
             && value <= maximum;
 }
+
+// Whether a refusal names the text typed and every number it may be.
+inline bool namesTheReadings(const QString &told, const QString &typed, const QStringList &readings)
+{
+    if (!told.contains(QStringLiteral("„%1”").arg(typed.trimmed())))
+        return false;
+    for (const QString &reading : readings) {
+        if (!told.contains(QLatin1Char(' ') + reading + QLatin1Char(' '))
+            && !told.contains(QLatin1Char(' ') + reading + QLatin1Char(';')))
+            return false;
+    }
+    return true;
+}
