@@ -22,6 +22,8 @@
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+
+#include <algorithm>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -253,6 +255,30 @@ void DataMapper::widgetChanged(QWidget *widget)
     }
     // Back at what it held: once no field holds an edit and nothing else
     // marked one, the form is as shown.
+    if (m_unsaved && !m_marked && !holdsEdits()) {
+        m_unsaved = false;
+        emit editsUndone();
+    }
+}
+
+bool DataMapper::holdsEdits() const
+{
+    if (!editedColumns().isEmpty())
+        return true;
+    const QList<SideRow *> sides = sideRows();
+    return std::any_of(sides.cbegin(), sides.cend(), [](const SideRow *side) { return side->edited(); });
+}
+
+void DataMapper::sideRowChanged()
+{
+    if (m_loads > 0 || signalsBlocked())
+        return;
+    const QList<SideRow *> sides = sideRows();
+    if (std::any_of(sides.cbegin(), sides.cend(), [](const SideRow *side) { return side->edited(); })) {
+        m_unsaved = true;
+        emit dataChanged();
+        return;
+    }
     if (m_unsaved && !m_marked && editedColumns().isEmpty()) {
         m_unsaved = false;
         emit editsUndone();

@@ -154,6 +154,10 @@ public slots:
     // Reports a change as a mapped widget would, and marks it as
     // valuesChanged() does.
     void change();
+    // A side row's field reported a change (SideRow): an edit while a side
+    // row holds one; back at what they showed, with no field edited and
+    // nothing else marked, the form holds none again (editsUndone()).
+    void sideRowChanged();
 
 private:
     QString tableName() const;
@@ -163,6 +167,8 @@ private:
     // A mapped widget reported a change: an edit unless a row is loading or
     // the widget holds what it held when the row was shown.
     void widgetChanged(QWidget *widget);
+    // True when a field or a side row holds other than it showed.
+    bool holdsEdits() const;
     // Notes what every mapped widget holds as the row as shown.
     void noteShownValues();
     void fillComboBox(QComboBox *box, const QString &column);

@@ -212,8 +212,7 @@ void SideRow::fieldChanged()
 {
     if (m_showing || !m_mapper || m_mapper->loading())
         return;
-    if (edited())
-        m_mapper->change();
+    m_mapper->sideRowChanged();
 }
 
 bool SideRow::run(const QString &statement, const QVariantList &values)

@@ -95,8 +95,9 @@ public:
     static void setAfterStatement(const std::function<void(const QString &statement)> &hook);
 
 protected:
-    // Notes an edit with the mapper when the user changed something of the
-    // row (edited()); nothing while a row is being shown.
+    // Tells the mapper the user changed something of the row: an edit while
+    // edited(), none once it holds what it showed; nothing while a row is
+    // being shown.
     void fieldChanged();
     // Runs a statement of write() with its bound values, then the hook.
     static bool run(const QString &statement, const QVariantList &values = QVariantList());

@@ -257,6 +257,49 @@ private slots:
         QCOMPARE(statements, (QStringList{ "DELETE", "INSERT" }));
     }
 
+    // A side row's field typed into and put back, or its box unticked and
+    // ticked again, holds no edit: the form is as shown (editsUndone), and
+    // a save writes nothing. An edit of the record's own column taken back
+    // while the side row holds one leaves the form edited.
+    void anEditTakenBackIsNone_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::newRow("values") << 1;
+        QTest::newRow("NULL") << 2;
+        QTest::newRow("none") << 3;
+    }
+    void anEditTakenBackIsNone()
+    {
+        QFETCH(int, record);
+        DataMapper mapper;
+        SideForm form(mapper);
+        show(mapper, record);
+        QSignalSpy undone(&mapper, &DataMapper::editsUndone);
+        form.box->setChecked(!form.box->isChecked());
+        QVERIFY(mapper.unsavedData());
+        form.box->setChecked(!form.box->isChecked());
+        QVERIFY(!mapper.unsavedData());
+        QCOMPARE(undone.count(), 1);
+        if (form.box->isChecked()) {
+            const QString code = form.code->text();
+            form.code->setText(code + QLatin1Char('x'));
+            QVERIFY(mapper.unsavedData());
+            form.code->setText(code);
+            QVERIFY(!mapper.unsavedData());
+            QCOMPARE(undone.count(), 2);
+            // The record's own field back, the side row still edited.
+            form.code->setText(code + QLatin1Char('y'));
+            form.name->setText(form.name->text() + QLatin1Char('z'));
+            form.name->setText(form.name->text().chopped(1));
+            QVERIFY(mapper.unsavedData());
+            form.code->setText(code);
+            QVERIFY(!mapper.unsavedData());
+        }
+        const QStringList before = sideRows(true);
+        QVERIFY(save(mapper));
+        QCOMPARE(sideRows(true), before);
+    }
+
     // A record shown anew shows its row as stored: edits of the side row
     // that were dropped are not written by a later save.
     void droppedEditsAreNotWritten()

@@ -124,13 +124,13 @@ void PackagingWastes::changeRange()
 
 void PackagingWastes::incomeChanged()
 {
-    dataMapper()->change();
+    // The tick is an edit of the side row's, taken back by ticking back (SideRow).
     showWhileChecked(m_ui->income);
 }
 
 void PackagingWastes::recoveryChanged()
 {
-    dataMapper()->change();
+    // The tick is an edit of the side row's, taken back by ticking back (SideRow).
     showWhileChecked(m_ui->recovery);
 }
 
