@@ -11,6 +11,7 @@
 #include "FormCheck.h"
 #include "NumberEdit.h"
 #include "Session.h"
+#include "SideRow.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "TableView.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -186,9 +188,17 @@ void TakeBackWalk::walkEditor(TableEditor *editor, const QString &place, int dep
         save(editor);
         const QStringList untouched = m_answers.texts().mid(told);
         const QStringList before = SaveWalk::quotedRow(table, id);
+        const QMap<QString, QString> rowsBefore = SaveWalk::databaseRows();
         told = m_answers.asked().size();
-        for (const QString &column : editor->dataMapper()->columns()) {
-            QWidget *field = editor->dataMapper()->widget(column);
+        // The row's own fields and those of its side rows.
+        QList<QPair<QString, QWidget *>> fields;
+        for (const QString &column : editor->dataMapper()->columns())
+            fields.append({ column, editor->dataMapper()->widget(column) });
+        for (SideRow *side : editor->dataMapper()->sideRows()) {
+            for (const QString &column : side->columns())
+                fields.append({ side->table() + QLatin1Char('.') + column, side->widget(column) });
+        }
+        for (const auto &[column, field] : std::as_const(fields)) {
             if (!field || FormWalk::editorOf(field) != editor || !field->isEnabled()
                 || !FormWalk::reachable(field, editor->window()) || !typeAndTakeBack(field))
                 continue;
@@ -211,6 +221,22 @@ void TakeBackWalk::walkEditor(TableEditor *editor, const QString &place, int dep
         }
         if (!changed.isEmpty())
             problem(row, QStringLiteral("zapis po cofniętych edycjach zmienił: ") + changed.join(QStringLiteral(", ")));
+        // Nor any other row, a side row's above all.
+        const QMap<QString, QString> rowsAfter = SaveWalk::databaseRows();
+        QSet<QString> keys(rowsBefore.keyBegin(), rowsBefore.keyEnd());
+        keys.unite(QSet<QString>(rowsAfter.keyBegin(), rowsAfter.keyEnd()));
+        const QString own = table + QLatin1Char(':') + QString::number(id);
+        QStringList others;
+        for (const QString &key : std::as_const(keys)) {
+            if (key != own && rowsBefore.value(key) != rowsAfter.value(key))
+                others.append(QStringLiteral("%1 (%2 -> %3)").arg(key, rowsBefore.value(key, QStringLiteral("brak")),
+                                                                   rowsAfter.value(key, QStringLiteral("brak"))));
+        }
+        if (!others.isEmpty()) {
+            others.sort();
+            problem(row, QStringLiteral("zapis po cofniętych edycjach zmienił inne wiersze: ")
+                                 + others.join(QStringLiteral(", ")));
+        }
         if (dialog && dialog->isVisible()) {
             FormWalk::dialogButtons(dialog)->button(QDialogButtonBox::Cancel)->click();
             settle();

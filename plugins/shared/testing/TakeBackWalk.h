@@ -12,11 +12,13 @@ class TableEditor;
 // every editor that then holds an edit: on the first row of each list (a
 // stand-alone list and every detail list, in its record dialog), a line
 // feed stored in each plain text field, each field the user can type into
-// loses its last character and gets it typed again (an empty one gets a
+// (of the row and of its side rows) loses its last character and gets it
+// typed again (an empty one gets a
 // letter or a digit and loses it; a check box is clicked twice): the form
 // must hold no unsaved edit and ask nothing, and
-// a save writes nothing, every column (the line feeds with it) as stored,
-// byte for byte, telling what a save of the row untouched tells (a rule the
+// a save writes nothing, every column (the line feeds with it) and every
+// other row of the database (its side rows above all) as stored, byte for
+// byte, telling what a save of the row untouched tells (a rule the
 // stored row breaks) and nothing more. A masked field is left out: its keys
 // go to its mask's places.
 class TakeBackWalk
