@@ -12,6 +12,7 @@
 #include "userconfig/UserConfig.h"
 
 #include "Clock.h"
+#include "ListWork.h"
 #include "Message.h"
 #include "ModuleInterface.h"
 #include "ProgramStarter.h"
@@ -267,6 +268,9 @@ void MainWindow::changeTab(const QItemSelection &current, const QItemSelection &
     setCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
 
+    // The lists of the page left stop reading; the page goes, and the next
+    // is built, with the connection back.
+    ListWork::leave(m_ui->widget);
     const QList<QWidget *> pages =
             m_ui->widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(pages);

@@ -1,10 +1,8 @@
 #include "BusyWait.h"
 
 #include "DatabaseErrors.h"
-#include "SqliteHandle.h"
 
 #include <QElapsedTimer>
-#include <QSqlDriver>
 #include <QThread>
 #include <QVariant>
 
@@ -43,11 +41,6 @@ BusyWait::~BusyWait()
 {
     if (m_handle)
         sqlite3_busy_timeout(m_handle, m_budget);
-}
-
-sqlite3 *BusyWait::handle(const QSqlDriver *driver)
-{
-    return SqliteHandle::of(driver);
 }
 
 int BusyWait::waitOrGiveUp(void *context, int)

@@ -4,7 +4,6 @@
 
 #include <atomic>
 
-class QSqlDriver;
 struct sqlite3;
 
 // While it lives, the statements of a connection wait for a lock another
@@ -21,9 +20,6 @@ public:
     ~BusyWait();
     BusyWait(const BusyWait &) = delete;
     BusyWait &operator=(const BusyWait &) = delete;
-
-    // SQLite's handle of a driver's connection; null for another driver.
-    static sqlite3 *handle(const QSqlDriver *driver);
 
 private:
     static int waitOrGiveUp(void *context, int attempts);

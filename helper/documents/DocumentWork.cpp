@@ -2,6 +2,7 @@
 
 #include "BusyWait.h"
 #include "Clock.h"
+#include "ConnectionLoan.h"
 #include "DamagedTables.h"
 #include "DatabaseErrors.h"
 #include "Message.h"
@@ -14,28 +15,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QThread>
 #include <QTimer>
 #include <QVariant>
 
-#include <sqlite3.h>
-
 #include <atomic>
 
 namespace {
-
-// How often the window's thread looks at the work's progress and questions, in milliseconds.
-constexpr int FollowInterval = 20;
-// SQLite asks whether to go on after this many steps of a statement.
-constexpr int StepsBetweenChecks = 4000;
-
-// Stops the statement running once the user cancelled.
-int stopWhenCancelled(void *cancelled)
-{
-    return static_cast<std::atomic<bool> *>(cancelled)->load() ? 1 : 0;
-}
 
 DocumentWork::StageHook &stageHook()
 {
@@ -78,12 +64,10 @@ struct DocumentWork::Job
     // The user's settings and today's date, taken on the window's thread.
     UserSettings::Values settings;
     QDate today;
-    // The thread the connection and the report go back to.
+    // The thread the report goes back to.
     QThread *home = nullptr;
-    QSqlDriver *driver = nullptr;
-    sqlite3 *handle = nullptr;
-    // The connection is back in the home thread.
-    std::atomic<bool> databaseBack{false};
+    // The connection, lent to the work's thread while it reads.
+    ConnectionLoan loan;
     std::atomic<bool> finished{false};
     // The first sheet is painted (under the mutex, set before the flag), and
     // the sheets of the whole page laid out so far.
@@ -176,16 +160,9 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
     job->home = QThread::currentThread();
     job->settings = UserSettings::current().values();
     job->today = Clock::today();
-    const QSqlDatabase database =
-            QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     // A report lent holds its page already: the work reads nothing.
-    if (!request.report && database.isValid() && database.driver()->thread() == job->home) {
-        job->driver = database.driver();
-        job->handle = BusyWait::handle(job->driver);
-        job->driver->moveToThread(m_thread.get());
-    } else {
-        job->databaseBack = true;
-    }
+    if (!request.report)
+        job->loan = ConnectionLoan::lend(m_thread.get(), &job->tally.cancelled);
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(job);
@@ -225,7 +202,7 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
     QElapsedTimer started;
     started.start();
     QTimer follow;
-    follow.start(FollowInterval);
+    follow.start(ConnectionLoan::FollowInterval);
     QEventLoop loop;
     const auto events = [&progress] {
         const QProgressDialog *dialog = progress.dialog();
@@ -271,7 +248,7 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
         // layout of the report between segments of rows and sheets, unseen.
         // An output ends before run returns: its report lent is back, its
         // file gone.
-        while (!job.databaseBack.load() || (job.request.output && !job.finished.load()))
+        while (!job.loan.isBack() || (job.request.output && !job.finished.load()))
             loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         // An output the cancel came too late for is whole, on paper or on
         // disk: it is told as done.
@@ -420,11 +397,10 @@ void DocumentWork::work(Job &job)
     // The first statement that fails tells why the document was not made.
     const DatabaseErrors::Watch failures;
     job.tally.failures = DatabaseErrors::count();
-    if (job.handle)
-        sqlite3_progress_handler(job.handle, StepsBetweenChecks, &stopWhenCancelled, &job.tally.cancelled);
-    auto busy = std::make_unique<BusyWait>(job.handle, &job.tally.cancelled);
+    job.loan.begin();
+    auto busy = std::make_unique<BusyWait>(job.loan.handle(), &job.tally.cancelled);
     // A table on damaged pages may read short without an error: reading it fails the document.
-    auto damaged = std::make_unique<DamagedTables::Reads>(job.handle);
+    auto damaged = std::make_unique<DamagedTables::Reads>(job.loan.handle());
     WorkProgress::setThreadTally(&job.tally);
     UserSettings::setThreadValues(&job.settings);
     Clock::setThreadToday(job.today);
@@ -454,14 +430,10 @@ void DocumentWork::work(Job &job)
     Message::setThreadResponder(Message::Responder());
     busy.reset();
     damaged.reset();
-    if (job.handle)
-        sqlite3_progress_handler(job.handle, 0, nullptr, nullptr);
     result.failed = failures.failed();
     result.failureCode = failures.code();
     result.failure = failures.text();
-    if (job.driver)
-        job.driver->moveToThread(job.home);
-    job.databaseBack = true;
+    job.loan.giveBack();
 
     if (request.output) {
         // The output of a page made now: its report is the output's alone.

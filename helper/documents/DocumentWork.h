@@ -36,9 +36,10 @@ class Report;
 // however many statements of the work meet it.
 //
 // The documents read the user's database through the default connection:
-// the work takes that connection over while it reads and hands it back
-// before it lays the page out, so that the window's thread never reads the
-// database while the work does. "Anuluj" stops the statement running (SQLite
+// the work borrows that connection while it reads (ConnectionLoan, once a
+// list's reading going on has given it back) and hands it back before it
+// lays the page out, so that the window's thread never reads the database
+// while the work does. "Anuluj" stops the statement running (SQLite
 // checks the flag every few thousand steps) and the generation's loop
 // (PageEntries::carryOn); run then returns as soon as the connection is
 // back; the reading and layout of the report stop between segments of rows

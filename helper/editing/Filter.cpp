@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 Filter::Filter(QWidget *parent)
@@ -40,13 +42,18 @@ Filter::Filter(QWidget *parent)
     m_beginAction->setChecked(true);
     m_likeAction = addType(tr("Zawiera"), QStringLiteral("like"));
     m_exactAction = addType(tr("Dokładny"), QStringLiteral("exactly"));
-    connect(types, &QActionGroup::triggered, this,
-            qOverload<QAction *>(&Filter::filterTypeChanged));
+    connect(types, &QActionGroup::triggered, this, [this](QAction *action) {
+        const QScopedValueRollback<bool> user(m_byUser, true);
+        filterTypeChanged(action);
+    });
 
     m_menu->addSeparator();
     m_clearAction = m_menu->addAction(tr("Wyczyść"));
     m_clearAction->setVisible(false);
-    connect(m_clearAction, &QAction::triggered, this, &QLineEdit::clear);
+    connect(m_clearAction, &QAction::triggered, this, [this] {
+        const QScopedValueRollback<bool> user(m_byUser, true);
+        clear();
+    });
     m_button->setMenu(m_menu);
 
     connect(this, &QLineEdit::textChanged, this, &Filter::filterTextChanged);
@@ -58,7 +65,10 @@ QAction *Filter::addColumnAction(const QString &text, const QString &name)
     action->setObjectName(name);
     action->setCheckable(true);
     m_columnGroup->addAction(action);
-    connect(action, &QAction::triggered, this, [this, action] { filterColumnChanged(action); });
+    connect(action, &QAction::triggered, this, [this, action] {
+        const QScopedValueRollback<bool> user(m_byUser, true);
+        filterColumnChanged(action);
+    });
     return action;
 }
 
@@ -105,7 +115,10 @@ void Filter::setAdvancedFilter(QDialog *dialog)
         return;
     m_advancedAction = new QAction(tr("Zaawansowany filtr"), m_menu);
     m_menu->insertAction(m_menu->actions().value(0), m_advancedAction);
-    connect(m_advancedAction, &QAction::triggered, this, &Filter::advancedFilterExecute);
+    connect(m_advancedAction, &QAction::triggered, this, [this] {
+        const QScopedValueRollback<bool> user(m_byUser, true);
+        advancedFilterExecute();
+    });
 }
 
 namespace {
@@ -177,6 +190,39 @@ QString Filter::pattern(int type, const QString &text)
     default:
         return escaped;
     }
+}
+
+bool Filter::goesOnWhileRead(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        switch (static_cast<const QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return false;
+        default:
+            return true;
+        }
+    default:
+        return false;
+    }
+}
+
+void Filter::keyPressEvent(QKeyEvent *event)
+{
+    const QScopedValueRollback<bool> user(m_byUser, true);
+    QLineEdit::keyPressEvent(event);
+}
+
+void Filter::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QScopedValueRollback<bool> user(m_byUser, true);
+    QLineEdit::inputMethodEvent(event);
 }
 
 void Filter::resizeEvent(QResizeEvent *event)

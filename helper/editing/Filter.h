@@ -65,6 +65,16 @@ public:
     // The values bound to condition()'s placeholders, in their order.
     static QVariantList values(int type, const QString &text);
 
+    // Whether the user's input reaches a search box at once while a list
+    // is read beside the window: what edits its text (a new search replaces
+    // the reading); not Enter or Esc, which act on the editor or its dialog.
+    static bool goesOnWhileRead(const QEvent *event);
+
+    // True while the change told (filterChanged) is the user's: a key
+    // typed into the box, an entry of its menu chosen; false for a text
+    // the program puts in.
+    bool changedByUser() const { return m_byUser; }
+
 signals:
     // The text, column, match type or advanced state changed.
     void filterChanged();
@@ -75,6 +85,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The user's keys and input method change the text as the user's.
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 protected slots:
     // Shows "Wyczyść" while there is text and reports the change.
@@ -90,6 +103,7 @@ private:
     QAction *addColumnAction(const QString &text, const QString &name);
 
     int m_type = Begin;
+    bool m_byUser = false;
     QString m_column;
     bool m_advanced = false;
     QList<QPair<QString, QString>> m_columns;

@@ -1,5 +1,7 @@
 #include "ListHeader.h"
 
+#include "TableModel.h"
+
 #include <QHelpEvent>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -17,6 +19,8 @@ QFontMetrics captionMetrics(const QWidget *header)
 }
 
 } // namespace
+
+#include <optional>
 
 ListHeader::ListHeader(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -114,4 +118,13 @@ bool ListHeader::viewportEvent(QEvent *event)
         }
     }
     return QHeaderView::viewportEvent(event);
+}
+
+void ListHeader::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The click sorts the list as it is released.
+    std::optional<TableModel::Beside> beside;
+    if (auto *table = qobject_cast<TableModel *>(model()))
+        beside.emplace(table);
+    QHeaderView::mouseReleaseEvent(event);
 }

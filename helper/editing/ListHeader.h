@@ -10,6 +10,8 @@
 // shows its start, left-aligned, elided as the values below it are, and the
 // caption's tool tip gives it whole. A caption that fits keeps the header's
 // alignment.
+// A sort the user asks for by a click on a caption is read beside the
+// window (TableModel::Beside).
 class HELPER_EXPORT ListHeader : public QHeaderView
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ public:
 
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     // A shortened caption shows whole as the tool tip of its section.
     bool viewportEvent(QEvent *event) override;
 

@@ -1,122 +1,216 @@
 #include "ListWork.h"
 
-#include "SqliteHandle.h"
-#include "WorkProgress.h"
+#include "ConnectionLoan.h"
+#include "Filter.h"
+#include "TableView.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
+#include <QEvent>
 #include <QPointer>
-#include <QProgressDialog>
-#include <QScopeGuard>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QThread>
 #include <QTimer>
-#include <QVariant>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include <sqlite3.h>
+struct ListWork::Reading
+{
+    QPointer<QObject> context;
+    QPointer<QWidget> place;
+    Work work;
+    Done done;
+    bool yields = false;
+    std::atomic<bool> cancelled{false};
+    bool begun = false;
+    bool ended = false;
+    ConnectionLoan loan;
+};
 
 namespace {
 
-// How often the window's thread looks at the work, in milliseconds.
-constexpr int FollowInterval = 20;
-// SQLite asks whether to go on after this many steps of a statement.
-constexpr int StepsBetweenChecks = 4000;
+// The readings begun and not ended, on the window's thread, and how many
+// are asked for and not ended.
+std::vector<ListWork::Handle> running;
+int asked = 0;
 
-// Stops the statement running once the user cancelled.
-int stopWhenCancelled(void *cancelled)
+// True while a list's reading holds the connection.
+bool readingHolds()
 {
-    return static_cast<std::atomic<bool> *>(cancelled)->load() ? 1 : 0;
+    return std::any_of(running.cbegin(), running.cend(),
+                       [](const ListWork::Handle &reading) { return !reading->loan.isBack(); });
 }
 
-// The connections lent to the works whose events the window's thread lets
-// through now, one per work, the outermost first.
-std::vector<const QSqlDriver *> lent;
-// What waits for their end.
-std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+// Whether the input reaches the widget at once while a list is read: it
+// reads nothing there (a search box's text, a list's moves), or waits for
+// the connection.
+bool goesOn(QWidget *widget, const QEvent *event)
+{
+    for (QWidget *up = widget; up; up = up->isWindow() ? nullptr : up->parentWidget()) {
+        if (qobject_cast<Filter *>(up))
+            return Filter::goesOnWhileRead(event);
+        if (qobject_cast<TableView *>(up))
+            return TableView::goesOnWhileRead(event);
+    }
+    return false;
+}
+
+// The user's input while a list's reading holds the connection: where it
+// would read, it waits for the connection (the window's events going on);
+// a click outside a reading's place cancels that reading first.
+class InputWait : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Shortcut:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            break;
+        default:
+            return false;
+        }
+        if (!readingHolds())
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+            // Left, the reading is not wanted any more.
+            for (const ListWork::Handle &reading : std::vector<ListWork::Handle>(running)) {
+                QWidget *place = reading->place;
+                if (place && place != widget && !place->isAncestorOf(widget))
+                    ListWork::cancel(reading);
+            }
+        }
+        if (widget && goesOn(widget, event))
+            return false;
+        const QPointer<QObject> target(watched);
+        ConnectionLoan::await();
+        // Input for what went meanwhile goes nowhere.
+        return !target;
+    }
+};
+
+void followInput(bool on)
+{
+    static InputWait *wait = nullptr;
+    if (on && !wait) {
+        wait = new InputWait;
+        QCoreApplication::instance()->installEventFilter(wait);
+    } else if (!on && wait) {
+        QCoreApplication::instance()->removeEventFilter(wait);
+        delete wait;
+        wait = nullptr;
+    }
+}
+
+// The reading has ended: what asked for it learns how. Its functions go
+// here, on the window's thread, with the connection back.
+void finish(const ListWork::Handle &reading, bool begun)
+{
+    if (reading->ended)
+        return;
+    reading->ended = true;
+    --asked;
+    running.erase(std::remove(running.begin(), running.end(), reading), running.end());
+    if (running.empty())
+        followInput(false);
+    const ListWork::Done done = std::exchange(reading->done, {});
+    reading->work = nullptr;
+    if (done && reading->context)
+        done(!begun || reading->cancelled.load());
+}
+
+void begin(const ListWork::Handle &reading)
+{
+    if (reading->cancelled.load() || !reading->context) {
+        finish(reading, false);
+        return;
+    }
+    reading->begun = true;
+    QThread *thread = QThread::create([reading] {
+        reading->loan.begin();
+        if (!reading->cancelled.load())
+            reading->work();
+        // What the work holds goes here, where the connection is.
+        reading->work = nullptr;
+        reading->loan.giveBack();
+    });
+    thread->setObjectName(QStringLiteral("ListWork"));
+    reading->loan = ConnectionLoan::lend(thread, &reading->cancelled, reading->yields,
+                                         [reading] { finish(reading, true); });
+    if (!reading->loan.isValid()) {
+        // No connection to lend: the work runs here, and ends as a reading
+        // beside the window does, on a later turn of the event loop.
+        delete thread;
+        reading->work();
+        reading->work = nullptr;
+        running.push_back(reading);
+        QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [reading] { finish(reading, true); }, Qt::QueuedConnection);
+        return;
+    }
+    running.push_back(reading);
+    followInput(true);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
 
 } // namespace
 
-bool ListWork::holds(const QSqlDriver *driver)
+ListWork::Handle ListWork::read(QObject *context, QWidget *place, const Work &work, const Done &done, Start start)
 {
-    // Lent and away: the work's own thread, which holds it, reads through it.
-    return driver && driver->thread() != QThread::currentThread()
-            && std::find(lent.cbegin(), lent.cend(), driver) != lent.cend();
+    auto reading = std::make_shared<Reading>();
+    reading->context = context;
+    reading->place = place;
+    reading->work = work;
+    reading->done = done;
+    reading->yields = start == Yielding;
+    ++asked;
+    const auto ask = [reading] {
+        if (ConnectionLoan::isFree())
+            begin(reading);
+        else
+            ConnectionLoan::afterwards(QCoreApplication::instance(), [reading] { begin(reading); });
+    };
+    if (start == AfterPause)
+        QTimer::singleShot(TypingPause, QCoreApplication::instance(), ask);
+    else
+        ask();
+    return reading;
 }
 
-void ListWork::afterwards(QObject *context, const std::function<void()> &function)
+void ListWork::cancel(const Handle &reading)
 {
-    waiting.emplace_back(context, function);
+    if (reading)
+        reading->cancelled = true;
 }
 
-bool ListWork::run(QWidget *window, const std::function<void()> &work)
+bool ListWork::isRunning(const Handle &reading)
 {
-    const QSqlDatabase database = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    QSqlDriver *driver = database.isValid() ? database.driver() : nullptr;
-    QThread *home = QThread::currentThread();
-    // A work started by an event let through while another runs waits for
-    // the connection to come back.
-    while (driver && !lent.empty() && driver->thread() != home)
-        QThread::msleep(2);
-    if (!driver || driver->thread() != home) {
-        work();
-        return true;
-    }
-    sqlite3 *handle = SqliteHandle::of(driver);
-    std::atomic<bool> finished{false};
-    std::atomic<bool> cancelled{false};
-    std::unique_ptr<QThread> thread(QThread::create([&work, driver, handle, home, &finished, &cancelled] {
-        if (handle)
-            sqlite3_progress_handler(handle, StepsBetweenChecks, &stopWhenCancelled, &cancelled);
-        work();
-        if (handle)
-            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
-        // The connection goes back before the window's thread learns that
-        // the work is done.
-        driver->moveToThread(home);
-        finished = true;
-    }));
-    thread->setObjectName(QStringLiteral("ListWork"));
-    driver->moveToThread(thread.get());
-    thread->start();
-    if (thread->wait(QDeadlineTimer(Await)))
-        return true;
+    return reading && !reading->ended;
+}
 
-    // The window goes on while the work runs; what the user does reaches
-    // the window once the progress, which keeps it from the list, is there.
-    {
-        lent.push_back(driver);
-        const auto followed = qScopeGuard([] {
-            lent.pop_back();
-            if (!lent.empty())
-                return;
-            // What waited goes on, in its order, after the work.
-            for (auto &[context, function] : std::exchange(waiting, {})) {
-                if (context)
-                    QMetaObject::invokeMethod(context, function, Qt::QueuedConnection);
-            }
-        });
-        WorkProgress progress(window, QCoreApplication::translate("ListWork", "Wczytywanie listy…"), 0);
-        QTimer follow;
-        follow.start(FollowInterval);
-        QEventLoop loop;
-        while (!finished.load()) {
-            const QProgressDialog *dialog = progress.dialog();
-            loop.processEvents((dialog && dialog->isVisible() ? QEventLoop::AllEvents
-                                                               : QEventLoop::ExcludeUserInputEvents)
-                               | QEventLoop::WaitForMoreEvents);
-            // The statement running stops within a few thousand steps.
-            if (!progress.follow(0))
-                cancelled = true;
-        }
+void ListWork::leave(const QWidget *widget)
+{
+    for (const Handle &reading : running) {
+        const QWidget *place = reading->place;
+        if (widget && place && (place == widget || widget->isAncestorOf(place)))
+            cancel(reading);
     }
-    thread->wait();
-    return !cancelled.load();
+    ConnectionLoan::await();
+}
+
+bool ListWork::isIdle()
+{
+    return asked == 0;
 }

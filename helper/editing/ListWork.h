@@ -3,42 +3,66 @@
 #include "helper_global.h"
 
 #include <functional>
+#include <memory>
 
 class QObject;
-class QSqlDriver;
 class QWidget;
 
-// A statement of a record editor's list (a sort, a search, the list's end)
-// run beside the window: the work reads through the default connection on
-// a thread of its own, and the window's thread takes no part in it. Work
-// that ends within a moment is simply awaited; longer work lets the
-// window's events through meanwhile and shows "Wczytywanie listy…" with
-// "Anuluj" once it has taken WorkProgress::Delay. "Anuluj" stops the
-// statement running (SQLite asks every few thousand steps).
+// A reading of a record editor's list (a sort, a search, the list's end, a
+// batch of rows, the list's row count) run beside the window: the work
+// reads through the default connection, lent to a thread of its own
+// (ConnectionLoan), and the window's thread takes no part in it and goes on
+// with the window's events, the user's input included. What asked for the
+// reading learns of its end on the window's thread, once the connection is
+// back; its list shows the progress with "Anuluj" itself (TableView).
 //
-// While the work runs, the connection is the work's: the window's thread
-// reads nothing through it, and the user's input reaches only the progress.
-// What would read through it meanwhile (a list's batch a view asks for, a
-// list read anew by a queued call) asks holds() and runs afterwards().
+// A reading asked for while the connection is lent waits for it, after what
+// asked before; one cancelled (by its list, which asks for another, or by
+// "Anuluj") stops its statement (SQLite asks every few thousand steps) or
+// never begins. A reading that yields (a row count) is stopped by anything
+// else that waits for the connection.
+//
+// While a reading holds the connection, the user's input goes on where it
+// reads nothing: a search box's text, the moves of a list and its scroll
+// bars, its column headers (TableView::goesOnWhileRead). Any other input
+// (a button, a form's field, a menu, a double click on a row) waits for the
+// connection, the window's events going on meanwhile; a click outside the
+// place of a reading (another item of the module list, another page)
+// cancels that reading first.
 class HELPER_EXPORT ListWork
 {
 public:
-    // Runs the work; false when the user cancelled it (its statement was
-    // interrupted). Without a default connection of the window's thread the
-    // work runs here.
-    static bool run(QWidget *window, const std::function<void()> &work);
+    struct Reading;
+    using Handle = std::shared_ptr<Reading>;
+    // Runs on the work's thread while the connection is lent to it.
+    using Work = std::function<void()>;
+    // Runs on the window's thread once the connection is back; cancelled
+    // when the reading was stopped or never began. Not once the context is
+    // gone.
+    using Done = std::function<void(bool cancelled)>;
 
-    // True while a work holds the connection of the driver on its thread
-    // and the window's thread lets its events through: nothing may read
-    // through that connection on the asking thread until the work ends
-    // (afterwards()). False on the work's own thread, and once the
-    // connection is back on the asking thread.
-    static bool holds(const QSqlDriver *driver);
-    // Runs the function, queued to the context, once the works running now
-    // have ended.
-    static void afterwards(QObject *context, const std::function<void()> &function);
+    // How a reading begins: at once (when the connection is free), or after
+    // a pause (a search typed: the next key cancels it first); one that
+    // yields gives way to any other reading.
+    enum Start { AtOnce, AfterPause, Yielding };
+    // Asks for a reading of the place's list (the place null for none): it
+    // begins at once when the connection is free, else once it is. Without
+    // a default connection of the calling thread the work runs here.
+    static Handle read(QObject *context, QWidget *place, const Work &work, const Done &done, Start start = AtOnce);
 
-    // How long the window's thread waits for the work before it lets its
-    // events through, in milliseconds.
-    static constexpr int Await = 60;
+    // The pause after a key typed in a search before the search is read,
+    // in milliseconds.
+    static constexpr int TypingPause = 30;
+    // Stops the reading (its done is told cancelled); nothing once it ended.
+    static void cancel(const Handle &reading);
+    // True until the reading has ended (its done ran or will not run).
+    static bool isRunning(const Handle &reading);
+    // The widget goes (a page left): the readings of its lists are
+    // cancelled, and the connection is waited for (ConnectionLoan::await).
+    static void leave(const QWidget *widget);
+    // True while no reading is asked for and not ended.
+    static bool isIdle();
+
+    // How long a list reads before it shows its progress, in milliseconds.
+    static constexpr int Delay = 300;
 };

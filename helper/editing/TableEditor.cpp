@@ -4,6 +4,7 @@
 
 #include "TableNames.h"
 #include "DataMapper.h"
+#include "ConnectionLoan.h"
 #include "DatabaseErrors.h"
 #include "DialogOpening.h"
 #include "Filter.h"
@@ -14,7 +15,6 @@
 #include "ListDelegate.h"
 #include "ListFailure.h"
 #include "ListFormSplitter.h"
-#include "ListWork.h"
 #include "RecordDialog.h"
 #include "RecordUses.h"
 #include "Logging.h"
@@ -46,7 +46,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <optional>
 
 namespace {
 
@@ -106,6 +105,15 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
 
     m_dataMapper = new DataMapper(this);
     m_dataMapper->setModel(m_model);
+    // Rows read beside the window show the form's row current where they
+    // hold it, without choosing it anew.
+    connect(m_model, &TableModel::readingChanged, this, [this](bool reading) {
+        if (reading || m_view->currentIndex().isValid())
+            return;
+        const int row = heldRowOf(currentId());
+        if (row >= 0)
+            restoreSlot(m_model->index(row, m_view->horizontalHeader()->logicalIndexAt(0)));
+    });
     // A sort the user cancelled leaves the list in its order, and so its header.
     connect(m_model, &TableModel::readCancelled, this, [this] {
         QHeaderView *header = m_view->horizontalHeader();
@@ -180,8 +188,8 @@ void TableEditor::load()
     // An editor made while a list is read beside the window (its own first
     // sort, say) loads its form once the reading has given the connection
     // back: the form's fields read the database.
-    if (ListWork::holds(m_model->database().driver())) {
-        ListWork::afterwards(this, [this] { load(); });
+    if (ConnectionLoan::holds(m_model->database().driver())) {
+        ConnectionLoan::afterwards(this, [this] { load(); });
         return;
     }
     prepareFields();
@@ -260,11 +268,11 @@ void TableEditor::prepareModel()
     if (m_sortingEnabled) {
         m_view->setSortingEnabled(true);
         m_view->sortByColumn(m_sortColumn, Qt::DescendingOrder);
-        // The list sorted anew by the user still shows the form's row; the
-        // user's sorts are read beside the window.
+        // The list sorted anew by the user still shows the form's row once
+        // it is read; the user's sorts are read beside the window
+        // (ListHeader).
         connect(m_view->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-                [this] { followList(currentId()); });
-        m_model->setSortsBeside(true);
+                [this] { m_model->afterRead([this] { followList(currentId()); }); });
     } else {
         m_view->setSortingEnabled(false);
         if (!m_model->select())
@@ -809,8 +817,8 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
     // anew or read other rows: the row chosen is the record of its id, found
     // again among the rows the list holds then.
     const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
-    if (ListWork::holds(m_model->database().driver())) {
-        ListWork::afterwards(this, [this, chosen] {
+    if (ConnectionLoan::holds(m_model->database().driver())) {
+        ConnectionLoan::afterwards(this, [this, chosen] {
             const int row = heldRowOf(chosen);
             if (row >= 0)
                 m_view->selectRow(row);
@@ -1289,11 +1297,16 @@ void TableEditor::reselect()
 
 void TableEditor::applyFilter()
 {
+    // A search the user types in a shown list is read beside the window,
+    // once the typing pauses; the next key replaces it. The form then shows
+    // the row it shows once the rows are read.
+    if (isVisible() && m_ready && m_filter->changedByUser()) {
+        const TableModel::Beside beside(m_model, [this] { followList(currentId()); },
+                                        TableModel::Beside::AfterPause);
+        filterChanged();
+        return;
+    }
     const int shown = currentId();
-    // A search the user types in a shown list is read beside the window.
-    std::optional<TableModel::Beside> beside;
-    if (isVisible() && m_ready)
-        beside.emplace(m_model);
     filterChanged();
     followList(shown);
 }

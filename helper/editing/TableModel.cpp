@@ -1,5 +1,6 @@
 #include "TableModel.h"
 
+#include "ConnectionLoan.h"
 #include "DatabaseErrors.h"
 #include "Decimal.h"
 #include "ListWork.h"
@@ -8,16 +9,21 @@
 #include "Sql.h"
 #include "TableModelRows.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QWidget>
 
 #include <limits>
+#include <memory>
 #include <optional>
+
+#include <sqlite3.h>
 
 TableModel::TableModel(QObject *parent)
     : QSqlRelationalTableModel(parent)
@@ -98,6 +104,29 @@ bool TableModel::setData(const QModelIndex &index, const QVariant &value, int ro
     return QSqlTableModel::setData(index, value, role);
 }
 
+struct TableModel::Outcome
+{
+    // The reader of the rows read, and whether its first batch was read.
+    std::unique_ptr<TableModelRows> rows;
+    bool read = false;
+};
+
+TableModel::~TableModel()
+{
+    dropReadings();
+    ListWork::cancel(m_counting);
+    // The reader of the rows held goes where the connection is: it would
+    // finish its statement on a connection another thread holds now.
+    if (ConnectionLoan::holds(database().driver()))
+        ConnectionLoan::afterwards(QCoreApplication::instance(),
+                                   [kept = std::make_shared<QSqlQuery>(query())] { Q_UNUSED(kept) });
+}
+
+QWidget *TableModel::place() const
+{
+    return qobject_cast<QWidget *>(QObject::parent());
+}
+
 void TableModel::setFilter(const QString &filter)
 {
     setFilter(filter, QVariantList());
@@ -106,8 +135,11 @@ void TableModel::setFilter(const QString &filter)
 void TableModel::setFilter(const QString &filter, const QVariantList &values)
 {
     // Another filter lists other rows: the list starts at their start.
-    if (filter != this->filter() || values != m_filterValues)
+    if (filter != this->filter() || values != m_filterValues) {
         m_end = false;
+        m_offset = 0;
+        m_first = Batch;
+    }
     m_filterValues = values;
     // The base reads the rows anew only after a select that worked; a list
     // that a failed statement emptied is read with the new filter too.
@@ -117,10 +149,33 @@ void TableModel::setFilter(const QString &filter, const QVariantList &values)
         select();
 }
 
+TableModel::Shown TableModel::asked() const
+{
+    return {m_sortColumn, m_sortOrder, filter(), m_filterValues, m_end, m_endRows, m_offset, m_first};
+}
+
+int TableModel::firstRows() const
+{
+    // Without an id the order may not be whole, and batches could not go on
+    // where the last ended: such a list (a small table) is read whole. The
+    // end held is read whole, one row more than it can hold telling that
+    // no further batch needs its statement run again.
+    if (record().indexOf(QStringLiteral("id")) < 0)
+        return std::numeric_limits<int>::max();
+    return m_end ? m_endRows + 1 : m_first;
+}
+
 bool TableModel::select()
 {
     if (m_restoring)
         return true;
+    ++m_asked;
+    if (m_beside > 0) {
+        selectBeside();
+        return true;
+    }
+    // Read here, the list needs no reading beside the window any more.
+    dropReadings();
     if (m_selectWaits)
         return true;
     if (afterReading([this] {
@@ -130,15 +185,53 @@ bool TableModel::select()
         m_selectWaits = true;
         return true;
     }
-    m_cancelled = false;
-    const bool read = readRows();
-    if (m_cancelled) {
-        restoreShown();
+    ++m_readsHere;
+    return readRows();
+}
+
+bool TableModel::readRows()
+{
+    const QString statement = selectStatement();
+    if (statement.isEmpty())
+        return false;
+    // Never across threads: a connection another thread's work holds (not
+    // a list's reading, which select() waits for) reads nothing here.
+    if (Sql::refused(database().driver(), statement)) {
+        setLastError(QSqlError(QString(), Sql::lastError(), QSqlError::ConnectionError));
         return false;
     }
+    // A search compares folded texts (SearchFold) on this connection.
+    SearchFold::install(database());
+    // Each batch is a statement of its own, finished once read: the list
+    // holds no statement open, and so no lock on the file, between batches.
+    auto *rows = new TableModelRows(database(), statement, m_filterValues, m_end ? 0 : m_offset);
+    const bool read = rows->start(firstRows());
+    takeRows(rows, read, asked());
+    return read;
+}
+
+void TableModel::takeRows(TableModelRows *rows, bool read, const Shown &asked)
+{
+    // The base's select, over no rows, drops what the list had cached
+    // (edits not written, rows inserted and written) as it does. The query
+    // it replaces takes the reader of the rows held with it.
+    m_rows = nullptr;
+    {
+        const QScopedValueRollback<bool> restoring(m_restoring, true);
+        const QString kept = filter();
+        QSqlRelationalTableModel::setFilter(QStringLiteral("0"));
+        QSqlRelationalTableModel::select();
+        QSqlRelationalTableModel::setFilter(kept);
+    }
+    ++m_reads;
+    beginResetModel();
+    QSqlQueryModel::setQuery(QSqlQuery(rows));
+    // The query owns the reader; the model keeps its type.
+    m_rows = rows;
+    endResetModel();
     m_failure = read ? QString()
                      : tr("Listy nie udało się odczytać z bazy danych. %1").arg(DatabaseErrors::sentence(lastError()));
-    if (m_end) {
+    if (asked.end) {
         // The end, read whole with the statement, is taken whole.
         while (QSqlRelationalTableModel::canFetchMore()) {
             const int before = rowCount();
@@ -146,10 +239,96 @@ bool TableModel::select()
             if (rowCount() == before)
                 break;
         }
-        m_endWhole = rowCount() < m_endRows;
+        m_endWhole = rowCount() < asked.endRows;
     }
-    m_shown = {m_sortColumn, m_sortOrder, filter(), m_filterValues, m_end, m_endRows};
-    return read;
+    m_shown = asked;
+    emit failureChanged();
+}
+
+void TableModel::selectBeside()
+{
+    // The same reading asked again (a sort told twice) goes on.
+    if (ListWork::isRunning(m_reading) && asked() == m_readingAsked)
+        return;
+    // The reading asked before reads what the user no longer wants, and
+    // what was to follow it goes with it.
+    m_then = {};
+    ListWork::cancel(m_reading);
+    m_reading.reset();
+    ListWork::cancel(m_batch);
+    m_batch.reset();
+    const bool was = isReading();
+    // A search typed waits for a pause in the typing.
+    readBeside(m_paused > 0 ? ListWork::AfterPause : ListWork::AtOnce);
+    if (!was && isReading())
+        emit readingChanged(true);
+}
+
+void TableModel::readBeside(ListWork::Start start)
+{
+    const QString statement = selectStatement();
+    if (statement.isEmpty())
+        return;
+    const Shown shown = asked();
+    m_readingAsked = shown;
+    const int serial = ++m_serial;
+    const QSqlDatabase database = this->database();
+    const QVariantList values = m_filterValues;
+    const int offset = m_end ? 0 : m_offset;
+    const int first = firstRows();
+    auto outcome = std::make_shared<Outcome>();
+    m_reading = ListWork::read(
+            this, place(),
+            [database, statement, values, offset, first, outcome] {
+                SearchFold::install(database);
+                outcome->rows = std::make_unique<TableModelRows>(database, statement, values, offset);
+                outcome->read = outcome->rows->start(first);
+            },
+            [this, serial, outcome, shown](bool cancelled) { readEnded(serial, cancelled, *outcome, shown); },
+            start);
+}
+
+void TableModel::readEnded(int serial, bool cancelled, Outcome &outcome, const Shown &asked)
+{
+    // A later reading replaced this one, or the list dropped it.
+    if (serial != m_serial || !m_reading)
+        return;
+    m_reading.reset();
+    const std::function<void()> then = std::exchange(m_then, {});
+    if (cancelled) {
+        // Left (a click elsewhere): the list stays as it was.
+        restoreShown();
+        emit readingChanged(false);
+        return;
+    }
+    takeRows(outcome.rows.release(), outcome.read, asked);
+    emit readingChanged(false);
+    if (then)
+        then();
+}
+
+bool TableModel::isReading() const
+{
+    return ListWork::isRunning(m_reading);
+}
+
+void TableModel::cancelReading()
+{
+    if (!isReading())
+        return;
+    dropReadings();
+    restoreShown();
+    emit readingChanged(false);
+}
+
+void TableModel::dropReadings()
+{
+    ListWork::cancel(m_reading);
+    m_reading.reset();
+    ListWork::cancel(m_batch);
+    m_batch.reset();
+    m_then = {};
+    ++m_serial;
 }
 
 void TableModel::restoreShown()
@@ -163,6 +342,8 @@ void TableModel::restoreShown()
     m_filterValues = m_shown.filterValues;
     m_end = m_shown.end;
     m_endRows = m_shown.endRows;
+    m_offset = m_shown.offset;
+    m_first = Batch;
     emit readCancelled();
 }
 
@@ -171,7 +352,10 @@ void TableModel::fetchMore(const QModelIndex &parent)
     if (parent.isValid() || !canFetchMore(parent))
         return;
     const bool beside = m_beside > 0;
-    if (m_fetchWaits)
+    // The list is read anew: its rows come with that reading.
+    if (beside && isReading())
+        return;
+    if (m_fetchWaits || ListWork::isRunning(m_batch))
         return;
     if (afterReading([this, beside, reads = m_reads] {
             m_fetchWaits = false;
@@ -185,52 +369,59 @@ void TableModel::fetchMore(const QModelIndex &parent)
         m_fetchWaits = true;
         return;
     }
-    // The next batch is read beside the window apart from the rows held,
-    // which the list's views read meanwhile (a paint, a timer's event let
-    // through), and joins them here, on the window's thread, whence the
-    // base takes it.
     TableModelRows *rows = m_rows;
     const int wanted = rowCount() + Batch - (rows ? rows->held() : 0);
     if (rows && rows->readsOn() && wanted > 0) {
-        TableModelRows::Batch batch;
         const int held = rows->held();
-        if (!readBeside([rows, &batch, held, wanted] { batch = rows->readAfter(held, wanted); }))
+        if (beside) {
+            // The next batch is read beside the window apart from the rows
+            // held, which the list's views read meanwhile, and joins them
+            // on the window's thread, whence the base takes it. The reader
+            // lives as long as its batch is read, whatever the list does.
+            const auto reader = std::make_shared<QSqlQuery>(query());
+            auto batch = std::make_shared<TableModelRows::Batch>();
+            m_batch = ListWork::read(
+                    this, place(), [reader, rows, batch, held, wanted] { *batch = rows->readAfter(held, wanted); },
+                    [this, batch, reads = m_reads](bool cancelled) {
+                        m_batch.reset();
+                        if (cancelled || reads != m_reads || !m_rows)
+                            return;
+                        m_rows->take(std::move(*batch));
+                        QSqlRelationalTableModel::fetchMore();
+                        noteBatchFailure();
+                    });
             return;
-        rows->take(std::move(batch));
+        }
+        rows->take(rows->readAfter(held, wanted));
     }
     QSqlRelationalTableModel::fetchMore(parent);
+    noteBatchFailure();
+}
+
+void TableModel::noteBatchFailure()
+{
+    if (!m_rows || !m_rows->error().isValid() || !m_failure.isEmpty())
+        return;
+    m_failure = tr("Dalszych wierszy listy nie udało się odczytać z bazy danych. %1")
+                        .arg(DatabaseErrors::sentence(m_rows->error()));
+    emit failureChanged();
 }
 
 bool TableModel::afterReading(const std::function<void()> &function)
 {
-    if (!ListWork::holds(database().driver()))
+    if (!ConnectionLoan::holds(database().driver()))
         return false;
-    ListWork::afterwards(this, function);
+    ConnectionLoan::afterwards(this, function);
     return true;
-}
-
-bool TableModel::readBeside(const std::function<void()> &work)
-{
-    if (m_beside > 0)
-        return ListWork::run(qobject_cast<QWidget *>(QObject::parent()), work);
-    work();
-    return true;
-}
-
-void TableModel::sort(int column, Qt::SortOrder order)
-{
-    if (!m_sortsBeside) {
-        QSqlRelationalTableModel::sort(column, order);
-        return;
-    }
-    const Beside beside(this);
-    QSqlRelationalTableModel::sort(column, order);
 }
 
 void TableModel::setSort(int column, Qt::SortOrder order)
 {
-    if (column != m_sortColumn || order != m_sortOrder)
+    if (column != m_sortColumn || order != m_sortOrder) {
         m_end = false;
+        m_offset = 0;
+        m_first = Batch;
+    }
     m_sortColumn = column;
     m_sortOrder = order;
     QSqlRelationalTableModel::setSort(column, order);
@@ -238,7 +429,10 @@ void TableModel::setSort(int column, Qt::SortOrder order)
 
 bool TableModel::readEnd()
 {
-    if (m_end || !canFetchMore())
+    if (m_end)
+        return !isReading();
+    // Every row held, from the start or from a place in the middle on.
+    if (!canFetchMore() && !isReading())
         return true;
     // Without an id the order is not known to be whole: the rows are read.
     if (record().indexOf(QStringLiteral("id")) < 0) {
@@ -247,28 +441,182 @@ bool TableModel::readEnd()
     }
     m_end = true;
     m_endRows = Batch;
+    m_offset = 0;
     select();
-    return !m_cancelled;
+    return !isReading();
 }
 
-void TableModel::readStart()
+bool TableModel::readStart()
 {
-    if (!m_end)
-        return;
+    if (!m_end && m_offset == 0)
+        return !isReading();
     m_end = false;
+    m_offset = 0;
+    m_first = Batch;
     // An end that holds every row holds the start as well.
-    if (!m_endWhole)
-        select();
+    if (m_shown.end && m_endWhole && !isReading()) {
+        m_shown.end = false;
+        return true;
+    }
+    select();
+    return !isReading();
+}
+
+bool TableModel::readAt(int position, int rows)
+{
+    if (m_count >= 0 && position + rows >= m_count)
+        return readEnd();
+    const int first = firstPosition();
+    if (!isReading() && first >= 0 && position >= first
+        && (position + rows <= first + rowCount() || !canFetchMore()))
+        return true;
+    // A few rows before the place, so that a move up reads nothing.
+    const int offset = qMax(0, position - Batch / 4);
+    if (offset == 0)
+        return readStart();
+    m_end = false;
+    m_offset = offset;
+    m_first = qMax(Batch, position - offset + rows);
+    select();
+    return !isReading();
+}
+
+bool TableModel::canFetchEarlier() const
+{
+    return m_shown.end ? !m_endWhole : m_shown.offset > 0;
 }
 
 int TableModel::fetchEarlier()
 {
-    if (!canFetchEarlier())
+    if (!canFetchEarlier() || isReading())
         return 0;
     const int before = rowCount();
-    m_endRows += Batch;
+    if (m_shown.end) {
+        m_endRows = m_shown.endRows + Batch;
+    } else {
+        m_offset = qMax(0, m_shown.offset - Batch);
+        m_first = m_shown.offset - m_offset + before;
+    }
     select();
-    return qMax(0, rowCount() - before);
+    return isReading() ? 0 : qMax(0, rowCount() - before);
+}
+
+int TableModel::firstPosition() const
+{
+    if (!m_shown.end)
+        return m_shown.offset;
+    return m_count >= 0 ? qMax(0, m_count - rowCount()) : -1;
+}
+
+QString TableModel::countStatement() const
+{
+    QString statement = QSqlRelationalTableModel::selectStatement();
+    const QString order = QSqlRelationalTableModel::orderByClause();
+    if (!order.isEmpty() && statement.endsWith(order))
+        statement.chop(order.size());
+    return statement.isEmpty() ? QString() : QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(statement);
+}
+
+QString TableModel::countKey() const
+{
+    QStringList key{filter(), QString::number(m_readsHere)};
+    for (const QVariant &value : m_filterValues)
+        key.append(value.toString());
+    return key.join(QChar(0));
+}
+
+void TableModel::countRows()
+{
+    const QString key = countKey();
+    if ((m_count >= 0 && key == m_countedKey) || (ListWork::isRunning(m_counting) && key == m_countingKey))
+        return;
+    // Every row held: they are the count.
+    if (holdsStart() && !canFetchMore() && !isReading() && m_failure.isEmpty() && m_shown.filter == filter()
+        && m_shown.filterValues == m_filterValues) {
+        m_count = rowCount();
+        m_countedKey = key;
+        emit listedRowsChanged();
+        return;
+    }
+    const QString statement = countStatement();
+    if (statement.isEmpty())
+        return;
+    ListWork::cancel(m_counting);
+    const QSqlDatabase database = this->database();
+    const QVariantList values = m_filterValues;
+    auto count = std::make_shared<int>(-1);
+    m_countingKey = key;
+    m_counting = ListWork::read(
+            this, nullptr,
+            [database, statement, values, count] {
+                SearchFold::install(database);
+                QSqlQuery query(database);
+                query.prepare(statement);
+                for (const QVariant &value : values)
+                    query.addBindValue(value);
+                if (!query.exec() || !query.next()) {
+                    if (DatabaseErrors::code(query.lastError()) != SQLITE_INTERRUPT)
+                        Sql::logFailure(query);
+                    return;
+                }
+                *count = query.value(0).toInt();
+            },
+            [this, key, count](bool cancelled) {
+                m_counting.reset();
+                if (key != countKey())
+                    return;
+                if (cancelled) {
+                    // It gave way to what the user does: it is asked again
+                    // once the list rests.
+                    QTimer::singleShot(ListWork::Delay, this, &TableModel::countRows);
+                    return;
+                }
+                if (*count < 0)
+                    return;
+                m_count = *count;
+                m_countedKey = key;
+                emit listedRowsChanged();
+            },
+            ListWork::Yielding);
+}
+
+void TableModel::afterRead(const std::function<void()> &then)
+{
+    if (!isReading()) {
+        then();
+        return;
+    }
+    std::function<void()> before = std::exchange(m_then, {});
+    m_then = [before, then] {
+        if (before)
+            before();
+        then();
+    };
+}
+
+TableModel::Beside::Beside(TableModel *model, const std::function<void()> &then, Start start)
+    : m_model(model)
+    , m_then(then)
+    , m_start(start)
+    , m_asked(model->m_asked)
+{
+    ++m_model->m_beside;
+    if (m_start == AfterPause)
+        ++m_model->m_paused;
+}
+
+TableModel::Beside::~Beside()
+{
+    --m_model->m_beside;
+    if (m_start == AfterPause)
+        --m_model->m_paused;
+    if (!m_then)
+        return;
+    // What follows the reading asked for now runs once it has its rows.
+    if (m_model->m_asked != m_asked)
+        m_model->afterRead(m_then);
+    else
+        m_then();
 }
 
 QString TableModel::orderByClause() const
@@ -325,57 +673,9 @@ QString TableModel::selectStatement() const
             .arg(terms.join(QLatin1String(", ")));
 }
 
-bool TableModel::readRows()
-{
-    const QString statement = selectStatement();
-    if (statement.isEmpty())
-        return false;
-    // Never across threads: a connection another thread's work holds (not
-    // a list's reading, which select() waits for) reads nothing here.
-    if (Sql::refused(database().driver(), statement)) {
-        setLastError(QSqlError(QString(), Sql::lastError(), QSqlError::ConnectionError));
-        return false;
-    }
-    // A search compares folded texts (SearchFold) on this connection.
-    SearchFold::install(database());
-    // Each batch is a statement of its own, finished once read: the list
-    // holds no statement open, and so no lock on the file, between batches.
-    // Without an id the order may not be whole, and batches could not go on
-    // where the last ended: such a list (a small table) is read whole.
-    const bool whole = record().indexOf(QStringLiteral("id")) >= 0;
-    auto *rows = new TableModelRows(database(), statement, m_filterValues);
-    QSqlQuery query(rows);
-    // The statement and its first rows are read beside the window; the end
-    // held is read whole, one row more than it can hold telling that no
-    // further batch needs its statement run again.
-    const int first = !whole ? std::numeric_limits<int>::max() : (m_end ? m_endRows + 1 : Batch);
-    bool read = false;
-    if (!readBeside([rows, &read, first] { read = rows->start(first); })) {
-        m_cancelled = true;
-        return false;
-    }
-    // The base's select, over no rows, drops what the list had cached
-    // (edits not written, rows inserted and written) as it does. The query
-    // it replaces takes the reader of the rows held with it.
-    m_rows = nullptr;
-    {
-        const QScopedValueRollback<bool> restoring(m_restoring, true);
-        const QString kept = filter();
-        QSqlRelationalTableModel::setFilter(QStringLiteral("0"));
-        QSqlRelationalTableModel::select();
-        QSqlRelationalTableModel::setFilter(kept);
-    }
-    ++m_reads;
-    beginResetModel();
-    QSqlQueryModel::setQuery(std::move(query));
-    // The query owns the reader; the model keeps its type.
-    m_rows = rows;
-    endResetModel();
-    return read;
-}
-
 void TableModel::clear()
 {
+    dropReadings();
     m_rows = nullptr;
     QSqlRelationalTableModel::clear();
 }

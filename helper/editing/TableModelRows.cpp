@@ -17,10 +17,11 @@ constexpr int LeastBatch = 256;
 } // namespace
 
 TableModelRows::TableModelRows(const QSqlDatabase &database, const QString &statement,
-                               const QVariantList &values)
+                               const QVariantList &values, int offset)
     : QSqlResult(database.driver())
     , m_batch(database)
     , m_values(values)
+    , m_offset(offset)
 {
     setQuery(statement);
     setSelect(true);
@@ -39,8 +40,11 @@ bool TableModelRows::start(int rows)
     setActive(false);
     if (lastError().isValid())
         return false;
-    readBatch(qMax(1, rows));
-    if (lastError().isValid() || m_batch.lastError().isValid())
+    Batch batch = readAfter(0, qMax(1, rows));
+    // Interrupted, the first batch is no list either.
+    const bool failed = batch.error.isValid() || batch.asked == 0;
+    take(std::move(batch));
+    if (failed || lastError().isValid())
         return false;
     setActive(true);
     return true;
@@ -66,14 +70,18 @@ TableModelRows::Batch TableModelRows::readAfter(int held, int rows)
     for (const QVariant &value : std::as_const(m_values))
         m_batch.addBindValue(value);
     m_batch.addBindValue(batch.asked);
-    m_batch.addBindValue(held);
-    if (!m_batch.exec()) {
+    m_batch.addBindValue(m_offset + held);
+    const auto failed = [this, &batch] {
         batch.error = m_batch.lastError();
+        batch.rows.clear();
         // A batch the user cancelled (SQLite's interrupt) may be read again.
         if (DatabaseErrors::code(batch.error) != SQLITE_INTERRUPT)
             Sql::logFailure(m_batch);
+        m_batch.finish();
         return batch;
-    }
+    };
+    if (!m_batch.exec())
+        return failed();
     batch.record = m_batch.record();
     const int columns = batch.record.count();
     while (Sql::next(m_batch)) {
@@ -84,13 +92,17 @@ TableModelRows::Batch TableModelRows::readAfter(int held, int rows)
         batch.rows.append(std::move(row));
     }
     // A batch whose read stopped is no batch: its rows would end the list
-    // as if they were the last (Sql::next has logged and counted it).
+    // as if they were the last (Sql::next has logged and counted it). The
+    // last row read may be where the statement failed (a damaged page, a
+    // lock, an interrupt), not the end of its rows.
     if (!Sql::readToEnd(m_batch)) {
         batch.error = m_batch.lastError().isValid()
                 ? m_batch.lastError()
                 : QSqlError(QString(), Sql::lastError(), QSqlError::StatementError,
                             QString::number(DatabaseErrors::lastCode()));
         batch.rows.clear();
+        m_batch.finish();
+        return batch;
     }
     // Read to its end, the statement holds nothing; finished, it is sure not to.
     m_batch.finish();

@@ -18,13 +18,21 @@ class QSqlDatabase;
 // no lock on the database file (another program may write it). The rows
 // read are kept; a row beyond them reads the next batches. The statement's
 // order must be whole (ending with the row's id), so that a batch goes on
-// where the last one ended.
+// where the last one ended. The rows may begin anywhere in the order (an
+// offset): the list then holds a part of its middle, read without the rows
+// before it.
+//
+// A batch whose statement fails, on its way as well as at its start, is a
+// failure (lastError()), never the end of the rows: no row of it is kept
+// and no further batch is read.
 class HELPER_EXPORT TableModelRows : public QSqlResult
 {
 public:
     // The SELECT (with its ORDER BY) and the values bound to its
-    // placeholders, on the connection; nothing is read yet.
-    TableModelRows(const QSqlDatabase &database, const QString &statement, const QVariantList &values);
+    // placeholders, on the connection, from the row of the order at the
+    // offset on; nothing is read yet.
+    TableModelRows(const QSqlDatabase &database, const QString &statement, const QVariantList &values,
+                   int offset = 0);
 
     // Reads at least the first `rows` rows (fewer when the list has
     // fewer); false when the statement failed (lastError()).
@@ -46,6 +54,10 @@ public:
     };
     // The rows held.
     int held() const { return int(m_rows.size()); }
+    // The place in the whole order of the first row.
+    int offset() const { return m_offset; }
+    // Why a batch failed; no error while none did.
+    QSqlError error() const { return lastError(); }
     // True while rows beyond those held may be read (no batch has reached
     // the end, none failed).
     bool readsOn() const { return !m_whole && !lastError().isValid(); }
@@ -74,6 +86,7 @@ private:
 
     QSqlQuery m_batch;
     QVariantList m_values;
+    int m_offset = 0;
     QSqlRecord m_record;
     // The rows read, one list of column values each.
     QList<QVariantList> m_rows;

@@ -2,9 +2,13 @@
 
 #include "ColumnSharing.h"
 #include "ListHeader.h"
+#include "ListNote.h"
+#include "ListWork.h"
 #include "TableModel.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -13,8 +17,18 @@
 
 static_assert(TableView::MinimumColumnWidth == ColumnSharing::LeastTextWidth);
 
+namespace {
+
+// How long the handle of the scroll bar rests while dragged before the rows
+// where it rests are read, in milliseconds.
+constexpr int DragRest = 150;
+
+} // namespace
+
 TableView::TableView(QWidget *parent)
     : QTableView(parent)
+    , m_bar(new QScrollBar(Qt::Vertical, this))
+    , m_note(new ListNote(this))
 {
     // A long text shows its start and elides the rest on its one line.
     setWordWrap(false);
@@ -23,11 +37,72 @@ TableView::TableView(QWidget *parent)
     setTabKeyNavigation(false);
     // So does the caption of a column narrower than it.
     setHorizontalHeader(new ListHeader(this));
-    // A list's end scrolled to its top by the user reads on upwards, once
-    // the scroll bar has taken the move.
+    // A list's end or middle scrolled to its top by the user reads on
+    // upwards, once the scroll bar has taken the move.
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
         if (verticalScrollBar()->sliderPosition() == verticalScrollBar()->minimum())
-            QMetaObject::invokeMethod(this, &TableView::readEarlier, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { readEarlier(0); }, Qt::QueuedConnection);
+    });
+
+    // The whole list's scroll bar lies over the view's own, which the view
+    // keeps for the rows held (the wheel and the keys move it).
+    m_bar->setObjectName(QStringLiteral("listScrollBar"));
+    m_bar->hide();
+    verticalScrollBar()->installEventFilter(this);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TableView::followRows);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TableView::followRows);
+    connect(m_bar, &QScrollBar::valueChanged, this, [this](int position) {
+        if (!m_followingRows)
+            barMoved(position);
+    });
+    connect(m_bar, &QScrollBar::sliderPressed, this, [this] {
+        if (auto *table = qobject_cast<TableModel *>(model()))
+            table->countRows();
+    });
+    connect(m_bar, &QScrollBar::sliderReleased, this, [this] {
+        m_dragPause.stop();
+        if (m_barTarget >= 0)
+            readAtBar(m_barTarget);
+    });
+    m_dragPause.setSingleShot(true);
+    m_dragPause.setInterval(DragRest);
+    connect(&m_dragPause, &QTimer::timeout, this, [this] {
+        if (m_barTarget >= 0)
+            readAtBar(m_barTarget);
+    });
+
+    m_noteDelay.setSingleShot(true);
+    m_noteDelay.setInterval(ListWork::Delay);
+    connect(&m_noteDelay, &QTimer::timeout, this, &TableView::showNote);
+    connect(m_note, &ListNote::cancelled, this, [this] {
+        if (auto *table = qobject_cast<TableModel *>(model()))
+            table->cancelReading();
+    });
+    // A list that rests is counted, so that its scroll bar spans it whole.
+    m_countDelay.setSingleShot(true);
+    m_countDelay.setInterval(ListWork::Delay);
+    connect(&m_countDelay, &QTimer::timeout, this, [this] {
+        auto *table = qobject_cast<TableModel *>(model());
+        if (table && isVisible() && !table->isReading())
+            table->countRows();
+    });
+}
+
+void TableView::setModel(QAbstractItemModel *model)
+{
+    if (auto *previous = qobject_cast<TableModel *>(this->model()))
+        disconnect(previous, nullptr, this, nullptr);
+    QTableView::setModel(model);
+    auto *table = qobject_cast<TableModel *>(model);
+    if (!table)
+        return;
+    connect(table, &TableModel::readingChanged, this, &TableView::followReading);
+    connect(table, &TableModel::failureChanged, this, &TableView::showNote);
+    connect(table, &TableModel::listedRowsChanged, this, &TableView::followRows);
+    connect(table, &QAbstractItemModel::rowsInserted, this, &TableView::followRows);
+    connect(table, &QAbstractItemModel::modelReset, this, [this] {
+        m_countDelay.start();
+        followRows();
     });
 }
 
@@ -96,11 +171,39 @@ void TableView::shareLater()
     }, Qt::QueuedConnection);
 }
 
+bool TableView::goesOnWhileRead(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        switch (static_cast<const QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+        }
+    default:
+        return false;
+    }
+}
+
 void TableView::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);
     const auto *list = qobject_cast<const TableModel *>(model());
-    if (!list || list->failure().isEmpty())
+    // A list with rows tells it in its note.
+    if (!list || list->failure().isEmpty() || list->rowCount() > 0)
         return;
     QPainter painter(viewport());
     const int margin = fontMetrics().height();
@@ -111,6 +214,8 @@ void TableView::paintEvent(QPaintEvent *event)
 void TableView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
+    placeOwnWidgets();
+    followRows();
     if (!model())
         return;
     if (m_firstResize)
@@ -119,31 +224,177 @@ void TableView::resizeEvent(QResizeEvent *event)
         ColumnSharing::share(this, m_widths);
 }
 
+void TableView::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    placeOwnWidgets();
+    m_countDelay.start();
+}
+
+bool TableView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == verticalScrollBar()) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            placeOwnWidgets();
+            break;
+        default:
+            break;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TableView::placeOwnWidgets()
+{
+    QScrollBar *own = verticalScrollBar();
+    const bool shown = own->isVisibleTo(this);
+    if (shown)
+        m_bar->setGeometry(QRect(own->mapTo(this, QPoint(0, 0)), own->size()));
+    m_bar->setVisible(shown);
+    m_bar->raise();
+    m_note->place(viewport()->geometry());
+}
+
+int TableView::rowStep() const
+{
+    if (verticalScrollMode() == ScrollPerItem)
+        return 1;
+    return verticalHeader()->defaultSectionSize();
+}
+
+int TableView::shownRows() const
+{
+    const int height = verticalHeader()->defaultSectionSize();
+    return height > 0 ? qMax(1, viewport()->height() / height) : 1;
+}
+
+void TableView::followRows()
+{
+    const QScopedValueRollback<bool> following(m_followingRows, true);
+    QScrollBar *own = verticalScrollBar();
+    const auto *table = qobject_cast<const TableModel *>(model());
+    const int count = table ? table->listedRows() : -1;
+    const int first = table ? table->firstPosition() : -1;
+    const int step = rowStep();
+    m_barCountsRows = count >= 0 && first >= 0 && step > 0;
+    if (!m_barCountsRows) {
+        m_bar->setRange(own->minimum(), own->maximum());
+        m_bar->setPageStep(own->pageStep());
+        m_bar->setSingleStep(own->singleStep());
+        if (!m_bar->isSliderDown())
+            m_bar->setValue(own->value());
+        return;
+    }
+    const int shown = shownRows();
+    m_bar->setRange(0, qMax(0, count - shown));
+    m_bar->setPageStep(shown);
+    m_bar->setSingleStep(1);
+    // Moved by the user, the handle stays where it was put.
+    if (m_bar->isSliderDown() || (m_barTarget >= 0 && table->isReading()))
+        return;
+    const int offset = step > 1 ? (own->value() + step / 2) / step : own->value();
+    m_bar->setValue(first + offset);
+}
+
+void TableView::barMoved(int position)
+{
+    QScrollBar *own = verticalScrollBar();
+    auto *table = qobject_cast<TableModel *>(model());
+    if (!m_barCountsRows || !table) {
+        own->setValue(position);
+        return;
+    }
+    const int first = table->firstPosition();
+    const int shown = shownRows();
+    const int held = table->rowCount();
+    if (!table->isReading() && position >= first
+        && (position + shown <= first + held || !table->canFetchMore())) {
+        m_barTarget = -1;
+        m_dragPause.stop();
+        own->setValue((position - first) * rowStep());
+        return;
+    }
+    // Beyond the rows held: they are read where the handle rests.
+    m_barTarget = position;
+    if (m_bar->isSliderDown())
+        m_dragPause.start();
+    else
+        readAtBar(position);
+}
+
+void TableView::readAtBar(int position)
+{
+    auto *table = qobject_cast<TableModel *>(model());
+    if (!table)
+        return;
+    const TableModel::Beside beside(table, [this, position] { showPlace(position); });
+    table->readAt(position, shownRows());
+}
+
+void TableView::showPlace(int position)
+{
+    const auto *table = qobject_cast<const TableModel *>(model());
+    if (m_barTarget == position)
+        m_barTarget = -1;
+    const int first = table ? table->firstPosition() : -1;
+    if (first < 0)
+        return;
+    // The rows read anew are laid out before they are scrolled to.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    verticalScrollBar()->setValue((position - first) * rowStep());
+    followRows();
+}
+
 QModelIndex TableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     const bool toEnd = action == MoveEnd && modifiers.testFlag(Qt::ControlModifier);
     const bool toStart = action == MoveHome && modifiers.testFlag(Qt::ControlModifier);
     auto *table = qobject_cast<TableModel *>(model());
-    std::optional<TableModel::Beside> beside;
-    if (table)
-        beside.emplace(table);
     if (table && (action == MoveUp || action == MovePageUp) && currentIndex().isValid()) {
         const int page = action == MoveUp ? 1 : qMax(1, viewport()->height() / qMax(1, rowHeight(0)));
-        if (currentIndex().row() < page)
-            readEarlier();
+        // The move follows once the rows before are read.
+        if (currentIndex().row() < page && readEarlier(page))
+            return currentIndex();
     }
-    if (!model() || (!toEnd && !toStart))
+    if (!model() || (!toEnd && !toStart)) {
+        std::optional<TableModel::Beside> beside;
+        if (table)
+            beside.emplace(table);
         return QTableView::moveCursor(action, modifiers);
-    if (table && toEnd && !table->readEnd())
-        return currentIndex();
-    if (table && toStart)
-        table->readStart();
-    const int rows = model()->rowCount(rootIndex());
+    }
     const int column = currentIndex().isValid() ? currentIndex().column()
                                                 : horizontalHeader()->logicalIndexAt(0);
-    if (rows == 0 || column < 0)
-        return QModelIndex();
-    return model()->index(toEnd ? rows - 1 : 0, column, rootIndex());
+    const auto target = [this, toEnd, column] {
+        const int rows = model()->rowCount(rootIndex());
+        if (rows == 0 || column < 0)
+            return QModelIndex();
+        return model()->index(toEnd ? rows - 1 : 0, column, rootIndex());
+    };
+    if (table) {
+        bool held = false;
+        {
+            const TableModel::Beside beside(table);
+            held = toEnd ? table->readEnd() : table->readStart();
+        }
+        if (!held) {
+            // The row is chosen once the rows are read; the list stays
+            // where it is meanwhile.
+            table->afterRead([this, target] {
+                const QModelIndex index = target();
+                if (!index.isValid())
+                    return;
+                setCurrentIndex(index);
+                scrollTo(index);
+            });
+            return currentIndex();
+        }
+    }
+    return target();
 }
 
 void TableView::verticalScrollbarValueChanged(int value)
@@ -155,29 +406,70 @@ void TableView::verticalScrollbarValueChanged(int value)
     QTableView::verticalScrollbarValueChanged(value);
 }
 
-void TableView::readEarlier()
+bool TableView::readEarlier(int moveUp)
 {
     auto *table = qobject_cast<TableModel *>(model());
-    if (!table || !table->canFetchEarlier() || m_readingEarlier)
-        return;
-    const TableModel::Beside beside(table);
+    if (!table || !table->canFetchEarlier() || m_readingEarlier || table->isReading())
+        return false;
     const QScopedValueRollback<bool> reading(m_readingEarlier, true);
     const QModelIndex current = currentIndex();
     const int row = current.isValid() ? current.row() : -1;
     const int column = current.isValid() ? current.column() : 0;
     const int offset = verticalScrollBar()->value();
-    const int added = table->fetchEarlier();
-    // The rows read anew are laid out before the view is put back.
-    executeDelayedItemsLayout();
-    updateGeometries();
-    if (row >= 0) {
-        // The same row, now further down, is current again without being
-        // chosen anew.
-        const QSignalBlocker blocker(selectionModel());
-        selectionModel()->setCurrentIndex(model()->index(row + added, column),
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const int before = table->rowCount();
+    {
+        const TableModel::Beside beside(table);
+        table->fetchEarlier();
     }
-    const int step = verticalScrollMode() == ScrollPerPixel ? rowHeight(0) : 1;
-    verticalScrollBar()->setValue(offset + added * step);
-    viewport()->update();
+    if (!table->isReading())
+        return false;
+    table->afterRead([this, row, column, offset, before, moveUp] {
+        const int added = qMax(0, model()->rowCount() - before);
+        // The rows read anew are laid out before the view is put back.
+        executeDelayedItemsLayout();
+        updateGeometries();
+        const int step = verticalScrollMode() == ScrollPerPixel ? rowHeight(0) : 1;
+        verticalScrollBar()->setValue(offset + added * step);
+        if (row >= 0) {
+            // The same row, now further down, is current again without being
+            // chosen anew; the move asked for goes on from there.
+            const QModelIndex same = model()->index(row + added, column);
+            {
+                const QSignalBlocker blocker(selectionModel());
+                selectionModel()->setCurrentIndex(same, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            }
+            if (moveUp > 0) {
+                const QModelIndex moved = model()->index(qMax(0, row + added - moveUp), column);
+                setCurrentIndex(moved);
+                scrollTo(moved);
+            }
+        }
+        viewport()->update();
+    });
+    return true;
+}
+
+void TableView::followReading(bool reading)
+{
+    if (reading) {
+        m_noteDelay.start();
+        return;
+    }
+    m_noteDelay.stop();
+    showNote();
+    followRows();
+}
+
+void TableView::showNote()
+{
+    const auto *table = qobject_cast<const TableModel *>(model());
+    if (table && table->isReading() && !m_noteDelay.isActive()) {
+        m_note->showReading();
+    } else if (table && !table->isReading() && !table->failure().isEmpty() && table->rowCount() > 0) {
+        m_note->showFailure(table->failure());
+    } else {
+        m_note->hide();
+        return;
+    }
+    m_note->place(viewport()->geometry());
 }

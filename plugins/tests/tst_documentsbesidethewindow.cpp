@@ -7,87 +7,18 @@
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
-#include "SqliteHandle.h"
+#include "StatementGate.h"
 
 #include "TestMain.h"
 
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 
-#include <sqlite3.h>
-
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 
 namespace {
-
-// Watches the statements of the user's database connection: those run on
-// the window's thread are counted; the first run on any other thread waits
-// until the gate is opened.
-class StatementGate
-{
-public:
-    StatementGate() : m_window(QThread::currentThread())
-    {
-        m_handle = SqliteHandle::of(QSqlDatabase::database());
-        if (m_handle)
-            sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &StatementGate::traced, this);
-    }
-    ~StatementGate()
-    {
-        open();
-        if (m_handle)
-            sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
-    }
-    Q_DISABLE_COPY(StatementGate)
-
-    bool isWatching() const { return m_handle != nullptr; }
-    void open()
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_open = true;
-        m_opened.notify_all();
-    }
-    int onWindow() const { return m_onWindow; }
-    int beside() const { return m_beside; }
-    // A statement beside the window waited for the gate.
-    bool waited() const { return m_waited; }
-
-private:
-    static int traced(unsigned, void *context, void *, void *)
-    {
-        auto *gate = static_cast<StatementGate *>(context);
-        if (QThread::currentThread() == gate->m_window) {
-            ++gate->m_onWindow;
-            return 0;
-        }
-        ++gate->m_beside;
-        std::unique_lock<std::mutex> lock(gate->m_mutex);
-        if (!gate->m_open) {
-            gate->m_waited = true;
-            // Bounded, so that a window that never lets it go fails the test rather than hangs.
-            gate->m_opened.wait_for(lock, std::chrono::minutes(1), [gate] { return gate->m_open; });
-        }
-        return 0;
-    }
-
-    QThread *m_window;
-    sqlite3 *m_handle = nullptr;
-    std::mutex m_mutex;
-    std::condition_variable m_opened;
-    bool m_open = false;
-    std::atomic<int> m_onWindow{0};
-    std::atomic<int> m_beside{0};
-    std::atomic<bool> m_waited{false};
-};
 
 // What the user sees of a document page: which screen, which buttons.
 QStringList pageState(DocumentList *page)

@@ -5,6 +5,8 @@
 #include "FormFit.h"
 #include "FormScrollArea.h"
 #include "ListFailure.h"
+#include "ConnectionLoan.h"
+#include "ListNote.h"
 #include "ListWork.h"
 #include "MessageAnswers.h"
 #include "QueuedSteps.h"
@@ -33,7 +35,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QApplication>
-#include <QProgressDialog>
+#include <QDeadlineTimer>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QSqlDatabase>
@@ -69,6 +71,13 @@ void chooseEntry(Filter *filter, const QString &name)
     const QList<QAction *> actions = filter->findChildren<QAction *>(name);
     QVERIFY2(!actions.isEmpty(), qPrintable(name));
     actions.first()->trigger();
+}
+
+// Sorts the list as a click on a column's caption does: beside the window.
+void sortAsTheUserDoes(TableEditor &editor, int column, Qt::SortOrder order)
+{
+    const TableModel::Beside beside(editor.model());
+    editor.table()->sortByColumn(column, order);
 }
 
 // Makes the row current as a click in the list does.
@@ -268,6 +277,20 @@ public:
         m_opened.notify_all();
     }
     bool waited() const { return m_waited.load(); }
+    // Once a statement waits at the gate, the window's thread does what is
+    // given, and the gate opens on the next turn of the event loop.
+    void whenWaiting(QObject *context, const std::function<void()> &meanwhile)
+    {
+        auto *poll = new QTimer(context);
+        QObject::connect(poll, &QTimer::timeout, context, [this, poll, context, meanwhile] {
+            if (!waited())
+                return;
+            poll->deleteLater();
+            meanwhile();
+            QMetaObject::invokeMethod(context, [this] { open(); }, Qt::QueuedConnection);
+        });
+        poll->start(1);
+    }
 
 private:
     static void gate(sqlite3_context *context, int, sqlite3_value **values)
@@ -292,6 +315,23 @@ private:
     bool m_open = false;
     std::atomic<bool> m_waited{false};
 };
+
+// Runs the work beside the window as a list's reading does and lets the
+// window's events go on until it has ended; false when it was cancelled.
+bool readBeside(QObject *context, const std::function<void()> &work)
+{
+    bool ended = false;
+    bool cancelled = true;
+    ListWork::read(context, nullptr, work, [&ended, &cancelled](bool stopped) {
+        ended = true;
+        cancelled = stopped;
+    });
+    // Bounded, so that a reading that never ends fails rather than hangs.
+    QDeadlineTimer deadline(60000);
+    while (!ended && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return ended && !cancelled;
+}
 
 // Owners "Firma N" of the ids from 4 to last, beside the three of createOwners().
 bool addOwners(int last)
@@ -661,6 +701,59 @@ private slots:
         QVERIFY(editor.model()->select());
         QCOMPARE(editor.rowCount(), 3);
         QCOMPARE(editor.model()->failure(), QString());
+    }
+
+    // A statement that fails on the way through a batch (a damaged page, a
+    // lock) fails the batch: the list keeps the rows it held, reads on no
+    // further, and says at its foot that it could not read on, never looks
+    // whole. Read at once or beside the window (the scroll bar's batch).
+    void failedBatchIsAFailureNotTheEnd_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("read at once") << false;
+        QTest::newRow("read beside the window") << true;
+    }
+
+    void failedBatchIsAFailureNotTheEnd()
+    {
+        QFETCH(bool, beside);
+        QVERIFY(addOwners(600));
+        // failing(x) gives x until it is given more than 300, then fails the statement.
+        sqlite3 *handle = SqliteHandle::of(QSqlDatabase::database());
+        QVERIFY(handle);
+        const auto failing = [](sqlite3_context *context, int, sqlite3_value **values) {
+            if (sqlite3_value_int(values[0]) > 300) {
+                sqlite3_result_error(context, "disk I/O error", -1);
+                sqlite3_result_error_code(context, SQLITE_IOERR);
+                return;
+            }
+            sqlite3_result_value(context, values[0]);
+        };
+        QVERIFY(sqlite3_create_function(handle, "failing", 1, SQLITE_UTF8, nullptr, failing, nullptr, nullptr)
+                == SQLITE_OK);
+        OwnersEditor editor;
+        editor.resize(900, 500);
+        editor.show();
+        settle();
+        editor.model()->setSort(0, Qt::AscendingOrder);
+        editor.model()->setFilter(QStringLiteral("failing(owners.id) > 0"));
+        QCOMPARE(editor.rowCount(), TableModel::Batch);
+        QVERIFY(editor.model()->failure().isEmpty());
+        if (beside) {
+            const TableModel::Beside asked(editor.model());
+            editor.model()->fetchMore();
+        } else {
+            editor.model()->fetchMore();
+        }
+        settle();
+        QCOMPARE(editor.rowCount(), TableModel::Batch);
+        QVERIFY(!editor.model()->canFetchMore());
+        QVERIFY2(editor.model()->failure().startsWith(
+                         QStringLiteral("Dalszych wierszy listy nie udało się odczytać z bazy danych.")),
+                 qPrintable(editor.model()->failure()));
+        QVERIFY(editor.table()->note()->isVisible());
+        QCOMPARE(editor.table()->note()->text(), editor.model()->failure());
+        sqlite3_create_function(handle, "failing", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
     }
 
     void filterStrings_data()
@@ -2099,8 +2192,10 @@ private slots:
         }
     }
 
-    // A sort the user asks for is read beside the window; "Anuluj" of its
-    // progress stops it, and the list keeps its rows, its order and its row.
+    // A sort the user asks for is read beside the window, the list showing
+    // its rows meanwhile and, after a moment, a note with "Anuluj" at its
+    // foot, no window of its own; "Anuluj" stops it, and the list keeps its
+    // rows, its order and its row.
     void cancelledSortKeepsTheList()
     {
         QVERIFY(addOwners(3000));
@@ -2126,23 +2221,29 @@ private slots:
         const int section = header->sortIndicatorSection();
         const Qt::SortOrder order = header->sortIndicatorOrder();
 
-        // "Anuluj" as soon as the progress shows.
+        // "Anuluj" of the note as soon as it shows; the rows shown meanwhile
+        // are those held before, and no window takes the input.
         bool cancelled = false;
+        bool modal = false;
+        QList<int> meanwhile;
         QTimer press;
-        QObject::connect(&press, &QTimer::timeout, &press, [&cancelled] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *progress = qobject_cast<QProgressDialog *>(widget);
-                if (progress && progress->isVisible() && !cancelled) {
-                    cancelled = true;
-                    progress->cancel();
-                }
+        QObject::connect(&press, &QTimer::timeout, &press, [&] {
+            modal = modal || QApplication::activeModalWidget() || QApplication::activePopupWidget();
+            ListNote *note = editor.table()->note();
+            if (note->isVisible() && !cancelled) {
+                cancelled = true;
+                meanwhile = ids();
+                QTest::mouseClick(note->findChild<QToolButton *>(QStringLiteral("cancelReading")), Qt::LeftButton);
             }
         });
         press.start(10);
-        editor.table()->sortByColumn(editor.model()->fieldIndex(QStringLiteral("name")), Qt::AscendingOrder);
+        sortAsTheUserDoes(editor, editor.model()->fieldIndex(QStringLiteral("name")), Qt::AscendingOrder);
+        QTRY_VERIFY_WITH_TIMEOUT(cancelled && !editor.model()->isReading(), 60000);
         press.stop();
         settle();
-        QVERIFY(cancelled);
+        QVERIFY(!modal);
+        QCOMPARE(meanwhile, before);
+        QVERIFY(editor.table()->note()->isHidden());
         QCOMPARE(ids(), before);
         QCOMPARE(header->sortIndicatorSection(), section);
         QCOMPARE(header->sortIndicatorOrder(), order);
@@ -2199,7 +2300,7 @@ private slots:
                     asking.release();
                 },
                 Qt::QueuedConnection);
-        const bool done = ListWork::run(&window, [&asking] {
+        const bool done = readBeside(&window, [&asking] {
             QSqlQuery query;
             query.exec(QStringLiteral("SELECT COUNT(*) FROM owners"));
             // Bounded, so that a window that never asks fails rather than hangs.
@@ -2272,7 +2373,7 @@ private slots:
     void connectionHeldOnlyAwayFromTheReading()
     {
         const QSqlDriver *driver = QSqlDatabase::database().driver();
-        QVERIFY(!ListWork::holds(driver));
+        QVERIFY(!ConnectionLoan::holds(driver));
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
             other.setDatabaseName(QStringLiteral(":memory:"));
@@ -2286,16 +2387,16 @@ private slots:
             QMetaObject::invokeMethod(
                     &window,
                     [&] {
-                        onWindow = ListWork::holds(driver);
-                        otherOnWindow = ListWork::holds(other.driver());
-                        noneOnWindow = ListWork::holds(nullptr);
+                        onWindow = ConnectionLoan::holds(driver);
+                        otherOnWindow = ConnectionLoan::holds(other.driver());
+                        noneOnWindow = ConnectionLoan::holds(nullptr);
                         asked.release();
                     },
                     Qt::QueuedConnection);
-            const bool done = ListWork::run(&window, [&] {
+            const bool done = readBeside(&window, [&] {
                 // Bounded, so that a window that never asks fails rather than hangs.
                 asked.tryAcquire(1, 60000);
-                onReading = ListWork::holds(driver);
+                onReading = ConnectionLoan::holds(driver);
             });
             QVERIFY(done);
             QVERIFY(onWindow);
@@ -2303,7 +2404,7 @@ private slots:
             QVERIFY(!noneOnWindow);
             QVERIFY(!onReading);
             QCOMPARE(driver->thread(), QThread::currentThread());
-            QVERIFY(!ListWork::holds(driver));
+            QVERIFY(!ConnectionLoan::holds(driver));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
     }
@@ -2359,6 +2460,8 @@ private slots:
             const TableModel::Beside beside(&list);
             list.fetchMore();
         }
+        // The batch joins the rows held once read.
+        QTRY_VERIFY_WITH_TIMEOUT(ListWork::isIdle(), 60000);
         QVERIFY(gate.waited());
         QVERIFY(held);
         QCOMPARE(heldMeanwhile, TableModel::Batch);
@@ -2400,11 +2503,8 @@ private slots:
         // The sort's statement waits at the gate; meanwhile the user chooses
         // the row, and the gate opens after the row change has reached the
         // editor.
-        QTimer::singleShot(0, &editor, [&editor, &gate, row] {
-            editor.table()->selectRow(row);
-            QMetaObject::invokeMethod(&editor, [&gate] { gate.open(); }, Qt::QueuedConnection);
-        });
-        editor.table()->sortByColumn(nameColumn, Qt::AscendingOrder);
+        gate.whenWaiting(&editor, [&editor, row] { editor.table()->selectRow(row); });
+        sortAsTheUserDoes(editor, nameColumn, Qt::AscendingOrder);
         settle();
         QVERIFY(gate.waited());
         QCOMPARE(header->sortIndicatorSection(), nameColumn);
@@ -2427,10 +2527,8 @@ private slots:
         // The form's load is queued; the list is read here at once, then
         // sorted through the gate beside the window before the load ran.
         editor.model()->setFilter(QStringLiteral("gate(owners.id) > 0"));
-        QTimer::singleShot(0, &editor, [&gate, &editor] {
-            QMetaObject::invokeMethod(&editor, [&gate] { gate.open(); }, Qt::QueuedConnection);
-        });
-        editor.table()->sortByColumn(editor.model()->fieldIndex(QStringLiteral("name")), Qt::AscendingOrder);
+        gate.whenWaiting(&editor, [] {});
+        sortAsTheUserDoes(editor, editor.model()->fieldIndex(QStringLiteral("name")), Qt::AscendingOrder);
         settle();
         QVERIFY(gate.waited());
         QVERIFY(editor.region->count() > 0);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ListWork.h"
 #include "TableEditor.h"
 #include "TableModel.h"
 #include "TableView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMenu>
@@ -28,6 +30,16 @@ namespace EditorActions {
 inline void settle()
 {
     QTest::qWait(5);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    // The lists read beside the window have their rows, and what followed
+    // their readings is done. Bounded, so that a reading that never ends
+    // fails the test rather than hangs it.
+    if (ListWork::isIdle())
+        return;
+    QDeadlineTimer deadline(60000);
+    while (!ListWork::isIdle() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }

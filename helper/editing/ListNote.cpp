@@ -1,0 +1,65 @@
+#include "ListNote.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
+
+ListNote::ListNote(QWidget *parent)
+    : QFrame(parent)
+    , m_label(new QLabel(this))
+    , m_bar(new QProgressBar(this))
+    , m_cancel(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("listNote"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+    // A bar that runs: how long the reading takes is not known.
+    m_bar->setRange(0, 0);
+    m_bar->setTextVisible(false);
+    m_bar->setMaximumWidth(120);
+    m_bar->setFocusPolicy(Qt::NoFocus);
+    m_label->setWordWrap(true);
+    m_label->setTextFormat(Qt::PlainText);
+    m_cancel->setText(tr("Anuluj"));
+    m_cancel->setObjectName(QStringLiteral("cancelReading"));
+    m_cancel->setFocusPolicy(Qt::NoFocus);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 3, 6, 3);
+    layout->addWidget(m_label, 1);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_cancel);
+    connect(m_cancel, &QToolButton::clicked, this, &ListNote::cancelled);
+    hide();
+}
+
+void ListNote::showReading()
+{
+    m_label->setText(tr("Wczytywanie listy…"));
+    m_bar->show();
+    m_cancel->show();
+    show();
+    raise();
+}
+
+void ListNote::showFailure(const QString &text)
+{
+    m_label->setText(text);
+    m_bar->hide();
+    m_cancel->hide();
+    show();
+    raise();
+}
+
+void ListNote::place(const QRect &area)
+{
+    const int height = qMin(area.height(), heightForWidth(area.width()) > 0 ? heightForWidth(area.width())
+                                                                           : sizeHint().height());
+    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+}
+
+QString ListNote::text() const
+{
+    return m_label->text();
+}

@@ -1,0 +1,54 @@
+#include "StatementGate.h"
+
+#include "ConnectionLoan.h"
+#include "SqliteHandle.h"
+
+#include <QSqlDatabase>
+
+#include <chrono>
+
+#include <sqlite3.h>
+
+StatementGate::StatementGate()
+    : m_window(QThread::currentThread())
+{
+    m_handle = SqliteHandle::of(QSqlDatabase::database());
+    if (m_handle)
+        sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &StatementGate::traced, this);
+}
+
+StatementGate::~StatementGate()
+{
+    open();
+    if (m_handle)
+        sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
+}
+
+void StatementGate::open()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = true;
+    m_opened.notify_all();
+}
+
+int StatementGate::traced(unsigned, void *context, void *, void *)
+{
+    auto *gate = static_cast<StatementGate *>(context);
+    if (QThread::currentThread() == gate->m_window) {
+        ++gate->m_onWindow;
+        return 0;
+    }
+    ++gate->m_beside;
+    std::unique_lock<std::mutex> lock(gate->m_mutex);
+    if (gate->m_open || ConnectionLoan::stopped())
+        return 0;
+    ++gate->m_held;
+    ++gate->m_holding;
+    // Bounded, so that a window that never lets it go fails the test
+    // rather than hangs; the work's stop is looked at now and then.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!gate->m_open && !ConnectionLoan::stopped() && std::chrono::steady_clock::now() < deadline)
+        gate->m_opened.wait_for(lock, std::chrono::milliseconds(2));
+    --gate->m_holding;
+    return 0;
+}
