@@ -3,9 +3,11 @@
 // then holds; an owner picker of the register's card and the owner catalogue
 // of the page "Katalogi" opened and searched, each with the rows its list has
 // read and the memory afterwards; and the register's list moved about as a
-// user does (Ctrl+End, Ctrl+Home, the scroll bar dragged to the end, a sort
-// by a column, a search), each with the longest gap of the window's event
-// loop and the rows the list then holds.
+// user does (Ctrl+End, Ctrl+Home, its scroll bar dragged to the end and to
+// its middle, a sort by a click on a column's caption, a search typed key
+// by key at 50 ms a key), each with the longest gap of the window's event
+// loop until the list has its rows, and the rows the list then holds; where
+// a move should reach the list's true last record, whether it did.
 //
 //   cataloguebench [owners] [entries] [seed]   (default 100000, 200000, none)
 //
@@ -26,6 +28,7 @@
 #include "DataDirectory.h"
 #include "EventLoopWatch.h"
 #include "Filter.h"
+#include "ListWork.h"
 #include "MessageAnswers.h"
 #include "Session.h"
 #include "SpecialField.h"
@@ -54,6 +57,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
 
 #include <ctime>
@@ -104,13 +108,45 @@ double threadCpuMs()
 }
 
 // Lets the window finish what it scheduled: editors load on the next turns
-// of the event loop, row changes are queued, the lists paint.
+// of the event loop, row changes are queued, the lists paint, and what the
+// lists read beside the window has come.
 void settle()
 {
     for (int i = 0; i < 6; ++i) {
         QCoreApplication::processEvents();
         QTest::qWait(1);
     }
+    QElapsedTimer waited;
+    waited.start();
+    while (!ListWork::isIdle() && waited.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    for (int i = 0; i < 6; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+    }
+}
+
+// Types the text into the search box key by key, at 50 ms a key, as a user
+// does; returns once every key is typed (the list may still be read).
+void typeKeys(Filter *filter, const QString &text)
+{
+    int typed = 0;
+    QTimer keys;
+    QObject::connect(&keys, &QTimer::timeout, &keys, [&] {
+        QTest::keyClick(filter, text.at(typed).toLatin1());
+        if (++typed == text.size())
+            keys.stop();
+    });
+    keys.start(50);
+    while (typed < text.size())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+}
+
+// Clears the search box as a user does, with the keys.
+void clearKeys(Filter *filter)
+{
+    filter->selectAll();
+    QTest::keyClick(filter, Qt::Key_Backspace);
 }
 
 // Owners with names, persons, addresses and numbers as a catalogue holds
@@ -181,7 +217,7 @@ struct Slowest
 
 Slowest typeInto(TableEditor *editor, const QString &text, const char *matchType)
 {
-    editor->filter()->clear();
+    clearKeys(editor->filter());
     for (QAction *action : editor->filter()->menu()->findChildren<QAction *>()) {
         if (action->objectName() == QLatin1String(matchType))
             action->trigger();
@@ -192,7 +228,7 @@ Slowest typeInto(TableEditor *editor, const QString &text, const char *matchType
         QElapsedTimer timer;
         timer.start();
         const double cpu = threadCpuMs();
-        editor->filter()->insert(QString(key));
+        QTest::keyClick(editor->filter(), key.toLatin1());
         settle();
         slowest.wall = qMax(slowest.wall, ms(timer));
         slowest.cpu = qMax(slowest.cpu, threadCpuMs() - cpu);
@@ -213,7 +249,7 @@ void searchFigures(TableEditor *editor, const char *label)
                 << editor->rowCount() << Qt::endl;
         }
     }
-    editor->filter()->clear();
+    clearKeys(editor->filter());
     settle();
 }
 
@@ -269,20 +305,52 @@ SpecialField *openPicker(TableEditor *editor, const char *name, const char *labe
 int problems = 0;
 
 // What a move should reach: the list's true last row (read without the rows
-// before it), its first row, or anything.
-enum class Reach { Any, End, Start };
+// before it), its first row, the true last record shown at the foot of the
+// list (not made current), the rows at the middle of the list, or anything.
+enum class Reach { Any, End, Start, EndShown, Middle };
+
+// The id of the list's true last record, as Ctrl+End found it.
+int lastRecord = 0;
+
+// The id of a row of the list.
+int idAt(const TableEditor *editor, int row)
+{
+    const TableModel *model = editor->model();
+    return model->index(row, model->record().indexOf(QStringLiteral("id"))).data().toInt();
+}
 
 // The check of where the list is, "" when it is where it should be.
 QString reachProblem(TableEditor *editor, Reach reach)
 {
     const TableModel *model = editor->model();
-    const int row = editor->table()->currentIndex().row();
+    const TableView *view = editor->table();
+    const int row = view->currentIndex().row();
     if (reach == Reach::End) {
         // The last row held is current, and nothing follows it in the order.
         if (row != model->rowCount() - 1 || model->canFetchMore())
             return QStringLiteral("NOT THE TRUE END");
         if (model->rowCount() > 4 * TableModel::Batch)
             return QStringLiteral("READ %1 ROWS FOR THE END").arg(model->rowCount());
+        lastRecord = idAt(editor, row);
+    }
+    if (reach == Reach::EndShown) {
+        // The last row held shows at the list's foot, and it is the last record.
+        const int shown = view->rowAt(view->viewport()->height() - 1);
+        if (model->canFetchMore() || (shown >= 0 && shown != model->rowCount() - 1))
+            return QStringLiteral("NOT THE TRUE END SHOWN (row %1 of %2)").arg(shown + 1).arg(model->rowCount());
+        if (lastRecord != 0 && idAt(editor, model->rowCount() - 1) != lastRecord)
+            return QStringLiteral("LAST RECORD %1, NOT %2").arg(idAt(editor, model->rowCount() - 1)).arg(lastRecord);
+        if (model->rowCount() > 4 * TableModel::Batch)
+            return QStringLiteral("READ %1 ROWS FOR THE END").arg(model->rowCount());
+    }
+    if (reach == Reach::Middle) {
+        // The rows at the place the handle rests, read without those before.
+        const int place = view->listScrollBar()->value();
+        const int first = model->firstPosition();
+        if (first < 0 || place < first || place >= first + model->rowCount())
+            return QStringLiteral("PLACE %1 NOT HELD (%2 from %3)").arg(place).arg(model->rowCount()).arg(first);
+        if (model->rowCount() > 4 * TableModel::Batch)
+            return QStringLiteral("READ %1 ROWS FOR THE MIDDLE").arg(model->rowCount());
     }
     if (reach == Reach::Start && (row != 0 || model->canFetchEarlier()))
         return QStringLiteral("NOT THE FIRST ROW");
@@ -320,6 +388,17 @@ int columnOf(const TableEditor *editor, const QString &caption)
     return -1;
 }
 
+// The list counted beside the window (its scroll bar spans it once it is):
+// how long after it rested, and its rows.
+void countFigures(TableEditor *editor)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (editor->model()->listedRows() < 0 && editor->model()->canFetchMore() && waited.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    out << "  rows counted: " << editor->model()->listedRows() << " after " << waited.elapsed() << " ms" << Qt::endl;
+}
+
 void registerListFigures(TableEditor *editor)
 {
     out << "register list:" << Qt::endl;
@@ -327,14 +406,26 @@ void registerListFigures(TableEditor *editor)
     view->setFocus();
     editor->table()->selectRow(0);
     settle();
+    countFigures(editor);
     const auto key = [view](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         return [view, key, modifiers] { QTest::keyClick(view, key, modifiers); };
     };
-    const auto dragToEnd = [view] {
-        QScrollBar *bar = view->verticalScrollBar();
-        bar->setSliderDown(true);
-        bar->setSliderPosition(bar->maximum());
-        bar->setSliderDown(false);
+    const auto drag = [view](bool toEnd) {
+        return [view, toEnd] {
+            QScrollBar *bar = view->listScrollBar();
+            bar->setSliderDown(true);
+            bar->setSliderPosition(toEnd ? bar->maximum() : bar->maximum() / 2);
+            bar->setSliderDown(false);
+        };
+    };
+    // A click on the caption, as the user sorts.
+    const auto clickCaption = [view](int column) {
+        return [view, column] {
+            QHeaderView *header = view->horizontalHeader();
+            const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+        };
     };
     gapOf(editor, "Ctrl+End", key(Qt::Key_End, Qt::ControlModifier), Reach::End);
     gapOf(editor, "Page Up x3 from the end", [view] {
@@ -344,26 +435,33 @@ void registerListFigures(TableEditor *editor)
         }
     });
     gapOf(editor, "Ctrl+Home", key(Qt::Key_Home, Qt::ControlModifier), Reach::Start);
-    for (int i = 1; i <= 3; ++i)
-        gapOf(editor, qPrintable(QStringLiteral("scroll bar dragged to the end (%1)").arg(i)), dragToEnd);
-    for (const QString &caption : {QStringLiteral("Data"), QStringLiteral("Odpad"), QStringLiteral("Komentarz"),
-                                   QStringLiteral("Przekazujący")}) {
+    for (int i = 1; i <= 2; ++i) {
+        gapOf(editor, qPrintable(QStringLiteral("scroll bar dragged to the end (%1)").arg(i)), drag(true),
+              Reach::EndShown);
+        gapOf(editor, qPrintable(QStringLiteral("scroll bar dragged to the middle (%1)").arg(i)), drag(false),
+              Reach::Middle);
+    }
+    gapOf(editor, "Ctrl+Home", key(Qt::Key_Home, Qt::ControlModifier), Reach::Start);
+    for (const QString &caption : {QStringLiteral("Odpad"), QStringLiteral("Masa"), QStringLiteral("Komentarz"),
+                                   QStringLiteral("Przekazujący"), QStringLiteral("Data")}) {
         const int column = columnOf(editor, caption);
         if (column < 0)
             continue;
-        gapOf(editor, qPrintable(QStringLiteral("sort by \"%1\"").arg(caption)),
-              [view, column] { view->sortByColumn(column, Qt::AscendingOrder); });
+        gapOf(editor, qPrintable(QStringLiteral("sort by \"%1\" (a click on its caption)").arg(caption)),
+              clickCaption(column));
         gapOf(editor, qPrintable(QStringLiteral("  then Ctrl+End")), key(Qt::Key_End, Qt::ControlModifier),
               Reach::End);
+        gapOf(editor, qPrintable(QStringLiteral("  then the scroll bar dragged to the end")), drag(true),
+              Reach::EndShown);
         gapOf(editor, qPrintable(QStringLiteral("  then Ctrl+Home")), key(Qt::Key_Home, Qt::ControlModifier),
               Reach::Start);
     }
-    view->sortByColumn(columnOf(editor, QStringLiteral("Data")), Qt::DescendingOrder);
-    settle();
-    gapOf(editor, "search \"Partia 1\"", [editor] { editor->filter()->setText(QStringLiteral("Partia 1")); });
+    Filter *filter = editor->filter();
+    gapOf(editor, "search \"Partia\" typed, 6 keys", [filter] { typeKeys(filter, QStringLiteral("Partia")); });
     gapOf(editor, "  then Ctrl+End", key(Qt::Key_End, Qt::ControlModifier), Reach::End);
-    gapOf(editor, "search none holds", [editor] { editor->filter()->setText(QStringLiteral("xyzzy")); });
-    gapOf(editor, "search cleared", [editor] { editor->filter()->clear(); });
+    gapOf(editor, "  search cleared", [filter] { clearKeys(filter); });
+    gapOf(editor, "search none holds typed, 6 keys", [filter] { typeKeys(filter, QStringLiteral("xyzzyq")); });
+    gapOf(editor, "  search cleared", [filter] { clearKeys(filter); });
 }
 
 int measure()
