@@ -9,11 +9,12 @@
 // loop until the list has its rows, and the rows the list then holds; where
 // a move should reach the list's true last record, whether it did.
 //
-//   cataloguebench [owners] [entries] [seed]   (default 100000, 200000, none)
+//   cataloguebench [owners] [entries] [shape]   (default 100000, 200000, none)
 //
-// A seed reshapes the register (BenchShape): the seed's owners in place of
-// the given number, how many of them a record names (none to three parties),
-// dates over up to ten years, wastes, the longest names and notes.
+// A shape reshapes the register (BenchShape): a seed, or the name of a named
+// shape ("x1" to "x4"), gives its owners in place of the given number, how
+// many of them a record names (none to three parties), dates over up to ten
+// years, wastes, the longest names and notes, the managements of a record.
 //
 // The database is made by this program, which then runs itself once more
 // over it to measure: the figures of the measuring process hold nothing of
@@ -107,6 +108,15 @@ double threadCpuMs()
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
+// Runs the window's events, sleeping until one comes (a timer wakes it at
+// least every 20 ms): no processor time of the measuring loop counts.
+void waitForEvents()
+{
+    QTimer wake;
+    wake.start(20);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 // Lets the window finish what it scheduled: editors load on the next turns
 // of the event loop, row changes are queued, the lists paint, and what the
 // lists read beside the window has come.
@@ -119,7 +129,7 @@ void settle()
     QElapsedTimer waited;
     waited.start();
     while (!ListWork::isIdle() && waited.elapsed() < 600000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        waitForEvents();
     for (int i = 0; i < 6; ++i) {
         QCoreApplication::processEvents();
         QTest::qWait(1);
@@ -139,7 +149,7 @@ void typeKeys(Filter *filter, const QString &text)
     });
     keys.start(50);
     while (typed < text.size())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        waitForEvents();
 }
 
 // Clears the search box as a user does, with the keys.
@@ -388,14 +398,16 @@ int columnOf(const TableEditor *editor, const QString &caption)
     return -1;
 }
 
-// The list counted beside the window (its scroll bar spans it once it is):
-// how long after it rested, and its rows.
+// The list counted beside the window as the user reaches for its scroll
+// bar (which spans the list once it is): how long after, and its rows.
 void countFigures(TableEditor *editor)
 {
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(editor->table()->listScrollBar(), &enter);
     QElapsedTimer waited;
     waited.start();
     while (editor->model()->listedRows() < 0 && editor->model()->canFetchMore() && waited.elapsed() < 600000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        waitForEvents();
     out << "  rows counted: " << editor->model()->listedRows() << " after " << waited.elapsed() << " ms" << Qt::endl;
 }
 
@@ -457,7 +469,7 @@ void registerListFigures(TableEditor *editor)
               Reach::Start);
     }
     Filter *filter = editor->filter();
-    gapOf(editor, "search \"Partia\" typed, 6 keys", [filter] { typeKeys(filter, QStringLiteral("Partia")); });
+    gapOf(editor, "search \"Firma \" typed, 6 keys", [filter] { typeKeys(filter, QStringLiteral("Firma ")); });
     gapOf(editor, "  then Ctrl+End", key(Qt::Key_End, Qt::ControlModifier), Reach::End);
     gapOf(editor, "  search cleared", [filter] { clearKeys(filter); });
     gapOf(editor, "search none holds typed, 6 keys", [filter] { typeKeys(filter, QStringLiteral("xyzzyq")); });
@@ -548,8 +560,13 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
     const int owners = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const int entries = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200000;
-    const quint32 seed = argc > 3 ? QString::fromLocal8Bit(argv[3]).toUInt() : 0;
-    const BenchShape shape = seed > 0 ? BenchShape::fromSeed(seed) : BenchShape();
+    BenchShape shape;
+    if (argc > 3 && !BenchShape::fromText(QString::fromLocal8Bit(argv[3]), &shape)) {
+        out << "no shape: " << argv[3] << " (a seed or one of " << BenchShape::names().join(QStringLiteral(", "))
+            << ")" << Qt::endl;
+        return 1;
+    }
+    const bool shaped = argc > 3;
 
     QElapsedTimer timer;
     timer.start();
@@ -557,9 +574,9 @@ int main(int argc, char *argv[])
         return 1;
     UserSettings(QStringLiteral("user_1")).setName(QStringLiteral("Administrator"));
     // A shaped register adds its own owners to the forty of the fill.
-    if (!Compatibility().upgrade() || !fill(seed > 0 ? 40 : owners, entries))
+    if (!Compatibility().upgrade() || !fill(shaped ? 40 : owners, entries))
         return 1;
-    if (seed > 0) {
+    if (shaped) {
         QString error;
         if (!shape.apply(entries, &error)) {
             out << "shaping failed: " << error << Qt::endl;
@@ -570,7 +587,7 @@ int main(int argc, char *argv[])
     const QString file = QSqlDatabase::database().databaseName();
     QSqlDatabase::database().close();
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-    out << "database: " << (seed > 0 ? shape.owners : owners) << " owners, " << entries << " register entries, "
+    out << "database: " << (shaped ? shape.owners : owners) << " owners, " << entries << " register entries, "
         << QFileInfo(file).size() / (1024 * 1024) << " MiB, made in " << timer.elapsed() / 1000.0
         << " s" << Qt::endl;
 

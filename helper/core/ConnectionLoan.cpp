@@ -21,7 +21,6 @@ struct ConnectionLoan::State
     sqlite3 *handle = nullptr;
     QThread *home = nullptr;
     std::atomic<bool> *stop = nullptr;
-    bool yields = false;
     std::function<void()> returned;
     std::atomic<bool> begun{false};
     std::atomic<bool> back{false};
@@ -65,17 +64,9 @@ std::shared_ptr<ConnectionLoan::State> active()
     return *activeLoan();
 }
 
-// A loan that yields stops for whatever waits for the connection.
-void stopYielding()
-{
-    const std::shared_ptr<ConnectionLoan::State> loan = active();
-    if (loan && loan->yields && loan->stop)
-        loan->stop->store(true);
-}
-
 } // namespace
 
-ConnectionLoan ConnectionLoan::lend(QThread *thread, std::atomic<bool> *stop, bool yields,
+ConnectionLoan ConnectionLoan::lend(QThread *thread, std::atomic<bool> *stop,
                                     const std::function<void()> &returned)
 {
     await();
@@ -88,7 +79,6 @@ ConnectionLoan ConnectionLoan::lend(QThread *thread, std::atomic<bool> *stop, bo
     state->handle = SqliteHandle::of(driver);
     state->home = QThread::currentThread();
     state->stop = stop;
-    state->yields = yields;
     state->returned = returned;
     {
         const std::lock_guard<std::mutex> lock(activeMutex);
@@ -149,8 +139,13 @@ bool ConnectionLoan::holds(const QSqlDriver *driver)
 
 void ConnectionLoan::afterwards(QObject *context, const std::function<void()> &function)
 {
+    // What still waits as the application ends goes with it, not after it.
+    static const bool dropsAtTheEnd = [] {
+        qAddPostRoutine([] { waiting.clear(); });
+        return true;
+    }();
+    Q_UNUSED(dropsAtTheEnd)
     waiting.push_back({context, function});
-    stopYielding();
     if (!active() && claims == 0 && serving == 0)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &ConnectionLoan::serveWaiting, Qt::QueuedConnection);
 }
@@ -165,7 +160,6 @@ void ConnectionLoan::await()
     if (!active())
         return;
     ++claims;
-    stopYielding();
     // The loan's end is posted to this thread: it wakes the loop.
     QEventLoop loop;
     while (active())

@@ -22,9 +22,7 @@ struct sqlite3;
 // giveBack() hands the connection back. On the window's thread, what would
 // read through the connection meanwhile asks holds() and runs afterwards(),
 // in the order asked; what must have it now waits for it (await()), the
-// window's events going on and the user's input held until it is back. A
-// loan that yields (a list's row count) is stopped by whatever waits for
-// the connection.
+// window's events going on and the user's input held until it is back.
 class HELPER_EXPORT ConnectionLoan
 {
 public:
@@ -38,12 +36,11 @@ public:
 
     // Lends the default connection of the calling thread to the thread (not
     // necessarily started); first waits for a loan running now (await()).
-    // Its statements stop once the flag is set (after begin()). A loan that
-    // yields is stopped through the flag by whatever waits for the
-    // connection. What is given runs on the lending thread once the
-    // connection is back, before what waited for it. No loan (isValid()
-    // false) where the calling thread has no open default connection.
-    static ConnectionLoan lend(QThread *thread, std::atomic<bool> *stop, bool yields = false,
+    // Its statements stop once the flag is set (after begin()). What is
+    // given runs on the lending thread once the connection is back, before
+    // what waited for it. No loan (isValid() false) where the calling thread
+    // has no default connection.
+    static ConnectionLoan lend(QThread *thread, std::atomic<bool> *stop,
                                const std::function<void()> &returned = {});
 
     bool isValid() const { return bool(m_state); }
@@ -73,8 +70,8 @@ public:
     // waits for the connection.
     static bool isFree();
     // Waits until no loan holds the connection: the window's events go on
-    // (a paint, a timer), the user's input waits in its queue; a loan that
-    // yields is stopped. No sleep of the window's thread.
+    // (a paint, a timer), the user's input waits in its queue. No sleep of
+    // the window's thread.
     static void await();
 
     // What the lending and the borrowing thread share of a loan.

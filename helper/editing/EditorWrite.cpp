@@ -1,5 +1,8 @@
 #include "EditorWrite.h"
 
+#include "ConnectionLoan.h"
+#include "ListCount.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -9,6 +12,10 @@ EditorWrite::EditorWrite(QObject *editor)
     : m_editor(editor)
 {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    // A list read beside the window gives the connection back first, and
+    // no count holds the file from the write.
+    ConnectionLoan::await();
+    ListCount::stopAll();
 }
 
 EditorWrite::~EditorWrite()

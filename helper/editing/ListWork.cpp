@@ -20,9 +20,9 @@ struct ListWork::Reading
 {
     QPointer<QObject> context;
     QPointer<QWidget> place;
+    Prepare prepare;
     Work work;
     Done done;
-    bool yields = false;
     std::atomic<bool> cancelled{false};
     bool begun = false;
     bool ended = false;
@@ -80,9 +80,18 @@ public:
         default:
             return false;
         }
+        auto *widget = qobject_cast<QWidget *>(watched);
+        // Input a list took goes on as it propagates to the list's parents,
+        // also where the list began a reading with it.
+        if (event == m_passed && widget && m_passedTo && widget->isAncestorOf(m_passedTo))
+            return false;
+        const bool goes = widget && goesOn(widget, event);
+        if (goes) {
+            m_passed = event;
+            m_passedTo = widget;
+        }
         if (!readingHolds())
             return false;
-        auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
             // Left, the reading is not wanted any more.
             for (const ListWork::Handle &reading : std::vector<ListWork::Handle>(running)) {
@@ -91,26 +100,28 @@ public:
                     ListWork::cancel(reading);
             }
         }
-        if (widget && goesOn(widget, event))
+        if (goes)
             return false;
         const QPointer<QObject> target(watched);
         ConnectionLoan::await();
         // Input for what went meanwhile goes nowhere.
         return !target;
     }
+
+private:
+    const QEvent *m_passed = nullptr;
+    QPointer<QWidget> m_passedTo;
 };
 
-void followInput(bool on)
+// Follows the user's input from the first reading on.
+void followInput()
 {
     static InputWait *wait = nullptr;
-    if (on && !wait) {
-        wait = new InputWait;
-        QCoreApplication::instance()->installEventFilter(wait);
-    } else if (!on && wait) {
-        QCoreApplication::instance()->removeEventFilter(wait);
-        delete wait;
-        wait = nullptr;
-    }
+    if (wait)
+        return;
+    wait = new InputWait;
+    wait->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(wait);
 }
 
 // The reading has ended: what asked for it learns how. Its functions go
@@ -122,9 +133,8 @@ void finish(const ListWork::Handle &reading, bool begun)
     reading->ended = true;
     --asked;
     running.erase(std::remove(running.begin(), running.end(), reading), running.end());
-    if (running.empty())
-        followInput(false);
     const ListWork::Done done = std::exchange(reading->done, {});
+    reading->prepare = nullptr;
     reading->work = nullptr;
     if (done && reading->context)
         done(!begun || reading->cancelled.load());
@@ -137,6 +147,10 @@ void begin(const ListWork::Handle &reading)
         return;
     }
     reading->begun = true;
+    // What the statement needs of the database is asked here, where the
+    // connection is.
+    if (const ListWork::Prepare prepare = std::exchange(reading->prepare, {}))
+        prepare();
     QThread *thread = QThread::create([reading] {
         reading->loan.begin();
         if (!reading->cancelled.load())
@@ -146,8 +160,7 @@ void begin(const ListWork::Handle &reading)
         reading->loan.giveBack();
     });
     thread->setObjectName(QStringLiteral("ListWork"));
-    reading->loan = ConnectionLoan::lend(thread, &reading->cancelled, reading->yields,
-                                         [reading] { finish(reading, true); });
+    reading->loan = ConnectionLoan::lend(thread, &reading->cancelled, [reading] { finish(reading, true); });
     if (!reading->loan.isValid()) {
         // No connection to lend: the work runs here, and ends as a reading
         // beside the window does, on a later turn of the event loop.
@@ -160,7 +173,7 @@ void begin(const ListWork::Handle &reading)
         return;
     }
     running.push_back(reading);
-    followInput(true);
+    followInput();
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
 }
@@ -169,12 +182,18 @@ void begin(const ListWork::Handle &reading)
 
 ListWork::Handle ListWork::read(QObject *context, QWidget *place, const Work &work, const Done &done, Start start)
 {
+    return read(context, place, Prepare(), work, done, start);
+}
+
+ListWork::Handle ListWork::read(QObject *context, QWidget *place, const Prepare &prepare, const Work &work,
+                                const Done &done, Start start)
+{
     auto reading = std::make_shared<Reading>();
     reading->context = context;
     reading->place = place;
+    reading->prepare = prepare;
     reading->work = work;
     reading->done = done;
-    reading->yields = start == Yielding;
     ++asked;
     const auto ask = [reading] {
         if (ConnectionLoan::isFree())

@@ -9,7 +9,7 @@ class QObject;
 class QWidget;
 
 // A reading of a record editor's list (a sort, a search, the list's end, a
-// batch of rows, the list's row count) run beside the window: the work
+// batch of rows) run beside the window: the work
 // reads through the default connection, lent to a thread of its own
 // (ConnectionLoan), and the window's thread takes no part in it and goes on
 // with the window's events, the user's input included. What asked for the
@@ -19,8 +19,7 @@ class QWidget;
 // A reading asked for while the connection is lent waits for it, after what
 // asked before; one cancelled (by its list, which asks for another, or by
 // "Anuluj") stops its statement (SQLite asks every few thousand steps) or
-// never begins. A reading that yields (a row count) is stopped by anything
-// else that waits for the connection.
+// never begins.
 //
 // While a reading holds the connection, the user's input goes on where it
 // reads nothing: a search box's text, the moves of a list and its scroll
@@ -34,6 +33,9 @@ class HELPER_EXPORT ListWork
 public:
     struct Reading;
     using Handle = std::shared_ptr<Reading>;
+    // Runs on the window's thread as the reading begins, with the
+    // connection still there: what asks the database to make the statement.
+    using Prepare = std::function<void()>;
     // Runs on the work's thread while the connection is lent to it.
     using Work = std::function<void()>;
     // Runs on the window's thread once the connection is back; cancelled
@@ -42,13 +44,15 @@ public:
     using Done = std::function<void(bool cancelled)>;
 
     // How a reading begins: at once (when the connection is free), or after
-    // a pause (a search typed: the next key cancels it first); one that
-    // yields gives way to any other reading.
-    enum Start { AtOnce, AfterPause, Yielding };
+    // a pause (a search typed: the next key cancels it first).
+    enum Start { AtOnce, AfterPause };
     // Asks for a reading of the place's list (the place null for none): it
     // begins at once when the connection is free, else once it is. Without
     // a default connection of the calling thread the work runs here.
     static Handle read(QObject *context, QWidget *place, const Work &work, const Done &done, Start start = AtOnce);
+    // The same, made ready on the window's thread as it begins.
+    static Handle read(QObject *context, QWidget *place, const Prepare &prepare, const Work &work, const Done &done,
+                       Start start = AtOnce);
 
     // The pause after a key typed in a search before the search is read,
     // in milliseconds.

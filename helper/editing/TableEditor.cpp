@@ -820,8 +820,17 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
     if (ConnectionLoan::holds(m_model->database().driver())) {
         ConnectionLoan::afterwards(this, [this, chosen] {
             const int row = heldRowOf(chosen);
-            if (row >= 0)
-                m_view->selectRow(row);
+            if (row < 0)
+                return;
+            // The list, not read anew meanwhile, may show it current
+            // already: it is chosen all the same.
+            const QModelIndex listed = m_view->currentIndex();
+            if (listed.isValid() && listed.row() == row) {
+                const int shown = heldRowOf(currentId());
+                currentIndexChanged(listed, shown >= 0 ? m_model->index(shown, listed.column()) : QModelIndex());
+                return;
+            }
+            m_view->selectRow(row);
         });
         return;
     }

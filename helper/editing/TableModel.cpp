@@ -3,6 +3,7 @@
 #include "ConnectionLoan.h"
 #include "DatabaseErrors.h"
 #include "Decimal.h"
+#include "ListCount.h"
 #include "ListWork.h"
 #include "SearchFold.h"
 #include "Session.h"
@@ -16,7 +17,6 @@
 #include <QSqlError>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QWidget>
 
 #include <limits>
@@ -37,35 +37,36 @@ void TableModel::setNumbers(const QList<int> &columns)
 
 QVariant TableModel::data(const QModelIndex &index, int role) const
 {
-    if (role == Qt::TextAlignmentRole && m_numbers.contains(index.column()))
+    const bool number = m_numbers.contains(index.column());
+    if (role == Qt::TextAlignmentRole && number)
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::DisplayRole && m_numbers.contains(index.column()))
-        return shownNumber(QSqlRelationalTableModel::data(index, role));
-    if (role == Qt::DisplayRole && !relation(index.column()).isValid()) {
-        // A computed fraction in a column of another kind: at the user's
-        // precision where it has more decimals.
-        const QVariant value = QSqlTableModel::data(index, role);
-        if (value.metaType().id() == QMetaType::Double) {
-            const QString shortest = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-            const qsizetype point = shortest.indexOf(QLatin1Char('.'));
-            if (point >= 0 && shortest.size() - point - 1 > Session::instance().precision())
-                return shownNumber(value);
-        }
-        return value;
-    }
-    if (role == Qt::DisplayRole && relation(index.column()).isValid()) {
+    if (role != Qt::DisplayRole)
+        return QSqlRelationalTableModel::data(index, role);
+    if (relation(index.column()).isValid()) {
         if (isDirty(index)) {
             const auto names = m_relatedNames.constFind(index.column());
             const QString key = QSqlTableModel::data(index, Qt::EditRole).toString();
             if (names != m_relatedNames.cend() && names->contains(key))
-                return names->value(key);
+                return number ? shownNumber(names->value(key)) : names->value(key);
         }
         // The list's SELECT brings the related name with the row. The
         // relational base would first read the related table into a
-        // dictionary, anew after every select.
-        return QSqlTableModel::data(index, role);
+        // dictionary, anew after every select, on the window's thread.
+        const QVariant name = QSqlTableModel::data(index, role);
+        return number ? shownNumber(name) : name;
     }
-    return QSqlRelationalTableModel::data(index, role);
+    const QVariant value = QSqlTableModel::data(index, role);
+    if (number)
+        return shownNumber(value);
+    // A computed fraction in a column of another kind: at the user's
+    // precision where it has more decimals.
+    if (value.metaType().id() == QMetaType::Double) {
+        const QString shortest = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+        const qsizetype point = shortest.indexOf(QLatin1Char('.'));
+        if (point >= 0 && shortest.size() - point - 1 > Session::instance().precision())
+            return shownNumber(value);
+    }
+    return value;
 }
 
 QVariant TableModel::shownNumber(const QVariant &value)
@@ -114,7 +115,7 @@ struct TableModel::Outcome
 TableModel::~TableModel()
 {
     dropReadings();
-    ListWork::cancel(m_counting);
+    ListCount::stop(m_counting);
     // The reader of the rows held goes where the connection is: it would
     // finish its statement on a connection another thread holds now.
     if (ConnectionLoan::holds(database().driver()))
@@ -175,7 +176,10 @@ bool TableModel::select()
         return true;
     }
     // Read here, the list needs no reading beside the window any more.
-    dropReadings();
+    if (isReading()) {
+        dropReadings();
+        emit readingChanged(false);
+    }
     if (m_selectWaits)
         return true;
     if (afterReading([this] {
@@ -231,16 +235,16 @@ void TableModel::takeRows(TableModelRows *rows, bool read, const Shown &asked)
     endResetModel();
     m_failure = read ? QString()
                      : tr("Listy nie udało się odczytać z bazy danych. %1").arg(DatabaseErrors::sentence(lastError()));
-    if (asked.end) {
-        // The end, read whole with the statement, is taken whole.
-        while (QSqlRelationalTableModel::canFetchMore()) {
-            const int before = rowCount();
-            QSqlRelationalTableModel::fetchMore();
-            if (rowCount() == before)
-                break;
-        }
-        m_endWhole = rowCount() < asked.endRows;
+    // The end, read whole with the statement, is taken whole; of other rows
+    // read, as many as the base takes without reading on.
+    while (QSqlRelationalTableModel::canFetchMore() && (asked.end || rowCount() + Batch <= rows->held())) {
+        const int before = rowCount();
+        QSqlRelationalTableModel::fetchMore();
+        if (rowCount() == before)
+            break;
     }
+    if (asked.end)
+        m_endWhole = rowCount() < asked.endRows;
     m_shown = asked;
     emit failureChanged();
 }
@@ -266,25 +270,42 @@ void TableModel::selectBeside()
 
 void TableModel::readBeside(ListWork::Start start)
 {
-    const QString statement = selectStatement();
-    if (statement.isEmpty())
-        return;
-    const Shown shown = asked();
-    m_readingAsked = shown;
     const int serial = ++m_serial;
+    m_readingAsked = asked();
+    // The statement is made as the reading begins: the relational base
+    // asks the database for the related tables' columns, which it may not
+    // do while another reading holds the connection.
+    struct Asked
+    {
+        Shown shown;
+        QString statement;
+        QVariantList values;
+        int offset = 0;
+        int first = Batch;
+    };
+    auto made = std::make_shared<Asked>();
     const QSqlDatabase database = this->database();
-    const QVariantList values = m_filterValues;
-    const int offset = m_end ? 0 : m_offset;
-    const int first = firstRows();
     auto outcome = std::make_shared<Outcome>();
     m_reading = ListWork::read(
             this, place(),
-            [database, statement, values, offset, first, outcome] {
-                SearchFold::install(database);
-                outcome->rows = std::make_unique<TableModelRows>(database, statement, values, offset);
-                outcome->read = outcome->rows->start(first);
+            [this, made] {
+                made->shown = asked();
+                made->statement = selectStatement();
+                made->values = m_filterValues;
+                made->offset = m_end ? 0 : m_offset;
+                made->first = firstRows();
             },
-            [this, serial, outcome, shown](bool cancelled) { readEnded(serial, cancelled, *outcome, shown); },
+            [database, made, outcome] {
+                if (made->statement.isEmpty())
+                    return;
+                SearchFold::install(database);
+                outcome->rows = std::make_unique<TableModelRows>(database, made->statement, made->values,
+                                                                 made->offset);
+                outcome->read = outcome->rows->start(made->first);
+            },
+            [this, serial, outcome, made](bool cancelled) {
+                readEnded(serial, cancelled || made->statement.isEmpty(), *outcome, made->shown);
+            },
             start);
 }
 
@@ -464,7 +485,8 @@ bool TableModel::readStart()
 
 bool TableModel::readAt(int position, int rows)
 {
-    if (m_count >= 0 && position + rows >= m_count)
+    const int count = listedRows();
+    if (count >= 0 && position + rows >= count)
         return readEnd();
     const int first = firstPosition();
     if (!isReading() && first >= 0 && position >= first
@@ -505,7 +527,8 @@ int TableModel::firstPosition() const
 {
     if (!m_shown.end)
         return m_shown.offset;
-    return m_count >= 0 ? qMax(0, m_count - rowCount()) : -1;
+    const int count = listedRows();
+    return count >= 0 ? qMax(0, count - rowCount()) : -1;
 }
 
 QString TableModel::countStatement() const
@@ -517,67 +540,61 @@ QString TableModel::countStatement() const
     return statement.isEmpty() ? QString() : QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(statement);
 }
 
-QString TableModel::countKey() const
+QString TableModel::filterKey() const
 {
-    QStringList key{filter(), QString::number(m_readsHere)};
+    QStringList key{filter()};
     for (const QVariant &value : m_filterValues)
         key.append(value.toString());
     return key.join(QChar(0));
 }
 
+QString TableModel::countKey() const
+{
+    return filterKey() + QChar(0) + QString::number(m_readsHere);
+}
+
+int TableModel::listedRows() const
+{
+    return m_countedFilter == filterKey() ? m_count : -1;
+}
+
 void TableModel::countRows()
 {
     const QString key = countKey();
-    if ((m_count >= 0 && key == m_countedKey) || (ListWork::isRunning(m_counting) && key == m_countingKey))
+    if ((m_count >= 0 && key == m_countedKey) || (ListCount::isRunning(m_counting) && key == m_countingKey))
         return;
     // Every row held: they are the count.
     if (holdsStart() && !canFetchMore() && !isReading() && m_failure.isEmpty() && m_shown.filter == filter()
         && m_shown.filterValues == m_filterValues) {
         m_count = rowCount();
         m_countedKey = key;
+        m_countedFilter = filterKey();
         emit listedRowsChanged();
         return;
     }
+    // The statement is made where the connection is: the relational base
+    // asks it for the related tables' columns.
+    if (afterReading([this] { countRows(); }))
+        return;
     const QString statement = countStatement();
     if (statement.isEmpty())
         return;
-    ListWork::cancel(m_counting);
-    const QSqlDatabase database = this->database();
-    const QVariantList values = m_filterValues;
-    auto count = std::make_shared<int>(-1);
+    ListCount::stop(m_counting);
     m_countingKey = key;
-    m_counting = ListWork::read(
-            this, nullptr,
-            [database, statement, values, count] {
-                SearchFold::install(database);
-                QSqlQuery query(database);
-                query.prepare(statement);
-                for (const QVariant &value : values)
-                    query.addBindValue(value);
-                if (!query.exec() || !query.next()) {
-                    if (DatabaseErrors::code(query.lastError()) != SQLITE_INTERRUPT)
-                        Sql::logFailure(query);
-                    return;
-                }
-                *count = query.value(0).toInt();
-            },
-            [this, key, count](bool cancelled) {
-                m_counting.reset();
-                if (key != countKey())
-                    return;
-                if (cancelled) {
-                    // It gave way to what the user does: it is asked again
-                    // once the list rests.
-                    QTimer::singleShot(ListWork::Delay, this, &TableModel::countRows);
-                    return;
-                }
-                if (*count < 0)
-                    return;
-                m_count = *count;
-                m_countedKey = key;
-                emit listedRowsChanged();
-            },
-            ListWork::Yielding);
+    m_counting = ListCount::count(this, database(), statement, m_filterValues, [this, key](int rows) {
+        m_counting.reset();
+        if (key != countKey())
+            return;
+        if (rows < 0) {
+            // Stopped for a write, or it failed: the bar spans the rows
+            // held until the user reaches for it again.
+            return;
+        }
+        m_count = rows;
+        m_countedKey = key;
+        m_countedFilter = filterKey();
+        emit listedRowsChanged();
+    });
 }
 
 void TableModel::afterRead(const std::function<void()> &then)
@@ -675,7 +692,10 @@ QString TableModel::selectStatement() const
 
 void TableModel::clear()
 {
-    dropReadings();
+    if (isReading()) {
+        dropReadings();
+        emit readingChanged(false);
+    }
     m_rows = nullptr;
     QSqlRelationalTableModel::clear();
 }

@@ -2,6 +2,7 @@
 
 #include "helper_global.h"
 
+#include "ListCount.h"
 #include "ListWork.h"
 
 #include <QHash>
@@ -28,7 +29,8 @@ class TableModelRows;
 // reads on upwards as the end or the middle is scrolled up. The order ends
 // with the row's id, so that rows of equal values keep one order however
 // they are read. The rows of the whole list are counted beside the window
-// (countRows()), so that its scroll bar spans the whole list.
+// (countRows(), through a connection of the count's own), so that its
+// scroll bar spans the whole list.
 //
 // What the user asks of the list (a sort, a search, its end, its start, a
 // place, the next batch) is read beside the window while a Beside lives
@@ -113,11 +115,11 @@ public:
     // known (the end held, the list not counted).
     int firstPosition() const;
 
-    // The rows of the whole list as last counted; -1 while not counted.
-    int listedRows() const { return m_count; }
-    // Counts the rows of the list beside the window, unless they are
-    // counted for its filter already; a count yields to every other
-    // reading and is asked for again after it.
+    // The rows of the whole list as last counted (a write since may have
+    // changed them by a row or two); -1 while never counted.
+    int listedRows() const;
+    // Counts the rows of the list beside the window (ListCount), unless
+    // they are counted for its filter and its writes already.
     void countRows();
 
     // A reading beside the window was asked for and has not ended (one
@@ -230,7 +232,9 @@ private:
     void noteBatchFailure();
     // The SELECT counted: the list's without its order.
     QString countStatement() const;
-    // What a count counts: the filter, its values and the list's writes.
+    // What a count counts: the filter and its values, and with the list's
+    // writes.
+    QString filterKey() const;
     QString countKey() const;
     // The widget whose list this is: a click outside it cancels its reading.
     QWidget *place() const;
@@ -273,7 +277,8 @@ private:
     // going on.
     int m_count = -1;
     QString m_countedKey;
-    ListWork::Handle m_counting;
+    QString m_countedFilter;
+    ListCount::Handle m_counting;
     QString m_countingKey;
     // The lists read at once: a write may have changed the count.
     int m_readsHere = 0;

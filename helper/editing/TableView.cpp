@@ -13,6 +13,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include <limits>
 #include <optional>
 
 static_assert(TableView::MinimumColumnWidth == ColumnSharing::LeastTextWidth);
@@ -55,10 +56,10 @@ TableView::TableView(QWidget *parent)
         if (!m_followingRows)
             barMoved(position);
     });
-    connect(m_bar, &QScrollBar::sliderPressed, this, [this] {
-        if (auto *table = qobject_cast<TableModel *>(model()))
-            table->countRows();
-    });
+    // The user reaching for the bar has the list counted, so that it spans
+    // the whole list.
+    m_bar->installEventFilter(this);
+    connect(m_bar, &QScrollBar::sliderPressed, this, &TableView::countRows);
     connect(m_bar, &QScrollBar::sliderReleased, this, [this] {
         m_dragPause.stop();
         if (m_barTarget >= 0)
@@ -78,14 +79,13 @@ TableView::TableView(QWidget *parent)
         if (auto *table = qobject_cast<TableModel *>(model()))
             table->cancelReading();
     });
-    // A list that rests is counted, so that its scroll bar spans it whole.
-    m_countDelay.setSingleShot(true);
-    m_countDelay.setInterval(ListWork::Delay);
-    connect(&m_countDelay, &QTimer::timeout, this, [this] {
-        auto *table = qobject_cast<TableModel *>(model());
-        if (table && isVisible() && !table->isReading())
-            table->countRows();
-    });
+}
+
+void TableView::countRows()
+{
+    auto *table = qobject_cast<TableModel *>(model());
+    if (table && isVisible())
+        table->countRows();
 }
 
 void TableView::setModel(QAbstractItemModel *model)
@@ -100,10 +100,7 @@ void TableView::setModel(QAbstractItemModel *model)
     connect(table, &TableModel::failureChanged, this, &TableView::showNote);
     connect(table, &TableModel::listedRowsChanged, this, &TableView::followRows);
     connect(table, &QAbstractItemModel::rowsInserted, this, &TableView::followRows);
-    connect(table, &QAbstractItemModel::modelReset, this, [this] {
-        m_countDelay.start();
-        followRows();
-    });
+    connect(table, &QAbstractItemModel::modelReset, this, &TableView::followRows);
 }
 
 void TableView::setColumnWidths(const QList<int> &widths)
@@ -228,11 +225,12 @@ void TableView::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);
     placeOwnWidgets();
-    m_countDelay.start();
 }
 
 bool TableView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_bar && event->type() == QEvent::Enter)
+        countRows();
     if (watched == verticalScrollBar()) {
         switch (event->type()) {
         case QEvent::Show:
@@ -306,6 +304,15 @@ void TableView::barMoved(int position)
     auto *table = qobject_cast<TableModel *>(model());
     if (!m_barCountsRows || !table) {
         own->setValue(position);
+        // Not counted yet: the end of the bar is the list's end all the same.
+        if (table && position >= m_bar->maximum() && table->canFetchMore()) {
+            if (m_bar->isSliderDown()) {
+                m_barTarget = std::numeric_limits<int>::max();
+                m_dragPause.start();
+            } else {
+                readAtBar(std::numeric_limits<int>::max());
+            }
+        }
         return;
     }
     const int first = table->firstPosition();
@@ -331,6 +338,18 @@ void TableView::readAtBar(int position)
     auto *table = qobject_cast<TableModel *>(model());
     if (!table)
         return;
+    if (position == std::numeric_limits<int>::max()) {
+        // The end, however many rows the list has.
+        const TableModel::Beside beside(table, [this] {
+            m_barTarget = -1;
+            executeDelayedItemsLayout();
+            updateGeometries();
+            verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+            followRows();
+        });
+        table->readEnd();
+        return;
+    }
     const TableModel::Beside beside(table, [this, position] { showPlace(position); });
     table->readAt(position, shownRows());
 }
@@ -417,14 +436,18 @@ bool TableView::readEarlier(int moveUp)
     const int column = current.isValid() ? current.column() : 0;
     const int offset = verticalScrollBar()->value();
     const int before = table->rowCount();
+    const int firstBefore = table->holdsEnd() ? -1 : table->firstPosition();
     {
         const TableModel::Beside beside(table);
         table->fetchEarlier();
     }
     if (!table->isReading())
         return false;
-    table->afterRead([this, row, column, offset, before, moveUp] {
-        const int added = qMax(0, model()->rowCount() - before);
+    table->afterRead([this, table, row, column, offset, before, firstBefore, moveUp] {
+        // The rows added before the first held: from its place in the
+        // order where the list holds a part of its middle.
+        const int added = firstBefore >= 0 && !table->holdsEnd() ? firstBefore - table->firstPosition()
+                                                                   : qMax(0, model()->rowCount() - before);
         // The rows read anew are laid out before the view is put back.
         executeDelayedItemsLayout();
         updateGeometries();
@@ -458,6 +481,8 @@ void TableView::followReading(bool reading)
     m_noteDelay.stop();
     showNote();
     followRows();
+    // A list the user works is counted, so that its scroll bar spans it.
+    countRows();
 }
 
 void TableView::showNote()

@@ -20,8 +20,9 @@ class QScrollBar;
 // upwards and stays where it was.
 //
 // Its scroll bar spans the whole list (the rows the model counted beside
-// the window): moved beyond the rows held, the list reads the rows at that
-// place (TableModel::readAt), the last ones at its end, and shows them.
+// the window, once the user works the list or reaches for the bar): moved
+// beyond the rows held, the list reads the rows at that place
+// (TableModel::readAt), the last ones at its end, and shows them.
 // While the model reads beside the window, the list shows the rows it
 // holds and, after a moment, a note with "Anuluj" at its foot (ListNote);
 // a batch that could not be read is told there too.
@@ -115,6 +116,8 @@ private:
     int rowStep() const;
     // The rows the view shows at once.
     int shownRows() const;
+    // Has the list counted (TableModel::countRows) while it shows.
+    void countRows();
 
     // Shares the width anew once the rows read now are in place.
     void shareLater();
@@ -131,9 +134,8 @@ private:
     bool m_followingRows = false;
     // The place the bar was moved to, while its rows are read.
     int m_barTarget = -1;
-    // The note shows once the reading has lasted; the count is asked for
-    // once the list has rested.
+    // The note shows once the reading has lasted; the rows where the
+    // handle rests are read once it has rested a moment.
     QTimer m_noteDelay;
-    QTimer m_countDelay;
     QTimer m_dragPause;
 };

@@ -2082,6 +2082,73 @@ private slots:
         }
     }
 
+    // The list's scroll bar spans the whole list once its rows are counted
+    // beside the window: dragged to the end, the list shows its true last
+    // record at its foot, read without the rows before; dragged to the
+    // middle, the rows at that place, and from there Up reads the rows
+    // before; the wheel and the keys move the bar with the rows.
+    void scrollBarSpansTheWholeList()
+    {
+        const int rows = 20000;
+        QVERIFY(addOwners(rows));
+        OwnersEditor editor;
+        editor.resize(900, 500);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        // Sorted by id, from the last: the row at place p is the owner rows - p.
+        QCOMPARE(editor.model()->index(0, 0).data().toInt(), rows);
+        QScrollBar *bar = editor.table()->listScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        // The user reaches for the bar: the list is counted.
+        QCOMPARE(editor.model()->listedRows(), -1);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(bar, &enter);
+        QTRY_COMPARE_WITH_TIMEOUT(editor.model()->listedRows(), rows, 60000);
+        QCOMPARE(bar->maximum() + bar->pageStep(), rows);
+        QTableView *view = editor.table();
+        const auto drag = [bar](int place) {
+            bar->setSliderDown(true);
+            bar->setSliderPosition(place);
+            bar->setSliderDown(false);
+            settle();
+        };
+        const auto idAt = [&editor](int row) { return editor.model()->index(row, 0).data().toInt(); };
+
+        drag(bar->maximum());
+        QVERIFY(editor.rowCount() <= 2 * TableModel::Batch);
+        QVERIFY(!editor.model()->canFetchMore());
+        QCOMPARE(view->rowAt(view->viewport()->height() - 1), editor.rowCount() - 1);
+        QCOMPARE(idAt(editor.rowCount() - 1), 1);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        const int middle = rows / 2;
+        drag(middle);
+        QVERIFY(editor.rowCount() <= 2 * TableModel::Batch);
+        const int first = editor.model()->firstPosition();
+        QVERIFY(first > 0 && first <= middle && middle < first + editor.rowCount());
+        QCOMPARE(idAt(view->rowAt(0)), rows - middle);
+        QCOMPARE(bar->value(), middle);
+        for (int row = 0; row < editor.rowCount(); ++row)
+            QCOMPARE(idAt(row), rows - first - row);
+
+        // Up from the first row held reads the rows before it.
+        view->setFocus();
+        view->selectRow(0);
+        settle();
+        QTest::keyClick(view, Qt::Key_Up);
+        settle();
+        QCOMPARE(editor.currentId(), rows - first + 1);
+        QVERIFY(editor.model()->firstPosition() < first);
+
+        // The keys move the bar with the rows.
+        const int before = bar->value();
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QTest::keyClick(view, Qt::Key_PageDown);
+        settle();
+        QVERIFY(bar->value() > before);
+    }
+
     // The end Ctrl+End reads is the true end of the list's order, whatever
     // column it is sorted by (ties, empty values and a related name among
     // them) and whatever the search leaves; it reads the same few rows at
@@ -2511,6 +2578,37 @@ private slots:
         QVERIFY(editor.model()->index(row, 0).data().toInt() != chosen);
         QCOMPARE(editor.currentId(), chosen);
         QCOMPARE(editor.table()->currentIndex().siblingAtColumn(0).data().toInt(), chosen);
+        QCOMPARE(editor.name->text(), QStringLiteral("Firma %1").arg(chosen));
+    }
+
+    // A row the user chooses while the next batch is read beside the window
+    // (the list not read anew, the row current in it already) is the row
+    // the form shows once the batch is read.
+    void rowChosenDuringABatchIsShown()
+    {
+        QVERIFY(addOwners(600));
+        ReadGate gate(TableModel::Batch + 10);
+        QVERIFY(gate.isInstalled());
+        OwnersEditor editor;
+        editor.resize(900, 500);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        editor.model()->setFilter(QStringLiteral("gate(owners.id) > 0"));
+        settle();
+        const int row = 5;
+        const int chosen = editor.model()->index(row, 0).data().toInt();
+        QVERIFY(chosen != 0 && chosen != editor.currentId());
+        gate.whenWaiting(&editor, [&editor, row] { editor.table()->selectRow(row); });
+        {
+            const TableModel::Beside beside(editor.model());
+            editor.model()->fetchMore();
+        }
+        settle();
+        QVERIFY(gate.waited());
+        QVERIFY(editor.rowCount() > TableModel::Batch);
+        QCOMPARE(editor.table()->currentIndex().row(), row);
+        QCOMPARE(editor.currentId(), chosen);
         QCOMPARE(editor.name->text(), QStringLiteral("Firma %1").arg(chosen));
     }
 

@@ -268,7 +268,11 @@ void IndustrialWasteManagements::rowElements()
     thermalChanged();
     transferChanged();
     dataMapper()->blockSignals(blocked);
-    showLastNumber();
+    // The previous number is looked for as a management becomes current, not
+    // as the list empties for another entry of the register: it reads every
+    // management of the series.
+    if (id != 0)
+        showLastNumber();
 }
 
 void IndustrialWasteManagements::saved()
