@@ -1,7 +1,9 @@
 #include "TableModelRows.h"
 
+#include "DamagedTables.h"
 #include "DatabaseErrors.h"
 #include "Sql.h"
+#include "SqliteHandle.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -26,9 +28,16 @@ TableModelRows::TableModelRows(const QSqlDatabase &database, const QString &stat
     setQuery(statement);
     setSelect(true);
     m_batch.setForwardOnly(true);
+    // A table on damaged pages may read short without an error: a list
+    // that reads one fails, never looks whole.
+    const DatabaseErrors::Watch failures;
+    const DamagedTables::Reads damaged(SqliteHandle::of(database));
     if (!m_batch.prepare(statement + QStringLiteral(" LIMIT ? OFFSET ?"))) {
         Sql::logFailure(m_batch);
         setLastError(m_batch.lastError());
+    } else if (failures.failed()) {
+        setLastError(QSqlError(QString(), failures.text(), QSqlError::StatementError,
+                               QString::number(failures.code())));
     }
 }
 

@@ -24,7 +24,9 @@ class QSqlDatabase;
 //
 // A batch whose statement fails, on its way as well as at its start, is a
 // failure (lastError()), never the end of the rows: no row of it is kept
-// and no further batch is read.
+// and no further batch is read. A statement that reads a table the check
+// found on damaged pages (DamagedTables), which SQLite may read short
+// without an error, fails the same way before any row is read.
 class HELPER_EXPORT TableModelRows : public QSqlResult
 {
 public:

@@ -1,3 +1,4 @@
+#include "DamagedTables.h"
 #include "DataMapper.h"
 #include "DatabaseHold.h"
 #include "Editors.h"
@@ -754,6 +755,21 @@ private slots:
         QVERIFY(editor.table()->note()->isVisible());
         QCOMPARE(editor.table()->note()->text(), editor.model()->failure());
         sqlite3_create_function(handle, "failing", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+    }
+
+    // A list over a table the check found on damaged pages, which SQLite
+    // may read short without an error, fails and says why, rather than
+    // look whole.
+    void listOverADamagedTableSaysSo()
+    {
+        const QString file = QSqlDatabase::database().databaseName();
+        DamagedTables::set(file, {QStringLiteral("owners")});
+        OwnersEditor editor;
+        settle();
+        DamagedTables::set(file, {});
+        QCOMPARE(editor.rowCount(), 0);
+        QVERIFY2(editor.model()->failure().startsWith(QStringLiteral("Listy nie udało się odczytać z bazy danych.")),
+                 qPrintable(editor.model()->failure()));
     }
 
     void filterStrings_data()
