@@ -271,7 +271,7 @@ void IndustrialWasteManagements::rowElements()
     // The previous number is looked for as a management becomes current, not
     // as the list empties for another entry of the register: it reads every
     // management of the series.
-    if (id != 0)
+    if (currentId() != 0)
         showLastNumber();
 }
 
