@@ -38,6 +38,7 @@
 #include "TableView.h"
 #include "TestEnvironment.h"
 #include "UserSettings.h"
+#include "WindowInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,19 +138,27 @@ void settle()
 }
 
 // Types the text into the search box key by key, at 50 ms a key, as a user
-// does; returns once every key is typed (the list may still be read).
-void typeKeys(Filter *filter, const QString &text)
+// does: a click in the box, then each key to the window with the keyboard
+// (WindowInput); returns once every key is typed (the list may still be
+// read); false, told, when the box does not hold the whole text.
+bool typeKeys(Filter *filter, const QString &text)
 {
+    WindowInput::click(filter);
     int typed = 0;
     QTimer keys;
     QObject::connect(&keys, &QTimer::timeout, &keys, [&] {
-        QTest::keyClick(filter, text.at(typed).toLatin1());
+        if (!WindowInput::key(text.at(typed).toLatin1()))
+            out << "  no window took the key " << text.at(typed) << Qt::endl;
         if (++typed == text.size())
             keys.stop();
     });
     keys.start(50);
     while (typed < text.size())
         waitForEvents();
+    if (filter->text() == text)
+        return true;
+    out << "  KEYS LOST: the box holds \"" << filter->text() << "\", not \"" << text << "\"" << Qt::endl;
+    return false;
 }
 
 // Clears the search box as a user does, with the keys.
@@ -469,10 +478,16 @@ void registerListFigures(TableEditor *editor)
               Reach::Start);
     }
     Filter *filter = editor->filter();
-    gapOf(editor, "search \"Firma \" typed, 6 keys", [filter] { typeKeys(filter, QStringLiteral("Firma ")); });
+    gapOf(editor, "search \"Firma \" typed, 6 keys", [filter] {
+        if (!typeKeys(filter, QStringLiteral("Firma ")))
+            ++problems;
+    });
     gapOf(editor, "  then Ctrl+End", key(Qt::Key_End, Qt::ControlModifier), Reach::End);
     gapOf(editor, "  search cleared", [filter] { clearKeys(filter); });
-    gapOf(editor, "search none holds typed, 6 keys", [filter] { typeKeys(filter, QStringLiteral("xyzzyq")); });
+    gapOf(editor, "search none holds typed, 6 keys", [filter] {
+        if (!typeKeys(filter, QStringLiteral("xyzzyq")))
+            ++problems;
+    });
     gapOf(editor, "  search cleared", [filter] { clearKeys(filter); });
 }
 
@@ -493,6 +508,7 @@ int measure()
     }
     window.resize(1400, 900);
     window.show();
+    window.activateWindow();
     settle();
     auto *list = window.findChild<QListWidget *>(QStringLiteral("modules"));
     TableEditor *registerEditor = listOf(window, "industrial_wastes");

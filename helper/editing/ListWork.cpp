@@ -80,6 +80,11 @@ public:
         default:
             return false;
         }
+        // The window system's input comes to a window first, which hands
+        // it on to its widget (the one with the focus, or under the
+        // pointer): it is judged there.
+        if (watched->isWindowType())
+            return false;
         auto *widget = qobject_cast<QWidget *>(watched);
         // Input a list took goes on as it propagates to the list's parents,
         // also where the list began a reading with it.

@@ -11,6 +11,7 @@
 #include "TableModel.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
+#include "WindowInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,16 +126,27 @@ private slots:
         });
         watch.start(5);
 
+        // The keys go where the window system hands them: to the window
+        // with the keyboard and its focus, taken by a click on the box; the
+        // typing goes on in whatever loop the window's thread runs.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(WindowInput::click(filter));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(filter));
         const QString typed = QStringLiteral("100504");
         int keys = 0;
+        bool unheld = false;
         QTimer typing;
         QObject::connect(&typing, &QTimer::timeout, &typing, [&] {
-            QTest::keyClick(filter, typed.at(keys).toLatin1());
+            if (!WindowInput::key(typed.at(keys).toLatin1()))
+                unheld = true;
             if (++keys == typed.size())
                 typing.stop();
         });
         typing.start(50);
         QTRY_COMPARE_WITH_TIMEOUT(keys, int(typed.size()), 60000);
+        // No key went without a window to take it.
+        QVERIFY(!unheld);
         // The last key's reading is held back as each one before it was.
         QTRY_VERIFY_WITH_TIMEOUT(gate.isHolding(), 60000);
         QVERIFY(gate.held() >= 1);
@@ -145,7 +157,7 @@ private slots:
         if (leave) {
             // "Katalogi", while the register is still read.
             const QRect item = items->visualItemRect(items->item(1));
-            QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, item.center());
+            QVERIFY(WindowInput::click(items->viewport(), item.center()));
             QTRY_COMPARE_WITH_TIMEOUT(ModulePlugin::shownPage(&window), QStringLiteral("Catalogues"), 60000);
             QCOMPARE(items->currentRow(), 1);
         } else {
