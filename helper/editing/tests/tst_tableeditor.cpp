@@ -343,6 +343,20 @@ bool addOwners(int last)
                                       .arg(last)});
 }
 
+// Shows the editor with its list read here at once, and from now on through
+// the gate (ReadGate) beside the window; false when it did not show.
+bool showGated(OwnersEditor &editor)
+{
+    editor.resize(900, 500);
+    editor.show();
+    if (!QTest::qWaitForWindowExposed(&editor))
+        return false;
+    settle();
+    editor.model()->setFilter(QStringLiteral("gate(owners.id) > 0"));
+    settle();
+    return true;
+}
+
 } // namespace
 
 class tst_TableEditor : public QObject
@@ -2569,13 +2583,8 @@ private slots:
         ReadGate gate;
         QVERIFY(gate.isInstalled());
         OwnersEditor editor;
-        editor.resize(900, 500);
-        editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        settle();
         // Read here at once; the user's sort reads through the gate beside the window.
-        editor.model()->setFilter(QStringLiteral("gate(owners.id) > 0"));
-        settle();
+        QVERIFY(showGated(editor));
         QHeaderView *header = editor.table()->horizontalHeader();
         const int nameColumn = editor.model()->fieldIndex(QStringLiteral("name"));
         QVERIFY(header->sortIndicatorSection() != nameColumn);
@@ -2606,12 +2615,7 @@ private slots:
         ReadGate gate(TableModel::Batch + 10);
         QVERIFY(gate.isInstalled());
         OwnersEditor editor;
-        editor.resize(900, 500);
-        editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        settle();
-        editor.model()->setFilter(QStringLiteral("gate(owners.id) > 0"));
-        settle();
+        QVERIFY(showGated(editor));
         const int row = 5;
         const int chosen = editor.model()->index(row, 0).data().toInt();
         QVERIFY(chosen != 0 && chosen != editor.currentId());
