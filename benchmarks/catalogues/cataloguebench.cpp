@@ -6,8 +6,10 @@
 // user does (Ctrl+End, Ctrl+Home, its scroll bar dragged to the end and to
 // its middle, a sort by a click on a column's caption, a search typed key
 // by key at 50 ms a key), each with the longest gap of the window's event
-// loop until the list has its rows, and the rows the list then holds; where
-// a move should reach the list's true last record, whether it did.
+// loop until the list has its rows (with the processor time the window's
+// thread spent in it, and the most it spent in any gap: its own hold of the
+// loop), and the rows the list then holds; where a move should reach the
+// list's true last record, whether it did.
 //
 //   cataloguebench [owners] [entries] [shape]   (default 100000, 200000, none)
 //
@@ -388,7 +390,9 @@ void gapOf(TableEditor *editor, const char *label, const std::function<void()> &
     settle();
     watch.stop();
     const QString problem = reachProblem(editor, reach);
-    out << "  " << label << ": longest gap " << qRound(watch.longestGap() * 1000) << " ms (" << whole.text()
+    out << "  " << label << ": longest gap " << qRound(watch.longestGap() * 1000) << " ms ("
+        << qRound(watch.longestGapProcessor() * 1000) << " ms of it processor; most processor in a gap "
+        << qRound(watch.mostGapProcessor() * 1000) << " ms) (" << whole.text()
         << "), current row " << editor->table()->currentIndex().row() + 1 << " of " << editor->rowCount()
         << " held, id " << editor->currentId()
         << (reach == Reach::Any ? QString() : problem.isEmpty() ? QStringLiteral(", checked") : QStringLiteral(", ") + problem)

@@ -3,6 +3,20 @@
 #include <QProgressDialog>
 #include <QWidget>
 
+#include <ctime>
+
+namespace {
+
+// The processor time of the calling thread, in seconds.
+double threadProcessor()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+} // namespace
+
 EventLoopWatch::EventLoopWatch(QWidget *page)
     : m_page(page)
 {
@@ -16,6 +30,9 @@ void EventLoopWatch::start(bool cancel)
     m_cancel = cancel;
     m_lastTurn = 0;
     m_longestGap = 0;
+    m_longestGapProcessor = 0;
+    m_mostGapProcessor = 0;
+    m_lastProcessor = threadProcessor();
     m_progressShown = -1;
     m_cancelPressed = -1;
     m_clock.start();
@@ -38,8 +55,15 @@ double EventLoopWatch::elapsed() const
 void EventLoopWatch::turn()
 {
     const double now = elapsed();
-    m_longestGap = qMax(m_longestGap, now - m_lastTurn);
+    const double processor = threadProcessor();
+    const double spent = processor - m_lastProcessor;
+    if (now - m_lastTurn > m_longestGap) {
+        m_longestGap = now - m_lastTurn;
+        m_longestGapProcessor = spent;
+    }
+    m_mostGapProcessor = qMax(m_mostGapProcessor, spent);
     m_lastTurn = now;
+    m_lastProcessor = processor;
     if (m_progressShown >= 0 || !m_page)
         return;
     for (QProgressDialog *progress : m_page->findChildren<QProgressDialog *>()) {

@@ -12,6 +12,10 @@ class QWidget;
 // due every 10 ms notes the longest gap between its turns, when a progress
 // window of the page first shows, and, when told to, presses its "Anuluj"
 // as soon as it shows. Times in seconds from start(); -1 for not seen.
+// Of each gap it notes the processor time the window's thread spent in it
+// as well: the most of any gap is what the window's own work held the loop,
+// the rest of a longer gap it waited (for the processor, on a busy machine,
+// or for the disk).
 class EventLoopWatch : public QObject
 {
     Q_OBJECT
@@ -25,6 +29,10 @@ public:
     void stop();
 
     double longestGap() const { return m_longestGap; }
+    // The processor time of the window's thread in the longest gap, and the
+    // most of it in any gap, in seconds.
+    double longestGapProcessor() const { return m_longestGapProcessor; }
+    double mostGapProcessor() const { return m_mostGapProcessor; }
     double progressShown() const { return m_progressShown; }
     double cancelPressed() const { return m_cancelPressed; }
     double elapsed() const;
@@ -38,6 +46,9 @@ private:
     bool m_cancel = false;
     double m_lastTurn = 0;
     double m_longestGap = 0;
+    double m_lastProcessor = 0;
+    double m_longestGapProcessor = 0;
+    double m_mostGapProcessor = 0;
     double m_progressShown = -1;
     double m_cancelPressed = -1;
 };
