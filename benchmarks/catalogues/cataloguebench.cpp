@@ -511,16 +511,22 @@ int measure()
         return 1;
     }
     window.resize(1400, 900);
+    // The window's loop from the window shown until the register has its rows.
+    EventLoopWatch shown(&window);
+    shown.start();
     window.show();
     window.activateWindow();
     settle();
+    shown.stop();
     auto *list = window.findChild<QListWidget *>(QStringLiteral("modules"));
     TableEditor *registerEditor = listOf(window, "industrial_wastes");
     if (!list || !registerEditor) {
         out << "no register list in the window" << Qt::endl;
         return 1;
     }
-    out << "main window with the register:  " << opening.text() << "; " << qRound(residentMiB())
+    out << "main window with the register:  " << opening.text() << "; longest gap of its loop once shown "
+        << qRound(shown.longestGap() * 1000) << " ms (" << qRound(shown.longestGapProcessor() * 1000)
+        << " ms of it processor); " << qRound(residentMiB())
         << " MiB resident; register rows read " << registerEditor->rowCount() << Qt::endl;
     registerListFigures(registerEditor);
 
