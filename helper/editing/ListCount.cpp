@@ -68,7 +68,7 @@ int countOnFile(ListCount::State &state, const QString &file, const QString &sta
                 query.prepare(statement);
                 for (const QVariant &value : values)
                     query.addBindValue(value);
-                if (query.exec() && query.next())
+                if (query.exec() && Sql::next(query))
                     rows = query.value(0).toInt();
                 else if (!state.stopped.load())
                     Sql::logFailure(query);
