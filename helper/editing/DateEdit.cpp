@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DateButton.h"
 #include "FieldRule.h"
+#include "InlineButton.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -128,13 +130,34 @@ void DateEdit::fixup(QString &input) const
     input.clear();
 }
 
-void DateEdit::stepBy(int)
+void DateEdit::stepBy(int steps)
 {
+    if (isReadOnly() || !(m_date.isValid() || problem().isEmpty()))
+        return;
+    const QDate date = m_date.isValid() ? m_date.addDays(steps) : Clock::today();
+    const int cursor = lineEdit()->cursorPosition();
+    // As typed: the text's date is the field's, and the form is told.
+    lineEdit()->setText(qBound(m_minimumDate, date, m_maximumDate).toString(Format));
+    lineEdit()->setCursorPosition(cursor);
 }
 
 QAbstractSpinBox::StepEnabled DateEdit::stepEnabled() const
 {
-    return StepNone;
+    if (isReadOnly())
+        return StepNone;
+    if (!m_date.isValid())
+        return problem().isEmpty() ? (StepUpEnabled | StepDownEnabled) : StepNone;
+    StepEnabled steps = StepNone;
+    if (m_date < m_maximumDate)
+        steps |= StepUpEnabled;
+    if (m_date > m_minimumDate)
+        steps |= StepDownEnabled;
+    return steps;
+}
+
+void DateEdit::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
 }
 
 QSize DateEdit::sizeHint() const
@@ -214,6 +237,10 @@ void DateEdit::keyPressEvent(QKeyEvent *event)
     // A date typed day first ("31.01.2026") is taken as typed: at its first
     // dot the mask, which would pour the digits into "rrrr-mm-dd", goes,
     // and the day typed so far stays before the dot.
+    if (InlineButton::pressedByKey(event)) {
+        popup();
+        return;
+    }
     const QString key = event->text();
     if (!lineEdit()->inputMask().isEmpty() && (key == QLatin1String(".") || key == QLatin1String("/"))) {
         QString day = lineEdit()->text().left(lineEdit()->cursorPosition());
@@ -313,7 +340,7 @@ void DateEdit::dateChanged(const QDate &date)
         emit dateChanged();
     }
     showDateText();
-    m_button->setFocus();
+    setFocus(Qt::PopupFocusReason);
 }
 
 void DateEdit::resizeEvent(QResizeEvent *event)

@@ -17,7 +17,10 @@ class QFrame;
 // text is a complete valid date within the bounds. A text that is no such
 // date stays as typed when the field loses focus (the field never empties
 // itself); problem() says why, and the record editor refuses to save it.
-// Keys and the wheel never step the date.
+// Up and Down step the date by a day (Page Up and Page Down by ten, as a
+// spin box does), within the bounds; in an empty field they give today. A
+// text that is no date is never stepped over, and the wheel never steps: it
+// scrolls the form. F4, Alt+Down and Alt+Up open the calendar.
 class HELPER_EXPORT DateEdit : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -64,7 +67,8 @@ public:
     QValidator::State validate(QString &input, int &pos) const override;
     // Empties the text.
     void fixup(QString &input) const override;
-    // Does nothing, so keys and the wheel never change the date.
+    // Moves the date by the days (an empty field to today), within the
+    // bounds, as typed: the form takes it as the user's edit.
     void stepBy(int steps) override;
     // Room for the date text and the calendar button.
     QSize sizeHint() const override;
@@ -84,11 +88,15 @@ public slots:
     void selectFirst();
 
 protected:
-    // No steps are enabled.
+    // Up and down while the date may move that way, both in an empty
+    // field, none while the text is no date.
     StepEnabled stepEnabled() const override;
+    // The wheel scrolls what holds the field, never the date.
+    void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-    // Takes a date typed day first as typed (see dayFirst in the source).
+    // Takes a date typed day first as typed (see dayFirst in the source);
+    // opens the calendar by key.
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

@@ -215,6 +215,10 @@ bool Filter::goesOnWhileRead(const QEvent *event)
 
 void Filter::keyPressEvent(QKeyEvent *event)
 {
+    if (InlineButton::pressedByKey(event)) {
+        m_button->showMenu();
+        return;
+    }
     const QScopedValueRollback<bool> user(m_byUser, true);
     QLineEdit::keyPressEvent(event);
 }

@@ -14,7 +14,7 @@ class QMenu;
 class QToolButton;
 
 // The search box of a record editor's list: a line edit with a menu behind
-// its search icon, in which the user chooses the column to search (or all)
+// its search icon (opened by its keys too, InlineButton::pressedByKey), in which the user chooses the column to search (or all)
 // and the match type, and switches an advanced-filter dialog on or off. It
 // owns no SQL: comparison() and pattern() turn the match type and the text
 // into a comparison and the value bound to it, and the editor builds the
@@ -85,7 +85,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // The user's keys and input method change the text as the user's.
+    // The user's keys and input method change the text as the user's;
+    // F4, Alt+Down and Alt+Up open the menu behind the search icon.
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "InlineButton.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -18,6 +19,9 @@ QToolButton *InlineButton::attach(QLineEdit *field, const QString &picture, cons
     button->setStyleSheet(QStringLiteral(
             "QToolButton { border: none; padding: 0px; } QToolButton::menu-indicator {image: none;}"));
     button->setAutoRaise(true);
+    // A part of the field, which takes the focus for it: Tab stops at the
+    // field, whose keys press the button.
+    button->setFocusPolicy(Qt::NoFocus);
 
     field->setStyleSheet(QStringLiteral("QLineEdit { padding-right: %1px; %2}")
                                  .arg(button->sizeHint().width() + frame + 1)
@@ -33,4 +37,12 @@ void InlineButton::place(QLineEdit *field, QToolButton *button)
     const QSize hint = button->sizeHint();
     button->move(field->rect().right() - frame - hint.width(),
                  (field->rect().bottom() + 1 - hint.height()) / 2);
+}
+
+bool InlineButton::pressedByKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F4)
+        return modifiers == Qt::NoModifier;
+    return (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && modifiers == Qt::AltModifier;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -19,4 +20,7 @@ public:
                                const QString &fieldStyle = QString());
     // Moves the button to the right end of the field; call on every resize.
     static void place(QLineEdit *field, QToolButton *button);
+    // The keys that press a field's button (open its menu, picker or
+    // calendar), as they open a drop-down list: F4, Alt+Down and Alt+Up.
+    static bool pressedByKey(const QKeyEvent *event);
 };

@@ -114,6 +114,15 @@ void SpecialField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // The picker opens by key as a list drops down, and by Space as its
+    // button is pressed.
+    if (InlineButton::pressedByKey(event)
+        || (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier))) {
+        if (isEnabled())
+            m_button->click();
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

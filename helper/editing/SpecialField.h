@@ -11,8 +11,9 @@ class QToolButton;
 // The base of every record-picker field: a read-only line edit that shows the
 // chosen record as text and carries its id, with a button inside its right
 // edge that opens a modal dialog holding a picker (normally a record editor in
-// list mode). "Anuluj" of the picker leaves the field as it was; Delete
-// (or Backspace) in the field empties it. A derived field supplies the picker in createPicker(), turns an
+// list mode). The field takes the focus for its button: F4, Alt+Down,
+// Alt+Up or Space in it opens the picker. "Anuluj" of the picker leaves the
+// field as it was; Delete (or Backspace) in the field empties it. A derived field supplies the picker in createPicker(), turns an
 // id into its text in its setValue() and connects valueChanged(int) to it.
 class HELPER_EXPORT SpecialField : public QLineEdit
 {

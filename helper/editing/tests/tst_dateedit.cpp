@@ -208,20 +208,106 @@ private slots:
         QCOMPARE(form.date->date(), QDate(2020, 1, 1));
     }
 
-    void keysAndWheelNeverChangeTheDate()
+    // Up and Down step the date a day, Page Up and Page Down ten, as
+    // typed: the field tells the form once for each step that moved it.
+    void upAndDownStepByDay_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QDate>("maximum");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("changes");
+        const QDate bound(2100, 1, 1);
+        const int pageUp = Qt::Key_PageUp;
+        QTest::newRow("up") << "20200310" << QList<int>{ Qt::Key_Up } << bound << "2020-03-11" << 1;
+        QTest::newRow("down into a leap February") << "20200301" << QList<int>{ Qt::Key_Down } << bound
+                                                   << "2020-02-29" << 1;
+        QTest::newRow("down into the year before") << "20210101" << QList<int>{ Qt::Key_Down } << bound
+                                                   << "2020-12-31" << 1;
+        QTest::newRow("up and back") << "20201231" << QList<int>{ Qt::Key_Up, Qt::Key_Up, Qt::Key_Down } << bound
+                                     << "2021-01-01" << 3;
+        QTest::newRow("page up: ten days") << "20200325" << QList<int>{ pageUp } << bound << "2020-04-04" << 1;
+        QTest::newRow("empty: today") << "" << QList<int>{ Qt::Key_Up } << bound << "2021-06-15" << 1;
+        QTest::newRow("empty, down: today") << "" << QList<int>{ Qt::Key_Down } << bound << "2021-06-15" << 1;
+        QTest::newRow("typed day first") << "31.01.2026" << QList<int>{ Qt::Key_Up } << bound << "2026-02-01" << 1;
+        QTest::newRow("at the upper bound") << "20200310" << QList<int>{ Qt::Key_Up, Qt::Key_Up }
+                                            << QDate(2020, 3, 11) << "2020-03-11" << 1;
+        QTest::newRow("page up beyond the bound") << "20200310" << QList<int>{ pageUp } << QDate(2020, 3, 12)
+                                                  << "2020-03-12" << 1;
+        QTest::newRow("no such date: kept") << "20260230" << QList<int>{ Qt::Key_Up, Qt::Key_Down } << bound
+                                            << "2026-02-30" << 0;
+        QTest::newRow("half a date: kept") << "2026" << QList<int>{ Qt::Key_Up } << bound << "2026--" << 0;
+    }
+
+    void upAndDownStepByDay()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, keys);
+        QFETCH(QDate, maximum);
+        QFETCH(QString, expected);
+        QFETCH(int, changes);
+        const FixedToday today(QDate(2021, 6, 15));
+        DateForm form;
+        form.date->setMaximumDate(maximum);
+        QVERIFY(focusDate(form));
+        QTest::keyClicks(form.date, typed);
+        QSignalSpy spy(form.date, qOverload<>(&DateEdit::dateChanged));
+        for (int key : std::as_const(keys))
+            QTest::keyClick(form.date, Qt::Key(key));
+        QCOMPARE(lineEdit(form.date)->text(), expected);
+        QCOMPARE(spy.count(), changes);
+        const QDate date = QDate::fromString(expected, QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(form.date->date(), date);
+        // Left, the field keeps what the keys made of it.
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QCOMPARE(form.date->date(), date);
+        QCOMPARE(form.date->problem().isEmpty(), date.isValid());
+    }
+
+    // The wheel over a date field scrolls the form: the date stays.
+    void wheelNeverChangesTheDate()
     {
         DateForm form;
         QVERIFY(focusDate(form));
         form.date->setDate(QDate(2020, 3, 10));
         QSignalSpy spy(form.date, qOverload<>(&DateEdit::dateChanged));
-        for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
-            QTest::keyClick(form.date, Qt::Key(key));
         QWheelEvent wheel(QPointF(5, 5), form.date->mapToGlobal(QPointF(5, 5)), QPoint(),
                           QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(form.date, &wheel);
+        QVERIFY(!wheel.isAccepted());
         QCOMPARE(form.date->date(), QDate(2020, 3, 10));
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(form.date->findChild<QLineEdit *>()->text(), QStringLiteral("2020-03-10"));
+        QCOMPARE(lineEdit(form.date)->text(), QStringLiteral("2020-03-10"));
+    }
+
+    // The keys of a drop-down list open the calendar; the field it
+    // closes into keeps the focus.
+    void keysOpenTheCalendar_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+        QTest::newRow("Alt+Up") << int(Qt::Key_Up) << int(Qt::AltModifier);
+    }
+
+    void keysOpenTheCalendar()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        DateForm form;
+        QVERIFY(focusDate(form));
+        form.date->setDate(QDate(2020, 3, 10));
+        QTest::keyClick(form.date, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto *calendar = form.date->findChild<QCalendarWidget *>();
+        QVERIFY(calendar && calendar->window()->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2020, 3, 10));
+        emit calendar->activated(QDate(2020, 3, 12));
+        QCOMPARE(form.date->date(), QDate(2020, 3, 12));
+        QTRY_VERIFY(form.date->hasFocus());
+        // Its button is a part of the field, no stop of Tab of its own.
+        QCOMPARE(form.date->findChild<DateButton *>()->focusPolicy(), Qt::NoFocus);
     }
 
     void calendarPick()
