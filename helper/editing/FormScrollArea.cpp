@@ -20,6 +20,8 @@ FormScrollArea::FormScrollArea(QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // It holds the fields that take the focus; it shows none of its own.
+    setFocusPolicy(Qt::NoFocus);
     // The form looks as it did without the area.
     viewport()->setAutoFillBackground(false);
 }
@@ -52,7 +54,7 @@ void FormScrollArea::prepare(QWidget *form)
     form->setAutoFillBackground(false);
     FormFit::fit(form);
     TextStart::install(form);
-    FormTabOrder::letTabLeaveTexts(form);
+    FormTabOrder::prepare(form);
     holdLeastSize();
 }
 

@@ -1,12 +1,16 @@
 #include "FormTabOrder.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -20,6 +24,20 @@
 namespace {
 
 void collect(QWidget *widget, QList<QWidget *> &found, QSet<QWidget *> &seen);
+
+// The number a box is titled with ("§ 3", "3."), or -1.
+int numberOf(const QWidget *widget)
+{
+    QString text;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        text = button->text();
+    else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+        text = box->title();
+    static const QRegularExpression Numbered(QStringLiteral("^[^\\w]*(\\d+)(?!\\w)"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = Numbered.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
 
 // The items of a layout in reading order.
 QList<QLayoutItem *> itemsInOrder(QLayout *layout)
@@ -40,6 +58,26 @@ QList<QLayoutItem *> itemsInOrder(QLayout *layout)
         std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
             return a.row != b.row ? a.row < b.row : a.column < b.column;
         });
+        // Boxes numbered "§ 1" to "§ 14" are read by their numbers, whether
+        // the grid fills its rows or its columns with them.
+        QList<int> numbers;
+        for (const Placed &one : std::as_const(placed)) {
+            if (!one.item->widget())
+                continue;
+            const int number = numberOf(one.item->widget());
+            if (number < 0 || numbers.contains(number)) {
+                numbers.clear();
+                break;
+            }
+            numbers.append(number);
+        }
+        if (numbers.size() > 1) {
+            std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+                const int first = a.item->widget() ? numberOf(a.item->widget()) : -1;
+                const int second = b.item->widget() ? numberOf(b.item->widget()) : -1;
+                return first < second;
+            });
+        }
         for (const Placed &one : std::as_const(placed))
             items.append(one.item);
         return items;
@@ -74,10 +112,23 @@ void collectLayout(QLayout *layout, QList<QWidget *> &found, QSet<QWidget *> &se
     }
 }
 
+// Text shown read only, as help beside a form: nothing in it to edit or
+// choose with keys, and a cursor it would not show.
+bool helpPane(const QWidget *widget)
+{
+    if (const auto *edit = qobject_cast<const QTextEdit *>(widget))
+        return edit->isReadOnly() && !(edit->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
+        return edit->isReadOnly() && !(edit->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    return false;
+}
+
 bool stopsTab(const QWidget *widget)
 {
+    // A scroll area only holds what is focused; a tab bar's pages are
+    // brought forward by the Tab that reaches their fields.
     return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && !qobject_cast<const QScrollBar *>(widget)
-            && !qobject_cast<const QTabBar *>(widget);
+            && !qobject_cast<const QTabBar *>(widget) && !qobject_cast<const QScrollArea *>(widget) && !helpPane(widget);
 }
 
 // A page of a tab widget, shown or not as its tab is chosen.
@@ -171,12 +222,20 @@ QList<QWidget *> FormTabOrder::fields(QWidget *form)
     return found;
 }
 
-void FormTabOrder::letTabLeaveTexts(QWidget *form)
+void FormTabOrder::prepare(QWidget *form)
 {
-    for (QPlainTextEdit *edit : form->findChildren<QPlainTextEdit *>())
+    for (QScrollArea *area : form->findChildren<QScrollArea *>())
+        area->setFocusPolicy(Qt::NoFocus);
+    for (QPlainTextEdit *edit : form->findChildren<QPlainTextEdit *>()) {
         edit->setTabChangesFocus(true);
-    for (QTextEdit *edit : form->findChildren<QTextEdit *>())
+        if (helpPane(edit))
+            edit->setFocusPolicy(Qt::NoFocus);
+    }
+    for (QTextEdit *edit : form->findChildren<QTextEdit *>()) {
         edit->setTabChangesFocus(true);
+        if (helpPane(edit))
+            edit->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 FormTabOrder::FormTabOrder(QWidget *form, const QList<QWidget *> &after)
@@ -189,16 +248,24 @@ FormTabOrder::FormTabOrder(QWidget *form, const QList<QWidget *> &after)
 QList<QWidget *> FormTabOrder::order() const
 {
     QList<QWidget *> widgets = fields(m_form);
+    QSet<QWidget *> seen(widgets.cbegin(), widgets.cend());
+    if (m_form)
+        seen.insert(m_form);
     for (const QPointer<QWidget> &widget : m_after) {
         if (widget)
-            widgets.append(widget);
+            collect(widget, widgets, seen);
     }
     return widgets;
 }
 
 bool FormTabOrder::reachable(QWidget *widget, const QWidget *top)
 {
-    if (!widget->isEnabled())
+    // Of a set of choices the one focused last keeps Tab's focus, as the
+    // toolkit gives it; a list with no rows has nothing to show the focus on.
+    if (!widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget);
+        view && (!view->model() || view->model()->rowCount(view->rootIndex()) == 0))
         return false;
     // Hidden by the form itself, not merely on a page in the background.
     for (QWidget *up = widget; up && up != top; up = up->parentWidget()) {
@@ -208,41 +275,93 @@ bool FormTabOrder::reachable(QWidget *widget, const QWidget *top)
     return true;
 }
 
+QList<QWidget *> FormTabOrder::stops() const
+{
+    QList<QWidget *> found;
+    if (!m_form)
+        return found;
+    const QWidget *top = m_form->window();
+    for (QWidget *widget : order()) {
+        if (reachable(widget, top))
+            found.append(widget);
+    }
+    return found;
+}
+
 QWidget *FormTabOrder::first() const
 {
     if (!m_form)
         return nullptr;
     const QWidget *top = m_form->window();
+    // The first field typed into or chosen in; a button only in a form of
+    // buttons alone.
+    QWidget *button = nullptr;
     for (QWidget *widget : fields(m_form)) {
-        if (reachable(widget, top)) {
-            bringForward(widget, top);
-            return widget;
+        if (!reachable(widget, top))
+            continue;
+        if (qobject_cast<QAbstractButton *>(widget)) {
+            if (!button)
+                button = widget;
+            continue;
         }
+        bringForward(widget, top);
+        return widget;
     }
-    return nullptr;
+    if (button)
+        bringForward(button, top);
+    return button;
+}
+
+int FormTabOrder::focusedAt(const QList<QWidget *> &widgets) const
+{
+    // The focused widget, or the field it is part of, within its window.
+    for (QWidget *up = QApplication::focusWidget(); up; up = up->parentWidget()) {
+        if (const int at = int(widgets.indexOf(up)); at >= 0)
+            return at;
+        if (up->isWindow())
+            break;
+    }
+    return -1;
+}
+
+bool FormTabOrder::holdsFocus() const
+{
+    return m_form && focusedAt(order()) >= 0;
+}
+
+void FormTabOrder::focus(QWidget *widget, Qt::FocusReason reason)
+{
+    bringForward(widget, widget->window());
+    widget->setFocus(reason);
+    // A page brought forward lays out its fields first: where the widget
+    // stands counts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Into view in the scroll area that holds it, then in those around that one.
+    for (QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up); area && area->widget() && area->widget()->isAncestorOf(widget))
+            area->ensureWidgetVisible(widget);
+    }
 }
 
 bool FormTabOrder::move(bool next) const
 {
-    QWidget *focused = QApplication::focusWidget();
-    if (!m_form || !focused)
+    if (!m_form)
         return false;
     const QWidget *top = m_form->window();
     const QList<QWidget *> widgets = order();
-    // The focused widget, or the field it is part of.
-    int at = -1;
-    for (QWidget *up = focused; up && at < 0 && up != top; up = up->parentWidget())
-        at = widgets.indexOf(up);
+    const int at = focusedAt(widgets);
     if (at < 0)
         return false;
-    for (int i = at + (next ? 1 : -1); i >= 0 && i < widgets.size(); i += next ? 1 : -1) {
-        QWidget *widget = widgets.at(i);
+    // Round the order, from the last to the first and back.
+    const int count = int(widgets.size());
+    for (int step = 1; step < count; ++step) {
+        QWidget *widget = widgets.at(((next ? at + step : at - step) % count + count) % count);
         if (!reachable(widget, top) || !widget->window()->isVisible())
             continue;
         bringForward(widget, top);
         if (!widget->isVisible())
             continue;
-        widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        focus(widget, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
     return false;

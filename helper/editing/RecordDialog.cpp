@@ -1,5 +1,7 @@
 #include "RecordDialog.h"
 
+#include "FormTabOrder.h"
+
 RecordDialog::RecordDialog(QWidget *parent)
     : QDialog(parent)
 {
@@ -10,4 +12,11 @@ RecordDialog::RecordDialog(QWidget *parent)
 void RecordDialog::reject()
 {
     emit closeRequested();
+}
+
+bool RecordDialog::focusNextPrevChild(bool next)
+{
+    if (FormTabOrder(this, {}).move(next))
+        return true;
+    return QDialog::focusNextPrevChild(next);
 }

@@ -20,6 +20,11 @@ public:
     // editor hides it.
     void reject() override;
 
+protected:
+    // Tab goes round the form as it is read, then the buttons, and back
+    // to the first field (FormTabOrder).
+    bool focusNextPrevChild(bool next) override;
+
 signals:
     // The user closed the dialog other than by OK.
     void closeRequested();

@@ -38,6 +38,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
@@ -134,7 +136,7 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
     PlainLabels::apply(m_centralWidget);
     // The form was built after its area took it: its fields are prepared now.
     FormFit::fit(m_centralWidget);
-    FormTabOrder::letTabLeaveTexts(m_centralWidget);
+    FormTabOrder::prepare(m_centralWidget);
 
     if (m_dialog) {
         const QString title = m_centralWidget->windowTitle();
@@ -620,8 +622,13 @@ void TableEditor::addRecordKeys()
     }
     actions.save = press(m_saveButton);
     actions.undo = [this] {
-        if (m_dataMapper->unsavedData() && !m_listMode)
-            dropEdits();
+        if (!m_dataMapper->unsavedData() || m_listMode)
+            return;
+        // What was typed into a record not saved yet goes with the record:
+        // only once the user agreed, as when its dialog is closed.
+        if (showsUnsavedNewRecord() && !askToDiscard())
+            return;
+        dropEdits();
     };
     actions.choose = [this] { actionAccept(); };
     actions.choosing = [this] { return m_listMode; };
@@ -669,6 +676,7 @@ void TableEditor::setupSimpleUi()
     dialogLayout->addWidget(m_formArea);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, m_dialog);
     dialogLayout->addWidget(buttons);
+    m_dialogButtons = buttons;
 
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TableEditor::currentIndexChanged);
@@ -881,8 +889,13 @@ void TableEditor::showCurrentRow(const QModelIndex &current)
         mapper->endLoad();
     TextStart::showStarts(m_centralWidget);
     setSaveState(m_dataMapper->unsavedData());
-    if (m_focusFormOnShow && id != 0 && id == m_unsavedNewId) {
-        m_focusFormOnShow = false;
+    // Another record is read from its top.
+    if (id != m_shownId) {
+        m_shownId = id;
+        scrollFormToTop();
+    }
+    if (m_focusOnShowId != 0 && id == m_focusOnShowId) {
+        m_focusOnShowId = 0;
         focusFirstField();
     }
 }
@@ -1046,7 +1059,7 @@ void TableEditor::fitColumns()
 
 void TableEditor::actionNewRecord()
 {
-    if (m_dataMapper->unsavedData() && !askToDiscard())
+    if (!mayDropEdits())
         return;
     m_dataMapper->revert();
     m_model->revertAll();
@@ -1082,6 +1095,22 @@ void TableEditor::actionNewRecord()
                                        .arg(reason));
         return;
     }
+    setUnsavedNewId(newId);
+    showAddedRecord(newId);
+}
+
+bool TableEditor::mayDropEdits()
+{
+    return !m_dataMapper->unsavedData() || askToDiscard();
+}
+
+void TableEditor::showAddedRecord(int id)
+{
+    // The edits the user agreed to drop go, and so does a row New added
+    // before and left unsaved.
+    m_dataMapper->revert();
+    if (showsUnsavedNewRecord())
+        dropUnsavedNewRecord();
     // The list shows every row again, in the order it was sorted by, and
     // the new row is found wherever that order puts it.
     if (!m_filter->text().isEmpty()) {
@@ -1090,19 +1119,29 @@ void TableEditor::actionNewRecord()
         filterChanged();
     }
     reselect();
-
-    const int row = qMax(0, listedRowOf(newId));
-    setUnsavedNewId(newId);
+    const int row = qMax(0, listedRowOf(id));
     // Typing starts in the new record's form once its row shows (a dialog
-    // focuses its own first field as it opens).
-    m_focusFormOnShow = !m_dialog;
+    // focuses its own first field as it opens, on the page that holds it).
+    m_focusOnShowId = m_dialog ? 0 : id;
     m_view->selectRow(row);
+    if (m_dialog)
+        tabOrder().first();
     showDialog();
+}
+
+QList<QWidget *> TableEditor::tabStops() const
+{
+    return tabOrder().stops();
 }
 
 FormTabOrder TableEditor::tabOrder() const
 {
-    return FormTabOrder(m_centralWidget, { m_newButton, m_removeButton, m_saveButton, m_view, m_filter });
+    // The form in its dialog, then the dialog's buttons.
+    if (m_dialog)
+        return FormTabOrder(m_centralWidget, { m_dialogButtons });
+    // The form, its record buttons, the list and what the bar under the
+    // list holds, its search box first.
+    return FormTabOrder(m_centralWidget, { m_newButton, m_removeButton, m_saveButton, m_view, m_leftToolbarWidget });
 }
 
 bool TableEditor::focusNextPrevChild(bool next)
@@ -1115,7 +1154,21 @@ bool TableEditor::focusNextPrevChild(bool next)
 void TableEditor::focusFirstField()
 {
     if (QWidget *first = tabOrder().first())
-        first->setFocus(Qt::OtherFocusReason);
+        FormTabOrder::focus(first, Qt::OtherFocusReason);
+}
+
+void TableEditor::scrollFormToTop()
+{
+    // The form's own scroll areas (tabs sharing one) and the one it sits in.
+    QList<QAbstractScrollArea *> areas{ m_formArea };
+    for (QScrollArea *area : m_centralWidget->findChildren<QScrollArea *>())
+        areas.append(area);
+    for (QAbstractScrollArea *area : std::as_const(areas)) {
+        if (!area)
+            continue;
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    }
 }
 
 void TableEditor::actionEditRecord()

@@ -114,6 +114,12 @@ public:
     // (ListFailure).
     static void updateComboBoxItems(QComboBox *box, const QString &statement);
 
+    // The widgets Tab goes round beside the form, in order: the form's
+    // fields as it is read, the record buttons, the list and the bar under
+    // it, its search box first (FormTabOrder); those of the form alone on a
+    // detail screen.
+    QList<QWidget *> tabStops() const;
+
     // List (picker) mode: the form is hidden, OK and Cancel show (stand-alone editor only).
     void setListMode(const bool &on);
     // True while list mode is on.
@@ -186,6 +192,13 @@ protected:
     bool usesAfterRemoval(int id, QString *uses);
     // Tells the user that the row stays because of its uses.
     void refuseRemoval(const QString &uses);
+    // True when the form holds no unsaved edits, or the user agreed to drop
+    // them ("Nie" keeps them): asked before a record is added.
+    bool mayDropEdits();
+    // Makes the record just added current, as New does: the whole list in
+    // its order, the record's row current and shown, the form at its top
+    // and the focus in its first field (in its dialog on a detail screen).
+    void showAddedRecord(int id);
 
     // What a variant of the editor offers: every record action, or editing only.
     enum RecordActions { AllActions, EditOnly };
@@ -247,6 +260,8 @@ private:
     FormTabOrder tabOrder() const;
     // Gives the first field of the form the focus, so that typing starts there.
     void focusFirstField();
+    // Scrolls the form, and every scroll area in it, to its top.
+    void scrollFormToTop();
     bool editOnly() const { return m_actions == EditOnly; }
     bool askToDiscard();
     // Tells the user that a change was not written, with the driver's text.
@@ -317,6 +332,7 @@ private:
     QWidget *m_centralWidget = nullptr;
     QWidget *m_leftToolbarWidget = nullptr;
     QDialog *m_dialog = nullptr;
+    QDialogButtonBox *m_dialogButtons = nullptr;
     QSqlRecord m_currentRecord;
     QList<TableEditorField> m_fields;
     RecordActions m_actions = AllActions;
@@ -335,6 +351,9 @@ private:
     // The editor and its details are loaded: what the user asks of the
     // list is read beside the window.
     bool m_ready = false;
-    // The row New added takes the focus to the form once it shows.
-    bool m_focusFormOnShow = false;
+    // The record added last takes the focus to the form once it shows; 0
+    // once it has.
+    int m_focusOnShowId = 0;
+    // The id of the row the form shows, to tell when another one shows.
+    int m_shownId = 0;
 };

@@ -12,9 +12,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -109,8 +113,9 @@ private slots:
     }
 
     // Tab and Shift+Tab from field to field, over the hidden one, from the
-    // first page to the second and back, then on to what follows the form.
-    void tabGoesOnTabByTab()
+    // first page to the second and back, on to what follows the form and
+    // round from the last to the first.
+    void tabGoesRoundTabByTab()
     {
         Form form;
         form.window.show();
@@ -120,12 +125,18 @@ private slots:
         QVERIFY(first);
         QCOMPARE(first->objectName(), QStringLiteral("name"));
         first->setFocus();
+        const QStringList round{ "name", "code", "street", "city", "regon", "nip", "phone", "firstA", "firstB",
+                                 "secondA", "secondB", "save" };
+        QCOMPARE(names(order.stops()), round);
         QStringList visited{ first->objectName() };
-        for (int step = 0; step < 20 && order.move(true); ++step)
+        for (int step = 0; step < round.size(); ++step) {
+            QVERIFY(order.move(true));
             visited.append(QApplication::focusWidget()->objectName());
-        QCOMPARE(visited, (QStringList{ "name", "code", "street", "city", "regon", "nip", "phone", "firstA", "firstB",
-                                        "secondA", "secondB", "save" }));
-        QVERIFY(!order.move(true));
+        }
+        QCOMPARE(visited, round + QStringList{ "name" });
+        // Back from the first field to the last, on the second page.
+        QVERIFY(order.move(false));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("save"));
         QVERIFY(order.move(false));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("secondB"));
         QCOMPARE(form.tabs->currentIndex(), 1);
@@ -133,6 +144,96 @@ private slots:
             QVERIFY(order.move(false));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("firstB"));
         QCOMPARE(form.tabs->currentIndex(), 0);
+        // A widget outside the order is left to the window's own chain.
+        form.tabs->tabBar()->setFocus();
+        QVERIFY(!order.holdsFocus());
+        QVERIFY(!order.move(true));
+    }
+
+    // Boxes numbered in a grid are read by their numbers, down its columns
+    // or along its rows; a grid of other boxes row by row.
+    void numberedBoxesByTheirNumbers_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("downColumns");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("paragraphs down three columns")
+                << QStringList{ "§ 1", "§ 2", "§ 3", "§ 4", "§ 5", "§ 6", "§ 7" } << true
+                << QStringList{ "§ 1", "§ 2", "§ 3", "§ 4", "§ 5", "§ 6", "§ 7" };
+        QTest::newRow("numbers along the rows") << QStringList{ "1.", "2.", "3.", "4.", "5." } << false
+                                                << QStringList{ "1.", "2.", "3.", "4.", "5." };
+        QTest::newRow("unnumbered boxes row by row")
+                << QStringList{ "Papier", "Szkło", "Metal", "Drewno", "Tekstylia" } << true
+                << QStringList{ "Papier", "Drewno", "Szkło", "Tekstylia", "Metal" };
+        QTest::newRow("a number twice: row by row") << QStringList{ "§ 1", "§ 1", "§ 2", "§ 3" } << true
+                                                    << QStringList{ "§ 1", "§ 3", "§ 1", "§ 2" };
+        QTest::newRow("a year is no number") << QStringList{ "Rok 2021", "Rok 2020", "Rok 2019", "Rok 2018" } << true
+                                             << QStringList{ "Rok 2021", "Rok 2018", "Rok 2020", "Rok 2019" };
+    }
+
+    void numberedBoxesByTheirNumbers()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(bool, downColumns);
+        QFETCH(QStringList, expected);
+        QWidget form;
+        auto *grid = new QGridLayout(&form);
+        // Three rows down the columns, or three columns along the rows.
+        for (int i = 0; i < texts.size(); ++i) {
+            auto *box = new QCheckBox(texts.at(i), &form);
+            box->setObjectName(texts.at(i));
+            grid->addWidget(box, downColumns ? i % 3 : i / 3, downColumns ? i / 3 : i % 3);
+        }
+        QStringList read;
+        for (const QWidget *widget : FormTabOrder::fields(&form))
+            read.append(static_cast<const QCheckBox *>(widget)->text());
+        QCOMPARE(read, expected);
+    }
+
+    // A scroll area and a pane of help text take no focus; a text field of
+    // many lines passes Tab on; the field Tab reaches is scrolled into view.
+    void containersAndHelpTakeNoFocus()
+    {
+        QWidget window;
+        auto *outer = new QVBoxLayout(&window);
+        auto *area = new QScrollArea(&window);
+        area->setWidgetResizable(true);
+        outer->addWidget(area);
+        auto *form = new QWidget;
+        auto *rows = new QVBoxLayout(form);
+        auto *help = new QTextBrowser(form);
+        help->setObjectName(QStringLiteral("help"));
+        help->setHtml(QStringLiteral("<p>Jak wypełnić</p>"));
+        rows->addWidget(help);
+        rows->addWidget(field(QStringLiteral("top"), form));
+        auto *notes = new QPlainTextEdit(form);
+        notes->setObjectName(QStringLiteral("notes"));
+        rows->addWidget(notes);
+        rows->addSpacing(2000);
+        rows->addWidget(field(QStringLiteral("bottom"), form));
+        area->setWidget(form);
+        auto *after = new QPushButton(QStringLiteral("Zapisz zmiany"), &window);
+        after->setObjectName(QStringLiteral("save"));
+        outer->addWidget(after);
+        FormTabOrder::prepare(&window);
+        QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(help->focusPolicy(), Qt::NoFocus);
+        QVERIFY(notes->tabChangesFocus());
+        window.resize(300, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const FormTabOrder order(&window, {});
+        QCOMPARE(names(order.stops()), (QStringList{ "top", "notes", "bottom", "save" }));
+        order.first()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(order.move(true));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bottom"));
+        QVERIFY(area->verticalScrollBar()->value() > 0);
+        QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
+        QVERIFY(order.move(true));
+        QVERIFY(order.move(true));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("top"));
+        QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
     }
 
     // A bar too narrow for its labels shows every tab, shortened, with no

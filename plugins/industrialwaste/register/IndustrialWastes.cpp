@@ -367,12 +367,15 @@ void IndustrialWastes::updateTemplate()
 
 void IndustrialWastes::useTemplate()
 {
-    Templates dialog;
-    if (dialog.exec() != QDialog::Accepted)
+    // Edits of the entry shown go first, with the user's consent, as
+    // before "Dodaj".
+    if (!mayDropEdits())
         return;
-    // The new entry is listed; the card keeps the entry it showed while the
-    // list has it among the rows read.
-    applyFilter();
+    Templates dialog;
+    if (dialog.exec() != QDialog::Accepted || dialog.insertedId() == 0)
+        return;
+    // The new entry is current, as an entry "Dodaj" added is.
+    showAddedRecord(dialog.insertedId());
 }
 
 // ---------------------------------------------------------------------------

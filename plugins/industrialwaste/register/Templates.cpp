@@ -174,13 +174,16 @@ void Templates::insert()
 
     // All or nothing: a failure must leave no half copy, and no child row
     // may hang on a row that was not copied.
-    if (!Sql::transaction([this, templateId, userId] { return copy(templateId, userId); }))
+    if (!Sql::transaction([this, templateId, userId] { return copy(templateId, userId); })) {
+        m_insertedId = 0;
         Message::warning(this, tr("Nie udało się dodać odpadu z szablonu. Nie zapisano żadnych danych."));
+    }
 }
 
 bool Templates::copy(int templateId, int userId)
 {
     const int entryId = copyRow(QLatin1String(EntryCopy), templateId, userId);
+    m_insertedId = entryId;
     return entryId != 0
             && copyProcessingRows(QStringLiteral("industrial_waste_cars"), QStringLiteral("industrialWasteCar_id"),
                                   templateId, entryId)

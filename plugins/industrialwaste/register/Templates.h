@@ -18,6 +18,9 @@ public:
     explicit Templates(QWidget *parent = nullptr);
     ~Templates() override;
 
+    // The entry the accepted dialog wrote; 0 when it wrote none.
+    int insertedId() const { return m_insertedId; }
+
 protected slots:
     // Copies the chosen template, all or nothing; tells the user when the
     // copy failed. Runs when the dialog is accepted.
@@ -27,4 +30,5 @@ private:
     bool copy(int templateId, int userId);
 
     Ui::Templates *m_ui = nullptr;
+    int m_insertedId = 0;
 };

@@ -337,7 +337,8 @@ private slots:
         fromTemplate->trigger();
         QCOMPARE(EditorList::modelColumn(editor, 0), (QVariantList{ 2 }));
 
-        // OK lists the new entry beside the current one, which stays current.
+        // OK lists the new entry beside the one shown and makes it current,
+        // as "Dodaj" does.
         QTimer::singleShot(0, [] {
             if (auto *dialog = qobject_cast<Templates *>(QApplication::activeModalWidget()))
                 dialog->accept();
@@ -347,7 +348,8 @@ private slots:
         const int copied = count("SELECT MAX(id) FROM industrial_wastes");
         QVERIFY(copied > 2);
         QCOMPARE(EditorList::modelColumn(editor, 0), (QVariantList{ 2, copied }));
-        QCOMPARE(editor.currentId(), 2);
+        QCOMPARE(editor.currentId(), copied);
+        QCOMPARE(editor.table()->currentIndex().row(), 1);
     }
 
 private:
