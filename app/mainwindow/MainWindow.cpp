@@ -12,6 +12,7 @@
 #include "userconfig/UserConfig.h"
 
 #include "Clock.h"
+#include "FocusPanes.h"
 #include "ListWork.h"
 #include "Message.h"
 #include "ModuleInterface.h"
@@ -107,6 +108,15 @@ void MainWindow::setupInterface()
     // the width that shows its titles.
     m_ui->splitter->setStretchFactor(1, 1);
     m_ui->modules->viewport()->installEventFilter(this);
+    // F6 goes from the item list to the page and from pane to pane in it.
+    m_panes = new FocusPanes(this, { m_ui->modules, m_ui->widget });
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    if (m_panes && m_panes->moveTab(next))
+        return true;
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::loadPlugins()

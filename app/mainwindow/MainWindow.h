@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 
+class FocusPanes;
 class ModuleInterface;
 class ToolInterface;
 class QAction;
@@ -61,6 +62,10 @@ protected:
     // The tool tip of an item list entry whose title the list shows shortened
     // gives the whole title before the description.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tab from the item list (or a page's widget outside its record
+    // editors) goes on into the page, in the order F6 goes from pane to
+    // pane (FocusPanes).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool openDatabase();
@@ -86,4 +91,6 @@ private:
     QList<QObject *> m_pluginRoots;
     QHash<QAction *, ModuleInterface *> m_moduleActions;
     QHash<QAction *, ToolInterface *> m_toolActions;
+    // The item list and the page, F6 between them.
+    FocusPanes *m_panes = nullptr;
 };
