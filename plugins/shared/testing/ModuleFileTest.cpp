@@ -13,6 +13,7 @@
 #include "ListWidths.h"
 #include "LongestValues.h"
 #include "SwitcherPage.h"
+#include "TabWalk.h"
 
 #include "DataMapper.h"
 #include "DialogOpening.h"
@@ -883,195 +884,6 @@ QString widthsDatabase()
     return written ? path : QString();
 }
 
-// What a widget is, for a line of a report.
-QString described(const QWidget *widget)
-{
-    if (!widget)
-        return QStringLiteral("nothing");
-    QString name = widget->objectName();
-    for (const QWidget *up = widget->parentWidget(); name.isEmpty() && up; up = up->parentWidget())
-        name = up->objectName();
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()), name);
-}
-
-// The tab page that holds the widget within the form, or the form.
-const QWidget *pageOf(const QWidget *widget, const QWidget *form)
-{
-    const QWidget *page = form;
-    for (const QWidget *up = widget; up && up != form; up = up->parentWidget()) {
-        auto *stack = qobject_cast<const QStackedWidget *>(up->parentWidget());
-        if (stack && qobject_cast<const QTabWidget *>(stack->parentWidget()) && page == form)
-            page = up;
-    }
-    return page;
-}
-
-// The widgets of the form Tab must reach: those that take the focus from
-// Tab, enabled and not hidden by the form (a page in the background is no
-// hiding), the insides of lists and choice boxes left out.
-QList<QWidget *> tabStops(QWidget *form)
-{
-    QList<QWidget *> stops;
-    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
-        // A dialog of the form (a detail list's record dialog) has its own order.
-        if (widget->window() != form->window())
-            continue;
-        // Of a set of choices Tab stops at the one chosen; the arrows choose.
-        if (auto *radio = qobject_cast<QRadioButton *>(widget); radio && radio->autoExclusive() && !radio->isChecked())
-            continue;
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || !widget->isEnabled()
-            || qobject_cast<QScrollBar *>(widget) || qobject_cast<QTabBar *>(widget))
-            continue;
-        bool reachable = true;
-        for (QWidget *up = widget; up && up != form && reachable; up = up->parentWidget()) {
-            if (up != widget && (qobject_cast<QAbstractItemView *>(up) || qobject_cast<QComboBox *>(up)
-                                 || qobject_cast<QAbstractSpinBox *>(up)))
-                reachable = false;
-            auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget());
-            const bool page = stack && qobject_cast<QTabWidget *>(stack->parentWidget());
-            if (up->isHidden() && up->testAttribute(Qt::WA_WState_ExplicitShowHide) && !page)
-                reachable = false;
-        }
-        if (reachable)
-            stops.append(widget);
-    }
-    return stops;
-}
-
-// Tab through the form of one editor beside its list.
-QStringList tabProblems(TableEditor *editor, MessageAnswers &answers, const QString &place, int &forms)
-{
-    QStringList found;
-    QWidget *form = editor->centralWidget();
-    if (editor->listMode() || !editor->isVisible() || !form->isVisible() || editor->rowCount() == 0
-        || (editor->formPanel() && editor->formPanel()->isHidden()))
-        return found;
-    editor->table()->selectRow(0);
-    EditorActions::settle();
-    const QList<QWidget *> stops = tabStops(form);
-    if (stops.isEmpty())
-        return found;
-    ++forms;
-
-    // The first field: the top left one, every tab widget on its first page.
-    for (QTabWidget *tabs : form->findChildren<QTabWidget *>())
-        tabs->setCurrentIndex(0);
-    EditorActions::settle();
-    QWidget *start = nullptr;
-    for (QWidget *stop : stops) {
-        if (!stop->isVisible())
-            continue;
-        const QPoint at = stop->mapTo(form, QPoint());
-        const QPoint first = start ? start->mapTo(form, QPoint()) : QPoint();
-        if (!start || at.y() < first.y() - 4 || (qAbs(at.y() - first.y()) <= 4 && at.x() < first.x()))
-            start = stop;
-    }
-    if (!start)
-        return found;
-    focus(start);
-    QList<QWidget *> visited;
-    QWidget *previous = nullptr;
-    const QList<QWidget *> after{ editor->newButton(), editor->removeButton(), editor->saveButton() };
-    bool leftList = false;
-    for (int step = 0; step < stops.size() + 20; ++step) {
-        QWidget *now = QApplication::focusWidget();
-        for (QWidget *up = now; up && !stops.contains(now) && up != form; up = up->parentWidget()) {
-            if (stops.contains(up))
-                now = up;
-        }
-        if (previous && editor->table()->isAncestorOf(previous) && now != previous) {
-            leftList = !editor->table()->isAncestorOf(now) && now != editor->table();
-            break;
-        }
-        if (!visited.contains(now))
-            visited.append(now);
-        // Read as the form is read: within one box, never back up or to the left.
-        if (previous && now && stops.contains(previous) && stops.contains(now)
-            && previous->parentWidget() == now->parentWidget() && pageOf(now, form) == pageOf(previous, form)) {
-            const QRect was(previous->mapTo(form, QPoint()), previous->size());
-            const QRect is(now->mapTo(form, QPoint()), now->size());
-            if (is.bottom() < was.top() || (is.top() < was.bottom() && is.bottom() > was.top() && is.right() < was.left()))
-                found.append(place + QStringLiteral("Tab jumps back from %1 to %2").arg(described(previous), described(now)));
-        }
-        previous = now;
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_Tab);
-        EditorActions::settle();
-    }
-    QStringList path;
-    for (const QWidget *widget : std::as_const(visited))
-        path.append(described(widget));
-    qInfo().noquote() << place + QStringLiteral("Tab goes ") + path.join(QStringLiteral(" > "));
-    int lastField = -1;
-    for (QWidget *stop : stops) {
-        const int at = visited.indexOf(stop);
-        if (at < 0)
-            found.append(place + QStringLiteral("Tab never reaches %1").arg(described(stop)));
-        lastField = qMax(lastField, at);
-    }
-    int expected = lastField;
-    for (QWidget *button : after) {
-        if (!button || !button->isEnabled() || !button->isVisible())
-            continue;
-        const int at = visited.indexOf(button);
-        if (at <= expected)
-            found.append(place + QStringLiteral("Tab does not reach %1 after the fields").arg(described(button)));
-        expected = qMax(expected, at);
-    }
-    if (visited.indexOf(editor->table()) <= expected)
-        found.append(place + QStringLiteral("Tab does not reach the list after the form's buttons"));
-    else if (!leftList)
-        found.append(place + QStringLiteral("Tab does not leave the list"));
-    Session::instance().setUnsavedChanges(false);
-
-    // Typing starts in the new record's form, after "Dodaj" and after Insert.
-    if (editor->newButton() && editor->newButton()->isEnabled()) {
-        const QList<std::pair<QString, std::function<void()>>> adds{
-            { QStringLiteral("\"Dodaj\""), [editor] { editor->newButton()->click(); } },
-            { QStringLiteral("Insert"),
-              [editor] {
-                  focus(editor->table());
-                  QTest::keyClick(editor->table(), Qt::Key_Insert);
-              } },
-        };
-        for (const auto &[name, add] : adds) {
-            focus(editor->table());
-            add();
-            EditorActions::settle();
-            QWidget *focused = QApplication::focusWidget();
-            if (!focused || !form->isAncestorOf(focused))
-                found.append(place + QStringLiteral("after %1 the focus is on %2, not in the form").arg(name, described(focused)));
-            // The row goes again, as when the user leaves it unfilled.
-            focus(editor->table());
-            QTest::keyClick(editor->table(), Qt::Key_Escape);
-            EditorActions::settle();
-            editor->table()->selectRow(qMin(1, editor->rowCount() - 1));
-            EditorActions::settle();
-            Session::instance().setUnsavedChanges(false);
-        }
-    }
-
-    // An edit and another row chosen: the question defaults to "Nie".
-    const QList<QLineEdit *> typed = typedFields(form);
-    if (!typed.isEmpty() && editor->rowCount() > 1) {
-        editor->table()->selectRow(0);
-        EditorActions::settle();
-        answers.clear();
-        if (touch(typed.first())) {
-            QTest::keyClicks(typed.first(), QStringLiteral("7"));
-            editor->table()->selectRow(1);
-            EditorActions::settle();
-            for (const Message::Request &request : answers.asked()) {
-                if (request.buttons.testFlag(QMessageBox::Yes) && request.buttons.testFlag(QMessageBox::No)
-                    && request.defaultButton != QMessageBox::No)
-                    found.append(place + QStringLiteral("\"%1\" does not default to \"Nie\"").arg(request.text));
-            }
-            undoEdits(typed.first());
-        }
-    }
-    return found;
-}
-
 } // namespace
 
 ModuleFileTest::ModuleFileTest(const QString &file, const char *className, const QString &name,
@@ -1725,39 +1537,61 @@ void ModuleFileTest::listsShowWholeValues()
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 columns cut").arg(found.size())));
 }
 
-void ModuleFileTest::tabFollowsTheForm_data()
+void ModuleFileTest::tabGoesRoundEveryForm_data()
 {
     itemRows(false);
 }
 
-void ModuleFileTest::tabFollowsTheForm()
+void ModuleFileTest::tabGoesRoundEveryForm()
 {
     QFETCH(int, row);
     QStringList found;
-    int forms = 0;
+    QStringList paths;
     {
-        // Questions are answered Yes: the walk's edits are dropped.
-        ItemWalk walk(row, QStringLiteral("databases/tabs.db"), m_name);
-        QVERIFY(walk.ready());
-        MessageAnswers &answers = walk.answers();
-        const bool shown = walk.visit([&](QWidget *page, const QString &catalogue) {
-            const QString where = walk.title() + QStringLiteral(": ")
-                    + (catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": "));
-            QList<TableEditor *> editors = page->findChildren<TableEditor *>();
-            if (auto *own = qobject_cast<TableEditor *>(page))
-                editors.prepend(own);
-            for (TableEditor *editor : std::as_const(editors)) {
-                if (editor->screenKind() == TableEditor::ComplexScreen)
-                    found += tabProblems(editor, answers, where + editor->tableName() + QStringLiteral(": "), forms);
-            }
+        // Questions are answered Yes: the walk's rows are dropped.
+        ItemWalk item(row, QStringLiteral("databases/tabs.db"), m_name);
+        QVERIFY(item.ready());
+        TabWalk walk(item.answers());
+        const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
+            walk.walkRounds(page, catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
             Session::instance().setUnsavedChanges(false);
         });
         QVERIFY(shown);
+        found = walk.problems();
+        paths = walk.paths();
     }
-    qInfo().noquote() << forms << "forms walked with Tab";
+    for (const QString &path : std::as_const(paths))
+        qInfo().noquote() << QStringLiteral("Tab: ") + path;
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
-    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with Tab and focus").arg(found.size())));
+    QVERIFY2(!paths.isEmpty() || row >= 0, "no round walked");
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with Tab").arg(found.size())));
+}
+
+void ModuleFileTest::newRecordsTakeTheFocus_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::newRecordsTakeTheFocus()
+{
+    QFETCH(int, row);
+    QStringList found;
+    {
+        ItemWalk item(row, QStringLiteral("databases/new.db"), m_name);
+        QVERIFY(item.ready());
+        TabWalk walk(item.answers());
+        const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
+            walk.walkNewRecords(page,
+                                catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
+            Session::instance().setUnsavedChanges(false);
+        });
+        QVERIFY(shown);
+        found = walk.problems();
+    }
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with new records").arg(found.size())));
 }
 
 void ModuleFileTest::savesWriteOnlyTheEdit_data()

@@ -140,13 +140,21 @@ private slots:
     // every column head whole or in its tool tip (ListWidths).
     void listsShowWholeValues_data();
     void listsShowWholeValues();
-    // Every form beside a list on every page and catalogue of the module:
-    // Tab from the first field goes through every field as the form is
-    // read, tab by tab, then the record buttons, then the list, and on out
-    // of it; after "Dodaj" and after Insert the first field has the focus;
-    // the question about unsaved edits has "Nie" as its default.
-    void tabFollowsTheForm_data();
-    void tabFollowsTheForm();
+    // Every record editor beside its form and every detail list's record
+    // dialog, on every page and catalogue of the module: Tab goes round
+    // from the first field through the fields, the record buttons, the list
+    // and its search box back to the first, every stop in view and showing
+    // the focus; the same round from the list and backwards (TabWalk). Each
+    // round is printed ("Tab: ...").
+    void tabGoesRoundEveryForm_data();
+    void tabGoesRoundEveryForm();
+    // Every record editor beside its form and its detail lists: after
+    // "Dodaj", Insert and "Dodaj z szablonu" the new record is current and
+    // in view, the form at its top, the focus in its first field; Esc after
+    // a typed value asks first; leaving an edit asks with "Nie" as default
+    // (TabWalk).
+    void newRecordsTakeTheFocus_data();
+    void newRecordsTakeTheFocus();
     // Every record editor of every page and catalogue of the module: each
     // field a record is placed in time by, and each other field the law
     // asks of a record, is refused empty naming it; every other date field

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class MessageAnswers;
+class QDialog;
+class QWidget;
+class TableEditor;
+
+// Walks the keys of every record editor of a module page as a person at
+// the keyboard does, pressing Tab, Shift+Tab, Insert and Esc into the window,
+// and notes what a person would find wrong:
+// - Tab from the first field (the top left one on the first page) goes
+//   round: every field the form shows and lets be edited, then "Dodaj",
+//   "Usuń" and "Zapisz zmiany" where enabled, the list, the bar under it
+//   (its search box first) and back to the first field; no widget twice
+//   before the round closes, none outside the editor, within a box never
+//   back up or to the left, and at every stop the widget in view and
+//   looking other than without the focus (a grab with the focus against one
+//   without). Tab from the list goes the same round; Shift+Tab from either
+//   the same round backwards. Every detail list's record dialog the same:
+//   its fields, then its buttons, round.
+// - "Dodaj", Insert in the list and "Dodaj z szablonu" (Ctrl+Insert, where
+//   the editor has it), from another row with the form scrolled down: the
+//   new record is current and in view in the list, every scroll area of
+//   the form at its top and the focus in its first field, where a typed
+//   "5" lands; Esc then asks before the typed value and the record go,
+//   "Nie" keeping both; in a detail list the record dialog opens on its
+//   first field.
+// - An edit, and another row chosen: the question about it has "Nie" as its
+//   default.
+// Questions are answered as the walk enqueues, else as the answers' fallback.
+class TabWalk
+{
+public:
+    explicit TabWalk(MessageAnswers &answers);
+
+    // Walks the Tab rounds of every record editor beside its form on the
+    // page, and of the record dialogs of their detail lists.
+    void walkRounds(QWidget *page, const QString &place);
+    // Adds records on every record editor beside its form on the page, and
+    // on its detail lists, in every way the editor offers.
+    void walkNewRecords(QWidget *page, const QString &place);
+
+    // What was wrong, one line each, beginning with the place.
+    QStringList problems() const { return m_problems; }
+    // The Tab round of each editor and dialog walked: "place: a, b, c".
+    QStringList paths() const { return m_paths; }
+
+    // A widget as a stop of a round: its object name, the list "lista",
+    // the search box "filtr", an unnamed widget its class.
+    static QString stopName(const QWidget *widget);
+
+private:
+    void walkEditorRound(TableEditor *editor, const QString &place);
+    void walkDialogRound(TableEditor *detail, const QString &place, int depth);
+    // Presses Tab (or Shift+Tab) from the start until the focus is back
+    // there or has gone the steps; the widgets focused, grabbed with the
+    // focus and without it when the grabs are asked for.
+    QList<QWidget *> walkFrom(QWidget *start, bool forward, int steps, bool grabs, const QString &place);
+    // Every stop as the round left them reached, none that was no stop
+    // before or after it.
+    void checkRound(const QList<QWidget *> &round, const QList<QWidget *> &before, const QList<QWidget *> &after,
+                    const QString &place);
+    void checkSameRound(const QList<QWidget *> &round, const QList<QWidget *> &other, const QString &what,
+                        const QString &place);
+    void walkNewRecord(TableEditor *editor, QWidget *first, const QString &way, const QString &place);
+    void walkNewDetailRecords(TableEditor *editor, const QString &place, int depth);
+    void walkLeavingAnEdit(TableEditor *editor, const QString &place);
+    void problem(const QString &place, const QString &text);
+
+    MessageAnswers &m_answers;
+    QStringList m_problems;
+    QStringList m_paths;
+};
