@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -45,9 +46,12 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -1289,17 +1293,68 @@ void TableEditor::refuseRemoval(const QString &uses)
 QString TableEditor::recordName() const
 {
     const int row = m_view->currentIndex().row();
-    QStringList texts;
+    // The list's shown columns in the order it shows them.
+    QList<int> columns;
     const QHeaderView *header = m_view->horizontalHeader();
-    for (int visual = 0; row >= 0 && visual < header->count() && texts.size() < 2; ++visual) {
+    for (int visual = 0; row >= 0 && visual < header->count(); ++visual) {
         const int column = header->logicalIndex(visual);
-        if (m_view->isColumnHidden(column))
-            continue;
-        const QString text = m_model->data(m_model->index(row, column)).toString().simplified();
-        if (!text.isEmpty())
-            texts.append(text);
+        if (!m_view->isColumnHidden(column))
+            columns.append(column);
     }
-    // Named as the list shows it; the row's number is the program's own.
+    // A cell's text as the list shows it.
+    const auto text = [this](int at, int column) {
+        const QModelIndex cell = m_model->index(at, column);
+        const auto *delegate = qobject_cast<const QStyledItemDelegate *>(m_view->itemDelegateForIndex(cell));
+        const QVariant value = m_model->data(cell);
+        return (delegate ? delegate->displayText(value, m_view->locale()) : value.toString()).simplified();
+    };
+    // Its first two texts, then its date, then its further texts until no
+    // other listed row reads the same: the record is told apart as the user
+    // finds it in the list (four invoices between the same two parties by
+    // their dates).
+    QList<int> chosen;
+    for (int column : std::as_const(columns)) {
+        if (chosen.size() < 2 && !text(row, column).isEmpty())
+            chosen.append(column);
+    }
+    for (int column : std::as_const(columns)) {
+        if (QDate::fromString(m_model->data(m_model->index(row, column)).toString(), Qt::ISODate).isValid()) {
+            if (!chosen.contains(column))
+                chosen.append(column);
+            break;
+        }
+    }
+    // How many other listed rows read as the row in these columns.
+    const auto alike = [&](const QList<int> &these) {
+        int count = 0;
+        for (int other = 0; other < m_model->rowCount(); ++other) {
+            if (other != row && std::all_of(these.cbegin(), these.cend(), [&](int column) {
+                    return text(other, column) == text(row, column);
+                }))
+                ++count;
+        }
+        return count;
+    };
+    int others = chosen.isEmpty() ? 0 : alike(chosen);
+    for (int column : std::as_const(columns)) {
+        if (others == 0)
+            break;
+        if (chosen.contains(column) || text(row, column).isEmpty())
+            continue;
+        // A column that tells none of them apart would only lengthen it.
+        const int fewer = alike(QList<int>(chosen) << column);
+        if (fewer < others) {
+            chosen.append(column);
+            others = fewer;
+        }
+    }
+    // Named as the list shows it, in its order; the row's number is the
+    // program's own.
+    QStringList texts;
+    for (int column : std::as_const(columns)) {
+        if (chosen.contains(column))
+            texts.append(text(row, column));
+    }
     if (texts.isEmpty())
         return tr("bez nazwy");
     return QStringLiteral("„%1”").arg(texts.join(QStringLiteral(", ")));

@@ -184,7 +184,9 @@ protected:
     // removed; runs in the removal's transaction, and false undoes the removal.
     virtual bool removeDependents(const int &id);
     // How the delete question names the row the form shows: the texts of
-    // the list's first two shown columns ("„Transport Nowak, Łódź”").
+    // the list's first two shown columns, its date, and further columns
+    // until no other listed row reads the same ("„Transport Nowak, Łódź”",
+    // "„Osad płynny, gleba ciężka, 2024-03-01”").
     virtual QString recordName() const;
     // What would still use the row after its removal (RecordUses::text),
     // found by a removal that is undone; empty when nothing would. False

@@ -1672,6 +1672,41 @@ private slots:
         QCOMPARE(count(QStringLiteral("places")), 2);
     }
 
+    // The delete question names a row by its first two texts and its date,
+    // and by further texts only where another row reads the same.
+    void removeNamesTheRowApart_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("alone: name and date") << 3 << "„O'Brien, 2025-12-03”";
+        QTest::newRow("same name, other date") << 6 << "„Kowalski, 2025-11-30”";
+        QTest::newRow("same name and date: region") << 1 << "„Kowalski, 2025-12-01, Mazowsze”";
+        QTest::newRow("alike in all: no more texts") << 5 << "„Kowalski, 2025-12-01, Śląsk”";
+    }
+
+    void removeNamesTheRowApart()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        QVERIFY(TestDatabase::run({"DELETE FROM places", "ALTER TABLE owners ADD COLUMN since DATE",
+                                   "UPDATE owners SET since='2025-12-0' || id",
+                                   "INSERT INTO owners (id, name, nip, region_id, since) VALUES "
+                                   "(4, 'Kowalski', '444', 2, '2025-12-01'), (5, 'Kowalski', '555', 2, '2025-12-01'), "
+                                   "(6, 'Kowalski', '666', 1, '2025-11-30')"}));
+        MessageAnswers answers;
+        DatedOwners editor;
+        settle();
+        for (int row = 0; row < editor.rowCount(); ++row) {
+            if (editor.model()->index(row, 0).data().toInt() == id)
+                clickRow(editor, row);
+        }
+        QCOMPARE(editor.currentId(), id);
+        answers.enqueue(QMessageBox::No);
+        editor.removeButton()->click();
+        QCOMPARE(answers.texts(), QStringList{ QStringLiteral("Usunąć wpis %1?").arg(name) });
+        QCOMPARE(count(QStringLiteral("owners")), 6);
+    }
+
     void removeAsksAndDeletesTheShownRow()
     {
         // Rows nothing uses.

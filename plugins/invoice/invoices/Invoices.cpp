@@ -114,6 +114,18 @@ void Invoices::prepareTables()
     layout->addWidget(m_products);
 }
 
+QString Invoices::recordName() const
+{
+    const QSqlRecord invoice = dataMapper()->record();
+    QStringList number{ invoice.value(QStringLiteral("numberA")).toString().simplified(),
+                        invoice.value(QStringLiteral("numberB")).toString().simplified() };
+    number.removeAll(QString());
+    const QString date = invoice.value(QStringLiteral("date")).toString();
+    if (number.isEmpty() || date.isEmpty())
+        return TableEditor::recordName();
+    return tr("nr %1 z %2").arg(number.join(QLatin1Char('/')), date);
+}
+
 bool Invoices::validation()
 {
     const QDate issued = m_ui->date->date();

@@ -60,6 +60,9 @@ protected:
     bool validation() override;
     // Builds the form and connects its buttons.
     void setupUi() override;
+    // An invoice is named by its number and its date of issue ("nr
+    // 12/2024 z 2024-03-01").
+    QString recordName() const override;
 
 private:
     // Runs a new record editor in list mode in a picker dialog; the id of the

@@ -1594,6 +1594,36 @@ void ModuleFileTest::newRecordsTakeTheFocus()
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with new records").arg(found.size())));
 }
 
+void ModuleFileTest::deleteQuestionsTellRecordsApart_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::deleteQuestionsTellRecordsApart()
+{
+    QFETCH(int, row);
+    QStringList found;
+    QStringList asked;
+    {
+        ItemWalk item(row, QStringLiteral("databases/delete.db"), m_name);
+        QVERIFY(item.ready());
+        TabWalk walk(item.answers());
+        const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
+            walk.walkDeleteQuestions(page,
+                                     catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
+            Session::instance().setUnsavedChanges(false);
+        });
+        QVERIFY(shown);
+        found = walk.problems();
+        asked = walk.paths();
+    }
+    for (const QString &question : std::as_const(asked))
+        qInfo().noquote() << question;
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 delete questions unclear").arg(found.size())));
+}
+
 void ModuleFileTest::savesWriteOnlyTheEdit_data()
 {
     itemRows(false);

@@ -155,6 +155,11 @@ private slots:
     // (TabWalk).
     void newRecordsTakeTheFocus_data();
     void newRecordsTakeTheFocus();
+    // Every record editor beside its form: the delete question of each
+    // listed row names it apart from every other row, with its date where
+    // the list shows one (TabWalk).
+    void deleteQuestionsTellRecordsApart_data();
+    void deleteQuestionsTellRecordsApart();
     // Every record editor of every page and catalogue of the module: each
     // field a record is placed in time by, and each other field the law
     // asks of a record, is refused empty naming it; every other date field

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHash>
@@ -694,4 +695,53 @@ void TabWalk::walkLeavingAnEdit(TableEditor *editor, const QString &place)
         problem(place, QStringLiteral("leaving an edited record asks nothing"));
     m_answers.clear();
     Session::instance().setUnsavedChanges(false);
+}
+
+void TabWalk::walkDeleteQuestions(QWidget *page, const QString &place)
+{
+    for (TableEditor *editor : FormWalk::standAloneEditors(page)) {
+        if (editor->screenKind() != TableEditor::ComplexScreen || !editor->isVisible() || editor->listMode()
+            || editor->formPanel()->isHidden() || !editor->removeButton() || editor->rowCount() < 2)
+            continue;
+        const QString where = place + QStringLiteral(" > ") + FormWalk::editorTitle(editor);
+        // Each row as the list shows it, and the question about it.
+        QHash<QString, QString> named;
+        const int rows = qMin(editor->rowCount(), 12);
+        for (int row = 0; row < rows; ++row) {
+            editor->table()->selectRow(row);
+            EditorActions::settle();
+            if (!editor->removeButton()->isEnabled())
+                continue;
+            QStringList shown;
+            QString date;
+            for (int column = 0; column < editor->model()->columnCount(); ++column) {
+                if (editor->table()->isColumnHidden(column))
+                    continue;
+                const QString text = editor->model()->index(row, column).data().toString().simplified();
+                shown.append(text);
+                if (date.isEmpty() && QDate::fromString(text, Qt::ISODate).isValid())
+                    date = text;
+            }
+            m_answers.clear();
+            m_answers.enqueue(QMessageBox::No);
+            editor->removeButton()->click();
+            EditorActions::settle();
+            const QList<Message::Request> asked = m_answers.asked();
+            m_answers.clear();
+            // A row in use is refused at once: no question names it.
+            if (asked.size() != 1 || !asked.first().buttons.testFlag(QMessageBox::Yes))
+                continue;
+            const QString question = asked.first().text;
+            m_paths.append(where + QStringLiteral(": ") + question);
+            if (editor->rowCount() < rows)
+                problem(where, QStringLiteral("\"Nie\" to %1 deletes the row").arg(question));
+            if (!date.isEmpty() && !question.contains(date))
+                problem(where, QStringLiteral("%1 does not give the date %2").arg(question, date));
+            const QString reads = shown.join(QLatin1Char('|'));
+            if (named.contains(question) && named.value(question) != reads)
+                problem(where, QStringLiteral("%1 names two rows: %2 and %3").arg(question, named.value(question), reads));
+            named.insert(question, reads);
+        }
+        Session::instance().setUnsavedChanges(false);
+    }
 }

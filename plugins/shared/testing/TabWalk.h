@@ -31,6 +31,9 @@ class TableEditor;
 //   first field.
 // - An edit, and another row chosen: the question about it has "Nie" as its
 //   default.
+// - "Usuń" on each listed row, answered "Nie": the question names the
+//   record so that no other listed row that reads otherwise is named the
+//   same, and with its date where the list shows one.
 // Questions are answered as the walk enqueues, else as the answers' fallback.
 class TabWalk
 {
@@ -43,10 +46,14 @@ public:
     // Adds records on every record editor beside its form on the page, and
     // on its detail lists, in every way the editor offers.
     void walkNewRecords(QWidget *page, const QString &place);
+    // Asks to delete each listed row of every record editor beside its form
+    // on the page, answering "Nie".
+    void walkDeleteQuestions(QWidget *page, const QString &place);
 
     // What was wrong, one line each, beginning with the place.
     QStringList problems() const { return m_problems; }
-    // The Tab round of each editor and dialog walked: "place: a, b, c".
+    // The Tab round of each editor and dialog walked: "place: a, b, c"; the
+    // delete questions asked: "place: question".
     QStringList paths() const { return m_paths; }
 
     // A widget as a stop of a round: its object name, the list "lista",
