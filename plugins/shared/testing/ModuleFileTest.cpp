@@ -1594,6 +1594,36 @@ void ModuleFileTest::newRecordsTakeTheFocus()
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with new records").arg(found.size())));
 }
 
+void ModuleFileTest::f6GoesFromPaneToPane_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::f6GoesFromPaneToPane()
+{
+    QFETCH(int, row);
+    QStringList found;
+    QStringList paths;
+    {
+        ItemWalk item(row, QStringLiteral("databases/panes.db"), m_name);
+        QVERIFY(item.ready());
+        TabWalk walk(item.answers());
+        QWidget *items = itemList(item.window());
+        const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
+            walk.walkPanes(items, page,
+                           catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
+        });
+        QVERIFY(shown);
+        found = walk.problems();
+        paths = walk.paths();
+    }
+    for (const QString &path : std::as_const(paths))
+        qInfo().noquote() << path;
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with F6").arg(found.size())));
+}
+
 void ModuleFileTest::deleteQuestionsTellRecordsApart_data()
 {
     itemRows(false);

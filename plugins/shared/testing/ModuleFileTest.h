@@ -160,6 +160,12 @@ private slots:
     // the list shows one (TabWalk).
     void deleteQuestionsTellRecordsApart_data();
     void deleteQuestionsTellRecordsApart();
+    // Every page and catalogue of the module: F6 from the item list goes
+    // round the panes, the choice of catalogue and each record editor (at a
+    // stop of its Tab round) among them; Shift+F6 backwards; Tab from the item
+    // list goes into the page (TabWalk). Each round is printed.
+    void f6GoesFromPaneToPane_data();
+    void f6GoesFromPaneToPane();
     // Every record editor of every page and catalogue of the module: each
     // field a record is placed in time by, and each other field the law
     // asks of a record, is refused empty naming it; every other date field

@@ -8,6 +8,7 @@
 #include "MessageAnswers.h"
 #include "RecordKeys.h"
 #include "Session.h"
+#include "SwitcherPage.h"
 #include "TableEditor.h"
 #include "TableView.h"
 
@@ -743,5 +744,83 @@ void TabWalk::walkDeleteQuestions(QWidget *page, const QString &place)
             named.insert(question, reads);
         }
         Session::instance().setUnsavedChanges(false);
+    }
+}
+
+void TabWalk::walkPanes(QWidget *items, QWidget *page, const QString &place)
+{
+    const QString where = place + QStringLiteral(", F6");
+    // Where F6 must come: the page's choice of catalogue, and each record
+    // editor beside its form.
+    QList<QWidget *> panes;
+    if (QComboBox *catalogues = SwitcherPage::combo(*page); catalogues && catalogues->isVisible())
+        panes.append(catalogues);
+    for (TableEditor *editor : FormWalk::standAloneEditors(page)) {
+        if (editor->screenKind() == TableEditor::ComplexScreen && editor->isVisible() && !editor->listMode())
+            panes.append(editor);
+    }
+    const auto paneOf = [&panes](QWidget *widget) -> QWidget * {
+        for (QWidget *pane : std::as_const(panes)) {
+            if (pane == widget || pane->isAncestorOf(widget))
+                return pane;
+        }
+        return nullptr;
+    };
+    const auto round = [&](bool next) {
+        QList<QWidget *> visited{ items };
+        focusOn(items);
+        for (int step = 0; step < int(panes.size()) + 6; ++step) {
+            press(Qt::Key_F6, next ? Qt::NoModifier : Qt::ShiftModifier);
+            QWidget *now = QApplication::focusWidget();
+            if (now == items)
+                return visited;
+            if (!now || visited.contains(now)) {
+                problem(where, QStringLiteral("%1 comes to %2 a second time before the item list")
+                                       .arg(next ? QStringLiteral("F6") : QStringLiteral("Shift+F6"), stopName(now)));
+                return visited;
+            }
+            visited.append(now);
+        }
+        problem(where, QStringLiteral("F6 never comes back to the item list"));
+        return visited;
+    };
+    const QList<QWidget *> forward = round(true);
+    QList<QWidget *> reached;
+    QStringList names;
+    for (QWidget *widget : forward) {
+        names.append(widget == items ? QStringLiteral("lista modułu") : stopName(widget));
+        if (QWidget *pane = paneOf(widget); pane && !reached.contains(pane))
+            reached.append(pane);
+    }
+    m_paths.append(where + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
+    if (reached != panes) {
+        QStringList wanted;
+        for (QWidget *pane : std::as_const(panes)) {
+            auto *editor = qobject_cast<TableEditor *>(pane);
+            wanted.append(editor ? FormWalk::editorTitle(editor) : stopName(pane));
+        }
+        problem(where, QStringLiteral("F6 does not reach, in order: %1").arg(wanted.join(QStringLiteral(", "))));
+    }
+    // An editor entered at one of its Tab stops: where its focus was last,
+    // or its first.
+    for (QWidget *widget : forward) {
+        auto *editor = qobject_cast<TableEditor *>(paneOf(widget));
+        if (editor && !editor->tabStops().contains(widget))
+            problem(where, QStringLiteral("F6 enters %1 at %2, no stop of its Tab round")
+                                   .arg(FormWalk::editorTitle(editor), stopName(widget)));
+    }
+    QList<QWidget *> backward = round(false);
+    if (!backward.isEmpty())
+        std::reverse(backward.begin() + 1, backward.end());
+    if (backward != forward)
+        problem(where, QStringLiteral("Shift+F6 goes another round"));
+    // Tab goes on from the item list into the page, and Shift+Tab too.
+    for (const bool next : { true, false }) {
+        focusOn(items);
+        pressTab(next);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || !page->isAncestorOf(now))
+            problem(where, QStringLiteral("%1 from the item list goes to %2, not into the page")
+                                   .arg(next ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"), stopName(now)));
     }
 }

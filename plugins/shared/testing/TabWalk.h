@@ -34,6 +34,10 @@ class TableEditor;
 // - "Usuń" on each listed row, answered "Nie": the question names the
 //   record so that no other listed row that reads otherwise is named the
 //   same, and with its date where the list shows one.
+// - F6 from the window's item list goes from pane to pane, round: the
+//   page's choice of catalogue and every record editor beside its form (at
+//   a stop of its Tab round) among them, back to the item list; Shift+F6 the same
+//   round backwards; Tab and Shift+Tab from the item list go into the page.
 // Questions are answered as the walk enqueues, else as the answers' fallback.
 class TabWalk
 {
@@ -46,13 +50,17 @@ public:
     // Adds records on every record editor beside its form on the page, and
     // on its detail lists, in every way the editor offers.
     void walkNewRecords(QWidget *page, const QString &place);
+    // Goes from pane to pane of the window with F6 and Shift+F6, from its
+    // item list, over the page shown.
+    void walkPanes(QWidget *items, QWidget *page, const QString &place);
     // Asks to delete each listed row of every record editor beside its form
     // on the page, answering "Nie".
     void walkDeleteQuestions(QWidget *page, const QString &place);
 
     // What was wrong, one line each, beginning with the place.
     QStringList problems() const { return m_problems; }
-    // The Tab round of each editor and dialog walked: "place: a, b, c"; the
+    // The Tab round of each editor and dialog walked and the F6 round of
+    // each page: "place: a, b, c"; the
     // delete questions asked: "place: question".
     QStringList paths() const { return m_paths; }
 
