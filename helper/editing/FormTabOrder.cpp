@@ -189,6 +189,28 @@ void collect(QWidget *widget, QList<QWidget *> &found, QSet<QWidget *> &seen)
         collect(child, found, seen);
 }
 
+// Scrolls the widget into view in the scroll area that holds it, then in
+// those around that one.
+void scrollIntoView(QWidget *widget)
+{
+    for (QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(up);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(widget))
+            continue;
+        area->ensureWidgetVisible(widget);
+        // A page taller than the one before gives the area its range only
+        // once the layouts above it have settled: then once more, while
+        // the widget still has the focus.
+        QObject::connect(
+                area->verticalScrollBar(), &QScrollBar::rangeChanged, widget,
+                [area, widget] {
+                    if (widget->hasFocus())
+                        area->ensureWidgetVisible(widget);
+                },
+                Qt::SingleShotConnection);
+    }
+}
+
 // Brings forward every page of a tab widget or stack that holds the widget.
 void bringForward(QWidget *widget, const QWidget *top)
 {
@@ -336,11 +358,7 @@ void FormTabOrder::focus(QWidget *widget, Qt::FocusReason reason)
     // A page brought forward lays out its fields first: where the widget
     // stands counts.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // Into view in the scroll area that holds it, then in those around that one.
-    for (QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
-        if (auto *area = qobject_cast<QScrollArea *>(up); area && area->widget() && area->widget()->isAncestorOf(widget))
-            area->ensureWidgetVisible(widget);
-    }
+    scrollIntoView(widget);
 }
 
 bool FormTabOrder::move(bool next) const

@@ -258,8 +258,9 @@ QList<QWidget *> TabWalk::walkFrom(QWidget *start, bool forward, int steps, bool
             problem(place, QStringLiteral("Tab from %1 leaves nothing focused").arg(stopName(was)));
             break;
         }
-        if (!now->isVisible() || now->visibleRegion().isEmpty())
+        if (!now->isVisible() || now->visibleRegion().isEmpty()) {
             problem(place, QStringLiteral("Tab stops at %1 out of view").arg(stopName(now)));
+        }
         if (grabs) {
             // A stop shows the focus: the widget looks other with it.
             focused.insert(now, now->grab().toImage());
@@ -370,8 +371,13 @@ void TabWalk::walkEditorRound(TableEditor *editor, const QString &place)
             return 2;
         return 3;
     };
+    // The round closes where the order begins: its first stop, which may
+    // come before the first field typing starts in (a box to tick).
+    QWidget *orderStart = editor->tabStops().value(0);
     QWidget *previous = nullptr;
     for (QWidget *now : round) {
+        if (now == orderStart)
+            previous = nullptr;
         if (previous && section(now) < section(previous))
             problem(place, QStringLiteral("Tab goes back from %1 to %2").arg(stopName(previous), stopName(now)));
         const bool numbered = previous && boxNumber(now) > 0 && boxNumber(now) == boxNumber(previous) + 1;
@@ -418,6 +424,22 @@ void TabWalk::walkEditorRound(TableEditor *editor, const QString &place)
     std::reverse(back.begin(), back.end());
     checkSameRound(round, back, QStringLiteral("Shift+Tab from the list"), place);
     Session::instance().setUnsavedChanges(false);
+
+    // Another record is read from the top of its form, however far Tab or
+    // the user scrolled the one before.
+    if (editor->rowCount() > 1 && formShown) {
+        for (QAbstractScrollArea *area : formAreas(editor))
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        editor->table()->selectRow(1);
+        EditorActions::settle();
+        for (QAbstractScrollArea *area : formAreas(editor)) {
+            if (area->verticalScrollBar()->value() != area->verticalScrollBar()->minimum())
+                problem(place, QStringLiteral("another record shows the form scrolled (%1 by %2)")
+                                       .arg(area->objectName())
+                                       .arg(area->verticalScrollBar()->value()));
+        }
+        Session::instance().setUnsavedChanges(false);
+    }
 }
 
 void TabWalk::walkDialogRound(TableEditor *detail, const QString &place, int depth)
@@ -542,6 +564,10 @@ void TabWalk::walkNewRecord(TableEditor *editor, QWidget *first, const QString &
             problem(where, QStringLiteral("no template to add a record from"));
             return;
         }
+        // The window system gives the window back its activation, with the
+        // focus the program left in it, once the dialog over it closed.
+        if (!QApplication::activeWindow())
+            editor->window()->activateWindow();
     }
     EditorActions::settle();
     if (m_answers.asked().size() != asked)
@@ -591,7 +617,9 @@ void TabWalk::walkNewRecord(TableEditor *editor, QWidget *first, const QString &
     // both, "Tak" lets them go. A record a template wrote is stored: Esc
     // takes back the "5" alone, without a word.
     m_answers.clear();
-    m_answers.enqueue(QMessageBox::No);
+    // An answer left unasked would answer a later question.
+    if (!fromTemplate)
+        m_answers.enqueue(QMessageBox::No);
     press(Qt::Key_Escape);
     if (fromTemplate) {
         if (!m_answers.asked().isEmpty() || editor->currentId() != id || editor->saveButton()->isEnabled())

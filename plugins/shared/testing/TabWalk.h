@@ -20,7 +20,8 @@ class TableEditor;
 //   back up or to the left, and at every stop the widget in view and
 //   looking other than without the focus (a grab with the focus against one
 //   without). Tab from the list goes the same round; Shift+Tab from either
-//   the same round backwards. Every detail list's record dialog the same:
+//   the same round backwards; another row chosen then shows its form at
+//   the top. Every detail list's record dialog the same:
 //   its fields, then its buttons, round.
 // - "Dodaj", Insert in the list and "Dodaj z szablonu" (Ctrl+Insert, where
 //   the editor has it), from another row with the form scrolled down: the
