@@ -6,8 +6,6 @@ DateButton::DateButton(QWidget *parent)
     : QToolButton(parent)
 {
     setCursor(Qt::ArrowCursor);
-    // The date field takes the focus for it and opens the calendar by key.
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void DateButton::paintEvent(QPaintEvent *)

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -9,6 +10,7 @@
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -170,8 +172,11 @@ void collect(QWidget *widget, QList<QWidget *> &found, QSet<QWidget *> &seen)
             collect(area->widget(), found, seen);
         return;
     }
-    // A list, an editor of text or numbers: its insides are its own.
-    if (qobject_cast<QAbstractScrollArea *>(widget))
+    // A list, an editor of text or numbers, a field with a button inside
+    // it (a date's calendar, a picker, a search box's menu), whose keys
+    // press the button: its insides are its own.
+    if (qobject_cast<QAbstractScrollArea *>(widget) || qobject_cast<QLineEdit *>(widget)
+        || qobject_cast<QAbstractSpinBox *>(widget))
         return;
     if (widget->layout())
         collectLayout(widget->layout(), found, seen);
@@ -194,20 +199,8 @@ void collect(QWidget *widget, QList<QWidget *> &found, QSet<QWidget *> &seen)
 void scrollIntoView(QWidget *widget)
 {
     for (QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
-        auto *area = qobject_cast<QScrollArea *>(up);
-        if (!area || !area->widget() || !area->widget()->isAncestorOf(widget))
-            continue;
-        area->ensureWidgetVisible(widget);
-        // A page taller than the one before gives the area its range only
-        // once the layouts above it have settled: then once more, while
-        // the widget still has the focus.
-        QObject::connect(
-                area->verticalScrollBar(), &QScrollBar::rangeChanged, widget,
-                [area, widget] {
-                    if (widget->hasFocus())
-                        area->ensureWidgetVisible(widget);
-                },
-                Qt::SingleShotConnection);
+        if (auto *area = qobject_cast<QScrollArea *>(up); area && area->widget() && area->widget()->isAncestorOf(widget))
+            area->ensureWidgetVisible(widget);
     }
 }
 
@@ -355,9 +348,12 @@ void FormTabOrder::focus(QWidget *widget, Qt::FocusReason reason)
 {
     bringForward(widget, widget->window());
     widget->setFocus(reason);
-    // A page brought forward lays out its fields first: where the widget
+    // A page brought forward lays out its fields first, and a page taller
+    // than the one before gives the scroll areas their ranges once the
+    // layouts above it have settled, level by level: where the widget
     // stands counts.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (int level = 0; level < 12; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     scrollIntoView(widget);
 }
 

@@ -19,9 +19,6 @@ QToolButton *InlineButton::attach(QLineEdit *field, const QString &picture, cons
     button->setStyleSheet(QStringLiteral(
             "QToolButton { border: none; padding: 0px; } QToolButton::menu-indicator {image: none;}"));
     button->setAutoRaise(true);
-    // A part of the field, which takes the focus for it: Tab stops at the
-    // field, whose keys press the button.
-    button->setFocusPolicy(Qt::NoFocus);
 
     field->setStyleSheet(QStringLiteral("QLineEdit { padding-right: %1px; %2}")
                                  .arg(button->sizeHint().width() + frame + 1)

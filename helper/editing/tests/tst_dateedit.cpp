@@ -1,5 +1,6 @@
 #include "DateButton.h"
 #include "DateEdit.h"
+#include "FormTabOrder.h"
 #include "FixedToday.h"
 
 #include "TestMain.h"
@@ -307,7 +308,7 @@ private slots:
         QCOMPARE(form.date->date(), QDate(2020, 3, 12));
         QTRY_VERIFY(form.date->hasFocus());
         // Its button is a part of the field, no stop of Tab of its own.
-        QCOMPARE(form.date->findChild<DateButton *>()->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!FormTabOrder::fields(&form).contains(form.date->findChild<DateButton *>()));
     }
 
     void calendarPick()

@@ -40,6 +40,18 @@ public:
     OwnersEditor *editor = nullptr;
     FocusPanes *panes = nullptr;
 
+    // Shown and active, the editor's first row current.
+    bool showReady()
+    {
+        resize(900, 500);
+        show();
+        if (!QTest::qWaitForWindowActive(this))
+            return false;
+        editor->table()->selectRow(0);
+        settle();
+        return true;
+    }
+
 protected:
     bool focusNextPrevChild(bool next) override
     {
@@ -65,11 +77,7 @@ private slots:
     void f6GoesRoundThePanes()
     {
         PanesWindow window;
-        window.resize(900, 500);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.editor->table()->selectRow(0);
-        settle();
+        QVERIFY(window.showReady());
         QWidget *first = window.editor->tabStops().value(0);
         QCOMPARE(first, static_cast<QWidget *>(window.editor->name));
         QCOMPARE(window.panes->panes().size(), 3);
@@ -100,11 +108,7 @@ private slots:
     void tabFromTheItemListGoesIntoThePage()
     {
         PanesWindow window;
-        window.resize(900, 500);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.editor->table()->selectRow(0);
-        settle();
+        QVERIFY(window.showReady());
         const QList<QWidget *> stops = window.editor->tabStops();
         window.items->setFocus();
         QTest::keyClick(window.items, Qt::Key_Tab);

@@ -1537,6 +1537,41 @@ void ModuleFileTest::listsShowWholeValues()
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 columns cut").arg(found.size())));
 }
 
+namespace {
+
+// Walks every page and catalogue of the item with a TabWalk, its questions
+// answered Yes, on a fresh copy of the walk's database; prints the walk's
+// paths, each after the prefix, and its problems. False when the item was
+// not shown.
+bool walkKeys(int row, const QString &copy, const QString &module, const QString &prefix,
+              const std::function<void(TabWalk &, ItemWalk &, QWidget *, const QString &)> &step,
+              QStringList &found)
+{
+    QStringList paths;
+    {
+        ItemWalk item(row, copy, module);
+        if (!item.ready())
+            return false;
+        TabWalk walk(item.answers());
+        const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
+            step(walk, item, page,
+                 catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
+            Session::instance().setUnsavedChanges(false);
+        });
+        if (!shown)
+            return false;
+        found = walk.problems();
+        paths = walk.paths();
+    }
+    for (const QString &path : std::as_const(paths))
+        qInfo().noquote() << prefix + path;
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    return true;
+}
+
+} // namespace
+
 void ModuleFileTest::tabGoesRoundEveryForm_data()
 {
     itemRows(false);
@@ -1546,25 +1581,11 @@ void ModuleFileTest::tabGoesRoundEveryForm()
 {
     QFETCH(int, row);
     QStringList found;
-    QStringList paths;
-    {
-        // Questions are answered Yes: the walk's rows are dropped.
-        ItemWalk item(row, QStringLiteral("databases/tabs.db"), m_name);
-        QVERIFY(item.ready());
-        TabWalk walk(item.answers());
-        const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
-            walk.walkRounds(page, catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
-            Session::instance().setUnsavedChanges(false);
-        });
-        QVERIFY(shown);
-        found = walk.problems();
-        paths = walk.paths();
-    }
-    for (const QString &path : std::as_const(paths))
-        qInfo().noquote() << QStringLiteral("Tab: ") + path;
-    for (const QString &line : std::as_const(found))
-        qInfo().noquote() << line;
-    QVERIFY2(!paths.isEmpty() || row >= 0, "no round walked");
+    QVERIFY(walkKeys(row, QStringLiteral("databases/tabs.db"), m_name, QStringLiteral("Tab: "),
+                     [](TabWalk &walk, ItemWalk &, QWidget *page, const QString &place) {
+                         walk.walkRounds(page, place);
+                     },
+                     found));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with Tab").arg(found.size())));
 }
 
@@ -1577,20 +1598,11 @@ void ModuleFileTest::newRecordsTakeTheFocus()
 {
     QFETCH(int, row);
     QStringList found;
-    {
-        ItemWalk item(row, QStringLiteral("databases/new.db"), m_name);
-        QVERIFY(item.ready());
-        TabWalk walk(item.answers());
-        const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
-            walk.walkNewRecords(page,
-                                catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
-            Session::instance().setUnsavedChanges(false);
-        });
-        QVERIFY(shown);
-        found = walk.problems();
-    }
-    for (const QString &line : std::as_const(found))
-        qInfo().noquote() << line;
+    QVERIFY(walkKeys(row, QStringLiteral("databases/new.db"), m_name, QString(),
+                     [](TabWalk &walk, ItemWalk &, QWidget *page, const QString &place) {
+                         walk.walkNewRecords(page, place);
+                     },
+                     found));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with new records").arg(found.size())));
 }
 
@@ -1603,24 +1615,11 @@ void ModuleFileTest::f6GoesFromPaneToPane()
 {
     QFETCH(int, row);
     QStringList found;
-    QStringList paths;
-    {
-        ItemWalk item(row, QStringLiteral("databases/panes.db"), m_name);
-        QVERIFY(item.ready());
-        TabWalk walk(item.answers());
-        QWidget *items = itemList(item.window());
-        const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
-            walk.walkPanes(items, page,
-                           catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
-        });
-        QVERIFY(shown);
-        found = walk.problems();
-        paths = walk.paths();
-    }
-    for (const QString &path : std::as_const(paths))
-        qInfo().noquote() << path;
-    for (const QString &line : std::as_const(found))
-        qInfo().noquote() << line;
+    QVERIFY(walkKeys(row, QStringLiteral("databases/panes.db"), m_name, QString(),
+                     [](TabWalk &walk, ItemWalk &item, QWidget *page, const QString &place) {
+                         walk.walkPanes(itemList(item.window()), page, place);
+                     },
+                     found));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with F6").arg(found.size())));
 }
 
@@ -1633,24 +1632,11 @@ void ModuleFileTest::deleteQuestionsTellRecordsApart()
 {
     QFETCH(int, row);
     QStringList found;
-    QStringList asked;
-    {
-        ItemWalk item(row, QStringLiteral("databases/delete.db"), m_name);
-        QVERIFY(item.ready());
-        TabWalk walk(item.answers());
-        const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
-            walk.walkDeleteQuestions(page,
-                                     catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
-            Session::instance().setUnsavedChanges(false);
-        });
-        QVERIFY(shown);
-        found = walk.problems();
-        asked = walk.paths();
-    }
-    for (const QString &question : std::as_const(asked))
-        qInfo().noquote() << question;
-    for (const QString &line : std::as_const(found))
-        qInfo().noquote() << line;
+    QVERIFY(walkKeys(row, QStringLiteral("databases/delete.db"), m_name, QString(),
+                     [](TabWalk &walk, ItemWalk &, QWidget *page, const QString &place) {
+                         walk.walkDeleteQuestions(page, place);
+                     },
+                     found));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 delete questions unclear").arg(found.size())));
 }
 
