@@ -93,6 +93,12 @@ void TableView::setModel(QAbstractItemModel *model)
     if (auto *previous = qobject_cast<TableModel *>(this->model()))
         disconnect(previous, nullptr, this, nullptr);
     QTableView::setModel(model);
+    if (!model)
+        return;
+    for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+        connect(model, signal, this, &TableView::shareLater);
+    connect(model, &QAbstractItemModel::modelReset, this, &TableView::shareLater);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TableView::shareLater);
     auto *table = qobject_cast<TableModel *>(model);
     if (!table)
         return;
@@ -141,17 +147,6 @@ int TableView::leastColumnsWidth() const
 int TableView::narrowestColumnsWidth() const
 {
     return columnsWidth(&ColumnSharing::narrowestWidth);
-}
-
-void TableView::setModel(QAbstractItemModel *model)
-{
-    QTableView::setModel(model);
-    if (!model)
-        return;
-    for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
-        connect(model, signal, this, &TableView::shareLater);
-    connect(model, &QAbstractItemModel::modelReset, this, &TableView::shareLater);
-    connect(model, &QAbstractItemModel::dataChanged, this, &TableView::shareLater);
 }
 
 void TableView::shareLater()

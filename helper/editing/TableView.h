@@ -34,6 +34,7 @@ public:
     // No natural widths yet; they are measured at the first resize with a model.
     explicit TableView(QWidget *parent = nullptr);
 
+    // Rows read later (a batch, a list read anew) share the width anew.
     void setModel(QAbstractItemModel *model) override;
 
     // Replaces the natural widths; they take effect at once.
@@ -50,9 +51,6 @@ public:
     // with the frame and a vertical scroll bar: the list beside a form is
     // given that, or placed above the form (ListFormSplitter).
     int narrowestColumnsWidth() const;
-
-    // Rows read later (a batch, a list read anew) share the width anew.
-    void setModel(QAbstractItemModel *model) override;
 
 signals:
     // The rows read now may need another width (narrowestColumnsWidth).
