@@ -272,13 +272,15 @@ QString ProductionPriceAmount::report(const int &year) const
     markup += packagingTableHead();
     sumRecords(from, to);
     fillProductTable(PackagingTable, from, to, 1, year);
-    markup += packagingRows();
+    // Table 1 as it prints; the fees of Table 4 follow from it.
+    const QList<FiguresRow> packaging = packagingFigures();
+    markup += packagingRows(packaging);
     markup += QStringLiteral("</table><break/>");
     fillRecoveryTable(from, to);
     markup += packagingRecoveryTableHead() + recoveryRows() + QStringLiteral("</table><break/>");
     fillProductLevelTable(from, to, year);
     markup += productRecoveryTableHead() + productLevelRows() + QStringLiteral("</table><break/>");
-    fillPackagingFeeTable(from, to);
+    fillPackagingFeeTable(from, to, packaging);
     markup += packagingFeeTableHead() + packagingFeeRows(levels) + QStringLiteral("</table>");
     fillProductFeeTable(from, to, year);
     markup += QStringLiteral("<br/><break/>") + productFeeTableHead() + productFeeRows(levels)
@@ -324,9 +326,8 @@ QList<ProductionPriceAmount::FiguresRow> ProductionPriceAmount::packagingFigures
     return rows;
 }
 
-QString ProductionPriceAmount::packagingRows()
+QString ProductionPriceAmount::packagingRows(const QList<FiguresRow> &rows)
 {
-    const QList<FiguresRow> rows = packagingFigures();
     QString markup;
     for (qsizetype row = 0; row < rows.size(); ++row) {
         const QVariantList values = QVariantList{int(row + 1), rows.at(row).record.value(QStringLiteral("product_name"))}
@@ -424,7 +425,8 @@ QString ProductionPriceAmount::productLevelRows()
     return markup;
 }
 
-void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate &to)
+void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate &to,
+                                                  const QList<FiguresRow> &packaging)
 {
     renewFeeTable(PackagingFeeTable, QStringLiteral("product_name TEXT"));
     execute(filledIn(productRows(PackagingFeeTable, true, false), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
@@ -434,7 +436,7 @@ void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate
     QVariant recoveryLevel;
     Decimal placed;
     Decimal recovered;
-    for (const FiguresRow &row : packagingFigures()) {
+    for (const FiguresRow &row : packaging) {
         figures.insert(row.record.value(QStringLiteral("product_id")).toInt(), row.figures);
         placed += Decimal::fromVariant(row.figures.at(figureAt(PlacedTotal)));
         recovered = Decimal::fromVariant(row.figures.at(figureAt(RecoveredTotal)));

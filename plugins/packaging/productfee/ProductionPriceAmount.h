@@ -170,19 +170,21 @@ private:
     // reckons them, the recovery of all packaging their sum; the levels
     // achieved and the surpluses from the printed figures beside them.
     static QList<FiguresRow> packagingFigures();
-    static QString packagingRows();
+    // The body rows of Table 1 from its figures.
+    static QString packagingRows(const QList<FiguresRow> &rows);
     static void fillRecoveryTable(const QDate &from, const QDate &to);
     static QString recoveryRows();
     static void fillProductLevelTable(const QDate &from, const QDate &to, const int &year);
     static QString productLevelRows();
-    // The fees of the packaging products from Table 1 as it prints, in
-    // whole grosze: each product's rate times its recycling shortfall (its
-    // negative surplus), and the recovery fee of all packaging, the mass of
+    // The fees of the packaging products from Table 1 as it prints (the
+    // figures packagingFigures gave), in whole grosze: each product's rate
+    // times its recycling shortfall (its negative surplus), and the recovery
+    // fee of all packaging, the mass of
     // all packaging placed on the market times the required level less the
     // mass of all packaging recovered, times the products' rates weighed by
     // their masses on the market, reckoned and rounded once and shared out
     // among the products so that their shares add up to it.
-    static void fillPackagingFeeTable(const QDate &from, const QDate &to);
+    static void fillPackagingFeeTable(const QDate &from, const QDate &to, const QList<FiguresRow> &packaging);
     // The fees of the other products: each product's rate times its
     // shortfalls of recycling and recovery as its figures print, in whole grosze.
     static void fillProductFeeTable(const QDate &from, const QDate &to, const int &year);
