@@ -231,6 +231,11 @@ Decimal Decimal::fromVariant(const QVariant &value)
     return fromDouble(value.toDouble());
 }
 
+Decimal Decimal::fromText(const QString &text)
+{
+    return fromVariant(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
 void Decimal::align(Decimal &a, Decimal &b)
 {
     Decimal &smaller = a.m_scale < b.m_scale ? a : b;

@@ -29,6 +29,10 @@ public:
     // decimal text, an integer exactly, a text read as QString::toDouble
     // reads it (0 for a text that is no number), 0 for null.
     static Decimal fromVariant(const QVariant &value);
+    // A number written with a decimal comma (as text prints it, so a
+    // printed figure reads back as it printed) or a decimal point, read as
+    // fromVariant reads a text.
+    static Decimal fromText(const QString &text);
     // A real by its shortest decimal text.
     static Decimal fromDouble(double value);
     // A whole number.

@@ -150,6 +150,9 @@ private slots:
         QCOMPARE(Decimal::fromVariant(stored).rounded(decimals).text(decimals), text);
         if (decimals == 2 && stored.typeId() == QMetaType::Double)
             QCOMPARE(Document::valueText(stored), text);
+        // A printed figure reads back as it printed (a card's sum adds its rows so).
+        if (!Decimal::fromVariant(stored).outOfRange())
+            QCOMPARE(Decimal::fromText(text), Decimal::fromVariant(stored).rounded(decimals));
     }
 
     void quotients_data()

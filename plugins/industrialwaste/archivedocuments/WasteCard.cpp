@@ -404,7 +404,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
         cells[Author] = person;
         // The sums add what the row prints, as rounded to the user's precision.
         for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
-            sums[i] += Decimal::fromVariant(cells.at(SummedColumns[i]).toString().replace(QLatin1Char(','), QLatin1Char('.')));
+            sums[i] += Decimal::fromText(cells.at(SummedColumns[i]).toString());
         markup += row(cells);
     }
 

@@ -559,7 +559,7 @@ bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
         for (int i = 0; i < TotalCount; ++i) {
             const QString printed = cells.at(TotalColumns[i]).toString();
             if (!printed.isEmpty())
-                totals[i] += Decimal::fromVariant(QString(printed).replace(QLatin1Char(','), QLatin1Char('.')));
+                totals[i] += Decimal::fromText(printed);
         }
         cells[DateColumn] = firstColumn(line.date);
         markup += wasteCardRow(cells);

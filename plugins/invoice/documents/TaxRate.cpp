@@ -65,7 +65,7 @@ Decimal TaxRate::percent(const QVariant &tax)
     const QRegularExpressionMatch match = percentText().match(text.trimmed());
     // What an older invoice stored in another way of writing a number is read as it is.
     const Decimal rate = match.hasMatch()
-            ? Decimal::fromVariant(match.captured(1).replace(QLatin1Char(','), QLatin1Char('.')))
+            ? Decimal::fromText(match.captured(1))
             : Decimal::fromVariant(tax);
     // The oldest text makes room once all places are taken; a text longer
     // than a place is read each time.
