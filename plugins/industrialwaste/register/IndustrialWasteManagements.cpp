@@ -6,12 +6,10 @@
 #include "TransferCardNumbers.h"
 #include "catalogues/ChildEditor.h"
 
-#include "Clock.h"
 #include "DataMapper.h"
 #include "FieldRule.h"
 #include "FormCheck.h"
 #include "FormRows.h"
-#include "Message.h"
 #include "Session.h"
 #include "SideRow.h"
 #include "Sql.h"
@@ -287,23 +285,7 @@ void IndustrialWasteManagements::saved()
 
 void IndustrialWasteManagements::generateNumber()
 {
-    QString series;
-    QVariant highest;
-    // A number read from a register that could not be read could be one
-    // given before.
-    if (!cardNumbers().lastSeries(&series) || (!series.isEmpty() && !cardNumbers().highest(series, &highest))) {
-        Message::warning(this, tr("Nie nadano numeru karty: nie udało się odczytać numerów nadanych "
-                                  "wcześniej.\n%1")
-                                       .arg(Sql::lastError()));
-        return;
-    }
-    if (series.isEmpty()) {
-        m_ui->otherNumberA->setText(QStringLiteral("1"));
-        m_ui->otherNumberB->setText(QString::number(Clock::today().year()));
-        return;
-    }
-    m_ui->otherNumberA->setText(QString::number(highest.toInt() + 1));
-    m_ui->otherNumberB->setText(series);
+    cardNumbers().propose(this, m_ui->otherNumberA, m_ui->otherNumberB);
 }
 
 void IndustrialWasteManagements::showLastNumber()

@@ -17,7 +17,6 @@
 #include "Filter.h"
 #include "FormCheck.h"
 #include "FormRows.h"
-#include "Message.h"
 #include "PlainLabels.h"
 #include "Session.h"
 #include "Sql.h"
@@ -566,23 +565,7 @@ void IndustrialWastes::generateNumber()
 {
     const TransferCardNumbers numbers(QStringLiteral("industrial_wastes"), QStringLiteral("numberA"),
                                       QStringLiteral("numberB"), QStringLiteral("originDate"));
-    QString series;
-    QVariant highest;
-    // A number read from a register that could not be read could be one
-    // given before.
-    if (!numbers.lastSeries(&series) || (!series.isEmpty() && !numbers.highest(series, &highest))) {
-        Message::warning(this, tr("Nie nadano numeru karty: nie udało się odczytać numerów nadanych "
-                                  "wcześniej.\n%1")
-                                       .arg(Sql::lastError()));
-        return;
-    }
-    if (series.isEmpty()) {
-        m_ui->numberA->setText(QStringLiteral("1"));
-        m_ui->numberB->setText(QString::number(Clock::today().year()));
-        return;
-    }
-    m_ui->numberA->setText(QString::number(highest.toInt() + 1));
-    m_ui->numberB->setText(series);
+    numbers.propose(this, m_ui->numberA, m_ui->numberB);
 }
 
 // ---------------------------------------------------------------------------

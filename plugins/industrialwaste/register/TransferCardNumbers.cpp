@@ -1,7 +1,11 @@
 #include "TransferCardNumbers.h"
 
+#include "Clock.h"
+#include "Message.h"
 #include "Sql.h"
 
+#include <QLineEdit>
+#include <QObject>
 #include <QSqlQuery>
 
 TransferCardNumbers::TransferCardNumbers(const QString &table, const QString &numberColumn,
@@ -37,5 +41,25 @@ bool TransferCardNumbers::highest(const QString &series, QVariant *number) const
     if (!Sql::exec(query) || !Sql::next(query))
         return false;
     *number = query.value(0);
+    return true;
+}
+
+bool TransferCardNumbers::propose(QWidget *parent, QLineEdit *numberField, QLineEdit *seriesField) const
+{
+    QString series;
+    QVariant number;
+    if (!lastSeries(&series) || (!series.isEmpty() && !highest(series, &number))) {
+        Message::warning(parent, QObject::tr("Nie nadano numeru karty: nie udało się odczytać numerów nadanych "
+                                             "wcześniej.\n%1")
+                                         .arg(Sql::lastError()));
+        return false;
+    }
+    if (series.isEmpty()) {
+        numberField->setText(QStringLiteral("1"));
+        seriesField->setText(QString::number(Clock::today().year()));
+    } else {
+        numberField->setText(QString::number(number.toInt() + 1));
+        seriesField->setText(series);
+    }
     return true;
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariant>
 
+class QLineEdit;
+class QWidget;
+
 // The transfer-card numbers kept in one table: a running number column and a
 // series column (the year by default). A row is numbered when both hold a
 // non-empty value; the next number continues the series of the numbered row
@@ -20,6 +23,12 @@ public:
     // The highest running number of the series (NULL when it has none);
     // false when it could not be read.
     bool highest(const QString &series, QVariant *number) const;
+    // Puts the number proposed for a new card into the fields: the highest
+    // of the last series plus one, in that series; 1 of the current year
+    // when no row is numbered. Numbers that could not be read are told to
+    // the user (a number made of them could be one given before) and the
+    // fields are left as they are; false then.
+    bool propose(QWidget *parent, QLineEdit *numberField, QLineEdit *seriesField) const;
 
 private:
     QString m_table;

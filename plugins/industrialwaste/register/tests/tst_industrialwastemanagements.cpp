@@ -7,6 +7,7 @@
 #include "NumberEdit.h"
 #include "Session.h"
 #include "SpecialField.h"
+#include "Sql.h"
 #include "TableModel.h"
 #include "TableView.h"
 
@@ -616,6 +617,34 @@ private slots:
         QCOMPARE(child<QLabel>(editor, "label_41")->text(), QStringLiteral("Poprzedni nr: %1/%2").arg(numberA, numberB));
         child<QToolButton>(editor, "generate")->click();
         QCOMPARE(child<QLineEdit>(editor, "otherNumberA")->text(), QString::number(numberA.toInt() + 1));
+    }
+
+    // Numbers given before that could not be read make no proposal, which
+    // could repeat one of them: the user is told why, the fields keep what
+    // they held.
+    void unreadNumbersMakeNoProposal()
+    {
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO industrial_waste_managements(id, industrialWaste_id, otherNumberA, "
+                                      "otherNumberB) VALUES (20, 2, 5, '2020')",
+                                      "INSERT INTO industrial_waste_managements(id, industrialWaste_id, "
+                                      "industrialWasteManagementType_id, date) VALUES(30, 1, 1, '2024-05-01')" }));
+        MessageAnswers answers;
+        IndustrialWasteManagements editor;
+        QVERIFY(openManagement(editor, 30));
+        auto *number = child<QLineEdit>(editor, "otherNumberA");
+        auto *series = child<QLineEdit>(editor, "otherNumberB");
+        number->setText(QStringLiteral("12"));
+        series->setText(QStringLiteral("B"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("read made to fail at row 0"));
+        Sql::setFailingRow(0);
+        child<QToolButton>(editor, "generate")->click();
+        Sql::setFailingRow(-1);
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie nadano numeru karty: nie udało się odczytać "
+                                                                   "numerów nadanych wcześniej.\n")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(number->text(), QStringLiteral("12"));
+        QCOMPARE(series->text(), QStringLiteral("B"));
     }
 
 private:
