@@ -528,13 +528,6 @@ void DocumentEditor::setStoredValue(const QString &name, const QVariant &value)
 
 QVariant DocumentEditor::storedValue(const QString &name, const QVariant &defaultValue)
 {
-    QSqlQuery count;
-    count.prepare(QStringLiteral("SELECT COUNT(*) as c FROM trash WHERE name=:name"));
-    count.bindValue(QStringLiteral(":name"), name);
-    const int rows = Sql::exec(count) && Sql::next(count) ? count.value(0).toInt() : 0;
-    if (rows == 0)
-        return defaultValue;
-
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT value FROM trash WHERE name=:name"));
     query.bindValue(QStringLiteral(":name"), name);
