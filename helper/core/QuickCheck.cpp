@@ -22,7 +22,7 @@ QString QuickCheck::problems(const QSqlDatabase &database, int *failure, const Q
         qCDebug(lcHelper).noquote() << QLatin1Char('"') + query.lastError().text() + QLatin1Char('"')
                                     << QLatin1Char('"') + statement + QLatin1Char('"');
         if (failure)
-            *failure = query.lastError().nativeErrorCode().toInt() & 0xff;
+            *failure = DatabaseErrors::code(query.lastError());
         return query.lastError().text();
     };
     if (!query.exec(statement))

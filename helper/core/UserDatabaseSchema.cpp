@@ -34,7 +34,7 @@ std::atomic<int> schemaConnections{ 0 };
 int failureCode(const QSqlQuery &query)
 {
     if (query.lastError().isValid())
-        return query.lastError().nativeErrorCode().toInt() & 0xff;
+        return DatabaseErrors::code(query.lastError());
     return DatabaseErrors::lastCode();
 }
 
