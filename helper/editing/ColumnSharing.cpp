@@ -73,19 +73,38 @@ int ColumnSharing::valuesWidth(const QTableView *view, int column)
     return widest > 0 ? widest + cellMargins(view) : 0;
 }
 
+ColumnSharing::Measure ColumnSharing::measure(const QTableView *view, int column)
+{
+    Measure measured;
+    measured.whole = keepsWidth(view, column);
+    if (measured.whole)
+        measured.values = valuesWidth(view, column);
+    return measured;
+}
+
 int ColumnSharing::leastWidth(const QTableView *view, int column, int natural)
+{
+    return leastWidth(measure(view, column), natural);
+}
+
+int ColumnSharing::leastWidth(const Measure &measure, int natural)
 {
     // Values shown whole as they are now, whatever the list held when its
     // natural widths were measured (a detail list is often empty then).
-    if (keepsWidth(view, column))
-        return qMax(valuesWidth(view, column), qMin(natural, LeastTextWidth / 2));
+    if (measure.whole)
+        return qMax(measure.values, qMin(natural, LeastTextWidth / 2));
     return qMin(natural, LeastTextWidth);
 }
 
 int ColumnSharing::narrowestWidth(const QTableView *view, int column, int natural)
 {
-    if (keepsWidth(view, column))
-        return leastWidth(view, column, natural);
+    return narrowestWidth(view, measure(view, column), natural);
+}
+
+int ColumnSharing::narrowestWidth(const QTableView *view, const Measure &measure, int natural)
+{
+    if (measure.whole)
+        return leastWidth(measure, natural);
     // The first letters of the text and the ellipsis after them.
     const int letters = view->fontMetrics().horizontalAdvance(QStringLiteral("Mmm\u2026")) + cellMargins(view);
     return qMin(natural, letters);
@@ -135,33 +154,39 @@ void ColumnSharing::share(QTableView *view, const QList<int> &natural)
     const QAbstractItemModel *model = view->model();
     if (!model)
         return;
+    // Each shown column's values are measured once.
     QList<int> fixed;
     QList<int> text;
+    QList<Measure> measures(model->columnCount());
     for (int column = 0; column < model->columnCount(); ++column) {
         if (view->isColumnHidden(column))
             continue;
-        (keepsWidth(view, column) ? fixed : text).append(column);
+        measures[column] = measure(view, column);
+        (measures.at(column).whole ? fixed : text).append(column);
     }
     const auto wantedOf = [&](int column) {
         const int measured = natural.value(column, -1);
         if (measured >= 0)
             return measured;
-        return qMax(valuesWidth(view, column), view->horizontalHeader()->sectionSizeHint(column));
+        const int values = measures.at(column).whole ? measures.at(column).values : valuesWidth(view, column);
+        return qMax(values, view->horizontalHeader()->sectionSizeHint(column));
     };
     QList<int> fixedWanted, fixedLeast, textWanted, textLeast, textNarrowest;
     int fixedSum = 0;
     int fixedLeastSum = 0;
     int textLeastSum = 0;
     for (int column : std::as_const(fixed)) {
-        fixedWanted.append(qMax(wantedOf(column), valuesWidth(view, column)));
-        fixedLeast.append(leastWidth(view, column, fixedWanted.constLast()));
+        const Measure &measured = measures.at(column);
+        fixedWanted.append(qMax(wantedOf(column), measured.values));
+        fixedLeast.append(leastWidth(measured, fixedWanted.constLast()));
         fixedSum += fixedWanted.constLast();
         fixedLeastSum += fixedLeast.constLast();
     }
     for (int column : std::as_const(text)) {
+        const Measure &measured = measures.at(column);
         textWanted.append(wantedOf(column));
-        textLeast.append(leastWidth(view, column, textWanted.constLast()));
-        textNarrowest.append(narrowestWidth(view, column, textWanted.constLast()));
+        textLeast.append(leastWidth(measured, textWanted.constLast()));
+        textNarrowest.append(narrowestWidth(view, measured, textWanted.constLast()));
         textLeastSum += textLeast.constLast();
     }
     const int room = view->viewport()->width();

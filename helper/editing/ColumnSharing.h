@@ -48,6 +48,17 @@ public:
     static void share(QTableView *view, const QList<int> &natural);
 
 private:
+    // What a column's values ask of its width, measured once for all the
+    // widths one sharing needs: whether they show whole, and then their width.
+    struct Measure
+    {
+        bool whole = false;
+        int values = 0;
+    };
+    static Measure measure(const QTableView *view, int column);
+    static int leastWidth(const Measure &measure, int natural);
+    static int narrowestWidth(const QTableView *view, const Measure &measure, int natural);
+
     // Widths between each least and wanted width that add up to the budget
     // where they can: the widest are cut to one common bound.
     static QList<int> fill(const QList<int> &wanted, const QList<int> &least, int budget);
