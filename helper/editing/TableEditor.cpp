@@ -4,6 +4,7 @@
 
 #include "TableNames.h"
 #include "DataMapper.h"
+#include "ColumnSharing.h"
 #include "ConnectionLoan.h"
 #include "DatabaseErrors.h"
 #include "DialogOpening.h"
@@ -46,12 +47,10 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QTimer>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -1303,10 +1302,7 @@ QString TableEditor::recordName() const
     }
     // A cell's text as the list shows it.
     const auto text = [this](int at, int column) {
-        const QModelIndex cell = m_model->index(at, column);
-        const auto *delegate = qobject_cast<const QStyledItemDelegate *>(m_view->itemDelegateForIndex(cell));
-        const QVariant value = m_model->data(cell);
-        return (delegate ? delegate->displayText(value, m_view->locale()) : value.toString()).simplified();
+        return ColumnSharing::shownText(m_view, m_model->index(at, column)).simplified();
     };
     // Its first two texts, then its date, then its further texts until no
     // other listed row reads the same: the record is told apart as the user
