@@ -90,7 +90,10 @@ void TableView::countRows()
 
 void TableView::setModel(QAbstractItemModel *model)
 {
-    if (auto *previous = qobject_cast<TableModel *>(this->model()))
+    // The view's own connections stay with the model it keeps.
+    if (model == this->model())
+        return;
+    if (QAbstractItemModel *previous = this->model())
         disconnect(previous, nullptr, this, nullptr);
     QTableView::setModel(model);
     if (!model)
