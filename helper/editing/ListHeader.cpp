@@ -7,6 +7,8 @@
 #include <QStyleOptionHeader>
 #include <QToolTip>
 
+#include <optional>
+
 namespace {
 
 // The metrics of a caption as the style paints it: bold where its column
@@ -19,8 +21,6 @@ QFontMetrics captionMetrics(const QWidget *header)
 }
 
 } // namespace
-
-#include <optional>
 
 ListHeader::ListHeader(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -76,9 +76,12 @@ QString ListHeader::shownCaption(int logicalIndex) const
 
 bool ListHeader::captionShortened(int logicalIndex) const
 {
-    QString shown = shownCaption(logicalIndex);
-    return shown.replace(QLatin1Char('\n'), QLatin1Char(' ')) != caption(logicalIndex).simplified()
-            && shown != caption(logicalIndex);
+    return shortened(shownCaption(logicalIndex), caption(logicalIndex));
+}
+
+bool ListHeader::shortened(QString shown, const QString &caption)
+{
+    return shown.replace(QLatin1Char('\n'), QLatin1Char(' ')) != caption.simplified() && shown != caption;
 }
 
 QSize ListHeader::sizeHint() const
@@ -99,11 +102,12 @@ void ListHeader::initStyleOptionForIndex(QStyleOptionHeader *option, int logical
     const QString shown = shownCaption(logicalIndex);
     if (shown == option->text)
         return;
+    const bool cut = shortened(shown, option->text);
     option->text = shown;
     // The lines as laid out here, never elided again as one.
     if (auto *lines = qstyleoption_cast<QStyleOptionHeaderV2 *>(option))
         lines->textElideMode = Qt::ElideNone;
-    if (captionShortened(logicalIndex))
+    if (cut)
         option->textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 }
 

@@ -41,4 +41,6 @@ protected:
 
 private:
     QString caption(int logicalIndex) const;
+    // Whether the caption shown is less than the whole caption.
+    static bool shortened(QString shown, const QString &caption);
 };
