@@ -3,8 +3,7 @@
 #include "ConnectionLoan.h"
 #include "DatabaseErrors.h"
 #include "Decimal.h"
-#include "ListCount.h"
-#include "ListWork.h"
+#include "ListFailure.h"
 #include "SearchFold.h"
 #include "Session.h"
 #include "Sql.h"
@@ -22,8 +21,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-
-#include <sqlite3.h>
 
 TableModel::TableModel(QObject *parent)
     : QSqlRelationalTableModel(parent)
@@ -233,8 +230,7 @@ void TableModel::takeRows(TableModelRows *rows, bool read, const Shown &asked)
     // The query owns the reader; the model keeps its type.
     m_rows = rows;
     endResetModel();
-    m_failure = read ? QString()
-                     : tr("Listy nie udało się odczytać z bazy danych. %1").arg(DatabaseErrors::sentence(lastError()));
+    m_failure = read ? QString() : ListFailure::text(DatabaseErrors::sentence(lastError()));
     // The end, read whole with the statement, is taken whole; of other rows
     // read, as many as the base takes without reading on.
     while (QSqlRelationalTableModel::canFetchMore() && (asked.end || rowCount() + Batch <= rows->held())) {

@@ -56,8 +56,6 @@ public:
     };
     // The rows held.
     int held() const { return int(m_rows.size()); }
-    // The place in the whole order of the first row.
-    int offset() const { return m_offset; }
     // Why a batch failed; no error while none did.
     QSqlError error() const { return lastError(); }
     // True while rows beyond those held may be read (no batch has reached
