@@ -22,13 +22,13 @@
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-
-#include <algorithm>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRelationalTableModel>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 namespace {
 
@@ -248,7 +248,12 @@ void DataMapper::widgetChanged(QWidget *widget)
     // Blocked, the mapper hears of no edit: the editor sets its widgets.
     if (m_loads > 0 || signalsBlocked())
         return;
-    if (!holdsShownValue(widget)) {
+    followEdits(!holdsShownValue(widget));
+}
+
+void DataMapper::followEdits(bool edited)
+{
+    if (edited) {
         m_unsaved = true;
         emit dataChanged();
         return;
@@ -274,15 +279,7 @@ void DataMapper::sideRowChanged()
     if (m_loads > 0 || signalsBlocked())
         return;
     const QList<SideRow *> sides = sideRows();
-    if (std::any_of(sides.cbegin(), sides.cend(), [](const SideRow *side) { return side->edited(); })) {
-        m_unsaved = true;
-        emit dataChanged();
-        return;
-    }
-    if (m_unsaved && !m_marked && editedColumns().isEmpty()) {
-        m_unsaved = false;
-        emit editsUndone();
-    }
+    followEdits(std::any_of(sides.cbegin(), sides.cend(), [](const SideRow *side) { return side->edited(); }));
 }
 
 void DataMapper::noteShownValues()

@@ -63,6 +63,9 @@ public:
     // Calls changed whenever the widget reports a change of what it holds,
     // for as long as the receiver lives.
     static void watch(QObject *receiver, QWidget *widget, const std::function<void()> &changed);
+    // True when two values of the widget read the same to the user: both
+    // nothing, or equal, a text as the field keeps it (ControlCharacterFilter).
+    static bool sameValue(const QWidget *widget, const QVariant &one, const QVariant &other);
 
     // Makes the side row follow the row the form shows (the side row's
     // constructor does it); the mapper does not own it.
@@ -167,14 +170,15 @@ private:
     // A mapped widget reported a change: an edit unless a row is loading or
     // the widget holds what it held when the row was shown.
     void widgetChanged(QWidget *widget);
+    // A field or a side row that changed holds an edit, or none (so that
+    // the form may be back at what it showed).
+    void followEdits(bool edited);
     // True when a field or a side row holds other than it showed.
     bool holdsEdits() const;
     // Notes what every mapped widget holds as the row as shown.
     void noteShownValues();
     void fillComboBox(QComboBox *box, const QString &column);
     void clearForm();
-    // True when two values of the widget read the same to the user.
-    static bool sameValue(const QWidget *widget, const QVariant &one, const QVariant &other);
     // True when the widget holds what it held when the row was shown.
     bool holdsShownValue(QWidget *widget) const;
     // True when the widget holds what the stored row gave it (what it held

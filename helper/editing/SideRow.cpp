@@ -21,14 +21,6 @@ std::function<void(const QString &)> &afterStatement()
     return hook;
 }
 
-// Both values are nothing, or both the same value.
-bool same(const QVariant &one, const QVariant &other)
-{
-    if (Variants::isNull(one))
-        return Variants::isNull(other);
-    return !Variants::isNull(other) && one == other;
-}
-
 // Checks the button, or unchecks it though its group keeps one checked.
 void setChecked(QAbstractButton *button, bool checked)
 {
@@ -189,7 +181,7 @@ QStringList SideRow::editedColumns() const
 {
     QStringList edited;
     for (const Field &field : m_fields) {
-        if (field.widget && !same(field.read(), m_shown.value(field.column)))
+        if (field.widget && !DataMapper::sameValue(field.widget, field.read(), m_shown.value(field.column)))
             edited.append(field.column);
     }
     return edited;

@@ -1,3 +1,4 @@
+#include "ControlCharacterFilter.h"
 #include "DataMapper.h"
 #include "NumberEdit.h"
 #include "PlaceField.h"
@@ -298,6 +299,31 @@ private slots:
         const QStringList before = sideRows(true);
         QVERIFY(save(mapper));
         QCOMPARE(sideRows(true), before);
+    }
+
+    // A side row's text field reads its stored text as the record's own
+    // fields do: a line feed the field shows as a space, typed into and put
+    // back, is no edit, and a save keeps the stored text.
+    void aStoredLineFeedTypedBackIsNoEdit()
+    {
+        ControlCharacterFilter::install();
+        QVERIFY(TestDatabase::run({ "UPDATE sides SET code='M\n1' WHERE id=23" }));
+        DataMapper mapper;
+        SideForm form(mapper);
+        form.show();
+        show(mapper, 1);
+        const QStringList before = sideRows();
+        QSignalSpy undone(&mapper, &DataMapper::editsUndone);
+        form.code->setFocus();
+        QTest::keyClick(form.code, Qt::Key_End);
+        QTest::keyClick(form.code, Qt::Key_X);
+        QVERIFY(mapper.unsavedData());
+        QTest::keyClick(form.code, Qt::Key_Backspace);
+        QVERIFY(!form.row->edited());
+        QVERIFY(!mapper.unsavedData());
+        QCOMPARE(undone.count(), 1);
+        QVERIFY(save(mapper));
+        QCOMPARE(sideRows(), before);
     }
 
     // A record shown anew shows its row as stored: edits of the side row
