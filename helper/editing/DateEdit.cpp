@@ -234,13 +234,13 @@ void DateEdit::focusInEvent(QFocusEvent *event)
 
 void DateEdit::keyPressEvent(QKeyEvent *event)
 {
-    // A date typed day first ("31.01.2026") is taken as typed: at its first
-    // dot the mask, which would pour the digits into "rrrr-mm-dd", goes,
-    // and the day typed so far stays before the dot.
     if (InlineButton::pressedByKey(event)) {
         popup();
         return;
     }
+    // A date typed day first ("31.01.2026") is taken as typed: at its first
+    // dot the mask, which would pour the digits into "rrrr-mm-dd", goes,
+    // and the day typed so far stays before the dot.
     const QString key = event->text();
     if (!lineEdit()->inputMask().isEmpty() && (key == QLatin1String(".") || key == QLatin1String("/"))) {
         QString day = lineEdit()->text().left(lineEdit()->cursorPosition());

@@ -14,8 +14,9 @@ class QMenu;
 class QToolButton;
 
 // The search box of a record editor's list: a line edit with a menu behind
-// its search icon (opened by its keys too, InlineButton::pressedByKey), in which the user chooses the column to search (or all)
-// and the match type, and switches an advanced-filter dialog on or off. It
+// its search icon (opened by its keys too, InlineButton::pressedByKey), in
+// which the user chooses the column to search (or all) and the match type,
+// and switches an advanced-filter dialog on or off. It
 // owns no SQL: comparison() and pattern() turn the match type and the text
 // into a comparison and the value bound to it, and the editor builds the
 // WHERE text from the box's state.

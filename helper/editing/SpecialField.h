@@ -13,8 +13,9 @@ class QToolButton;
 // edge that opens a modal dialog holding a picker (normally a record editor in
 // list mode). The field takes the focus for its button: F4, Alt+Down,
 // Alt+Up or Space in it opens the picker. "Anuluj" of the picker leaves the
-// field as it was; Delete (or Backspace) in the field empties it. A derived field supplies the picker in createPicker(), turns an
-// id into its text in its setValue() and connects valueChanged(int) to it.
+// field as it was; Delete (or Backspace) in the field empties it. A derived
+// field supplies the picker in createPicker(), turns an id into its text in
+// its setValue() and connects valueChanged(int) to it.
 class HELPER_EXPORT SpecialField : public QLineEdit
 {
     Q_OBJECT

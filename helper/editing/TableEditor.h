@@ -342,10 +342,10 @@ private:
     // The row that New added and no save has filled yet; 0 for none; and
     // the database file it was added to.
     int m_unsavedNewId = 0;
+    QString m_unsavedNewDatabase;
     // Why the first values of the row New inserted last could not all be
     // read (defaultValues); empty when they were.
     QString m_defaultsFailure;
-    QString m_unsavedNewDatabase;
     // Whether the program held unsaved edits when the form dialog opened.
     bool m_unsavedBeforeDialog = false;
     // The save button's icon before the form was edited.
