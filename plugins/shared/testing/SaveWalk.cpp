@@ -124,31 +124,39 @@ QStringList SaveWalk::sideRows(const SideRow *side, int recordId, const QString 
     return rows;
 }
 
-QStringList SaveWalk::otherChanges(TableEditor *editor, int id, const QMap<QString, QString> &before,
-                                   const QMap<QString, QString> &after)
+QStringList SaveWalk::changedRows(const QMap<QString, QString> &before, const QMap<QString, QString> &after,
+                                  const std::function<bool(const QString &key)> &leftOut)
 {
     QSet<QString> keys(before.keyBegin(), before.keyEnd());
     keys.unite(QSet<QString>(after.keyBegin(), after.keyEnd()));
-    const QString own = editor->tableName() + QLatin1Char(':') + QString::number(id);
     QStringList changed;
     for (const QString &key : std::as_const(keys)) {
-        if (key == own || before.value(key) == after.value(key))
-            continue;
-        // The record's side rows are compared by the caller.
-        bool side = false;
-        for (const SideRow *row : editor->dataMapper()->sideRows()) {
-            const QString table = row->table() + QLatin1Char(':');
-            const QString hangs = QStringLiteral("%1=%2").arg(row->keyColumn()).arg(id);
-            side = side || (key.startsWith(table)
-                            && (before.value(key).split(QLatin1Char('|')).contains(hangs)
-                                || after.value(key).split(QLatin1Char('|')).contains(hangs)));
-        }
-        if (!side)
+        if (before.value(key) != after.value(key) && !leftOut(key))
             changed.append(QStringLiteral("%1 (%2 -> %3)").arg(key, before.value(key, QStringLiteral("brak")),
                                                                 after.value(key, QStringLiteral("brak"))));
     }
     changed.sort();
     return changed;
+}
+
+QStringList SaveWalk::otherChanges(TableEditor *editor, int id, const QMap<QString, QString> &before,
+                                   const QMap<QString, QString> &after)
+{
+    const QString own = editor->tableName() + QLatin1Char(':') + QString::number(id);
+    return changedRows(before, after, [&](const QString &key) {
+        if (key == own)
+            return true;
+        // The record's side rows are compared by the caller.
+        for (const SideRow *row : editor->dataMapper()->sideRows()) {
+            const QString table = row->table() + QLatin1Char(':');
+            const QString hangs = QStringLiteral("%1=%2").arg(row->keyColumn()).arg(id);
+            if (key.startsWith(table)
+                && (before.value(key).split(QLatin1Char('|')).contains(hangs)
+                    || after.value(key).split(QLatin1Char('|')).contains(hangs)))
+                return true;
+        }
+        return false;
+    });
 }
 
 void SaveWalk::nullRow(const QString &table, int id, const QString &parentColumn)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class MessageAnswers;
 class QWidget;
 class SideRow;
@@ -55,12 +57,17 @@ public:
     // for, their key.
     static QStringList sideRows(const SideRow *side, int recordId, const QString &leftOut = QString(),
                                 bool withKey = false);
+    // Shows the list's row afresh from the database (away and back); false
+    // when the list lacks it or the form did not show it.
+    static bool showRow(TableEditor *editor, int row);
+    // The rows of databaseRows() that differ between before and after, each
+    // as "key (before -> after)" ("brak" for a row not there), sorted; the
+    // rows left out are not compared.
+    static QStringList changedRows(const QMap<QString, QString> &before, const QMap<QString, QString> &after,
+                                   const std::function<bool(const QString &key)> &leftOut);
 
 private:
     void walkEditor(TableEditor *editor, const QString &place, int depth);
-    // Shows the list's row afresh from the database; false when the list
-    // lacks it or the form did not show it.
-    bool showRow(TableEditor *editor, int row);
     // The first of the list's rows whose detail lists all hold rows, or
     // the one with the most of them.
     int rowWithDetails(TableEditor *editor, const QList<TableEditor *> &details);

@@ -14,16 +14,13 @@
 #include "SideRow.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
-#include "TableView.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -42,18 +39,6 @@ bool plainText(QWidget *field)
             && line->inputMask().isEmpty() && !line->validator()
             && !line->property("formCheckIdentifier").isValid()
             && !line->findChild<QObject *>(QStringLiteral("fieldRule"), Qt::FindDirectChildrenOnly);
-}
-
-// The row shown afresh from the database: away and back.
-bool showFirstRow(TableEditor *editor)
-{
-    if (editor->rowCount() == 0)
-        return false;
-    editor->table()->selectionModel()->clear();
-    settle();
-    editor->table()->selectRow(0);
-    settle();
-    return editor->currentId() != 0;
 }
 
 void forgetEdits(TableEditor *editor)
@@ -169,11 +154,11 @@ void TakeBackWalk::walkEditor(TableEditor *editor, const QString &place, int dep
 {
     const QString where = place + QStringLiteral(" > ") + FormWalk::editorTitle(editor);
     const QList<TableEditor *> details = depth < 2 ? FormWalk::detailLists(editor) : QList<TableEditor *>();
-    if (!showFirstRow(editor)) {
+    if (!SaveWalk::showRow(editor, 0)) {
         m_walked.append(where + QStringLiteral(": pusta lista"));
     } else {
         storeLineFeeds(editor);
-        showFirstRow(editor);
+        SaveWalk::showRow(editor, 0);
         const int id = editor->currentId();
         const QString table = editor->tableName();
         QDialog *dialog = editor->dialog();
@@ -222,18 +207,10 @@ void TakeBackWalk::walkEditor(TableEditor *editor, const QString &place, int dep
         if (!changed.isEmpty())
             problem(row, QStringLiteral("zapis po cofniętych edycjach zmienił: ") + changed.join(QStringLiteral(", ")));
         // Nor any other row, a side row's above all.
-        const QMap<QString, QString> rowsAfter = SaveWalk::databaseRows();
-        QSet<QString> keys(rowsBefore.keyBegin(), rowsBefore.keyEnd());
-        keys.unite(QSet<QString>(rowsAfter.keyBegin(), rowsAfter.keyEnd()));
         const QString own = table + QLatin1Char(':') + QString::number(id);
-        QStringList others;
-        for (const QString &key : std::as_const(keys)) {
-            if (key != own && rowsBefore.value(key) != rowsAfter.value(key))
-                others.append(QStringLiteral("%1 (%2 -> %3)").arg(key, rowsBefore.value(key, QStringLiteral("brak")),
-                                                                   rowsAfter.value(key, QStringLiteral("brak"))));
-        }
+        const QStringList others = SaveWalk::changedRows(rowsBefore, SaveWalk::databaseRows(),
+                                                         [&own](const QString &key) { return key == own; });
         if (!others.isEmpty()) {
-            others.sort();
             problem(row, QStringLiteral("zapis po cofniętych edycjach zmienił inne wiersze: ")
                                  + others.join(QStringLiteral(", ")));
         }
@@ -244,7 +221,7 @@ void TakeBackWalk::walkEditor(TableEditor *editor, const QString &place, int dep
         forgetEdits(editor);
     }
     for (TableEditor *detail : details) {
-        if (!detail->isEnabled() || !showFirstRow(editor))
+        if (!detail->isEnabled() || !SaveWalk::showRow(editor, 0))
             continue;
         walkEditor(detail, where, depth + 1);
     }
