@@ -14,8 +14,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlRelationalTableModel>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace {

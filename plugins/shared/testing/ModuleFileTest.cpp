@@ -25,7 +25,6 @@
 #include "FormScrollArea.h"
 #include "FullFixture.h"
 #include "ListFormSplitter.h"
-#include "ModuleDatabase.h"
 #include "MessageAnswers.h"
 #include "ModulePlugin.h"
 #include "OpenedDialog.h"
@@ -40,18 +39,9 @@
 #include "WidgetFit.h"
 
 #include <QAbstractButton>
-#include <QStyledItemDelegate>
-#include <QRadioButton>
-#include <QFontMetrics>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <QStyle>
-#include <QHeaderView>
-#include <QAbstractSpinBox>
-#include <QStackedWidget>
-#include <QScrollBar>
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -71,8 +61,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabBar>
-#include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QTest>
 #include <QToolTip>
