@@ -63,7 +63,6 @@ private:
     QString next(int n);
 
     quint32 m_seed = 0;
-    quint64 m_state = 0;
     // Every source, in the order of its exact figure.
     QList<Source> m_sources;
     Counts m_counts;
