@@ -1172,20 +1172,12 @@ void ModuleFileTest::onlyEditsMarkChanges()
     user.setDatabase(database);
     const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
     // Questions are answered Yes: an edited row may be left.
-    MessageAnswers answers(QMessageBox::Yes);
-    MainWindow window;
-    QVERIFY(showWindow(window, QSize(1100, 760)));
-    QListWidget *list = itemList(window);
-    QVERIFY(row < list->count());
-    const QString title = list->item(row)->text();
+    ItemWalk item(row);
+    QVERIFY(item.ready());
+    const QString title = item.title();
     StateWalk walk;
-    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
-        if (qobject_cast<DocumentList *>(page))
-            return;
-        if (catalogue.isEmpty())
-            walk.walkEditors(page, title);
-        else if (QWidget *editor = SwitcherPage::shownEditor(*page))
-            walk.walkEditors(editor, title + QStringLiteral(" > ") + catalogue);
+    const bool shown = item.visitEditors([&](QWidget *editors, const QString &place) {
+        walk.walkEditors(editors, place);
     });
     QVERIFY(shown);
     qInfo().noquote() << walk.walked().size() << "rows shown on" << title;
@@ -1320,9 +1312,8 @@ void ModuleFileTest::recordsNeedWhatDefinesThem()
     for (int row = 0; row < module->items().size() && !found; ++row) {
         ItemWalk item(row, QStringLiteral("databases/defining.db"), m_name);
         QVERIFY(item.ready());
-        QVERIFY(item.visit([&](QWidget *page, const QString &) {
-            QWidget *shown = SwitcherPage::combo(*page) ? SwitcherPage::shownEditor(*page) : page;
-            if (found || !shown || qobject_cast<DocumentList *>(page))
+        QVERIFY(item.visitEditors([&](QWidget *shown, const QString &) {
+            if (found)
                 return;
             for (TableEditor *editor : FormWalk::standAloneEditors(shown)) {
                 QList<TableEditor *> candidates{ editor };
