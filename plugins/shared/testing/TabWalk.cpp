@@ -38,6 +38,13 @@ namespace {
 const char *const UnsavedQuestion =
         "Dokonano zmian, które nie zostały zapisane. Kontynuować operację i odrzucić wprowadzone dane?";
 
+// A record editor shown beside its form (not a plain list, nor one shown
+// as a list alone), which the walks go through.
+bool besideItsForm(const TableEditor *editor)
+{
+    return editor->screenKind() == TableEditor::ComplexScreen && editor->isVisible() && !editor->listMode();
+}
+
 // Gives the widget the focus in its active window, as a click would.
 void focusOn(QWidget *widget)
 {
@@ -323,7 +330,7 @@ void TabWalk::checkSameRound(const QList<QWidget *> &round, const QList<QWidget 
 void TabWalk::walkRounds(QWidget *page, const QString &place)
 {
     for (TableEditor *editor : FormWalk::standAloneEditors(page)) {
-        if (editor->screenKind() != TableEditor::ComplexScreen || !editor->isVisible() || editor->listMode())
+        if (!besideItsForm(editor))
             continue;
         const QString where = place + QStringLiteral(" > ") + FormWalk::editorTitle(editor);
         walkEditorRound(editor, where);
@@ -496,8 +503,8 @@ void TabWalk::walkDialogRound(TableEditor *detail, const QString &place, int dep
 void TabWalk::walkNewRecords(QWidget *page, const QString &place)
 {
     for (TableEditor *editor : FormWalk::standAloneEditors(page)) {
-        if (editor->screenKind() != TableEditor::ComplexScreen || !editor->isVisible() || editor->listMode()
-            || editor->formPanel()->isHidden() || !editor->newButton() || !editor->newButton()->isEnabled())
+        if (!besideItsForm(editor) || editor->formPanel()->isHidden() || !editor->newButton()
+            || !editor->newButton()->isEnabled())
             continue;
         const QString where = place + QStringLiteral(" > ") + FormWalk::editorTitle(editor);
         // The first field as the form shows a stored record, on its first
@@ -729,8 +736,8 @@ void TabWalk::walkLeavingAnEdit(TableEditor *editor, const QString &place)
 void TabWalk::walkDeleteQuestions(QWidget *page, const QString &place)
 {
     for (TableEditor *editor : FormWalk::standAloneEditors(page)) {
-        if (editor->screenKind() != TableEditor::ComplexScreen || !editor->isVisible() || editor->listMode()
-            || editor->formPanel()->isHidden() || !editor->removeButton() || editor->rowCount() < 2)
+        if (!besideItsForm(editor) || editor->formPanel()->isHidden() || !editor->removeButton()
+            || editor->rowCount() < 2)
             continue;
         const QString where = place + QStringLiteral(" > ") + FormWalk::editorTitle(editor);
         // Each row as the list shows it, and the question about it.
@@ -784,7 +791,7 @@ void TabWalk::walkPanes(QWidget *items, QWidget *page, const QString &place)
     if (QComboBox *catalogues = SwitcherPage::combo(*page); catalogues && catalogues->isVisible())
         panes.append(catalogues);
     for (TableEditor *editor : FormWalk::standAloneEditors(page)) {
-        if (editor->screenKind() == TableEditor::ComplexScreen && editor->isVisible() && !editor->listMode())
+        if (besideItsForm(editor))
             panes.append(editor);
     }
     const auto paneOf = [&panes](QWidget *widget) -> QWidget * {
