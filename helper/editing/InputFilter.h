@@ -6,9 +6,10 @@
 
 // How the input widgets of every form answer the mouse, watched once for the
 // whole application:
-// - combo boxes, spin boxes and date fields take the wheel only while they
-//   have the focus; under a merely hovering pointer the wheel goes on to the
-//   form around them (and scrolls it), and it never gives them the focus;
+// - combo boxes and spin boxes take the wheel only while they have the
+//   focus (a date field never steps by it); under a merely hovering pointer
+//   the wheel goes on to the form around them (and scrolls it), and it never
+//   gives them the focus;
 // - a click into an empty masked field (the BDO number, a time) puts the
 //   cursor at the field's start, so that what is typed next fills it;
 // - a key that a field with a mask or a keystroke filter refuses (a letter
@@ -26,8 +27,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // True for the widgets whose value the wheel steps: combo boxes and
-    // spin boxes (date fields among them).
+    // True for the widgets the wheel may step: combo boxes and spin boxes
+    // (date fields among them, which pass the wheel on themselves).
     static bool stepsOnWheel(const QObject *object);
     // True when the line edit has an input mask and nothing typed in it.
     static bool emptyMaskedField(const QObject *object);
