@@ -49,7 +49,7 @@ struct BackupExport::Job
     qint64 length = 0;
     // Why the snapshot could not be written (WriteFailed), and the room its
     // folder had before.
-    QString writeError;
+    SystemError writeError;
     qint64 roomBefore = -1;
 
     // Set by the worker.
@@ -155,8 +155,9 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
     m_writeFailed = false;
     auto file = std::make_unique<ReplacingFile>(fileName, *m_files);
     if (!file->open() || !file->device().seek(headerSize)) {
-        qCDebug(lcHelper) << "archive not created" << fileName << file->errorString();
-        const QString error = file->errorString();
+        // A failed seek leaves its cause in the passing file.
+        const SystemError error = file->error().isNone() ? SystemError::of(file->device()) : file->error();
+        qCDebug(lcHelper) << "archive not created" << fileName << error;
         file.reset();
         m_failureReason = WriteFailure::reason(folder, error, estimate);
         return Outcome::Failed;
@@ -191,8 +192,8 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
     const QByteArray seal = BackupArchive::seal(header, recordStarts);
     if (header.size() != headerSize || !FileCopy::writeAll(archive, seal) || !archive.seek(0)
             || !FileCopy::writeAll(archive, header)) {
-        qCDebug(lcHelper) << "archive not written" << fileName << archive.errorString();
-        const QString error = WriteFailure::systemText(archive);
+        const SystemError error = SystemError::of(archive);
+        qCDebug(lcHelper) << "archive not written" << fileName << error;
         file.reset();
         m_failureReason = WriteFailure::reason(folder, error, size);
         return Outcome::Failed;
@@ -212,7 +213,7 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
         return Outcome::Failed;
     }
     if (!file->commit()) {
-        const QString error = file->errorString();
+        const SystemError error = file->error();
         file.reset();
         m_failureReason = WriteFailure::reason(folder, error, size);
         return Outcome::Failed;
@@ -369,8 +370,8 @@ BackupExport::Outcome BackupExport::copyDatabase(QFileDevice *archive, Job *job,
 
 BackupExport::Outcome BackupExport::archiveWriteFailed(const QFileDevice &archive)
 {
-    qCDebug(lcHelper) << "archive not written" << archive.fileName() << archive.errorString();
-    m_writeError = WriteFailure::systemText(archive);
+    m_writeError = SystemError::of(archive);
+    qCDebug(lcHelper) << "archive not written" << archive.fileName() << m_writeError;
     m_writeFailed = true;
     return Outcome::Failed;
 }

@@ -2,6 +2,8 @@
 
 #include "BackupArchive.h"
 
+#include "SystemError.h"
+
 #include <QSet>
 #include <QStringList>
 
@@ -90,7 +92,7 @@ private:
     QStringList m_unreadableNames;
     QString m_failureReason;
     bool m_writeFailed = false;
-    QString m_writeError;
+    SystemError m_writeError;
     std::unique_ptr<Shared> m_shared;
     std::vector<std::unique_ptr<Job>> m_jobs;
     qint64 m_total = 0;

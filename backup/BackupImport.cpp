@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -94,12 +96,13 @@ bool BackupImport::stage()
     const QList<Source> planned = sources();
 
     QTemporaryDir staging(QDir::current().filePath(QStringLiteral("import-XXXXXX")));
+    // Taken at once: the cause of the folder not made.
+    const int madeCode = errno;
     staging.setAutoRemove(false);
     if (!staging.isValid()) {
         m_writeFailure = QStringLiteral("Nie udało się utworzyć katalogu %1. %2")
                                  .arg(QDir::toNativeSeparators(QDir::currentPath()),
-                                      QStringLiteral("Błąd zapisu: %1.")
-                                              .arg(WriteFailure::polish(staging.errorString())));
+                                      WriteFailure::reason(SystemError(madeCode, staging.errorString()), 0, -1));
         return false;
     }
     m_staging = QFileInfo(staging.path()).fileName();
@@ -111,7 +114,7 @@ bool BackupImport::stage()
         QDir(m_staging).removeRecursively();
         m_writeFailure = QStringLiteral("Nie udało się zapisać pliku w katalogu %1. %2")
                                  .arg(QDir::toNativeSeparators(staging.path()),
-                                      WriteFailure::reason(QDir::currentPath(), QString(), 4096));
+                                      WriteFailure::reason(QDir::currentPath(), SystemError(), 4096));
         m_staging.clear();
         return false;
     }
@@ -262,7 +265,7 @@ void BackupImport::copyStaged(const QList<Source> &planned, qint64 needed, std::
                 if (!archive.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
                         || (!split && !archive.seek(offset))) {
                     result->readFailed = true;
-                    result->error = archive.errorString();
+                    result->error = SystemError::of(archive);
                     return;
                 }
                 if (split) {
@@ -296,7 +299,7 @@ void BackupImport::copyStaged(const QList<Source> &planned, qint64 needed, std::
 bool BackupImport::judgeStaged(const QList<Source> &planned, qint64 needed, const std::vector<Staged> &staged)
 {
     QString writeError;
-    QString systemError;
+    SystemError systemError;
     for (int i = 0; i < m_entries.size(); ++i) {
         const FileCopy::Result &result = staged.at(size_t(i)).result;
         const QString &problem = staged.at(size_t(i)).problem;

@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
 
 namespace {
 
@@ -99,7 +100,7 @@ DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder,
         return;
     }
     m_roomBefore = WriteFailure::room(folder);
-    QString error;
+    SystemError error;
     m_file = files.create(QDir(folder).filePath(filePattern()), &error);
     if (m_file.isEmpty()) {
         failedWriting(error);
@@ -120,7 +121,7 @@ DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder,
     // the system called it (weighed against the room before the copy: the
     // part written takes room of its own).
     else if (!m_writeFailed && !WriteFailure::lackOfRoom(QFileInfo(path).size(), m_roomBefore).isEmpty())
-        failedWriting(QString());
+        failedWriting(SystemError());
 }
 
 DatabaseSnapshot::~DatabaseSnapshot()
@@ -179,8 +180,8 @@ DatabaseSnapshot::Stepped DatabaseSnapshot::copyInSteps(const QString &path)
         return Stepped::Failed;
     }
     if (!target.open(QIODevice::NewOnly | QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qCDebug(lcHelper) << "snapshot not created" << m_file << target.errorString();
-        failedWriting(target.errorString());
+        failedWriting(SystemError::of(target));
+        qCDebug(lcHelper) << "snapshot not created" << m_file << m_writeError;
         return Stepped::Failed;
     }
     QByteArray counter;
@@ -212,20 +213,22 @@ DatabaseSnapshot::Stepped DatabaseSnapshot::copyInSteps(const QString &path)
         const bool written = changed
                 || FileCopy::appendRange(source, copied, piece, target, FileCopy::Progress(),
                                          &readFailed);
+        // Taken before SQLite's calls below leave causes of their own.
+        const SystemError failure = written ? SystemError() : SystemError::of(target);
         execute(m_connection, QStringLiteral("ROLLBACK"));
         m_heldFor = qMax(m_heldFor, held.elapsed());
         if (changed)
             return Stepped::Changed;
         if (!written) {
-            qCDebug(lcHelper) << "snapshot not copied" << path << target.errorString();
+            qCDebug(lcHelper) << "snapshot not copied" << path << failure;
             if (!readFailed)
-                failedWriting(WriteFailure::systemText(target));
+                failedWriting(failure);
             return Stepped::Failed;
         }
         copied += piece;
     } while (copied < size);
     if (!target.flush()) {
-        failedWriting(WriteFailure::systemText(target));
+        failedWriting(SystemError::of(target));
         return Stepped::Failed;
     }
     return Stepped::Copied;
@@ -271,15 +274,16 @@ bool DatabaseSnapshot::copyLogged()
     query.addBindValue(m_file);
     if (!query.exec()) {
         qCDebug(lcHelper) << "execute error" << query.lastError().text() << query.lastQuery();
-        // SQLITE_FULL: the copy, not the database, ran out of room.
-        if (query.lastError().nativeErrorCode() == QLatin1String("13"))
-            failedWriting(query.lastError().databaseText());
+        // A full disk: the copy, not the database, ran out of room.
+        const SystemError failure = SystemError::of(query.lastError());
+        if (failure.code() == ENOSPC)
+            failedWriting(failure);
         return false;
     }
     return true;
 }
 
-void DatabaseSnapshot::failedWriting(const QString &error)
+void DatabaseSnapshot::failedWriting(const SystemError &error)
 {
     m_writeFailed = true;
     m_writeError = error;

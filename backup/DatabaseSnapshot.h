@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SystemError.h"
+
 #include <QString>
 
 class TemporaryFiles;
@@ -36,10 +38,10 @@ public:
     bool isValid() const { return m_valid; }
     // True when the copy failed because the temporary file could not be
     // written (the folder is full or refuses files), not because of the
-    // database; writeError() then gives the system's text (empty when it
+    // database; writeError() then gives its cause (none when the system
     // gave none).
     bool writeFailed() const { return m_writeFailed; }
-    QString writeError() const { return m_writeError; }
+    SystemError writeError() const { return m_writeError; }
     // True when the copy failed because another program held the database
     // longer than the copy waits for it: the database may well be sound.
     bool heldByAnother() const { return m_held; }
@@ -71,7 +73,7 @@ private:
     Stepped copyInSteps(const QString &path);
     bool copyHeld(const QString &path);
     bool copyLogged();
-    void failedWriting(const QString &error);
+    void failedWriting(const SystemError &error);
 
     QString m_connection;
     QString m_file;
@@ -81,5 +83,5 @@ private:
     bool m_valid = false;
     bool m_writeFailed = false;
     bool m_held = false;
-    QString m_writeError;
+    SystemError m_writeError;
 };

@@ -37,7 +37,7 @@ bool ReplacingFile::open()
     // Written in large pieces and read back at its end.
     m_file.setFileName(name);
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        m_error = m_file.errorString();
+        m_error = SystemError::of(m_file);
         QFile::remove(name);
         m_file.setFileName(QString());
         return false;
@@ -48,7 +48,7 @@ bool ReplacingFile::open()
 bool ReplacingFile::commit()
 {
     if (!FileCopy::sync(m_file)) {
-        m_error = m_file.errorString();
+        m_error = SystemError::of(m_file);
         return false;
     }
     const QString passing = m_file.fileName();
@@ -61,7 +61,9 @@ bool ReplacingFile::commit()
     if (error) {
         qCDebug(lcHelper) << "file not put in place" << passing << m_destination
                           << error.message().c_str();
-        m_error = QString::fromLocal8Bit(error.message().c_str());
+        m_error = error.category() == std::generic_category() || error.category() == std::system_category()
+                ? SystemError(error.value(), QString::fromLocal8Bit(error.message().c_str()))
+                : SystemError(0, QString::fromLocal8Bit(error.message().c_str()));
         return false;
     }
     m_committed = true;

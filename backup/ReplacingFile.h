@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SystemError.h"
+
 #include <QFile>
 #include <QString>
 
@@ -26,12 +28,13 @@ public:
     // The passing file; written and read as any file.
     QFileDevice &device() { return m_file; }
     // Syncs the passing file to the disk and renames it over the
-    // destination in one step; false with errorString() when it cannot be
+    // destination in one step; false with error() when it cannot be
     // (the destination is then as it was).
     bool commit();
     // Removes the passing file.
     void cancel();
-    QString errorString() const { return m_error; }
+    // Why the passing file could not be made, written or put in place.
+    SystemError error() const { return m_error; }
 
     // The passing files' name beside the destination.
     static QString passingPattern(const QString &destination);
@@ -42,5 +45,5 @@ private:
     TemporaryFiles &m_files;
     QFile m_file;
     bool m_committed = false;
-    QString m_error;
+    SystemError m_error;
 };

@@ -2,6 +2,8 @@
 
 #include <QFileDevice>
 
+#include <cerrno>
+
 namespace Kestrion {
 
 namespace {
@@ -25,6 +27,7 @@ bool CountingFile::flushFile()
     while (m_file && !m_failed && left > 0) {
         const qint64 written = m_file->write(data, left);
         if (written <= 0) {
+            m_failureCode = m_file->error() == QFileDevice::NoError ? 0 : errno;
             m_failed = true;
             m_failure = m_file->error() == QFileDevice::NoError ? QString() : m_file->errorString();
             break;

@@ -29,6 +29,8 @@ public:
     bool flushFile();
     /// The system's text of the failed write; empty when it gave none.
     QString failure() const { return m_failure; }
+    /// The system's error number of the failed write (errno), taken where it failed; 0 when none.
+    int failureCode() const { return m_failureCode; }
 
     bool isSequential() const override { return m_file != nullptr; }
 
@@ -42,6 +44,7 @@ private:
     qint64 m_counted = 0;
     bool m_failed = false;
     QString m_failure;
+    int m_failureCode = 0;
 };
 
 } // namespace Kestrion

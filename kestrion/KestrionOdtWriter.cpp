@@ -25,6 +25,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <utility>
 
@@ -566,32 +567,39 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
 }
 
 bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName,
-                      std::function<bool()> const &carryOn, Failure *failure)
+                      std::function<bool()> const &carryOn, Failure *failure, Files const &files)
 {
     // The width the report was last laid out at on its sheets (the page's printable area, less
     // what the sheet keeps free), so that every table gets the columns its printed pages have.
     const QSize printable = page.paintRectPixels(resolution).size();
     const QSize sheet = report.laidOutSheet();
     const QSize content = sheet.width() > 0 && sheet.width() <= printable.width() ? sheet : printable;
-    const auto failed = [failure](QString const &folder, bool temporary, QString const &error, qint64 needed) {
-        qCDebug(lcKestrion) << "OpenDocument: nie zapisano" << folder << temporary << error << needed;
+    // The cause is taken first, before anything else leaves one of its own.
+    const auto failed = [failure](QString const &folder, bool temporary, QFileDevice const &device, qint64 needed) {
+        const int code = device.error() == QFileDevice::NoError ? 0 : errno;
+        const QString error = device.error() == QFileDevice::NoError ? QString() : device.errorString();
+        qCDebug(lcKestrion) << "OpenDocument: nie zapisano" << folder << temporary << error << code << needed;
         if (failure)
-            *failure = Failure{folder, temporary, error, needed};
+            *failure = Failure{folder, temporary, error, needed, code};
         return false;
     };
 
     // The body first, to a temporary file: its automatic styles are known only once it is written.
     // A temporary folder that fills up on the way still lets the body be made to its end, counted,
     // so that the failure tells how much room it needs.
-    QTemporaryFile body;
-    if (!body.open())
-        return failed(QDir::tempPath(), true, body.errorString(), -1);
+    QTemporaryFile ownBody;
+    QFile givenBody(files.body);
+    QFile &body = files.body.isEmpty() ? static_cast<QFile &>(ownBody) : givenBody;
+    if (files.body.isEmpty()) {
+        if (!ownBody.open())
+            return failed(QDir::tempPath(), true, ownBody, -1);
+        // The same file again without a buffer, which would hide the cause of a failed write: the
+        // writing gathers large blocks itself.
+        ownBody.close();
+    }
     const QString temporaryFolder = QFileInfo(body.fileName()).absolutePath();
-    // The same file again without a buffer, which would hide the cause of a failed write: the
-    // writing gathers large blocks itself.
-    body.close();
-    if (!static_cast<QFile &>(body).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return failed(temporaryFolder, true, body.errorString(), -1);
+    if (!body.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
+        return failed(temporaryFolder, true, body, -1);
     StyleSet styles(QStringLiteral("P"));
     CountingFile counted(&body);
     bool complete = true;
@@ -619,10 +627,15 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
     }
     if (!complete)
         return false;
-    if (!counted.flushFile())
-        return failed(temporaryFolder, true, counted.failure(), counted.counted());
+    if (!counted.flushFile()) {
+        qCDebug(lcKestrion) << "OpenDocument: nie zapisano" << temporaryFolder << counted.failure()
+                            << counted.failureCode();
+        if (failure)
+            *failure = Failure{temporaryFolder, true, counted.failure(), counted.counted(), counted.failureCode()};
+        return false;
+    }
     if (!body.seek(0))
-        return failed(temporaryFolder, true, body.errorString(), counted.counted());
+        return failed(temporaryFolder, true, body, counted.counted());
 
     // The package, packed from the body's start onto device.
     const QByteArray styleParts = pageStyles(report, page, resolution, content);
@@ -651,25 +664,33 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
     const QString folder = QFileInfo(fileName).absolutePath();
     // Without a buffer, every failed write fails at once with its cause; the package is written
     // in large blocks.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(folder, false, file.errorString(), -1);
+    QSaveFile replacing(fileName);
+    QFile inPlace(fileName);
+    QFileDevice &file = files.inPlace ? static_cast<QFileDevice &>(inPlace) : replacing;
+    if (!file.open(files.inPlace ? QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered
+                                 : QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(folder, false, file, -1);
     const bool written = pack(file);
     // A cancel while the parts were packed leaves an earlier file as it was.
     if (carryOn && !carryOn()) {
-        file.cancelWriting();
+        replacing.cancelWriting();
         return false;
     }
     if (!written) {
+        const int code = file.error() == QFileDevice::NoError ? 0 : errno;
         const QString error = file.errorString();
-        file.cancelWriting();
+        replacing.cancelWriting();
         // The size of the whole package, packed again into a count alone.
         CountingFile size;
-        return failed(folder, false, error, pack(size) ? size.counted() : -1);
+        const qint64 needed = pack(size) ? size.counted() : -1;
+        qCDebug(lcKestrion) << "OpenDocument: nie zapisano" << folder << error << code << needed;
+        if (failure)
+            *failure = Failure{folder, false, error, needed, code};
+        return false;
     }
     const qint64 whole = file.pos();
-    if (!file.commit())
-        return failed(folder, false, file.errorString(), whole);
+    if (files.inPlace ? !inPlace.flush() : !replacing.commit())
+        return failed(folder, false, file, whole);
     return true;
 }
 

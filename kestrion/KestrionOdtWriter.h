@@ -33,6 +33,20 @@ public:
         bool temporary = false;
         QString error;
         qint64 needed = -1;
+        /// The system's error number of the failure (errno), taken where it failed; 0 when none.
+        int code = 0;
+    };
+
+    /// Where the writing puts its files.
+    struct Files
+    {
+        /// An empty file the caller made for the body of the document, which goes there first; empty:
+        /// a temporary file of the writer's own in the temporary folder.
+        QString body;
+        /// The file is one the caller made for this write and gives its final name itself: the
+        /// package is written into it in place, where otherwise it goes to a file of its own beside
+        /// it and takes its name once whole.
+        bool inPlace = false;
     };
 
     /// Writes report, laid out for page at resolution (dots per inch, the device units of its
@@ -42,7 +56,8 @@ public:
     /// no, the writing stops, nothing is written to fileName and write returns false. A write
     /// that failed otherwise tells why in failure, when given.
     static bool write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName,
-                      std::function<bool()> const &carryOn, Failure *failure = nullptr);
+                      std::function<bool()> const &carryOn, Failure *failure = nullptr,
+                      Files const &files = Files());
 };
 
 } // namespace Kestrion

@@ -1049,23 +1049,28 @@ private slots:
                                             << QStringLiteral("12 bajtów");
     }
 
-    // The system's English words for the usual causes of a failed write
-    // are told in Polish.
+    // The usual causes of a failed write are told in Polish by their number,
+    // whatever words the system gave them (Qt's fixed English ones, the C
+    // library's in the machine's language); any other cause by its number.
     void systemCausesInPolish_data()
     {
         QTest::addColumn<int>("code");
-        QTest::newRow("full disk") << int(ENOSPC);
-        QTest::newRow("file size limit") << int(EFBIG);
-        QTest::newRow("no rights") << int(EACCES);
-        QTest::newRow("read-only disk") << int(EROFS);
-        QTest::newRow("device") << int(EIO);
+        QTest::addColumn<QString>("words");
+        QTest::newRow("full disk") << int(ENOSPC) << QString();
+        QTest::newRow("file size limit") << int(EFBIG) << QString();
+        QTest::newRow("no rights, in Qt's words") << int(EACCES) << QStringLiteral("Permission denied");
+        QTest::newRow("read-only disk") << int(EROFS) << QString();
+        QTest::newRow("device") << int(EIO) << QString();
+        QTest::newRow("a cause without words of its own") << int(EDOM) << QString();
     }
 
     void systemCausesInPolish()
     {
         QFETCH(int, code);
-        const QString system = QString::fromLocal8Bit(std::strerror(code));
-        const QString told = WriteFailure::reason(system, 1, -1);
+        QFETCH(QString, words);
+        const QString system = words.isEmpty() ? QString::fromLocal8Bit(std::strerror(code)) : words;
+        const QString told = WriteFailure::reason(SystemError(code, system), 1, -1);
+        QVERIFY2(!told.contains(system), qPrintable(told));
         QVERIFY2(told.startsWith(QStringLiteral("Błąd zapisu: ")) && PolishText::isPolish(told),
                  qPrintable(told));
     }

@@ -63,7 +63,7 @@ QString BackupCopy::make(const QString &source, const QString &reason, const Own
         if (failure) {
             // The unfinished copy is gone: the room is weighed as it is.
             *failure = copy.readFailed
-                    ? QStringLiteral("Błąd odczytu bazy danych: %1.").arg(WriteFailure::polish(copy.error))
+                    ? QStringLiteral("Błąd odczytu bazy danych: %1.").arg(copy.error.polish())
                     : WriteFailure::reason(QFileInfo(target).absolutePath(), copy.error,
                                            QFileInfo(source).size());
         }

@@ -31,7 +31,7 @@ void reached(FileCopy::ReplaceStage stage, const QString &path)
         hook(stage, path);
 }
 
-FileCopy::Result abandonedWrite(QFile *target, const QString &error, bool readFailed)
+FileCopy::Result abandonedWrite(QFile *target, const SystemError &error, bool readFailed)
 {
     FileCopy::Result result;
     result.error = error;
@@ -47,7 +47,7 @@ FileCopy::Result abandonedWrite(QFile *target, const QString &error, bool readFa
 FileCopy::Result syncedWrite(QFile *file, qint64 bytes, const QByteArray &checksum)
 {
     if (!FileCopy::sync(*file))
-        return abandonedWrite(file, file->errorString(), false);
+        return abandonedWrite(file, SystemError::of(*file), false);
     file->close();
     FileCopy::Result result;
     result.written = true;
@@ -63,7 +63,7 @@ bool createNew(QFile *file, FileCopy::Result *failure)
     if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return true;
-    failure->error = file->errorString();
+    failure->error = SystemError::of(*file);
     qCDebug(lcHelper) << "file not created" << file->fileName() << failure->error;
     return false;
 }
@@ -85,15 +85,15 @@ FileCopy::Result FileCopy::write(QIODevice *source, qint64 length, const QString
         const qint64 wanted = length < 0 ? BlockSize : qMin(BlockSize, length - written);
         const qint64 read = source->read(block.data(), wanted);
         if (read < 0)
-            return abandonedWrite(&file, source->errorString(), true);
+            return abandonedWrite(&file, SystemError::of(*source), true);
         if (read == 0) {
             if (length < 0)
                 break;
-            return abandonedWrite(&file, QStringLiteral("unexpected end"), true);
+            return abandonedWrite(&file, SystemError(0, QStringLiteral("unexpected end")), true);
         }
         hash.addData(QByteArrayView(block.constData(), read));
         if (!writeAll(file, block.constData(), read))
-            return abandonedWrite(&file, file.errorString(), false);
+            return abandonedWrite(&file, SystemError::of(file), false);
         written += read;
         if (written - synced >= SyncAhead) {
             startSync(file, synced, written - synced);
@@ -127,7 +127,7 @@ FileCopy::Result FileCopy::copy(const QString &source, const QString &target, co
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
         Result result;
-        result.error = file.errorString();
+        result.error = SystemError::of(file);
         result.readFailed = true;
         qCDebug(lcHelper) << "file not read" << source << result.error;
         return result;
@@ -144,7 +144,7 @@ FileCopy::Result FileCopy::copyRange(QFileDevice &source, qint64 offset, qint64 
         return failure;
     bool readFailed = false;
     if (!appendRange(source, offset, length, file, Progress(), &readFailed)) {
-        return abandonedWrite(&file, readFailed ? QStringLiteral("unexpected end") : file.errorString(),
+        return abandonedWrite(&file, readFailed ? SystemError(0, QStringLiteral("unexpected end")) : SystemError::of(file),
                               readFailed);
     }
     return syncedWrite(&file, length, QByteArray());
@@ -193,19 +193,19 @@ FileCopy::Result FileCopy::duplicate(QFileDevice &source, const QString &target)
     if (copied < length) {
         // Where the system cannot copy by itself, from wherever it stopped.
         if (!source.seek(copied) || !file.seek(copied))
-            return abandonedWrite(&file, source.errorString(), true);
+            return abandonedWrite(&file, SystemError::of(source), true);
         QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
         while (copied < length) {
             const qint64 read = source.read(block.data(), qMin(BlockSize, length - copied));
             if (read <= 0)
-                return abandonedWrite(&file, source.errorString(), true);
+                return abandonedWrite(&file, SystemError::of(source), true);
             if (!writeAll(file, block.constData(), read))
-                return abandonedWrite(&file, file.errorString(), false);
+                return abandonedWrite(&file, SystemError::of(file), false);
             copied += read;
         }
     }
     if (!file.flush())
-        return abandonedWrite(&file, file.errorString(), false);
+        return abandonedWrite(&file, SystemError::of(file), false);
     file.close();
     Result result;
     result.written = true;
@@ -287,7 +287,7 @@ void FileCopy::startSync(QFileDevice &file, qint64 offset, qint64 length)
 #endif
 }
 
-bool FileCopy::replaceWhole(const QString &path, const QByteArray &bytes, QString *error)
+bool FileCopy::replaceWhole(const QString &path, const QByteArray &bytes, SystemError *error)
 {
     QSaveFile file(path);
     // Unbuffered, a write that fails returns its failure at once; a buffered
@@ -308,18 +308,20 @@ bool FileCopy::replaceWhole(const QString &path, const QByteArray &bytes, QStrin
         written = file.commit();
     }
     if (!written) {
-        qCDebug(lcHelper) << "file not written" << path << file.errorString();
+        const SystemError failure = SystemError::of(file);
+        qCDebug(lcHelper) << "file not written" << path << failure;
         if (error)
-            *error = file.errorString();
+            *error = failure;
         return false;
     }
     reached(ReplaceStage::Renamed, path);
     syncFolder(QFileInfo(path).absolutePath());
     QFile read(path);
     if (!read.open(QIODevice::ReadOnly) || read.readAll() != bytes) {
-        qCDebug(lcHelper) << "file written differs" << path << read.errorString();
+        const SystemError failure = SystemError::of(read);
+        qCDebug(lcHelper) << "file written differs" << path << failure;
         if (error)
-            *error = read.errorString();
+            *error = failure;
         return false;
     }
     return true;

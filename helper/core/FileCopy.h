@@ -2,6 +2,8 @@
 
 #include "helper_global.h"
 
+#include "SystemError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,8 +28,8 @@ public:
         QByteArray checksum;
         // The bytes written.
         qint64 bytes = 0;
-        // The system's text of the failure; empty when written.
-        QString error;
+        // The cause of the failure, taken where it failed; none when written.
+        SystemError error;
         // True when the failure was the source's: it ended early or could
         // not be read.
         bool readFailed = false;
@@ -79,7 +81,7 @@ public:
     // `error`, when given) when any of it fails; the former file is then as
     // it was, unless the bytes read back differ.
     static bool replaceWhole(const QString &path, const QByteArray &bytes,
-                             QString *error = nullptr);
+                             SystemError *error = nullptr);
     // The moments of replaceWhole() at which a stop of the process leaves
     // the disk in a different state: the passing file made, its bytes
     // written, synced, and renamed over the path.

@@ -14,4 +14,8 @@ class HELPER_EXPORT SqliteHandle
 public:
     static sqlite3 *of(const QSqlDriver *driver);
     static sqlite3 *of(const QSqlDatabase &database);
+    // Whether the connection knows the SQL function the call names
+    // ("fold(NULL)"): the call is prepared, never run. A function missing is
+    // an answer, not a failure: nothing is logged nor counted as one.
+    static bool hasFunction(sqlite3 *connection, const char *call);
 };

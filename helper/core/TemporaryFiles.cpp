@@ -91,13 +91,13 @@ bool TemporaryFiles::begin()
     return true;
 }
 
-QString TemporaryFiles::create(const QString &pattern, QString *error)
+QString TemporaryFiles::create(const QString &pattern, SystemError *error)
 {
     const std::lock_guard<std::mutex> guard(m_mutex);
     Q_ASSERT(isTemporaryName(QFileInfo(pattern).fileName()));
     static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const int at = pattern.lastIndexOf(QLatin1String(Placeholder));
-    QString failure;
+    SystemError failure;
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString unique;
         for (int i = 0; i < int(qstrlen(Placeholder)); ++i)
@@ -120,7 +120,7 @@ QString TemporaryFiles::create(const QString &pattern, QString *error)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                       QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return path;
-        failure = file.errorString();
+        failure = SystemError::of(file);
         // Taken meanwhile by another: another name.
         if (!QFileInfo::exists(path))
             break;

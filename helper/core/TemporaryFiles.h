@@ -2,6 +2,8 @@
 
 #include "helper_global.h"
 
+#include "SystemError.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,9 +46,9 @@ public:
     // Makes a new, empty file for the owner alone at the path whose file name
     // holds the program's name with "XXXXXXXX" for the letters and digits
     // ("vestrano-snapshot-XXXXXXXX.db"), entered in the list first. Returns
-    // its path, or an empty text with the system's text in `error`. May be
-    // called from any thread.
-    QString create(const QString &pattern, QString *error = nullptr);
+    // its path, or an empty text with the cause in `error`. May be called
+    // from any thread.
+    QString create(const QString &pattern, SystemError *error = nullptr);
 
     // Removes the files of every work's list in the current directory whose
     // process is gone, and the lists.

@@ -7,38 +7,15 @@
 #include <QLocale>
 #include <QStorageInfo>
 
+#include <limits>
+
 #include <cerrno>
-#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
-
-// The causes of a failed write the system names most often, in the user's
-// words: the system's own text is English (the C library's), whatever the
-// program's language.
-struct KnownCause
-{
-    int code;
-    const char *text;
-};
-
-const KnownCause KnownCauses[] = {
-    { ENOSPC, "na dysku nie ma wolnego miejsca" },
-#ifdef EDQUOT
-    { EDQUOT, "przekroczono przydział miejsca na dysku" },
-#endif
-    { EFBIG, "plik przekroczył największy dozwolony rozmiar" },
-    { EACCES, "brak uprawnień do zapisu" },
-    { EPERM, "system nie pozwala na tę operację" },
-    { EROFS, "dysk jest tylko do odczytu" },
-    { EIO, "błąd wejścia-wyjścia urządzenia" },
-    { ENOENT, "nie ma takiego pliku ani katalogu" },
-    { ENOTDIR, "część ścieżki nie jest katalogiem" },
-    { EISDIR, "w tym miejscu jest katalog" },
-    { ENAMETOOLONG, "nazwa pliku jest za długa" },
-    { EEXIST, "plik już istnieje" },
-    { EMFILE, "program otworzył za dużo plików" },
-    { ENFILE, "w systemie otwarto za dużo plików" },
-};
 
 // A size with the given decimals: in bytes below a kibibyte, with the
 // noun's Polish form ("0 bajtów", "3 bajty"), otherwise in binary units.
@@ -51,42 +28,39 @@ QString shownSize(qint64 bytes, int decimals)
 
 } // namespace
 
-QString WriteFailure::reason(const QString &folder, const QString &error, qint64 needed)
+QString WriteFailure::reason(const QString &folder, const SystemError &error, qint64 needed)
 {
     return reason(error, needed, room(folder));
 }
 
-QString WriteFailure::reason(const QString &error, qint64 needed, qint64 roomBefore)
+QString WriteFailure::reason(const SystemError &error, qint64 needed, qint64 roomBefore)
 {
     const QString lack = lackOfRoom(needed, roomBefore);
     if (!lack.isEmpty())
         return lack;
-    if (error.isEmpty())
+    if (error.isNone())
         return QStringLiteral("Błąd zapisu; system nie podał jego przyczyny.");
-    return QStringLiteral("Błąd zapisu: %1.").arg(polish(error));
+    if (error.code() == EFBIG) {
+        const qint64 limit = fileSizeLimit();
+        if (limit >= 0)
+            return QStringLiteral("Błąd zapisu: plik przekroczył największy rozmiar, na jaki system "
+                                  "pozwala temu programowi (%1).")
+                    .arg(size(limit));
+    }
+    if (error.code() == 0)
+        return QStringLiteral("Błąd zapisu; system nie podał jego przyczyny.");
+    return QStringLiteral("Błąd zapisu: %1.").arg(error.polish());
 }
 
-QString WriteFailure::polish(const QString &systemText)
+qint64 WriteFailure::fileSizeLimit()
 {
-    const int code = systemCode(systemText);
-    for (const KnownCause &cause : KnownCauses) {
-        if (cause.code == code)
-            return QString::fromUtf8(cause.text);
-    }
-    return systemText;
-}
-
-int WriteFailure::systemCode(const QString &systemText)
-{
-    for (const KnownCause &cause : KnownCauses) {
-        if (systemText.compare(QString::fromLocal8Bit(std::strerror(cause.code)),
-                               Qt::CaseInsensitive) == 0)
-            return cause.code;
-    }
-    // SQLite's words for a full disk or temporary store.
-    if (systemText == QLatin1String("database or disk is full"))
-        return ENOSPC;
-    return 0;
+#ifdef Q_OS_UNIX
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && limit.rlim_cur <= rlim_t(std::numeric_limits<qint64>::max()))
+        return qint64(limit.rlim_cur);
+#endif
+    return -1;
 }
 
 QString WriteFailure::fileReason(const Place &place)
@@ -97,7 +71,7 @@ QString WriteFailure::fileReason(const Place &place)
                              "zapis się nie powiódł. ")
                       .arg(folder)
             : QString();
-    switch (systemCode(place.error)) {
+    switch (place.error.code()) {
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
@@ -148,11 +122,6 @@ qint64 WriteFailure::room(const QString &folder)
 {
     const QStorageInfo storage(folder);
     return storage.isValid() ? storage.bytesAvailable() : -1;
-}
-
-QString WriteFailure::systemText(const QFileDevice &file)
-{
-    return file.error() == QFileDevice::UnspecifiedError ? QString() : file.errorString();
 }
 
 QString WriteFailure::size(qint64 bytes)

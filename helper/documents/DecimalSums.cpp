@@ -165,10 +165,7 @@ bool DecimalSums::install(const QSqlDatabase &database)
         return false;
     // A connection that has them keeps them: they cannot be replaced while
     // the connection's statements are open.
-    sqlite3_stmt *probe = nullptr;
-    const bool present = sqlite3_prepare_v2(connection, "SELECT decimal_sums()", -1, &probe, nullptr) == SQLITE_OK;
-    sqlite3_finalize(probe);
-    if (present)
+    if (SqliteHandle::hasFunction(connection, "decimal_sums()"))
         return true;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     for (const auto &[name, value] : { std::pair{ "sum", &sumValue }, std::pair{ "total", &totalValue },

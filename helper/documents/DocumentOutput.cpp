@@ -7,6 +7,8 @@
 #include "PrinterFactory.h"
 #include "ReportOutput.h"
 #include "Session.h"
+#include "SystemError.h"
+#include "TemporaryFiles.h"
 #include "WriteFailure.h"
 
 #include "KestrionOdtWriter.h"
@@ -17,15 +19,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTemporaryFile>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-
 #include <memory>
 
 #include <unistd.h>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -61,40 +64,68 @@ bool isWholePdf(const QString &fileName)
     return file.readAll().contains("%%EOF");
 }
 
-// The system's text of the last error of this thread.
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Why a file of that name cannot replace the one there, before anything is
-// written: a file the user may not change stays, as the OpenDocument text's
-// QSaveFile leaves it; empty when nothing stands in the way.
-QString refusedReplacement(const QString &target)
+// written: a file the user may not change stays, as it would where the
+// system refused the new one its name; none when nothing stands in the way.
+SystemError refusedReplacement(const QString &target)
 {
     if (!QFileInfo::exists(target) || ::access(QFile::encodeName(target).constData(), W_OK) == 0)
-        return QString();
-    return systemError();
+        return SystemError();
+    return SystemError::last();
 }
 
 // What a write the printer's PDF engine made failed of, which it does not
 // tell: the same file written on at its end fails again for the same cause
 // (a full disk, a file size limit), while the engine's file is still there
-// and takes its room. Empty where that write goes through.
-QString failureOfWriting(const QString &fileName)
+// and takes its room. None where that write goes through.
+SystemError failureOfWriting(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
-        return file.errorString();
+        return SystemError::of(file);
     if (FileCopy::writeAll(file, QByteArray(64 * 1024, '\0')))
-        return QString();
-    return WriteFailure::systemText(file);
+        return SystemError();
+    return SystemError::of(file);
+}
+
+// The bytes the first sheets of the report take in a PDF of the printer's
+// page, painted into memory: what a file needs that a full disk cut short
+// before its first sheet. -1 where that cannot be painted.
+qint64 pdfInMemory(Kestrion::Report &report, QPrinter *printer, int sheets)
+{
+#ifdef Q_OS_LINUX
+    const int memory = ::memfd_create("vestrano-pdf", MFD_CLOEXEC);
+    if (memory < 0)
+        return -1;
+    qint64 size = -1;
+    {
+        QPrinter probe(QPrinter::ScreenResolution);
+        probe.setOutputFormat(QPrinter::PdfFormat);
+        probe.setPageLayout(printer->pageLayout());
+        probe.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memory));
+        if (ReportOutput::paint(report, &probe, true, sheets, [](int, int) { return true; })
+            == ReportOutput::Printed) {
+            struct stat status {};
+            if (::fstat(memory, &status) == 0)
+                size = qint64(status.st_size);
+        }
+    }
+    ::close(memory);
+    return size;
+#else
+    Q_UNUSED(report)
+    Q_UNUSED(printer)
+    Q_UNUSED(sheets)
+    return -1;
+#endif
 }
 
 // The bytes a whole PDF file of that many sheets needs, estimated from the
 // file cut short: the engine writes each sheet as it goes, and the sheets
-// begun in the file took its bytes. -1 where no sheet was begun.
-qint64 neededForPdf(const QString &fileName, int sheets)
+// begun in the file took its bytes. A file cut before its first sheet (a
+// disk without any room) is weighed by its first sheets painted into
+// memory. -1 where neither tells.
+qint64 neededForPdf(const QString &fileName, int sheets, Kestrion::Report &report, QPrinter *printer)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -112,7 +143,50 @@ qint64 neededForPdf(const QString &fileName, int sheets)
         // is kept is too short to hold one already found.
         tail = block.right(sheet.size() - 1);
     }
-    return begun > 0 ? file.size() * sheets / begun : -1;
+    if (begun > 0)
+        return file.size() * sheets / begun;
+    const int painted = qMin(sheets, 3);
+    const qint64 first = painted > 0 ? pdfInMemory(report, printer, painted) : -1;
+    return first > 0 ? first * sheets / painted : -1;
+}
+
+// The files an export writes on its way: the file beside its target that
+// takes the target's name once whole, and the OpenDocument text's body in the
+// temporary folder. Listed in the data directory before they are made
+// (TemporaryFiles), so that the next start removes them after a stop at any
+// moment; removed when the export ends, however it ends.
+class ExportFiles
+{
+public:
+    ExportFiles() : m_files(QStringLiteral("document")) { m_files.begin(); }
+
+    // A new empty file beside target, of its ending; empty with the cause
+    // in error where it cannot be made.
+    QString besideTarget(const QString &target, SystemError *error)
+    {
+        const QString ending = QFileInfo(target).suffix().toLower();
+        return m_files.create(target + QStringLiteral(".vestrano-export-XXXXXXXX.") + ending, error);
+    }
+    // A new empty file in the temporary folder.
+    QString inTemporaryFolder(const QString &kind, SystemError *error)
+    {
+        return m_files.create(QDir::temp().filePath(QStringLiteral("vestrano-%1-XXXXXXXX").arg(kind)), error);
+    }
+
+private:
+    TemporaryFiles m_files;
+};
+
+// Gives the finished file beside target the target's name in one step that
+// replaces an earlier file of that name: it stays as it was unless the new
+// one takes its place. False with the cause in failure where it cannot.
+bool giveName(const QString &part, const QString &target, WriteFailure::Place &failure)
+{
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    failure.error = SystemError::last();
+    qCDebug(lcHelper).noquote() << "export: the file could not take the name" << target << failure.error;
+    return false;
 }
 
 // The PDF of the report on the printer, written to a file beside target and
@@ -129,18 +203,13 @@ ReportOutput::Result writePdfFile(Kestrion::Report &report, QPrinter *printer, c
 
     failure.folder = QFileInfo(target).absolutePath();
     failure.error = refusedReplacement(target);
-    if (!failure.error.isEmpty())
+    if (!failure.error.isNone())
         return ReportOutput::Failed;
-    QString part;
-    {
-        QTemporaryFile reserved(target + QStringLiteral(".XXXXXX.pdf"));
-        reserved.setAutoRemove(false);
-        if (!reserved.open()) {
-            qCDebug(lcHelper).noquote() << "export: no file beside" << target << reserved.errorString();
-            failure.error = reserved.errorString();
-            return ReportOutput::Failed;
-        }
-        part = reserved.fileName();
+    ExportFiles files;
+    const QString part = files.besideTarget(target, &failure.error);
+    if (part.isEmpty()) {
+        qCDebug(lcHelper).noquote() << "export: no file beside" << target << failure.error;
+        return ReportOutput::Failed;
     }
     FilePermissions::giveTo(part, target);
     printer->setOutputFileName(part);
@@ -152,24 +221,16 @@ ReportOutput::Result writePdfFile(Kestrion::Report &report, QPrinter *printer, c
         qCDebug(lcHelper).noquote() << "export: the PDF was not written whole" << part;
         result = ReportOutput::Failed;
         failure.error = failureOfWriting(part);
-        failure.needed = neededForPdf(part, sheets);
+        failure.needed = neededForPdf(part, sheets, report, printer);
         failure.estimated = true;
     }
-    if (result == ReportOutput::Printed) {
-        // One step that replaces an earlier file of that name: it stays as it
-        // was unless the new one takes its place.
-        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-            result = ReportOutput::Failed;
-            failure.error = systemError();
-            qCDebug(lcHelper).noquote() << "export: the PDF could not take the name" << target << failure.error;
-        }
-    }
-    if (result != ReportOutput::Printed)
-        QFile::remove(part);
+    if (result == ReportOutput::Printed && !giveName(part, target, failure))
+        result = ReportOutput::Failed;
     return result;
 }
 
-// The OpenDocument text of the report, for the printer's page; where it
+// The OpenDocument text of the report, for the printer's page, written to a
+// file beside target and given its name once whole, as the PDF is; where it
 // fails, failure tells why.
 ReportOutput::Result writeOdtFile(Kestrion::Report &report, QPrinter *printer, const QString &target,
                                   const DocumentOutput::Source &laidOut, DocumentWork::Steps &steps,
@@ -181,22 +242,38 @@ ReportOutput::Result writeOdtFile(Kestrion::Report &report, QPrinter *printer, c
         return refused;
     failure.folder = QFileInfo(target).absolutePath();
     failure.error = refusedReplacement(target);
-    if (!failure.error.isEmpty())
+    if (!failure.error.isNone())
         return ReportOutput::Failed;
+    ExportFiles files;
+    Kestrion::OdtWriter::Files written;
+    written.body = files.inTemporaryFolder(QStringLiteral("body"), &failure.error);
+    if (written.body.isEmpty()) {
+        failure.folder = QDir::tempPath();
+        failure.temporary = true;
+        return ReportOutput::Failed;
+    }
+    written.inPlace = true;
+    const QString part = files.besideTarget(target, &failure.error);
+    if (part.isEmpty()) {
+        qCDebug(lcHelper).noquote() << "export: no file beside" << target << failure.error;
+        return ReportOutput::Failed;
+    }
+    FilePermissions::giveTo(part, target);
     Kestrion::OdtWriter::Failure failed;
-    const bool written = Kestrion::OdtWriter::write(report, printer->pageLayout(), printer->resolution(), target,
-                                                    [&steps] { return steps.carryOn(); }, &failed);
+    const bool whole = Kestrion::OdtWriter::write(report, printer->pageLayout(), printer->resolution(), part,
+                                                  [&steps] { return steps.carryOn(); }, &failed, written);
     // The writer sizes the report's tables for its own pages, and they forget
     // how the report's sheets divide them: a sheet painted now would hold all
     // their rows. The report lays out on no sheet until it is laid out again
     // (the work does so for the preview; cancelled, the preview shows nothing).
     report.layout(QSize());
     // A file that took its name is whole, whenever the cancel came.
-    if (written)
-        return ReportOutput::Printed;
+    if (whole)
+        return giveName(part, target, failure) ? ReportOutput::Printed : ReportOutput::Failed;
     if (!steps.carryOn())
         return ReportOutput::Cancelled;
-    failure = WriteFailure::Place{ failed.folder, failed.temporary, failed.error, failed.needed };
+    failure = WriteFailure::Place{ failed.folder, failed.temporary, SystemError(failed.code, failed.error),
+                                   failed.needed };
     return ReportOutput::Failed;
 }
 

@@ -54,10 +54,7 @@ bool SearchFold::install(const QSqlDatabase &database)
         return false;
     // A connection that has the function keeps it: it cannot be replaced
     // while the connection's statements are open.
-    sqlite3_stmt *probe = nullptr;
-    const bool present = sqlite3_prepare_v2(connection, "SELECT fold(NULL)", -1, &probe, nullptr) == SQLITE_OK;
-    sqlite3_finalize(probe);
-    if (present)
+    if (SqliteHandle::hasFunction(connection, "fold(NULL)"))
         return true;
     const int result = sqlite3_create_function_v2(connection, "fold", 1,
                                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

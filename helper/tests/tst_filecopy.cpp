@@ -58,7 +58,7 @@ private slots:
         if (!limit.isSet())
             QSKIP("No file size limit can be set here.");
         bool written = false;
-        QString error;
+        SystemError error;
         if (way == QLatin1String("write")) {
             QBuffer buffer;
             buffer.setData(Bytes);
@@ -75,15 +75,15 @@ private slots:
             QVERIFY(!QFile::exists(target));
         } else if (way == QLatin1String("appendRange")) {
             written = FileCopy::appendRange(source, 0, Bytes.size(), opened);
-            error = opened.errorString();
+            error = SystemError::of(opened);
         } else if (way == QLatin1String("replaceWhole")) {
             written = FileCopy::replaceWhole(target, Bytes, &error);
         } else {
             written = FileCopy::writeAll(opened, Bytes);
-            error = opened.errorString();
+            error = SystemError::of(opened);
         }
         QVERIFY(!written);
-        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(error.code(), EFBIG);
     }
 
 private:
