@@ -3,6 +3,7 @@
 #include "DataDirectory.h"
 #include "ImportRecovery.h"
 #include "InstanceLock.h"
+#include "ProgramEnd.h"
 #include "TemporaryFiles.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit is a failed write, told as one.
+    ProgramEnd::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     // The main program's names, so that both share one settings store and
@@ -22,6 +25,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
     DataDirectory::prepare();
+    // From here a crash leaves its log in the data directory; one that ended
+    // the last run is told.
+    ProgramEnd::install(DataDirectory::path(), QStringLiteral("backup"));
     // What an export that a stop cut short left: its snapshots and the
     // archive's passing file.
     TemporaryFiles::removeLeftovers();
@@ -29,6 +35,7 @@ int main(int argc, char *argv[])
     QTranslator translator;
     if (translator.load(QStringLiteral("qt_pl"), QStringLiteral(":/i18n")))
         QApplication::installTranslator(&translator);
+    ProgramEnd::tellLastEnd(nullptr, DataDirectory::path(), QStringLiteral("backup"));
 
     {
         // An import that a stop cut short is finished or undone before

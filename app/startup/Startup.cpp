@@ -16,6 +16,7 @@
 #include "InputFilter.h"
 #include "Message.h"
 #include "ProgramDirectory.h"
+#include "ProgramEnd.h"
 #include "ProgramVersion.h"
 #include "Settings.h"
 #include "UserSettings.h"
@@ -45,6 +46,8 @@ int Startup::runPass(int &argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vestrano"));
     QApplication::setOrganizationName(QStringLiteral("Brovik"));
     QApplication::setApplicationVersion(QStringLiteral(VESTRANO_VERSION));
+    // From here a crash leaves its log in the data directory.
+    ProgramEnd::install(DataDirectory::path(), QStringLiteral("vestrano"));
 
     // Shown before the translation is installed, as the first thing a
     // second start does.
@@ -102,6 +105,8 @@ int Startup::runSession()
         Message::show(nullptr, request);
         return NoDataDirectoryExitCode;
     }
+    // A run that ended in a crash is told, with its log.
+    ProgramEnd::tellLastEnd(nullptr, dataDirectory, QStringLiteral("vestrano"));
     // An import of the backup program that a stop cut short is finished or
     // undone before any database is opened; what an export cut short left
     // beside its archive and in the temporary folder goes.

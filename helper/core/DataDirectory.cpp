@@ -1,6 +1,7 @@
 #include "DataDirectory.h"
 
 #include "Logging.h"
+#include "SystemError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +36,7 @@ QString folderProblem(const QDir &directory, const QString &folder)
     QTemporaryFile probe(info.absoluteFilePath() + QStringLiteral("/probe_XXXXXX"));
     if (!probe.open())
         return QStringLiteral("nie można zapisywać plików w folderze „%1” (%2)")
-                .arg(folder, probe.errorString());
+                .arg(folder, SystemError::of(probe).polish());
     return QString();
 }
 
