@@ -72,8 +72,11 @@ function(vestrano_add_test name)
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     vestrano_test_moc(${name})
     add_test(NAME ${name} COMMAND ${name})
+    # In the users' locale, whatever the caller's: the system's texts (the C
+    # library's words of a failed call) in Polish, as the users meet them.
+    # scripts/test.sh generates it.
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=pl_PL.UTF-8"
         TIMEOUT ${ARG_TIMEOUT})
     if(ARG_LARGE_FILES)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vestrano_large_files)

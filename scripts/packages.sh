@@ -2,7 +2,7 @@
 VESTRANO_BUILD_PACKAGES="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools
   libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2
   libhyphen-dev hyphen-pl zlib1g-dev"
-VESTRANO_TEST_PACKAGES="poppler-utils qpdf sqlite3 unzip hunspell hunspell-pl"
+VESTRANO_TEST_PACKAGES="poppler-utils qpdf sqlite3 unzip hunspell hunspell-pl locales"
 # Only for the renderer's fuzz target (cmake -DKESTRION_BUILD_FUZZER=ON), never the normal build.
 VESTRANO_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
@@ -18,6 +18,17 @@ vestrano_install() {
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+# Generates the users' locale, pl_PL.UTF-8, in which the tests run (the
+# C library's texts in Polish), where it is not there yet.
+vestrano_polish_locale() {
+    locale -a 2>/dev/null | grep -qix 'pl_PL.utf8' && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo sed -i 's/^# *\(pl_PL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen || echo 'pl_PL.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen
 }
 
 # How every build of the scripts runs ccache: paths taken relative to the

@@ -22,6 +22,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
+vestrano_polish_locale
 
 # Each program is its own process, so a leak is reported at its exit and
 # fails it: a test, and the tools the build itself runs.

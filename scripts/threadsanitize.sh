@@ -40,6 +40,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
+vestrano_polish_locale
 
 # halt_on_error=0: every race of a test is reported, and the test then
 # exits with status 66.

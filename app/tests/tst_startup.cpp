@@ -9,14 +9,19 @@
 #include "UserSettings.h"
 
 #include "InstanceLock.h"
+#include "ProgramEnd.h"
+#include "WriteFailure.h"
 
+#include "ChildProgram.h"
 #include "Installation.h"
 #include "OtherProgram.h"
+#include "SystemLocale.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "Unprivileged.h"
 
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -27,9 +32,11 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QWizard>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -255,15 +262,26 @@ private slots:
     {
         QTest::addColumn<QString>("dataHome");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("below a file") << "file" << "„%1/file” nie jest katalogiem";
+        // The C library's locale of the user: the cause the system gives is
+        // told in Polish in any.
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("below a file") << "file" << "„%1/file” nie jest katalogiem" << QByteArray("pl_PL.UTF-8");
         QTest::newRow("in a folder that refuses new entries")
-                << "locked" << "nie można utworzyć katalogu w „%1/locked”";
+                << "locked" << "nie można utworzyć katalogu w „%1/locked”" << QByteArray("pl_PL.UTF-8");
+        for (const QByteArray &locale : { QByteArray("pl_PL.UTF-8"), QByteArray("C.UTF-8") }) {
+            QTest::addRow("its folder of databases refuses files, %s", locale.constData())
+                    << "refusing" << "nie można zapisywać plików w folderze „databases” (brak uprawnień do zapisu)"
+                    << locale;
+        }
     }
 
     void anUnusableDataDirectoryEndsTheStart()
     {
         QFETCH(QString, dataHome);
         QFETCH(QString, problem);
+        QFETCH(QByteArray, locale);
+        const SystemLocale systemLocale(locale);
+        QVERIFY2(systemLocale.isSet(), locale.constData());
 
         QTemporaryDir temp;
         const QDir base(temp.path());
@@ -275,6 +293,9 @@ private slots:
         const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(base.filePath(dataHome)));
         const QString dataDirectory = DataDirectory::path();
+        const QString databases = dataDirectory + QStringLiteral("/databases");
+        if (dataHome == QLatin1String("refusing"))
+            QVERIFY(TestFiles::lockFolder(databases));
 
         MessageAnswers answers;
         DialogScript script({pressOk});
@@ -284,6 +305,7 @@ private slots:
             if (!user.permissionsBind()) {
                 qputenv("XDG_DATA_HOME", dataHomeBefore);
                 TestFiles::unlockFolder(base.filePath(QStringLiteral("locked")));
+                TestFiles::unlockFolder(databases);
                 QSKIP("File permissions do not bind the superuser here.");
             }
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^dlaczego")));
@@ -291,6 +313,7 @@ private slots:
         }
         qputenv("XDG_DATA_HOME", dataHomeBefore);
         TestFiles::unlockFolder(base.filePath(QStringLiteral("locked")));
+        TestFiles::unlockFolder(databases);
 
         QCOMPARE(code, Startup::NoDataDirectoryExitCode);
         // No user is asked for and nothing is written, here or anywhere.
@@ -305,8 +328,10 @@ private slots:
                  qPrintable(text));
         QCOMPARE(QDir::current().canonicalPath(), QDir(started.path()).canonicalPath());
         QVERIFY(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-        QCOMPARE(base.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList({QStringLiteral("file"), QStringLiteral("locked")}));
+        QStringList entries{ QStringLiteral("file"), QStringLiteral("locked") };
+        if (dataHome == QLatin1String("refusing"))
+            entries.append(dataHome);
+        QCOMPARE(base.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
         QVERIFY(QDir(base.filePath(QStringLiteral("locked"))).isEmpty());
         QVERIFY(!QFile::exists(settingsFile()) || Settings().childGroups().isEmpty());
     }
@@ -359,6 +384,174 @@ private slots:
         QCOMPARE(Startup::runSession(), 0);
         QCOMPARE(script.seen(), QStringList{ QStringLiteral("Users") });
         QCOMPARE(left(), QStringList());
+    }
+
+    // The built program under a file-size limit (as `ulimit -f` sets it),
+    // with the signal dispositions a user's program starts with: a document
+    // exported past the limit is a failed write, told with the limit; the
+    // program goes on and ends as the user ends it, the earlier file as it
+    // was and nothing of the export left.
+    void aFileSizeLimitIsToldAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("PDF") << "pdf";
+        QTest::newRow("OpenDocument text") << "odt";
+    }
+
+    void aFileSizeLimitIsToldAndTheProgramGoesOn()
+    {
+        QFETCH(QString, ending);
+        QVERIFY(installOneUser());
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("rejestr.") + ending);
+        const QByteArray earlier("an earlier file");
+        QVERIFY(TestFiles::write(target, earlier));
+        // Room for the user's database to grow a little, none for the
+        // document.
+        const qint64 limit = QFileInfo(QStringLiteral("databases/user_1.db")).size() + 512 * 1024;
+
+        ChildProgram program(QStringLiteral(VESTRANO_PROGRAM));
+        program.setDriver(QStringLiteral(DOCUMENT_EXPORT_DRIVER));
+        program.setEnvironment(QStringLiteral("VESTRANO_DRIVER_FILE"), target);
+        program.setFileSizeLimit(limit);
+        QVERIFY(program.start());
+        QVERIFY2(program.waitForEnd(240000), qPrintable(program.lines().join(QLatin1Char('\n'))));
+        const QStringList lines = program.lines();
+        QVERIFY2(program.endedNormally() && program.exitCode() == 0,
+                 qPrintable(program.end() + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+        const QString told = QStringLiteral("message: Nie udało się zapisać pliku „%1”. ")
+                                     .arg(QDir::toNativeSeparators(target));
+        const QRegularExpression reason(
+                QStringLiteral("Błąd zapisu: plik przekroczył największy rozmiar, na jaki system pozwala temu "
+                               "programowi \\(%1\\)\\.$")
+                        .arg(QRegularExpression::escape(WriteFailure::size(limit))));
+        const QStringList messages = lines.filter(QRegularExpression(QStringLiteral("^message: ")));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(told) && reason.match(messages.first()).hasMatch(),
+                 qPrintable(messages.first()));
+        QVERIFY2(lines.contains(QStringLiteral("exported: false")) && lines.contains(QStringLiteral("done")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(TestFiles::contents(target), earlier);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ QFileInfo(target).fileName() });
+        QCOMPARE(QDir(program.temporaryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir().entryList({ QStringLiteral("*.files") }, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A document export killed at any moment leaves nothing after the next
+    // start: the file beside its target, the OpenDocument text's body in the
+    // temporary folder and their list are gone, the earlier file as it was.
+    void aKilledExportLeavesNothingAfterTheNextStart_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("PDF, as the export begins") << "pdf" << "listed";
+        QTest::newRow("PDF, its file made") << "pdf" << "made";
+        QTest::newRow("PDF, sheets written") << "pdf" << "written";
+        QTest::newRow("OpenDocument text, its body written") << "odt" << "body";
+        QTest::newRow("OpenDocument text, its package written") << "odt" << "written";
+    }
+
+    void aKilledExportLeavesNothingAfterTheNextStart()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, moment);
+        QVERIFY(installOneUser());
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("rejestr.") + ending);
+        const QByteArray earlier("an earlier file");
+        QVERIFY(TestFiles::write(target, earlier));
+
+        ChildProgram program(QStringLiteral(VESTRANO_PROGRAM));
+        program.setDriver(QStringLiteral(DOCUMENT_EXPORT_DRIVER));
+        program.setEnvironment(QStringLiteral("VESTRANO_DRIVER_FILE"), target);
+        const QDir temporary(program.temporaryFolder());
+        const auto left = [&] {
+            return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)
+                    + temporary.entryList({ QStringLiteral("vestrano-*") }, QDir::Files | QDir::Hidden)
+                    + QDir().entryList({ QStringLiteral("*.files") }, QDir::Files | QDir::Hidden);
+        };
+        const auto reached = [&] {
+            const QFileInfoList beside = QDir(folder.path()).entryInfoList(
+                    { QStringLiteral("rejestr.*.vestrano-export-*") }, QDir::Files | QDir::Hidden);
+            if (moment == QLatin1String("listed"))
+                return QFile::exists(QStringLiteral("document.files"));
+            if (moment == QLatin1String("made"))
+                return !beside.isEmpty();
+            if (moment == QLatin1String("written"))
+                return !beside.isEmpty() && beside.first().size() > 0;
+            const QFileInfoList body = temporary.entryInfoList({ QStringLiteral("vestrano-body-*") }, QDir::Files);
+            return !body.isEmpty() && body.first().size() > 0;
+        };
+        QVERIFY(program.start());
+        QDeadlineTimer deadline(240000);
+        while (!reached() && !deadline.hasExpired() && program.lines().filter(QStringLiteral("exported")).isEmpty())
+            QThread::usleep(500);
+        program.send(SIGKILL);
+        QVERIFY(program.waitForEnd(30000));
+        QVERIFY2(!program.endedNormally(), qPrintable(program.lines().join(QLatin1Char('\n'))));
+        // The moment was met: the export had begun its files.
+        QVERIFY2(left().size() > 1, qPrintable(left().join(QLatin1Char(' '))));
+
+        DialogScript script({ pressCancel });
+        QCOMPARE(Startup::runSession(), 0);
+        QCOMPARE(left(), QStringList{ QFileInfo(target).fileName() });
+        QCOMPARE(TestFiles::contents(target), earlier);
+    }
+
+    // The program ended by a crash leaves the signal and a backtrace in its
+    // log in the data directory, and the next start says so, naming the
+    // log.
+    void aCrashIsLoggedAndToldAtTheNextStart_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("SIGSEGV") << int(SIGSEGV) << "SIGSEGV" << "błąd dostępu do pamięci";
+        QTest::newRow("SIGABRT") << int(SIGABRT) << "SIGABRT" << "przerwanie po wykryciu błędu w programie";
+    }
+
+    void aCrashIsLoggedAndToldAtTheNextStart()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, name);
+        QFETCH(QString, words);
+        QVERIFY(installOneUser());
+        const QString log = ProgramEnd::logPath(DataDirectory::path(), QStringLiteral("vestrano"));
+        {
+            // It waits in the user chooser.
+            ChildProgram program(QStringLiteral(VESTRANO_PROGRAM));
+            QVERIFY(program.start());
+            QVERIFY(program.waitForHandler(signal, 60000));
+            program.send(signal);
+            QVERIFY(program.waitForEnd(30000));
+            QVERIFY2(!program.endedNormally(), qPrintable(program.end()));
+        }
+        const QString logged = QString::fromUtf8(TestFiles::contents(log));
+        QVERIFY2(logged.startsWith(QStringLiteral("signal %1 %2 in process ").arg(signal).arg(name)), qPrintable(logged));
+        // Frames of the program and of the libraries it runs in.
+        const QStringList backtrace = logged.section(QStringLiteral("backtrace:\n"), 1).split(QLatin1Char('\n'));
+        QVERIFY2(backtrace.filter(QRegularExpression(QStringLiteral("\\[0x[0-9a-f]+\\]$"))).size() >= 3, qPrintable(logged));
+        QVERIFY2(backtrace.contains(QStringLiteral("end")), qPrintable(logged));
+
+        MessageAnswers answers;
+        DialogScript script({ pressCancel });
+        QCOMPARE(Startup::runSession(), 0);
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        const QRegularExpression told(
+                QStringLiteral("^Poprzednie uruchomienie programu zakończyło się nieoczekiwanie \\(%1\\)\\. Opis "
+                               "tego, co się stało, zapisano w pliku „(.+)”; jeśli to się powtórzy, przekaż ten "
+                               "plik pomocy technicznej\\.$")
+                        .arg(words));
+        const QRegularExpressionMatch match = told.match(answers.texts().first());
+        QVERIFY2(match.hasMatch(), qPrintable(answers.texts().first()));
+        // The log named holds that run; the next crash has a log of its own.
+        QCOMPARE(QString::fromUtf8(TestFiles::contents(QDir::fromNativeSeparators(match.captured(1)))), logged);
+        QVERIFY(!QFile::exists(log));
+        answers.clear();
+        DialogScript again({ pressCancel });
+        QCOMPARE(Startup::runSession(), 0);
+        QCOMPARE(answers.asked().size(), 0);
     }
 
     void aFailedUpgradeOpensNoWindowAndTheNextStartRetries()

@@ -145,9 +145,16 @@ qint64 neededForPdf(const QString &fileName, int sheets, Kestrion::Report &repor
     }
     if (begun > 0)
         return file.size() * sheets / begun;
-    const int painted = qMin(sheets, 3);
-    const qint64 first = painted > 0 ? pdfInMemory(report, printer, painted) : -1;
-    return first > 0 ? first * sheets / painted : -1;
+    // What the file takes whatever its length (its fonts, its index) and what
+    // each sheet adds, from its first sheet and its first few.
+    constexpr int few = 4;
+    if (sheets <= few)
+        return sheets > 0 ? pdfInMemory(report, printer, sheets) : -1;
+    const qint64 first = pdfInMemory(report, printer, 1);
+    const qint64 firstFew = first > 0 ? pdfInMemory(report, printer, few) : -1;
+    if (firstFew < first)
+        return -1;
+    return first + (firstFew - first) * (sheets - 1) / (few - 1);
 }
 
 // The files an export writes on its way: the file beside its target that

@@ -5,6 +5,7 @@
 #include "PrintedJobs.h"
 #include "SheetPreview.h"
 #include "SmallFileSystem.h"
+#include "SystemLocale.h"
 #include "TemporaryFolder.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
@@ -295,31 +296,47 @@ private slots:
         // A pattern of the reason after the sentence that names the file:
         // "%1" stands for the file's folder, "%2" for the temporary folder.
         QTest::addColumn<QString>("reason");
+        // The C library's locale of the user: the system's texts of the
+        // causes are in its language (Qt gives some in English whatever it
+        // is), and the message is Polish in every one.
+        QTest::addColumn<QByteArray>("locale");
         const QString room = QStringLiteral("Na dysku brakuje miejsca: potrzeba (około )?[0-9,]+ [KM]iB, a wolnego "
                                             "miejsca jest [0-9,]+ (KiB|bajtów|bajty|bajt)\\.");
         const QString temporary = QStringLiteral("Program przygotowuje plik w folderze plików tymczasowych "
                                                  "„%2” i tam zapis się nie powiódł\\. ");
-        for (const QString &ending : {QStringLiteral("pdf"), QStringLiteral("odt")}) {
-            const QByteArray tag = ending.toLatin1();
-            const bool pdf = ending == QLatin1String("pdf");
-            // The body of the OpenDocument text, in the temporary folder,
-            // outgrows the limit first.
-            QTest::addRow("%s, a file size limit", tag.constData())
-                    << ending << "size limit" << false
-                    << (pdf ? QString() : temporary)
-                            + QStringLiteral("Błąd zapisu: plik przekroczył największy dozwolony rozmiar\\.");
-            QTest::addRow("%s, a full disk", tag.constData()) << ending << "full" << false << room;
-            QTest::addRow("%s, a full temporary folder", tag.constData())
-                    << ending << "full temporary" << pdf << temporary + room;
-            QTest::addRow("%s, a folder without write permission", tag.constData())
-                    << ending << "read-only folder" << false
-                    << "Brak uprawnień do zapisu w folderze „%1”\\.";
-            QTest::addRow("%s, a file without write permission", tag.constData())
-                    << ending << "read-only file" << false << "Brak uprawnień do zmiany tego pliku\\.";
-            QTest::addRow("%s, a read-only disk", tag.constData())
-                    << ending << "read-only disk" << false << "Dysk z folderem „%1” jest tylko do odczytu\\.";
-            QTest::addRow("%s, no such folder", tag.constData())
-                    << ending << "missing folder" << false << "Folder „%1” nie istnieje\\.";
+        const QString sizeLimit = QStringLiteral("Błąd zapisu: plik przekroczył największy rozmiar, na jaki system "
+                                                 "pozwala temu programowi \\(48,0 KiB\\)\\.");
+        for (const QByteArray &locale : {QByteArray("pl_PL.UTF-8"), QByteArray("C.UTF-8")}) {
+            // Every row in the users' locale; those whose causes the system
+            // names in words of its own in the other too.
+            const bool polish = locale.startsWith("pl");
+            for (const QString &ending : {QStringLiteral("pdf"), QStringLiteral("odt")}) {
+                const QByteArray tag = ending.toLatin1() + ", " + locale;
+                const bool pdf = ending == QLatin1String("pdf");
+                // The body of the OpenDocument text, in the temporary folder,
+                // outgrows the limit first.
+                QTest::addRow("%s, a file size limit", tag.constData())
+                        << ending << "size limit" << false << (pdf ? QString() : temporary) + sizeLimit << locale;
+                QTest::addRow("%s, a folder without write permission", tag.constData())
+                        << ending << "read-only folder" << false
+                        << "Brak uprawnień do zapisu w folderze „%1”\\." << locale;
+                QTest::addRow("%s, no such folder", tag.constData())
+                        << ending << "missing folder" << false << "Folder „%1” nie istnieje\\." << locale;
+                if (!polish)
+                    continue;
+                QTest::addRow("%s, a full disk", tag.constData()) << ending << "full" << false << room << locale;
+                // Not a byte of room: nothing of the file is written to
+                // weigh the rest by.
+                QTest::addRow("%s, a disk without any room", tag.constData())
+                        << ending << "no room" << false << room << locale;
+                QTest::addRow("%s, a full temporary folder", tag.constData())
+                        << ending << "full temporary" << pdf << temporary + room << locale;
+                QTest::addRow("%s, a file without write permission", tag.constData())
+                        << ending << "read-only file" << false << "Brak uprawnień do zmiany tego pliku\\." << locale;
+                QTest::addRow("%s, a read-only disk", tag.constData())
+                        << ending << "read-only disk" << false << "Dysk z folderem „%1” jest tylko do odczytu\\."
+                        << locale;
+            }
         }
     }
 
@@ -329,7 +346,10 @@ private slots:
         QFETCH(QString, place);
         QFETCH(bool, written);
         QFETCH(QString, reason);
+        QFETCH(QByteArray, locale);
 
+        const SystemLocale systemLocale(locale);
+        QVERIFY2(systemLocale.isSet(), locale.constData());
         std::unique_ptr<TestDocumentPage> page = show(2000);
         // Each place in a folder of its own, an earlier file in it.
         const QString folder = path(place).replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -337,7 +357,8 @@ private slots:
         QVERIFY(QDir().mkpath(temporary));
         QVERIFY(QFile::setPermissions(temporary, QFileDevice::Permissions(0x7777)));
         std::unique_ptr<SmallFileSystem> disk;
-        if (place == QLatin1String("full") || place == QLatin1String("read-only disk"))
+        if (place == QLatin1String("full") || place == QLatin1String("no room")
+            || place == QLatin1String("read-only disk"))
             disk = std::make_unique<SmallFileSystem>(folder, 8 * 1024);
         else if (place == QLatin1String("full temporary"))
             disk = std::make_unique<SmallFileSystem>(temporary, 8 * 1024);
@@ -351,6 +372,16 @@ private slots:
         }
         if (place == QLatin1String("read-only disk"))
             QVERIFY(disk->makeReadOnly());
+        if (place == QLatin1String("no room")) {
+            // Filled to its last byte.
+            QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(1024, 'x');
+            while (filler.write(block) > 0) {
+            }
+            for (qint64 written = 1; written > 0;)
+                written = filler.write(block.constData(), 1);
+        }
         if (place == QLatin1String("read-only folder")) {
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner
                                                           | QFileDevice::ReadOther | QFileDevice::ExeOther));
@@ -411,7 +442,7 @@ private slots:
             // had written. A temporary folder needs the body of the text.
             const auto sizes = toldSizes(told.text);
             QVERIFY2(sizes && sizes->first > sizes->second, qPrintable(told.text));
-            if (place == QLatin1String("full")) {
+            if (place == QLatin1String("full") || place == QLatin1String("no room")) {
                 const QString whole = path(QStringLiteral("whole.") + ending);
                 QVERIFY(page->exportTo(whole, QString()));
                 const double size = double(QFileInfo(whole).size());

@@ -1,0 +1,129 @@
+#include "ChildProgram.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+ChildProgram::ChildProgram(const QString &program)
+    : m_program(program), m_environment(QProcessEnvironment::systemEnvironment())
+{
+    m_environment.insert(QStringLiteral("TMPDIR"), m_temp.path());
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+ChildProgram::~ChildProgram()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+}
+
+void ChildProgram::setEnvironment(const QString &name, const QString &value)
+{
+    m_environment.insert(name, value);
+}
+
+bool ChildProgram::start()
+{
+    QProcessEnvironment environment = m_environment;
+    if (!m_driver.isEmpty()) {
+        environment.insert(QStringLiteral("LD_PRELOAD"), m_driver);
+        // A sanitized build's runtime is loaded after the driver then.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    }
+    m_process.setProcessEnvironment(environment);
+    const qint64 limit = m_fileSizeLimit;
+    // In the new process before the program runs: what a new process of the
+    // user's has, whatever the test process set for itself.
+    m_process.setChildProcessModifier([limit] {
+        for (int number = 1; number < NSIG; ++number) {
+            if (number != SIGKILL && number != SIGSTOP)
+                std::signal(number, SIG_DFL);
+        }
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (limit >= 0) {
+            rlimit fileSize{};
+            getrlimit(RLIMIT_FSIZE, &fileSize);
+            fileSize.rlim_cur = rlim_t(limit);
+            setrlimit(RLIMIT_FSIZE, &fileSize);
+        }
+    });
+    m_process.start(m_program, QStringList());
+    return m_process.waitForStarted(30000);
+}
+
+bool ChildProgram::waitForEnd(int milliseconds)
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return true;
+    const bool ended = m_process.waitForFinished(milliseconds);
+    m_output += m_process.readAllStandardOutput();
+    return ended;
+}
+
+QString ChildProgram::waitForLine(const QString &start, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    for (;;) {
+        for (const QString &line : lines()) {
+            if (line.startsWith(start))
+                return line;
+        }
+        if (m_process.state() == QProcess::NotRunning || deadline.hasExpired())
+            return QString();
+        m_process.waitForReadyRead(int(qMax<qint64>(1, qMin<qint64>(100, deadline.remainingTime()))));
+    }
+}
+
+bool ChildProgram::waitForHandler(int signal, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    const QString status = QStringLiteral("/proc/%1/status").arg(m_process.processId());
+    while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+        QFile file(status);
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                // The signals caught, as a hexadecimal mask.
+                if (line.startsWith("SigCgt:")) {
+                    bool number = false;
+                    const quint64 caught = line.mid(7).trimmed().toULongLong(&number, 16);
+                    if (number && (caught >> (signal - 1) & 1))
+                        return true;
+                }
+            }
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+void ChildProgram::send(int signal)
+{
+    ::kill(pid_t(m_process.processId()), signal);
+}
+
+QString ChildProgram::end() const
+{
+    if (m_process.state() != QProcess::NotRunning)
+        return QStringLiteral("still running");
+    return endedNormally() ? QStringLiteral("ended with code %1").arg(exitCode())
+                           : QStringLiteral("ended by signal %1").arg(endingSignal());
+}
+
+QStringList ChildProgram::lines()
+{
+    m_output += m_process.readAllStandardOutput();
+    QStringList lines = QString::fromUtf8(m_output).split(QLatin1Char('\n'));
+    if (!m_output.endsWith('\n'))
+        lines.removeLast();
+    return lines;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+// One of the built programs started as a user starts it: a process of its
+// own with the signal dispositions a new process has (none ignored, none
+// blocked, whatever the test process does), the test's environment (its
+// data, settings and home) and a temporary folder of its own; optionally
+// under a file-size limit (RLIMIT_FSIZE, as `ulimit -f` sets it) and with a
+// driver library loaded into it (LD_PRELOAD) that does what a user would.
+// What the program writes on its standard output is kept; its error output
+// stands in the test's.
+class ChildProgram
+{
+public:
+    explicit ChildProgram(const QString &program);
+    // Kills the program where it still runs.
+    ~ChildProgram();
+
+    // Set before start().
+    void setFileSizeLimit(qint64 bytes) { m_fileSizeLimit = bytes; }
+    void setDriver(const QString &library) { m_driver = library; }
+    void setEnvironment(const QString &name, const QString &value);
+
+    bool start();
+    // Waits for the end; false where the program still runs after that long.
+    bool waitForEnd(int milliseconds);
+    // Waits until the standard output holds a line that starts with the
+    // text; the line, or an empty text when the program ended or the time
+    // ran out first.
+    QString waitForLine(const QString &start, int milliseconds);
+    // Waits until the program handles the signal (a handler of its own is
+    // installed: Linux's /proc tells it).
+    bool waitForHandler(int signal, int milliseconds);
+    // Sends the signal to the program.
+    void send(int signal);
+
+    qint64 processId() const { return m_process.processId(); }
+    // How it ended: normally with its exit code, or by the signal.
+    bool endedNormally() const { return m_process.exitStatus() == QProcess::NormalExit; }
+    int exitCode() const { return m_process.exitCode(); }
+    // The signal that ended it (QProcess gives it as the code of a crash).
+    int endingSignal() const { return endedNormally() ? 0 : m_process.exitCode(); }
+    // How it ended, in words for a failed check.
+    QString end() const;
+    // Its standard output so far, line by line.
+    QStringList lines();
+    // The program's temporary folder (TMPDIR).
+    QString temporaryFolder() const { return m_temp.path(); }
+
+private:
+    Q_DISABLE_COPY(ChildProgram)
+    QString m_program;
+    QTemporaryDir m_temp;
+    QProcess m_process;
+    QProcessEnvironment m_environment;
+    qint64 m_fileSizeLimit = -1;
+    QString m_driver;
+    QByteArray m_output;
+};
