@@ -567,6 +567,12 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
 }
 
 bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName,
+                      std::function<bool()> const &carryOn, Failure *failure)
+{
+    return write(report, page, resolution, fileName, carryOn, failure, Files());
+}
+
+bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName,
                       std::function<bool()> const &carryOn, Failure *failure, Files const &files)
 {
     // The width the report was last laid out at on its sheets (the page's printable area, less

@@ -56,8 +56,10 @@ public:
     /// no, the writing stops, nothing is written to fileName and write returns false. A write
     /// that failed otherwise tells why in failure, when given.
     static bool write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName,
-                      std::function<bool()> const &carryOn, Failure *failure = nullptr,
-                      Files const &files = Files());
+                      std::function<bool()> const &carryOn, Failure *failure = nullptr);
+    /// The same, with its files where files says.
+    static bool write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName,
+                      std::function<bool()> const &carryOn, Failure *failure, Files const &files);
 };
 
 } // namespace Kestrion

@@ -148,7 +148,7 @@ FileCopy::Result DatabaseFile::copy(const QString &source, const QString &target
     if (!settle(target)) {
         DatabaseFile::remove(target);
         FileCopy::Result failed;
-        failed.error = QStringLiteral("the copy keeps its journal");
+        failed.error = SystemError(0, QStringLiteral("the copy keeps its journal"));
         return failed;
     }
     // The copy's own bytes now.

@@ -51,7 +51,7 @@ void ProgramDriver::look()
     }
     if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
         dialog->selectFile(file());
-        dialog->accept();
+        static_cast<QDialog *>(dialog)->accept();
         return;
     }
     if (auto *dialog = qobject_cast<QDialog *>(modal)) {
