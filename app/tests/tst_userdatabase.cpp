@@ -11,6 +11,7 @@
 #include "MessageAnswers.h"
 #include "ProgramDirectory.h"
 #include "TestDatabase.h"
+#include "SystemLocale.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestUser.h"
@@ -234,15 +235,22 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("copyPossible");
-        QTest::newRow("upgrade due") << "damaged" << true;
-        QTest::newRow("found beside the window") << "damaged current" << true;
-        QTest::newRow("no folder for the copy") << "damaged" << false;
+        // The C library's locale of the user: the reason is Polish in any.
+        QTest::addColumn<QByteArray>("locale");
+        const QByteArray polish("pl_PL.UTF-8");
+        QTest::newRow("upgrade due") << "damaged" << true << polish;
+        QTest::newRow("found beside the window") << "damaged current" << true << polish;
+        QTest::newRow("no folder for the copy") << "damaged" << false << polish;
+        QTest::newRow("no folder for the copy, C.UTF-8") << "damaged" << false << QByteArray("C.UTF-8");
     }
 
     void goingOnWithADamagedFileCopiesItFirst()
     {
         QFETCH(QString, kind);
         QFETCH(bool, copyPossible);
+        QFETCH(QByteArray, locale);
+        const SystemLocale systemLocale(locale);
+        QVERIFY2(systemLocale.isSet(), locale.constData());
         QVERIFY(makeFile(kind));
         const QByteArray before = TestFiles::contents(DatabaseFile);
         if (!copyPossible) {

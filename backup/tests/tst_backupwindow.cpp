@@ -8,8 +8,10 @@
 #include "MessageAnswers.h"
 #include "ProgramDirectory.h"
 #include "SmallFileSystem.h"
+#include "SystemLocale.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "Unprivileged.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -23,6 +25,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -322,24 +325,37 @@ private slots:
 
     void exportFailureSaysWhy_data()
     {
-        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("reason");
+        // The C library's locale of the user: the cause the system gives is
+        // told in Polish in any.
+        QTest::addColumn<QByteArray>("locale");
+        const QByteArray polish("pl_PL.UTF-8");
         // The file system reports a file of 3 GiB; it holds nothing.
         QTest::newRow("databases over 2 GiB")
-                << true
+                << "too large"
                 << QStringLiteral("Bazy danych zajmują razem 3,0 GiB, a kopia zapasowa może mieć "
-                                  "najwyżej 2 GiB\\.");
+                                  "najwyżej 2 GiB\\.")
+                << polish;
         QTest::newRow("disk full")
-                << false
+                << "full"
                 << QStringLiteral("Na dysku brakuje miejsca: potrzeba [0-9,]+ KiB, a wolnego miejsca "
-                                  "jest [0-9,]+ KiB\\.");
+                                  "jest [0-9,]+ KiB\\.")
+                << polish;
+        for (const QByteArray &locale : { polish, QByteArray("C.UTF-8") }) {
+            QTest::addRow("a folder without write permission, %s", locale.constData())
+                    << "read-only folder" << QStringLiteral("Błąd zapisu: brak uprawnień do zapisu\\.") << locale;
+        }
     }
 
     // A failed export says why, and leaves no file behind.
     void exportFailureSaysWhy()
     {
-        QFETCH(bool, tooLarge);
+        QFETCH(QString, place);
         QFETCH(QString, reason);
+        QFETCH(QByteArray, locale);
+        const SystemLocale systemLocale(locale);
+        QVERIFY2(systemLocale.isSet(), locale.constData());
         const QString path = QStringLiteral("databases/user_1.db");
         BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"), path);
         QVERIFY(TestFiles::write(path, BackupFixture::database(QString(100, QLatin1Char('x')),
@@ -348,21 +364,35 @@ private slots:
         MainWindow window;
         QString folder = m_files.path();
         std::unique_ptr<SmallFileSystem> small;
-        if (tooLarge) {
+        if (place == QLatin1String("too large")) {
             QFile database(path);
             QVERIFY(database.open(QIODevice::ReadWrite));
             QVERIFY(database.resize(3LL * 1024 * 1024 * 1024));
-        } else {
+        } else if (place == QLatin1String("full")) {
             folder = m_files.filePath(QStringLiteral("dysk"));
             small = std::make_unique<SmallFileSystem>(folder, 64 * 1024);
             if (!small->isMounted())
                 QSKIP("No file system can be mounted here (Linux and the superuser only).");
+        } else {
+            folder = m_files.filePath(QStringLiteral("zablokowany"));
+            QVERIFY(TestFiles::lockFolder(folder));
         }
         const QString target = folder + QStringLiteral("/kopia.backup");
         FileDialogAnswers files;
         files.enqueue(target);
         MessageAnswers answers;
-        child<QPushButton>(window, "exportFile")->click();
+        {
+            std::optional<Unprivileged> user;
+            if (place == QLatin1String("read-only folder")) {
+                user.emplace(QStringList{ QDir::currentPath(), folder });
+                if (!user->permissionsBind()) {
+                    TestFiles::unlockFolder(folder);
+                    QSKIP("File permissions do not bind the superuser here.");
+                }
+            }
+            child<QPushButton>(window, "exportFile")->click();
+        }
+        TestFiles::unlockFolder(folder);
         QCOMPARE(answers.texts().size(), 1);
         const QRegularExpression expected(
                 QStringLiteral("^Nie udało się zapisać kopii zapasowej w pliku %1\\. %2$")

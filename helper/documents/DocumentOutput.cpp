@@ -157,32 +157,21 @@ qint64 neededForPdf(const QString &fileName, int sheets, Kestrion::Report &repor
     return first + (firstFew - first) * (sheets - 1) / (few - 1);
 }
 
-// The files an export writes on its way: the file beside its target that
-// takes the target's name once whole, and the OpenDocument text's body in the
-// temporary folder. Listed in the data directory before they are made
-// (TemporaryFiles), so that the next start removes them after a stop at any
-// moment; removed when the export ends, however it ends.
-class ExportFiles
+// The files an export writes on its way, the file beside its target that
+// takes the target's name once whole and the OpenDocument text's body in
+// the temporary folder, are listed in the data directory before they are
+// made (TemporaryFiles "document"), so that the next start removes them
+// after a stop at any moment; the list removes them when the export ends,
+// however it ends.
+const QString ExportWork = QStringLiteral("document");
+
+// A new empty file beside target, of its ending; empty with the cause in
+// error where it cannot be made.
+QString besideTarget(TemporaryFiles &files, const QString &target, SystemError *error)
 {
-public:
-    ExportFiles() : m_files(QStringLiteral("document")) { m_files.begin(); }
-
-    // A new empty file beside target, of its ending; empty with the cause
-    // in error where it cannot be made.
-    QString besideTarget(const QString &target, SystemError *error)
-    {
-        const QString ending = QFileInfo(target).suffix().toLower();
-        return m_files.create(target + QStringLiteral(".vestrano-export-XXXXXXXX.") + ending, error);
-    }
-    // A new empty file in the temporary folder.
-    QString inTemporaryFolder(const QString &kind, SystemError *error)
-    {
-        return m_files.create(QDir::temp().filePath(QStringLiteral("vestrano-%1-XXXXXXXX").arg(kind)), error);
-    }
-
-private:
-    TemporaryFiles m_files;
-};
+    const QString ending = QFileInfo(target).suffix().toLower();
+    return files.create(target + QStringLiteral(".vestrano-export-XXXXXXXX.") + ending, error);
+}
 
 // Gives the finished file beside target the target's name in one step that
 // replaces an earlier file of that name: it stays as it was unless the new
@@ -212,8 +201,9 @@ ReportOutput::Result writePdfFile(Kestrion::Report &report, QPrinter *printer, c
     failure.error = refusedReplacement(target);
     if (!failure.error.isNone())
         return ReportOutput::Failed;
-    ExportFiles files;
-    const QString part = files.besideTarget(target, &failure.error);
+    TemporaryFiles files(ExportWork);
+    files.begin();
+    const QString part = besideTarget(files, target, &failure.error);
     if (part.isEmpty()) {
         qCDebug(lcHelper).noquote() << "export: no file beside" << target << failure.error;
         return ReportOutput::Failed;
@@ -251,16 +241,17 @@ ReportOutput::Result writeOdtFile(Kestrion::Report &report, QPrinter *printer, c
     failure.error = refusedReplacement(target);
     if (!failure.error.isNone())
         return ReportOutput::Failed;
-    ExportFiles files;
+    TemporaryFiles files(ExportWork);
+    files.begin();
     Kestrion::OdtWriter::Files written;
-    written.body = files.inTemporaryFolder(QStringLiteral("body"), &failure.error);
+    written.body = files.create(QDir::temp().filePath(QStringLiteral("vestrano-body-XXXXXXXX")), &failure.error);
     if (written.body.isEmpty()) {
         failure.folder = QDir::tempPath();
         failure.temporary = true;
         return ReportOutput::Failed;
     }
     written.inPlace = true;
-    const QString part = files.besideTarget(target, &failure.error);
+    const QString part = besideTarget(files, target, &failure.error);
     if (part.isEmpty()) {
         qCDebug(lcHelper).noquote() << "export: no file beside" << target << failure.error;
         return ReportOutput::Failed;

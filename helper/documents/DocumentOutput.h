@@ -25,8 +25,12 @@ class Report;
 // window's events and shows the progress with "Anuluj" once the work has
 // taken WorkProgress::Delay. A file is written under a temporary name beside
 // it and takes its name only once it is whole: a cancelled or failed export
-// leaves no file and the file of that name before it as it was. It takes the
-// permissions of the file it replaces, or those of any new file.
+// leaves no file and the file of that name before it as it was. Every file
+// the export writes on its way (that one, the OpenDocument text's body in
+// the temporary folder) is listed for removal before it is made
+// (TemporaryFiles), so that a stop of the program at any moment leaves none
+// after its next start. It takes the permissions of the file it replaces, or
+// those of any new file.
 //
 // The output tells the user what it alone knows (no printer, a file or a
 // printout that could not be written, a file with the reason and the place:
