@@ -1,6 +1,7 @@
 // Loaded into the built program (LD_PRELOAD) by the tests that start it as a
 // user does: once the main window of the chosen user shows, a document page
-// of 20,000 rows is exported to the file VESTRANO_DRIVER_FILE, a PDF or an
+// of 20,000 rows (VESTRANO_DRIVER_ROWS where set) is exported to the file
+// VESTRANO_DRIVER_FILE, a PDF or an
 // OpenDocument text by its ending, as "Eksportuj" does; "exported: true" or
 // "exported: false" is printed, and the program is ended. Its messages are
 // answered and printed (ProgramDriver).
@@ -29,8 +30,10 @@ void exportDocument(QWidget *)
     TestDocumentPage page{ QHash<QString, QList<Document *>>() };
     page.resize(1000, 800);
     page.show();
+    const int rows = qEnvironmentVariableIsSet("VESTRANO_DRIVER_ROWS") ? qEnvironmentVariableIntValue("VESTRANO_DRIVER_ROWS")
+                                                                       : 20000;
     page.showDocument(new TestDocument(QStringLiteral("Rejestr"), 0,
-                                       { { QStringLiteral("Dokument 1"), registerPage(20000) } }),
+                                       { { QStringLiteral("Dokument 1"), registerPage(rows) } }),
                       {});
     auto *preview = page.findChild<SheetPreview *>();
     while (preview && preview->showsFirstSheetAlone())

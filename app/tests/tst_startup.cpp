@@ -324,7 +324,9 @@ private slots:
         const QString text = answers.texts().first();
         QVERIFY2(text.startsWith(QStringLiteral("Nie można użyć katalogu danych programu „%1”: ")
                                          .arg(QDir::toNativeSeparators(dataDirectory))
-                                 + problem.arg(QDir::toNativeSeparators(temp.path()))),
+                                 + (problem.contains(QLatin1String("%1"))
+                                            ? problem.arg(QDir::toNativeSeparators(temp.path()))
+                                            : problem)),
                  qPrintable(text));
         QCOMPARE(QDir::current().canonicalPath(), QDir(started.path()).canonicalPath());
         QVERIFY(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
@@ -400,19 +402,39 @@ private slots:
 
     void aFileSizeLimitIsToldAndTheProgramGoesOn()
     {
+        // A register whose PDF outgrows the user's database twice over.
+        constexpr int Rows = 60000;
         QFETCH(QString, ending);
         QVERIFY(installOneUser());
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("rejestr.") + ending);
         const QByteArray earlier("an earlier file");
         QVERIFY(TestFiles::write(target, earlier));
-        // Room for the user's database to grow a little, none for the
-        // document.
-        const qint64 limit = QFileInfo(QStringLiteral("databases/user_1.db")).size() + 512 * 1024;
+        // A start without the limit first: the user's database takes its
+        // indexes, and the document shows its size.
+        const QString whole = folder.filePath(QStringLiteral("whole.") + ending);
+        {
+            ChildProgram first(QStringLiteral(VESTRANO_PROGRAM));
+            first.setDriver(QStringLiteral(DOCUMENT_EXPORT_DRIVER));
+            first.setEnvironment(QStringLiteral("VESTRANO_DRIVER_FILE"), whole);
+            first.setEnvironment(QStringLiteral("VESTRANO_DRIVER_ROWS"), QString::number(Rows));
+            QVERIFY(first.start());
+            QVERIFY(first.waitForEnd(240000));
+            QVERIFY2(first.lines().contains(QStringLiteral("exported: true")), qPrintable(first.lines().join(QLatin1Char('\n'))));
+        }
+        const qint64 database = QFileInfo(QStringLiteral("databases/user_1.db")).size();
+        const qint64 document = QFileInfo(whole).size();
+        QVERIFY(QFile::remove(whole));
+        // Room for the database, none for the document (the OpenDocument
+        // text's body, in the temporary folder, is larger than its package).
+        const qint64 limit = database + 64 * 1024;
+        if (ending == QLatin1String("pdf"))
+            QVERIFY2(document > limit, qPrintable(QStringLiteral("%1 bytes of database, %2 of document").arg(database).arg(document)));
 
         ChildProgram program(QStringLiteral(VESTRANO_PROGRAM));
         program.setDriver(QStringLiteral(DOCUMENT_EXPORT_DRIVER));
         program.setEnvironment(QStringLiteral("VESTRANO_DRIVER_FILE"), target);
+        program.setEnvironment(QStringLiteral("VESTRANO_DRIVER_ROWS"), QString::number(Rows));
         program.setFileSizeLimit(limit);
         QVERIFY(program.start());
         QVERIFY2(program.waitForEnd(240000), qPrintable(program.lines().join(QLatin1Char('\n'))));

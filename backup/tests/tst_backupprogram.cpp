@@ -51,9 +51,11 @@ private slots:
         const QStringList lines = program.lines();
         QVERIFY2(program.endedNormally() && program.exitCode() == 0,
                  qPrintable(program.end() + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+        // The file dialog asks whether to replace the earlier archive; then
+        // the failure is told.
         const QStringList messages = lines.filter(QRegularExpression(QStringLiteral("^message: ")));
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.first(),
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.last(),
                  QStringLiteral("message: Nie udało się zapisać kopii zapasowej w pliku %1. Błąd zapisu: plik "
                                 "przekroczył największy rozmiar, na jaki system pozwala temu programowi (%2).")
                          .arg(QDir::toNativeSeparators(target), WriteFailure::size(limit)));
