@@ -33,12 +33,24 @@
 // Qt marks the end under its own futex lock, and its threads are detached:
 // no join tells the sanitizer. The end is seen through Qt's signal spy
 // callbacks, which QtTest's own -vs option would take over.
+// Qt's own work inside a post (the event a queued QMetaObject::invokeMethod()
+// makes, the page of the queue's list it grows) is made with the calling
+// thread's accesses ignored: the sanitizer sees only the allocations there,
+// made after the release above, and would take the receiver's first look at
+// the event for a race with them. Our code runs in no such call: a call of
+// the receiver's own thread is not ignored.
+// The last release of implicitly shared data (a QString, a QByteArray, a
+// QList): a thread's deref, instrumented in our code, happens before Qt's
+// code frees or reallocates the data for the last holder (its own deref is
+// an atomic the sanitizer does not see).
 // Nothing else is ordered: a race outside these hand-offs is still reported.
 //
 // Built by scripts/threadsanitize.sh, not instrumented itself; the sanitizer's
 // annotations resolve to the runtime the tests are linked with. Nothing here
 // takes a lock of the C library: the sanitizer would take it for an order
 // of the program's.
+#include <QArrayData>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMetaMethod>
@@ -47,6 +59,7 @@
 #include <QReadWriteLock>
 #include <QRunnable>
 #include <QSemaphore>
+#include <QString>
 #include <QThread>
 #include <QThreadPool>
 
@@ -61,6 +74,8 @@
 extern "C" {
 void __tsan_acquire(void *address) __attribute__((weak));
 void __tsan_release(void *address) __attribute__((weak));
+void __tsan_ignore_thread_begin() __attribute__((weak));
+void __tsan_ignore_thread_end() __attribute__((weak));
 }
 
 namespace {
@@ -88,6 +103,28 @@ void release(void *mark)
     if (__tsan_release)
         __tsan_release(mark);
 }
+
+// Qt's own work in a post, with this thread's accesses ignored while it
+// lasts (see above).
+class QtWorkAlone
+{
+public:
+    explicit QtWorkAlone(bool alone = true) : m_alone(alone && __tsan_ignore_thread_begin)
+    {
+        if (m_alone)
+            __tsan_ignore_thread_begin();
+    }
+    ~QtWorkAlone()
+    {
+        if (m_alone)
+            __tsan_ignore_thread_end();
+    }
+    QtWorkAlone(const QtWorkAlone &) = delete;
+    QtWorkAlone &operator=(const QtWorkAlone &) = delete;
+
+private:
+    bool m_alone;
+};
 
 // Calls Qt's own function and, where it took what it waited for (it
 // returns true, or returns nothing), acquires the mark: what was released
@@ -320,7 +357,15 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
     __tsan_release(mark);
     char answered = 0;
     const bool blocking = type == Qt::BlockingQueuedConnection;
-    const bool invoked = real(object, new Handed(slot, blocking ? &answered : nullptr), type, ret);
+    // A call that posts runs no code of ours here.
+    const bool posted = type == Qt::QueuedConnection || blocking
+            || (type == Qt::AutoConnection && object->thread() != QThread::currentThread());
+    auto *handed = new Handed(slot, blocking ? &answered : nullptr);
+    bool invoked = false;
+    {
+        const QtWorkAlone alone(posted);
+        invoked = real(object, handed, type, ret);
+    }
     if (blocking)
         __tsan_acquire(&answered);
     return invoked;
@@ -332,6 +377,7 @@ void QObject::deleteLater()
     static const Real real = next<Real>("_ZN7QObject11deleteLaterEv");
     if (void *mark = markOf(this))
         __tsan_release(mark);
+    const QtWorkAlone alone;
     real(this);
 }
 
@@ -341,7 +387,57 @@ void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
     static const Real real = next<Real>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
     if (void *mark = markOf(receiver))
         __tsan_release(mark);
+    const QtWorkAlone alone;
     real(receiver, event, priority);
+}
+
+// An assignment drops the data held before inside Qt's library, whose own
+// call to free it is not one a preload can take: what a holder is given
+// names its data first (QArrayDataPointer), whose counter is the data's
+// first member.
+template <typename Shared>
+void acquireHeld(const Shared *shared)
+{
+    if (QArrayData *data = *reinterpret_cast<QArrayData *const *>(shared))
+        acquire(data);
+}
+
+QString &QString::operator=(const QString &other) noexcept
+{
+    using Real = QString &(*)(QString *, const QString &);
+    static const Real real = next<Real>("_ZN7QStringaSERKS_");
+    acquireHeld(this);
+    return real(this, other);
+}
+
+QByteArray &QByteArray::operator=(const QByteArray &other) noexcept
+{
+    using Real = QByteArray &(*)(QByteArray *, const QByteArray &);
+    static const Real real = next<Real>("_ZN10QByteArrayaSERKS_");
+    acquireHeld(this);
+    return real(this, other);
+}
+
+// The data's counter is its first member: the address our code's atomic
+// deref released.
+void QArrayData::deallocate(QArrayData *data, qsizetype objectSize, qsizetype alignment) noexcept
+{
+    using Real = void (*)(QArrayData *, qsizetype, qsizetype);
+    static const Real real = next<Real>("_ZN10QArrayData10deallocateEPS_xx");
+    if (data)
+        acquire(data);
+    real(data, objectSize, alignment);
+}
+
+QPair<QArrayData *, void *> QArrayData::reallocateUnaligned(QArrayData *data, void *dataPointer,
+                                                           qsizetype objectSize, qsizetype newCapacity,
+                                                           AllocationOption option) noexcept
+{
+    using Real = QPair<QArrayData *, void *> (*)(QArrayData *, void *, qsizetype, qsizetype, AllocationOption);
+    static const Real real = next<Real>("_ZN10QArrayData19reallocateUnalignedEPS_PvxxNS_16AllocationOptionE");
+    if (data)
+        acquire(data);
+    return real(data, dataPointer, objectSize, newCapacity, option);
 }
 
 namespace {

@@ -177,6 +177,7 @@ number in open && open[number] {
             print report[number]
             print ""
             ours++
+            failedByRace[testName(number)] = 1
         }
     }
 }
@@ -233,6 +234,10 @@ END {
         print "Tests stopped by the sanitizer, the rest of them unrun (" stopTotal "):"
         printf "%s", stops
     }
+    # A test with a race of our own has failed, whatever its exit status
+    # (the sanitizer's races do not end it: Qt's own would end every test).
+    for (name in failedByRace)
+        print "FAILED by a race of our own: " name
     print (ours > 0 ? ours : 0) " report(s) with an access of our own"
     exit ours > 0 || stopTotal > 0 ? 1 : 0
 }

@@ -14,11 +14,18 @@
 // QThread::wait(); the same filled by a QThreadPool's work and taken after
 // a QSemaphore the work released; the same written under a
 // QReadWriteLock and read under it after; a QThread's work freed after
-// isFinished() said it was done.
+// isFinished() said it was done; a queued call a thread posts to an object
+// of this one, whose event an event filter of this program reads (Qt makes
+// the event after the post's release); implicitly shared text a thread lets
+// go of before this one assigns over the last copy (Qt frees it, ordered by
+// the counter's atomics only).
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QReadWriteLock>
 #include <QSemaphore>
+#include <QString>
 #include <QThread>
 #include <QThreadPool>
 
@@ -168,10 +175,77 @@ long long plantedRaceInAQThread()
     return seen;
 }
 
+// A queued call from a thread to an object of this one: the event the
+// post makes is read by an application event filter of ours before the
+// call runs.
+class MetaCalls : public QObject
+{
+public:
+    int calls = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++calls;
+        return false;
+    }
+};
+
+long long queuedCallInspected()
+{
+    MetaCalls calls;
+    QCoreApplication::instance()->installEventFilter(&calls);
+    QObject receiver;
+    // This thread's event loop is woken already: the thread's post wakes
+    // nothing (a wake-up through the system would order it).
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    std::atomic<bool> posted{false};
+    std::atomic<bool> ran{false};
+    QThread *thread = QThread::create([&receiver, &posted, &ran] {
+        QMetaObject::invokeMethod(&receiver, [&ran] { ran.store(true, std::memory_order_relaxed); },
+                                  Qt::QueuedConnection);
+        posted.store(true, std::memory_order_relaxed);
+    });
+    thread->start();
+    while (!posted.load(std::memory_order_relaxed)) {
+    }
+    // The delivery alone orders the post for the sanitizer.
+    while (!ran.load(std::memory_order_relaxed))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    thread->wait();
+    delete thread;
+    QCoreApplication::instance()->removeEventFilter(&calls);
+    return calls.calls;
+}
+
+// Text shared with a thread that lets go of its copy; this thread then
+// assigns over the last one, which Qt's code frees.
+long long sharedTextLetGo()
+{
+    QString shared(1000, QLatin1Char('x'));
+    auto *held = new QString(shared);
+    std::atomic<bool> dropped{false};
+    QThread *thread = QThread::create([held, &dropped] {
+        delete held;
+        dropped.store(true, std::memory_order_relaxed);
+    });
+    thread->start();
+    while (!dropped.load(std::memory_order_relaxed)) {
+    }
+    // Assigned a copy, inside Qt's library, which frees what it held.
+    const QString other = QStringLiteral("inna");
+    shared = other;
+    thread->wait();
+    delete thread;
+    return shared.size();
+}
+
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    QCoreApplication application(argc, argv);
     Planted planted;
     planted.plantedBytes = QByteArray(1 << 16, 'a');
     std::thread writer([&planted] {
@@ -194,6 +268,8 @@ int main()
     writer.join();
     seen += handOvers();
     seen += plantedRaceInAQThread();
+    seen += queuedCallInspected();
+    seen += sharedTextLetGo();
     std::printf("%lld\n", seen);
     return 0;
 }

@@ -31,7 +31,8 @@
 # with its test, and one
 # whose other access was lost from the sanitizer's history is printed apart
 # for a person to judge. The script fails when a test fails or a race of our
-# own is found; the whole output of the tests stands in
+# own is found (each test with one is named as failed by it); the whole
+# output of the tests stands in
 # build-tsan/threadsanitize.log.
 #
 # VESTRANO_JOBS sets the number of parallel compile and test jobs (default:

@@ -576,6 +576,25 @@ private slots:
         QCOMPARE(answers.asked().size(), 0);
     }
 
+    // A start of the built program on a sound database logs no failure of
+    // the database: asking whether a function of its own is installed yet
+    // is no failure, and the log holds only what happened.
+    void aSoundStartLogsNoDatabaseFailure()
+    {
+        QVERIFY(installOneUser());
+        ChildProgram program(QStringLiteral(VESTRANO_PROGRAM));
+        // Started and ended, its main window shown between.
+        program.setDriver(QStringLiteral(DOCUMENT_EXPORT_DRIVER));
+        program.keepErrorOutput();
+        program.setEnvironment(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vestrano.*.debug=true"));
+        QVERIFY(program.start());
+        QVERIFY(program.waitForEnd(120000));
+        const QStringList lines = program.lines();
+        QVERIFY2(program.endedNormally() && lines.contains(QStringLiteral("done")),
+                 qPrintable(program.end() + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+        QCOMPARE(lines.filter(QStringLiteral("database failure")), QStringList());
+    }
+
     void aFailedUpgradeOpensNoWindowAndTheNextStartRetries()
     {
         QVERIFY(installOneUser());

@@ -14,7 +14,7 @@
 // under a file-size limit (RLIMIT_FSIZE, as `ulimit -f` sets it) and with a
 // driver library loaded into it (LD_PRELOAD) that does what a user would.
 // What the program writes on its standard output is kept; its error output
-// stands in the test's.
+// stands in the test's, or is kept too.
 class ChildProgram
 {
 public:
@@ -26,6 +26,8 @@ public:
     void setFileSizeLimit(qint64 bytes) { m_fileSizeLimit = bytes; }
     void setDriver(const QString &library) { m_driver = library; }
     void setEnvironment(const QString &name, const QString &value);
+    // Keeps its error output (its debug log) among its lines too.
+    void keepErrorOutput() { m_process.setProcessChannelMode(QProcess::MergedChannels); }
 
     bool start();
     // Waits for the end; false where the program still runs after that long.
