@@ -408,8 +408,7 @@ private slots:
         QVERIFY(installOneUser());
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("rejestr.") + ending);
-        const QByteArray earlier("an earlier file");
-        QVERIFY(TestFiles::write(target, earlier));
+        QVERIFY(TestFiles::write(target, EarlierFile));
         // A start without the limit first: the user's database takes its
         // indexes, and the document shows its size.
         const QString whole = folder.filePath(QStringLiteral("whole.") + ending);
@@ -453,7 +452,7 @@ private slots:
                  qPrintable(messages.first()));
         QVERIFY2(lines.contains(QStringLiteral("exported: false")) && lines.contains(QStringLiteral("done")),
                  qPrintable(lines.join(QLatin1Char('\n'))));
-        QCOMPARE(TestFiles::contents(target), earlier);
+        QCOMPARE(TestFiles::contents(target), QByteArray(EarlierFile));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ QFileInfo(target).fileName() });
         QCOMPARE(QDir(program.temporaryFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(QDir().entryList({ QStringLiteral("*.files") }, QDir::Files | QDir::Hidden), QStringList());
@@ -480,8 +479,7 @@ private slots:
         QVERIFY(installOneUser());
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("rejestr.") + ending);
-        const QByteArray earlier("an earlier file");
-        QVERIFY(TestFiles::write(target, earlier));
+        QVERIFY(TestFiles::write(target, EarlierFile));
 
         ChildProgram program(QStringLiteral(VESTRANO_PROGRAM));
         program.setDriver(QStringLiteral(DOCUMENT_EXPORT_DRIVER));
@@ -517,7 +515,7 @@ private slots:
         DialogScript script({ pressCancel });
         QCOMPARE(Startup::runSession(), 0);
         QCOMPARE(left(), QStringList{ QFileInfo(target).fileName() });
-        QCOMPARE(TestFiles::contents(target), earlier);
+        QCOMPARE(TestFiles::contents(target), QByteArray(EarlierFile));
     }
 
     // The program ended by a crash leaves the signal and a backtrace in its
@@ -543,17 +541,11 @@ private slots:
             // It waits in the user chooser.
             ChildProgram program(QStringLiteral(VESTRANO_PROGRAM));
             QVERIFY(program.start());
-            QVERIFY(program.waitForHandler(signal, 60000));
-            program.send(signal);
-            QVERIFY(program.waitForEnd(30000));
-            QVERIFY2(!program.endedNormally(), qPrintable(program.end()));
+            QVERIFY2(program.crashBy(signal), qPrintable(program.end()));
         }
+        const QString lack = ChildProgram::lackOfCrashLog(log, signal, name);
+        QVERIFY2(lack.isEmpty(), qPrintable(lack));
         const QString logged = QString::fromUtf8(TestFiles::contents(log));
-        QVERIFY2(logged.startsWith(QStringLiteral("signal %1 %2 in process ").arg(signal).arg(name)), qPrintable(logged));
-        // Frames of the program and of the libraries it runs in.
-        const QStringList backtrace = logged.section(QStringLiteral("backtrace:\n"), 1).split(QLatin1Char('\n'));
-        QVERIFY2(backtrace.filter(QRegularExpression(QStringLiteral("\\[0x[0-9a-f]+\\]$"))).size() >= 3, qPrintable(logged));
-        QVERIFY2(backtrace.contains(QStringLiteral("end")), qPrintable(logged));
 
         MessageAnswers answers;
         DialogScript script({ pressCancel });
@@ -718,6 +710,9 @@ private slots:
     }
 
 private:
+    // What a file of the user's that an export would replace holds.
+    static constexpr const char *EarlierFile = "an earlier file";
+
     // A fresh installation with one user, "Administrator", whose database
     // is a copy of the template.
     static bool installOneUser()

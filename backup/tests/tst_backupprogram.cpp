@@ -85,15 +85,11 @@ private slots:
         {
             ChildProgram program(QStringLiteral(BACKUP_PROGRAM));
             QVERIFY(program.start());
-            QVERIFY(program.waitForHandler(signal, 60000));
-            program.send(signal);
-            QVERIFY(program.waitForEnd(30000));
-            QVERIFY2(!program.endedNormally(), qPrintable(program.end()));
+            QVERIFY2(program.crashBy(signal), qPrintable(program.end()));
         }
+        const QString lack = ChildProgram::lackOfCrashLog(log, signal, name);
+        QVERIFY2(lack.isEmpty(), qPrintable(lack));
         const QString logged = QString::fromUtf8(TestFiles::contents(log));
-        QVERIFY2(logged.startsWith(QStringLiteral("signal %1 %2 in process ").arg(signal).arg(name)), qPrintable(logged));
-        const QStringList backtrace = logged.section(QStringLiteral("backtrace:\n"), 1).split(QLatin1Char('\n'));
-        QVERIFY2(backtrace.filter(QRegularExpression(QStringLiteral("\\[0x[0-9a-f]+\\]$"))).size() >= 3, qPrintable(logged));
 
         ChildProgram next(QStringLiteral(BACKUP_PROGRAM));
         next.setDriver(QStringLiteral(BACKUP_EXPORT_DRIVER));

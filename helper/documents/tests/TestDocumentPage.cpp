@@ -70,3 +70,12 @@ QHash<QString, QVariant> TestDocumentPage::data(QWidget *form) const
     auto *edit = qobject_cast<QLineEdit *>(form);
     return {{QStringLiteral("text"), edit ? QVariant(edit->text()) : QVariant()}};
 }
+
+QString TestDocumentPage::registerMarkup(int rows)
+{
+    QString markup = QStringLiteral("<table><tr header='1'><td width='30%'><p>Lp.</p></td>"
+                                    "<td width='70%'><p>Opis</p></td></tr>");
+    for (int row = 1; row <= rows; ++row)
+        markup += QStringLiteral("<tr><td><p>%1</p></td><td><p>pozycja numer %1 rejestru</p></td></tr>").arg(row);
+    return markup + QStringLiteral("</table>");
+}

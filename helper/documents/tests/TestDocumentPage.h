@@ -55,6 +55,10 @@ public:
     QWidget *editor(const int &mask) override;
     QHash<QString, QVariant> data(QWidget *form) const override;
 
+    // The markup of a register of that many rows: a table with a header row
+    // and two columns, one page long or hundreds.
+    static QString registerMarkup(int rows);
+
     using DocumentList::documentChanged;
     using DocumentList::firstPage;
     using DocumentList::nextPage;

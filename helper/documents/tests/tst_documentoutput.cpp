@@ -54,16 +54,6 @@ std::optional<std::pair<double, double>> toldSizes(const QString &text)
     return std::make_pair(bytes(1, 2), bytes(3, 4));
 }
 
-// A page of sheets many, one table of numbered rows.
-QString longPage(int rows)
-{
-    QString markup = QStringLiteral("<table><tr header='1'><td width='30%'><p>Lp.</p></td>"
-                                    "<td width='70%'><p>Opis</p></td></tr>");
-    for (int row = 1; row <= rows; ++row)
-        markup += QStringLiteral("<tr><td><p>%1</p></td><td><p>pozycja numer %1 rejestru</p></td></tr>").arg(row);
-    return markup + QStringLiteral("</table>");
-}
-
 // The first output of the page held on the work's thread at a step until released.
 struct HeldOutput
 {
@@ -107,7 +97,7 @@ private:
         page->resize(1000, 800);
         page->show();
         page->showDocument(new TestDocument(QStringLiteral("Rejestr"), 0,
-                                            {{QStringLiteral("Dokument 1"), longPage(rows)},
+                                            {{QStringLiteral("Dokument 1"), TestDocumentPage::registerMarkup(rows)},
                                              {QStringLiteral("Dokument 2"), QStringLiteral("<p>Druga</p>")}}),
                            {});
         auto *preview = page->findChild<SheetPreview *>();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -109,6 +110,30 @@ bool ChildProgram::waitForHandler(int signal, int milliseconds)
 void ChildProgram::send(int signal)
 {
     ::kill(pid_t(m_process.processId()), signal);
+}
+
+bool ChildProgram::crashBy(int signal)
+{
+    if (!waitForHandler(signal, 60000))
+        return false;
+    send(signal);
+    return waitForEnd(30000) && !endedNormally();
+}
+
+QString ChildProgram::lackOfCrashLog(const QString &path, int signal, const QString &name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("no log at ") + path;
+    const QString logged = QString::fromUtf8(file.readAll());
+    if (!logged.startsWith(QStringLiteral("signal %1 %2 in process ").arg(signal).arg(name)))
+        return QStringLiteral("no signal first: ") + logged;
+    // Frames of the program and of the libraries it runs in.
+    const QStringList backtrace = logged.section(QStringLiteral("backtrace:\n"), 1).split(QLatin1Char('\n'));
+    static const QRegularExpression frame(QStringLiteral("\\[0x[0-9a-f]+\\]$"));
+    if (backtrace.filter(frame).size() < 3 || !backtrace.contains(QStringLiteral("end")))
+        return QStringLiteral("no backtrace: ") + logged;
+    return QString();
 }
 
 QString ChildProgram::end() const

@@ -41,6 +41,13 @@ public:
     bool waitForHandler(int signal, int milliseconds);
     // Sends the signal to the program.
     void send(int signal);
+    // Ends it by the signal as a crash would, once it handles the signal;
+    // false where it did not end by it.
+    bool crashBy(int signal);
+    // What the crash log at the path lacks of a crash by the signal of that
+    // name: its first line naming the signal, a backtrace of the program's
+    // frames and its end. Empty where it holds them.
+    static QString lackOfCrashLog(const QString &path, int signal, const QString &name);
 
     qint64 processId() const { return m_process.processId(); }
     // How it ended: normally with its exit code, or by the signal.
