@@ -102,17 +102,34 @@ text ~ /^WARNING: ThreadSanitizer: / {
     innerQt[number] = 0
     allocation[number] = 0
     allocatedByQt[number] = 0
+    atomicAccess[number] = 0
+    deref[number] = 0
+    qtFree[number] = 0
     # The first access's header is on the next line.
     next
+}
+
+# The last release of implicitly shared data (a QString, a QByteArray, a
+# QList held in a QVariant or a container): one holder's atomic deref,
+# inlined in our code, and the free of the data by Qt's code for the last
+# holder, ordered by the counter's atomics, which Qt makes without the
+# sanitizer seeing them. Whatever frames follow the deref: the counter is
+# its own, and a race on the data itself would be another access.
+number in open && open[number] && text ~ /^ +#[0-9]+ .*(QArrayData::deref\(\)|QtPrivate::RefCount::deref\(\)|QSharedData::deref)/ {
+    if (wanted[number] && atomicAccess[number] == accesses[number])
+        deref[number] = 1
 }
 
 number in open && open[number] {
     report[number] = report[number] "\n" text
     if (text ~ /^  [A-Za-z ]*(read|write|Read|Write) of size [0-9]+ at /) {
         accesses[number]++
+        if (text ~ /[Aa]tomic write of size/)
+            atomicAccess[number] = accesses[number]
         wanted[number] = 1
         seen[number] = 0
         allocating[number] = 0
+        freeing[number] = 0
         sawQt[number] = 0
         qtOnly[number] = 1
     } else if (text ~ /^  Location is heap block .* allocated by /) {
@@ -139,8 +156,12 @@ number in open && open[number] {
             # block's allocation does.
             if (seen[number] == 0 && text ~ /^ +#0 (operator new|malloc|calloc)/)
                 allocating[number] = 1
+            if (seen[number] == 0 && text ~ /^ +#0 (operator delete|free)[ (]/)
+                freeing[number] = 1
             next
         }
+        if (seen[number] == 0 && freeing[number] && isQt(module, file))
+            qtFree[number] = 1
         if (++seen[number] > depth) {
             closeAccess(number)
             next
@@ -159,7 +180,10 @@ number in open && open[number] {
     } else if (text ~ /^SUMMARY: ThreadSanitizer: /) {
         closeAccess(number)
         open[number] = 0
-        if (race[number] && accesses[number] == 2 \
+        if (race[number] && accesses[number] == 2 && deref[number] && qtFree[number]) {
+            sharing[testName(number)]++
+            sharingTotal++
+        } else if (race[number] && accesses[number] == 2 \
                 && (qtAccesses[number] == 2 || (innerQt[number] == 2 && allocatedByQt[number]))) {
             key = where[number]
             gsub(/<null> <null> /, "", key)
@@ -223,6 +247,11 @@ END {
         print "Races made wholly by Qt's code, left out (" qtTotal "):"
         for (key in qt)
             print "  " qt[key] "  " key
+    }
+    if (sharingTotal > 0) {
+        print "Last releases of implicitly shared data, freed by Qt's code, left out (" sharingTotal "):"
+        for (key in sharing)
+            print "  " sharing[key] "  " key
     }
     if (lostTotal > 0) {
         print ""

@@ -17,8 +17,9 @@
 // isFinished() said it was done; a queued call a thread posts to an object
 // of this one, whose event an event filter of this program reads (Qt makes
 // the event after the post's release); implicitly shared text a thread lets
-// go of before this one assigns over the last copy (Qt frees it, ordered by
-// the counter's atomics only).
+// go of before this one assigns over the last copy or clears the QVariant
+// that holds it (Qt frees it, ordered by the counter's atomics only; the
+// second is sorted as such).
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,6 +29,7 @@
 #include <QString>
 #include <QThread>
 #include <QThreadPool>
+#include <QVariant>
 
 #include <atomic>
 #include <cstdio>
@@ -241,6 +243,26 @@ long long sharedTextLetGo()
     return shared.size();
 }
 
+// The same held in a QVariant: this thread's clear() frees it inside Qt's
+// library after the thread's copy let go of it in ours.
+long long sharedTextInAVariantLetGo()
+{
+    QVariant shared(QString(1000, QLatin1Char('x')));
+    auto *held = new QString(shared.toString());
+    std::atomic<bool> dropped{false};
+    QThread *thread = QThread::create([held, &dropped] {
+        delete held;
+        dropped.store(true, std::memory_order_relaxed);
+    });
+    thread->start();
+    while (!dropped.load(std::memory_order_relaxed)) {
+    }
+    shared.clear();
+    thread->wait();
+    delete thread;
+    return shared.isValid() ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -270,6 +292,7 @@ int main(int argc, char *argv[])
     seen += plantedRaceInAQThread();
     seen += queuedCallInspected();
     seen += sharedTextLetGo();
+    seen += sharedTextInAVariantLetGo();
     std::printf("%lld\n", seen);
     return 0;
 }

@@ -15,8 +15,10 @@
 # sorted as the tests' are: unless exactly those three are reported as our
 # own, the sorting would hide races, or the orders told the sanitizer would
 # hide them or miss a hand-over it makes beside them (a QThread's work read
-# after its end, a pool's work taken after a semaphore), and the script
-# fails.
+# after its end, a pool's work taken after a semaphore, a queued call's
+# event read by an event filter, shared text let go before Qt's code frees
+# its last copy), and the script fails; the last copy freed inside a
+# QVariant must be sorted as the last release of shared data it is.
 #
 # Qt is not built with ThreadSanitizer. Its locks and waits that go through
 # the C library (pthread mutexes and conditions, thread starts) are still
@@ -105,8 +107,10 @@ selfcheck=$(awk -v rules=../scripts/threadsanitize.supp -f ../scripts/threadsani
                 threadsanitize-selfcheck.log || true)
 if grep -qx "3 report(s) with an access of our own" <<<"$selfcheck" \
    && grep -qi "plantedField" <<<"$selfcheck" && grep -q "QByteArray::fill" <<<"$selfcheck" \
-   && grep -qi "plantedInThread" <<<"$selfcheck"; then
-    echo "Self-check: the three planted races (a plain field, a QByteArray's bytes, a QThread's field) reported, nothing else"
+   && grep -qi "plantedInThread" <<<"$selfcheck" \
+   && grep -q "implicitly shared data, freed by Qt's code, left out (1)" <<<"$selfcheck"; then
+    echo "Self-check: the three planted races (a plain field, a QByteArray's bytes, a QThread's field) reported, nothing else;"
+    echo "  the ordered hand-overs (a queued call's event, shared text let go) not reported, the one in a QVariant sorted as Qt's"
 else
     echo "Self-check FAILED: the planted races were not reported as our own, or more was:"
     echo "$selfcheck"
