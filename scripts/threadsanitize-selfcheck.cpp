@@ -221,20 +221,27 @@ long long queuedCallInspected()
     return calls.calls;
 }
 
-// Text shared with a thread that lets go of its copy; this thread then
-// assigns over the last one, which Qt's code frees.
-long long sharedTextLetGo()
+// A thread of its own deletes the copy, which lets go of the text it shares
+// in our code; returned once it did, ordered by nothing the sanitizer sees.
+QThread *letGo(QString *copy, std::atomic<bool> &dropped)
 {
-    QString shared(1000, QLatin1Char('x'));
-    auto *held = new QString(shared);
-    std::atomic<bool> dropped{false};
-    QThread *thread = QThread::create([held, &dropped] {
-        delete held;
+    QThread *thread = QThread::create([copy, &dropped] {
+        delete copy;
         dropped.store(true, std::memory_order_relaxed);
     });
     thread->start();
     while (!dropped.load(std::memory_order_relaxed)) {
     }
+    return thread;
+}
+
+// Text shared with a thread that lets go of its copy; this thread then
+// assigns over the last one, which Qt's code frees.
+long long sharedTextLetGo()
+{
+    QString shared(1000, QLatin1Char('x'));
+    std::atomic<bool> dropped{false};
+    QThread *thread = letGo(new QString(shared), dropped);
     // Assigned a copy, inside Qt's library, which frees what it held.
     const QString other = QStringLiteral("inna");
     shared = other;
@@ -248,15 +255,8 @@ long long sharedTextLetGo()
 long long sharedTextInAVariantLetGo()
 {
     QVariant shared(QString(1000, QLatin1Char('x')));
-    auto *held = new QString(shared.toString());
     std::atomic<bool> dropped{false};
-    QThread *thread = QThread::create([held, &dropped] {
-        delete held;
-        dropped.store(true, std::memory_order_relaxed);
-    });
-    thread->start();
-    while (!dropped.load(std::memory_order_relaxed)) {
-    }
+    QThread *thread = letGo(new QString(shared.toString()), dropped);
     shared.clear();
     thread->wait();
     delete thread;

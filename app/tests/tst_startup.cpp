@@ -521,14 +521,7 @@ private slots:
     // The program ended by a crash leaves the signal and a backtrace in its
     // log in the data directory, and the next start says so, naming the
     // log.
-    void aCrashIsLoggedAndToldAtTheNextStart_data()
-    {
-        QTest::addColumn<int>("signal");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("words");
-        QTest::newRow("SIGSEGV") << int(SIGSEGV) << "SIGSEGV" << "błąd dostępu do pamięci";
-        QTest::newRow("SIGABRT") << int(SIGABRT) << "SIGABRT" << "przerwanie po wykryciu błędu w programie";
-    }
+    void aCrashIsLoggedAndToldAtTheNextStart_data() { ChildProgram::addCrashRows(); }
 
     void aCrashIsLoggedAndToldAtTheNextStart()
     {
@@ -552,12 +545,8 @@ private slots:
         QCOMPARE(Startup::runSession(), 0);
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
-        const QRegularExpression told(
-                QStringLiteral("^Poprzednie uruchomienie programu zakończyło się nieoczekiwanie \\(%1\\)\\. Opis "
-                               "tego, co się stało, zapisano w pliku „(.+)”; jeśli to się powtórzy, przekaż ten "
-                               "plik pomocy technicznej\\.$")
-                        .arg(words));
-        const QRegularExpressionMatch match = told.match(answers.texts().first());
+        const QRegularExpressionMatch match = ChildProgram::crashTold(words).match(answers.texts().first());
+        QVERIFY(answers.texts().first().startsWith(QStringLiteral("Poprzednie")));
         QVERIFY2(match.hasMatch(), qPrintable(answers.texts().first()));
         // The log named holds that run; the next crash has a log of its own.
         QCOMPARE(QString::fromUtf8(TestFiles::contents(QDir::fromNativeSeparators(match.captured(1)))), logged);

@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <csignal>
 
 // The built backup program as a user runs it: started with the signal
 // dispositions a user's program starts with, driven from inside by what a
@@ -67,14 +66,7 @@ private slots:
 
     // The program ended by a crash leaves the signal and a backtrace in its
     // log in the data directory, and its next start says so, naming the log.
-    void aCrashIsLoggedAndToldAtTheNextStart_data()
-    {
-        QTest::addColumn<int>("signal");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("words");
-        QTest::newRow("SIGSEGV") << int(SIGSEGV) << "SIGSEGV" << "błąd dostępu do pamięci";
-        QTest::newRow("SIGABRT") << int(SIGABRT) << "SIGABRT" << "przerwanie po wykryciu błędu w programie";
-    }
+    void aCrashIsLoggedAndToldAtTheNextStart_data() { ChildProgram::addCrashRows(); }
 
     void aCrashIsLoggedAndToldAtTheNextStart()
     {
@@ -97,14 +89,10 @@ private slots:
         QVERIFY(next.waitForEnd(60000));
         const QStringList lines = next.lines();
         QVERIFY2(next.endedNormally() && next.exitCode() == 0, qPrintable(next.end()));
-        const QRegularExpression told(
-                QStringLiteral("^message: Poprzednie uruchomienie programu zakończyło się nieoczekiwanie \\(%1\\)\\. "
-                               "Opis tego, co się stało, zapisano w pliku „(.+)”; jeśli to się powtórzy, przekaż "
-                               "ten plik pomocy technicznej\\.$")
-                        .arg(words));
         const QStringList messages = lines.filter(QRegularExpression(QStringLiteral("^message: ")));
         QCOMPARE(messages.size(), 1);
-        const QRegularExpressionMatch match = told.match(messages.first());
+        QVERIFY(messages.first().startsWith(QStringLiteral("message: Poprzednie")));
+        const QRegularExpressionMatch match = ChildProgram::crashTold(words).match(messages.first());
         QVERIFY2(match.hasMatch(), qPrintable(messages.first()));
         QCOMPARE(QString::fromUtf8(TestFiles::contents(QDir::fromNativeSeparators(match.captured(1)))), logged);
         QVERIFY(!QFileInfo::exists(log));

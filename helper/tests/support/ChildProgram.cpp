@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -134,6 +135,24 @@ QString ChildProgram::lackOfCrashLog(const QString &path, int signal, const QStr
     if (backtrace.filter(frame).size() < 3 || !backtrace.contains(QStringLiteral("end")))
         return QStringLiteral("no backtrace: ") + logged;
     return QString();
+}
+
+void ChildProgram::addCrashRows()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("SIGSEGV") << int(SIGSEGV) << "SIGSEGV" << "błąd dostępu do pamięci";
+    QTest::newRow("SIGABRT") << int(SIGABRT) << "SIGABRT" << "przerwanie po wykryciu błędu w programie";
+}
+
+QRegularExpression ChildProgram::crashTold(const QString &words)
+{
+    return QRegularExpression(
+            QStringLiteral("Poprzednie uruchomienie programu zakończyło się nieoczekiwanie \\(%1\\)\\. Opis tego, "
+                           "co się stało, zapisano w pliku „(.+)”; jeśli to się powtórzy, przekaż ten plik pomocy "
+                           "technicznej\\.$")
+                    .arg(QRegularExpression::escape(words)));
 }
 
 QString ChildProgram::end() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -48,6 +49,12 @@ public:
     // name: its first line naming the signal, a backtrace of the program's
     // frames and its end. Empty where it holds them.
     static QString lackOfCrashLog(const QString &path, int signal, const QString &name);
+    // The columns "signal", "name" and "words" (what the next start calls
+    // the crash) and a row for each crash the tests make: SIGSEGV, SIGABRT.
+    static void addCrashRows();
+    // What the next start tells of a crash called so, from its start to its
+    // end, the log it names captured.
+    static QRegularExpression crashTold(const QString &words);
 
     qint64 processId() const { return m_process.processId(); }
     // How it ended: normally with its exit code, or by the signal.
