@@ -6,8 +6,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <cstdlib>
-
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -192,7 +191,7 @@ private slots:
         QCOMPARE(Decimal().sign(), 0);
     }
 
-    // The real nearest a decimal, as the C library reads its text, for
+    // The real nearest a decimal, as the C++ library reads its text, for
     // figures of 0 to 9 decimals and of up to 19 digits (past what a real's
     // mantissa and a power of ten's hold exactly too); a real read by its
     // shortest text comes back as itself.
@@ -209,7 +208,11 @@ private slots:
             if (decimals > 0 && decimals < digits)
                 text.insert(text.size() - decimals, '.');
             const Decimal decimal = Decimal::fromVariant(QString::fromLatin1(text));
-            QVERIFY2(decimal.toDouble() == std::strtod(text.constData(), nullptr), text.constData());
+            // Read as the C locale has it, whatever the user's: the point
+            // is no decimal separator in Polish.
+            double read = 0;
+            std::from_chars(text.constData(), text.constData() + text.size(), read);
+            QVERIFY2(decimal.toDouble() == read, text.constData());
             const double real = std::ldexp(random.generateDouble() - 0.5, int(random.bounded(100)) - 30);
             QCOMPARE(Decimal::fromDouble(real).toDouble(), real);
             ++compared;
