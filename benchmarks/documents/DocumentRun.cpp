@@ -449,6 +449,9 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
         firstPageShown(result);
     }
 
+    // Asked for the first page alone.
+    if (pdf.isEmpty())
+        return result;
     QFile::remove(pdf);
     timer.start();
     const bool written = page->exportTo(pdf, QString());

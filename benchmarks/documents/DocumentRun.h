@@ -95,7 +95,7 @@ public:
     static QList<Template> templates(const QString &pluginFolder);
 
     // Measures the template on the database file, with the PDF written to
-    // `pdf`. The database file is opened as the program opens it. With
+    // `pdf` (none, and no rows counted, for an empty name). The database file is opened as the program opens it. With
     // cancel, "Anuluj" is pressed as soon as the progress shows, and only
     // the times up to the page back as before are measured.
     // `firstPageShown` is given the figures up to the first page before the

@@ -18,7 +18,7 @@
 //   bench_documents [--sizes 20000,100000,200000] [--shapes even,real,x1,x2,x3,x4,x5,x6]
 //                   [--shape-sizes 200000] [--seeds 1,2,3] [--periods year,all]
 //                   [--seeds-at SIZE:1,2] [--only REGEX]
-//                   [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]
+//                   [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel] [--no-export]
 //   bench_documents --summary DIR/results.tsv
 //   bench_documents --check
 //
@@ -40,7 +40,8 @@
 // a year keeps the last), under the shape's name with " all years".
 // After the summaries comes the worst seed or named shape of every document
 // and size.
-// --no-cancel leaves out the second process that presses "Anuluj".
+// --no-cancel leaves out the second process that presses "Anuluj";
+// --no-export stops at the first page, without the PDF and its rows.
 // --data keeps the generated databases (real-N.db, records-N.db, x1-N.db, ...), the PDFs
 // and the results (results.tsv, one line per document, shape and size, added
 // to by every run) in DIR and uses databases found there again; without it
@@ -182,6 +183,7 @@ struct Options
     int timeout = 1800;
     bool generateOnly = false;
     bool cancel = true;
+    bool exportPdf = true;
 };
 
 bool parse(const QStringList &arguments, Options &options)
@@ -258,6 +260,9 @@ bool parse(const QStringList &arguments, Options &options)
             continue;
         } else if (argument == QLatin1String("--no-cancel")) {
             options.cancel = false;
+            continue;
+        } else if (argument == QLatin1String("--no-export")) {
+            options.exportPdf = false;
             continue;
         } else {
             return false;
@@ -441,8 +446,9 @@ int drive(const Options &options)
                 const QStringList period = allYears ? QStringList{QStringLiteral("all")} : QStringList();
                 for (int index = 0; index < keys.size(); ++index) {
                     const QString &key = keys.at(index);
-                    const QString pdf =
-                            QDir(pdfFolder).filePath(QStringLiteral("%1.pdf").arg(index + 1, 3, 10, QLatin1Char('0')));
+                    const QString pdf = options.exportPdf
+                            ? QDir(pdfFolder).filePath(QStringLiteral("%1.pdf").arg(index + 1, 3, 10, QLatin1Char('0')))
+                            : QStringLiteral("-");
                     const DocumentRun::Result result =
                             measured(QStringList{QStringLiteral("--run"), database, key, pdf} + period, options.timeout);
                     DocumentRun::Result shown = result;
@@ -516,19 +522,20 @@ int main(int argc, char *argv[])
         prepareChild(environment);
         return checkTemplates();
     }
-    // The internal modes: --run DATABASE KEY PDF [all], --cancel DATABASE KEY - [all].
+    // The internal modes: --run DATABASE KEY PDF [all] ("-" for no PDF), --cancel DATABASE KEY - [all].
     const bool allYears = arguments.value(5) == QLatin1String("all");
     if ((mode == QLatin1String("--run") || mode == QLatin1String("--cancel")) && arguments.size() >= 5) {
         prepareChild(environment);
         const bool cancel = mode == QLatin1String("--cancel");
-        return runOne(arguments.at(2), arguments.at(3), cancel ? QString() : arguments.at(4), cancel, allYears);
+        const QString pdf = arguments.at(4) == QLatin1String("-") ? QString() : arguments.at(4);
+        return runOne(arguments.at(2), arguments.at(3), pdf, cancel, allYears);
     }
     if (mode == QLatin1String("--summary") && arguments.size() == 3)
         return summarize(arguments.at(2));
     Options options;
     if (!parse(arguments, options)) {
         out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real,x1,x2,x3,x4,x5,x6] [--shape-sizes 200000] "
-               "[--periods year,all] [--only REGEX] [--seeds 1,2,3] [--seeds-at SIZE:1,2] [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]\n"
+               "[--periods year,all] [--only REGEX] [--seeds 1,2,3] [--seeds-at SIZE:1,2] [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel] [--no-export]\n"
                "       bench_documents --summary DIR/results.tsv\n"
                "       bench_documents --check"
             << Qt::endl;

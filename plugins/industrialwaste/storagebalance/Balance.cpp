@@ -30,6 +30,8 @@ namespace {
 // by place and day, they came from all over the table, which reads its
 // pages many times over once the register outgrows the page cache. A
 // head's are those of its wastes, along the index of the records' waste.
+// The page's intakes are every management read in stored order, each with
+// its record's waste from an index (FirstWastes::managementsOfPeriod).
 QString movements(const FirstWastes &wastes)
 {
     const QString corrections = QStringLiteral("SELECT waste_id, weightA, weightB, 2, id, `date` FROM corrections "
@@ -40,13 +42,13 @@ QString movements(const FirstWastes &wastes)
                              "AND originDate %1) ");
     return QStringLiteral(
                    "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB, 1 AS source, g.id AS id, "
-                   "g.date AS day FROM industrial_wastes p %2%3"
+                   "g.date AS day FROM %2"
                    "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 "
-                   "AND g.industrialWasteManagementType_id=7 AND g.date %1%4 "
-                   "UNION ALL %5 "
-                   "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id, p.originDate FROM industrial_wastes p %7"
-                   "AND waste_id is not null AND ifnull(p.template,0)=0%6 ORDER BY waste_id, source, id")
-            .arg(QStringLiteral("%1"), wastes.byWaste(), wastes.managementsJoin(),
+                   "AND g.industrialWasteManagementType_id=7 AND g.date %1%3 "
+                   "UNION ALL %4 "
+                   "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id, p.originDate FROM industrial_wastes p %6"
+                   "AND waste_id is not null AND ifnull(p.template,0)=0%5 ORDER BY waste_id, source, id")
+            .arg(QStringLiteral("%1"), wastes.managementsOfPeriod(QDate(), QDate()),
                  wastes.condition(QStringLiteral("p.waste_id")), wastes.withNone(corrections, QStringLiteral("waste_id")),
                  wastes.condition(QStringLiteral("waste_id")), releases);
 }

@@ -35,6 +35,42 @@ const int SparseWastes = 4;
 // makes no head.
 const char RecordsByWaste[] = "i__industrial_wastes__waste_id";
 const char ManagementsByRecord[] = "i__industrial_waste_managements__industrialWaste_id";
+const char ManagementsByDate[] = "i__industrial_waste_managements__date";
+const char RecordWastes[] = "i__industrial_wastes__id_waste_id_pcb_template";
+
+// How many rows of the table fall in the period by the date column, and
+// how many it has, both counted along an index alone; false where a
+// statement failed.
+bool periodRows(const char *table, const char *date, const QDate &from, const QDate &to, qint64 &inPeriod,
+                qint64 &all)
+{
+    QSqlQuery count;
+    count.setForwardOnly(true);
+    count.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 BETWEEN date(?) AND date(?)")
+                          .arg(QLatin1String(table), QLatin1String(date)));
+    count.addBindValue((from.isValid() ? from : QDate(1, 1, 1)).toString(Qt::ISODate));
+    count.addBindValue(to.toString(Qt::ISODate));
+    if (!Sql::exec(count) || !Sql::next(count))
+        return false;
+    inPeriod = count.value(0).toLongLong();
+    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))) || !Sql::next(count))
+        return false;
+    all = count.value(0).toLongLong();
+    return true;
+}
+
+// The rows of the table's kinds scaled to the period's share of the table,
+// where the page reads its period alone.
+qint64 inPeriod(qint64 rows, const char *table, const char *date, const FirstWastes::Reads &reads)
+{
+    if (!reads.periodOnly || !reads.from.isValid() || !reads.to.isValid())
+        return rows;
+    qint64 period = 0;
+    qint64 all = 0;
+    if (!periodRows(table, date, reads.from, reads.to, period, all))
+        return -1;
+    return all > 0 ? rows * period / all : rows;
+}
 
 // How many records a waste has, one waste at a time.
 class RecordCount
@@ -70,10 +106,11 @@ qint64 kindRows(const FirstWastes::Reads &reads)
     {
         const char *table;
         const char *type;
+        const char *date;
         const QList<int> &types;
     } kinds[] = {
-            {"industrial_waste_managements", "industrialWasteManagementType_id", reads.managementTypes},
-            {"industrial_wastes", "industrialWasteOperationType_id", reads.recordTypes},
+            {"industrial_waste_managements", "industrialWasteManagementType_id", "date", reads.managementTypes},
+            {"industrial_wastes", "industrialWasteOperationType_id", "originDate", reads.recordTypes},
     };
     qint64 rows = 0;
     for (const auto &kind : kinds) {
@@ -96,7 +133,10 @@ qint64 kindRows(const FirstWastes::Reads &reads)
                                       .arg(QLatin1String(kind.type), Sql::idList(kind.types)))
             || !Sql::next(count))
             return -1;
-        rows += count.value(0).toLongLong() * span / sample;
+        const qint64 kindRows = inPeriod(count.value(0).toLongLong() * span / sample, kind.table, kind.date, reads);
+        if (kindRows < 0)
+            return -1;
+        rows += kindRows;
     }
     return rows;
 }
@@ -108,7 +148,10 @@ qint64 budget(const FirstWastes::Reads &reads)
         QSqlQuery all;
         if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(all))
             return -1;
-        return std::max(LeastBudget, all.value(0).toLongLong() / HeadShare);
+        const qint64 records = inPeriod(all.value(0).toLongLong(), "industrial_wastes", "originDate", reads);
+        if (records < 0)
+            return -1;
+        return std::max(LeastBudget, records / HeadShare);
     }
     // What the page pays for the rows of its kinds, rather than for the
     // register's records.
@@ -149,6 +192,26 @@ QString FirstWastes::managementsJoin() const
     // each record.
     return QStringLiteral("CROSS JOIN industrial_waste_managements g INDEXED BY [%1] ON g.industrialWaste_id=p.id ")
             .arg(QLatin1String(ManagementsByRecord));
+}
+
+QString FirstWastes::managementsOfPeriod(const QDate &from, const QDate &to) const
+{
+    if (m_first)
+        return QStringLiteral("industrial_wastes p ") + byWaste() + managementsJoin();
+    // Beyond a third of them, reading them all in order costs less; a file
+    // without an index leaves the way to the planner.
+    const QSet<QString> present = OpenedDatabase::present(QSqlDatabase::database());
+    const auto along = [&present](const char *index) {
+        return present.contains(QLatin1String(index)) ? QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(index))
+                                                      : QString();
+    };
+    qint64 period = 0;
+    qint64 all = 0;
+    QString managements = QStringLiteral("NOT INDEXED ");
+    if (to.isValid() && periodRows("industrial_waste_managements", "date", from, to, period, all) && period * 3 <= all)
+        managements = along(ManagementsByDate);
+    return QStringLiteral("industrial_waste_managements g %1CROSS JOIN industrial_wastes p %2ON p.id=g.industrialWaste_id ")
+            .arg(managements, along(RecordWastes));
 }
 
 QString FirstWastes::scan(const QDate &from, const QDate &to) const
