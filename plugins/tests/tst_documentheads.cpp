@@ -294,6 +294,59 @@ private slots:
         QVERIFY2(sheets.isEmpty(), qPrintable(sheets));
     }
 
+    // A document that finds nothing says so as soon as its own statements
+    // answer: over a year before the register's, a document with no page
+    // reads about as much of a register ten times larger (its head gives
+    // up at once, no statement reads the register through).
+    void aPeriodOfNothingIsToldAtOnce_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("index");
+        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        for (int shape = 0; shape < Shapes.size(); ++shape) {
+            for (int index = 0; index < entries.size(); ++index) {
+                const AllDocuments::Entry &entry = entries.at(index);
+                QTest::addRow("%s %s: %s / %s", shape == 0 ? "even" : "real", qPrintable(entry.module),
+                              qPrintable(entry.group), qPrintable(entry.title))
+                        << shape << index;
+            }
+        }
+    }
+
+    void aPeriodOfNothingIsToldAtOnce()
+    {
+        QFETCH(int, shape);
+        QFETCH(int, index);
+        const AllDocuments::Entry &entry = m_documents->entries().at(index);
+        const FixedToday today(BenchDatabase::today());
+        const MessageAnswers answers;
+        const QDate before = BenchDatabase::firstDay().addYears(-1);
+        const Document::Values values = AllDocuments::values(entry, before, before.addYears(1).addDays(-1), true);
+        // As the document page makes it: its head, then its pages.
+        const auto made = [&entry, &values](qint64 &steps) {
+            const StatementSteps counted;
+            entry.document->headPage(values, DocumentWork::DocumentHeadRows);
+            const bool found = !entry.document->entries(values).isEmpty();
+            steps = counted.count();
+            return found;
+        };
+        qint64 small = 0;
+        qint64 large = 0;
+        QVERIFY(BenchDatabase::open(path(shape, SmallRegister)));
+        m_open = shape;
+        const bool foundOnSmall = made(small);
+        QVERIFY(BenchDatabase::open(path(shape, LargeRegister)));
+        m_open = -1;
+        if (made(large) || foundOnSmall)
+            return;
+        QVERIFY2(large <= Growth * std::max<qint64>(small, 1),
+                 qPrintable(QStringLiteral("nothing found in %1 steps of %2 records, %3 of %4")
+                                    .arg(small)
+                                    .arg(SmallRegister)
+                                    .arg(large)
+                                    .arg(LargeRegister)));
+    }
+
 private:
     // The register of the seed (of Seeds) and records among m_registers,
     // after those of the fixed shapes.

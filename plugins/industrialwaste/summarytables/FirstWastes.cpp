@@ -141,6 +141,41 @@ qint64 kindRows(const FirstWastes::Reads &reads)
     return rows;
 }
 
+// Whether the period holds a row of the page's kinds, looked up along the
+// index of the dates: a page of none has no head to read wastes for, and
+// says it found nothing as soon as its own statements answer. True where
+// the page reads no kinds or no period of its own, or a statement failed.
+bool kindsInPeriod(const FirstWastes::Reads &reads)
+{
+    if (!reads.periodOnly || !reads.from.isValid() || !reads.to.isValid()
+        || (reads.managementTypes.isEmpty() && reads.recordTypes.isEmpty()))
+        return true;
+    const struct
+    {
+        const char *table;
+        const char *type;
+        const char *date;
+        const QList<int> &types;
+    } kinds[] = {
+            {"industrial_waste_managements", "industrialWasteManagementType_id", "date", reads.managementTypes},
+            {"industrial_wastes", "industrialWasteOperationType_id", "originDate", reads.recordTypes},
+    };
+    for (const auto &kind : kinds) {
+        if (kind.types.isEmpty())
+            continue;
+        QSqlQuery any;
+        any.setForwardOnly(true);
+        any.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 BETWEEN date(?) AND date(?) AND %3 IN(%4) LIMIT 1")
+                            .arg(QLatin1String(kind.table), QLatin1String(kind.date), QLatin1String(kind.type),
+                                 Sql::idList(kind.types)));
+        any.addBindValue(reads.from.toString(Qt::ISODate));
+        any.addBindValue(reads.to.toString(Qt::ISODate));
+        if (!Sql::exec(any) || Sql::next(any))
+            return true;
+    }
+    return false;
+}
+
 // The records, times the passes of its statements, that a head may read.
 qint64 budget(const FirstWastes::Reads &reads)
 {
@@ -228,6 +263,8 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
 {
     const QSet<QString> present = OpenedDatabase::present(QSqlDatabase::database());
     if (!present.contains(QLatin1String(RecordsByWaste)) || !present.contains(QLatin1String(ManagementsByRecord)))
+        return QString();
+    if (!kindsInPeriod(reads))
         return QString();
     // Without the bound, a head of as many wastes as its rows need.
     const bool bounded = HeadBudget::bounded();

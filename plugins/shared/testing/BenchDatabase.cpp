@@ -112,8 +112,11 @@ bool BenchDatabase::write(const QString &path, int records, QString *error, Shap
         } else if (!Compatibility().upgrade()) {
             *error = QStringLiteral("the upgrade failed");
         } else {
+            // The whole register is written in one transaction: a page
+            // cache that holds a large one keeps its updates from spilling
+            // to the file and being read back over and over.
             done = run({QStringLiteral("PRAGMA journal_mode=OFF"), QStringLiteral("PRAGMA synchronous=OFF"),
-                        QStringLiteral("BEGIN")},
+                        QStringLiteral("PRAGMA cache_size=-4194304"), QStringLiteral("BEGIN")},
                        error)
                     && fill(records, error) && (shape == Shape::Even || reshape(records, error))
                     && (!varied || varied->apply(records, error))

@@ -79,11 +79,11 @@ namespace {
 // management, five managements a record; x3 900 wastes over ten years, a
 // quarter of the records on one of them, every record a card of its own;
 // x4 ten years of records crowded on twelve days a year; x5 heavy records:
-// twenty years, 2,000 wastes, every record a note of 2,000 characters and 0
-// to 20 managements, 8 on average, each with its transfer row; x6 every
-// record its own owner (200,000 owners), 30 % of the managements dated in
-// another year than their record. The picks of each follow a seed of its
-// own.
+// twenty years, 2,000 wastes (all 923 of the catalogue), every record a
+// note of 2,000 characters and 0 to 20 managements, 8 on average, each with
+// its transfer row; x6 every record its own owner (200,000 owners), 30 % of
+// the managements dated in another year than their record. The picks of
+// each follow a seed of its own.
 const BenchShape &edge(int index)
 {
     // seed, name, owners (named), parties, days (gathering, in date order),

@@ -21,9 +21,9 @@
 // and management, five managements a record; 900 wastes over ten years, a
 // quarter of the records on one of them, every record a collective card of
 // its own; ten years of records crowded on twelve days a year; heavy
-// records: twenty years, 2,000 wastes, every record a note of 2,000
-// characters and 0 to 20 managements (8 on average), each with its transfer
-// row; every record its own owner, 30 % of the managements dated in another
+// records: twenty years, 2,000 wastes asked (the catalogue has 923 codes,
+// all taken), every record a note of 2,000 characters and 0 to 20
+// managements (8 on average), each with its transfer row; every record its own owner, 30 % of the managements dated in another
 // year than their record.
 class BenchShape
 {
