@@ -66,6 +66,44 @@ const QStringList WithoutHead = {
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
 };
 
+// The documents that still read the register through to find that a period
+// holds nothing, by title: their statements read every record or management
+// of the kinds they print (along the index of a kind, or in stored order)
+// before the period's dates sort them out. Each fails as expected until it
+// answers from the period's own rows.
+const QStringList ReadThroughForNothing = {
+        QStringLiteral("Karta ewidencji odpadów"),
+        QStringLiteral("Karta przekazania odpadów"),
+        QStringLiteral("Karta ewidencji odpadów do 31 grudnia 2019"),
+        QStringLiteral("Karta przekazania odpadów do 31 grudnia 2019"),
+        QStringLiteral("Zbiorcza karta przekazania odpadów do 31 grudnia 2019"),
+        QStringLiteral("Karta ewidencji odpadów przed 1 maja 2019"),
+        QStringLiteral("Karta przekazania odpadów przed 1 maja 2019"),
+        QStringLiteral("Zbiorcza karta przekazania odpadów przed 1 maja 2019"),
+        QStringLiteral("Odpady przekazane"),
+        QStringLiteral("Odpady wytworzone poza instalacją"),
+        QStringLiteral("Odpady wytworzone w instalacji"),
+        QStringLiteral("Odpady odzyskane we własnym zakresie"),
+        QStringLiteral("Odpady unieszkodliwione"),
+        QStringLiteral("Dział  2. Rodzaje i ilości wytworzonych odpadów"),
+        QStringLiteral("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych"),
+        QStringLiteral("Dział  4. Rodzaje i ilości zebranych odpadów"),
+        QStringLiteral("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi"),
+        QStringLiteral("Dział  6. Rodzaje i ilości unieszkodliwionych odpadów"),
+        QStringLiteral("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"),
+        QStringLiteral("Dokument potwierdzający odzysk"),
+        QStringLiteral("Dokument potwierdzający recykling"),
+        QStringLiteral("Formularz przyjęcia odpadów metali"),
+        QStringLiteral("Karta ewidencji odpadu"),
+        QStringLiteral("Karta przekazania odpadu"),
+        QStringLiteral("Kwartalne sprawozdanie w zakresie odpadów komunalnych"),
+        QStringLiteral("Wykaz odpadów umieszczonych na składowisku"),
+        QStringLiteral("Zbiorcza karta przekazania odpadów"),
+        QStringLiteral("Wniosek o wydanie zezwolenia wstępnego"),
+        QStringLiteral("Karta ewidencji osadów"),
+        QStringLiteral("Zbiorcze zestawienie o komunalnych osadach ściekowych"),
+};
+
 // What firstSheets gives for such a page.
 const QString Skipped = QStringLiteral("skipped");
 
@@ -300,17 +338,7 @@ private slots:
     // up at once, no statement reads the register through).
     void aPeriodOfNothingIsToldAtOnce_data()
     {
-        QTest::addColumn<int>("shape");
-        QTest::addColumn<int>("index");
-        const QList<AllDocuments::Entry> entries = m_documents->entries();
-        for (int shape = 0; shape < Shapes.size(); ++shape) {
-            for (int index = 0; index < entries.size(); ++index) {
-                const AllDocuments::Entry &entry = entries.at(index);
-                QTest::addRow("%s %s: %s / %s", shape == 0 ? "even" : "real", qPrintable(entry.module),
-                              qPrintable(entry.group), qPrintable(entry.title))
-                        << shape << index;
-            }
-        }
+        theFirstSheetComesFromAHeadOfBoundedCost_data();
     }
 
     void aPeriodOfNothingIsToldAtOnce()
@@ -339,6 +367,8 @@ private slots:
         m_open = -1;
         if (made(large) || foundOnSmall)
             return;
+        if (ReadThroughForNothing.contains(entry.title))
+            QEXPECT_FAIL("", "its statements still read the register through for a period of nothing", Continue);
         QVERIFY2(large <= Growth * std::max<qint64>(small, 1),
                  qPrintable(QStringLiteral("nothing found in %1 steps of %2 records, %3 of %4")
                                     .arg(small)

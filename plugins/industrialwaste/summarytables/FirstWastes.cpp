@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -37,6 +38,8 @@ const char RecordsByWaste[] = "i__industrial_wastes__waste_id";
 const char ManagementsByRecord[] = "i__industrial_waste_managements__industrialWaste_id";
 const char ManagementsByDate[] = "i__industrial_waste_managements__date";
 const char RecordWastes[] = "i__industrial_wastes__id_waste_id_pcb_template";
+// About how many managements a page of the file holds.
+const int ManagementsOnAPage = 20;
 
 // How many rows of the table fall in the period by the date column, and
 // how many it has, both counted along an index alone; false where a
@@ -59,17 +62,26 @@ bool periodRows(const char *table, const char *date, const QDate &from, const QD
     return true;
 }
 
-// The rows of the table's kinds scaled to the period's share of the table,
-// where the page reads its period alone.
+// The rows of the table's kinds scaled to the period's share of the days
+// from the table's first date to its last (two steps along the index of
+// the dates, where counting the period's rows would step through them
+// all), where the page reads its period alone.
 qint64 inPeriod(qint64 rows, const char *table, const char *date, const FirstWastes::Reads &reads)
 {
     if (!reads.periodOnly || !reads.from.isValid() || !reads.to.isValid())
         return rows;
-    qint64 period = 0;
-    qint64 all = 0;
-    if (!periodRows(table, date, reads.from, reads.to, period, all))
+    QSqlQuery ends;
+    if (!Sql::exec(ends, QStringLiteral("SELECT (SELECT min(%2) FROM %1), (SELECT max(%2) FROM %1)")
+                                 .arg(QLatin1String(table), QLatin1String(date)))
+        || !Sql::next(ends))
         return -1;
-    return all > 0 ? rows * period / all : rows;
+    const QDate first = ends.value(0).toDate();
+    const QDate last = ends.value(1).toDate();
+    if (!first.isValid() || !last.isValid())
+        return rows;
+    const qint64 span = first.daysTo(last) + 1;
+    const qint64 overlap = std::max(first, reads.from).daysTo(std::min(last, reads.to)) + 1;
+    return rows * std::clamp<qint64>(overlap, 0, span) / span;
 }
 
 // How many records a waste has, one waste at a time.
@@ -97,21 +109,28 @@ private:
     QSqlQuery m_count;
 };
 
+// The kinds of a page's rows: its managements' types and its records'
+// operations, each with its table and the column of its date.
+struct Kinds
+{
+    const char *table;
+    const char *type;
+    const char *date;
+    const QList<int> &types;
+};
+
+std::array<Kinds, 2> kindsOf(const FirstWastes::Reads &reads)
+{
+    return {{{"industrial_waste_managements", "industrialWasteManagementType_id", "date", reads.managementTypes},
+             {"industrial_wastes", "industrialWasteOperationType_id", "originDate", reads.recordTypes}}};
+}
+
 // How many rows of its kinds the page reads, about: the share of the kinds
 // among the last rows entered, whatever the register's size, times the
 // rows of each table. -1 where a statement failed.
 qint64 kindRows(const FirstWastes::Reads &reads)
 {
-    const struct
-    {
-        const char *table;
-        const char *type;
-        const char *date;
-        const QList<int> &types;
-    } kinds[] = {
-            {"industrial_waste_managements", "industrialWasteManagementType_id", "date", reads.managementTypes},
-            {"industrial_wastes", "industrialWasteOperationType_id", "originDate", reads.recordTypes},
-    };
+    const std::array<Kinds, 2> kinds = kindsOf(reads);
     qint64 rows = 0;
     for (const auto &kind : kinds) {
         if (kind.types.isEmpty())
@@ -150,16 +169,7 @@ bool kindsInPeriod(const FirstWastes::Reads &reads)
     if (!reads.periodOnly || !reads.from.isValid() || !reads.to.isValid()
         || (reads.managementTypes.isEmpty() && reads.recordTypes.isEmpty()))
         return true;
-    const struct
-    {
-        const char *table;
-        const char *type;
-        const char *date;
-        const QList<int> &types;
-    } kinds[] = {
-            {"industrial_waste_managements", "industrialWasteManagementType_id", "date", reads.managementTypes},
-            {"industrial_wastes", "industrialWasteOperationType_id", "originDate", reads.recordTypes},
-    };
+    const std::array<Kinds, 2> kinds = kindsOf(reads);
     for (const auto &kind : kinds) {
         if (kind.types.isEmpty())
             continue;
@@ -233,17 +243,23 @@ QString FirstWastes::managementsOfPeriod(const QDate &from, const QDate &to) con
 {
     if (m_first)
         return QStringLiteral("industrial_wastes p ") + byWaste() + managementsJoin();
-    // Beyond a third of them, reading them all in order costs less; a file
-    // without an index leaves the way to the planner.
+    // A page of the table holds some twenty managements: beyond a
+    // twentieth of them, fetching the period's along the index reads about
+    // every page, and reading them all in order costs less. A file without
+    // an index leaves the way to the planner.
     const QSet<QString> present = OpenedDatabase::present(QSqlDatabase::database());
     const auto along = [&present](const char *index) {
         return present.contains(QLatin1String(index)) ? QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(index))
                                                       : QString();
     };
+    // From the register's start (a stock), most of them are read: in
+    // stored order. A period of most of them is left to the planner, which
+    // may find them along the index of a kind.
     qint64 period = 0;
     qint64 all = 0;
-    QString managements = QStringLiteral("NOT INDEXED ");
-    if (to.isValid() && periodRows("industrial_waste_managements", "date", from, to, period, all) && period * 3 <= all)
+    QString managements = from.isValid() ? QString() : QStringLiteral("NOT INDEXED ");
+    if (to.isValid() && periodRows("industrial_waste_managements", "date", from, to, period, all)
+        && period * ManagementsOnAPage <= all)
         managements = along(ManagementsByDate);
     return QStringLiteral("industrial_waste_managements g %1CROSS JOIN industrial_wastes p %2ON p.id=g.industrialWaste_id ")
             .arg(managements, along(RecordWastes));

@@ -48,13 +48,15 @@ public:
     // follow FROM: for first wastes their records by their waste and then
     // the managements of each (managementsJoin); for every waste the
     // managements first, along the index of their date where the period
-    // holds a small share of them, in stored order otherwise, each with its
-    // record's waste, PCB content and template mark from an index (a
-    // statement that reads other columns of "p" reads the record too). Left
-    // to the planner, a statement that names a kind (a type, a method)
-    // fetches every management of the kind of every year from all over the
-    // table, and the whole record of each. Without `from`, the period runs
-    // from the register's start; without `to` it is every management.
+    // holds a small share of them (a twentieth, about a page's: left to the
+    // planner, a statement that names a kind, a type or a method, fetches
+    // every management of the kind of every year from all over the table),
+    // in stored order from the register's start (a stock), as the planner
+    // finds them otherwise; each with its record's waste, PCB content and
+    // template mark from an index, not from the record, which may hold a
+    // note of thousands of characters (a statement that reads other columns
+    // of "p" reads the record too). Without `from`, the period runs from
+    // the register's start; without `to` it is every management.
     QString managementsOfPeriod(const QDate &from, const QDate &to) const;
     // After the table whose period the page reads: "NOT INDEXED " where
     // that period holds most of the register, read in the order the rows
