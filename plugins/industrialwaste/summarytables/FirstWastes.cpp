@@ -243,26 +243,29 @@ QString FirstWastes::managementsOfPeriod(const QDate &from, const QDate &to) con
 {
     if (m_first)
         return QStringLiteral("industrial_wastes p ") + byWaste() + managementsJoin();
-    // A page of the table holds some twenty managements: beyond a
-    // twentieth of them, fetching the period's along the index reads about
-    // every page, and reading them all in order costs less. A file without
-    // an index leaves the way to the planner.
-    const QSet<QString> present = OpenedDatabase::present(QSqlDatabase::database());
-    const auto along = [&present](const char *index) {
-        return present.contains(QLatin1String(index)) ? QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(index))
-                                                      : QString();
-    };
-    // From the register's start (a stock), most of them are read: in
-    // stored order. A period of most of them is left to the planner, which
-    // may find them along the index of a kind.
+    // A page of the table holds some twenty managements: below a twentieth
+    // of them, the period's are fetched along the index of their date
+    // (beyond, that reads about every page). From the register's start (a
+    // stock), most of them are read: in stored order. A period of most of
+    // them is left to the planner, which may find them along the index of
+    // a kind. A file without the index leaves the way to the planner.
     qint64 period = 0;
     qint64 all = 0;
     QString managements = from.isValid() ? QString() : QStringLiteral("NOT INDEXED ");
     if (to.isValid() && periodRows("industrial_waste_managements", "date", from, to, period, all)
-        && period * ManagementsOnAPage <= all)
-        managements = along(ManagementsByDate);
+        && period * ManagementsOnAPage <= all
+        && OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(ManagementsByDate)))
+        managements = QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(ManagementsByDate));
+    return managementRecords(managements);
+}
+
+QString FirstWastes::managementRecords(const QString &reading)
+{
+    const QString records = OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(RecordWastes))
+            ? QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(RecordWastes))
+            : QString();
     return QStringLiteral("industrial_waste_managements g %1CROSS JOIN industrial_wastes p %2ON p.id=g.industrialWaste_id ")
-            .arg(managements, along(RecordWastes));
+            .arg(reading, records);
 }
 
 QString FirstWastes::scan(const QDate &from, const QDate &to) const

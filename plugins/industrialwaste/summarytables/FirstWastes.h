@@ -58,6 +58,11 @@ public:
     // of "p" reads the record too). Without `from`, the period runs from
     // the register's start; without `to` it is every management.
     QString managementsOfPeriod(const QDate &from, const QDate &to) const;
+    // The managements "g", each with its record "p" whose waste, PCB
+    // content and template mark are read from an index, to follow FROM;
+    // `reading` ("INDEXED BY …", "NOT INDEXED ") says how the managements
+    // are found, the planner's way without it.
+    static QString managementRecords(const QString &reading = QString());
     // After the table whose period the page reads: "NOT INDEXED " where
     // that period holds most of the register, read in the order the rows
     // are stored rather than fetched all over the file along an index; for
