@@ -40,6 +40,10 @@ const QHash<QString, QString> &servedStatements()
              "SELECT id FROM industrial_waste_managements WHERE industrialWaste_id=7"},
             {"i__industrial_waste_managements__ownerB_id",
              "SELECT id FROM industrial_waste_managements WHERE ownerB_id=3 ORDER BY ownerB_id"},
+            {"i__industrial_wastes__id_waste_id_pcb_template",
+             "SELECT p.waste_id, g.weight FROM industrial_waste_managements g NOT INDEXED CROSS JOIN "
+             "industrial_wastes p INDEXED BY [i__industrial_wastes__id_waste_id_pcb_template] "
+             "ON p.id=g.industrialWaste_id WHERE ifnull(p.template,0)=0 AND g.industrialWasteManagementType_id=7"},
             {"i__industrial_waste_managements__neutralizationInstallation",
              "SELECT iwm.id FROM industrial_waste_managements iwm, industrial_wastes iw WHERE "
              "iwm.industrialWaste_id=iw.id AND iwm.neutralizationInstallation=1 AND "

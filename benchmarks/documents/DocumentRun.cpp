@@ -129,6 +129,8 @@ QString DocumentRun::Result::line() const
     fields << notes << failed << number(sqlSeconds) << QString::number(statements) << most
            << number(longestGapSeconds) << number(progressSeconds) << number(cancelSeconds)
            << QString::number(sheetsShown) << QString::number(firstPagePeakKiB);
+    QString longest = slowest;
+    fields << longest.replace(Separator, QLatin1Char(' '));
     return fields.join(Separator);
 }
 
@@ -162,6 +164,7 @@ DocumentRun::Result DocumentRun::Result::fromLine(const QString &line)
     result.cancelSeconds = fields.value(18, QStringLiteral("-1")).toDouble();
     result.sheetsShown = fields.value(19, QStringLiteral("-1")).toInt();
     result.firstPagePeakKiB = fields.value(20, QStringLiteral("-1")).toLongLong();
+    result.slowest = fields.value(21);
     return result;
 }
 
@@ -229,16 +232,19 @@ QModelIndex DocumentRun::find(const QAbstractItemModel *model, const Template &c
     return QModelIndex();
 }
 
-void DocumentRun::fillForm(DocumentList *page)
+bool DocumentRun::fillForm(DocumentList *page, const QDate &from)
 {
-    // The whole year of the register, in every form of every module.
+    // The whole year of the register (or from its first year on), in every
+    // form of every module.
+    bool dates = false;
     const QList<QWidget *> fields = page->findChildren<QWidget *>();
     for (QWidget *field : fields) {
         const QString name = field->objectName();
         if (field->metaObject()->indexOfProperty("date") >= 0) {
-            if (name == QLatin1String("dateFrom"))
-                field->setProperty("date", BenchDatabase::firstDay());
-            else if (name == QLatin1String("dateTo") || name == QLatin1String("date"))
+            if (name == QLatin1String("dateFrom")) {
+                field->setProperty("date", from);
+                dates = field->isVisibleTo(page);
+            } else if (name == QLatin1String("dateTo") || name == QLatin1String("date"))
                 field->setProperty("date", BenchDatabase::lastDay());
         } else if (auto *spin = qobject_cast<QSpinBox *>(field)) {
             if (name == QLatin1String("year") || name == QLatin1String("dateYear"))
@@ -249,6 +255,7 @@ void DocumentRun::fillForm(DocumentList *page)
                 check->setChecked(true);
         }
     }
+    return dates;
 }
 
 bool DocumentRun::waitForPreview(DocumentList *page, double limitSeconds, Result &result)
@@ -296,7 +303,7 @@ QString DocumentRun::pdfText(const QString &pdf, int *pages)
 
 DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString &database, const Template &chosen,
                                      const QString &pdf, bool cancel,
-                                     const std::function<void(const Result &)> &firstPageShown)
+                                     const std::function<void(const Result &)> &firstPageShown, bool allYears)
 {
     Result result;
     // Each message with the time since the first "Dalej" (wall, and the
@@ -321,6 +328,15 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
             return result;
         }
     }
+    // The first day of the register's first year, for a period of all years.
+    QDate from = BenchDatabase::firstDay();
+    if (allYears) {
+        QSqlQuery first;
+        if (first.exec(QStringLiteral("SELECT min(originDate) FROM industrial_wastes")) && first.next()
+                && first.value(0).toDate().isValid())
+            from = std::min(from, QDate(first.value(0).toDate().year(), 1, 1));
+    }
+    bool periodOfDates = false;
 
     std::unique_ptr<DocumentList> page(documentPage(pluginFolder, chosen.module));
     auto *tree = page ? page->findChild<QTreeView *>() : nullptr;
@@ -379,7 +395,7 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     const ListedPages list(page.get());
     const bool shown = list.isVisible() && list.currentRow() >= 0;
     if (!shown && result.messages.isEmpty()) {
-        fillForm(page.get());
+        periodOfDates = fillForm(page.get(), from);
         go();
     }
     if (cancel) {
@@ -415,12 +431,27 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     result.sqlSeconds = profile.seconds();
     result.statements = profile.statements();
     result.mostRun = profile.mostRun();
+    result.slowest = profile.slowest();
+    const QString statements = qEnvironmentVariable("VESTRANO_BENCH_STATEMENTS");
+    if (!statements.isEmpty()) {
+        QFile file(statements);
+        if (file.open(QIODevice::Append | QIODevice::Text))
+            file.write(QStringLiteral("[%1] %2 %3 s (%4 s processor)\n%5\n")
+                               .arg(chosen.key(), database)
+                               .arg(result.firstPageSeconds, 0, 'f', 3)
+                               .arg(result.firstPageProcessorSeconds, 0, 'f', 3)
+                               .arg(profile.slowestWhole(8))
+                               .toUtf8());
+    }
     result.firstPagePeakKiB = peakMemoryKiB();
     if (firstPageShown) {
         result.peakKiB = result.firstPagePeakKiB;
         firstPageShown(result);
     }
 
+    // Asked for the first page alone.
+    if (pdf.isEmpty())
+        return result;
     QFile::remove(pdf);
     timer.start();
     const bool written = page->exportTo(pdf, QString());
@@ -438,11 +469,16 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     } else if (check.fixed >= 0) {
         result.rowsExpected = check.fixed;
     } else if (!check.statement.isEmpty()) {
+        // The statements name the year; a period of dates from an earlier
+        // first day counts from there.
+        QString statement = check.statement;
+        if (periodOfDates)
+            statement.replace(BenchDatabase::firstDay().toString(Qt::ISODate), from.toString(Qt::ISODate));
         QSqlQuery rows;
         rows.setForwardOnly(true);
         QElapsedTimer timer;
         timer.start();
-        if (rows.exec(check.statement)) {
+        if (rows.exec(statement)) {
             result.rowsExpected = 0;
             while (rows.next())
                 ++result.rowsExpected;

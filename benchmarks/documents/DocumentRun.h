@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,9 @@ class QModelIndex;
 
 // One document of one module's document page, measured as a user makes it,
 // in a process of its own: the template chosen in the tree, "Dalej", the
-// parameter form filled with the whole year, "Dalej" again and the wait for
+// parameter form filled with the whole year (or, asked for, the period from
+// the first day of the register's first year: a form of dates takes it, a
+// form of a year still the last year), "Dalej" again and the wait for
 // the first generated page in the preview; then the first page of the list
 // exported to a PDF, the peak memory of the process, and the rows of the
 // document's check statement beside the rows found in the PDF's text.
@@ -66,6 +69,8 @@ public:
         double sqlSeconds = -1;
         int statements = -1;
         QString mostRun;
+        // The statement that took longest in all ("1.234 s 3× text").
+        QString slowest;
         // From "Dalej" to the first page: the longest the window's event
         // loop went without a turn, and when the progress first showed.
         double longestGapSeconds = -1;
@@ -90,19 +95,26 @@ public:
     static QList<Template> templates(const QString &pluginFolder);
 
     // Measures the template on the database file, with the PDF written to
-    // `pdf`. The database file is opened as the program opens it. With
+    // `pdf` (none, and no rows counted, for an empty name). The database file is opened as the program opens it. With
     // cancel, "Anuluj" is pressed as soon as the progress shows, and only
     // the times up to the page back as before are measured.
     // `firstPageShown` is given the figures up to the first page before the
     // export starts.
+    // With allYears, a form of dates is filled from the first day of the
+    // register's first year, and the check's statement counts that period.
+    // Where the environment names a file in VESTRANO_BENCH_STATEMENTS, the
+    // statements that took longest up to the first page are added to it
+    // whole, under the document's key.
     static Result run(const QString &pluginFolder, const QString &database, const Template &chosen,
                       const QString &pdf, bool cancel = false,
-                      const std::function<void(const Result &)> &firstPageShown = {});
+                      const std::function<void(const Result &)> &firstPageShown = {}, bool allYears = false);
 
 private:
     static DocumentList *documentPage(const QString &pluginFolder, const QString &module);
     static QModelIndex find(const QAbstractItemModel *model, const Template &chosen);
-    static void fillForm(DocumentList *page);
+    // Fills the form from `from` to the year's last day; true where it
+    // took dates (not a year alone).
+    static bool fillForm(DocumentList *page, const QDate &from);
     static bool waitForPreview(DocumentList *page, double limitSeconds, Result &result);
     static qint64 peakMemoryKiB();
     static QString pdfText(const QString &pdf, int *pages);

@@ -205,7 +205,8 @@ QStringList ResultTable::missed(const QString &key, const BySize &bySize) const
             miss(size, result.failure);
         if (!blank(key) && result.rowsPrinted != result.rowsExpected)
             miss(size, QStringLiteral("rows %1 expected, %2 in the PDF").arg(result.rowsExpected).arg(result.rowsPrinted));
-        if (result.failure.isEmpty() && result.pdfPages <= 0)
+        // A run asked for the first page alone exports nothing.
+        if (result.failure.isEmpty() && result.exportSeconds >= 0 && result.pdfPages <= 0)
             miss(size, QStringLiteral("no page in the PDF"));
         // The processor's time: the wall's depends on what else the machine does.
         if (result.firstPageProcessorSeconds > (size > LargeRegister ? LargeFirstPageSeconds : FirstPageSeconds))

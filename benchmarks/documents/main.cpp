@@ -9,15 +9,16 @@
 // first listed page to PDF, the peak memory of the process, and how many of
 // the rows of the document's check statement reached the PDF; beside them
 // the time with one of the document's statements running, how many ran and
-// the one run most often, the longest the window's event loop went without
-// a turn, when the progress showed and, in a second process that presses
+// the one run most often and the one that took longest in all, the longest
+// the window's event loop went without a turn, when the progress showed
+// and, in a second process that presses
 // "Anuluj" as soon as it shows, how long the page took to be back; and the
 // growth of each from the smallest size to the largest.
 //
-//   bench_documents [--sizes 20000,100000,200000] [--shapes even,real,x1,x2,x3,x4]
-//                   [--shape-sizes 200000] [--seeds 1,2,3]
+//   bench_documents [--sizes 20000,100000,200000] [--shapes even,real,x1,x2,x3,x4,x5,x6]
+//                   [--shape-sizes 200000] [--seeds 1,2,3] [--periods year,all]
 //                   [--seeds-at SIZE:1,2] [--only REGEX]
-//                   [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]
+//                   [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel] [--no-export]
 //   bench_documents --summary DIR/results.tsv
 //   bench_documents --check
 //
@@ -30,10 +31,17 @@
 // also takes the generator's named shapes at the edges no seed reaches
 // (BenchShape::names: x1 every record on one day, x2 200,000 owners of 300
 // characters and five managements a record, x3 900 wastes over ten years,
-// x4 ten years crowded on twelve days a year), measured like the fixed ones.
+// x4 ten years crowded on twelve days a year, x5 heavy records: twenty
+// years, 2,000 wastes, notes of 2,000 characters, 0 to 20 managements a
+// record, each with its transfer row, x6 every record its own owner, 30 % of
+// the managements in another year than their record), measured like the
+// fixed ones. --periods all measures every register also over all its
+// years (the forms of dates from the first day of its first year; a form of
+// a year keeps the last), under the shape's name with " all years".
 // After the summaries comes the worst seed or named shape of every document
 // and size.
-// --no-cancel leaves out the second process that presses "Anuluj".
+// --no-cancel leaves out the second process that presses "Anuluj";
+// --no-export stops at the first page, without the PDF and its rows.
 // --data keeps the generated databases (real-N.db, records-N.db, x1-N.db, ...), the PDFs
 // and the results (results.tsv, one line per document, shape and size, added
 // to by every run) in DIR and uses databases found there again; without it
@@ -49,7 +57,8 @@
 // rows than its check statement gives. Runs offscreen unless told
 // otherwise. --check compares the documents with the blocks of checks.txt
 // (exit status 1 on a difference). Internal modes: --list prints the keys, --run DATABASE KEY PDF
-// measures one document, --cancel DATABASE KEY cancels it.
+// measures one document, --cancel DATABASE KEY - cancels it (either with
+// "all" after it over all years).
 
 #include "BenchDatabase.h"
 #include "BenchShape.h"
@@ -140,13 +149,14 @@ int listTemplates()
     return 0;
 }
 
-int runOne(const QString &database, const QString &key, const QString &pdf, bool cancel)
+int runOne(const QString &database, const QString &key, const QString &pdf, bool cancel, bool allYears)
 {
     // The figures up to the first page are told as soon as they are known:
     // a run stopped later (its export past the timeout) still gives them.
     const DocumentRun::Result result =
             DocumentRun::run(pluginFolder(), database, DocumentRun::Template::fromKey(key), pdf, cancel,
-                             [](const DocumentRun::Result &shown) { out << ResultPrefix << shown.line() << Qt::endl; });
+                             [](const DocumentRun::Result &shown) { out << ResultPrefix << shown.line() << Qt::endl; },
+                             allYears);
     out << ResultPrefix << result.line() << Qt::endl;
     return 0;
 }
@@ -166,10 +176,14 @@ struct Options
     QList<quint32> seeds{164435, 14, 163066, 12, 13};
     QMap<int, QList<quint32>> seedsAt;
     QRegularExpression only;
+    // The last year alone, and all years of the register.
+    bool year = true;
+    bool allYears = false;
     QString data;
     int timeout = 1800;
     bool generateOnly = false;
     bool cancel = true;
+    bool exportPdf = true;
 };
 
 bool parse(const QStringList &arguments, Options &options)
@@ -225,6 +239,16 @@ bool parse(const QStringList &arguments, Options &options)
                 options.seedsAt.insert(size, seeds);
             else
                 options.seeds = seeds;
+        } else if (argument == QLatin1String("--periods")) {
+            options.year = false;
+            for (const QString &period : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (period == QLatin1String("year"))
+                    options.year = true;
+                else if (period == QLatin1String("all"))
+                    options.allYears = true;
+                else
+                    return false;
+            }
         } else if (argument == QLatin1String("--only")) {
             options.only = QRegularExpression(value);
         } else if (argument == QLatin1String("--data")) {
@@ -237,12 +261,15 @@ bool parse(const QStringList &arguments, Options &options)
         } else if (argument == QLatin1String("--no-cancel")) {
             options.cancel = false;
             continue;
+        } else if (argument == QLatin1String("--no-export")) {
+            options.exportPdf = false;
+            continue;
         } else {
             return false;
         }
         ++i;
     }
-    return !options.sizes.isEmpty()
+    return !options.sizes.isEmpty() && (options.year || options.allYears)
             && (!options.shapes.isEmpty() || !options.named.isEmpty() || !options.seeds.isEmpty()
                 || !options.seedsAt.isEmpty())
             && options.only.isValid();
@@ -351,9 +378,9 @@ int drive(const Options &options)
     if (!options.generateOnly)
         out << "| document | shape | records | pages made s | first page s (CPU s) | longest gap s | progress s "
                "| cancel s | export s (CPU s) | peak MiB first page / export | rows expected / in PDF | sheets shown / PDF pages | check SQL s "
-               "| SQL s | statements | run most | note |"
+               "| SQL s | statements | run most | slowest | note |"
             << Qt::endl
-            << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|" << Qt::endl;
+            << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|---|" << Qt::endl;
     // The registers in order: each fixed shape at every size, the named
     // shapes likewise, then the seeds.
     struct Register
@@ -406,35 +433,49 @@ int drive(const Options &options)
                     << timer.elapsed() / 1000.0 << " s, " << QFileInfo(database).size() / (1024 * 1024) << " MiB -->"
                     << Qt::endl;
             }
-            const QString pdfFolder = QDir(data).filePath(QStringLiteral("pdf-%1").arg(entry.file));
-            QDir().mkpath(pdfFolder);
-            for (int index = 0; index < keys.size(); ++index) {
-                const QString &key = keys.at(index);
-                const QString pdf =
-                        QDir(pdfFolder).filePath(QStringLiteral("%1.pdf").arg(index + 1, 3, 10, QLatin1Char('0')));
-                const DocumentRun::Result result =
-                        measured({QStringLiteral("--run"), database, key, pdf}, options.timeout);
-                DocumentRun::Result shown = result;
-                // "Anuluj" once the progress shows, in a process of its own.
-                if (options.cancel && result.progressSeconds >= 0)
-                    shown.cancelSeconds =
-                            measured({QStringLiteral("--cancel"), database, key}, options.timeout).cancelSeconds;
-                table.add(entry.name, size, key, shown);
-                if (saved.isOpen()) {
-                    saved.write((ResultTable::line(entry.name, size, key, shown) + QLatin1Char('\n')).toUtf8());
-                    saved.flush();
+            QList<bool> periods;
+            if (options.year)
+                periods.append(false);
+            if (options.allYears)
+                periods.append(true);
+            for (const bool allYears : std::as_const(periods)) {
+                const QString name = allYears ? entry.name + QStringLiteral(" all years") : entry.name;
+                const QString pdfFolder = QDir(data).filePath(
+                        QStringLiteral("pdf-%1%2").arg(entry.file, allYears ? QStringLiteral("-all") : QString()));
+                QDir().mkpath(pdfFolder);
+                const QStringList period = allYears ? QStringList{QStringLiteral("all")} : QStringList();
+                for (int index = 0; index < keys.size(); ++index) {
+                    const QString &key = keys.at(index);
+                    const QString pdf = options.exportPdf
+                            ? QDir(pdfFolder).filePath(QStringLiteral("%1.pdf").arg(index + 1, 3, 10, QLatin1Char('0')))
+                            : QStringLiteral("-");
+                    const DocumentRun::Result result =
+                            measured(QStringList{QStringLiteral("--run"), database, key, pdf} + period, options.timeout);
+                    DocumentRun::Result shown = result;
+                    // "Anuluj" once the progress shows, in a process of its own.
+                    if (options.cancel && result.progressSeconds >= 0)
+                        shown.cancelSeconds =
+                                measured(QStringList{QStringLiteral("--cancel"), database, key, QStringLiteral("-")} + period,
+                                         options.timeout)
+                                        .cancelSeconds;
+                    table.add(name, size, key, shown);
+                    if (saved.isOpen()) {
+                        saved.write((ResultTable::line(name, size, key, shown) + QLatin1Char('\n')).toUtf8());
+                        saved.flush();
+                    }
+                    out << "| " << key << " | " << name << " | " << size << " | "
+                        << ResultTable::seconds(shown.madeSeconds) << " | "
+                        << ResultTable::withProcessor(shown.firstPageSeconds, shown.firstPageProcessorSeconds) << " | "
+                        << ResultTable::seconds(shown.longestGapSeconds) << " | " << ResultTable::seconds(shown.progressSeconds) << " | "
+                        << ResultTable::seconds(shown.cancelSeconds) << " | "
+                        << ResultTable::withProcessor(shown.exportSeconds, shown.exportProcessorSeconds) << " | "
+                        << (shown.firstPagePeakKiB < 0 ? QStringLiteral("–") : QString::number(shown.firstPagePeakKiB / 1024))
+                        << " / " << (shown.peakKiB < 0 ? QStringLiteral("–") : QString::number(shown.peakKiB / 1024)) << " | "
+                        << rowsText(shown) << " | " << shown.sheetsShown << " / " << shown.pdfPages << " | " << ResultTable::seconds(shown.checkSeconds) << " | "
+                        << ResultTable::seconds(shown.sqlSeconds) << " | " << shown.statements << " | " << shown.mostRun << " | "
+                        << shown.slowest << " | "
+                        << note(shown) << " |" << Qt::endl;
                 }
-                out << "| " << key << " | " << entry.name << " | " << size << " | "
-                    << ResultTable::seconds(shown.madeSeconds) << " | "
-                    << ResultTable::withProcessor(shown.firstPageSeconds, shown.firstPageProcessorSeconds) << " | "
-                    << ResultTable::seconds(shown.longestGapSeconds) << " | " << ResultTable::seconds(shown.progressSeconds) << " | "
-                    << ResultTable::seconds(shown.cancelSeconds) << " | "
-                    << ResultTable::withProcessor(shown.exportSeconds, shown.exportProcessorSeconds) << " | "
-                    << (shown.firstPagePeakKiB < 0 ? QStringLiteral("–") : QString::number(shown.firstPagePeakKiB / 1024))
-                    << " / " << (shown.peakKiB < 0 ? QStringLiteral("–") : QString::number(shown.peakKiB / 1024)) << " | "
-                    << rowsText(shown) << " | " << shown.sheetsShown << " / " << shown.pdfPages << " | " << ResultTable::seconds(shown.checkSeconds) << " | "
-                    << ResultTable::seconds(shown.sqlSeconds) << " | " << shown.statements << " | " << shown.mostRun << " | "
-                    << note(shown) << " |" << Qt::endl;
             }
         }
     }
@@ -481,20 +522,20 @@ int main(int argc, char *argv[])
         prepareChild(environment);
         return checkTemplates();
     }
-    if (mode == QLatin1String("--run") && arguments.size() == 5) {
+    // The internal modes: --run DATABASE KEY PDF [all] ("-" for no PDF), --cancel DATABASE KEY - [all].
+    const bool allYears = arguments.value(5) == QLatin1String("all");
+    if ((mode == QLatin1String("--run") || mode == QLatin1String("--cancel")) && arguments.size() >= 5) {
         prepareChild(environment);
-        return runOne(arguments.at(2), arguments.at(3), arguments.at(4), false);
-    }
-    if (mode == QLatin1String("--cancel") && arguments.size() == 4) {
-        prepareChild(environment);
-        return runOne(arguments.at(2), arguments.at(3), QString(), true);
+        const bool cancel = mode == QLatin1String("--cancel");
+        const QString pdf = arguments.at(4) == QLatin1String("-") ? QString() : arguments.at(4);
+        return runOne(arguments.at(2), arguments.at(3), pdf, cancel, allYears);
     }
     if (mode == QLatin1String("--summary") && arguments.size() == 3)
         return summarize(arguments.at(2));
     Options options;
     if (!parse(arguments, options)) {
-        out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real,x1,x2,x3,x4] [--shape-sizes 200000] "
-               "[--only REGEX] [--seeds 1,2,3] [--seeds-at SIZE:1,2] [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]\n"
+        out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real,x1,x2,x3,x4,x5,x6] [--shape-sizes 200000] "
+               "[--periods year,all] [--only REGEX] [--seeds 1,2,3] [--seeds-at SIZE:1,2] [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel] [--no-export]\n"
                "       bench_documents --summary DIR/results.tsv\n"
                "       bench_documents --check"
             << Qt::endl;

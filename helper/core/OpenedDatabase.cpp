@@ -25,6 +25,11 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
             {"i__industrial_waste_managements__industrialWaste_id", "industrial_waste_managements",
              "[industrialWaste_id]"},
             {"i__industrial_waste_managements__ownerB_id", "industrial_waste_managements", "[ownerB_id]"},
+            // The record of each management of a period or a stock, its
+            // waste, PCB content and template mark, read from the index
+            // alone: the record itself may hold a note of thousands of
+            // characters, a page of the file for each management.
+            {"i__industrial_wastes__id_waste_id_pcb_template", "industrial_wastes", "[id], [waste_id], [pcb], [template]"},
             // Dział 7 (the wastes each installation produced) and Dział 10
             // (the thermal treatments of each plant).
             {"i__industrial_waste_managements__neutralizationInstallation", "industrial_waste_managements",

@@ -65,6 +65,11 @@ const char *const CommuneManagements =
 // the share of the commune's records among all, not the register's size.
 const char *const ManagementsInOrder =
         "industrial_waste_managements iwm CROSS JOIN industrial_wastes iw ON iw.id=iwm.industrialWaste_id";
+// The head's where the commune has few records in the period (of many
+// years, or of many communes): its records along the index of the
+// collection records by commune, then their managements, sorted.
+const char *const ManagementsOfRecords =
+        "industrial_wastes iw CROSS JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id";
 // Collected mixed municipal waste (20 03 01).
 const char *const MixedCollected =
         "SELECT iw.originWeight, iw.agglomeration FROM t__quarter_waste t CROSS JOIN industrial_wastes iw "
@@ -457,12 +462,29 @@ QString QuarterWaste::headPage(const Values &values, int rows)
     if (!Sql::exec(first, filledIn(QLatin1String(FirstCommune), conditions)) || !Sql::next(first))
         return QString();
     const QString commune = first.value(0).toString();
+    first.finish();
+
+    // Read in order of entry, the managements cost the register's over the
+    // commune's share of them, each with its record; read through the
+    // commune's records, those records and a sort of their managements. The
+    // fewer: the records of the commune against the register's over them.
+    const QString ofCommune = conditions + QStringLiteral(" AND iw.originCommune=?");
+    QSqlQuery count;
+    if (!runForCommune(count, filledIn(QStringLiteral("SELECT count(*) FROM industrial_wastes iw WHERE %1"), ofCommune),
+                       commune)
+        || !Sql::next(count))
+        return QString();
+    const qint64 communeRecords = count.value(0).toLongLong();
+    count.finish();
+    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(count))
+        return QString();
+    const qint64 allRecords = count.value(0).toLongLong();
+    const bool fewRecords = communeRecords * communeRecords < qint64(rows + 1) * allRecords;
 
     QSqlQuery managements;
     const QString statement = QString::fromLatin1(Managements)
-                                      .arg(QLatin1String(ManagementsInOrder),
-                                           conditions + QStringLiteral(" AND iw.originCommune=?"),
-                                           QStringLiteral("LIMIT %1").arg(rows + 1));
+                                      .arg(QLatin1String(fewRecords ? ManagementsOfRecords : ManagementsInOrder),
+                                           ofCommune, QStringLiteral("LIMIT %1").arg(rows + 1));
     if (!runForCommune(managements, statement, commune))
         return QString();
     int read = 0;

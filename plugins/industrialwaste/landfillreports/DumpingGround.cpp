@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "summarytables/FirstWastes.h"
 
 #include "Markup.h"
 #include "Sql.h"
@@ -564,10 +565,11 @@ QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &
 
     QSqlQuery received;
     QVariant total;
-    if (Sql::exec(received, filledIn(QStringLiteral("SELECT SUM(iwm.weight) FROM industrial_waste_managements iwm, "
-                                                    "industrial_wastes iw WHERE iwm.industrialWaste_id=iw.id "
-                                                    "AND ifnull(iw.template,0)=0 AND iwm.dumpingGround_id=%1"),
-                                     id))
+    // Every year's managements, each record's template mark from an index:
+    // a record may hold a note of thousands of characters.
+    if (Sql::exec(received, filledIn(QStringLiteral("SELECT SUM(g.weight) FROM %1"
+                                                    "WHERE ifnull(p.template,0)=0 AND g.dumpingGround_id=%2"),
+                                     FirstWastes().managementsOfPeriod(QDate(), QDate()), id))
         && Sql::next(received))
         total = received.value(0);
     markup += TableMarkup::tableOpen()

@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 
 #include "storagebalance/CompanyHolder.h"
+#include "summarytables/FirstWastes.h"
 #include "transfercards/Consignments.h"
 
 #include "Markup.h"
@@ -192,9 +193,10 @@ void SendWaste::clearTransfers()
 void SendWaste::fillTransfers(const QDate &from, const QDate &to, const QList<int> &wastes)
 {
     clearTransfers();
-    execute(QStringLiteral("INSERT INTO t__send_waste(waste_id, pcb, id) "
-                           "select waste_id, pcb, g.id from industrial_wastes p, "
-                           "industrial_waste_managements g WHERE ")
+    // The period's transfers along their dates or in stored order, each
+    // record's waste and PCB content from an index, not from the record.
+    execute(QStringLiteral("INSERT INTO t__send_waste(waste_id, pcb, id) select p.waste_id, p.pcb, g.id from ")
+            + FirstWastes().managementsOfPeriod(from, to) + QStringLiteral("WHERE ")
             + transferCondition(from, to, wastes));
 }
 

@@ -15,9 +15,9 @@ QString StockMovements::perWaste(const QDate &day, const QString &columns, const
                                      .arg(wastes.byWaste(), last);
     const QString intakes = QStringLiteral(
                                     "SELECT p.waste_id, g.storagepurposeid, g.weight, NULL, g.dryWeight, NULL, 2, "
-                                    "g.id FROM industrial_wastes p %1%2WHERE ifnull(p.template,0)=0 AND g.date<='%3' "
+                                    "g.id FROM %1WHERE ifnull(p.template,0)=0 AND g.date<='%2' "
                                     "AND g.industrialWasteManagementType_id=7")
-                                    .arg(wastes.byWaste(), wastes.managementsJoin(), last);
+                                    .arg(wastes.managementsOfPeriod(QDate(), day), last);
     const QString corrections = QStringLiteral("SELECT waste_id, storagepurposeid, weightA, weightB, DweightA, "
                                                "DweightB, 3, id FROM corrections WHERE `date`<='%1'")
                                         .arg(last);
@@ -32,6 +32,8 @@ FirstWastes::Reads StockMovements::reads(int statements)
 {
     FirstWastes::Reads reads;
     reads.passes = 2 * statements;
+    // A stock reads every movement up to the period's end.
+    reads.periodOnly = false;
     reads.corrections = true;
     reads.managementTypes = {7};
     reads.recordTypes = {6};

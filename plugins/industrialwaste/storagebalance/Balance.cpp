@@ -30,7 +30,10 @@ namespace {
 // by place and day, they came from all over the table, which reads its
 // pages many times over once the register outgrows the page cache. A
 // head's are those of its wastes, along the index of the records' waste.
-QString movements(const FirstWastes &wastes)
+// The page's intakes are the managements of the days from `from` (the
+// register's start without it) to `to`, each with its record's waste from
+// an index (FirstWastes::managementsOfPeriod).
+QString movements(const FirstWastes &wastes, const QDate &from, const QDate &to)
 {
     const QString corrections = QStringLiteral("SELECT waste_id, weightA, weightB, 2, id, `date` FROM corrections "
                                                "WHERE `date` %1");
@@ -40,13 +43,13 @@ QString movements(const FirstWastes &wastes)
                              "AND originDate %1) ");
     return QStringLiteral(
                    "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB, 1 AS source, g.id AS id, "
-                   "g.date AS day FROM industrial_wastes p %2%3"
+                   "g.date AS day FROM %2"
                    "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 "
-                   "AND g.industrialWasteManagementType_id=7 AND g.date %1%4 "
-                   "UNION ALL %5 "
-                   "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id, p.originDate FROM industrial_wastes p %7"
-                   "AND waste_id is not null AND ifnull(p.template,0)=0%6 ORDER BY waste_id, source, id")
-            .arg(QStringLiteral("%1"), wastes.byWaste(), wastes.managementsJoin(),
+                   "AND g.industrialWasteManagementType_id=7 AND g.date %1%3 "
+                   "UNION ALL %4 "
+                   "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id, p.originDate FROM industrial_wastes p %6"
+                   "AND waste_id is not null AND ifnull(p.template,0)=0%5 ORDER BY waste_id, source, id")
+            .arg(QStringLiteral("%1"), wastes.managementsOfPeriod(from, to),
                  wastes.condition(QStringLiteral("p.waste_id")), wastes.withNone(corrections, QStringLiteral("waste_id")),
                  wastes.condition(QStringLiteral("waste_id")), releases);
 }
@@ -61,11 +64,11 @@ QString printedMass(const QString &column)
 }
 
 // The intake and the release per waste of the movements whose day meets the
-// condition.
-QString movementsByWaste(const FirstWastes &wastes, const QString &condition)
+// condition, which holds the days from `from` to `to` alone.
+QString movementsByWaste(const FirstWastes &wastes, const QString &condition, const QDate &from, const QDate &to)
 {
     return QStringLiteral("SELECT waste_id,SUM(%2) as weightA,SUM(%3) as weightB FROM (%1) GROUP BY waste_id")
-            .arg(movements(wastes).arg(condition), printedMass(QStringLiteral("weightA")),
+            .arg(movements(wastes, from, to).arg(condition), printedMass(QStringLiteral("weightA")),
                  printedMass(QStringLiteral("weightB")));
 }
 
@@ -179,17 +182,20 @@ int Balance::page(const Values &values, const FirstWastes &wastes, QString &mark
     stocks(QStringLiteral("SELECT waste_id, SUM(CASE WHEN day %1 THEN %4 END), "
                           "SUM(CASE WHEN day %1 THEN %5 END), SUM(CASE WHEN day %2 THEN %4 END), "
                           "SUM(CASE WHEN day %2 THEN %5 END) FROM (%3) GROUP BY waste_id")
-                   .arg(beforeFrom, upToTo, movements(wastes).arg(upToLater), intake, release),
+                   .arg(beforeFrom, upToTo, movements(wastes, QDate(), std::max(from, to)).arg(upToLater), intake,
+                        release),
            stockBefore, stockAfter);
 
     int count = 0;
     markup = balanceHeading(filledIn(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
-            + rows(movementsByWaste(wastes, period), stockBefore, stockAfter, count) + TableMarkup::tableClose();
+            + rows(movementsByWaste(wastes, period, from, to), stockBefore, stockAfter, count)
+            + TableMarkup::tableClose();
     // The page's next table follows the rows of every waste.
     if (!wastes.whole())
         return count;
     markup += previousPeriodsHeading(from, to) + previousPeriodsTableHead()
-            + rows(movementsByWaste(wastes, beforeFrom), stockBefore, stockAfter, count) + TableMarkup::tableClose();
+            + rows(movementsByWaste(wastes, beforeFrom, QDate(), from.addDays(-1)), stockBefore, stockAfter, count)
+            + TableMarkup::tableClose();
     return count;
 }
 

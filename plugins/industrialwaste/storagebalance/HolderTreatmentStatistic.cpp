@@ -5,6 +5,7 @@
 
 #include "CompanyHolder.h"
 #include "MethodMarkup.h"
+#include "summarytables/FirstWastes.h"
 #include "wastecards/CatalogueRecords.h"
 
 #include "Markup.h"
@@ -81,8 +82,11 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
 
     PageList pages;
     QSqlQuery pairs;
-    if (!Sql::exec(pairs, QStringLiteral("SELECT DISTINCT p.waste_id,p.pcb FROM industrial_wastes p,"
-                                         "industrial_waste_managements g WHERE ")
+    // The managements found as the planner finds them (the pairs come in
+    // the order it meets them), each record's waste and content from an
+    // index: a record may hold a note of thousands of characters.
+    if (!Sql::exec(pairs, QStringLiteral("SELECT DISTINCT p.waste_id,p.pcb FROM ") + FirstWastes::managementRecords()
+                                  + QStringLiteral("WHERE ")
                                   + counted(from, to) + QLatin1Char(' ') + filter)) {
         return pages;
     }
@@ -133,8 +137,8 @@ HolderTreatmentStatistic::MethodRows HolderTreatmentStatistic::methodRows(const 
     // missing one matching only a missing one; its methods in their order.
     MethodRows rows;
     QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral("SELECT p.waste_id, p.pcb, g.neutralizationMethod_id, sum(g.weight) "
-                                         "from industrial_wastes p, industrial_waste_managements g WHERE ")
+    if (!Sql::exec(query, QStringLiteral("SELECT p.waste_id, p.pcb, g.neutralizationMethod_id, sum(g.weight) from ")
+                                  + FirstWastes::managementRecords() + QStringLiteral("WHERE ")
                            + counted(from, to) + QLatin1Char(' ') + filter
                            + QStringLiteral("group by p.waste_id, p.pcb, g.neutralizationMethod_id "
                                             "order by p.waste_id, p.pcb, g.neutralizationMethod_id"))) {

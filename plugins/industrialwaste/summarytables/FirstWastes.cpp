@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -35,6 +36,53 @@ const int SparseWastes = 4;
 // makes no head.
 const char RecordsByWaste[] = "i__industrial_wastes__waste_id";
 const char ManagementsByRecord[] = "i__industrial_waste_managements__industrialWaste_id";
+const char ManagementsByDate[] = "i__industrial_waste_managements__date";
+const char RecordWastes[] = "i__industrial_wastes__id_waste_id_pcb_template";
+// About how many managements a page of the file holds.
+const int ManagementsOnAPage = 20;
+
+// How many rows of the table fall in the period by the date column, and
+// how many it has, both counted along an index alone; false where a
+// statement failed.
+bool periodRows(const char *table, const char *date, const QDate &from, const QDate &to, qint64 &inPeriod,
+                qint64 &all)
+{
+    QSqlQuery count;
+    count.setForwardOnly(true);
+    count.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 BETWEEN date(?) AND date(?)")
+                          .arg(QLatin1String(table), QLatin1String(date)));
+    count.addBindValue((from.isValid() ? from : QDate(1, 1, 1)).toString(Qt::ISODate));
+    count.addBindValue(to.toString(Qt::ISODate));
+    if (!Sql::exec(count) || !Sql::next(count))
+        return false;
+    inPeriod = count.value(0).toLongLong();
+    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))) || !Sql::next(count))
+        return false;
+    all = count.value(0).toLongLong();
+    return true;
+}
+
+// The rows of the table's kinds scaled to the period's share of the days
+// from the table's first date to its last (two steps along the index of
+// the dates, where counting the period's rows would step through them
+// all), where the page reads its period alone.
+qint64 inPeriod(qint64 rows, const char *table, const char *date, const FirstWastes::Reads &reads)
+{
+    if (!reads.periodOnly || !reads.from.isValid() || !reads.to.isValid())
+        return rows;
+    QSqlQuery ends;
+    if (!Sql::exec(ends, QStringLiteral("SELECT (SELECT min(%2) FROM %1), (SELECT max(%2) FROM %1)")
+                                 .arg(QLatin1String(table), QLatin1String(date)))
+        || !Sql::next(ends))
+        return -1;
+    const QDate first = ends.value(0).toDate();
+    const QDate last = ends.value(1).toDate();
+    if (!first.isValid() || !last.isValid())
+        return rows;
+    const qint64 span = first.daysTo(last) + 1;
+    const qint64 overlap = std::max(first, reads.from).daysTo(std::min(last, reads.to)) + 1;
+    return rows * std::clamp<qint64>(overlap, 0, span) / span;
+}
 
 // How many records a waste has, one waste at a time.
 class RecordCount
@@ -61,20 +109,28 @@ private:
     QSqlQuery m_count;
 };
 
+// The kinds of a page's rows: its managements' types and its records'
+// operations, each with its table and the column of its date.
+struct Kinds
+{
+    const char *table;
+    const char *type;
+    const char *date;
+    const QList<int> &types;
+};
+
+std::array<Kinds, 2> kindsOf(const FirstWastes::Reads &reads)
+{
+    return {{{"industrial_waste_managements", "industrialWasteManagementType_id", "date", reads.managementTypes},
+             {"industrial_wastes", "industrialWasteOperationType_id", "originDate", reads.recordTypes}}};
+}
+
 // How many rows of its kinds the page reads, about: the share of the kinds
 // among the last rows entered, whatever the register's size, times the
 // rows of each table. -1 where a statement failed.
 qint64 kindRows(const FirstWastes::Reads &reads)
 {
-    const struct
-    {
-        const char *table;
-        const char *type;
-        const QList<int> &types;
-    } kinds[] = {
-            {"industrial_waste_managements", "industrialWasteManagementType_id", reads.managementTypes},
-            {"industrial_wastes", "industrialWasteOperationType_id", reads.recordTypes},
-    };
+    const std::array<Kinds, 2> kinds = kindsOf(reads);
     qint64 rows = 0;
     for (const auto &kind : kinds) {
         if (kind.types.isEmpty())
@@ -96,9 +152,38 @@ qint64 kindRows(const FirstWastes::Reads &reads)
                                       .arg(QLatin1String(kind.type), Sql::idList(kind.types)))
             || !Sql::next(count))
             return -1;
-        rows += count.value(0).toLongLong() * span / sample;
+        const qint64 kindRows = inPeriod(count.value(0).toLongLong() * span / sample, kind.table, kind.date, reads);
+        if (kindRows < 0)
+            return -1;
+        rows += kindRows;
     }
     return rows;
+}
+
+// Whether the period holds a row of the page's kinds, looked up along the
+// index of the dates: a page of none has no head to read wastes for, and
+// says it found nothing as soon as its own statements answer. True where
+// the page reads no kinds or no period of its own, or a statement failed.
+bool kindsInPeriod(const FirstWastes::Reads &reads)
+{
+    if (!reads.periodOnly || !reads.from.isValid() || !reads.to.isValid()
+        || (reads.managementTypes.isEmpty() && reads.recordTypes.isEmpty()))
+        return true;
+    const std::array<Kinds, 2> kinds = kindsOf(reads);
+    for (const auto &kind : kinds) {
+        if (kind.types.isEmpty())
+            continue;
+        QSqlQuery any;
+        any.setForwardOnly(true);
+        any.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 BETWEEN date(?) AND date(?) AND %3 IN(%4) LIMIT 1")
+                            .arg(QLatin1String(kind.table), QLatin1String(kind.date), QLatin1String(kind.type),
+                                 Sql::idList(kind.types)));
+        any.addBindValue(reads.from.toString(Qt::ISODate));
+        any.addBindValue(reads.to.toString(Qt::ISODate));
+        if (!Sql::exec(any) || Sql::next(any))
+            return true;
+    }
+    return false;
 }
 
 // The records, times the passes of its statements, that a head may read.
@@ -108,7 +193,10 @@ qint64 budget(const FirstWastes::Reads &reads)
         QSqlQuery all;
         if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(all))
             return -1;
-        return std::max(LeastBudget, all.value(0).toLongLong() / HeadShare);
+        const qint64 records = inPeriod(all.value(0).toLongLong(), "industrial_wastes", "originDate", reads);
+        if (records < 0)
+            return -1;
+        return std::max(LeastBudget, records / HeadShare);
     }
     // What the page pays for the rows of its kinds, rather than for the
     // register's records.
@@ -151,6 +239,35 @@ QString FirstWastes::managementsJoin() const
             .arg(QLatin1String(ManagementsByRecord));
 }
 
+QString FirstWastes::managementsOfPeriod(const QDate &from, const QDate &to) const
+{
+    if (m_first)
+        return QStringLiteral("industrial_wastes p ") + byWaste() + managementsJoin();
+    // A page of the table holds some twenty managements: below a twentieth
+    // of them, the period's are fetched along the index of their date
+    // (beyond, that reads about every page). From the register's start (a
+    // stock), most of them are read: in stored order. A period of most of
+    // them is left to the planner, which may find them along the index of
+    // a kind. A file without the index leaves the way to the planner.
+    qint64 period = 0;
+    qint64 all = 0;
+    QString managements = from.isValid() ? QString() : QStringLiteral("NOT INDEXED ");
+    if (to.isValid() && periodRows("industrial_waste_managements", "date", from, to, period, all)
+        && period * ManagementsOnAPage <= all
+        && OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(ManagementsByDate)))
+        managements = QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(ManagementsByDate));
+    return managementRecords(managements);
+}
+
+QString FirstWastes::managementRecords(const QString &reading)
+{
+    const QString records = OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(RecordWastes))
+            ? QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(RecordWastes))
+            : QString();
+    return QStringLiteral("industrial_waste_managements g %1CROSS JOIN industrial_wastes p %2ON p.id=g.industrialWaste_id ")
+            .arg(reading, records);
+}
+
 QString FirstWastes::scan(const QDate &from, const QDate &to) const
 {
     return m_first ? byWaste() : Consignments::tableScan(from, to);
@@ -165,6 +282,8 @@ QString FirstWastes::head(int rows, const Page &page, const Reads &reads)
 {
     const QSet<QString> present = OpenedDatabase::present(QSqlDatabase::database());
     if (!present.contains(QLatin1String(RecordsByWaste)) || !present.contains(QLatin1String(ManagementsByRecord)))
+        return QString();
+    if (!kindsInPeriod(reads))
         return QString();
     // Without the bound, a head of as many wastes as its rows need.
     const bool bounded = HeadBudget::bounded();

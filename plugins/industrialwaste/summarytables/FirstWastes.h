@@ -44,6 +44,25 @@ public:
     // the managements of each along the index of their record, whatever
     // index of the managements the statement's conditions could look up.
     QString managementsJoin() const;
+    // The managements of the period and their records, "g" and "p", to
+    // follow FROM: for first wastes their records by their waste and then
+    // the managements of each (managementsJoin); for every waste the
+    // managements first, along the index of their date where the period
+    // holds a small share of them (a twentieth, about a page's: left to the
+    // planner, a statement that names a kind, a type or a method, fetches
+    // every management of the kind of every year from all over the table),
+    // in stored order from the register's start (a stock), as the planner
+    // finds them otherwise; each with its record's waste, PCB content and
+    // template mark from an index, not from the record, which may hold a
+    // note of thousands of characters (a statement that reads other columns
+    // of "p" reads the record too). Without `from`, the period runs from
+    // the register's start; without `to` it is every management.
+    QString managementsOfPeriod(const QDate &from, const QDate &to) const;
+    // The managements "g", each with its record "p" whose waste, PCB
+    // content and template mark are read from an index, to follow FROM;
+    // `reading` ("INDEXED BY …", "NOT INDEXED ") says how the managements
+    // are found, the planner's way without it.
+    static QString managementRecords(const QString &reading = QString());
     // After the table whose period the page reads: "NOT INDEXED " where
     // that period holds most of the register, read in the order the rows
     // are stored rather than fetched all over the file along an index; for
@@ -80,6 +99,13 @@ public:
         QList<int> managementTypes;
         QList<int> recordTypes;
         int kindPercent = 100;
+        // Whether the page reads the rows of its period alone (not every
+        // earlier one, as a stock does), and that period, where it has one:
+        // a head then reads no more than the period's share of what it
+        // could read of the whole register.
+        bool periodOnly = true;
+        QDate from;
+        QDate to;
     };
 
     // The head of such a page: the page of ever more first wastes, until it

@@ -47,15 +47,16 @@ QString RecoveryTablePieces::recordMassSql(const QString &types, const QDate &fr
                          QStringLiteral("originWeight, dryWeightA"), types, from, to, condition, wastes);
 }
 
-QString RecoveryTablePieces::methodSumTemplate(const QString &condition, bool holder, const FirstWastes &wastes)
+QString RecoveryTablePieces::methodSumTemplate(const QString &condition, bool holder, const FirstWastes &wastes,
+                                               const QString &managements)
 {
     return QStringLiteral(
                    "SELECT wasteCode, waste_id, wasteName, name, sum(weight) AS weightA, sum(dryWeight) AS weightB, "
                    "sum(number) AS number FROM ("
                    "SELECT r.code AS wasteCode, r.id AS waste_id, r.name AS wasteName, m.id AS method, "
                    "m.name AS name, g.weight AS weight, g.dryWeight AS dryWeight, g.recoverySomeNumber AS number "
-                   "FROM industrial_wastes p ")
-            + wastes.byWaste() + wastes.managementsJoin() + QStringLiteral("INNER JOIN wastes r ON r.id=p.waste_id ")
+                   "FROM ")
+            + managements + QStringLiteral("INNER JOIN wastes r ON r.id=p.waste_id ")
             + (holder ? QStringLiteral("INNER JOIN owners pd ON g.ownerB_id=pd.id ") : QString())
             + QStringLiteral("LEFT OUTER JOIN neutralization_methods m ON m.id=g.neutralizationMethod_id "
                              "WHERE ifnull(p.template,0)=0 AND g.recoveryCheckB=%5 AND ")
@@ -71,14 +72,16 @@ QString RecoveryTablePieces::methodSumSql(const QString &condition, int type, in
     const QString start = from.toString(Qt::ISODate);
     const QString end = to.toString(Qt::ISODate);
     const int flag = outside ? 1 : 0;
-    const QString holderPart = Document::filledIn(methodSumTemplate(condition, true, wastes), type, second, start,
+    // Both parts read the period's managements the same way.
+    const QString managements = wastes.managementsOfPeriod(from, to);
+    const QString holderPart = Document::filledIn(methodSumTemplate(condition, true, wastes, managements), type, second, start,
                                                   end, flag, QStringLiteral("(pd.company = 0 or pd.company is null)"));
     // A head of the first wastes ends with the rows of the holder part: the
     // page lists the other part's after those of every waste.
     if (!wastes.whole())
         return holderPart;
     const QString noHolderPart
-            = Document::filledIn(methodSumTemplate(condition, false, wastes), type, second, start, end, flag);
+            = Document::filledIn(methodSumTemplate(condition, false, wastes, managements), type, second, start, end, flag);
     // Both parts are whole statements already: joined as they are, so that
     // no text of one is taken for a marker of the other.
     return QStringLiteral("SELECT * FROM (") + holderPart + QStringLiteral(" UNION ALL ") + noHolderPart

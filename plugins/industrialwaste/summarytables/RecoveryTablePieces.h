@@ -53,8 +53,10 @@ public:
     // dated from %3 to %4. With the holder, the receiving holder must meet
     // %6; without, the management names no receiving holder. A waste's
     // masses are added up in the order of the managements' entry, however
-    // they are read.
-    static QString methodSumTemplate(const QString &condition, bool holder, const FirstWastes &wastes);
+    // they are read: `managements` names how, the start of the statement's
+    // FROM (FirstWastes::managementsOfPeriod).
+    static QString methodSumTemplate(const QString &condition, bool holder, const FirstWastes &wastes,
+                                     const QString &managements);
     // The two templates of the condition filled (%1 the type, %2 the second
     // value, the dates, %5 the flag as 0 or 1, %6 a holder that is no
     // company) and joined with UNION ALL, the holder part first; for first

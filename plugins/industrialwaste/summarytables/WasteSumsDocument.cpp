@@ -1,5 +1,7 @@
 #include "WasteSumsDocument.h"
 
+#include "documents/ParameterKeys.h"
+
 Document::PageList WasteSumsDocument::prepare(const Values &values)
 {
     QString markup;
@@ -10,8 +12,14 @@ Document::PageList WasteSumsDocument::prepare(const Values &values)
 
 QString WasteSumsDocument::headPage(const Values &values, int rows)
 {
+    // A page of its period alone costs what the period holds.
+    FirstWastes::Reads read = reads();
+    if (read.periodOnly) {
+        read.from = values.value(ParameterKeys::DateFrom).toDate();
+        read.to = values.value(ParameterKeys::DateTo).toDate();
+    }
     return FirstWastes::head(
-            rows, [&](const FirstWastes &wastes, QString &markup) { return page(values, wastes, markup); }, reads());
+            rows, [&](const FirstWastes &wastes, QString &markup) { return page(values, wastes, markup); }, read);
 }
 
 FirstWastes::Reads WasteSumsDocument::reads() const

@@ -112,8 +112,11 @@ bool BenchDatabase::write(const QString &path, int records, QString *error, Shap
         } else if (!Compatibility().upgrade()) {
             *error = QStringLiteral("the upgrade failed");
         } else {
+            // The whole register is written in one transaction: a page
+            // cache that holds a large one keeps its updates from spilling
+            // to the file and being read back over and over.
             done = run({QStringLiteral("PRAGMA journal_mode=OFF"), QStringLiteral("PRAGMA synchronous=OFF"),
-                        QStringLiteral("BEGIN")},
+                        QStringLiteral("PRAGMA cache_size=-4194304"), QStringLiteral("BEGIN")},
                        error)
                     && fill(records, error) && (shape == Shape::Even || reshape(records, error))
                     && (!varied || varied->apply(records, error))
@@ -369,12 +372,13 @@ bool BenchDatabase::fill(int records, QString *error)
     return run(statements, error);
 }
 
-QStringList BenchDatabase::managements(int records, int round)
+QStringList BenchDatabase::managements(int records, int round, const QString &among)
 {
     // Round r makes the ids r * records + i and takes the kinds r slots
     // further; round 0 is the register's own management of every record.
     const QString first = QString::number(qint64(records) * round);
     const QString later = round > 0 ? QStringLiteral(" AND id > %1").arg(first) : QString();
+    const QString only = among.isEmpty() ? QString() : QStringLiteral(" AND ") + among;
     return {
             QStringLiteral(
                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
@@ -394,19 +398,24 @@ QStringList BenchDatabase::managements(int records, int round)
                     "i % 29 = 0, i % 3 = 0, i % 5 = 0, i % 7 = 0, 10 + i % 6, "
                     "CASE WHEN k.kind IN (3, 7) THEN min(date('2025-01-01', '+' || ((i * 37) % 365 + i % 20) "
                     "|| ' days'), '2025-12-31') END, 1 + i % 10 "
-                    "FROM n, management_kinds k WHERE k.slot = (i / 3 + %4) % 5")
-                    .arg(QString::number(records), QLatin1String(ManagementKinds), first, QString::number(round)),
+                    "FROM n, management_kinds k WHERE k.slot = (i / 3 + %4) % 5%5")
+                    .arg(QString::number(records), QLatin1String(ManagementKinds), first, QString::number(round), only),
             QStringLiteral("INSERT INTO industrial_waste_management_thermals (industrialWasteManagement_id, weightA, "
                            "weightB, weightC, weightD, weightE) "
                            "SELECT id, weight / 2, weight / 4, weight / 8, weight / 16, weight / 32 "
                            "FROM industrial_waste_managements WHERE neutralizationMethod_id IN (1, 24, 25)%1")
                     .arg(later),
-            QStringLiteral("INSERT INTO industrial_waste_management_transfers (industrialWasteManagement_id, code, "
-                           "description, owner, neutralization, fieldA, fieldB, fieldC) "
-                           "SELECT id, 'K' || (id % 9), 'Metoda ' || (id % 9), ownerB_id, 1 + id % 3, id % 3, id % 2, "
-                           "(id / 2) % 2 FROM industrial_waste_managements WHERE industrialWasteManagementType_id = 1%1")
-                    .arg(later),
+            transfers(QStringLiteral("industrialWasteManagementType_id = 1") + later),
     };
+}
+
+QString BenchDatabase::transfers(const QString &condition)
+{
+    return QStringLiteral("INSERT INTO industrial_waste_management_transfers (industrialWasteManagement_id, code, "
+                          "description, owner, neutralization, fieldA, fieldB, fieldC) "
+                          "SELECT id, 'K' || (id % 9), 'Metoda ' || (id % 9), ownerB_id, 1 + id % 3, id % 3, id % 2, "
+                          "(id / 2) % 2 FROM industrial_waste_managements WHERE %1")
+            .arg(condition);
 }
 
 QString BenchDatabase::moreOwners(int last, const QString &name)

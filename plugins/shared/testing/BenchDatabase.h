@@ -63,7 +63,12 @@ public:
     // transfer rows its kind has: round 0 is the management of every
     // register (ids 1 to records), round r > 0 one more a record (ids from
     // r * records + 1), of the kind r places further in the cycle of five.
-    static QStringList managements(int records, int round);
+    // Where `among` is given (an SQL condition on the record's row number
+    // i), only the records it holds get the round's management.
+    static QStringList managements(int records, int round, const QString &among = QString());
+    // The statement that gives each management the condition holds a
+    // transfer row.
+    static QString transfers(const QString &condition);
     // The statement that gives every invoice `items` items.
     static QString invoiceItems(int items);
     // Runs the statements in turn on the default connection; false at the

@@ -42,10 +42,12 @@ int spread(std::mt19937 &random, int low, int high)
     return std::clamp(int(std::exp(exponent(random))), low, high);
 }
 
-// A text of at least 500 characters that starts with the mark and the id.
-QString padded(const QString &mark, const QString &words)
+// A text that starts with the mark and the id, of at least 500 characters
+// and at least `length`.
+QString padded(const QString &mark, const QString &words, int length = 0)
 {
-    return QStringLiteral("%1 || ' ' || replace(hex(zeroblob(40)), '00', '%2')").arg(mark, words);
+    const int copies = std::max<int>(40, int(length / std::max<qsizetype>(1, words.size())) + 1);
+    return QStringLiteral("%1 || ' ' || replace(hex(zeroblob(%3)), '00', '%2')").arg(mark, words).arg(copies);
 }
 
 } // namespace
@@ -76,23 +78,30 @@ namespace {
 // owners named with 300 characters, two on every record, three on every
 // management, five managements a record; x3 900 wastes over ten years, a
 // quarter of the records on one of them, every record a card of its own;
-// x4 ten years of records crowded on twelve days a year. The picks of each
-// follow a seed of its own.
+// x4 ten years of records crowded on twelve days a year; x5 heavy records:
+// twenty years, 2,000 wastes (all 923 of the catalogue), every record a
+// note of 2,000 characters and 0 to 20 managements, 8 on average, each with
+// its transfer row; x6 every record its own owner (200,000 owners), 30 % of
+// the managements dated in another year than their record. The picks of
+// each follow a seed of its own.
 const BenchShape &edge(int index)
 {
     // seed, name, owners (named), parties, days (gathering, in date order),
     // wastes, communes, name length, notes (on 1 in), invoice items,
-    // managements, full names, first waste's share, crowded days, own senders
+    // managements, full names, first waste's share, crowded days, own senders,
+    // most managements, every transfer, full notes, managements elsewhere
     static const BenchShape edges[] = {
-            {9100, QStringLiteral("x1"), 40, 1, 2, 1, 1, false, 3, 1, 40, 200, 20, 2, 1, false, 0, 0, false},
-            {9101, QStringLiteral("x2"), 200000, 200000, 3, 365, 1, false, 20, 100, 300, 200, 20, 4, 5, true, 0, 0, false},
-            {9102, QStringLiteral("x3"), 1000, 1000, 2, 3650, 1, false, 900, 200, 60, 200, 20, 4, 1, false, 25, 0, true},
-            {9103, QStringLiteral("x4"), 2000, 2000, 2, 3650, 1, false, 20, 50, 60, 200, 20, 4, 1, false, 0, 12, false},
+            {9100, QStringLiteral("x1"), 40, 1, 2, 1, 1, false, 3, 1, 40, 200, 20, 2, 1, false, 0, 0, false, 0, false, false, 0},
+            {9101, QStringLiteral("x2"), 200000, 200000, 3, 365, 1, false, 20, 100, 300, 200, 20, 4, 5, true, 0, 0, false, 0, false, false, 0},
+            {9102, QStringLiteral("x3"), 1000, 1000, 2, 3650, 1, false, 900, 200, 60, 200, 20, 4, 1, false, 25, 0, true, 0, false, false, 0},
+            {9103, QStringLiteral("x4"), 2000, 2000, 2, 3650, 1, false, 20, 50, 60, 200, 20, 4, 1, false, 0, 12, false, 0, false, false, 0},
+            {9104, QStringLiteral("x5"), 2000, 2000, 2, 7305, 1, false, 2000, 200, 60, 2000, 1, 4, 8, false, 0, 0, false, 20, true, true, 0},
+            {9105, QStringLiteral("x6"), 200000, 200000, 2, 3650, 1, false, 20, 200, 60, 200, 20, 4, 1, false, 0, 0, true, 0, false, false, 30},
     };
     return edges[index];
 }
 
-const int Edges = 4;
+const int Edges = 6;
 
 } // namespace
 
@@ -132,7 +141,7 @@ QString BenchShape::title() const
 QString BenchShape::text() const
 {
     QStringList besides;
-    if (managements != 1)
+    if (managements != 1 && mostManagements <= 0)
         besides.append(QStringLiteral("%1 managements a record").arg(managements));
     if (fullNames)
         besides.append(QStringLiteral("every name %1 long").arg(nameLength));
@@ -142,6 +151,14 @@ QString BenchShape::text() const
         besides.append(QStringLiteral("on %1 days a year").arg(crowdedDays));
     if (ownSenders)
         besides.append(QStringLiteral("a sender of its own on every record"));
+    if (mostManagements > 0)
+        besides.append(QStringLiteral("0 to %1 managements a record, %2 on average").arg(mostManagements).arg(managements));
+    if (everyTransfer)
+        besides.append(QStringLiteral("a transfer row of every management"));
+    if (fullNotes)
+        besides.append(QStringLiteral("every record a note %1 long").arg(noteLength));
+    if (managementsElsewhere > 0)
+        besides.append(QStringLiteral("%1% of the managements in another year than their record").arg(managementsElsewhere));
     return QStringLiteral("%1: %2 owners (%3 named), %4 parties, %5 days (gathering %6, %7), %8 wastes, "
                           "%9 communes, names up to %10, notes up to %11 on 1 in %12, invoices of %13 items")
             .arg(title())
@@ -207,13 +224,27 @@ bool BenchShape::apply(int records, QString *error) const
     // The owners of the catalogue: a sender of its own for every record.
     const int catalogue = ownSenders ? std::max(owners, 40 + records) : owners;
 
+    // A record's managements: as many as the shape gives every record, or
+    // 0 to the most, as many as the shape's on average (each of the most a
+    // draw of that chance).
+    const auto managedOf = [this](int row) {
+        if (mostManagements <= 0)
+            return managements;
+        const double chance = double(managements) / mostManagements;
+        int count = 0;
+        for (int draw = 0; draw < mostManagements; ++draw)
+            count += fraction(seed, row, 7 + draw) < chance ? 1 : 0;
+        return count;
+    };
+
     if (!BenchDatabase::run({QStringLiteral("CREATE TEMP TABLE shaped (i INTEGER PRIMARY KEY, day TEXT, "
-                                            "later TEXT, waste INTEGER, a INTEGER, b INTEGER, c INTEGER)")},
+                                            "later TEXT, waste INTEGER, a INTEGER, b INTEGER, c INTEGER, "
+                                            "managed INTEGER)")},
                             error))
         return false;
     {
         QSqlQuery insert;
-        insert.prepare(QStringLiteral("INSERT INTO shaped VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        insert.prepare(QStringLiteral("INSERT INTO shaped VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         const auto owner = [this](int row, int salt, int needed) {
             return parties >= needed ? QVariant(1 + pick(seed, row, salt, namedOwners)) : QVariant(QMetaType(QMetaType::Int));
         };
@@ -226,6 +257,7 @@ bool BenchShape::apply(int records, QString *error) const
             insert.bindValue(4, ownSenders && parties >= 1 ? QVariant(40 + i) : owner(i, 3, 1));
             insert.bindValue(5, owner(i, 4, 2));
             insert.bindValue(6, owner(i, 5, 3));
+            insert.bindValue(7, managedOf(i));
             if (!insert.exec()) {
                 *error = insert.lastError().text() + QStringLiteral("\n") + insert.lastQuery();
                 return false;
@@ -247,9 +279,17 @@ bool BenchShape::apply(int records, QString *error) const
         }
         managed = query.value(0).toLongLong() > 0 ? 1 : 0;
     }
+    // Of a shape of 0 to the most managements, a round's managements are
+    // those of the records that have more than the round's number.
+    const int rounds = mostManagements > 0 ? mostManagements : managements;
+    const QString fewer = QStringLiteral("i IN (SELECT i FROM shaped WHERE managed > %1)");
     QStringList more;
-    for (int round = managed; round < managements; ++round)
-        more += BenchDatabase::managements(records, round);
+    for (int round = managed; round < rounds; ++round)
+        more += BenchDatabase::managements(records, round, mostManagements > 0 ? fewer.arg(round) : QString());
+    if (managed > 0 && mostManagements > 0)
+        more.append(QStringLiteral("DELETE FROM industrial_waste_managements WHERE id <= %1 AND industrialWaste_id IN "
+                                   "(SELECT i FROM shaped WHERE managed = 0)")
+                            .arg(records));
     const QString first = QString::number(records);
     QStringList statements;
     // The owners past the forty of every register, then every name up to
@@ -265,15 +305,20 @@ bool BenchShape::apply(int records, QString *error) const
             // The records and their managements.
             QStringLiteral("UPDATE industrial_wastes AS x SET originDate = s.day, waste_id = s.waste, "
                            "ownerA_id = s.a, ownerB_id = s.b, originCommune = 'Gmina ' || (1 + (x.id * 7919 + %1) % %5), comment = CASE WHEN (x.id + %1) % %2 = 0 THEN "
-                           "substr(%3, 1, 1 + (x.id * 104729 + %1) % %4) END FROM shaped s WHERE s.i = x.id")
+                           "substr(%3, 1, %4) END FROM shaped s WHERE s.i = x.id")
                     .arg(salt)
                     .arg(noteEvery)
                     .arg(padded(QStringLiteral("'Uwagi ' || x.id"),
-                                QStringLiteral("do wpisu w ewidencji odpadów; ")))
-                    .arg(noteLength)
+                                QStringLiteral("do wpisu w ewidencji odpadów; "), noteLength))
+                    .arg(fullNotes ? QString::number(noteLength)
+                                   : QStringLiteral("1 + (x.id * 104729 + %1) % %2").arg(salt).arg(noteLength))
                     .arg(communes),
     };
     statements += more;
+    // The managements of other kinds than a transfer have no transfer row
+    // of their own otherwise.
+    if (everyTransfer)
+        statements.append(BenchDatabase::transfers(QStringLiteral("industrialWasteManagementType_id <> 1")));
     statements += QStringList{
             QStringLiteral("UPDATE industrial_waste_managements AS x SET date = s.later, ownerA_id = s.a, "
                            "ownerB_id = s.b FROM shaped s WHERE s.i = x.industrialWaste_id"),
@@ -283,7 +328,7 @@ bool BenchShape::apply(int records, QString *error) const
     };
     // A record's further managements fall on days of their own after it
     // and name parties of their own.
-    if (managements > 1) {
+    if (rounds > 1) {
         const QString named = QString::number(namedOwners);
         statements += QStringList{
                 QStringLiteral("UPDATE industrial_waste_managements AS x SET "
@@ -302,6 +347,17 @@ bool BenchShape::apply(int records, QString *error) const
                         .arg(salt, named, first),
         };
     }
+    // The managements of another year than their record's: the year
+    // after it, or the year before where the year after passes the last
+    // day.
+    if (managementsElsewhere > 0)
+        statements.append(QStringLiteral("UPDATE industrial_waste_managements AS x SET date = CASE "
+                                         "WHEN date(s.day, '+1 year', 'start of year') <= '%1' "
+                                         "THEN min(date(s.day, '+1 year', '+' || (x.id % 20) || ' days'), '%1') "
+                                         "ELSE date(s.day, '-1 year', 'start of year', '+' || (x.id % 360) || ' days') END "
+                                         "FROM shaped s WHERE s.i = x.industrialWaste_id AND (x.id * 7919 + %2) % 100 < %3")
+                                  .arg(last.toString(Qt::ISODate), salt)
+                                  .arg(managementsElsewhere));
     statements += QStringList{
             // Invoices of the shape's items, about as many items as records.
             QStringLiteral("DELETE FROM invoices WHERE id > %1").arg(invoices),

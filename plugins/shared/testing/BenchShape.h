@@ -15,12 +15,16 @@
 // the year's documents print the records of their year; the marks the
 // benchmark counts ("Firma <id>", "<id>/KP", ...) stay in every name.
 //
-// Besides the seeds' shapes there are named ones (named(), "x1" to "x4")
+// Besides the seeds' shapes there are named ones (named(), "x1" to "x6")
 // at the edges no seed reaches: every record on one day of one owner and
 // three wastes; 200,000 owners of 300 characters, several on every record
 // and management, five managements a record; 900 wastes over ten years, a
 // quarter of the records on one of them, every record a collective card of
-// its own; ten years of records crowded on twelve days a year.
+// its own; ten years of records crowded on twelve days a year; heavy
+// records: twenty years, 2,000 wastes asked (the catalogue has 923 codes,
+// all taken), every record a note of 2,000 characters and 0 to 20
+// managements (8 on average), each with its transfer row; every record its own owner, 30 % of the managements dated in another
+// year than their record.
 class BenchShape
 {
 public:
@@ -64,6 +68,17 @@ public:
     // (the owners as many as the records at least), so that each record is
     // a collective card of its own.
     bool ownSenders = false;
+    // where above 0, every record has 0 to this many managements,
+    // `managements` of them on average, in place of `managements` each;
+    int mostManagements = 0;
+    // every management with its transfer row, of whatever kind;
+    bool everyTransfer = false;
+    // every record's note noteLength long, not up to it;
+    bool fullNotes = false;
+    // the percent of the managements dated in another year than their
+    // record: the year after it, or before it where that is past the last
+    // day.
+    int managementsElsewhere = 0;
 
     // The shape of the seed (not 0).
     static BenchShape fromSeed(quint32 seed);

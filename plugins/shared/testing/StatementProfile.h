@@ -9,7 +9,8 @@ struct sqlite3;
 // The statements a document runs on the connection, seen through SQLite's
 // profile hook while the profile is attached: how many ran, the time with
 // one of them running (a statement started while another runs counts
-// inside the outer one, not twice) and the statement run most often. A
+// inside the outer one, not twice), the statement run most often and the
+// statements that took longest in all. A
 // count that grows with the records, or a time that grows faster than
 // them, names the statement to look at.
 class StatementProfile
@@ -27,6 +28,12 @@ public:
     double seconds() const { return double(m_nanoseconds) / 1e9; }
     // "N× text" of the statement run most often (its first 90 characters).
     QString mostRun() const;
+    // "1.234 s 3× text" of the statement that took longest in all, its
+    // runs added up (its first 90 characters).
+    QString slowest() const;
+    // The `count` statements that took longest, one a line, each whole:
+    // "seconds<tab>runs<tab>text".
+    QString slowestWhole(int count) const;
 
 private:
     static int traced(unsigned type, void *context, void *statement, void *detail);
@@ -37,4 +44,7 @@ private:
     // Running statements, and whether each started with no other running.
     QHash<void *, bool> m_running;
     QHash<QString, int> m_runs;
+    // The time of each statement's runs, as counted, by its text.
+    QHash<QString, qint64> m_times;
+    QHash<void *, QString> m_texts;
 };
