@@ -276,7 +276,7 @@ void FieldRulesWalk::walkEditor(TableEditor *editor, const QString &place)
             walkTyped(editor, field, QStringLiteral("kwota"),
                       { { QStringLiteral("12,345"), QVariant() }, { QStringLiteral("12,34"), 12.34 } }, where);
         for (QWidget *field : std::as_const(storedForm))
-            walkTyped(editor, field, QStringLiteral("postać"),
+            walkTyped(editor, field, QStringLiteral("zapis"),
                       storedForms().value(table + QLatin1Char('.') + field->objectName()), where);
     } else if (!requiredFields.isEmpty() || !identifiers.isEmpty() || !percents.isEmpty() || !amounts.isEmpty()
                || !storedForm.isEmpty()) {
