@@ -54,22 +54,13 @@ QString movements(const FirstWastes &wastes, const QDate &from, const QDate &to)
                  wastes.condition(QStringLiteral("waste_id")), releases);
 }
 
-// A movement's mass as it prints, with the user's decimals: every figure
-// of the balance adds the movements so, so that the stock after is the
-// stock before plus the intake less the release on paper, and is the
-// stock the stock lists print for the day.
-QString printedMass(const QString &column)
-{
-    return QStringLiteral("printed(%1,%2)").arg(column).arg(Session::instance().precision());
-}
-
 // The intake and the release per waste of the movements whose day meets the
-// condition, which holds the days from `from` to `to` alone.
+// condition, which holds the days from `from` to `to` alone: the exact sums
+// of the masses stored, which the page does not print one by one.
 QString movementsByWaste(const FirstWastes &wastes, const QString &condition, const QDate &from, const QDate &to)
 {
-    return QStringLiteral("SELECT waste_id,SUM(%2) as weightA,SUM(%3) as weightB FROM (%1) GROUP BY waste_id")
-            .arg(movements(wastes, from, to).arg(condition), printedMass(QStringLiteral("weightA")),
-                 printedMass(QStringLiteral("weightB")));
+    return QStringLiteral("SELECT waste_id,SUM(weightA) as weightA,SUM(weightB) as weightB FROM (%1) GROUP BY waste_id")
+            .arg(movements(wastes, from, to).arg(condition));
 }
 
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)
@@ -169,22 +160,21 @@ int Balance::page(const Values &values, const FirstWastes &wastes, QString &mark
     const QString period = filledIn(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
                                     isoDate(to));
     // The stock before the period is that of the movements before its
-    // first day, whose movements are the period's: the stock after it is
-    // the stock before plus the period's intake less its release.
+    // first day, whose movements are the period's.
     const QString beforeFrom = filledIn(QStringLiteral("< date('%1')"), isoDate(from));
-    const QString upToTo = filledIn(QStringLiteral("<= date('%1')"), isoDate(to));
     QHash<int, Decimal> stockBefore;
     QHash<int, Decimal> stockAfter;
-    // Both stocks from one reading of the movements up to the later day.
+    // Both stocks from one reading of the movements up to the later day:
+    // the intake and the release before the first day, in the period, and
+    // up to the last day.
     const QString upToLater = filledIn(QStringLiteral("<= date('%1')"), isoDate(std::max(from, to)));
-    const QString intake = printedMass(QStringLiteral("weightA"));
-    const QString release = printedMass(QStringLiteral("weightB"));
-    stocks(QStringLiteral("SELECT waste_id, SUM(CASE WHEN day %1 THEN %4 END), "
-                          "SUM(CASE WHEN day %1 THEN %5 END), SUM(CASE WHEN day %2 THEN %4 END), "
-                          "SUM(CASE WHEN day %2 THEN %5 END) FROM (%3) GROUP BY waste_id")
-                   .arg(beforeFrom, upToTo, movements(wastes, QDate(), std::max(from, to)).arg(upToLater), intake,
-                        release),
-           stockBefore, stockAfter);
+    const QString upToTo = filledIn(QStringLiteral("<= date('%1')"), isoDate(to));
+    stocks(QStringLiteral("SELECT waste_id, SUM(CASE WHEN day %1 THEN weightA END), "
+                          "SUM(CASE WHEN day %1 THEN weightB END), SUM(CASE WHEN day %2 THEN weightA END), "
+                          "SUM(CASE WHEN day %2 THEN weightB END), SUM(CASE WHEN day %3 THEN weightA END), "
+                          "SUM(CASE WHEN day %3 THEN weightB END) FROM (%4) GROUP BY waste_id")
+                   .arg(beforeFrom, period, upToTo, movements(wastes, QDate(), std::max(from, to)).arg(upToLater)),
+           from <= to, stockBefore, stockAfter);
 
     int count = 0;
     markup = balanceHeading(filledIn(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
@@ -221,17 +211,28 @@ QString Balance::rows(const QString &statement, const QHash<int, Decimal> &stock
     return markup;
 }
 
-void Balance::stocks(const QString &statement, QHash<int, Decimal> &before, QHash<int, Decimal> &after)
+void Balance::stocks(const QString &statement, bool periodFollows, QHash<int, Decimal> &before,
+                     QHash<int, Decimal> &after)
 {
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return;
+    const int decimals = Session::instance().precision();
     const auto mass = [&query](int column) { return Decimal::fromVariant(query.value(column)); };
+    // A sum as its row prints it.
+    const auto printed = [&mass, decimals](int column) { return mass(column).rounded(decimals); };
     while (Sql::next(query)) {
         if (query.value(0).isNull())
             continue;
         const int waste = query.value(0).toInt();
-        before.insert(waste, mass(1) - mass(2));
-        after.insert(waste, mass(3) - mass(4));
+        // The earlier periods' intake less their release, as the table of
+        // the earlier periods prints them.
+        const Decimal stockBefore = printed(1) - printed(2);
+        before.insert(waste, stockBefore);
+        // Plus the period's intake, less its release, as its row prints
+        // them; a last day before the first gives the stock of that day,
+        // which no printed figure adds up to: its exact stock rounded once.
+        after.insert(waste, periodFollows ? stockBefore + printed(3) - printed(4)
+                                          : (mass(5) - mass(6)).rounded(decimals));
     }
 }

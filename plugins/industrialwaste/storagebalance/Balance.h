@@ -9,11 +9,11 @@
 // The storage balance of a period: per waste the mass taken into storage,
 // the mass released from it, the stock before the period's first day and on
 // its last day; a second table gives the same for every waste moved before
-// the period's first day. Every figure adds the movements as they print
-// (each rounded to the user's decimals), so that the stock after is the
-// stock before plus the intake less the release on paper, the stock before
-// the earlier intake less the earlier release, and the stocks are those the
-// stock lists print for the days.
+// the period's first day. An intake or a release is the exact sum of the
+// masses stored, which the page does not print, rounded once; the stocks are
+// made of those figures as they print: the stock before the earlier intake
+// less the earlier release, the stock after the stock before plus the intake
+// less the release, so that each follows on paper.
 class Balance : public WasteSumsDocument
 {
 public:
@@ -45,9 +45,12 @@ private:
                         const QHash<int, Decimal> &stockAfter, int &count);
     // The stock per waste before the first day and on the last day, of a
     // statement of a row per waste: the intake and the release before the
-    // first day, then up to the last. A stock is intake less release, a
-    // missing mass counting as none.
-    static void stocks(const QString &statement, QHash<int, Decimal> &before, QHash<int, Decimal> &after);
+    // first day, in the period and up to the last day. A stock is intake
+    // less release as they print, a missing mass counting as none; where
+    // the period does not follow the first day (its last day lies before
+    // it), the stock on the last day is that day's exact stock rounded once.
+    static void stocks(const QString &statement, bool periodFollows, QHash<int, Decimal> &before,
+                       QHash<int, Decimal> &after);
     int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
     FirstWastes::Reads reads() const override;
     bool pageWithoutRows() const override;
