@@ -22,10 +22,16 @@ void release(QWidget *page)
         documents->stop();
     ListWork::leave(page);
     page->hide();
-    if (QWidget *parent = page->parentWidget(); parent && parent->layout())
-        parent->layout()->removeWidget(page);
-    // Out of its place at once, so that the place holds the pages shown.
-    page->setParent(nullptr);
+    if (QWidget *parent = page->parentWidget()) {
+        if (parent->layout())
+            parent->layout()->removeWidget(page);
+        // Out of its place at once, so that the place holds the page shown
+        // alone; a hidden child of the window until it is deleted, which
+        // goes with the window where that comes first.
+        if (parent != parent->window())
+            page->setParent(parent->window());
+        page->hide();
+    }
     page->deleteLater();
 }
 
