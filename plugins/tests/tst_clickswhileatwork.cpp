@@ -29,6 +29,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -210,12 +212,10 @@ private slots:
                         m_documentPages.append(found);
                     continue;
                 }
+                if (items.editorRow < 0 && deletingEditor(page))
+                    items.editorRow = row;
                 const QList<TableEditor *> editors = page->findChildren<TableEditor *>();
                 for (TableEditor *editor : editors) {
-                    if (items.editorRow < 0 && editor->isVisible() && editor->removeButton()
-                        && editor->removeButton()->isVisible() && editor->removeButton()->isEnabled()
-                        && editor->currentId() > 0)
-                        items.editorRow = row;
                     if (items.listRow < 0 && editor->isVisible() && editor->table())
                         items.listRow = row;
                 }
@@ -303,14 +303,35 @@ private slots:
         } else {
             StatementGate gate;
             QVERIFY(gate.isWatching());
+            // Timers run while the document is made (the user's input waits):
+            // once the progress shows over the page, the document's first
+            // statement held, the input is queued, and a moment later the
+            // statement goes on.
+            bool queued = false;
+            bool waited = false;
+            QElapsedTimer since;
+            since.start();
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+                if (!waited) {
+                    if (!progressShows(window) && since.elapsed() < 10000)
+                        return;
+                    waited = true;
+                    queued = progressShows(window);
+                    expected = queue(window, documents, Target(target));
+                    since.restart();
+                    return;
+                }
+                if (since.elapsed() > 100) {
+                    gate.open();
+                    watch.stop();
+                }
+            });
+            watch.start();
             QVERIFY(QueuedInput::clickOn(next));
-            // The progress shows over the page while the document's first
-            // statement waits.
-            const bool held = QTest::qWaitFor([&] { return progressShows(window); }, 10000);
-            expected = queue(window, documents, Target(target));
-            QTest::qWait(100);
-            gate.open();
-            QVERIFY2(held, "the progress never showed");
+            QVERIFY(QTest::qWaitFor([&] { return !watch.isActive(); }, 60000));
+            QVERIFY2(queued, "the progress never showed");
         }
         QVERIFY(QTest::qWaitFor([&] { return atRest(window); }, 120000));
         EditorActions::settle();
@@ -343,13 +364,7 @@ private slots:
         QVERIFY(ModuleFileTest::showWindow(window, QSize(1100, 760)));
         QVERIFY(showModule(window, items.module, items.editorRow));
         const QPointer<QWidget> page(ModuleFileTest::shownPage(window));
-        TableEditor *editor = nullptr;
-        for (TableEditor *candidate : page->findChildren<TableEditor *>()) {
-            if (!editor && candidate->isVisible() && candidate->removeButton()
-                && candidate->removeButton()->isVisible() && candidate->removeButton()->isEnabled()
-                && candidate->currentId() > 0)
-                editor = candidate;
-        }
+        TableEditor *editor = deletingEditor(page);
         QVERIFY(editor);
         const QPointer<TableEditor> asking(editor);
         const int id = editor->currentId();
@@ -377,9 +392,10 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
-    // A page whose list reads its rows beside the window, its first
-    // statement held: a click on another item, another module or the close
-    // button stops the reading and takes the user there.
+    // A page whose list reads its rows beside the window (sorted by a click
+    // on a column head), its statement held: a click on another item,
+    // another module or the close button stops the reading and takes the
+    // user there.
     void clickWhileAListReads_data()
     {
         QTest::addColumn<int>("module");
@@ -401,15 +417,24 @@ private slots:
         MessageAnswers answers(QMessageBox::Yes);
         MainWindow window;
         QVERIFY(ModuleFileTest::showWindow(window, QSize(1100, 760)));
-        const int start = items.listRow == 0 ? 1 : 0;
-        QVERIFY(showModule(window, items.module, start));
+        QVERIFY(showModule(window, items.module, items.listRow));
+        TableView *view = nullptr;
+        for (TableEditor *editor : ModuleFileTest::shownPage(window)->findChildren<TableEditor *>()) {
+            if (!view && editor->isVisible() && editor->table())
+                view = editor->table();
+        }
+        QVERIFY(view);
         Expected expected;
         {
             StatementGate gate;
             QVERIFY(gate.isWatching());
-            QListWidget *list = itemList(window);
-            QVERIFY(QueuedInput::clickOn(list->viewport(), list->visualItemRect(list->item(items.listRow)).center()));
-            // The page's list reads, its statement held.
+            // A click on the list's first column head: the list reads in
+            // that order beside the window, its statement held.
+            QHeaderView *head = view->horizontalHeader();
+            const int column = head->logicalIndexAt(QPoint(5, head->height() / 2));
+            QVERIFY(QueuedInput::clickOn(head->viewport(),
+                                         QPoint(head->sectionViewportPosition(column) + head->sectionSize(column) / 2,
+                                                head->height() / 2)));
             const bool held = QTest::qWaitFor([&] { return gate.isHolding(); }, 10000);
             DocumentPage other;
             other.module = items.module;
@@ -517,6 +542,24 @@ private:
         list->setCurrentRow(row);
         EditorActions::settle();
         QVERIFY(ModuleFileTest::shownPage(window));
+    }
+
+    // The first record editor of the page shown that lists rows and may
+    // delete one, its first row chosen; null for none.
+    static TableEditor *deletingEditor(QWidget *page)
+    {
+        for (TableEditor *editor : page->findChildren<TableEditor *>()) {
+            if (!editor->isVisible() || !editor->removeButton() || !editor->removeButton()->isVisible()
+                || editor->rowCount() == 0)
+                continue;
+            if (editor->currentId() <= 0) {
+                editor->table()->selectRow(0);
+                EditorActions::settle();
+            }
+            if (editor->currentId() > 0 && editor->removeButton()->isEnabled())
+                return editor;
+        }
+        return nullptr;
     }
 
     // Chooses the document in the page's tree, as the user does, and fills
