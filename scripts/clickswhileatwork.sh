@@ -9,7 +9,7 @@
 # chosen in the tree, "Dalej" (its form filled), and a click on "Katalogi"
 # in the item list a moment after "Dalej" (0 to 150 ms, from a seed),
 # while the document is made; then, a few seconds on, the program must
-# still run and show a page, and it must close when asked (Ctrl+Q). A
+# still run, and it must close when asked (Ctrl+Q). A
 # program that died on the way (a signal, an exit code, a vanished window)
 # is a death; its standard error is kept.
 #
@@ -47,7 +47,7 @@ trap cleanup EXIT
 
 # The program's own folders, apart from the user's.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_RUNTIME_DIR=$work/runtime LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8
+export XDG_RUNTIME_DIR=$work/runtime LC_ALL=pl_PL.utf8 LANG=pl_PL.utf8
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 locale -a 2>/dev/null | grep -qi '^pl_PL.utf' || export LC_ALL=C.UTF-8 LANG=C.UTF-8
@@ -65,104 +65,103 @@ QT_QPA_PLATFORM=offscreen "$registerfile" "$records" Odpady >/dev/null
 data=$XDG_DATA_HOME/Brovik/Vestrano/databases/user_1.db
 clean=$work/register.db
 cp "$data" "$clean"
+# The standard error of a program that died, kept.
+deaths_kept=${VESTRANO_DEATHS:-$PWD/build/clickswhileatwork}
+mkdir -p "$deaths_kept"
 
-# Where the window's parts are, in the window of 1100 x 760 at the screen's
-# top left: the item list's rows ("Katalogi" the second, "Dokumenty" the
-# sixth) and the fields of the form.
-place_window() {
-    local window=$1
-    xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1100 760 2>/dev/null || true
-}
-
-# The window of the program started, once it shows (the user chooser is
-# answered with Enter first).
-wait_window() {
-    local name=$1 pid=$2 window=""
-    for _ in $(seq 300); do
+# The main window of the program started, once it shows: the user chooser
+# ("Vestrano - Logowanie") answered with Enter first.
+main_window() {
+    local pid=$1 window=""
+    for _ in $(seq 600); do
         kill -0 "$pid" 2>/dev/null || return 1
-        window=$(xdotool search --sync --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -1 || true)
+        window=$(xdotool search --all --onlyvisible --pid "$pid" --name "^Vestrano - Logowanie$" 2>/dev/null | head -1 || true)
+        if [ -n "$window" ]; then
+            xdotool windowactivate --sync "$window" key Return 2>/dev/null || true
+            sleep 0.3
+            continue
+        fi
+        window=$(xdotool search --all --onlyvisible --pid "$pid" --name "^Vestrano$" 2>/dev/null | head -1 || true)
         [ -n "$window" ] && { echo "$window"; return 0; }
         sleep 0.1
     done
     return 1
 }
 
-# The geometry of a visible window of the program, whose name is given, as
-# "x y": its top left corner on the screen.
-window_origin() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y"
+# The top left corner of the window's inside on the screen, below the
+# window manager's frame.
+origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
 }
 
+# A click at a place of the window's inside.
 click_at() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1
 }
+
+# The places in the window's inside at 1100 x 760, measured on Debian 12's
+# fonts:
+# the item list's "Katalogi" and "Dokumenty", the documents in the tree,
+# the form's period and "Dalej".
+CATALOGUES=(73 79) DOCUMENTS=(84 215) NEXT=(1050 739)
+FROM=(240 336) TO=(376 336)
+declare -A TREE=([Odpady przekazane]="311 389" [Bilans odpadów magazynowych]="348 663")
 
 # One cycle of a path; prints "ok" or "died: ..." and keeps what the
 # program wrote to standard error.
 cycle() {
-    local document=$1 dates=$2 pin=$3 delay=$4
+    local document=$1 pin=$2 delay=$3
     cp "$clean" "$data"
     local log=$work/stderr.log
     if [ "$pin" = yes ]; then
-        taskset -c 0 "$program" 2>"$log" &
+        taskset -c 0 "$program" >"$log" 2>&1 </dev/null &
     else
-        "$program" 2>"$log" &
+        "$program" >"$log" 2>&1 </dev/null &
     fi
     local pid=$!
-    # The user chooser: the one user, Enter.
-    local chooser
-    chooser=$(wait_window "Vestrano" "$pid") || { echo "died: never showed"; return; }
-    sleep 0.5
-    xdotool windowactivate --sync "$chooser" key Return 2>/dev/null || true
-    local window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$pid" --class "vestrano" 2>/dev/null | tail -1 || true)
-        [ -n "$window" ] && [ "$window" != "$chooser" ] && break
+    local window
+    if ! window=$(main_window "$pid"); then
+        kill -9 "$pid" 2>/dev/null || true
+        local code=0
+        wait "$pid" 2>/dev/null || code=$?
+        echo "died: the window never showed (exit $code)"
+        return
+    fi
+    xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1100 760 2>/dev/null || true
+    sleep 1
+    local ox oy
+    read -r ox oy < <(origin "$window")
+    # "Dokumenty", the document, "Dalej" to its form, its period.
+    click_at "${DOCUMENTS[@]}"
+    sleep 0.8
+    # shellcheck disable=SC2086
+    click_at ${TREE[$document]}
+    sleep 0.2
+    click_at "${NEXT[@]}"
+    sleep 0.6
+    click_at "${FROM[@]}"
+    xdotool key Home type --delay 10 "20000101"
+    click_at "${TO[@]}"
+    xdotool key Home type --delay 10 "20271231"
+    sleep 0.2
+    # "Dalej", and "Katalogi" a moment later, while the document is made.
+    click_at "${NEXT[@]}"
+    sleep "$delay"
+    click_at "${CATALOGUES[@]}"
+    # The document is made or dropped; the program goes on.
+    for _ in $(seq 50); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$pid" 2>/dev/null || { echo "died: at start"; return; }
-    place_window "$window"
-    sleep 1.5
-    read -r ox oy < <(window_origin "$window")
-    # "Dokumenty", then the document typed into the tree (its search), Enter
-    # goes on ("Dalej").
-    click_at $((ox + LIST_X)) $((oy + DOCUMENTS_Y))
-    sleep 1
-    click_at $((ox + TREE_X)) $((oy + TREE_Y))
-    xdotool type --delay 5 "$document"
-    sleep 0.3
-    xdotool key Return
-    sleep 0.8
-    if [ -n "$dates" ]; then
-        # The form's period: from, to.
-        click_at $((ox + FROM_X)) $((oy + FROM_Y))
-        xdotool key Home type --delay 5 "${dates%% *}"
-        click_at $((ox + TO_X)) $((oy + TO_Y))
-        xdotool key Home type --delay 5 "${dates##* }"
-        sleep 0.3
-    fi
-    # "Dalej", and "Katalogi" a moment later.
-    click_at $((ox + NEXT_X)) $((oy + NEXT_Y))
-    sleep "$delay"
-    click_at $((ox + LIST_X)) $((oy + CATALOGUES_Y))
-    # The document is made or dropped; the program goes on.
-    local alive=yes
-    for _ in $(seq 40); do
-        kill -0 "$pid" 2>/dev/null || { alive=no; break; }
-        sleep 0.1
-    done
-    if [ $alive = no ]; then
+    if ! kill -0 "$pid" 2>/dev/null; then
         local code=0
         wait "$pid" || code=$?
-        echo "died: exit $code, $(tail -3 "$log" | tr '\n' ' ')"
-        cp "$log" "$work/../clickswhileatwork-death-$(date +%s%N).log" 2>/dev/null || true
+        cp "$log" "$deaths_kept/death-$(date +%s%N).log"
+        echo "died: exit $code"
         return
     fi
-    # Closed when asked.
+    # It closes when asked.
     xdotool windowactivate --sync "$window" key ctrl+q 2>/dev/null || true
-    local code=0
     for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
@@ -173,32 +172,24 @@ cycle() {
         echo "died: did not close when asked"
         return
     fi
+    local code=0
     wait "$pid" || code=$?
     if [ $code -ne 0 ]; then
-        echo "died: exit $code on closing, $(tail -3 "$log" | tr '\n' ' ')"
+        cp "$log" "$deaths_kept/death-$(date +%s%N).log"
+        echo "died: exit $code on closing"
         return
     fi
     echo ok
 }
 
-# The places in the window, measured on Debian 12's fonts at 1100 x 760
-# (item list rows 40 px apart from y 70; the tree, the form's period and
-# "Dalej" of the document page).
-LIST_X=60 CATALOGUES_Y=${CATALOGUES_Y:-110} DOCUMENTS_Y=${DOCUMENTS_Y:-270}
-TREE_X=${TREE_X:-400} TREE_Y=${TREE_Y:-120}
-NEXT_X=${NEXT_X:-1055} NEXT_Y=${NEXT_Y:-735}
-FROM_X=${FROM_X:-400} FROM_Y=${FROM_Y:-200} TO_X=${TO_X:-600} TO_Y=${TO_Y:-200}
-
 RANDOM=$seed
 total=0
-for path in "Odpady przekazane|" "Bilans odpadów magazynowych|01012000 31122027"; do
-    document=${path%%|*}
-    dates=${path#*|}
+for document in "Odpady przekazane" "Bilans odpadów magazynowych"; do
     for pin in no yes; do
         deaths=0
         for n in $(seq "$cycles"); do
             delay=$(printf '0.%03d' $((RANDOM % 151)))
-            result=$(cycle "$document" "$dates" "$pin" "$delay")
+            result=$(cycle "$document" "$pin" "$delay")
             if [ "$result" != ok ]; then
                 deaths=$((deaths + 1))
                 echo "  $document, cycle $n, click after ${delay}s$([ $pin = yes ] && echo ', taskset -c 0'): $result"

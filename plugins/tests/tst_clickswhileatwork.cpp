@@ -1,7 +1,6 @@
 #include "AllDocuments.h"
-#include "FixtureDocuments.h"
+#include "BenchDatabase.h"
 #include "FormWalk.h"
-#include "FullFixture.h"
 #include "ModuleFileTest.h"
 #include "WalkCopy.h"
 
@@ -18,6 +17,7 @@
 #include "TabBarFit.h"
 #include "TableEditor.h"
 #include "TableView.h"
+#include "UserSettings.h"
 
 #include "EditorActions.h"
 #include "FixedToday.h"
@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -178,6 +179,11 @@ private slots:
         const QString fixture = WalkCopy::pageWalkDatabase();
         QVERIFY(!fixture.isEmpty());
         QVERIFY(QFile::copy(fixture, QStringLiteral("databases/user_1.db")));
+        // The documents are made of a register as a user keeps it.
+        QString error;
+        QVERIFY2(BenchDatabase::create(QStringLiteral("databases/register.db"), RegisterRecords, &error,
+                                       BenchDatabase::Shape::Real),
+                 qPrintable(error));
         // What the program installs at its start.
         InputFilter::install();
         ControlCharacterFilter::install();
@@ -245,9 +251,11 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return reached(window, expected); }, 10000));
     }
 
-    // Every document page of every module: a document made, and while it
-    // is made, before and after its progress shows, a click on another
-    // item of the module, on another module, or the window's close button.
+    // Every document page of every module, over a generated register: a
+    // document made (the page's first, and those the fault was found
+    // with), and while it is made, before and after its progress shows, a
+    // click on another item of the module, on another module, or the
+    // window's close button.
     void clickWhileADocumentIsMade_data()
     {
         QTest::addColumn<int>("page");
@@ -260,7 +268,7 @@ private slots:
             QList<int> chosen{0};
             for (int index = 1; index < documents.documents.size(); ++index) {
                 const QString &title = documents.documents.at(index).second;
-                if (title == QLatin1String("Odpady przekazane") || title == QLatin1String("Bilans odpadów magazynowych"))
+                if (title == QStringLiteral("Odpady przekazane") || title == QStringLiteral("Bilans odpadów magazynowych"))
                     chosen.append(index);
             }
             for (const int document : chosen) {
@@ -285,7 +293,11 @@ private slots:
         QFETCH(int, target);
         QFETCH(int, moment);
         const DocumentPage &documents = m_documentPages.at(page);
-        const FixedToday today(FixtureDocuments::today());
+        const FixedToday today(BenchDatabase::today());
+        const UserSettings user(QStringLiteral("user_1"));
+        const QString own = user.database();
+        user.setDatabase(QStringLiteral("databases/register.db"));
+        const auto ownBack = qScopeGuard([&] { user.setDatabase(own); });
         MessageAnswers answers(QMessageBox::Yes);
         MainWindow window;
         QVERIFY(ModuleFileTest::showWindow(window, QSize(1100, 760)));
@@ -579,10 +591,13 @@ private:
         if (probe) {
             page->findChild<QPushButton *>(QStringLiteral("next"))->click();
             EditorActions::settle();
-            AllDocuments::fillForm(page, QDate(FullFixture::Year, 1, 1), QDate(FullFixture::Year, 12, 31), true);
+            AllDocuments::fillForm(page, BenchDatabase::firstDay(), BenchDatabase::lastDay(), true);
         }
         return true;
     }
+
+    // The records of the register the documents are made of.
+    static constexpr int RegisterRecords = 3000;
 
     QTemporaryDir m_data;
     QTemporaryDir m_program;
