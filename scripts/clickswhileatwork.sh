@@ -21,7 +21,9 @@
 # printed, and the script fails unless there were none. It needs the
 # Release tree (scripts/run.sh builds it) and the test tree's registerfile
 # (cmake --build --preset tests --target registerfile); it installs xvfb,
-# openbox and xdotool. It takes some minutes: not run by the CI.
+# openbox and xdotool. It takes some minutes: not run by the CI. With
+# VESTRANO_WALK_SHOTS naming a folder, a picture of the screen after each
+# click on "Katalogi" is saved there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -104,8 +106,10 @@ click_at() {
 # the item list's "Katalogi" and "Dokumenty", the documents in the tree,
 # the form's period and "Dalej".
 CATALOGUES=(73 79) DOCUMENTS=(84 215) NEXT=(1050 739)
-FROM=(240 336) TO=(376 336)
 declare -A TREE=([Odpady przekazane]="311 389" [Bilans odpadów magazynowych]="348 663")
+# The fields "Od" and "Do" of each document's form.
+declare -A FROM=([Odpady przekazane]="240 336" [Bilans odpadów magazynowych]="240 68")
+declare -A TO=([Odpady przekazane]="376 336" [Bilans odpadów magazynowych]="376 68")
 
 # One cycle of a path; prints "ok" or "died: ..." and keeps what the
 # program wrote to standard error.
@@ -139,9 +143,11 @@ cycle() {
     sleep 0.2
     click_at "${NEXT[@]}"
     sleep 0.6
-    click_at "${FROM[@]}"
+    # shellcheck disable=SC2086
+    click_at ${FROM[$document]}
     xdotool key Home type --delay 10 "20000101"
-    click_at "${TO[@]}"
+    # shellcheck disable=SC2086
+    click_at ${TO[$document]}
     xdotool key Home type --delay 10 "20271231"
     sleep 0.2
     # "Dalej", and "Katalogi" a moment later, while the document is made.
@@ -159,6 +165,11 @@ cycle() {
         cp "$log" "$deaths_kept/death-$(date +%s%N).log"
         echo "died: exit $code"
         return
+    fi
+    # What the window shows then, for a person to look at.
+    if [ -n "${VESTRANO_WALK_SHOTS:-}" ]; then
+        mkdir -p "$VESTRANO_WALK_SHOTS"
+        import -window root "$VESTRANO_WALK_SHOTS/$(date +%s%N).png" 2>/dev/null || true
     fi
     # It closes when asked.
     xdotool windowactivate --sync "$window" key ctrl+q 2>/dev/null || true
