@@ -44,6 +44,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -129,6 +130,12 @@ bool showModule(MainWindow &window, const QString &module, int row)
         EditorActions::settle();
     }
     return ModuleFileTest::shownPage(window) != nullptr;
+}
+
+// The window shown at the size of the walks, at the module's item.
+bool openAt(MainWindow &window, const QString &module, int row)
+{
+    return ModuleFileTest::showWindow(window, QSize(1100, 760)) && showModule(window, module, row);
 }
 
 bool progressShows(const MainWindow &window)
@@ -245,8 +252,7 @@ private slots:
         MessageAnswers answers(QMessageBox::Yes);
         const DocumentPage &documents = m_documentPages.at(page);
         MainWindow window;
-        QVERIFY(ModuleFileTest::showWindow(window, QSize(1100, 760)));
-        QVERIFY(showModule(window, documents.module, documents.row));
+        QVERIFY(openAt(window, documents.module, documents.row));
         const Expected expected = queue(window, documents, Target(target));
         QVERIFY(QTest::qWaitFor([&] { return reached(window, expected); }, 10000));
     }
@@ -300,11 +306,13 @@ private slots:
         const auto ownBack = qScopeGuard([&] { user.setDatabase(own); });
         MessageAnswers answers(QMessageBox::Yes);
         MainWindow window;
-        QVERIFY(ModuleFileTest::showWindow(window, QSize(1100, 760)));
-        QVERIFY(showModule(window, documents.module, documents.row));
+        QVERIFY(openAt(window, documents.module, documents.row));
         const QPointer<DocumentList> shown(qobject_cast<DocumentList *>(ModuleFileTest::shownPage(window)));
         QVERIFY(shown);
-        QVERIFY(choose(shown, documents.documents.at(document)));
+        // The document chosen in the tree, its form filled for the register's year.
+        QVERIFY(AllDocuments::choose(shown, documents.documents.at(document).first,
+                                     documents.documents.at(document).second, BenchDatabase::firstDay(),
+                                     BenchDatabase::lastDay(), true));
         auto *next = shown->findChild<QPushButton *>(QStringLiteral("next"));
         QVERIFY(next->isVisible());
 
@@ -355,15 +363,8 @@ private slots:
     // queued meanwhile go nowhere but to the box, and the editor goes on.
     void clickWhileAnEditorAsks_data()
     {
-        QTest::addColumn<int>("module");
-        QTest::addColumn<int>("target");
-        for (int module = 0; module < m_modules.size(); ++module) {
-            if (m_modules.at(module).editorRow < 0)
-                continue;
-            for (const Target target : {Target::OtherPage, Target::Close})
-                QTest::addRow("%s: %s", qPrintable(m_modules.at(module).module), targetName(target))
-                        << module << int(target);
-        }
+        moduleRows([](const ModuleItems &items) { return items.editorRow >= 0; },
+                   {Target::OtherPage, Target::Close});
     }
 
     void clickWhileAnEditorAsks()
@@ -373,8 +374,7 @@ private slots:
         const ModuleItems &items = m_modules.at(module);
         MessageAnswers answers(QMessageBox::Yes);
         MainWindow window;
-        QVERIFY(ModuleFileTest::showWindow(window, QSize(1100, 760)));
-        QVERIFY(showModule(window, items.module, items.editorRow));
+        QVERIFY(openAt(window, items.module, items.editorRow));
         const QPointer<QWidget> page(ModuleFileTest::shownPage(window));
         TableEditor *editor = deletingEditor(page);
         QVERIFY(editor);
@@ -410,26 +410,18 @@ private slots:
     // user there.
     void clickWhileAListReads_data()
     {
-        QTest::addColumn<int>("module");
-        QTest::addColumn<int>("target");
-        for (int module = 0; module < m_modules.size(); ++module) {
-            if (m_modules.at(module).listRow < 0 || m_modules.at(module).items < 2)
-                continue;
-            for (const Target target : {Target::OtherPage, Target::OtherModule, Target::Close})
-                QTest::addRow("%s: %s", qPrintable(m_modules.at(module).module), targetName(target))
-                        << module << int(target);
-        }
+        moduleRows([](const ModuleItems &items) { return items.listRow >= 0 && items.items > 1; },
+                   {Target::OtherPage, Target::OtherModule, Target::Close});
     }
 
     void clickWhileAListReads()
     {
+        MessageAnswers answers(QMessageBox::Yes);
         QFETCH(int, module);
         QFETCH(int, target);
         const ModuleItems &items = m_modules.at(module);
-        MessageAnswers answers(QMessageBox::Yes);
         MainWindow window;
-        QVERIFY(ModuleFileTest::showWindow(window, QSize(1100, 760)));
-        QVERIFY(showModule(window, items.module, items.listRow));
+        QVERIFY(openAt(window, items.module, items.listRow));
         TableView *view = nullptr;
         for (TableEditor *editor : ModuleFileTest::shownPage(window)->findChildren<TableEditor *>()) {
             if (!view && editor->isVisible() && editor->table())
@@ -470,6 +462,21 @@ private:
         int row = -1;
         bool closed = false;
     };
+
+    // A row ("module", "target") for each target of each module that has
+    // the items asked for.
+    void moduleRows(const std::function<bool(const ModuleItems &)> &has, const QList<Target> &targets) const
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("target");
+        for (int module = 0; module < m_modules.size(); ++module) {
+            if (!has(m_modules.at(module)))
+                continue;
+            for (const Target target : targets)
+                QTest::addRow("%s: %s", qPrintable(m_modules.at(module).module), targetName(target))
+                        << module << int(target);
+        }
+    }
 
     void targetRows() const
     {
@@ -572,28 +579,6 @@ private:
                 return editor;
         }
         return nullptr;
-    }
-
-    // Chooses the document in the page's tree, as the user does, and fills
-    // its form as far as "Dalej" makes it.
-    static bool choose(DocumentList *page, const QPair<QString, QString> &document)
-    {
-        auto *tree = page->findChild<QTreeView *>();
-        QModelIndex chosen;
-        for (const QModelIndex &item : FormWalk::documentEntries(tree->model())) {
-            if (item.parent().data().toString() == document.first && item.data().toString() == document.second)
-                chosen = item;
-        }
-        if (!chosen.isValid())
-            return false;
-        tree->setCurrentIndex(chosen);
-        const QScopedPointer<QWidget> probe(page->editor(page->currentDocument()->formGroups()));
-        if (probe) {
-            page->findChild<QPushButton *>(QStringLiteral("next"))->click();
-            EditorActions::settle();
-            AllDocuments::fillForm(page, BenchDatabase::firstDay(), BenchDatabase::lastDay(), true);
-        }
-        return true;
     }
 
     // The records of the register the documents are made of.
