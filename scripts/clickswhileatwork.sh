@@ -13,7 +13,7 @@
 # program that died on the way (a signal, an exit code, a vanished window)
 # is a death; its standard error is kept.
 #
-#   scripts/clickswhileatwork.sh [cycles] [records] [seed]
+#   scripts/clickswhileatwork.sh [cycles] [records] [seed] [document]
 #
 # Each path runs `cycles` times (default 30) as the machine runs it and as
 # many times under `taskset -c 0` (one core: other timing), on a register of
@@ -32,6 +32,8 @@ vestrano_install xvfb openbox xdotool x11-utils imagemagick
 cycles=${1:-30}
 records=${2:-60000}
 seed=${3:-121}
+# One path alone, by its document's title; both when not given.
+only=${4:-}
 program=$PWD/build/bin/vestrano
 registerfile=$PWD/build-tests/tests/registerfile
 for needed in "$program" "$registerfile"; do
@@ -166,6 +168,13 @@ cycle() {
         echo "died: exit $code"
         return
     fi
+    # The document is made (the progress over the window gone: the
+    # program's windows are the main window alone) before it is closed.
+    for _ in $(seq 1200); do
+        [ "$(xdotool search --all --onlyvisible --pid "$pid" --name "." 2>/dev/null | wc -l)" -le 1 ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
     # What the window shows then, for a person to look at.
     if [ -n "${VESTRANO_WALK_SHOTS:-}" ]; then
         mkdir -p "$VESTRANO_WALK_SHOTS"
@@ -178,6 +187,7 @@ cycle() {
         sleep 0.1
     done
     if kill -0 "$pid" 2>/dev/null; then
+        import -window root "$deaths_kept/unclosed-$(date +%s%N).png" 2>/dev/null || true
         kill -9 "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
         echo "died: did not close when asked"
@@ -196,6 +206,7 @@ cycle() {
 RANDOM=$seed
 total=0
 for document in "Odpady przekazane" "Bilans odpadów magazynowych"; do
+    [ -n "$only" ] && [ "$document" != "$only" ] && continue
     for pin in no yes; do
         deaths=0
         for n in $(seq "$cycles"); do
