@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(className(shownEditor(page)), shownClass);
         const bool kept = answer == QMessageBox::No;
         // No keeps the very editor with its edits and the flag; Yes drops both.
-        QCOMPARE(!owners.isNull(), kept);
+        QTRY_COMPARE(!owners.isNull(), kept);
         QCOMPARE(Session::instance().unsavedChanges(), kept);
     }
 
@@ -136,7 +136,9 @@ private slots:
         for (int index : { 1, 2, 3, 4, 5, 6, 0, 1 }) {
             QPointer<QWidget> before = shownEditor(page);
             combo(page)->setCurrentIndex(index);
-            QVERIFY(!before);
+            // Gone from the window at once, deleted once the event loop is back.
+            QVERIFY(!before || before->isHidden());
+            QTRY_VERIFY(!before);
             QCOMPARE(className(shownEditor(page)), SwitcherEditors.at(index));
         }
     }
