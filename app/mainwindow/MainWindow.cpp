@@ -11,6 +11,7 @@
 #include "startup/UserDatabase.h"
 #include "userconfig/UserConfig.h"
 
+#include "CheckedDatabase.h"
 #include "Clock.h"
 #include "FocusPanes.h"
 #include "ListWork.h"
@@ -287,18 +288,32 @@ void MainWindow::changeTab(const QItemSelection &current, const QItemSelection &
         PageRelease::release(page);
     ListWork::leave(m_ui->widget);
 
-    if (ModuleInterface *module = currentModule()) {
-        if (QWidget *page = module->widget(row))
-            m_ui->verticalLayout->addWidget(page);
+    // The page reads the database: not before its check has answered.
+    m_pageRow = row;
+    if (!m_pageAsked) {
+        m_pageAsked = true;
+        CheckedDatabase::afterwards(this, [this] {
+            m_pageAsked = false;
+            showPage(m_pageRow);
+        });
     }
 
     setCursor(Qt::ArrowCursor);
 }
 
+void MainWindow::showPage(int row)
+{
+    if (ModuleInterface *module = currentModule()) {
+        if (QWidget *page = module->widget(row))
+            m_ui->verticalLayout->addWidget(page);
+    }
+}
+
 void MainWindow::executeTool(QAction *action)
 {
+    // A tool reads the database: not before its check has answered.
     if (ToolInterface *tool = m_toolActions.value(action))
-        tool->execute();
+        CheckedDatabase::afterwards(this, [tool] { tool->execute(); });
 }
 
 void MainWindow::connectActions()
@@ -355,8 +370,11 @@ void MainWindow::menuAction(QAction *action)
     } else if (action == m_ui->actionBeckup_2) {
         startBackupProgram();
     } else if (action == m_ui->actionUserConfig) {
-        UserConfig dialog(this);
-        dialog.exec();
+        // The dialog reads the database: not before its check has answered.
+        CheckedDatabase::afterwards(this, [this] {
+            UserConfig dialog(this);
+            dialog.exec();
+        });
     } else if (action == m_ui->actionInfo) {
         InfoPage dialog(backupInformation(), this);
         dialog.exec();
