@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPluginLoader>
 #include <QToolTip>
 #include <QUrl>
@@ -284,16 +285,26 @@ void MainWindow::changeTab(const QItemSelection &current, const QItemSelection &
     // is back; the next is built with the connection back.
     const QList<QWidget *> pages =
             m_ui->widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *page : pages)
-        PageRelease::release(page);
+    for (QWidget *page : pages) {
+        if (page != m_checkingNote)
+            PageRelease::release(page);
+    }
     ListWork::leave(m_ui->widget);
 
-    // The page reads the database: not before its check has answered.
+    // The page reads the database: not before its check has answered;
+    // meanwhile its place says what the program does.
     m_pageRow = row;
     if (!m_pageAsked) {
         m_pageAsked = true;
+        if (CheckedDatabase::isChecking()) {
+            m_checkingNote = new QLabel(QStringLiteral("Sprawdzanie bazy danych…"), m_ui->widget);
+            m_checkingNote->setObjectName(QStringLiteral("checkingNote"));
+            m_checkingNote->setAlignment(Qt::AlignCenter);
+            m_ui->verticalLayout->addWidget(m_checkingNote);
+        }
         CheckedDatabase::afterwards(this, [this] {
             m_pageAsked = false;
+            delete m_checkingNote;
             showPage(m_pageRow);
         });
     }

@@ -4,12 +4,14 @@
 #include <QItemSelection>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 class FocusPanes;
 class ModuleInterface;
 class ToolInterface;
 class QAction;
 class QActionGroup;
+class QLabel;
 
 namespace Ui {
 class MainWindow;
@@ -99,4 +101,6 @@ private:
     // whether it is asked for.
     int m_pageRow = -1;
     bool m_pageAsked = false;
+    // "Sprawdzanie bazy danych…" in the page's place until then.
+    QPointer<QLabel> m_checkingNote;
 };

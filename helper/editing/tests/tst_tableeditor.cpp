@@ -2169,10 +2169,8 @@ private slots:
         QCOMPARE(editor.model()->index(0, 0).data().toInt(), rows);
         QScrollBar *bar = editor.table()->listScrollBar();
         QTRY_VERIFY(bar->isVisible());
-        // The user reaches for the bar: the list is counted.
-        QCOMPARE(editor.model()->listedRows(), -1);
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(bar, &enter);
+        // The list shown is counted beside the window, before the user
+        // reaches for the bar.
         QTRY_COMPARE_WITH_TIMEOUT(editor.model()->listedRows(), rows, 60000);
         QCOMPARE(bar->maximum() + bar->pageStep(), rows);
         QTableView *view = editor.table();
