@@ -11,6 +11,7 @@
 #include "startup/UserDatabase.h"
 #include "userconfig/UserConfig.h"
 
+#include "CheckedDatabase.h"
 #include "Clock.h"
 #include "FocusPanes.h"
 #include "ListWork.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPluginLoader>
 #include <QToolTip>
 #include <QUrl>
@@ -283,22 +285,46 @@ void MainWindow::changeTab(const QItemSelection &current, const QItemSelection &
     // is back; the next is built with the connection back.
     const QList<QWidget *> pages =
             m_ui->widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *page : pages)
-        PageRelease::release(page);
+    for (QWidget *page : pages) {
+        if (page != m_checkingNote)
+            PageRelease::release(page);
+    }
     ListWork::leave(m_ui->widget);
 
-    if (ModuleInterface *module = currentModule()) {
-        if (QWidget *page = module->widget(row))
-            m_ui->verticalLayout->addWidget(page);
+    // The page reads the database: not before its check has answered;
+    // meanwhile its place says what the program does.
+    m_pageRow = row;
+    if (!m_pageAsked) {
+        m_pageAsked = true;
+        if (CheckedDatabase::isChecking()) {
+            m_checkingNote = new QLabel(QStringLiteral("Sprawdzanie bazy danych…"), m_ui->widget);
+            m_checkingNote->setObjectName(QStringLiteral("checkingNote"));
+            m_checkingNote->setAlignment(Qt::AlignCenter);
+            m_ui->verticalLayout->addWidget(m_checkingNote);
+        }
+        CheckedDatabase::afterwards(this, [this] {
+            m_pageAsked = false;
+            delete m_checkingNote;
+            showPage(m_pageRow);
+        });
     }
 
     setCursor(Qt::ArrowCursor);
 }
 
+void MainWindow::showPage(int row)
+{
+    if (ModuleInterface *module = currentModule()) {
+        if (QWidget *page = module->widget(row))
+            m_ui->verticalLayout->addWidget(page);
+    }
+}
+
 void MainWindow::executeTool(QAction *action)
 {
+    // A tool reads the database: not before its check has answered.
     if (ToolInterface *tool = m_toolActions.value(action))
-        tool->execute();
+        CheckedDatabase::afterwards(this, [tool] { tool->execute(); });
 }
 
 void MainWindow::connectActions()
@@ -355,8 +381,11 @@ void MainWindow::menuAction(QAction *action)
     } else if (action == m_ui->actionBeckup_2) {
         startBackupProgram();
     } else if (action == m_ui->actionUserConfig) {
-        UserConfig dialog(this);
-        dialog.exec();
+        // The dialog reads the database: not before its check has answered.
+        CheckedDatabase::afterwards(this, [this] {
+            UserConfig dialog(this);
+            dialog.exec();
+        });
     } else if (action == m_ui->actionInfo) {
         InfoPage dialog(backupInformation(), this);
         dialog.exec();

@@ -4,12 +4,14 @@
 #include <QItemSelection>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 class FocusPanes;
 class ModuleInterface;
 class ToolInterface;
 class QAction;
 class QActionGroup;
+class QLabel;
 
 namespace Ui {
 class MainWindow;
@@ -84,6 +86,8 @@ private:
                            const QString &notFoundText);
     void startBackupProgram();
     void helpWarning(const QString &text);
+    // Shows the page of the item list's row of the current module.
+    void showPage(int row);
 
     Ui::MainWindow *m_ui;
     bool m_databaseOpened = false;
@@ -93,4 +97,10 @@ private:
     QHash<QAction *, ToolInterface *> m_toolActions;
     // The item list and the page, F6 between them.
     FocusPanes *m_panes = nullptr;
+    // The row whose page shows once the database's check has answered, and
+    // whether it is asked for.
+    int m_pageRow = -1;
+    bool m_pageAsked = false;
+    // "Sprawdzanie bazy danych…" in the page's place until then.
+    QPointer<QLabel> m_checkingNote;
 };

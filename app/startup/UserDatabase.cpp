@@ -5,6 +5,7 @@
 #include "compatibility/Compatibility.h"
 
 #include "BackupCopy.h"
+#include "CheckedDatabase.h"
 #include "DamagedTables.h"
 #include "DatabaseErrors.h"
 #include "DatabaseFile.h"
@@ -36,13 +37,14 @@
 
 namespace {
 
-// Prepares the opened database (OpenedDatabase). The indexes a file lacks,
-// after an update of the program that added some, take seconds each on a
-// large register, the first time only: the user sees how far it got.
-void prepareOpened()
+// Prepares the tables of the opened database (OpenedDatabase). The indexes
+// a file lacks, after an update of the program that added some, take
+// seconds each on a large register, the first time only: the user sees how
+// far it got.
+void prepareTables()
 {
     std::unique_ptr<StepProgress> progress;
-    OpenedDatabase::prepare(QSqlDatabase::database(), [&progress](int made, int missing) {
+    OpenedDatabase::prepareTables(QSqlDatabase::database(), [&progress](int made, int missing) {
         if (!progress)
             progress = std::make_unique<StepProgress>(missing);
         progress->show(made, QStringLiteral("Przygotowanie bazy danych do pracy…"));
@@ -126,15 +128,25 @@ bool tryAgainWhenHeld(QWidget *window, const QString &path)
 }
 
 // Starts the damage check beside the window; what it finds is told once the
-// event loop runs.
+// event loop runs. Nothing reads the tables until it has answered
+// (CheckedDatabase): the tables are prepared and the pages read then, under
+// the marks of the damaged tables where the user goes on; where not, nothing.
 void checkBesideWindow(QWidget *window, const QString &path)
 {
     QObject *owner = window ? static_cast<QObject *>(window) : QCoreApplication::instance();
     auto *check = new DatabaseCheck(path, owner);
-    QObject::connect(check, &DatabaseCheck::finished, check, [window, path](const QString &problems) {
-        if (!problems.isEmpty() && !UserDatabase::goOnWithDamage(window, path, problems))
+    const int checked = CheckedDatabase::checking();
+    QObject::connect(check, &DatabaseCheck::finished, check, [window, path, checked](const QString &problems) {
+        if (!problems.isEmpty() && !UserDatabase::goOnWithDamage(window, path, problems)) {
+            CheckedDatabase::answered(checked, false);
             QCoreApplication::exit(Startup::RestartExitCode);
+            return;
+        }
+        prepareTables();
+        CheckedDatabase::answered(checked, true);
     });
+    // A window closed before the check answered takes what waited with it.
+    QObject::connect(check, &QObject::destroyed, [checked] { CheckedDatabase::answered(checked, false); });
     check->start();
 }
 
@@ -235,7 +247,7 @@ UserDatabase::Opening UserDatabase::openOnce(QWidget *window)
                                 "przeglądać, ale zmiany nie zostaną zapisane.")
                          .arg(shownPath(path)));
         }
-        prepareOpened();
+        OpenedDatabase::prepareConnection(QSqlDatabase::database());
         checkBesideWindow(window, path);
         return Opening::Opened;
     }
@@ -251,7 +263,8 @@ UserDatabase::Opening UserDatabase::openOnce(QWidget *window)
         closeDefaultConnection();
         return Opening::Refused;
     }
-    prepareOpened();
+    OpenedDatabase::prepareConnection(QSqlDatabase::database());
+    prepareTables();
     return Opening::Opened;
 }
 

@@ -5,11 +5,13 @@
 #include "compatibility/Compatibility.h"
 
 #include "BackupCopy.h"
+#include "CheckedDatabase.h"
 #include "DamagedTables.h"
 #include "DatabaseHold.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ProgramDirectory.h"
+#include "SqliteHandle.h"
 #include "TestDatabase.h"
 #include "SystemLocale.h"
 #include "TestFiles.h"
@@ -28,6 +30,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sqlite3.h>
+
+#include <functional>
 #include <optional>
 
 namespace {
@@ -68,6 +73,64 @@ bool damageTableList(const QString &path)
         garbage[i] = char((i * 7919 + 13) % 251);
     return file.write(garbage) == garbage.size();
 }
+
+// The exit code of runUntilAnswered() where the answer did not end the loop.
+constexpr int AnsweredExitCode = 7;
+
+// Runs the event loop until the check has been answered: its exit code, the
+// answer's (the restart) or AnsweredExitCode; -1 where nothing ended it.
+int runUntilAnswered(DatabaseCheck *check)
+{
+    QTimer goOn;
+    goOn.setSingleShot(true);
+    QObject::connect(&goOn, &QTimer::timeout, [] { QCoreApplication::exit(AnsweredExitCode); });
+    QObject::connect(check, &DatabaseCheck::finished, &goOn, [&goOn] { goOn.start(0); });
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(20000);
+    return QCoreApplication::exec();
+}
+
+// Counts the tables the statements prepared on a connection read while it
+// lives, and those read while `early` says so.
+class TableReads
+{
+public:
+    TableReads(sqlite3 *handle, const std::function<bool()> &early)
+        : m_handle(handle)
+        , m_early(early)
+    {
+        if (m_handle)
+            sqlite3_set_authorizer(m_handle, &TableReads::authorize, this);
+    }
+    ~TableReads()
+    {
+        if (m_handle)
+            sqlite3_set_authorizer(m_handle, nullptr, nullptr);
+    }
+    TableReads(const TableReads &) = delete;
+    TableReads &operator=(const TableReads &) = delete;
+
+    int count() const { return m_reads; }
+    int early() const { return m_earlyReads; }
+
+private:
+    static int authorize(void *context, int action, const char *table, const char *, const char *, const char *)
+    {
+        auto *reads = static_cast<TableReads *>(context);
+        if (action == SQLITE_READ && table && qstrncmp(table, "sqlite_", 7) != 0) {
+            ++reads->m_reads;
+            if (reads->m_early())
+                ++reads->m_earlyReads;
+        }
+        return SQLITE_OK;
+    }
+
+    sqlite3 *m_handle = nullptr;
+    std::function<bool()> m_early;
+    int m_reads = 0;
+    int m_earlyReads = 0;
+};
 
 } // namespace
 
@@ -298,7 +361,7 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("going on") << int(QMessageBox::Yes) << 7;
+        QTest::newRow("going on") << int(QMessageBox::Yes) << AnsweredExitCode;
         QTest::newRow("back to the choice of user") << int(QMessageBox::No)
                                                     << Startup::RestartExitCode;
     }
@@ -317,18 +380,71 @@ private slots:
         QVERIFY(answers.asked().isEmpty());
         auto *check = window.findChild<DatabaseCheck *>();
         QVERIFY(check);
-        // Ends the event loop unless the answer has ended it already.
-        QTimer goOn;
-        goOn.setSingleShot(true);
-        connect(&goOn, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-        connect(check, &DatabaseCheck::finished, &goOn, [&goOn] { goOn.start(0); });
-        QTimer guard;
-        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-        guard.start(20000);
-        QCOMPARE(QCoreApplication::exec(), exitCode);
+        QCOMPARE(runUntilAnswered(check), exitCode);
         // Going on, the user is told where the copy of the file is.
         QCOMPARE(answers.asked().size(), exitCode == Startup::RestartExitCode ? 1 : 2);
         QVERIFY(answers.texts().first().contains(QStringLiteral("jest uszkodzona")));
+    }
+
+    // Nothing reads the tables of a file whose check runs beside the window
+    // until the check has answered: the reads the window asks for meanwhile
+    // (its page, its lists) wait, and with "Tak" run once the copy is made
+    // and the damaged tables are marked, so that a table cut short is read
+    // as damaged, never shown short as if whole; with "Nie" none runs. An
+    // authorizer on the connection counts every table a statement reads.
+    void nothingReadsTheTablesBeforeTheCheckHasAnswered_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Tak") << int(QMessageBox::Yes);
+        QTest::newRow("Nie") << int(QMessageBox::No);
+    }
+
+    void nothingReadsTheTablesBeforeTheCheckHasAnswered()
+    {
+        QFETCH(int, answer);
+        QVERIFY(QFile::copy(currentFile(), DatabaseFile));
+        QVERIFY(damage(DatabaseFile));
+        MessageAnswers answers{QMessageBox::StandardButton(answer)};
+        QWidget window;
+        QVERIFY(UserDatabase::open(&window));
+        QVERIFY(CheckedDatabase::isChecking());
+        // Until the question is asked, the check has not answered.
+        TableReads reads(SqliteHandle::of(QSqlDatabase::database()),
+                         [&answers] { return answers.asked().isEmpty(); });
+
+        // What the window reads at its start: the register's list among it.
+        bool read = false;
+        QStringList markedBefore;
+        qsizetype toldBefore = -1;
+        int rows = -1;
+        CheckedDatabase::afterwards(&window, [&] {
+            read = true;
+            markedBefore = DamagedTables::of(DatabaseFile);
+            toldBefore = answers.asked().size();
+            QSqlQuery query;
+            if (query.exec(QStringLiteral("SELECT count(*) FROM owners")) && query.next())
+                rows = query.value(0).toInt();
+        });
+
+        auto *check = window.findChild<DatabaseCheck *>();
+        QVERIFY(check);
+        const int exitCode = runUntilAnswered(check);
+        QVERIFY(!CheckedDatabase::isChecking());
+        QCOMPARE(reads.early(), 0);
+        if (answer == QMessageBox::No) {
+            QCOMPARE(exitCode, Startup::RestartExitCode);
+            QVERIFY(!read);
+            QCOMPARE(reads.count(), 0);
+            return;
+        }
+        QCOMPARE(exitCode, AnsweredExitCode);
+        // The question and the copy were told, the damaged table marked,
+        // before the window's first read.
+        QVERIFY(read);
+        QCOMPARE(toldBefore, 2);
+        QCOMPARE(markedBefore, QStringList{QStringLiteral("waste_prices")});
+        QVERIFY(rows >= 0);
+        QVERIFY(reads.count() > 0);
     }
 
     // A file another program holds is told as held, never as damaged or as

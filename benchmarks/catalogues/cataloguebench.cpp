@@ -28,6 +28,7 @@
 #include "BenchShape.h"
 #include "UpgradeFixtures.h"
 
+#include "CheckedDatabase.h"
 #include "DataDirectory.h"
 #include "EventLoopWatch.h"
 #include "Filter.h"
@@ -131,7 +132,7 @@ void settle()
     }
     QElapsedTimer waited;
     waited.start();
-    while (!ListWork::isIdle() && waited.elapsed() < 600000)
+    while ((!ListWork::isIdle() || CheckedDatabase::isChecking()) && waited.elapsed() < 600000)
         waitForEvents();
     for (int i = 0; i < 6; ++i) {
         QCoreApplication::processEvents();

@@ -111,20 +111,37 @@ QSet<QString> OpenedDatabase::present(const QSqlDatabase &database)
     return names;
 }
 
+namespace {
+
+// Runs the statement on the database; false, logged, when it fails.
+bool runOn(const QSqlDatabase &database, const QString &text)
+{
+    QSqlQuery query(database);
+    if (query.exec(text))
+        return true;
+    Sql::logFailure(query);
+    return false;
+}
+
+} // namespace
+
 bool OpenedDatabase::prepare(const QSqlDatabase &database, const Progress &progress)
 {
-    bool done = true;
-    const auto run = [&database, &done](const QString &text) {
-        QSqlQuery query(database);
-        if (!query.exec(text)) {
-            Sql::logFailure(query);
-            done = false;
-        }
-    };
-    run(QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
-    run(QStringLiteral("PRAGMA cache_size=-%1").arg(CacheKiB));
+    const bool connection = prepareConnection(database);
+    return prepareTables(database, progress) && connection;
+}
+
+bool OpenedDatabase::prepareConnection(const QSqlDatabase &database)
+{
+    bool done = runOn(database, QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
+    done = runOn(database, QStringLiteral("PRAGMA cache_size=-%1").arg(CacheKiB)) && done;
     // The documents' sums add the masses typed, not their binary neighbours.
-    done = DecimalSums::install(database) && done;
+    return DecimalSums::install(database) && done;
+}
+
+bool OpenedDatabase::prepareTables(const QSqlDatabase &database, const Progress &progress)
+{
+    bool done = true;
     QList<Index> missing;
     const QSet<QString> held = present(database);
     for (const Index &index : indexes()) {
@@ -134,7 +151,7 @@ bool OpenedDatabase::prepare(const QSqlDatabase &database, const Progress &progr
     for (qsizetype made = 0; made < missing.size(); ++made) {
         if (progress)
             progress(int(made), int(missing.size()));
-        run(statement(missing.at(made)));
+        done = runOn(database, statement(missing.at(made))) && done;
     }
     if (progress && !missing.isEmpty())
         progress(int(missing.size()), int(missing.size()));

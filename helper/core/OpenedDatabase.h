@@ -59,4 +59,9 @@ public:
     // Making an index reads its whole table, seconds for a large register:
     // `progress` hears of each.
     static bool prepare(const QSqlDatabase &database, const Progress &progress = Progress());
+    // prepare() in two: the connection's settings and sums, which read no
+    // table, and what reads and writes the tables (the indexes, the rows
+    // left unconfirmed), which waits for the database's check.
+    static bool prepareConnection(const QSqlDatabase &database);
+    static bool prepareTables(const QSqlDatabase &database, const Progress &progress = Progress());
 };

@@ -10,6 +10,7 @@ ListNote::ListNote(QWidget *parent)
     , m_label(new QLabel(this))
     , m_bar(new QProgressBar(this))
     , m_cancel(new QToolButton(this))
+    , m_readAgain(new QToolButton(this))
 {
     setObjectName(QStringLiteral("listNote"));
     setFrameShape(QFrame::StyledPanel);
@@ -25,29 +26,41 @@ ListNote::ListNote(QWidget *parent)
     m_cancel->setText(tr("Anuluj"));
     m_cancel->setObjectName(QStringLiteral("cancelReading"));
     m_cancel->setFocusPolicy(Qt::NoFocus);
+    m_readAgain->setText(tr("Wczytaj"));
+    m_readAgain->setObjectName(QStringLiteral("readAgain"));
+    m_readAgain->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 3, 6, 3);
     layout->addWidget(m_label, 1);
     layout->addWidget(m_bar);
     layout->addWidget(m_cancel);
+    layout->addWidget(m_readAgain);
     connect(m_cancel, &QToolButton::clicked, this, &ListNote::cancelled);
+    connect(m_readAgain, &QToolButton::clicked, this, &ListNote::readAgain);
     hide();
 }
 
 void ListNote::showReading()
 {
-    m_label->setText(tr("Wczytywanie listy…"));
-    m_bar->show();
-    m_cancel->show();
-    show();
-    raise();
+    showText(tr("Wczytywanie listy…"), Reading);
 }
 
 void ListNote::showFailure(const QString &text)
 {
+    showText(text, Failure);
+}
+
+void ListNote::showUnanswered(const QString &text)
+{
+    showText(text, Unanswered);
+}
+
+void ListNote::showText(const QString &text, Kind kind)
+{
     m_label->setText(text);
-    m_bar->hide();
-    m_cancel->hide();
+    m_bar->setVisible(kind == Reading);
+    m_cancel->setVisible(kind == Reading);
+    m_readAgain->setVisible(kind == Unanswered);
     show();
     raise();
 }

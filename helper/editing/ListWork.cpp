@@ -4,7 +4,7 @@
 #include "Filter.h"
 #include "TableView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QThread>
@@ -23,7 +23,12 @@ struct ListWork::Reading
     Prepare prepare;
     Work work;
     Done done;
+    // Stops the statement: set by a cancel and by an interruption alike.
     std::atomic<bool> cancelled{false};
+    // Cancelled for good (its list asked for another, "Anuluj", the page
+    // left); an interruption alone reads the list again later.
+    bool stopped = false;
+    bool interrupted = false;
     bool begun = false;
     bool ended = false;
     ConnectionLoan loan;
@@ -31,10 +36,16 @@ struct ListWork::Reading
 
 namespace {
 
-// The readings begun and not ended, on the window's thread, and how many
-// are asked for and not ended.
+// The readings begun and not ended, on the window's thread; those asked for
+// and not ended (begun, waiting for the connection or to go on after an
+// interruption).
 std::vector<ListWork::Handle> running;
-int asked = 0;
+std::vector<ListWork::Handle> asked;
+// The readings interrupted, waiting until their place may take them again.
+std::vector<ListWork::Handle> interrupted;
+
+void begin(const ListWork::Handle &reading);
+void finish(const ListWork::Handle &reading, bool begun);
 
 // True while a list's reading holds the connection.
 bool readingHolds()
@@ -57,9 +68,63 @@ bool goesOn(QWidget *widget, const QEvent *event)
     return false;
 }
 
+// Whether the list of the place may be read again after an interruption:
+// it shows, and no menu or dialog of another window stands over it, whose
+// input would interrupt it again at once.
+bool mayGoOn(const QWidget *place)
+{
+    if (!place || !place->isVisible() || QApplication::activePopupWidget())
+        return false;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == place->window();
+}
+
+// Reads again, in the order interrupted, the lists whose places may take
+// their readings again; looks again a moment later for the rest.
+void goOnWhereFree()
+{
+    static QTimer *look = nullptr;
+    if (!look) {
+        look = new QTimer(QCoreApplication::instance());
+        look->setSingleShot(true);
+        look->setInterval(ConnectionLoan::FollowInterval);
+        QObject::connect(look, &QTimer::timeout, look, [] { goOnWhereFree(); });
+    }
+    for (const ListWork::Handle &reading : std::vector<ListWork::Handle>(interrupted)) {
+        // Its list went meanwhile: it ends.
+        const bool gone = !reading->context || !reading->place;
+        if (!gone && !mayGoOn(reading->place))
+            continue;
+        interrupted.erase(std::remove(interrupted.begin(), interrupted.end(), reading), interrupted.end());
+        if (gone) {
+            finish(reading, false);
+            continue;
+        }
+        reading->cancelled = false;
+        reading->interrupted = false;
+        reading->loan = ConnectionLoan();
+        if (ConnectionLoan::isFree())
+            begin(reading);
+        else
+            ConnectionLoan::afterwards(QCoreApplication::instance(), [reading] { begin(reading); });
+    }
+    if (!interrupted.empty())
+        look->start();
+}
+
+// Stops the reading's statement for input elsewhere than its place; its list
+// keeps reading, and reads anew once its place may take it.
+void interruptReading(const ListWork::Handle &reading)
+{
+    if (reading->stopped || reading->ended)
+        return;
+    reading->interrupted = true;
+    reading->cancelled = true;
+}
+
 // The user's input while a list's reading holds the connection: where it
 // would read, it waits for the connection (the window's events going on);
-// a click outside a reading's place cancels that reading first.
+// input elsewhere than a reading's place interrupts that reading first.
 class InputWait : public QObject
 {
 public:
@@ -97,12 +162,14 @@ public:
         }
         if (!readingHolds())
             return false;
-        if (widget && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-            // Left, the reading is not wanted any more.
+        if (widget) {
+            // Input elsewhere (a menu, a dialog, another page) does not
+            // wait for a list it is not about, nor does it end its reading:
+            // the reading stops and goes on afterwards.
             for (const ListWork::Handle &reading : std::vector<ListWork::Handle>(running)) {
                 QWidget *place = reading->place;
-                if (place && place != widget && !place->isAncestorOf(widget))
-                    ListWork::cancel(reading);
+                if (place && place != widget && !place->isAncestorOf(widget) && !reading->loan.isBack())
+                    interruptReading(reading);
             }
         }
         if (goes)
@@ -136,8 +203,9 @@ void finish(const ListWork::Handle &reading, bool begun)
     if (reading->ended)
         return;
     reading->ended = true;
-    --asked;
+    asked.erase(std::remove(asked.begin(), asked.end(), reading), asked.end());
     running.erase(std::remove(running.begin(), running.end(), reading), running.end());
+    interrupted.erase(std::remove(interrupted.begin(), interrupted.end(), reading), interrupted.end());
     const ListWork::Done done = std::exchange(reading->done, {});
     reading->prepare = nullptr;
     reading->work = nullptr;
@@ -145,33 +213,46 @@ void finish(const ListWork::Handle &reading, bool begun)
         done(!begun || reading->cancelled.load());
 }
 
+// The connection is back from the reading's work: it has ended, or it was
+// interrupted and waits to go on.
+void workEnded(const ListWork::Handle &reading)
+{
+    if (reading->interrupted && !reading->stopped && reading->context && !reading->ended) {
+        running.erase(std::remove(running.begin(), running.end(), reading), running.end());
+        reading->begun = false;
+        interrupted.push_back(reading);
+        goOnWhereFree();
+        return;
+    }
+    finish(reading, true);
+}
+
 void begin(const ListWork::Handle &reading)
 {
-    if (reading->cancelled.load() || !reading->context) {
+    if (reading->ended)
+        return;
+    if (reading->stopped || !reading->context) {
         finish(reading, false);
         return;
     }
     reading->begun = true;
     // What the statement needs of the database is asked here, where the
     // connection is.
-    if (const ListWork::Prepare prepare = std::exchange(reading->prepare, {}))
-        prepare();
+    if (reading->prepare)
+        reading->prepare();
     QThread *thread = QThread::create([reading] {
         reading->loan.begin();
         if (!reading->cancelled.load())
             reading->work();
-        // What the work holds goes here, where the connection is.
-        reading->work = nullptr;
         reading->loan.giveBack();
     });
     thread->setObjectName(QStringLiteral("ListWork"));
-    reading->loan = ConnectionLoan::lend(thread, &reading->cancelled, [reading] { finish(reading, true); });
+    reading->loan = ConnectionLoan::lend(thread, &reading->cancelled, [reading] { workEnded(reading); });
     if (!reading->loan.isValid()) {
         // No connection to lend: the work runs here, and ends as a reading
         // beside the window does, on a later turn of the event loop.
         delete thread;
         reading->work();
-        reading->work = nullptr;
         running.push_back(reading);
         QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [reading] { finish(reading, true); }, Qt::QueuedConnection);
@@ -199,7 +280,7 @@ ListWork::Handle ListWork::read(QObject *context, QWidget *place, const Prepare 
     reading->prepare = prepare;
     reading->work = work;
     reading->done = done;
-    ++asked;
+    asked.push_back(reading);
     const auto ask = [reading] {
         if (ConnectionLoan::isFree())
             begin(reading);
@@ -215,8 +296,18 @@ ListWork::Handle ListWork::read(QObject *context, QWidget *place, const Prepare 
 
 void ListWork::cancel(const Handle &reading)
 {
-    if (reading)
-        reading->cancelled = true;
+    if (!reading || reading->ended)
+        return;
+    reading->stopped = true;
+    reading->cancelled = true;
+    // One waiting to go on after an interruption holds no connection: it
+    // ends on the next turn of the event loop, as one that stops does.
+    const auto waits = std::find(interrupted.begin(), interrupted.end(), reading);
+    if (waits != interrupted.end()) {
+        interrupted.erase(waits);
+        QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [reading] { finish(reading, false); }, Qt::QueuedConnection);
+    }
 }
 
 bool ListWork::isRunning(const Handle &reading)
@@ -226,7 +317,7 @@ bool ListWork::isRunning(const Handle &reading)
 
 void ListWork::leave(const QWidget *widget)
 {
-    for (const Handle &reading : running) {
+    for (const Handle &reading : std::vector<Handle>(asked)) {
         const QWidget *place = reading->place;
         if (widget && place && (place == widget || widget->isAncestorOf(place)))
             cancel(reading);
@@ -236,5 +327,5 @@ void ListWork::leave(const QWidget *widget)
 
 bool ListWork::isIdle()
 {
-    return asked == 0;
+    return asked.empty();
 }

@@ -17,17 +17,21 @@ class QWidget;
 // back; its list shows the progress with "Anuluj" itself (TableView).
 //
 // A reading asked for while the connection is lent waits for it, after what
-// asked before; one cancelled (by its list, which asks for another, or by
-// "Anuluj") stops its statement (SQLite asks every few thousand steps) or
-// never begins.
+// asked before; one cancelled (by its list, which asks for another, by
+// "Anuluj", by its page going) stops its statement (SQLite asks every few
+// thousand steps) or never begins.
 //
 // While a reading holds the connection, the user's input goes on where it
 // reads nothing: a search box's text, the moves of a list and its scroll
-// bars, its column headers (TableView::goesOnWhileRead). Any other input
-// (a button, a form's field, a menu, a double click on a row) waits for the
-// connection, the window's events going on meanwhile; a click outside the
-// place of a reading (another item of the module list, another page)
-// cancels that reading first.
+// bars, its column headers (TableView::goesOnWhileRead). Other input in the
+// place of the reading (a button, a form's field, a double click on a row)
+// waits for the connection, the window's events going on meanwhile. Input
+// elsewhere (the menu bar, a menu, a dialog, another item of the module
+// list) interrupts the reading: its statement stops, the input goes on at
+// once, and the reading begins again once its place shows with no menu or
+// dialog of another window over it. An interrupted reading has not ended:
+// its list goes on reading, and what asked for it learns of its end as of
+// any other's.
 class HELPER_EXPORT ListWork
 {
 public:

@@ -124,6 +124,14 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
         QHeaderView *header = m_view->horizontalHeader();
         const QSignalBlocker blocker(header);
         header->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+        noteUnanswered();
+    });
+    // Rows that do not answer the search box say so until they do.
+    connect(m_model, &TableModel::readingChanged, this, &TableEditor::noteUnanswered);
+    connect(m_view, &TableView::readAgainAsked, this, [this] {
+        const TableModel::Beside beside(m_model, [this] { followList(currentId()); });
+        filterChanged();
+        noteUnanswered();
     });
 
     m_screen = parentField.isEmpty() ? ComplexScreen : SimpleScreen;
@@ -1446,6 +1454,17 @@ void TableEditor::followList(int shown)
         dropUnsavedNewRecord();
     else
         showCurrentRow(QModelIndex());
+}
+
+void TableEditor::noteUnanswered()
+{
+    QString note;
+    if (!m_model->isReading() && m_model->filterDropped()) {
+        const QString text = m_filter->text();
+        note = text.isEmpty() ? tr("Lista pokazuje wyniki wcześniejszego wyszukiwania, nie wszystkie wpisy.")
+                              : tr("Lista nie pokazuje wyników wyszukiwania „%1”.").arg(text);
+    }
+    m_view->setUnanswered(note);
 }
 
 void TableEditor::filterChanged()

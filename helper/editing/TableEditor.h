@@ -305,6 +305,9 @@ private:
     // Makes the list's row of the id current without loading it again;
     // where the list lacks it, the first row, or none.
     void followList(int shown);
+    // The list's note tells whether its rows answer the search box: not
+    // once the reading of its text was cancelled, until it is read.
+    void noteUnanswered();
     void fitColumns();
     void showCurrentRow(const QModelIndex &current);
     // Shows the form dialog, noting the program's unsaved state before it.

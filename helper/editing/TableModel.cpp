@@ -242,6 +242,7 @@ void TableModel::takeRows(TableModelRows *rows, bool read, const Shown &asked)
     if (asked.end)
         m_endWhole = rowCount() < asked.endRows;
     m_shown = asked;
+    m_filterDropped = false;
     emit failureChanged();
 }
 
@@ -352,6 +353,8 @@ void TableModel::restoreShown()
 {
     // The rows are those read before; so is what they were read by.
     const QScopedValueRollback<bool> restoring(m_restoring, true);
+    if (filter() != m_shown.filter || m_filterValues != m_shown.filterValues)
+        m_filterDropped = true;
     m_sortColumn = m_shown.sortColumn;
     m_sortOrder = m_shown.sortOrder;
     QSqlRelationalTableModel::setSort(m_sortColumn, m_sortOrder);
@@ -625,8 +628,9 @@ TableModel::Beside::~Beside()
         --m_model->m_paused;
     if (!m_then)
         return;
-    // What follows the reading asked for now runs once it has its rows.
-    if (m_model->m_asked != m_asked)
+    // What follows the reading asked for now runs once it has its rows; so
+    // does what follows a reading of the same rows going on already.
+    if (m_model->m_asked != m_asked || m_model->isReading())
         m_model->afterRead(m_then);
     else
         m_then();

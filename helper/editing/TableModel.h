@@ -128,6 +128,9 @@ public:
     // The user's "Anuluj" of that reading: the list holds the rows, order
     // and filter it held before (readCancelled).
     void cancelReading();
+    // The reading of a filter asked for was cancelled: the rows answer the
+    // filter before it, until a reading gives the list rows again.
+    bool filterDropped() const { return m_filterDropped; }
     // Runs the function once that reading has its rows in the list (not
     // when it is cancelled or replaced); at once when none goes on.
     void afterRead(const std::function<void()> &then);
@@ -259,6 +262,7 @@ private:
     bool m_endWhole = false;
     Shown m_shown;
     bool m_restoring = false;
+    bool m_filterDropped = false;
     // The Besides living, those of a typed search among them, and the
     // readings asked for while they lived.
     int m_beside = 0;

@@ -64,6 +64,7 @@ TableView::TableView(QWidget *parent)
         m_dragPause.stop();
         if (m_barTarget >= 0)
             readAtBar(m_barTarget);
+        followRows();
     });
     m_dragPause.setSingleShot(true);
     m_dragPause.setInterval(DragRest);
@@ -79,6 +80,15 @@ TableView::TableView(QWidget *parent)
         if (auto *table = qobject_cast<TableModel *>(model()))
             table->cancelReading();
     });
+    connect(m_note, &ListNote::readAgain, this, &TableView::readAgainAsked);
+}
+
+void TableView::setUnanswered(const QString &text)
+{
+    if (text == m_unanswered)
+        return;
+    m_unanswered = text;
+    showNote();
 }
 
 void TableView::countRows()
@@ -110,6 +120,9 @@ void TableView::setModel(QAbstractItemModel *model)
     connect(table, &TableModel::listedRowsChanged, this, &TableView::followRows);
     connect(table, &QAbstractItemModel::rowsInserted, this, &TableView::followRows);
     connect(table, &QAbstractItemModel::modelReset, this, &TableView::followRows);
+    // A list read anew is counted, so that its scroll bar spans it before
+    // the user reaches for it.
+    connect(table, &QAbstractItemModel::modelReset, this, &TableView::countRows, Qt::QueuedConnection);
 }
 
 void TableView::setColumnWidths(const QList<int> &widths)
@@ -223,6 +236,8 @@ void TableView::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);
     placeOwnWidgets();
+    // A list shown is counted beside the window.
+    QMetaObject::invokeMethod(this, &TableView::countRows, Qt::QueuedConnection);
 }
 
 bool TableView::eventFilter(QObject *watched, QEvent *event)
@@ -270,6 +285,11 @@ int TableView::shownRows() const
 
 void TableView::followRows()
 {
+    // The bar the user holds keeps its range and place under the pointer
+    // (rows read or counted meanwhile would move the handle away from it);
+    // it follows the list once let go.
+    if (m_bar->isSliderDown())
+        return;
     const QScopedValueRollback<bool> following(m_followingRows, true);
     QScrollBar *own = verticalScrollBar();
     const auto *table = qobject_cast<const TableModel *>(model());
@@ -281,8 +301,7 @@ void TableView::followRows()
         m_bar->setRange(own->minimum(), own->maximum());
         m_bar->setPageStep(own->pageStep());
         m_bar->setSingleStep(own->singleStep());
-        if (!m_bar->isSliderDown())
-            m_bar->setValue(own->value());
+        m_bar->setValue(own->value());
         return;
     }
     const int shown = shownRows();
@@ -290,7 +309,7 @@ void TableView::followRows()
     m_bar->setPageStep(shown);
     m_bar->setSingleStep(1);
     // Moved by the user, the handle stays where it was put.
-    if (m_bar->isSliderDown() || (m_barTarget >= 0 && table->isReading()))
+    if (m_barTarget >= 0 && table->isReading())
         return;
     const int offset = step > 1 ? (own->value() + step / 2) / step : own->value();
     m_bar->setValue(first + offset);
@@ -490,6 +509,8 @@ void TableView::showNote()
         m_note->showReading();
     } else if (table && !table->isReading() && !table->failure().isEmpty() && table->rowCount() > 0) {
         m_note->showFailure(table->failure());
+    } else if (table && !table->isReading() && table->failure().isEmpty() && !m_unanswered.isEmpty()) {
+        m_note->showUnanswered(m_unanswered);
     } else {
         m_note->hide();
         return;

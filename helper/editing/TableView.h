@@ -52,9 +52,15 @@ public:
     // given that, or placed above the form (ListFormSplitter).
     int narrowestColumnsWidth() const;
 
+    // The note tells that the rows do not answer the list's search box (the
+    // text given), with "Wczytaj", until an empty text says they do.
+    void setUnanswered(const QString &text);
+
 signals:
     // The rows read now may need another width (narrowestColumnsWidth).
     void valuesChanged();
+    // "Wczytaj" of the note: the list to be read for its search box.
+    void readAgainAsked();
 
 public:
     // The scroll bar of the whole list, over the view's own (which spans
@@ -126,6 +132,8 @@ private:
     bool m_readingEarlier = false;
     QScrollBar *m_bar = nullptr;
     ListNote *m_note = nullptr;
+    // What the note tells of rows that do not answer the search box.
+    QString m_unanswered;
     // The whole list's scroll bar counts rows (the list is counted), else
     // it follows the view's own.
     bool m_barCountsRows = false;

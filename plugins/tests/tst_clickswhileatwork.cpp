@@ -6,6 +6,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "CheckedDatabase.h"
 #include "ConnectionLoan.h"
 #include "ControlCharacterFilter.h"
 #include "DialogOpening.h"
@@ -149,7 +150,8 @@ bool progressShows(const MainWindow &window)
 // The window's work is over: no progress, no loan of the connection, no list read.
 bool atRest(const MainWindow &window)
 {
-    return !progressShows(window) && ConnectionLoan::isFree() && ListWork::isIdle();
+    return !progressShows(window) && ConnectionLoan::isFree() && ListWork::isIdle()
+            && !CheckedDatabase::isChecking();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pluginhost/Plugins.h"
 
+#include "CheckedDatabase.h"
 #include "MessageAnswers.h"
 #include "ModuleInterface.h"
 #include "ProgramDirectory.h"
@@ -296,6 +297,11 @@ private slots:
 
         MainWindow window;
         QCOMPARE(window.plugins().size(), 3);
+        // The page shows once the database's check has answered; its
+        // place says so meanwhile.
+        QVERIFY(CheckedDatabase::isChecking());
+        QCOMPARE(pageText(window), QStringLiteral("Sprawdzanie bazy danych…"));
+        QTRY_VERIFY_WITH_TIMEOUT(!CheckedDatabase::isChecking(), 20000);
         QCOMPARE(pageText(window), QStringLiteral("Drugi moduł 0"));
     }
 

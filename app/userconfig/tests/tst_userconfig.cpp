@@ -6,6 +6,7 @@
 #include "userconfig/UserConfig.h"
 #include "userconfig/UserSaveConfirm.h"
 
+#include "CheckedDatabase.h"
 #include "ControlCharacterFilter.h"
 #include "DateEdit.h"
 #include "DialogOpening.h"
@@ -223,6 +224,8 @@ private slots:
         QVERIFY(QFile::copy(m_upgraded.filePath(QStringLiteral("user_1.db")), QStringLiteral("databases/user_1.db")));
         m_window = std::make_unique<MainWindow>();
         QVERIFY(m_window->databaseOpened());
+        // The window works on the database once its check has answered.
+        QTRY_VERIFY_WITH_TIMEOUT(!CheckedDatabase::isChecking(), 20000);
         Session::instance().setUnsavedChanges(false);
     }
 

@@ -11,6 +11,8 @@
 #include "ListWork.h"
 #include "MessageAnswers.h"
 #include "QueuedSteps.h"
+#include "StatementGate.h"
+#include "WindowInput.h"
 #include "Session.h"
 #include "Sql.h"
 #include "SqliteHandle.h"
@@ -32,6 +34,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -2165,10 +2169,8 @@ private slots:
         QCOMPARE(editor.model()->index(0, 0).data().toInt(), rows);
         QScrollBar *bar = editor.table()->listScrollBar();
         QTRY_VERIFY(bar->isVisible());
-        // The user reaches for the bar: the list is counted.
-        QCOMPARE(editor.model()->listedRows(), -1);
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(bar, &enter);
+        // The list shown is counted beside the window, before the user
+        // reaches for the bar.
         QTRY_COMPARE_WITH_TIMEOUT(editor.model()->listedRows(), rows, 60000);
         QCOMPARE(bar->maximum() + bar->pageStep(), rows);
         QTableView *view = editor.table();
@@ -2212,6 +2214,93 @@ private slots:
         QTest::keyClick(view, Qt::Key_PageDown);
         settle();
         QVERIFY(bar->value() > before);
+    }
+
+    // On a list of 200,000 rows, in each of three orders (ties and empty
+    // values among them), the scroll bar spans every row: its range and page
+    // step are all rows and the rows shown; its handle put at the end shows
+    // the true last record and stays there, also when it is held and moved
+    // on while the rows of an earlier place are read; put at a tenth, the
+    // middle and nine tenths, the rows at that place. The rows expected come
+    // from the database in the same order.
+    void scrollBarSpansEveryRowInEveryOrder_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("order");
+        QTest::newRow("id descending") << "id" << int(Qt::DescendingOrder);
+        QTest::newRow("name with ties ascending") << "name" << int(Qt::AscendingOrder);
+        QTest::newRow("mass with empty values descending") << "mass" << int(Qt::DescendingOrder);
+    }
+    void scrollBarSpansEveryRowInEveryOrder()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, order);
+        const int rows = 200000;
+        QVERIFY(TestDatabase::run({QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO owners (id, name, mass) SELECT i, printf('Firma %d', i * 7919 % 9973), "
+                "CASE WHEN i % 7 = 0 THEN NULL ELSE (i * 13 % 100000) / 1000.0 END FROM n").arg(rows)}));
+        const QString direction = order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
+        QList<int> expected;
+        {
+            QSqlQuery query;
+            QVERIFY(query.exec(QStringLiteral("SELECT id FROM owners ORDER BY %1 %2, id %2").arg(column, direction)));
+            while (query.next())
+                expected.append(query.value(0).toInt());
+        }
+        QVERIFY(expected.size() >= rows);
+
+        OwnersEditor editor;
+        editor.resize(900, 500);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        const int sorted = editor.model()->fieldIndex(column);
+        QVERIFY(sorted >= 0);
+        editor.table()->sortByColumn(sorted, Qt::SortOrder(order));
+        settle();
+        QTableView *view = editor.table();
+        QScrollBar *bar = editor.table()->listScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        // The list read anew is counted without the user reaching for it.
+        QTRY_COMPARE_WITH_TIMEOUT(editor.model()->listedRows(), int(expected.size()), 60000);
+        settle();
+        const int shown = view->viewport()->height() / view->verticalHeader()->defaultSectionSize();
+        QCOMPARE(bar->pageStep(), shown);
+        QCOMPARE(bar->maximum() + bar->pageStep(), int(expected.size()));
+        const auto idAt = [&editor](int row) { return editor.model()->index(row, 0).data().toInt(); };
+        const auto topId = [&] { return idAt(view->rowAt(0)); };
+
+        // Held and moved on as a hand drags it: the rows of each place are
+        // read meanwhile; let go at the end, the end shows and stays.
+        bar->setSliderDown(true);
+        for (const int tenth : {3, 6}) {
+            bar->setSliderPosition(bar->maximum() / 10 * tenth);
+            QTest::qWait(400);
+            settle();
+            QVERIFY(bar->isSliderDown());
+        }
+        bar->setSliderPosition(bar->maximum());
+        bar->setSliderDown(false);
+        settle();
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(view->rowAt(view->viewport()->height() - 1), editor.rowCount() - 1);
+        QCOMPARE(idAt(editor.rowCount() - 1), expected.last());
+        QTest::qWait(400);
+        settle();
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(bar->maximum() + bar->pageStep(), int(expected.size()));
+
+        for (const int percent : {10, 50, 90}) {
+            const int place = int(qint64(bar->maximum()) * percent / 100);
+            bar->setSliderDown(true);
+            bar->setSliderPosition(place);
+            bar->setSliderDown(false);
+            settle();
+            QCOMPARE(bar->value(), place);
+            QCOMPARE(topId(), expected.at(place));
+            QVERIFY(editor.rowCount() <= 2 * TableModel::Batch);
+        }
     }
 
     // The end Ctrl+End reads is the true end of the list's order, whatever
@@ -2322,6 +2411,112 @@ private slots:
             QCOMPARE(editor.table()->currentIndex().row(), 0);
             QCOMPARE(editor.currentId(), expected.first());
         }
+    }
+
+    // A search typed while its reading waits at the gate goes on whatever
+    // comes meanwhile: a menu opened and closed (QMenu::exec), a message
+    // box, a picker's dialog, a click and a key into another field of the
+    // window; each interrupts the reading, which goes on once the window
+    // is free again, and the list ends filtered by the whole text typed.
+    // "Anuluj" leaves the list as it was and its note says the rows do not
+    // answer the box, until "Wczytaj" reads them for it.
+    void searchEndsFilteredWhateverComesMeanwhile_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        for (const char *row : {"nothing", "menu", "message box", "picker", "another field", "cancel"})
+            QTest::newRow(row) << QString::fromLatin1(row);
+    }
+    void searchEndsFilteredWhateverComesMeanwhile()
+    {
+        QFETCH(QString, meanwhile);
+        QVERIFY(addOwners(3000));
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *elsewhere = new QLineEdit(&window);
+        layout->addWidget(elsewhere);
+        auto *editor = new OwnersEditor(&window);
+        layout->addWidget(editor);
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        settle();
+        const QString text = QStringLiteral("Firma 12");
+        const int matching = count(QStringLiteral("owners"), QStringLiteral("name LIKE 'Firma 12%'"));
+        QVERIFY(matching > 100 && matching < TableModel::Batch);
+        const auto filtered = [&] {
+            QStringList wrong;
+            for (int row = 0; row < editor->rowCount(); ++row) {
+                const QString name = editor->model()->record(row).value(QStringLiteral("name")).toString();
+                if (!name.startsWith(text))
+                    wrong.append(name);
+            }
+            return wrong.isEmpty() && editor->rowCount() == matching;
+        };
+
+        StatementGate gate;
+        QVERIFY(gate.isWatching());
+        QVERIFY(WindowInput::click(editor->filter()));
+        for (const QChar key : text)
+            QVERIFY(WindowInput::key(key.toLatin1()));
+        QTRY_VERIFY_WITH_TIMEOUT(gate.isHolding(), 10000);
+        ListNote *note = editor->table()->note();
+        if (meanwhile == QLatin1String("menu")) {
+            QMenu menu(&window);
+            menu.addAction(QStringLiteral("Pomoc"));
+            QTimer::singleShot(100, &menu, [] { WindowInput::key(Qt::Key_Escape); });
+            menu.exec(window.mapToGlobal(QPoint(10, 10)));
+        } else if (meanwhile == QLatin1String("message box")) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga"), QStringLiteral("Pytanie"),
+                            QMessageBox::Ok, &window);
+            QTimer::singleShot(100, &box, [&box] { WindowInput::click(box.button(QMessageBox::Ok)); });
+            box.exec();
+        } else if (meanwhile == QLatin1String("picker")) {
+            QDialog picker(&window);
+            auto *pickerLayout = new QVBoxLayout(&picker);
+            auto *list = new OwnersEditor(&picker);
+            auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &picker);
+            pickerLayout->addWidget(list);
+            pickerLayout->addWidget(buttons);
+            connect(buttons, &QDialogButtonBox::rejected, &picker, &QDialog::reject);
+            QTimer::singleShot(100, &picker, [list] { WindowInput::click(list->table()->viewport(), QPoint(5, 5)); });
+            QTimer::singleShot(300, &picker, [buttons] {
+                WindowInput::click(buttons->button(QDialogButtonBox::Cancel));
+            });
+            picker.resize(600, 400);
+            // The picker takes its click and its "Anuluj" (its own list's
+            // reading waits at the gate as every reading beside the window).
+            QCOMPARE(picker.exec(), int(QDialog::Rejected));
+        } else if (meanwhile == QLatin1String("another field")) {
+            QVERIFY(WindowInput::click(elsewhere));
+            QVERIFY(WindowInput::key('x'));
+            QCOMPARE(elsewhere->text(), QStringLiteral("x"));
+        } else if (meanwhile == QLatin1String("cancel")) {
+            QTRY_VERIFY_WITH_TIMEOUT(note->isVisible(), 10000);
+            QVERIFY(WindowInput::click(note->findChild<QToolButton *>(QStringLiteral("cancelReading"))));
+            QTRY_VERIFY_WITH_TIMEOUT(!editor->model()->isReading(), 10000);
+            settle();
+            // The rows are those before the search, and the note says so.
+            QVERIFY(!filtered());
+            QVERIFY(note->isVisible());
+            QVERIFY2(note->text().contains(QStringLiteral("„Firma 12”")), qPrintable(note->text()));
+            gate.open();
+            auto *again = note->findChild<QToolButton *>(QStringLiteral("readAgain"));
+            QVERIFY(again && again->isVisible());
+            QVERIFY(WindowInput::click(again));
+        }
+        // The reading goes on (or began anew) and waits at the gate again.
+        if (meanwhile != QLatin1String("cancel")) {
+            QVERIFY(editor->model()->isReading());
+            QTRY_VERIFY_WITH_TIMEOUT(gate.isHolding(), 10000);
+        }
+        gate.open();
+        QTRY_VERIFY_WITH_TIMEOUT(ListWork::isIdle(), 60000);
+        settle();
+        QCOMPARE(editor->filter()->text(), text);
+        QVERIFY(filtered());
+        QVERIFY(!note->isVisible());
     }
 
     // A sort the user asks for is read beside the window, the list showing

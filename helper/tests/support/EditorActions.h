@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CheckedDatabase.h"
 #include "ListWork.h"
 #include "TableEditor.h"
 #include "TableModel.h"
@@ -32,13 +33,14 @@ inline void settle()
     QTest::qWait(5);
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    // The lists read beside the window have their rows, and what followed
-    // their readings is done. Bounded, so that a reading that never ends
-    // fails the test rather than hangs it.
-    if (ListWork::isIdle())
+    // The database's check has answered and the lists read beside the
+    // window have their rows, and what followed their readings is done.
+    // Bounded, so that a reading that never ends fails the test rather than
+    // hangs it.
+    if (ListWork::isIdle() && !CheckedDatabase::isChecking())
         return;
     QDeadlineTimer deadline(60000);
-    while (!ListWork::isIdle() && !deadline.hasExpired())
+    while ((!ListWork::isIdle() || CheckedDatabase::isChecking()) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();

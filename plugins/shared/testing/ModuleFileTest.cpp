@@ -140,6 +140,9 @@ bool nextStartOpens()
     {
         MainWindow next;
         opened = next.databaseOpened();
+        // The start ends as the user's does: its check of the database
+        // answers, and what was left unconfirmed goes then.
+        EditorActions::settle();
     }
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
     return opened;
