@@ -232,9 +232,15 @@ QString WasteCard::headPage(const Values &values, int rows)
     // they hold its first `rows + 1` lines and its earliest date, and tell
     // whether it has more than `rows`. By month a management's line goes by
     // its record's date within its month: up to the end of that month then.
-    // Without such lines, the waste's cards are read whole.
+    // Without such lines, the waste's cards are read whole. A waste of few
+    // records among the register's is read along the index of the wastes:
+    // all its lines cost less than finding its first ones among the
+    // period's lines of every waste along the dates.
+    bool whole = false;
+    if (!CardLineSource::readWhole(waste, rows + 1, whole))
+        return QString();
     source.setWastes(ofWaste + QStringLiteral("AND p.pcb IS NULL "));
-    source.setReading(CardLineSource::Reading::ByDate);
+    source.setReading(whole ? CardLineSource::Reading::ByWaste : CardLineSource::Reading::ByDate);
     QVariantList records;
     QVariantList managements;
     if (!source.firstValues("`date`", rows + 1, records, managements))

@@ -217,7 +217,8 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
                              "industrial_waste_managements x %6WHERE ifnull(p.template,0)=0 and "
                              "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
                              "date('%2') AND date('%3') %4 %5ORDER BY x.id"),
-                     table, first, last, wasteFilter, ownerFilter, scan));
+                     table, first, last, wasteFilter, ownerFilter,
+                     alongIndexes ? Consignments::managementsOfOneWaste() : scan));
 }
 
 TransferCardHeaderValues CollectiveTransferCard::cardParties(const QSqlRecord &group,

@@ -11,7 +11,6 @@
 #include "TableCell.h"
 #include "TableMarkup.h"
 
-#include <QHash>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -61,15 +60,6 @@ QString movements(const FirstWastes &wastes, const QDate &from, const QDate &to)
 QString printedMass(const QString &column)
 {
     return QStringLiteral("printed(%1,%2)").arg(column).arg(Session::instance().precision());
-}
-
-// The intake and the release per waste of the movements whose day meets the
-// condition, which holds the days from `from` to `to` alone.
-QString movementsByWaste(const FirstWastes &wastes, const QString &condition, const QDate &from, const QDate &to)
-{
-    return QStringLiteral("SELECT waste_id,SUM(%2) as weightA,SUM(%3) as weightB FROM (%1) GROUP BY waste_id")
-            .arg(movements(wastes, from, to).arg(condition), printedMass(QStringLiteral("weightA")),
-                 printedMass(QStringLiteral("weightB")));
 }
 
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)
@@ -148,9 +138,8 @@ QString Balance::balanceRow(const QVariant &number, const QVariant &code, const 
 
 FirstWastes::Reads Balance::reads() const
 {
-    // The stocks and the period's rows; the whole page reads the movements
-    // a third time, for the rows before the period.
-    FirstWastes::Reads reads = StockMovements::reads(2);
+    // One reading of the movements gives the stocks and both tables.
+    FirstWastes::Reads reads = StockMovements::reads(1);
     reads.kindPercent = 150;
     return reads;
 }
@@ -166,72 +155,68 @@ int Balance::page(const Values &values, const FirstWastes &wastes, QString &mark
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
-    const QString period = filledIn(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
-                                    isoDate(to));
-    // The stock before the period is that of the movements before its
-    // first day, whose movements are the period's: the stock after it is
-    // the stock before plus the period's intake less its release.
+    // Every figure of the page from one reading of the movements up to the
+    // later day, per waste: the intake and the release before the first day
+    // (the earlier periods' table, and the stock before), up to the last
+    // (the stock after) and within the period (its table), with how many
+    // movements fall in the period and before it. The stock after the
+    // period is the stock before plus the period's intake less its release.
     const QString beforeFrom = filledIn(QStringLiteral("< date('%1')"), isoDate(from));
     const QString upToTo = filledIn(QStringLiteral("<= date('%1')"), isoDate(to));
-    QHash<int, Decimal> stockBefore;
-    QHash<int, Decimal> stockAfter;
-    // Both stocks from one reading of the movements up to the later day.
+    const QString period = filledIn(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from), isoDate(to));
     const QString upToLater = filledIn(QStringLiteral("<= date('%1')"), isoDate(std::max(from, to)));
     const QString intake = printedMass(QStringLiteral("weightA"));
     const QString release = printedMass(QStringLiteral("weightB"));
-    stocks(QStringLiteral("SELECT waste_id, SUM(CASE WHEN day %1 THEN %4 END), "
-                          "SUM(CASE WHEN day %1 THEN %5 END), SUM(CASE WHEN day %2 THEN %4 END), "
-                          "SUM(CASE WHEN day %2 THEN %5 END) FROM (%3) GROUP BY waste_id")
-                   .arg(beforeFrom, upToTo, movements(wastes, QDate(), std::max(from, to)).arg(upToLater), intake,
-                        release),
-           stockBefore, stockAfter);
+    const QString sums = QStringLiteral("SUM(CASE WHEN day %1 THEN %2 END), SUM(CASE WHEN day %1 THEN %3 END)");
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    QList<Sums> byWaste;
+    if (Sql::exec(query, QStringLiteral("SELECT waste_id, %1, %2, %3, COUNT(CASE WHEN day %4 THEN 1 END), "
+                                        "COUNT(CASE WHEN day %5 THEN 1 END) FROM (%6) GROUP BY waste_id")
+                                 .arg(sums.arg(period, intake, release), sums.arg(beforeFrom, intake, release),
+                                      sums.arg(upToTo, intake, release), period, beforeFrom,
+                                      movements(wastes, QDate(), std::max(from, to)).arg(upToLater)))) {
+        while (Sql::next(query)) {
+            byWaste.append({query.value(0), query.value(1), query.value(2), query.value(3), query.value(4),
+                            query.value(7).toLongLong() > 0, query.value(8).toLongLong() > 0});
+            // Corrections without a waste have no stock of their own.
+            if (query.isNull(0))
+                continue;
+            const auto mass = [&query](int column) { return Decimal::fromVariant(query.value(column)); };
+            byWaste.last().stockBefore = mass(3) - mass(4);
+            byWaste.last().stockAfter = mass(5) - mass(6);
+        }
+    }
 
     int count = 0;
     markup = balanceHeading(filledIn(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
-            + rows(movementsByWaste(wastes, period, from, to), stockBefore, stockAfter, count)
+            + rows(byWaste, &Sums::inPeriod, &Sums::periodIntake, &Sums::periodRelease, count)
             + TableMarkup::tableClose();
     // The page's next table follows the rows of every waste.
     if (!wastes.whole())
         return count;
     markup += previousPeriodsHeading(from, to) + previousPeriodsTableHead()
-            + rows(movementsByWaste(wastes, beforeFrom, QDate(), from.addDays(-1)), stockBefore, stockAfter, count)
+            + rows(byWaste, &Sums::before, &Sums::earlierIntake, &Sums::earlierRelease, count)
             + TableMarkup::tableClose();
     return count;
 }
 
-QString Balance::rows(const QString &statement, const QHash<int, Decimal> &stockBefore,
-                      const QHash<int, Decimal> &stockAfter, int &count)
+QString Balance::rows(const QList<Sums> &byWaste, bool Sums::*moved, QVariant Sums::*intake,
+                      QVariant Sums::*release, int &count)
 {
     QString markup;
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (!Sql::exec(query, statement))
-        return markup;
-    for (int number = 1; Sql::next(query); ++number, ++count) {
-        const QVariant wasteId = query.value(0);
-        const QSqlRecord waste = Document::waste(wasteId.toInt());
-        // Corrections without a waste have no stock of their own.
-        const bool known = !wasteId.isNull();
-        markup += balanceRow(number, waste.value(QStringLiteral("code")),
-                             waste.value(QStringLiteral("name")), quantityText(query.value(1), true),
-                             quantityText(query.value(2), true),
-                             quantityText(known ? stockBefore.value(wasteId.toInt()) : Decimal()),
-                             quantityText(known ? stockAfter.value(wasteId.toInt()) : Decimal()));
+    int number = 0;
+    for (const Sums &sums : byWaste) {
+        if (!(sums.*moved))
+            continue;
+        ++number;
+        ++count;
+        const QSqlRecord waste = Document::waste(sums.waste.toInt());
+        const bool known = !sums.waste.isNull();
+        markup += balanceRow(number, waste.value(QStringLiteral("code")), waste.value(QStringLiteral("name")),
+                             quantityText(sums.*intake, true), quantityText(sums.*release, true),
+                             quantityText(known ? sums.stockBefore : Decimal()),
+                             quantityText(known ? sums.stockAfter : Decimal()));
     }
     return markup;
-}
-
-void Balance::stocks(const QString &statement, QHash<int, Decimal> &before, QHash<int, Decimal> &after)
-{
-    QSqlQuery query;
-    if (!Sql::exec(query, statement))
-        return;
-    const auto mass = [&query](int column) { return Decimal::fromVariant(query.value(column)); };
-    while (Sql::next(query)) {
-        if (query.value(0).isNull())
-            continue;
-        const int waste = query.value(0).toInt();
-        before.insert(waste, mass(1) - mass(2));
-        after.insert(waste, mass(3) - mass(4));
-    }
 }
