@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
@@ -565,4 +566,12 @@ QString WasteCard::archiveWasteCardRow(const QVariant &month, const QVariant &pr
     }
     markup += QLatin1String("</tr>");
     return markup;
+}
+
+QList<Document::DatedRows> WasteCard::pageSources(const Values &values) const
+{
+    // The lines of the cards, the period's records and managements.
+    if (m_blank)
+        return {};
+    return RegisterPeriod::rows(values);
 }

@@ -1,6 +1,7 @@
 #include "CollectiveTransferCard.h"
 
 #include "documents/FormGroups.h"
+#include "documents/RegisterPeriod.h"
 
 #include "CardGroups.h"
 
@@ -275,4 +276,10 @@ QString CollectiveTransferCard::headerEnd(const TransferCardHeaderValues &values
                                        text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))
                                + TableCell().text(QString()))
             + TableMarkup::tableClose();
+}
+
+QList<Document::DatedRows> CollectiveTransferCard::pageSources(const Values &values) const
+{
+    // The consignments: records and managements of the period.
+    return RegisterPeriod::rows(values);
 }

@@ -193,3 +193,13 @@ Document::PageList Application::prepare(const Values &values)
     }
     return pages;
 }
+
+QList<Document::DatedRows> Application::pageSources(const Values &values) const
+{
+    // The applications of the period.
+    QDate from;
+    QDate to;
+    if (!givenPeriod(values, from, to))
+        return {};
+    return {{QStringLiteral("applications"), QStringLiteral("date"), from, to}};
+}

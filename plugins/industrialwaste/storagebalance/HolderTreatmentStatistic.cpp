@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 
 #include "CompanyHolder.h"
 #include "MethodMarkup.h"
@@ -184,4 +185,10 @@ QString HolderTreatmentStatistic::counted(const QDate &from, const QDate &to) co
                                    "and g.date between date('%1') AND date('%2')"),
                     from.toString(Qt::ISODate), to.toString(Qt::ISODate),
                     QString::fromUtf8(m_treatment.managements));
+}
+
+QList<Document::DatedRows> HolderTreatmentStatistic::pageSources(const Values &values) const
+{
+    // The managements of the period.
+    return RegisterPeriod::rows(values);
 }

@@ -31,6 +31,7 @@ public:
 
     QString name() const override;
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
 
     // The heading table of a page: the period, the waste, its PCB content

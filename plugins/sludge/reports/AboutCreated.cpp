@@ -497,3 +497,13 @@ QString AboutCreated::preparerTable(const QVariant &firstName, const QVariant &s
                                + signature.text(QStringLiteral("Podpis i pieczątka posiadacza odpadów")))
             + TableMarkup::tableClose();
 }
+
+QList<Document::DatedRows> AboutCreated::pageSources(const Values &values) const
+{
+    // The sludge records of the period.
+    QDate from;
+    QDate to;
+    if (m_blank || !givenPeriod(values, from, to))
+        return {};
+    return {{QStringLiteral("sewages"), QStringLiteral("date"), from, to}};
+}
