@@ -3,6 +3,7 @@
 
 #include "BackupExport.h"
 #include "BackupImport.h"
+#include "BackupProgress.h"
 #include "HelpPage.h"
 
 #include "Clock.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 
 namespace {
 
@@ -188,12 +188,8 @@ void MainWindow::exportFile()
     BackupExport backup;
     bool written = false;
     {
-        const std::unique_ptr<QProgressDialog> progress =
-                progressDialog(QStringLiteral("Eksport danych…"));
-        progress->setRange(0, 1000);
-        written = backup.write(fileName, [&progress](qint64 done, qint64 total) {
-            progress->setValue(total > 0 ? int(qMin(done, total) * 1000 / total) : 0);
-        });
+        BackupProgress progress(this, QStringLiteral("Eksport danych…"));
+        written = backup.write(fileName, [&progress](qint64 done, qint64 total) { progress.step(done, total); });
     }
     if (!written) {
         warning(this, QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1. %2")
@@ -264,12 +260,8 @@ void MainWindow::importFile()
     bool staged = false;
     ImportJournal::Outcome outcome = ImportJournal::Outcome::Failed;
     {
-        const std::unique_ptr<QProgressDialog> progress =
-                progressDialog(QStringLiteral("Import danych…"));
-        progress->setRange(0, 1000);
-        import.setProgress([&progress](qint64 done, qint64 total) {
-            progress->setValue(total > 0 ? int(qMin(done, total) * 1000 / total) : 0);
-        });
+        BackupProgress progress(this, QStringLiteral("Import danych…"));
+        import.setProgress([&progress](qint64 done, qint64 total) { progress.step(done, total); });
         staged = import.stage();
         if (staged)
             outcome = import.replace();
@@ -391,12 +383,3 @@ void MainWindow::rejectArchive(BackupArchive::Status status)
     warning(this, BackupArchive::message(status));
 }
 
-std::unique_ptr<QProgressDialog> MainWindow::progressDialog(const QString &label)
-{
-    auto progress = std::make_unique<QProgressDialog>(label, QString(), 0, 0, this);
-    progress->setWindowTitle(windowTitle());
-    progress->setCancelButton(nullptr);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(300);
-    return progress;
-}

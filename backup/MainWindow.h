@@ -4,10 +4,7 @@
 
 #include <QMainWindow>
 
-#include <memory>
-
 class QAction;
-class QProgressDialog;
 class QTreeWidget;
 
 namespace Ui {
@@ -49,8 +46,6 @@ private:
     void readArchive();
     // Forgets an archive that failed a test and says why.
     void rejectArchive(BackupArchive::Status status);
-    // A progress window for long work, shown only when it takes a while.
-    std::unique_ptr<QProgressDialog> progressDialog(const QString &label);
 
     Ui::MainWindow *m_ui;
 };

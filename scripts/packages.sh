@@ -2,7 +2,7 @@
 VESTRANO_BUILD_PACKAGES="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools
   libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2
   libhyphen-dev hyphen-pl zlib1g-dev"
-VESTRANO_TEST_PACKAGES="poppler-utils qpdf sqlite3 unzip hunspell hunspell-pl locales"
+VESTRANO_TEST_PACKAGES="poppler-utils qpdf sqlite3 unzip hunspell hunspell-pl locales qt6-base-private-dev"
 # Only for the renderer's fuzz target (cmake -DKESTRION_BUILD_FUZZER=ON), never the normal build.
 VESTRANO_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 

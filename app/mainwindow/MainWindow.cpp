@@ -16,6 +16,7 @@
 #include "ListWork.h"
 #include "Message.h"
 #include "ModuleInterface.h"
+#include "PageRelease.h"
 #include "ProgramStarter.h"
 #include "ProgramVersion.h"
 #include "Session.h"
@@ -276,14 +277,15 @@ void MainWindow::changeTab(const QItemSelection &current, const QItemSelection &
     }
 
     setCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
 
-    // The lists of the page left stop reading; the page goes, and the next
-    // is built, with the connection back.
-    ListWork::leave(m_ui->widget);
+    // The page left stops what it runs (its lists' reading, a document
+    // made) and goes from the window at once, deleted once the event loop
+    // is back; the next is built with the connection back.
     const QList<QWidget *> pages =
             m_ui->widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    qDeleteAll(pages);
+    for (QWidget *page : pages)
+        PageRelease::release(page);
+    ListWork::leave(m_ui->widget);
 
     if (ModuleInterface *module = currentModule()) {
         if (QWidget *page = module->widget(row))

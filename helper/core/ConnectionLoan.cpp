@@ -1,9 +1,9 @@
 #include "ConnectionLoan.h"
 
 #include "SqliteHandle.h"
+#include "WindowEvents.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -160,10 +160,9 @@ void ConnectionLoan::await()
     if (!active())
         return;
     ++claims;
-    // The loan's end is posted to this thread: it wakes the loop.
-    QEventLoop loop;
+    // The loan's end is posted to this thread: it wakes the wait.
     while (active())
-        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        WindowEvents::run(WindowEvents::WaitForMore);
     --claims;
     if (claims == 0 && !waiting.empty())
         QMetaObject::invokeMethod(QCoreApplication::instance(), &ConnectionLoan::serveWaiting, Qt::QueuedConnection);

@@ -284,6 +284,19 @@ Decimal Decimal::percent() const
     return Decimal(m_mantissa, m_scale + 2);
 }
 
+Decimal Decimal::timesTenTo(int exponent) const
+{
+    if (m_outOfRange)
+        return tooLarge();
+    // Fewer decimal places, or more: the mantissa stays.
+    if (exponent <= m_scale)
+        return Decimal(m_mantissa, m_scale - exponent);
+    __int128 result = 0;
+    if (!shifted(m_mantissa, exponent - m_scale, result))
+        return tooLarge();
+    return Decimal(result, 0);
+}
+
 bool Decimal::mantissaAt(int decimals, __int128 &result) const
 {
     if (m_outOfRange)

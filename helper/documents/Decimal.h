@@ -48,6 +48,10 @@ public:
     Decimal &operator-=(const Decimal &other) { return *this = *this - other; }
     // The number divided by 100 (a rate in per cent as a fraction).
     Decimal percent() const;
+    // The number times ten to the power given, exactly: timesTenTo(-3) is
+    // a thousandth (a mass in kilograms in megagrams), timesTenTo(2) a
+    // hundredfold. Out of range where the digits do not fit.
+    Decimal timesTenTo(int exponent) const;
     // The number rounded half away from zero to that many decimals.
     Decimal rounded(int decimals) const;
     // The quotient of the number by the divisor, rounded half away from
@@ -78,6 +82,9 @@ public:
     QString amountText() const;
     // The full decimal text, with a point ("0.666", "-1.5").
     QString toString() const;
+    // The decimal places the number has, up to its last that is no zero
+    // (0 for a whole number): 2.050 has two.
+    int decimals() const { return m_scale; }
     // True for zero.
     bool isZero() const { return m_mantissa == 0 && !m_outOfRange; }
     // True for a number too large to hold exactly, and for any number made from one.

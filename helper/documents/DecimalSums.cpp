@@ -130,6 +130,30 @@ void totalValue(sqlite3_context *context)
     resultOf(context, true);
 }
 
+// balance(added, taken): the exact sum of the first column less that of the
+// second, a NULL of either counting as none; NULL when neither holds a value.
+void balanceStep(sqlite3_context *context, int, sqlite3_value **values)
+{
+    Sum *sum = sumOf(context);
+    if (!sum)
+        return;
+    for (const int column : { 0, 1 }) {
+        const int type = sqlite3_value_numeric_type(values[column]);
+        if (type == SQLITE_NULL)
+            continue;
+        const Decimal figure = decimalOf(values[column], type);
+        ++sum->count;
+        sum->real = true;
+        sum->exact += column == 0 ? figure : -figure;
+        sum->approximate += (column == 0 ? 1 : -1) * sqlite3_value_double(values[column]);
+    }
+}
+
+void balanceValue(sqlite3_context *context)
+{
+    resultOf(context, false);
+}
+
 // printed(value, decimals): the value as a document prints it, the decimal
 // typed rounded half away from zero to the decimals (0 to 9); NULL stays NULL.
 void printedFunction(sqlite3_context *context, int, sqlite3_value **values)
@@ -177,9 +201,12 @@ bool DecimalSums::install(const QSqlDatabase &database)
             return false;
         }
     }
-    if (sqlite3_create_function_v2(connection, "printed", 2, flags, nullptr, printedFunction, nullptr, nullptr,
+    if (sqlite3_create_function_v2(connection, "balance", 2, flags, nullptr, nullptr, balanceStep, balanceValue,
                                    nullptr)
                 != SQLITE_OK
+        || sqlite3_create_function_v2(connection, "printed", 2, flags, nullptr, printedFunction, nullptr, nullptr,
+                                      nullptr)
+                   != SQLITE_OK
         || sqlite3_create_function_v2(connection, Marker, 0, flags, nullptr, marker, nullptr, nullptr, nullptr)
                 != SQLITE_OK) {
         qCDebug(lcHelper).noquote() << Marker << sqlite3_errmsg(connection);

@@ -13,10 +13,11 @@ class QSqlDatabase;
 // up to 15 significant digits. As SQLite's own: sum() of integers alone is
 // an integer (an overflow an error), of nothing NULL; total() is a real,
 // 0.0 of nothing; avg() the exact mean, a real, NULL of nothing; all serve
-// as window functions. Beside them
-// printed(value, decimals), a value as a document prints it (the decimal
-// typed, rounded half away from zero), for figures reckoned from the
-// figures as they print (a stock from its movements).
+// as window functions. Beside them balance(added, taken), the exact sum of
+// the first column less that of the second (a stock of its movements), NULL
+// of nothing but NULLs; and printed(value, decimals), a value as a document
+// prints it (the decimal typed, rounded half away from zero), for figures
+// reckoned from figures the same page prints.
 class HELPER_EXPORT DecimalSums
 {
 public:

@@ -304,6 +304,28 @@ QString Document::quantityText(const Decimal &value)
     return value.text(Session::instance().precision());
 }
 
+namespace {
+
+// The decimals a factor prints with: its own, at least the least given (the
+// user's where none is) and at most the nine a figure prints with.
+int factorDecimals(const Decimal &value, int leastDecimals)
+{
+    const int least = leastDecimals < 0 ? Session::instance().precision() : leastDecimals;
+    return qBound(least, value.decimals(), qMax(least, 9));
+}
+
+} // namespace
+
+Decimal Document::factor(const Decimal &value, int leastDecimals)
+{
+    return value.rounded(factorDecimals(value, leastDecimals));
+}
+
+QString Document::factorText(const Decimal &value, int leastDecimals)
+{
+    return value.text(factorDecimals(value, leastDecimals));
+}
+
 QString Document::filledIn(const QString &text,
                            const QVariant &a1, const QVariant &a2, const QVariant &a3,
                            const QVariant &a4, const QVariant &a5, const QVariant &a6,
@@ -647,10 +669,15 @@ QString Document::activityRow(const QString &title, const QStringList &labels,
 
 QString Document::money(const double &amount) const
 {
-    // Whole grosze of the decimal typed, a half grosz rounded away from
-    // zero, in 64 bits: amounts past the 32-bit range keep their words. A
-    // negative amount is written as "minus" and the words of its size.
-    const qint64 signedGrosze = Decimal::fromDouble(amount).grosze();
+    return money(Decimal::fromDouble(amount));
+}
+
+QString Document::money(const Decimal &amount) const
+{
+    // Whole grosze, a half grosz rounded away from zero, in 64 bits:
+    // amounts past the 32-bit range keep their words. A negative amount is
+    // written as "minus" and the words of its size.
+    const qint64 signedGrosze = amount.grosze();
     const qint64 grosze = signedGrosze < 0 ? -signedGrosze : signedGrosze;
     QString zloty = numberInWords(grosze / 100);
     if (signedGrosze < 0)

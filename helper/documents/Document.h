@@ -99,6 +99,14 @@ public:
     // A figure reckoned exactly (a sum, a difference) with the current
     // user's decimals, as quantityText prints a stored number.
     static QString quantityText(const Decimal &value);
+    // A factor of an amount (the mass a fee is reckoned from, an invoice
+    // item's quantity) as it prints: with every decimal it has, at least
+    // the given number (the user's decimals where none is given) and at
+    // most nine, so that the amount printed beside it is the product of the
+    // factors printed whatever decimals the user prints masses with.
+    static Decimal factor(const Decimal &value, int leastDecimals = -1);
+    // The factor's text, as factor() reckons with it.
+    static QString factorText(const Decimal &value, int leastDecimals = -1);
     // A date as documents print it, dd-MM-yyyy: a date, or a text stored as
     // "yyyy-MM-dd" (a time after the day is left out); nothing for a null
     // value or a blank text; any other text as it stands.
@@ -179,8 +187,11 @@ public:
 
     // --- Amounts in words and small helpers ---
 
-    // The amount in Polish words, "… zł. i … gr.".
+    // The amount in Polish words, "… zł. i … gr.": of a stored real by the
+    // decimal typed, of a figure reckoned exactly (an invoice's gross in
+    // grosze) as it is.
     QString money(const double &amount) const;
+    QString money(const Decimal &amount) const;
     // The Polish name of month 1 to 12; empty for any other number.
     QString monthName(const int &month) const;
     // The year when the period is exactly one calendar year; 0 otherwise.

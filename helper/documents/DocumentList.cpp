@@ -17,7 +17,6 @@
 #include "KestrionReport.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -552,7 +551,8 @@ void DocumentList::documentChanged(const int &row)
         m_preview->drop();
     setCursor(Qt::WaitCursor);
     enablePrinting(row >= 0);
-    QApplication::processEvents();
+    // A page made now runs the window's events while it is made, which
+    // shows the cursor; the user's input waits for the main loop.
     m_preview->show(row);
     setCursor(Qt::ArrowCursor);
     // A page still laid out is checked once it is.
@@ -577,6 +577,12 @@ void DocumentList::leaveHead(bool madeNothing)
     hideScreen(m_resultScreen);
     if (madeNothing)
         showScreen(formScreen());
+}
+
+void DocumentList::stop()
+{
+    if (m_work)
+        m_work->cancel();
 }
 
 Kestrion::Report *DocumentList::report() const

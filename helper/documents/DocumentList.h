@@ -110,6 +110,10 @@ public:
     // is too large to print whole; returns false, writing nothing, when the
     // user cancels a long export.
     bool exportTo(const QString &fileName, const QString &selectedFilter);
+    // The page goes: what is made for it beside the window stops (a
+    // document or page being made ends as cancelled, a layout behind a
+    // first sheet is dropped).
+    void stop();
 
 protected slots:
     // A double click on a document goes on as "Dalej" does.

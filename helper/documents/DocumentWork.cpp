@@ -8,12 +8,12 @@
 #include "Message.h"
 #include "ReportEnvelope.h"
 #include "UserSettings.h"
+#include "WindowEvents.h"
 #include "WorkProgress.h"
 
 #include "KestrionReport.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -170,7 +170,9 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
     m_wake.notify_one();
 
     Result result;
+    m_running = job;
     const Outcome outcome = follow(window, label, *job, bool(request.paintSheet));
+    m_running.reset();
     if (outcome == Outcome::Cancelled) {
         result.cancelled = true;
         return result;
@@ -196,25 +198,20 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
 
 DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label, Job &job, bool untilFirstSheet)
 {
-    // The window's events go on while the work runs; user input reaches the
-    // window once the progress, which keeps it from the page, is there.
+    // The window's events go on while the work runs; the user's input waits
+    // for the main loop, except what goes to the progress, which keeps it
+    // from the page, once it shows ("Anuluj").
     WorkProgress progress(window, label, 0);
     QElapsedTimer started;
     started.start();
     QTimer follow;
     follow.start(ConnectionLoan::FollowInterval);
-    QEventLoop loop;
-    const auto events = [&progress] {
-        const QProgressDialog *dialog = progress.dialog();
-        return (dialog && dialog->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents)
-                | QEventLoop::WaitForMoreEvents;
-    };
     // "Anuluj" reaches the work at once, and holds even where a message
     // resets the dialog afterwards.
     if (QProgressDialog *dialog = progress.dialog())
         QObject::connect(dialog, &QProgressDialog::canceled, dialog, [&job] { job.tally.cancelled = true; });
     for (;;) {
-        loop.processEvents(events());
+        WindowEvents::runBeside(progress.dialog(), WindowEvents::WaitForMore);
         if (job.headReady.load() && !job.headShown) {
             job.headShown = true;
             QImage sheet;
@@ -249,7 +246,7 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
         // An output ends before run returns: its report lent is back, its
         // file gone.
         while (!job.loan.isBack() || (job.request.output && !job.finished.load()))
-            loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+            WindowEvents::run(WindowEvents::WaitForMore);
         // An output the cancel came too late for is whole, on paper or on
         // disk: it is told as done.
         if (job.request.output && job.result.output == ReportOutput::Printed)
@@ -275,7 +272,10 @@ bool DocumentWork::awaitLayout(QWidget *window, const QString &label)
         return false;
     // The page may take the layout while the window's events run.
     const std::shared_ptr<Job> job = m_layout;
-    if (follow(window, label, *job, false) == Outcome::Cancelled) {
+    m_running = job;
+    const Outcome outcome = follow(window, label, *job, false);
+    m_running.reset();
+    if (outcome == Outcome::Cancelled) {
         dropLayout();
         return false;
     }
@@ -297,6 +297,13 @@ DocumentWork::Result DocumentWork::takeLayout()
     result.firstSheetChanged = job->result.firstSheetChanged;
     result.cancelled = !result.report;
     return result;
+}
+
+void DocumentWork::cancel()
+{
+    if (m_running)
+        m_running->tally.cancelled = true;
+    dropLayout();
 }
 
 void DocumentWork::dropLayout()

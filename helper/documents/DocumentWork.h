@@ -199,6 +199,10 @@ public:
     Result takeLayout();
     // Stops the layout and forgets it.
     void dropLayout();
+    // Stops whatever the work does for its page: the job followed now ends
+    // as cancelled once the connection is back, the layout behind a first
+    // sheet is dropped.
+    void cancel();
 
 private:
     enum class Outcome { Finished, FirstSheet, Cancelled };
@@ -226,4 +230,6 @@ private:
     bool m_ending = false;
     // The job whose layout goes on behind its first sheet.
     std::shared_ptr<Job> m_layout;
+    // The job followed now (run, awaitLayout).
+    std::shared_ptr<Job> m_running;
 };

@@ -1,6 +1,7 @@
 #include "WorkProgress.h"
 
 #include "DatabaseErrors.h"
+#include "WindowEvents.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -25,7 +26,9 @@ WorkProgress::WorkProgress(QWidget *parent, const QString &label, int total)
     m_dialog = new QProgressDialog(label, QCoreApplication::translate("WorkProgress", "Anuluj"), 0, m_total, parent);
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setWindowTitle(QStringLiteral("Vestrano"));
-    // Shown by step once the work has taken the delay, never by itself.
+    // Shown by step once the work has taken the delay, never by itself: a
+    // modal progress that showed itself would run every event, the user's
+    // input too, in each setValue.
     m_dialog->setMinimumDuration(std::numeric_limits<int>::max());
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
@@ -48,10 +51,10 @@ bool WorkProgress::step(int done)
         return !m_dialog->wasCanceled();
     m_lastEvents.start();
     follow(done);
-    // The window is painted all along; what the user does reaches it only
-    // once the dialog, which keeps it from the page, is there to cancel.
-    QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents
-                                                          : QEventLoop::ExcludeUserInputEvents);
+    // The window is painted all along; what the user does reaches the
+    // dialog alone, once it is there to cancel, and the window from the
+    // main loop.
+    WindowEvents::runBeside(m_dialog);
     return !wasCanceled();
 }
 

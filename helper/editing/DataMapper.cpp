@@ -4,6 +4,7 @@
 #include "ControlCharacterFilter.h"
 #include "DatabaseErrors.h"
 #include "DateEdit.h"
+#include "FieldRule.h"
 #include "ListFailure.h"
 #include "Logging.h"
 #include "NumberEdit.h"
@@ -537,7 +538,12 @@ QVariant DataMapper::writtenValue(const QString &column, bool keepShown) const
     if (keepShown && widget && holdsShownValue(widget))
         return m_record.contains(column) ? m_record.value(column) : QVariant();
     const QVariant value = widget ? this->value(widget) : QVariant();
-    return Variants::isNull(value) ? QVariant() : value;
+    if (Variants::isNull(value))
+        return QVariant();
+    // A text typed anew is stored in the form its field's rule keeps.
+    if (value.typeId() == QMetaType::QString && FieldRule::storesOwnForm(widget))
+        return FieldRule::stored(widget, value.toString());
+    return value;
 }
 
 bool DataMapper::insert()
@@ -620,6 +626,18 @@ void DataMapper::submit()
 {
     for (SideRow *side : sideRows())
         side->takeWritten();
+    // A field whose text was stored in its rule's own form shows that form.
+    for (const QString &column : std::as_const(m_written)) {
+        auto *edit = qobject_cast<QLineEdit *>(m_mapping.value(column));
+        if (!edit || !FieldRule::storesOwnForm(edit))
+            continue;
+        const QString storedText = writtenValue(column, false).toString();
+        if (edit->text() != storedText) {
+            beginLoad();
+            edit->setText(storedText);
+            endLoad();
+        }
+    }
     // The row as the save stored it.
     for (const QString &column : std::as_const(m_written)) {
         if (m_record.contains(column))

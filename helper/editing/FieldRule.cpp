@@ -15,14 +15,16 @@ const char *const OwnTextColour = "fieldRuleOwnTextColour";
 class RuleHolder : public QObject
 {
 public:
-    RuleHolder(QLineEdit *field, const FieldRule::Check &check)
+    RuleHolder(QLineEdit *field, const FieldRule::Check &check, const FieldRule::Stored &stored)
         : QObject(field)
         , check(check)
+        , stored(stored)
     {
         setObjectName(QLatin1String(RuleName));
     }
 
     FieldRule::Check check;
+    FieldRule::Stored stored;
 };
 
 RuleHolder *ruleOf(const QWidget *field)
@@ -33,16 +35,29 @@ RuleHolder *ruleOf(const QWidget *field)
 
 } // namespace
 
-void FieldRule::attach(QLineEdit *field, const Check &check)
+void FieldRule::attach(QLineEdit *field, const Check &check, const Stored &stored)
 {
     if (RuleHolder *rule = ruleOf(field)) {
         rule->check = check;
+        rule->stored = stored;
     } else {
-        new RuleHolder(field, check);
+        new RuleHolder(field, check, stored);
         QObject::connect(field, &QLineEdit::textChanged, field,
                          [field] { mark(field, problem(field)); });
     }
     mark(field, problem(field));
+}
+
+QString FieldRule::stored(const QWidget *field, const QString &text)
+{
+    const RuleHolder *rule = ruleOf(field);
+    return rule && rule->stored ? rule->stored(text) : text;
+}
+
+bool FieldRule::storesOwnForm(const QWidget *field)
+{
+    const RuleHolder *rule = ruleOf(field);
+    return rule && rule->stored;
 }
 
 QString FieldRule::problem(const QWidget *field)

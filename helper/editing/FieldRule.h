@@ -14,15 +14,26 @@ class QWidget;
 // stays as typed; while it breaks the rule the field shows it in red with
 // the reason in its tool tip, and the record editor refuses to save it,
 // naming the field (FormCheck). A field with an input mask that is only
-// partly filled breaks its mask, with or without a rule.
+// partly filled breaks its mask, with or without a rule. A rule may give the
+// form a text the rule takes is stored in (a tax rate's own text, "23", of
+// " 23 %"): a text the user typed is stored in that form, and the field
+// shows it once saved; a stored text nobody typed anew stays as it is.
 class HELPER_EXPORT FieldRule
 {
 public:
     // Why a text cannot be saved; empty when it can.
     using Check = std::function<QString(const QString &text)>;
+    // The form a text the rule takes is stored in.
+    using Stored = std::function<QString(const QString &text)>;
 
-    // Gives the line edit its rule, replacing an earlier one.
-    static void attach(QLineEdit *field, const Check &check);
+    // Gives the line edit its rule (and the form its texts are stored in),
+    // replacing an earlier one.
+    static void attach(QLineEdit *field, const Check &check, const Stored &stored = {});
+    // The form a text typed into the field is stored in: as its rule
+    // stores it, as typed where the field has no such rule.
+    static QString stored(const QWidget *field, const QString &text);
+    // True when the field's rule stores its texts in a form of its own.
+    static bool storesOwnForm(const QWidget *field);
     // Why the field's text cannot be saved by its rule or its mask; empty
     // when it can, and for a widget that is no line edit.
     static QString problem(const QWidget *field);

@@ -71,6 +71,23 @@ void NumberEdit::setSuffix(const QString &suffix)
                           .arg(suffix.isEmpty() ? 0 : m_suffix->sizeHint().width()));
     resize(size());
     placeSuffix();
+    if (isPercent()) {
+        m_minimum = qMax(m_minimum, 0.0);
+        m_maximum = qMin(m_maximum, 100.0);
+    }
+    if (isMoney() && (m_decimals < 0 || m_decimals > 2))
+        m_decimals = 2;
+    markProblem();
+}
+
+bool NumberEdit::isPercent() const
+{
+    return m_suffix->text().startsWith(QLatin1Char('%'));
+}
+
+bool NumberEdit::isMoney() const
+{
+    return m_suffix->text().startsWith(QStringLiteral("zł"));
 }
 
 QString NumberEdit::suffix() const

@@ -39,10 +39,17 @@ public:
     void setType(const NumberType &type);
     // The kind of numbers the field takes.
     NumberType type() const { return m_type; }
-    // The unit shown inside the right edge while the field is filled or focused.
+    // The unit shown inside the right edge while the field is filled or
+    // focused. The unit says what the field takes: a field of per cent ("%",
+    // "% s.m.") takes 0 to 100 (within a narrower range set before), a field
+    // of złoty ("zł", "zł/Mg") at most the two decimals of the grosze that
+    // documents print.
     void setSuffix(const QString &suffix);
     // The unit text as shown (the suffix and one blank), empty without a unit.
     QString suffix() const;
+    // True for a field of per cent, of złoty: by its unit.
+    bool isPercent() const;
+    bool isMoney() const;
     // Empties the field (true) or shows the value (false).
     void setEmpty(const bool &empty);
     // True when no number is given.

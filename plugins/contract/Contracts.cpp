@@ -6,6 +6,7 @@
 
 #include "DataMapper.h"
 #include "FormCheck.h"
+#include "PageRelease.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -81,7 +82,7 @@ void Contracts::printPage()
         back->setText(QStringLiteral("Wróć"));
         back->disconnect();
         connect(back, &QPushButton::clicked, this, &Contracts::backToDefaultPage);
-        connect(back, &QPushButton::clicked, page, &QObject::deleteLater);
+        connect(back, &QPushButton::clicked, page, [page] { PageRelease::release(page); });
     }
     // The page takes the hidden editor's place in the content area.
     if (QWidget *area = parentWidget(); area && area->layout())

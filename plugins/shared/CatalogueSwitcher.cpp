@@ -2,9 +2,9 @@
 #include "ui_CatalogueSwitcher.h"
 
 #include "Message.h"
+#include "PageRelease.h"
 #include "Session.h"
 
-#include <QApplication>
 #include <QLayout>
 
 CatalogueSwitcher::CatalogueSwitcher(QWidget *parent)
@@ -55,9 +55,12 @@ void CatalogueSwitcher::changeTab(int index)
     }
 
     setCursor(Qt::WaitCursor);
-    QApplication::processEvents();
 
-    deleteEditor();
+    // The editor left stops reading and goes at once, deleted once the
+    // event loop is back.
+    const QList<QWidget *> editors = m_ui->widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *editor : editors)
+        PageRelease::release(editor);
     if (QWidget *editor = createEditor(index))
         m_ui->widget->layout()->addWidget(editor);
 

@@ -3,6 +3,7 @@
 #include "FixtureDocuments.h"
 
 #include "FixedToday.h"
+#include "MarkupCells.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
@@ -73,6 +74,13 @@ const QStringList FormTerms{
     "współspalarnia", "współspalarniach", "współspalarnie",
 };
 
+// Phrases of the forms whose words joined make a word too ("w ciągu" and
+// "wciągu", "za granicę" and "zagranicę"): written apart as they should be.
+const QStringList ApartPhrases{
+    "a ust", "do tworzenia", "do wody", "i do", "na dzień", "numer i", "recykling i", "w art", "w ciągu",
+    "za granicę",
+};
+
 // The words of a text, of three letters or more.
 QStringList wordsOf(const QString &text)
 {
@@ -81,6 +89,55 @@ QStringList wordsOf(const QString &text)
     for (auto match = word.globalMatch(text); match.hasNext();)
         words.append(match.next().captured(0));
     return words;
+}
+
+// The texts a page prints as heads, each whole: its headings and the
+// cells of its tables' head rows.
+QStringList headTexts(const QString &markup)
+{
+    static const QRegularExpression Heading(QStringLiteral("<h[1-6][^>]*>(.*?)</h[1-6]>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QStringList texts;
+    for (auto match = Heading.globalMatch(markup); match.hasNext();)
+        texts.append(AllDocuments::printedText(match.next().captured(1)));
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
+        for (const MarkupCells::Row &row : table) {
+            if (!row.head)
+                continue;
+            for (const MarkupCells::Cell &cell : row.cells)
+                texts.append(cell.text);
+        }
+    }
+    return texts;
+}
+
+// The neighbouring words of a text, one of them of one or two letters,
+// joined where a single space parts them: what a word broken by a space
+// reads as whole ("zanieczyszczeni a" is "zanieczyszczenia").
+QStringList joinedPieces(const QString &text)
+{
+    static const QRegularExpression Pair(QStringLiteral("(?=(?<![\\p{L}])(\\p{L}+) (\\p{L}+)(?![\\p{L}]))"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QStringList joined;
+    for (auto match = Pair.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch pair = match.next();
+        if (pair.captured(1).size() <= 2 || pair.captured(2).size() <= 2)
+            joined.append(pair.captured(1) + QLatin1Char(' ') + pair.captured(2));
+    }
+    return joined;
+}
+
+// The words of the list the Polish dictionary does not know; false where
+// hunspell with its Polish dictionary did not run.
+bool unknownWords(const QStringList &words, QStringList &unknown)
+{
+    const QString listed = ToolOutput::run(QStringLiteral("sh"),
+            QStringList{ QStringLiteral("-c"),
+                         QStringLiteral("printf '%s\\n' \"$@\" | LC_ALL=C.UTF-8 hunspell -d pl_PL -l"),
+                         QStringLiteral("sh") }
+                    + words);
+    unknown = listed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return !listed.isNull();
 }
 
 } // namespace
@@ -163,23 +220,53 @@ private slots:
         }
         QStringList words = users.keys();
         words.sort();
-        const QString unknown = ToolOutput::run(QStringLiteral("sh"),
-                QStringList{ QStringLiteral("-c"),
-                             QStringLiteral("printf '%s\\n' \"$@\" | LC_ALL=C.UTF-8 hunspell -d pl_PL -l"),
-                             QStringLiteral("sh") }
-                        + words);
-        QVERIFY2(!unknown.isNull(), "hunspell with its Polish dictionary did not run");
+        QStringList unknown;
+        QVERIFY2(unknownWords(words, unknown), "hunspell with its Polish dictionary did not run");
 
         QSet<QString> terms;
         for (const QString &term : FormTerms)
             terms.insert(term.toLower());
         QStringList misspelt;
-        for (const QString &word : unknown.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        for (const QString &word : std::as_const(unknown)) {
             if (!terms.contains(word.toLower()))
                 misspelt.append(word + QStringLiteral(" (") + users.value(word).values().join(QStringLiteral(", "))
                                 + QLatin1Char(')'));
         }
         QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(QLatin1Char('\n'))));
+    }
+
+    // The heads of every page read whole: no word a space broke in two, as
+    // a word and a letter or two ("zanieczyszczeni a", where each piece is
+    // a word of its own), which the words one by one do not show.
+    void headsReadWhole()
+    {
+        QHash<QString, QSet<QString>> users;
+        const QList<AllDocuments::Entry> entries = m_fixture.documents().entries();
+        for (int i = 0; i < entries.size(); ++i) {
+            for (const Document::Page &page : m_pages.at(i)) {
+                for (const QString &head : headTexts(page.second)) {
+                    for (const QString &pair : joinedPieces(head))
+                        users[pair].insert(entries.at(i).title);
+                }
+            }
+        }
+        QStringList pairs = users.keys();
+        pairs.sort();
+        QStringList joined;
+        for (const QString &pair : std::as_const(pairs))
+            joined.append(QString(pair).remove(QLatin1Char(' ')));
+        QStringList unknown;
+        QVERIFY2(unknownWords(joined, unknown), "hunspell with its Polish dictionary did not run");
+        const QSet<QString> notWords(unknown.cbegin(), unknown.cend());
+        QStringList broken;
+        for (const QString &pair : std::as_const(pairs)) {
+            if (!notWords.contains(QString(pair).remove(QLatin1Char(' ')))
+                && !ApartPhrases.contains(pair.toLower()))
+                broken.append(QStringLiteral("„%1” (%2)").arg(pair, users.value(pair).values().join(QStringLiteral(", "))));
+        }
+        qInfo().noquote() << pairs.size() << "pairs of a word and a short one read whole";
+        QVERIFY(!pairs.isEmpty());
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
     }
 
 private:

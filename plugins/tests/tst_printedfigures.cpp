@@ -21,11 +21,13 @@ QStringList everyMass(const char *mass)
 }
 
 // Four wastes of the storage: per waste the releases (record type 6) or
-// intakes (managements of type 7) before the year and in it, whose stocks
-// after the year print, as a user adds up the printed figures, -25,571 -
-// 32,571 = -58,142; 23,556 + 17,667 = 41,223; -24,571 - 36,714 = -61,285;
-// -27,714 - 123456789040,916 = -123456789068,630. The stocks after the year
-// rounded from the exact masses are each one unit off.
+// intakes (managements of type 7) before the year and in it. The storage
+// balance prints the year's before and the year's own, and its stocks after
+// the year follow from them on paper: -25,571 - 32,571 = -58,142; 23,556 +
+// 17,667 = 41,223; -24,571 - 36,714 = -61,285; -27,714 - 123456789040,916 =
+// -123456789068,630. The stock lists print no movement: their stocks are
+// the exact masses' sums rounded once, -58,1428, 41,2220, -61,2856 and
+// -123456789068,6305, each one unit off the balance's.
 const QStringList Storage{
         "DELETE FROM corrections",
         "DELETE FROM industrial_waste_managements",
@@ -37,6 +39,49 @@ const QStringList Storage{
         "INSERT INTO industrial_waste_managements(industrialWaste_id, industrialWasteManagementType_id, date, "
         "weight) VALUES (3, 7, '2025-12-15', 23.5555), (3, 7, '2026-03-01', 17.6665)",
 };
+
+// Seven wastes moved in the year only, whose movements have four decimals:
+// the sums of the masses as typed, rounded once, where the masses each
+// rounded to three decimals add up otherwise. Intakes of waste 1: 0,0045,
+// 1,005 and 10,0045 five times each, 55,0700 (55,075 of the masses
+// rounded); releases of waste 2: 53,9435 four times, 215,7740 (215,776);
+// of waste 3 172,7705 (172,772); intakes of waste 4 1143,0420 (1143,045),
+// of waste 5 23,0330 (23,035); releases of waste 6 153,7255 (153,727), of
+// waste 7 1000000010,0119 (1000000010,014).
+QStringList fourDecimalMovements()
+{
+    QStringList statements{"DELETE FROM corrections", "DELETE FROM industrial_waste_managements",
+                           "DELETE FROM industrial_wastes",
+                           "INSERT INTO industrial_wastes(id, waste_id, industrialWasteOperationType_id, originDate, "
+                           "originWeight) VALUES (1, 1, 2, '2026-01-10', 0), (4, 4, 2, '2026-01-10', 0), "
+                           "(5, 5, 2, '2026-01-10', 0)"};
+    const QList<std::pair<int, QStringList>> intakes{
+            {1, {"0.0045", "1.005", "10.0045", "0.0045", "1.005", "10.0045", "0.0045", "1.005", "10.0045", "0.0045",
+                 "1.005", "10.0045", "0.0045", "1.005", "10.0045"}},
+            {4, {"100.0005", "100.0005", "100.0005", "100.0005", "100.0005", "643.0395"}},
+            {5, {"5.0005", "5.0005", "5.0005", "5.0005", "3.031"}}};
+    for (const auto &[record, masses] : intakes) {
+        for (const QString &mass : masses)
+            statements.append(QStringLiteral("INSERT INTO industrial_waste_managements(industrialWaste_id, "
+                                             "industrialWasteManagementType_id, date, weight) VALUES (%1, 7, "
+                                             "'2026-02-01', %2)")
+                                      .arg(record)
+                                      .arg(mass));
+    }
+    const QList<std::pair<int, QStringList>> releases{
+            {2, {"53.9435", "53.9435", "53.9435", "53.9435"}},
+            {3, {"50.0005", "50.0005", "72.7695"}},
+            {6, {"50.0005", "50.0005", "50.0005", "3.724"}},
+            {7, {"999999999.9995", "2.0005", "2.0005", "2.0005", "4.0109"}}};
+    for (const auto &[waste, masses] : releases) {
+        for (const QString &mass : masses)
+            statements.append(QStringLiteral("INSERT INTO industrial_wastes(waste_id, industrialWasteOperationType_id, "
+                                             "originDate, originWeight) VALUES (%1, 6, '2026-03-01', %2)")
+                                      .arg(waste)
+                                      .arg(mass));
+    }
+    return statements;
+}
 
 // The product fee report's year: levels of all packaging 60 % and 55 %, of
 // aluminium (220) 50 % for recycling; masses placed on the market that a
@@ -121,12 +166,29 @@ private slots:
                 << QStringList{"-58,143", "41,222", "-61,286", "-123456789068,631"};
         QTest::newRow("stock of the last day")
                 << "Stan magazynu" << Storage
-                << QStringList{"-58,142×1", "41,223×1", "-61,285×1", "-123456789068,630×1"}
-                << QStringList{"-58,143", "41,222", "-61,286", "-123456789068,631"};
+                << QStringList{"-58,143×1", "41,222×1", "-61,286×1", "-123456789068,631×1"}
+                << QStringList{"-58,142", "41,223", "-61,285", "-123456789068,630"};
         QTest::newRow("stored masses of the last day")
                 << "Informacja o masie i rodzajach odpadów magazynowanych" << Storage
-                << QStringList{"-58,142", "41,223", "-61,285", "-123456789068,630"}
-                << QStringList{"-58,143", "41,222", "-61,286", "-123456789068,631"};
+                << QStringList{"-58,143", "41,222", "-61,286", "-123456789068,631"}
+                << QStringList{"-58,142", "41,223", "-61,285", "-123456789068,630"};
+        QTest::newRow("stock of movements of four decimals")
+                << "Stan magazynu" << fourDecimalMovements()
+                << QStringList{"55,070×1", "-215,774×1", "-172,771×1", "1143,042×1", "23,033×1", "-153,726×1",
+                               "-1000000010,012×1"}
+                << QStringList{"55,075", "-215,776", "-172,772", "1143,045", "23,035", "-153,727",
+                               "-1000000010,014"};
+        QTest::newRow("stored masses of movements of four decimals")
+                << "Informacja o masie i rodzajach odpadów magazynowanych" << fourDecimalMovements()
+                << QStringList{"55,070", "-215,774", "-172,771", "1143,042", "23,033", "-153,726", "-1000000010,012"}
+                << QStringList{"55,075", "-215,776", "-172,772", "1143,045", "23,035", "-153,727",
+                               "-1000000010,014"};
+        // The year's intake and release, and the stocks after it that follow from them.
+        QTest::newRow("storage balance of movements of four decimals")
+                << "Bilans odpadów magazynowych" << fourDecimalMovements()
+                << QStringList{"55,070×2", "215,774×1", "-215,774×1", "172,771×1", "1143,042×2", "23,033×2",
+                               "153,726×1", "1000000010,012×1"}
+                << QStringList{"55,075", "215,776", "172,772", "1143,045", "23,035", "153,727", "1000000010,014"};
         QTest::newRow("product fee report")
                 << "Wysokość należnej opłaty produktowej" << FeeReport
                 << QStringList{"1,01",         "2,68",        "3,34",        "0,02",          "0,01",

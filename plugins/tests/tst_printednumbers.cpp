@@ -1,6 +1,7 @@
 #include "AllDocuments.h"
 #include "ExactFigure.h"
 #include "FixtureDocuments.h"
+#include "PrintedTables.h"
 #include "StoredFigures.h"
 
 #include "FixedToday.h"
@@ -16,6 +17,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace {
 
 // The seed of the stored figures; others found nothing more.
@@ -24,93 +27,10 @@ constexpr quint32 Seed = 113;
 // A number a page prints with a decimal comma, not a part of a longer one.
 const QRegularExpression PrintedNumber(QStringLiteral("(?<![\\w,.])-?\\d+,\\d+(?![\\w,])"),
                                        QRegularExpression::UseUnicodePropertiesOption);
-// A cell that holds one number and nothing else.
-const QRegularExpression NumberCell(QStringLiteral("^-?\\d+(,\\d+)?$"));
-// The label of a total row.
-const QRegularExpression TotalLabel(QStringLiteral("^(razem|suma|ogółem|łącznie):?$"),
-                                    QRegularExpression::CaseInsensitiveOption);
-
-// A cell of a table laid out on its grid: the columns it takes.
-struct GridCell
-{
-    int column = 0;
-    int span = 1;
-    // The rows it runs down, counted from its own.
-    int rows = 1;
-    QString text;
-};
-
-struct GridRow
-{
-    bool head = false;
-    QList<GridCell> cells;
-};
-
-// The rows of a table with each cell at its column, the columns that cells
-// of rows above run down into left to them.
-QList<GridRow> grid(const MarkupCells::Table &table)
-{
-    QList<GridRow> rows;
-    // Per column, how many rows further down a cell above still takes it.
-    QList<int> taken;
-    for (const MarkupCells::Row &row : table) {
-        GridRow laid;
-        laid.head = row.head;
-        int column = 0;
-        for (const MarkupCells::Cell &cell : row.cells) {
-            while (column < taken.size() && taken.at(column) > 0)
-                ++column;
-            laid.cells.append({column, cell.colSpan, cell.rowSpan, cell.text.trimmed()});
-            for (int i = column; i < column + cell.colSpan; ++i) {
-                if (i >= taken.size())
-                    taken.resize(i + 1);
-                taken[i] = cell.rowSpan;
-            }
-            column += cell.colSpan;
-        }
-        for (int &left : taken)
-            left = qMax(0, left - 1);
-        rows.append(laid);
-    }
-    return rows;
-}
-
-// The text of the cell that starts at the column of a row, or null for none.
-QString at(const GridRow &row, int column)
-{
-    for (const GridCell &cell : row.cells) {
-        if (cell.column == column)
-            return cell.text;
-    }
-    return QString();
-}
-
-// A printed number of a cell: an empty cell counts as 0; false for a cell
-// of anything else.
-bool figureOf(const QString &text, ExactFigure &figure)
-{
-    if (text.isEmpty()) {
-        figure = ExactFigure();
-        return true;
-    }
-    return NumberCell.match(text).hasMatch() && ExactFigure::read(text, figure);
-}
-
 // What the checks of one document found and counted.
-struct Findings
+struct Findings : PrintedTables::Findings
 {
-    QStringList faults;
     int numbers = 0;
-    // Total rows, storage balance rows and figures of the product fee report recomputed.
-    int rows = 0;
-    int balances = 0;
-    int fees = 0;
-
-    void fault(const QString &text)
-    {
-        if (faults.size() < 6)
-            faults.append(text);
-    }
 };
 
 // Every number the page prints that lies within a unit of its last decimal
@@ -138,244 +58,19 @@ void checkStoredFigures(const StoredFigures &stored, const QString &printedText,
     }
 }
 
-// The rows of the table whose figures a total row adds: those since the
-// previous total row, all rows of the body, or those beside a cell that
-// runs down to it (a group's label).
-QList<QList<int>> addedRows(const QList<GridRow> &rows, int total, const QList<int> &totals)
-{
-    QList<QList<int>> groups;
-    QList<int> sincePrevious;
-    QList<int> body;
-    for (int row = 0; row < total; ++row) {
-        if (rows.at(row).head)
-            continue;
-        if (totals.contains(row)) {
-            sincePrevious.clear();
-            continue;
-        }
-        sincePrevious.append(row);
-        body.append(row);
-    }
-    groups << sincePrevious << body;
-    for (int row = 0; row < total; ++row) {
-        for (const GridCell &cell : rows.at(row).cells) {
-            if (cell.rows > 1 && row + cell.rows - 1 == total) {
-                QList<int> group;
-                for (int member = row; member < total; ++member)
-                    group.append(member);
-                groups << group;
-            }
-        }
-    }
-    return groups;
-}
-
-// Every figure of a total row ("Razem", "SUMA", …) is the sum of the
-// printed figures in its column of the rows it adds.
-void checkTotals(const QString &markup, int page, Findings &found)
-{
-    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
-        const QList<GridRow> rows = grid(table);
-        QList<int> totals;
-        for (int row = 0; row < rows.size(); ++row) {
-            const GridRow &laid = rows.at(row);
-            if (!laid.head && !laid.cells.isEmpty()) {
-                for (const GridCell &cell : laid.cells) {
-                    if (cell.text.isEmpty())
-                        continue;
-                    if (TotalLabel.match(cell.text).hasMatch())
-                        totals.append(row);
-                    break;
-                }
-            }
-        }
-        for (const int total : std::as_const(totals)) {
-            const QList<QList<int>> groups = addedRows(rows, total, totals);
-            for (const GridCell &cell : rows.at(total).cells) {
-                ExactFigure printed;
-                if (cell.text.isEmpty() || !figureOf(cell.text, printed))
-                    continue;
-                bool compared = false;
-                bool adds = false;
-                QString sums;
-                for (const QList<int> &group : groups) {
-                    ExactFigure sum;
-                    int added = 0;
-                    bool readable = true;
-                    for (const int row : group) {
-                        for (const GridCell &other : rows.at(row).cells) {
-                            if (other.column != cell.column || other.span != cell.span)
-                                continue;
-                            ExactFigure figure;
-                            readable = readable && figureOf(other.text, figure);
-                            sum += figure;
-                            ++added;
-                        }
-                    }
-                    if (!readable || added == 0)
-                        continue;
-                    compared = true;
-                    adds = adds || sum == printed;
-                    sums += QLatin1Char(' ') + sum.printed(ExactFigure::decimalsOf(cell.text));
-                }
-                if (!compared)
-                    continue;
-                ++found.rows;
-                if (!adds)
-                    found.fault(QStringLiteral("page %1: total %2 \"%3\" in column %4 under rows adding up to%5")
-                                        .arg(page)
-                                        .arg(rows.at(total).cells.first().text, cell.text)
-                                        .arg(cell.column + 1)
-                                        .arg(sums));
-            }
-        }
-    }
-}
-
-// The column of a table whose head holds the caption, or -1.
-int columnOf(const QList<GridRow> &rows, const QString &caption)
-{
-    for (const GridRow &row : rows) {
-        if (!row.head)
-            continue;
-        for (const GridCell &cell : row.cells) {
-            if (cell.text.contains(caption, Qt::CaseInsensitive))
-                return cell.column;
-        }
-    }
-    return -1;
-}
-
-// A storage balance's rows: the stock after is the stock before, plus the
-// intake, less the release, as they print; in the table of the earlier
-// periods the stock before is their intake less their release.
-void checkBalances(const QString &markup, int page, Findings &found)
-{
-    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
-        const QList<GridRow> rows = grid(table);
-        const bool earlier = columnOf(rows, QStringLiteral("Poprzedni stan")) >= 0;
-        const int before = earlier ? columnOf(rows, QStringLiteral("Poprzedni stan"))
-                                   : columnOf(rows, QStringLiteral("przed operacją"));
-        const int after = earlier ? columnOf(rows, QStringLiteral("Obecny Stan"))
-                                  : columnOf(rows, QStringLiteral("po operacji"));
-        const int intake = columnOf(rows, QStringLiteral("przyjętych"));
-        const int release = columnOf(rows, QStringLiteral("wydanych"));
-        if (before < 0 || after < 0 || intake < 0 || release < 0)
-            continue;
-        for (const GridRow &row : rows) {
-            ExactFigure in, out, stockBefore, stockAfter;
-            if (row.head || !figureOf(at(row, intake), in) || !figureOf(at(row, release), out)
-                || !figureOf(at(row, before), stockBefore) || !figureOf(at(row, after), stockAfter))
-                continue;
-            ++found.rows;
-            ++found.balances;
-            if (!earlier && stockAfter != stockBefore + in - out)
-                found.fault(QStringLiteral("page %1: stock %2 after %3 + %4 - %5")
-                                    .arg(page)
-                                    .arg(at(row, after), at(row, before), at(row, intake), at(row, release)));
-            if (earlier && stockBefore != in - out)
-                found.fault(QStringLiteral("page %1: earlier stock %2 of %3 - %4")
-                                    .arg(page)
-                                    .arg(at(row, before), at(row, intake), at(row, release)));
-        }
-    }
-}
-
-// The figure of a row at a column, or false where it holds none.
-bool figureAt(const GridRow &row, int column, ExactFigure &figure)
-{
-    const QString text = at(row, column);
-    return !text.isNull() && figureOf(text, figure);
-}
-
-// The product fee report's Tables 1 and 3: the levels achieved are the
-// printed masses recovered and recycled over the printed duties, the
-// surpluses the printed masses less the printed levels of the printed
-// duties; Table 2: the whole recycling and recovery are the sums of the
-// printed figures they add.
-void checkFeeReport(const QString &markup, int page, Findings &found)
-{
-    ExactFigure hundred;
-    ExactFigure hundredth;
-    ExactFigure::read(QStringLiteral("100"), hundred);
-    ExactFigure::read(QStringLiteral("0.01"), hundredth);
-    // The grid's columns are the form's: C2 of Table 1 and C3 of Table 3 at column 2 and 3.
-    for (const QString &heading : {QStringLiteral("Tabela 1 - Opakowania"), QStringLiteral("Tabela 3 - Produkty")}) {
-        const qsizetype from = markup.indexOf(heading);
-        if (from < 0)
-            continue;
-        const QList<GridRow> rows = grid(MarkupCells::tables(markup.mid(from)).value(0));
-        // The figures spanning all rows stand in the first row.
-        QHash<int, ExactFigure> spanning;
-        for (const GridRow &row : rows) {
-            if (row.head)
-                continue;
-            const auto figure = [&](int c, ExactFigure &value) {
-                if (figureAt(row, c, value)) {
-                    spanning.insert(c, value);
-                    return true;
-                }
-                value = spanning.value(c);
-                return spanning.contains(c);
-            };
-            ExactFigure c4, c5, c6, c8, c10, c11, c12, c13, c14, c15;
-            if (!figure(4, c4) || !figure(5, c5) || !figure(6, c6) || !figure(8, c8) || !figure(10, c10)
-                || !figure(11, c11) || !figure(12, c12) || !figure(13, c13) || !figure(14, c14)
-                || !figure(15, c15))
-                continue;
-            const auto level = [&](const ExactFigure &mass, const ExactFigure &duty) {
-                return duty.isZero() ? ExactFigure() : mass.times(hundred).over(duty, 2);
-            };
-            const auto surplus = [&](const ExactFigure &mass, const ExactFigure &duty, const ExactFigure &given) {
-                return (mass - duty.times(given).times(hundredth)).rounded(2);
-            };
-            found.rows += 4;
-            found.fees += 4;
-            const QList<std::tuple<const char *, ExactFigure, ExactFigure>> checks{
-                    {"C12", c12, level(c6, c4)},
-                    {"C13", c13, level(c8, c5)},
-                    {"C14", c14, surplus(c6, c4, c10)},
-                    {"C15", c15, surplus(c8, c5, c11)}};
-            for (const auto &[name, printed, expected] : checks) {
-                if (printed != expected)
-                    found.fault(QStringLiteral("page %1: %2 %3 %4 where the printed figures give %5")
-                                        .arg(page)
-                                        .arg(heading, QLatin1String(name), printed.printed(2), expected.printed(2)));
-            }
-        }
-    }
-    const qsizetype two = markup.indexOf(QStringLiteral("<h2>Tabela 2"));
-    if (two < 0)
-        return;
-    for (const GridRow &row : grid(MarkupCells::tables(markup.mid(two)).value(0))) {
-        ExactFigure c[10];
-        bool all = !row.head;
-        for (int figure = 2; figure <= 9 && all; ++figure)
-            all = figureAt(row, figure, c[figure]);
-        if (!all)
-            continue;
-        found.rows += 3;
-        found.fees += 3;
-        if (c[5] != c[3] + c[4] || c[9] != c[5] + c[6] + c[7] + c[8] || c[2] != c[9])
-            found.fault(QStringLiteral("page %1: Tabela 2 row %2 of figures that do not add up")
-                                .arg(page)
-                                .arg(row.cells.value(0).text));
-    }
-}
-
 // The stock of every waste a page prints under the caption of its column,
 // by the waste's code (the column of "Kod").
 void stocksOf(const QString &markup, const QString &caption, QHash<QString, QString> &stocks)
 {
     for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
-        const QList<GridRow> rows = grid(table);
-        const int code = columnOf(rows, QStringLiteral("Kod odpad"));
-        const int stock = columnOf(rows, caption);
+        const PrintedTables::Grid rows = PrintedTables::grid(table);
+        const int code = PrintedTables::columnOf(rows, QStringLiteral("Kod odpad"));
+        const int stock = PrintedTables::columnOf(rows, caption);
         if (code < 0 || stock < 0)
             continue;
-        for (const GridRow &row : rows) {
-            if (!row.head && !at(row, code).isEmpty())
-                stocks.insert(at(row, code), at(row, stock));
+        for (const PrintedTables::Row &row : rows) {
+            if (!row.head && !PrintedTables::at(row, code).isEmpty())
+                stocks.insert(PrintedTables::at(row, code), PrintedTables::at(row, stock));
         }
     }
 }
@@ -437,14 +132,10 @@ private slots:
 
     void cleanupTestCase()
     {
-        qInfo().noquote() << QStringLiteral("%1 documents printed numbers; %2 numbers of stored figures compared, "
-                                            "%3 rows recomputed from their printed figures (%4 storage balance "
-                                            "rows, %5 derived figures of the product fee reports)")
+        qInfo().noquote() << QStringLiteral("%1 documents printed numbers; %2 numbers of stored figures compared, %3")
                                      .arg(m_documents)
                                      .arg(m_numbers)
-                                     .arg(m_rows)
-                                     .arg(m_balances)
-                                     .arg(m_fees);
+                                     .arg(m_counts.text());
         m_fixture.close();
     }
 
@@ -469,14 +160,10 @@ private slots:
                 file.write(markup.toUtf8());
             }
             checkStoredFigures(m_figures, AllDocuments::printedText(markup), row + 1, found);
-            checkTotals(markup, row + 1, found);
-            checkBalances(markup, row + 1, found);
-            checkFeeReport(markup, row + 1, found);
+            PrintedTables::checkAll(markup, row + 1, found);
         }
         m_numbers += found.numbers;
-        m_rows += found.rows;
-        m_balances += found.balances;
-        m_fees += found.fees;
+        m_counts += found;
         m_documents += found.numbers + found.rows > 0 ? 1 : 0;
         QVERIFY2(found.faults.isEmpty(), qPrintable(entry.module + QStringLiteral(" – ") + entry.title
                                                     + QStringLiteral(": ") + found.faults.join(QStringLiteral("; "))));
@@ -518,9 +205,11 @@ private slots:
     }
 
     // The stock of a waste on the fixture's last day prints alike in the
-    // storage balance (the stock after the year, and in the table of the
-    // earlier periods), in "Stan magazynu" and in the list of the stored
-    // wastes' masses.
+    // stock lists, "Stan magazynu" and the list of the stored wastes'
+    // masses, which print no movement: each its exact stock rounded once.
+    // The storage balance prints it alike in both its tables, made of the
+    // intakes and releases it prints: at most a unit of the last decimal
+    // off the lists' for each two of the four sums it is made of.
     void stocksPrintAlike()
     {
         const QList<std::pair<QString, QString>> sources{
@@ -539,20 +228,26 @@ private slots:
                     stocksOf(page.second, sources.at(source).second, stocks[source]);
             }
         }
+        // The fixture moves nothing before its year: no earlier periods.
+        QVERIFY(!stocks.at(0).isEmpty() && !stocks.at(2).isEmpty() && !stocks.at(3).isEmpty());
         int compared = 0;
         QStringList differing;
-        for (qsizetype source = 1; source < sources.size(); ++source) {
-            // The fixture moves nothing before its year: no earlier periods.
-            QVERIFY2(source == 1 || !stocks.at(source).isEmpty(), qPrintable(sources.at(source).first));
-            for (auto stock = stocks.at(source).cbegin(); stock != stocks.at(source).cend(); ++stock) {
-                const auto first = stocks.first().constFind(stock.key());
-                if (first == stocks.first().cend())
+        // Pairs of sources and how many units of the last decimal the second may lie off the first.
+        for (const auto &[first, second, units] : {std::tuple{2, 3, 0}, std::tuple{0, 1, 0}, std::tuple{2, 0, 2}}) {
+            for (auto stock = stocks.at(second).cbegin(); stock != stocks.at(second).cend(); ++stock) {
+                const auto other = stocks.at(first).constFind(stock.key());
+                if (other == stocks.at(first).cend())
                     continue;
                 ++compared;
-                if (first.value() != stock.value())
-                    differing.append(QStringLiteral("%1: %2 in the balance, %3 in \"%4\"")
-                                             .arg(stock.key(), first.value(), stock.value(),
-                                                  sources.at(source).first));
+                ExactFigure a, b;
+                ExactFigure allowed;
+                for (int unit = 0; unit < units; ++unit)
+                    allowed += ExactFigure::unit(ExactFigure::decimalsOf(other.value()));
+                if (!ExactFigure::read(other.value(), a) || !ExactFigure::read(stock.value(), b)
+                    || allowed < a.distance(b))
+                    differing.append(QStringLiteral("%1: %2 in \"%3\", %4 in \"%5\"")
+                                             .arg(stock.key(), other.value(), sources.at(first).first, stock.value(),
+                                                  sources.at(second).first));
             }
         }
         qInfo().noquote() << QStringLiteral("%1 stocks compared").arg(compared);
@@ -567,9 +262,7 @@ private:
     FixtureDocuments m_fixture;
     int m_documents = 0;
     int m_numbers = 0;
-    int m_rows = 0;
-    int m_balances = 0;
-    int m_fees = 0;
+    PrintedTables::Counts m_counts;
 };
 
 VESTRANO_TEST_MAIN(tst_PrintedNumbers)

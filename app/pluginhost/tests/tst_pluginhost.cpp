@@ -174,7 +174,9 @@ private slots:
         QVERIFY(first);
 
         itemList(window)->setCurrentRow(1);
-        QVERIFY(!first);
+        // Gone from the window at once, deleted once the event loop is back.
+        QVERIFY(!first || first->isHidden());
+        QTRY_VERIFY(!first);
         QCOMPARE(pageText(window), QStringLiteral("Pierwszy moduł 1"));
 
         // A row without a page leaves the content area empty.
@@ -205,7 +207,9 @@ private slots:
 
         answers.enqueue(QMessageBox::Yes);
         itemList(window)->setCurrentRow(1);
-        QVERIFY(!first);
+        // Gone from the window at once, deleted once the event loop is back.
+        QVERIFY(!first || first->isHidden());
+        QTRY_VERIFY(!first);
         QCOMPARE(pageText(window), QStringLiteral("Pierwszy moduł 1"));
         QVERIFY(!Session::instance().unsavedChanges());
     }
@@ -218,7 +222,9 @@ private slots:
 
         menuEntry(window, "menuModules", QStringLiteral("Drugi moduł"))->trigger();
         QVERIFY(!menuEntry(window, "menuModules", QStringLiteral("Pierwszy moduł"))->isChecked());
-        QVERIFY(!first);
+        // Gone from the window at once, deleted once the event loop is back.
+        QVERIFY(!first || first->isHidden());
+        QTRY_VERIFY(!first);
         QCOMPARE(pageText(window), QStringLiteral("Drugi moduł 0"));
         QCOMPARE(itemList(window)->count(), 3);
 

@@ -1,6 +1,7 @@
 #include "Decimal.h"
 #include "Document.h"
 
+#include "DecimalTexts.h"
 #include "TestMain.h"
 
 #include <QRandomGenerator>
@@ -218,6 +219,76 @@ private slots:
             ++compared;
         }
         QCOMPARE(compared, 20000);
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QString>("conversion");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<int>("wholeDigits");
+        QTest::addColumn<int>("decimals");
+        // Masses of the packaging registers, kept in kilograms and printed in megagrams.
+        QTest::newRow("kilograms in megagrams") << "thousandth" << -3 << 9 << 4;
+        // An invoice's amounts, kept in grosze and written in złoty (in words too).
+        QTest::newRow("grosze in złoty") << "grosze" << -2 << 14 << 0;
+        // A rate of tax or a level, typed in per cent, reckoned as a fraction.
+        QTest::newRow("per cent as a fraction") << "percent" << -2 << 3 << 4;
+    }
+
+    // Each conversion between what is stored and what is printed, of a
+    // seeded 100,000 values (half of them ties) as stored reals: the
+    // figure is the stored text shifted by its places, read with the
+    // tests' own decimal texts, and the real nearest it reads back as that text.
+    void conversions()
+    {
+        QFETCH(QString, conversion);
+        QFETCH(int, exponent);
+        QFETCH(int, wholeDigits);
+        QFETCH(int, decimals);
+        QStringList wrong;
+        int count = 0;
+        for (const QString &typed : DecimalTexts::seeded(123, 100000, wholeDigits, decimals)) {
+            const double stored = QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            Decimal converted;
+            if (conversion == QLatin1String("grosze"))
+                converted = Decimal::fromGrosze(qint64(stored));
+            else if (conversion == QLatin1String("percent"))
+                converted = Decimal::fromDouble(stored).percent();
+            else
+                converted = Decimal::fromDouble(stored).timesTenTo(exponent);
+            const QString expected = DecimalTexts::shifted(typed, exponent);
+            ++count;
+            if (DecimalTexts::plain(converted.toString()) != expected
+                || DecimalTexts::shortest(converted.toDouble()) != expected) {
+                if (wrong.size() < 10)
+                    wrong.append(QStringLiteral("%1: %2, read back %3").arg(typed, converted.toString(),
+                                                                            DecimalTexts::shortest(converted.toDouble())));
+            }
+        }
+        QCOMPARE(count, 100000);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    void timesTenTo_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("a thousandth") << "2.05" << -3 << "0.00205";
+        QTest::newRow("a thousandfold") << "0.00205" << 3 << "2.05";
+        QTest::newRow("past the point") << "12.5" << 3 << "12500";
+        QTest::newRow("negative") << "-999999.999" << -3 << "-999.999999";
+        QTest::newRow("none") << "7" << 0 << "7";
+        QTest::newRow("too large") << "99999999999999999999" << 30 << "inf";
+    }
+
+    void timesTenTo()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, exponent);
+        QFETCH(QString, result);
+        const Decimal shifted = Decimal::fromVariant(value).timesTenTo(exponent);
+        QCOMPARE(shifted.outOfRange() ? QStringLiteral("inf") : shifted.toString(), result);
     }
 };
 

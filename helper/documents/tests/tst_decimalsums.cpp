@@ -102,6 +102,37 @@ private slots:
         QCOMPARE(running, QStringList({"1.0005", "3.0015", "2.0015", "5.0005"}));
     }
 
+    void balances_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("balance");
+        // The reals' sum less the real would be 11.013499999999999.
+        QTest::newRow("ties at three decimals, none rounded")
+                << "(0.0045, NULL), (1.005, NULL), (10.0045, NULL), (NULL, 0.0005)" << "11.0135";
+        // 0.19999999999999998 of the reals.
+        QTest::newRow("a row of both") << "(0.3, 0.1)" << "0.2";
+        QTest::newRow("releases alone") << "(NULL, 53.9435), (NULL, 53.9435), (NULL, 53.9435), (NULL, 53.9435)"
+                                        << "-215.774";
+        // 0.0003999471664428711 of the reals.
+        QTest::newRow("the largest masses") << "(999999999.9999, NULL), (NULL, 999999999.9995)" << "0.0004";
+        QTest::newRow("integers") << "(3, 1)" << "2";
+        QTest::newRow("nothing but NULLs") << "(NULL, NULL)" << "NULL";
+    }
+
+    // balance(): the exact sum of the first column less that of the
+    // second, as a real; NULL where neither holds a value.
+    void balances()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, balance);
+        QVERIFY(m_database.run({"DROP TABLE IF EXISTS movements", "CREATE TABLE movements (plus, minus)",
+                                QStringLiteral("INSERT INTO movements VALUES %1").arg(rows)}));
+        QCOMPARE(decimalOf(QStringLiteral("SELECT balance(plus, minus) FROM movements")), balance);
+        QCOMPARE(decimalOf(QStringLiteral("SELECT balance(plus, minus) FROM (SELECT * FROM movements ORDER BY "
+                                          "rowid DESC)")),
+                 balance);
+    }
+
     void printedFigures_data()
     {
         QTest::addColumn<QString>("value");

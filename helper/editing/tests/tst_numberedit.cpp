@@ -381,6 +381,50 @@ private slots:
                    "najwyżej 15 cyframi.";
         QTest::newRow("zeros say nothing") << -limit << limit << -1 << "0,000001250000000000" << "";
     }
+
+    // A field's unit says what it takes: per cent 0 to 100, złoty the
+    // grosze documents print; a narrower range set before stays.
+    void unitsTakeTheirRange_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("problem");
+        const double limit = NumberEdit::Limit;
+        QTest::newRow("150 per cent")
+                << "%" << limit << "150" << "liczba 150 jest większa niż 100, największa, jaką przyjmuje to pole.";
+        QTest::newRow("100,5 per cent of dry mass")
+                << "% s.m." << limit << "100,5"
+                << "liczba 100,5 jest większa niż 100, największa, jaką przyjmuje to pole.";
+        QTest::newRow("below no per cent")
+                << "%" << limit << "-1" << "„-1” jest liczbą ujemną, a to pole przyjmuje liczby od 0.";
+        QTest::newRow("a whole hundred per cent") << "%" << limit << "100" << "";
+        QTest::newRow("a narrower range stays")
+                << "%" << 50.0 << "60" << "liczba 60 jest większa niż 50, największa, jaką przyjmuje to pole.";
+        QTest::newRow("a price of grosze") << "zł" << limit << "133,33" << "";
+        QTest::newRow("a price finer than grosze")
+                << "zł" << limit << "1,237"
+                << "„1,237” ma więcej cyfr po przecinku, niż przyjmuje to pole (najwyżej 2 cyfry).";
+        QTest::newRow("a rate per megagram") << "zł/Mg" << limit << "140,834"
+                                             << "„140,834” ma więcej cyfr po przecinku, niż przyjmuje to pole "
+                                                "(najwyżej 2 cyfry).";
+        QTest::newRow("a mass takes any decimals") << "Mg" << limit << "150,0005" << "";
+    }
+    void unitsTakeTheirRange()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, maximum);
+        QFETCH(QString, typed);
+        QFETCH(QString, problem);
+        NumberEdit edit;
+        edit.setMaximum(maximum);
+        edit.setSuffix(unit);
+        QCOMPARE(edit.isPercent(), unit.startsWith(QLatin1Char('%')));
+        QCOMPARE(edit.isMoney(), unit.startsWith(QStringLiteral("zł")));
+        edit.setText(typed);
+        QCOMPARE(edit.problem(), problem);
+    }
+
     void rangeAndDecimals()
     {
         QFETCH(double, minimum);

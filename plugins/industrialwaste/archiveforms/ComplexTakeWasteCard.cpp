@@ -148,7 +148,8 @@ QString ComplexTakeWasteCard::groupCard(const QSqlRecord &group, CardRecords &lo
     return ArchiveTransferPieces::archiveCollectiveCardHeader(
                    parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
                    parties.carrierAddress, parties.carrierRegon, parties.receiverName, parties.receiverAddress,
-                   parties.receiverRegon, cardNumber, from.year(), parties.destination)
+                   parties.receiverRegon, cardNumber, group.value(QStringLiteral("year")).toInt(),
+                   parties.destination)
             + ArchiveTransferPieces::recoveryRequest(group.value(QStringLiteral("otherConfirm")).toInt())
             + ArchiveTransferPieces::archiveWasteCodeTable(
                     Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),

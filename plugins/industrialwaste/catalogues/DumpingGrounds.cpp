@@ -63,4 +63,6 @@ void DumpingGrounds::setupUi()
     m_ui->capacityOther->setSuffix(cubic);
     m_ui->surface->setSuffix(QStringLiteral("m<sup>2</sup>"));
     m_ui->containerCapacity->setSuffix(cubic);
+    // The slope of the basin, in per cent as the landfill section prints it.
+    m_ui->tureenAngle->setSuffix(QStringLiteral("%"));
 }

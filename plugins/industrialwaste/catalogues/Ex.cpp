@@ -1,15 +1,14 @@
 #include "Ex.h"
 #include "ui_Ex.h"
 
-#include "TableModel.h"
+#include "TableView.h"
 
 Ex::Ex(QWidget *parent)
     : TableEditor(parent)
 {
-    // Column 4 lies beyond the model's columns and gives no order; the list
-    // is ordered by code (model column 1).
-    init(QStringLiteral("wastes"), QString(), true, 4);
-    model()->sort(1, Qt::AscendingOrder);
+    init(QStringLiteral("wastes"), QString(), true, 1);
+    // Ordered by the first column shown, its sort mark over it.
+    table()->sortByColumn(1, Qt::AscendingOrder);
 }
 
 Ex::~Ex()

@@ -1,13 +1,14 @@
 #include "Favorite.h"
 #include "ui_Favorite.h"
 
+#include "TableView.h"
+
 Favorite::Favorite(QWidget *parent)
     : EditOnlyTableEditor(parent)
 {
-    // Column 4 lies beyond the model's columns and gives no order; the list
-    // is ordered by code (model column 1).
-    init(QStringLiteral("wastes"), QString(), true, 4);
-    model()->sort(1, Qt::AscendingOrder);
+    init(QStringLiteral("wastes"), QString(), true, 1);
+    // Ordered by the first column shown, its sort mark over it.
+    table()->sortByColumn(1, Qt::AscendingOrder);
 }
 
 Favorite::~Favorite()

@@ -1,13 +1,14 @@
 #include "WastesEu.h"
 #include "ui_WastesEu.h"
 
-#include "TableModel.h"
+#include "TableView.h"
 
 WastesEu::WastesEu(QWidget *parent)
     : TableEditor(parent)
 {
-    init(QStringLiteral("wastes_eu"), QString(), true, 2);
-    model()->sort(1, Qt::AscendingOrder);
+    init(QStringLiteral("wastes_eu"), QString(), true, 1);
+    // Ordered by the first column shown, its sort mark over it.
+    table()->sortByColumn(1, Qt::AscendingOrder);
 }
 
 WastesEu::~WastesEu()

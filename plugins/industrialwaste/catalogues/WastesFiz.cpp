@@ -1,11 +1,14 @@
 #include "WastesFiz.h"
 #include "ui_WastesFiz.h"
 
+#include "TableView.h"
+
 WastesFiz::WastesFiz(QWidget *parent)
     : EditOnlyTableEditor(parent)
 {
-    init(QStringLiteral("wastes_fiz"), QString(), true, 2);
-    model()->sort(1, Qt::AscendingOrder);
+    init(QStringLiteral("wastes_fiz"), QString(), true, 1);
+    // Ordered by the first column shown, its sort mark over it.
+    table()->sortByColumn(1, Qt::AscendingOrder);
 }
 
 WastesFiz::~WastesFiz()

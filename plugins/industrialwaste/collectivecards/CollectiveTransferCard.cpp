@@ -56,12 +56,11 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
     // An entry keeps its group's row, its card number and its vehicles.
     const auto records = std::make_shared<CardRecords>();
     const auto shape = std::make_shared<QSqlRecord>();
-    const int year = from.year();
-    PageEntries pages([this, records, shape, year](const QByteArray &kept) {
+    PageEntries pages([this, records, shape](const QByteArray &kept) {
         ValuePack pack(kept);
         const QSqlRecord group = pack.takeRecord(*shape);
         const QString number = pack.take().toString();
-        return groupCard(group, *records, number, year, pack.take().toString());
+        return groupCard(group, *records, number, pack.take().toString());
     });
 
     QSqlQuery groups;
@@ -108,7 +107,7 @@ QString CollectiveTransferCard::headPage(const Values &values, int rows)
             [this](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
                 fillConsignments(from, to, wastes, owners, true);
             },
-            [this](const QDate &from) {
+            [this](const QDate &) {
                 QSqlQuery groups;
                 groups.setForwardOnly(true);
                 if (!Sql::exec(groups, groupsStatement()) || !Sql::next(groups))
@@ -116,7 +115,7 @@ QString CollectiveTransferCard::headPage(const Values &values, int rows)
                 const QSqlRecord group = groups.record();
                 const CardGroups consignments(tableName(), false);
                 CardRecords records;
-                return groupCard(group, records, Markup::escape(consignments.cardNumber(group)), from.year(),
+                return groupCard(group, records, Markup::escape(consignments.cardNumber(group)),
                                  vehicleText(consignments.vehicles(group)));
             });
 }
@@ -147,13 +146,13 @@ QString CollectiveTransferCard::groupsOf(const QString &table, const QString &wa
 }
 
 QString CollectiveTransferCard::groupCard(const QSqlRecord &group, CardRecords &records, const QString &number,
-                                          int year, const QString &vehicles) const
+                                          const QString &vehicles) const
 {
     TransferCardHeaderValues parties = cardParties(group, records.user(group.value(QStringLiteral("user_id"))),
                                                    records.owner(group.value(QStringLiteral("ownerA_id"))),
                                                    records.owner(group.value(QStringLiteral("ownerB_id"))));
     parties.cardNumber = number;
-    parties.year = year;
+    parties.year = group.value(QStringLiteral("year")).toInt();
     return card(group, records.waste(group.value(QStringLiteral("waste_id"))), parties, vehicles);
 }
 

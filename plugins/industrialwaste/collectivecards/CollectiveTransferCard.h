@@ -83,8 +83,9 @@ public:
 protected:
     // The card groups of the working table in card order.
     QString groupsStatement() const;
-    // The card of a group with its number and vehicles.
-    QString groupCard(const QSqlRecord &group, CardRecords &records, const QString &number, int year,
+    // The card of a group with its number and vehicles, of the calendar
+    // year of its consignments (a group holds those of one year).
+    QString groupCard(const QSqlRecord &group, CardRecords &records, const QString &number,
                       const QString &vehicles) const;
     // The working table of the layout.
     virtual QString tableName() const = 0;

@@ -150,7 +150,7 @@ QString PRTR::coordinatesTable(const QVariant &longitude, const QVariant &latitu
 QString PRTR::activityTableHead() const
 {
     return text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
-                "załącznikiem nr I do rozporządzenia 166/2006</h3>")
+                "załącznikiem nr I do rozporządzenia 166/2006)</h3>")
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
                     TableCell().width(10).text(text("Liczba porządkowa"))
@@ -181,9 +181,9 @@ QString PRTR::pollutantTableHead(const QString &heading, const QString &methodCa
                                      + TableCell().colSpan(4).value(methodCaption)
                                      + TableCell().colSpan(PollutantColumnCount - TotalAmount).value(amountCaption))
                     + TableMarkup::row(
-                            tall.text(text("nr zanieczyszczeni a zgodnie z załącznikiem nr II do rozporządzenia "
+                            tall.text(text("nr zanieczyszczenia zgodnie z załącznikiem nr II do rozporządzenia "
                                            "166/2006"))
-                            + tall.text(text("nazwa zanieczyszczeni a zgodnie z załącznikiem nr II do "
+                            + tall.text(text("nazwa zanieczyszczenia zgodnie z załącznikiem nr II do "
                                              "rozporządzenia 166/2006"))
                             + tall.text(text("sposób pozyskania informacji\nM - pomiar\nC - obliczenie\n"
                                              "E - oszacowanie"))

@@ -107,16 +107,36 @@ QHash<QString, bool> yearsWithoutAnyRate()
     return years;
 }
 
-// The fee of a grouped mass at a rate; the water content counts only for
-// wastes whose catalogue index is 1.
-Decimal fee(const QSqlQuery &row)
+// The figures of a grouped row's fee as the row prints them: the mass with
+// every decimal it has (Document::factor), the rate in złoty and grosze,
+// the water content with every decimal it has, and the coefficient of that
+// water content, which counts only for wastes whose catalogue index is 1.
+struct FeeFigures
 {
-    const Decimal mass = Decimal::fromVariant(row.value(QStringLiteral("weight")));
-    const Decimal rate = Decimal::fromVariant(row.value(QStringLiteral("price")));
+    Decimal mass;
+    Decimal rate;
+    Decimal water;
+    bool hasWater = false;
+    Decimal coefficient;
+    bool hasCoefficient = false;
+
+    // The fee: the product of the printed figures, rounded to the grosz
+    // once, where it prints.
+    Decimal fee() const { return hasCoefficient ? mass * rate * coefficient : mass * rate; }
+};
+
+FeeFigures feeFigures(const QSqlQuery &row)
+{
+    FeeFigures figures;
+    figures.mass = Document::factor(Decimal::fromVariant(row.value(QStringLiteral("weight"))));
+    figures.rate = Decimal::fromVariant(row.value(QStringLiteral("price"))).rounded(2);
     const QVariant water = row.value(QStringLiteral("water"));
-    if (row.value(QStringLiteral("index")).toInt() == 1 && !water.isNull())
-        return mass * rate * DumpingGroundWaste::hydration(Decimal::fromVariant(water));
-    return mass * rate;
+    figures.hasWater = !water.isNull();
+    figures.water = Document::factor(Decimal::fromVariant(water), 2);
+    figures.hasCoefficient = figures.hasWater && row.value(QStringLiteral("index")).toInt() == 1;
+    if (figures.hasCoefficient)
+        figures.coefficient = Document::factor(DumpingGroundWaste::hydration(figures.water), 2);
+    return figures;
 }
 
 } // namespace
@@ -460,12 +480,15 @@ QString DumpingGroundWaste::feeTables(int landfill) const
                                      landfill, nonselective))) {
             while (Sql::next(fees)) {
                 const bool priced = !unpriced(fees);
-                const Decimal rowFee = total.add(fee(fees));
+                const FeeFigures figures = feeFigures(fees);
+                const Decimal rowFee = total.add(figures.fee());
                 totalComplete = totalComplete && priced;
+                const bool massPrinted = !fees.value(QStringLiteral("weight")).isNull();
                 markup += feeRow(number++, fees.value(QStringLiteral("code")), fees.value(QStringLiteral("name")),
-                                 quantityText(fees.value(QStringLiteral("weight")), true), fees.value(QStringLiteral("water")),
-                                 QString(), QString(),
-                                 priced ? filledIn(QStringLiteral("%1 zł"), Decimal::fromVariant(fees.value(QStringLiteral("price"))).variant())
+                                 massPrinted ? factorText(figures.mass) : QString(),
+                                 figures.hasWater ? factorText(figures.water, 2) : QString(),
+                                 figures.hasCoefficient ? factorText(figures.coefficient, 2) : QString(), QString(),
+                                 priced ? filledIn(QStringLiteral("%1 zł"), figures.rate.variant())
                                         : QString::fromUtf8(NoRate),
                                  priced ? filledIn(QStringLiteral("%1 zł"), rowFee.variant()) : QString::fromUtf8(NotComputed));
             }
@@ -490,7 +513,7 @@ QString DumpingGroundWaste::communeFeeTable(int landfill) const
                                   landfill))) {
         while (Sql::next(split)) {
             const int place = split.value(QStringLiteral("recoveryPlace")).toInt();
-            placeFees[place] += fee(split);
+            placeFees[place] += feeFigures(split).fee();
             if (unpriced(split))
                 unpricedPlaces.insert(place);
         }

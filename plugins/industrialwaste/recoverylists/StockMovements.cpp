@@ -2,8 +2,6 @@
 
 #include "summarytables/FirstWastes.h"
 
-#include "Session.h"
-
 QString StockMovements::perWaste(const QDate &day, const QString &columns, const FirstWastes &wastes)
 {
     const QString last = day.toString(Qt::ISODate);
@@ -42,8 +40,5 @@ FirstWastes::Reads StockMovements::reads(int statements)
 
 QString StockMovements::stock(const char *plus, const char *minus)
 {
-    const int decimals = Session::instance().precision();
-    return QStringLiteral("CASE WHEN COUNT(%1)+COUNT(%2)>0 THEN TOTAL(printed(%1,%3))-TOTAL(printed(%2,%3)) END")
-            .arg(QLatin1String(plus), QLatin1String(minus))
-            .arg(decimals);
+    return QStringLiteral("balance(%1,%2)").arg(QLatin1String(plus), QLatin1String(minus));
 }

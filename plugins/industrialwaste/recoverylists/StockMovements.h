@@ -26,9 +26,10 @@ public:
     // releases and for the intakes, where the page reads the movements of
     // those kinds along their indexes.
     static FirstWastes::Reads reads(int statements);
-    // The stock of the plus and minus columns of a group: added less taken,
-    // each movement's mass as it prints (with the user's decimals, as the
-    // storage balance adds them), a missing mass counting as none; null only
-    // when no movement of the group carries a mass of either column.
+    // The stock of the plus and minus columns of a group: the exact sum of
+    // the masses added less that of the masses taken, which a stock list
+    // does not print one by one (DecimalSums' balance()), a missing mass
+    // counting as none; null only when no movement of the group carries a
+    // mass of either column.
     static QString stock(const char *plus, const char *minus);
 };

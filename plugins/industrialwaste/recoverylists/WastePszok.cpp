@@ -8,6 +8,6 @@ WastePszok::WastePszok()
                           | FormGroups::YearToDateChoice | FormGroups::MonthToDateChoice
                           | FormGroups::PreviousMonthChoice).toInt(),
                          15, true, "#e5e5e5",
-                         "Odpady przyjęte punktu zbierania", "Numer rejestrowy BDO: ", true})
+                         "Odpady przyjęte do punktu zbierania", "Numer rejestrowy BDO: ", true})
 {
 }

@@ -14,6 +14,7 @@
 #include "Clock.h"
 #include "DataMapper.h"
 #include "DateEdit.h"
+#include "Decimal.h"
 #include "Filter.h"
 #include "FormCheck.h"
 #include "FormRows.h"
@@ -398,6 +399,11 @@ QHash<QString, QVariant> IndustrialWastes::defaultValues() const
     return values;
 }
 
+double IndustrialWastes::megagrams(double kilograms)
+{
+    return Decimal::fromDouble(kilograms).timesTenTo(-3).toDouble();
+}
+
 bool IndustrialWastes::validation()
 {
     // Only a "Masa/ilość" that the operation type shows decides the mass,
@@ -408,7 +414,7 @@ bool IndustrialWastes::validation()
             m_ui->originWeight->setEmpty(true);
         } else {
             m_ui->originWeight->setEmpty(false);
-            m_ui->originWeight->setValue(m_ui->originWeightOrCount->value() / 1000.0);
+            m_ui->originWeight->setValue(megagrams(m_ui->originWeightOrCount->value()));
         }
     } else if (countShown && m_ui->originUnitA->isChecked()) {
         // A count of pieces has no mass.

@@ -34,6 +34,12 @@ public:
     // operation types the card offers.
     QList<TableEditorField> fields() const override;
 
+    // A mass typed in kilograms as it is stored, in megagrams: the exact
+    // decimal typed, a thousandth of it, as the nearest real, so that it
+    // reads back as the typed text shifted by three places ("2,05" kg is
+    // 0.00205 Mg, never 0.0020499…).
+    static double megagrams(double kilograms);
+
 protected slots:
     // Binds the card, then restores the year and search text of the last page.
     void load() override;

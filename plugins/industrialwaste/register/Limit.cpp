@@ -256,7 +256,13 @@ void Limit::check(const bool &notify)
             continue;
         const QVariant summed = Sql::next(sum) ? sum.value(0) : QVariant();
         const double mass = summed.toDouble();
-        const double usage = limit.weight == 0 ? 0 : mass / limit.weight * 100;
+        // Within the limit, the usage at most 100 %: the mass at most the
+        // limit (at least a limit below zero), compared as the decimals
+        // typed; a limit of 0 is never exceeded.
+        const Decimal summedMass = Decimal::fromVariant(summed);
+        const Decimal limitMass = Decimal::fromDouble(limit.weight);
+        const bool within = limitMass.isZero()
+                || (limitMass.sign() > 0 ? !(limitMass < summedMass) : !(summedMass < limitMass));
         // The usage printed: of the two masses as they print beside it.
         const QVariant printedUsage =
                 PrintedPercent::ofMasses(Decimal::fromVariant(summed), Decimal::fromDouble(limit.weight));
@@ -269,7 +275,7 @@ void Limit::check(const bool &notify)
         insert.bindValue(QStringLiteral(":amountC"), Decimal::fromVariant(printedUsage).toDouble());
         Sql::exec(insert);
 
-        if (usage <= 100) {
+        if (within) {
             execute(filledIn(QStringLiteral("UPDATE limits SET message=0 WHERE id=%1"), limit.id));
         } else if (!limit.announced) {
             execute(filledIn(QStringLiteral("UPDATE limits SET message=1 WHERE id=%1"), limit.id));

@@ -53,15 +53,6 @@ QString movements(const FirstWastes &wastes, const QDate &from, const QDate &to)
                  wastes.condition(QStringLiteral("waste_id")), releases);
 }
 
-// A movement's mass as it prints, with the user's decimals: every figure
-// of the balance adds the movements so, so that the stock after is the
-// stock before plus the intake less the release on paper, and is the
-// stock the stock lists print for the day.
-QString printedMass(const QString &column)
-{
-    return QStringLiteral("printed(%1,%2)").arg(column).arg(Session::instance().precision());
-}
-
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)
 {
     return TableMarkup::tableOpen()
@@ -156,35 +147,30 @@ int Balance::page(const Values &values, const FirstWastes &wastes, QString &mark
     dateLastYear(from, to);
 
     // Every figure of the page from one reading of the movements up to the
-    // later day, per waste: the intake and the release before the first day
-    // (the earlier periods' table, and the stock before), up to the last
-    // (the stock after) and within the period (its table), with how many
-    // movements fall in the period and before it. The stock after the
-    // period is the stock before plus the period's intake less its release.
+    // later day, per waste: the intake and the release within the period
+    // (its table), before the first day (the earlier periods' table, and
+    // the stock before) and up to the last day, with how many movements
+    // fall in the period and before it.
+    const QString period = filledIn(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
+                                    isoDate(to));
     const QString beforeFrom = filledIn(QStringLiteral("< date('%1')"), isoDate(from));
     const QString upToTo = filledIn(QStringLiteral("<= date('%1')"), isoDate(to));
-    const QString period = filledIn(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from), isoDate(to));
     const QString upToLater = filledIn(QStringLiteral("<= date('%1')"), isoDate(std::max(from, to)));
-    const QString intake = printedMass(QStringLiteral("weightA"));
-    const QString release = printedMass(QStringLiteral("weightB"));
-    const QString sums = QStringLiteral("SUM(CASE WHEN day %1 THEN %2 END), SUM(CASE WHEN day %1 THEN %3 END)");
+    const QString sums = QStringLiteral("SUM(CASE WHEN day %1 THEN weightA END), SUM(CASE WHEN day %1 THEN weightB END)");
     QSqlQuery query;
     query.setForwardOnly(true);
     QList<Sums> byWaste;
     if (Sql::exec(query, QStringLiteral("SELECT waste_id, %1, %2, %3, COUNT(CASE WHEN day %4 THEN 1 END), "
                                         "COUNT(CASE WHEN day %5 THEN 1 END) FROM (%6) GROUP BY waste_id")
-                                 .arg(sums.arg(period, intake, release), sums.arg(beforeFrom, intake, release),
-                                      sums.arg(upToTo, intake, release), period, beforeFrom,
+                                 .arg(sums.arg(period), sums.arg(beforeFrom), sums.arg(upToTo), period, beforeFrom,
                                       movements(wastes, QDate(), std::max(from, to)).arg(upToLater)))) {
+        const auto mass = [&query](int column) { return Decimal::fromVariant(query.value(column)); };
         while (Sql::next(query)) {
             byWaste.append({query.value(0), query.value(1), query.value(2), query.value(3), query.value(4),
                             query.value(7).toLongLong() > 0, query.value(8).toLongLong() > 0});
             // Corrections without a waste have no stock of their own.
-            if (query.isNull(0))
-                continue;
-            const auto mass = [&query](int column) { return Decimal::fromVariant(query.value(column)); };
-            byWaste.last().stockBefore = mass(3) - mass(4);
-            byWaste.last().stockAfter = mass(5) - mass(6);
+            if (!query.isNull(0))
+                stocks(byWaste.last(), from <= to, mass(5), mass(6));
         }
     }
 
@@ -219,4 +205,19 @@ QString Balance::rows(const QList<Sums> &byWaste, bool Sums::*moved, QVariant Su
                              quantityText(known ? sums.stockAfter : Decimal()));
     }
     return markup;
+}
+
+void Balance::stocks(Sums &sums, bool periodFollows, const Decimal &upToLastIntake, const Decimal &upToLastRelease)
+{
+    const int decimals = Session::instance().precision();
+    // A sum as its row prints it.
+    const auto printed = [decimals](const QVariant &sum) { return Decimal::fromVariant(sum).rounded(decimals); };
+    // The earlier periods' intake less their release, as the table of the
+    // earlier periods prints them.
+    sums.stockBefore = printed(sums.earlierIntake) - printed(sums.earlierRelease);
+    // Plus the period's intake, less its release, as its row prints them; a
+    // last day before the first gives the stock of that day, which no
+    // printed figure adds up to: its exact stock rounded once.
+    sums.stockAfter = periodFollows ? sums.stockBefore + printed(sums.periodIntake) - printed(sums.periodRelease)
+                                    : (upToLastIntake - upToLastRelease).rounded(decimals);
 }

@@ -10,11 +10,11 @@
 // The storage balance of a period: per waste the mass taken into storage,
 // the mass released from it, the stock before the period's first day and on
 // its last day; a second table gives the same for every waste moved before
-// the period's first day. Every figure adds the movements as they print
-// (each rounded to the user's decimals), so that the stock after is the
-// stock before plus the intake less the release on paper, the stock before
-// the earlier intake less the earlier release, and the stocks are those the
-// stock lists print for the days.
+// the period's first day. An intake or a release is the exact sum of the
+// masses stored, which the page does not print, rounded once; the stocks are
+// made of those figures as they print: the stock before the earlier intake
+// less the earlier release, the stock after the stock before plus the intake
+// less the release, so that each follows on paper.
 class Balance : public WasteSumsDocument
 {
 public:
@@ -40,10 +40,10 @@ public:
 
 private:
     // A waste's figures: the intake and the release of the period and
-    // before it (each summed as it prints, null where none), the stocks
-    // before and after the period (intake less release, a missing mass
-    // counting as none; none for the movements of no waste) and whether
-    // the waste moved in the period and before it.
+    // before it (the exact sums of the masses stored, null where none), the
+    // stocks before and after the period (as `stocks` makes them; none for
+    // the movements of no waste) and whether the waste moved in the period
+    // and before it.
     struct Sums
     {
         QVariant waste;
@@ -60,6 +60,13 @@ private:
     // and release and its stocks; `count` goes up by one a row.
     static QString rows(const QList<Sums> &byWaste, bool Sums::*moved, QVariant Sums::*intake,
                         QVariant Sums::*release, int &count);
+    // The stocks of a waste before the first day and on the last day: the
+    // earlier intake less the earlier release as they print, a missing mass
+    // counting as none; on the last day that stock plus the period's intake
+    // less its release as they print, or, where the period does not follow
+    // the first day (its last day lies before it), that day's exact stock
+    // (`upToLast` intake less release) rounded once.
+    static void stocks(Sums &sums, bool periodFollows, const Decimal &upToLastIntake, const Decimal &upToLastRelease);
     int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
     FirstWastes::Reads reads() const override;
     bool pageWithoutRows() const override;

@@ -13,10 +13,15 @@ qint64 InvoiceAmounts::taxOf(const QVariant &rate, qint64 net)
     return (TaxRate::percent(rate).percent() * Decimal::fromGrosze(net)).grosze();
 }
 
+Decimal InvoiceAmounts::unitPrice(const QVariant &price)
+{
+    return Decimal::fromVariant(price).rounded(2);
+}
+
 InvoiceAmounts::Item InvoiceAmounts::item(const QVariant &count, const QVariant &price,
                                           const QVariant &rate)
 {
-    const Decimal unitPrice = Decimal::fromVariant(price);
+    const Decimal unitPrice = InvoiceAmounts::unitPrice(price);
     const Decimal exactNet = Decimal::fromVariant(count) * unitPrice;
     Item item;
     item.exact = unitPrice.fitsGrosze(Largest) && exactNet.fitsGrosze(Largest);
@@ -57,7 +62,7 @@ void InvoiceAmounts::add(const QVariant &count, const QVariant &price, const QVa
 {
     const bool itemExact = item(count, price, rate).exact;
     m_itemsExact = m_itemsExact && itemExact;
-    const qint64 net = itemExact ? (Decimal::fromVariant(count) * Decimal::fromVariant(price)).grosze() : 0;
+    const qint64 net = itemExact ? (Decimal::fromVariant(count) * unitPrice(price)).grosze() : 0;
     m_entries.append(Entry{ net, rate, itemExact });
     const int group = groupOf(rate);
     if (group >= 0) {

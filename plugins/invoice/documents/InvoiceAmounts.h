@@ -9,7 +9,8 @@
 // The amounts of one invoice, each worked out once, so that the printout's
 // rows, its totals, its lines per rate, the amount in words and the register
 // show one set of figures that add up as printed.
-// Each item's net is its quantity times its price, rounded to the grosz. The
+// Each item's net is its quantity times its price as it prints (in złoty and
+// grosze, a finer stored price rounded to the grosz), rounded to the grosz. The
 // items of one rate form a group (a rate as TaxRate reads it: "23" and
 // "23 %" are one rate; a text that gives no tax is a group of its own text):
 // its net is the sum of its items' rounded nets, its tax the rate of that
@@ -43,6 +44,9 @@ public:
         // True when the item's price, net, tax and gross are within Largest.
         bool exact = true;
     };
+    // A unit price as the invoice prints it and reckons with it: rounded to
+    // the grosz, half up (away from zero).
+    static Decimal unitPrice(const QVariant &price);
     // The amounts of an item of that quantity, price and rate on an invoice
     // of its own: the net rounded to the grosz, the rate of it rounded to the grosz.
     static Item item(const QVariant &count, const QVariant &price, const QVariant &rate);

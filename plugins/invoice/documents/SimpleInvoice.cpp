@@ -45,20 +45,14 @@ QString amountCells(const QStringList &texts)
     return cells;
 }
 
-// The cells of a unit price: złoty and grosze; a price with more decimals
-// than grosze have, one cell over both with all its decimals ("0,333"), so
-// that quantity times price reads as the net it gives.
+// The cells of a unit price: złoty and grosze, a price of more decimals
+// rounded to the grosz, half up; the item's net is reckoned from that price
+// (InvoiceAmounts).
 QString unitPriceCells(const Decimal &price)
 {
-    QString text = price.toString();
-    const int point = int(text.indexOf(QLatin1Char('.')));
-    if (point < 0 || text.size() - point - 1 <= 2) {
-        QString zloty, grosze;
-        SimpleInvoice::splitZlotyGrosze(price, zloty, grosze);
-        return amountCells({ zloty, grosze });
-    }
-    text.replace(point, 1, QLatin1Char(','));
-    return TableCell::form().padding(2).colSpan(2).alignText(Align::Right).value(text);
+    QString zloty, grosze;
+    SimpleInvoice::splitZlotyGrosze(price, zloty, grosze);
+    return amountCells({ zloty, grosze });
 }
 
 // The seven texts of a rate group, as taxGroupAmounts makes them.
@@ -239,8 +233,9 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
     return TableMarkup::row(
             centred.value(number) + TableCell::form().value(name) + TableCell::form().value(pkwiu)
             + centred.value(unit)
-            // The quantity as stored, however large, with the margin of an amount.
-            + amountCell(quantity.outOfRange() ? quantityText(count, true) : quantityText(quantity))
+            // The quantity as stored, however large, with the margin of an
+            // amount: with every decimal the net was reckoned from.
+            + amountCell(quantity.outOfRange() ? quantityText(count, true) : factorText(quantity))
             + priceCells + amountCells({ texts[0], texts[1], rateText(tax), texts[2], texts[3], texts[4], texts[5] }));
 }
 
@@ -310,7 +305,7 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
         splitZlotyGrosze(Decimal::fromGrosze(amounts.gross()), sumZloty, sumGrosze);
     }
     const QString words = exact
-            ? QStringLiteral("Słownie: ") + money(double(amounts.gross()) / 100.0)
+            ? QStringLiteral("Słownie: ") + money(Decimal::fromGrosze(amounts.gross()))
             : tooLargeWarning();
 
     // "RAZEM" with the amount in words.

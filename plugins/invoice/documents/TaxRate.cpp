@@ -91,6 +91,17 @@ QString TaxRate::printed(const QVariant &tax)
     return text;
 }
 
+QString TaxRate::stored(const QString &text)
+{
+    const QString typed = text.trimmed();
+    if (meansNoTax(typed))
+        return typed.toLower();
+    const QRegularExpressionMatch match = percentText().match(typed);
+    if (!match.hasMatch())
+        return text;
+    return Decimal::fromText(match.captured(1)).toString().replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString TaxRate::problem(const QString &text)
 {
     const QString typed = text.trimmed();

@@ -24,6 +24,10 @@ public:
     static QString printed(const QVariant &tax);
     // Why a typed text cannot be stored as an item's rate; empty when it can.
     static QString problem(const QString &text);
+    // The text a typed rate is stored as: the rate's own text, whatever the
+    // user typed around it ("23" of " 23 %", "8" of "8,0", "zw" of "ZW");
+    // a text that is no rate as typed.
+    static QString stored(const QString &text);
     // The rates of VAT an item may have, in per cent: those in force, then
     // those of earlier years.
     static QList<int> knownRates();

@@ -43,8 +43,10 @@ void InvoiceProducts::setupUi()
     m_ui = new Ui::InvoiceProducts;
     m_ui->setupUi(centralWidget());
     // The rate is a free text; only what TaxRate reads as a rate, or a text
-    // that means no tax, can be saved.
-    FieldRule::attach(m_ui->tax, TaxRate::problem);
+    // that means no tax, can be saved, and it is stored as the rate's own text.
+    FieldRule::attach(m_ui->tax, TaxRate::problem, TaxRate::stored);
+    // A price in złoty takes at most the grosze the invoice prints.
+    m_ui->price->setSuffix(QStringLiteral("zł"));
     // The price is refused while the item's value, or the invoice's with
     // it, is past the amounts an invoice computes exactly; the quantity and
     // the rate take part, so their edits check the price again.

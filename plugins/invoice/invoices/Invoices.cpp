@@ -16,6 +16,7 @@
 #include "DataMapper.h"
 #include "FormCheck.h"
 #include "Message.h"
+#include "PageRelease.h"
 #include "Sql.h"
 
 #include <QPushButton>
@@ -159,7 +160,7 @@ void Invoices::printPage()
         back->setText(tr("Wróć"));
         back->disconnect();
         connect(back, &QPushButton::clicked, this, &Invoices::backToDefaultPage);
-        connect(back, &QPushButton::clicked, page, &QObject::deleteLater);
+        connect(back, &QPushButton::clicked, page, [page] { PageRelease::release(page); });
     }
     if (QWidget *area = parentWidget(); area && area->layout())
         area->layout()->addWidget(page);

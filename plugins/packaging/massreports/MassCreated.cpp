@@ -74,8 +74,8 @@ void MassCreated::massSums(QList<Decimal> &out, const QList<int> &materials, con
 {
     const QString operation = QStringLiteral("packagingOperation_id=%4");
     const QString statement =
-            QStringLiteral("SELECT SUM(weightA)/1000 as weightA, SUM(weightB)/1000 as weightB, "
-                           "SUM(weightC)/1000 as weightC, SUM(weightD) as weightD FROM ( "
+            QStringLiteral("SELECT SUM(weightA) as weightA, SUM(weightB) as weightB, "
+                           "SUM(weightC) as weightC, SUM(weightD) as weightD FROM ( "
                            "select sum(weightA) as weightA,0 as weightB,0 as weightC,0 as weightD ")
             + groupRecords(operation + QStringLiteral(" and packagingType_id=1"))
             + QStringLiteral(" union all select 0,sum(weightA),0,0 ")
@@ -84,9 +84,13 @@ void MassCreated::massSums(QList<Decimal> &out, const QList<int> &materials, con
             + QStringLiteral(" union all select 0,0,0,max(weightC) ") + groupRecords(operation)
             + QStringLiteral(" )");
     const QList<Decimal> sums = groupSums(statement, materials, from, to, m_operation, 4);
+    // The masses are kept in kilograms and printed in megagrams: each sum's
+    // thousandth, exactly.
+    const Decimal singleUse = sums.at(0).timesTenTo(-3);
+    const Decimal reusable = sums.at(1).timesTenTo(-3);
     // Single-use, reusable, their sum as they print, not meeting the limits, highest content.
     PrintedSum total = PrintedSum::ofMasses();
-    total.add(sums.at(0));
-    total.add(sums.at(1));
-    out << sums.at(0) << sums.at(1) << total.value() << sums.at(2) << sums.at(3);
+    total.add(singleUse);
+    total.add(reusable);
+    out << singleUse << reusable << total.value() << sums.at(2).timesTenTo(-3) << sums.at(3);
 }

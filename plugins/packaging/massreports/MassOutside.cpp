@@ -60,15 +60,18 @@ void MassOutside::exportMassSums(QList<Decimal> &out, const QList<int> &material
 {
     // Exported as packaging or as packaging of products.
     const QString operations = QStringLiteral("packagingOperation_id IN (3,4)");
-    const QString statement = QStringLiteral("SELECT SUM(weightA)/1000 as weightA, SUM(weightB)/1000 as weightB "
+    const QString statement = QStringLiteral("SELECT SUM(weightA) as weightA, SUM(weightB) as weightB "
                                              "FROM ( select sum(weightA) as weightA,0 as weightB ")
             + groupRecords(operations + QStringLiteral(" and packagingType_id=1"))
             + QStringLiteral(" union all select 0,sum(weightA) ")
             + groupRecords(operations + QStringLiteral(" and packagingType_id=2")) + QStringLiteral(" )");
     const QList<Decimal> sums = groupSums(statement, materials, from, to, QVariant(), 2);
+    // Kept in kilograms, printed in megagrams: each sum's thousandth, exactly.
+    const Decimal singleUse = sums.at(0).timesTenTo(-3);
+    const Decimal reusable = sums.at(1).timesTenTo(-3);
     // Single-use, reusable and their sum as they print.
     PrintedSum total = PrintedSum::ofMasses();
-    total.add(sums.at(0));
-    total.add(sums.at(1));
-    out << sums.at(0) << sums.at(1) << total.value();
+    total.add(singleUse);
+    total.add(reusable);
+    out << singleUse << reusable << total.value();
 }

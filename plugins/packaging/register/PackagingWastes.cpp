@@ -64,6 +64,9 @@ void PackagingWastes::setupUi()
         mass->setSuffix(kilograms);
     m_ui->recoveryDuty->setSuffix(kilograms);
     m_ui->recyclingDuty->setSuffix(kilograms);
+    // The fees and interest paid, in złoty: at most the grosze they print with.
+    for (NumberEdit *amount : incomeFields())
+        amount->setSuffix(QStringLiteral("zł"));
     // What is subject to a duty is some of all of it.
     for (NumberEdit *duty : { m_ui->recoveryDuty, m_ui->recyclingDuty })
         FormCheck::notAbove({ duty }, m_ui->weightA);

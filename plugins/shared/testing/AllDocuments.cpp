@@ -182,20 +182,25 @@ bool AllDocuments::choose(const Entry &entry, const QDate &from, const QDate &to
 {
     if (entry.forRecord)
         return true;
-    DocumentList *page = entry.page;
+    return choose(entry.page, entry.group, entry.title, from, to, everyCheck);
+}
+
+bool AllDocuments::choose(DocumentList *page, const QString &group, const QString &title, const QDate &from,
+                          const QDate &to, bool everyCheck)
+{
     auto *previous = page->findChild<QPushButton *>(QStringLiteral("previous"));
     if (previous->isVisible())
         previous->click();
     auto *tree = page->findChild<QTreeView *>();
     QModelIndex chosen;
     for (const QModelIndex &item : FormWalk::documentEntries(tree->model())) {
-        if (item.parent().data().toString() == entry.group && item.data().toString() == entry.title)
+        if (item.parent().data().toString() == group && item.data().toString() == title)
             chosen = item;
     }
     if (!chosen.isValid())
         return false;
     tree->setCurrentIndex(chosen);
-    const QScopedPointer<QWidget> probe(page->editor(entry.document->formGroups()));
+    const QScopedPointer<QWidget> probe(page->editor(page->currentDocument()->formGroups()));
     if (probe) {
         page->findChild<QPushButton *>(QStringLiteral("next"))->click();
         fillForm(page, from, to, everyCheck);

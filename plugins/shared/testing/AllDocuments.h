@@ -73,6 +73,9 @@ public:
     // has one) shown and filled as values() fills it. Nothing for a
     // record's document. False when the tree does not list the document.
     static bool choose(const Entry &entry, const QDate &from, const QDate &to, bool everyCheck);
+    // The same on a page of documents, the document named by its group and title.
+    static bool choose(DocumentList *page, const QString &group, const QString &title, const QDate &from,
+                       const QDate &to, bool everyCheck);
 
     // The pages the entry's document makes of the full fixture's year
     // (FullFixture::Year), every check box of its form ticked.

@@ -8,7 +8,10 @@
 #include "EditorActions.h"
 #include "FormCheck.h"
 #include "Identifiers.h"
+#include "FieldRule.h"
 #include "MessageAnswers.h"
+#include "NumberEdit.h"
+#include "SideRow.h"
 #include "TableEditor.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -16,6 +19,8 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -125,6 +130,38 @@ Sample sampleOf(int kind)
     return { "", "" };
 }
 
+// What a text field whose rule keeps a form of its own stores of texts typed
+// around it, by its table and column.
+const QHash<QString, QList<QPair<QString, QVariant>>> &storedForms()
+{
+    static const QHash<QString, QList<QPair<QString, QVariant>>> Forms{
+        { QStringLiteral("invoice_products.tax"),
+          { { QStringLiteral(" 23 %"), QStringLiteral("23") },
+            { QStringLiteral("23%"), QStringLiteral("23") },
+            { QStringLiteral("8,0"), QStringLiteral("8") },
+            { QStringLiteral("ZW"), QStringLiteral("zw") },
+            { QStringLiteral("abc"), QVariant() } } },
+    };
+    return Forms;
+}
+
+// The caption says the field holds per cent (its unit at its end or in
+// brackets, not a share named in its text), or an amount of złoty.
+bool captionOfPercent(const QString &caption)
+{
+    static const QRegularExpression Percent(QStringLiteral("\\[%\\]|\\(%\\)|%:?$|procent"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return Percent.match(caption.trimmed()).hasMatch();
+}
+
+bool captionOfMoney(const QString &caption)
+{
+    static const QRegularExpression Money(QStringLiteral("\bzł\b|^(cena|kwota|stawka)"),
+                                          QRegularExpression::CaseInsensitiveOption
+                                                  | QRegularExpression::UseUnicodePropertiesOption);
+    return Money.match(caption).hasMatch();
+}
+
 // The field stands in an address: beside it a street, a house or a town.
 bool inAddress(const QWidget *field)
 {
@@ -177,6 +214,10 @@ void FieldRulesWalk::walkEditor(TableEditor *editor, const QString &place)
     const QString table = editor->tableName();
     QList<QPair<QWidget *, int>> identifiers;
     QList<QWidget *> requiredFields;
+    // Fields of per cent, of złoty, and those whose rule stores a form of its own.
+    QList<QWidget *> percents;
+    QList<QWidget *> amounts;
+    QList<QWidget *> storedForm;
     for (const QString &column : editor->dataMapper()->columns()) {
         QWidget *field = editor->dataMapper()->widget(column);
         if (!field || FormWalk::editorOf(field) != editor)
@@ -188,6 +229,25 @@ void FieldRulesWalk::walkEditor(TableEditor *editor, const QString &place)
             m_problems.append(where + QStringLiteral(": pole daty %1 („%2”) nie jest ani wymagane, ani "
                                                      "uznane za dowolne")
                                               .arg(name, FormWalk::fieldCaption(editor, field)));
+        }
+        if (const auto *number = qobject_cast<const NumberEdit *>(field)) {
+            const QString caption = FormWalk::fieldCaption(editor, field);
+            if (number->isPercent())
+                percents.append(field);
+            else if (captionOfPercent(caption))
+                m_problems.append(where + QStringLiteral(": pole „%1” (%2) procentów nie ma jednostki %")
+                                                  .arg(caption, name));
+            if (number->isMoney())
+                amounts.append(field);
+            else if (captionOfMoney(caption))
+                m_problems.append(where + QStringLiteral(": pole „%1” (%2) kwoty nie ma jednostki zł")
+                                                  .arg(caption, name));
+        } else if (FieldRule::storesOwnForm(field)) {
+            storedForm.append(field);
+            if (!storedForms().contains(name))
+                m_problems.append(where + QStringLiteral(": pole „%1” (%2) zapisuje wpis w swojej postaci, a "
+                                                         "przejście nie zna jego przykładów")
+                                                  .arg(FormWalk::fieldCaption(editor, field), name));
         }
         if (!qobject_cast<QLineEdit *>(field) || qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
             continue;
@@ -205,7 +265,21 @@ void FieldRulesWalk::walkEditor(TableEditor *editor, const QString &place)
             walkRequired(editor, field, where);
         for (const auto &[field, kind] : std::as_const(identifiers))
             walkIdentifier(editor, field, kind, where);
-    } else if (!requiredFields.isEmpty() || !identifiers.isEmpty()) {
+        for (QWidget *field : std::as_const(percents))
+            walkTyped(editor, field, QStringLiteral("procent"),
+                      { { QStringLiteral("150"), QVariant() },
+                        { QStringLiteral("100,5"), QVariant() },
+                        { QStringLiteral("-1"), QVariant() },
+                        { QStringLiteral("100"), 100.0 } },
+                      where);
+        for (QWidget *field : std::as_const(amounts))
+            walkTyped(editor, field, QStringLiteral("kwota"),
+                      { { QStringLiteral("12,345"), QVariant() }, { QStringLiteral("12,34"), 12.34 } }, where);
+        for (QWidget *field : std::as_const(storedForm))
+            walkTyped(editor, field, QStringLiteral("zapis"),
+                      storedForms().value(table + QLatin1Char('.') + field->objectName()), where);
+    } else if (!requiredFields.isEmpty() || !identifiers.isEmpty() || !percents.isEmpty() || !amounts.isEmpty()
+               || !storedForm.isEmpty()) {
         m_walked.append(where + QStringLiteral(": bez dodawania"));
     }
     // The details follow a row of their master.
@@ -296,4 +370,52 @@ void FieldRulesWalk::walkIdentifier(TableEditor *editor, QWidget *field, int kin
                                           .arg(QString::fromUtf8(sample.valid), name,
                                                FormWalk::storedValue(editor, column).toString()));
     leaveRecord(editor);
+}
+
+void FieldRulesWalk::walkTyped(TableEditor *editor, QWidget *field, const QString &kind,
+                               const QList<QPair<QString, QVariant>> &typed, const QString &place)
+{
+    const QString name = FormWalk::fieldCaption(editor, field);
+    const QString column = field->objectName();
+    m_walked.append(place + QStringLiteral(": ") + name + QStringLiteral(" (") + kind + QLatin1Char(')'));
+    // The boxes the field stands in, ticked first (a side row's among them).
+    QList<QPair<QString, QString>> boxes;
+    for (QWidget *parent = field->parentWidget(); parent && parent != editor; parent = parent->parentWidget()) {
+        if (auto *box = qobject_cast<QGroupBox *>(parent); box && box->isCheckable())
+            boxes.prepend({ box->objectName(), QStringLiteral("1") });
+    }
+    const SideRow *side = nullptr;
+    for (const SideRow *row : editor->dataMapper()->sideRows()) {
+        if (row->columns().contains(column) && row->widget(column) == field)
+            side = row;
+    }
+    const auto storedValue = [editor, side, &column]() -> QVariant {
+        if (!side)
+            return FormWalk::storedValue(editor, column);
+        QSqlQuery query;
+        if (!query.exec(QStringLiteral("SELECT `%1` FROM `%2` WHERE `%3`=%4")
+                                .arg(column, side->table(), side->keyColumn())
+                                .arg(editor->currentId()))
+            || !query.next())
+            return QStringLiteral("(brak wiersza)");
+        return query.value(0);
+    };
+    for (const auto &[text, stored] : typed) {
+        FormWalk walk(m_answers);
+        const QStringList told = walk.saveNew(editor, boxes + QList<QPair<QString, QString>>{ { column, text } });
+        for (const QString &problem : walk.problems())
+            m_problems.append(place + QStringLiteral(": ") + problem);
+        if (stored.isNull()) {
+            const QString mismatch = FormWalk::refusalMismatch(told, { name });
+            if (!mismatch.isEmpty())
+                m_problems.append(place + QStringLiteral(": „%1” w polu „%2”: %3").arg(text, name, mismatch));
+        } else if (!told.isEmpty()) {
+            m_problems.append(place + QStringLiteral(": „%1” w polu „%2”: [%3]")
+                                              .arg(text, name, told.join(QStringLiteral(" | "))));
+        } else if (storedValue() != stored) {
+            m_problems.append(place + QStringLiteral(": „%1” w polu „%2”: zapisano „%3”, nie „%4”")
+                                              .arg(text, name, storedValue().toString(), stored.toString()));
+        }
+        leaveRecord(editor);
+    }
 }

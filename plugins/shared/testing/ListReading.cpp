@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QHash>
+#include <QHeaderView>
 #include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -224,6 +225,19 @@ QStringList ListReading::problems(TableEditor *editor, SpecialField *field)
     const QString name = listName(editor);
     TableModel *model = editor->model();
     EditorActions::settle();
+
+    // The mark of a list sorted by its header says how its rows are ordered.
+    const QHeaderView *header = editor->table()->horizontalHeader();
+    if (header->isSortIndicatorShown()
+        && (header->sortIndicatorSection() != model->sortColumn()
+            || header->sortIndicatorOrder() != model->sortOrder()))
+        found.append(QStringLiteral("%1: the sort mark stands over column %2 (%3), the rows are ordered by column "
+                                    "%4 (%5)")
+                             .arg(name)
+                             .arg(header->sortIndicatorSection())
+                             .arg(header->sortIndicatorOrder() == Qt::AscendingOrder ? "ascending" : "descending")
+                             .arg(model->sortColumn())
+                             .arg(model->sortOrder() == Qt::AscendingOrder ? "ascending" : "descending"));
 
     const int listed = rowsUnderFilter(editor);
     if (listed <= Batch) {

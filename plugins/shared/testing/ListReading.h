@@ -43,7 +43,9 @@ public:
     static bool grow(const QHash<QString, QSet<QString>> &columns);
 
     // What is wrong with the editor's list, one line each, empty when
-    // nothing: it read more than one batch at opening, or a related table
+    // nothing: a list the user may sort shows its sort mark elsewhere than
+    // over the column and in the direction its rows are ordered by; it read
+    // more than one batch at opening, or a related table
     // whole; or the last row of the list that has a text to search for,
     // beyond the first batch, is not listed by an exact search for that
     // text, or cannot be made current, or (for the picker of a field) OK

@@ -50,6 +50,12 @@ QString StoredFigures::next(int n)
     // Each figure's own whole part: thousands of its number and a few more.
     const qint64 whole = qint64(n) * 1000 + random.bounded(1000);
     QString fraction;
+    if (m_typed == Typed::FourDecimals) {
+        fraction = QStringLiteral("%1").arg(random.bounded(1000), 3, 10, QLatin1Char('0'))
+                + QLatin1Char(char('0' + (random.bounded(2) == 0 ? 5 : random.bounded(10))));
+        const QString text = QString::number(whole) + QLatin1Char('.') + fraction;
+        return negative ? QLatin1Char('-') + text : text;
+    }
     switch (random.bounded(6)) {
     case 0:
         // A tie at three decimals.
@@ -72,9 +78,10 @@ QString StoredFigures::next(int n)
     return negative ? QLatin1Char('-') + text : text;
 }
 
-bool StoredFigures::write(quint32 seed)
+bool StoredFigures::write(quint32 seed, Typed typed)
 {
     m_seed = seed;
+    m_typed = typed;
     m_counts = Counts();
     m_sources.clear();
     QSqlDatabase database = QSqlDatabase::database();

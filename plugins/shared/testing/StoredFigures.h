@@ -26,9 +26,15 @@ public:
         int negative = 0;
     };
 
+    // How the figures are typed: with 0 to 4 decimals, or every one with
+    // four (as the record card keeps a mass), half of them ties at three
+    // decimals (x,xxx5): what a document that adds them rounds once, or
+    // adds as printed at the default three decimals.
+    enum class Typed { AnyDecimals, FourDecimals };
+
     // Writes the figures of the seed over every real value that is not
     // NULL; false (with a warning) when one could not be written.
-    bool write(quint32 seed);
+    bool write(quint32 seed, Typed typed = Typed::AnyDecimals);
 
     // What a printed figure may be of: a stored figure, or the sum of the
     // two of the fixture's copies of a row (FullFixture: rows k and
@@ -63,6 +69,7 @@ private:
     QString next(int n);
 
     quint32 m_seed = 0;
+    Typed m_typed = Typed::AnyDecimals;
     // Every source, in the order of its exact figure.
     QList<Source> m_sources;
     Counts m_counts;

@@ -119,20 +119,19 @@ private slots:
         QCOMPARE(!pageWith(pages, ReceiptNumber).isEmpty(), receipts);
     }
 
-    // Every card of a period shows the year of its start.
-    void yearOfThePeriodsStart()
+    // Every card of a period shows the year of its consignments, as the
+    // cards group them, and the whole period.
+    void yearOfTheConsignments()
     {
         QVERIFY(ModuleDatabase::run({registerEntry(20, Waste, 2, "2014-12-20", 7, ", originWeight|, 1"),
                                      registerEntry(21, Waste, 2, "2015-01-05", 7, ", originWeight|, 2")}));
         const Document::PageList pages =
                 ComplexTakeWasteCard().prepare(period(QDate(2014, 12, 1), QDate(2015, 1, 31)));
         QCOMPARE(pages.size(), 2);
-        for (const auto &page : pages) {
-            QVERIFY(page.second.contains(QStringLiteral("<p>Rok ewidencji</p><p>2014</p>")));
+        for (const auto &page : pages)
             QVERIFY(page.second.contains(QStringLiteral("od 01-12-2014 do 31-01-2015")));
-        }
-        QVERIFY(!pageWith(pages, QStringLiteral("1,000")).isEmpty());
-        QVERIFY(!pageWith(pages, QStringLiteral("2,000")).isEmpty());
+        QVERIFY(pageWith(pages, QStringLiteral("1,000")).contains(QStringLiteral("<p>Rok ewidencji</p><p>2014</p>")));
+        QVERIFY(pageWith(pages, QStringLiteral("2,000")).contains(QStringLiteral("<p>Rok ewidencji</p><p>2015</p>")));
     }
 
     void differingNumbers()

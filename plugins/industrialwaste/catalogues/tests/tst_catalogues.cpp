@@ -41,7 +41,9 @@ private slots:
         QVERIFY(owners->isVisibleTo(&page));
 
         combo(page)->setCurrentIndex(1);
-        QVERIFY(!owners);
+        // Gone from the window at once, deleted once the event loop is back.
+        QVERIFY(!owners || owners->isHidden());
+        QTRY_VERIFY(!owners);
         QCOMPARE(shownEditor(page)->metaObject()->className(), "WastePrices");
 
         combo(page)->setCurrentIndex(0);
@@ -138,7 +140,9 @@ private slots:
 
         answers.enqueue(QMessageBox::Yes);
         combo(page)->setCurrentIndex(3);
-        QVERIFY(!owners);
+        // Gone from the window at once, deleted once the event loop is back.
+        QVERIFY(!owners || owners->isHidden());
+        QTRY_VERIFY(!owners);
     }
 
     void askedAtConstruction()

@@ -232,17 +232,22 @@ private slots:
         }
     }
 
-    void yearOfThePeriodsStart()
+    // A card's calendar year is that of its consignments, as the cards
+    // group them: a period from December to January makes a card of each
+    // year, the January card of the later one, on its page and its head.
+    void yearOfTheConsignments()
     {
-        QVERIFY(ModuleDatabase::run({registerEntry(20, Paper, 2, "2018-12-20", 7, ", originWeight|, 1"),
-                                     registerEntry(21, Paper, 2, "2019-01-05", 7, ", originWeight|, 2")}));
-        const Document::PageList pages =
-                ComplexTakeWasteCard2105().prepare(period(QDate(2018, 12, 1), QDate(2019, 1, 31)));
+        QVERIFY(ModuleDatabase::run({registerEntry(20, Paper, 2, "2025-12-20", 7, ", originWeight|, 1"),
+                                     registerEntry(21, Paper, 2, "2026-01-05", 7, ", originWeight|, 2")}));
+        const Document::Values values = period(QDate(2025, 12, 1), QDate(2026, 1, 31));
+        ComplexTakeWasteCard2105 card;
+        const Document::PageList pages = card.prepare(values);
         QCOMPARE(pages.size(), 2);
-        for (const auto &page : pages)
-            QCOMPARE(numberAndYearOf(page.second).value(3), QStringLiteral("2018|10%"));
+        QCOMPARE(numberAndYearOf(pages.at(0).second).value(3), QStringLiteral("2025|10%"));
+        QCOMPARE(numberAndYearOf(pages.at(1).second).value(3), QStringLiteral("2026|10%"));
         QCOMPARE(consignmentRows(pages.at(0).second).value(0).value(0), text(" Grudzień |center"));
         QCOMPARE(consignmentRows(pages.at(1).second).value(0).value(0), text(" Styczeń |center"));
+        QCOMPARE(card.headPage(values, 10), pages.first().second);
     }
 
     void differingNumbers()

@@ -167,8 +167,8 @@ private slots:
                          {{text("zanieczyszczenie"),
                            text("metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do powietrza"),
                            text("ilość uwalnianego zanieczyszczenia [kg/rok]")},
-                          {text("nr zanieczyszczeni a zgodnie z załącznikiem nr II do rozporządzenia 166/2006"),
-                           text("nazwa zanieczyszczeni a zgodnie z załącznikiem nr II do rozporządzenia 166/2006"),
+                          {text("nr zanieczyszczenia zgodnie z załącznikiem nr II do rozporządzenia 166/2006"),
+                           text("nazwa zanieczyszczenia zgodnie z załącznikiem nr II do rozporządzenia 166/2006"),
                            text("sposób pozyskania informacji\nM - pomiar\nC - obliczenie\nE - oszacowanie"),
                            text("zastosowana metoda pomiaru lub obliczenia"), text("T - łączna ilość"),
                            text("A - ilość zanieczyszczenia transferowanego przypadkowo, zawierająca się w łącznej "
@@ -217,7 +217,7 @@ private slots:
 
         const QString activity = document.activityTableHead();
         QVERIFY(activity.startsWith(text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów "
-                                         "działalności (zgodnie z załącznikiem nr I do rozporządzenia 166/2006</h3>"
+                                         "działalności (zgodnie z załącznikiem nr I do rozporządzenia 166/2006)</h3>"
                                          "<table>")));
         const MarkupCells::Table activities = MarkupCells::tables(activity + QStringLiteral("</table>")).value(0);
         QCOMPARE(MarkupCells::widths(activities.value(0)), QList<int>({10, 25, 25, 25, 15}));

@@ -147,7 +147,7 @@ private slots:
         const QString page = pages.first().second;
         QCOMPARE(cellTexts(feeTable(page, true)).mid(9),
                  QStringList({"1", "X 01", "Odpad A", "5,000", "", "", "", text("100,00 zł"), text("500,00 zł"),
-                              "2", "X 02", "Odpad B", "1,000", "60,00", "", "", text("50,00 zł"),
+                              "2", "X 02", "Odpad B", "1,000", "60,00", "0,44", "", text("50,00 zł"),
                               text("22,00 zł"), text("Wysokość opłaty ogółem [zł]"), text("522,00 zł")}));
         QCOMPARE(cellTexts(feeTable(page, false)).mid(9),
                  QStringList({"1", "X 01", "Odpad A", "0,500", "", "", "", text("100,00 zł"), text("50,00 zł"),
@@ -191,7 +191,7 @@ private slots:
                 << text("Baza danych nie zawiera stawek opłat za składowanie odpadów za rok 2013. "
                         "Opłat za odpady bez stawki („brak stawki”) nie obliczono.")
                 << QStringList{ "1", "X 01", "Odpad A", "5,000", "", "", "", noRate, none,
-                                "2", "X 02", "Odpad B", "1,000", "60,00", "", "", noRate, none, total, none }
+                                "2", "X 02", "Odpad B", "1,000", "60,00", "0,44", "", noRate, none, total, none }
                 << QStringList{ "1", "X 01", "Odpad A", "0,500", "", "", "", noRate, none, total, none }
                 << QStringList{ "Gmina <Y> & Z=" + none, "Gmina X=" + none, total, none };
         QTest::newRow("a waste without its rate")
@@ -200,7 +200,7 @@ private slots:
                         "ich umieszczenia na składowisku. Opłat za odpady bez stawki („brak stawki”) "
                         "nie obliczono.")
                 << QStringList{ "1", "X 01", "Odpad A", "5,000", "", "", "", text("100,00 zł"),
-                                text("500,00 zł"), "2", "X 02", "Odpad B", "1,000", "60,00", "", "",
+                                text("500,00 zł"), "2", "X 02", "Odpad B", "1,000", "60,00", "0,44", "",
                                 noRate, none, total, none }
                 << QStringList{ "1", "X 01", "Odpad A", "0,500", "", "", "", text("100,00 zł"),
                                 text("50,00 zł"), total, text("50,00 zł") }
@@ -236,6 +236,62 @@ private slots:
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
         QCOMPARE(answers.texts().first(),
                  note + text(" Stawki można uzupełnić w katalogu „Stawki za składowanie odpadów”."));
+    }
+
+    // A fee is the product of the figures its row prints, rounded once to
+    // the grosz: the mass with every decimal it has (at least the user's
+    // three), the rate in złoty and grosze, the coefficient of the water
+    // content whole; whatever decimals the user prints masses with.
+    void feeOfThePrintedFigures_data()
+    {
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("water");
+        QTest::addColumn<int>("index");
+        // The row's mass, water content, coefficient, rate and fee.
+        QTest::addColumn<QStringList>("cells");
+        // Not 10,001 at 140,83 zł for 1408,37 zł (10,001 × 140,83 is 1408,44).
+        QTest::newRow("10,0005 × 140,83") << "10.0005" << "140.83" << "NULL" << 0
+                                          << QStringList{"10,0005", "", "", text("140,83 zł"), text("1408,37 zł")};
+        QTest::newRow("a rate stored finer than grosze")
+                << "10.001" << "140.834" << "NULL" << 0
+                << QStringList{"10,001", "", "", text("140,83 zł"), text("1408,44 zł")};
+        // (100 - 65,555) % × 1,1: 1,2345 × 50,00 × 0,378895 is 23,387293875.
+        QTest::newRow("a coefficient of a water content")
+                << "1.2345" << "50" << "65.555" << 1
+                << QStringList{"1,2345", "65,555", "0,378895", text("50,00 zł"), text("23,39 zł")};
+        QTest::newRow("a whole coefficient") << "2" << "100" << "60" << 1
+                                             << QStringList{"2,000", "60,00", "0,44", text("100,00 zł"),
+                                                            text("88,00 zł")};
+        // The water content of a waste whose fee it does not change.
+        QTest::newRow("no coefficient of a waste of index 0")
+                << "2" << "100" << "60" << 0 << QStringList{"2,000", "60,00", "", text("100,00 zł"), text("200,00 zł")};
+    }
+
+    void feeOfThePrintedFigures()
+    {
+        QFETCH(QString, mass);
+        QFETCH(QString, rate);
+        QFETCH(QString, water);
+        QFETCH(int, index);
+        QFETCH(QStringList, cells);
+        QVERIFY(ModuleDatabase::run({
+                text("INSERT INTO wastes (id, code, name, `index`) VALUES (9301, 'Y 01', 'Odpad Y', %1)").arg(index),
+                QStringLiteral("INSERT INTO waste_prices (waste_id, year, price) VALUES (9301, 2013, %1)").arg(rate),
+                QStringLiteral("INSERT INTO neutralization_methods (id, name, dump) VALUES (901, 'D1', 1)"),
+                QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, water, nonselective) VALUES "
+                               "(9301, 9301, %1, 0)")
+                        .arg(water),
+                QStringLiteral("INSERT INTO industrial_waste_managements (industrialWaste_id, dumpingGround_id, "
+                               "industrialWasteManagementType_id, neutralizationMethod_id, recoveryDate, weight) "
+                               "VALUES (9301, 3, 3, 901, '2013-03-01', %1)")
+                        .arg(mass)}));
+        MessageAnswers answers;
+        const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(cellTexts(feeTable(pages.first().second, true)).mid(9),
+                 QStringList({"1", "Y 01", "Odpad Y", cells.at(0), cells.at(1), cells.at(2), "", cells.at(3),
+                              cells.at(4), text("Wysokość opłaty ogółem [zł]"), cells.at(4)}));
     }
 
     void pages()

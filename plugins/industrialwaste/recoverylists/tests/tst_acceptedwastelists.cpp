@@ -164,7 +164,7 @@ private slots:
         QTest::addColumn<QString>("bdoLabel");
         QTest::newRow("collection point")
                 << List::Pszok << text("Odpady przyjęte do punktu zbierania") << 0x0F000021
-                << QStringLiteral("shade") << text("Odpady przyjęte punktu zbierania")
+                << QStringLiteral("shade") << text("Odpady przyjęte do punktu zbierania")
                 << QStringLiteral("Numer rejestrowy BDO: ");
         QTest::newRow("recovery") << List::Recycling << text("Odpady przyjęte do odzysku") << 0x21
                                   << QStringLiteral("light") << text("Odpady przyjęte do odzysku")

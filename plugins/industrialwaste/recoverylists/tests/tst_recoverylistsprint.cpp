@@ -79,7 +79,7 @@ private slots:
         const QString page = m_fixture.firstPageText(new WastePszok, {{QStringLiteral("dsel2"), true}});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("Odpady przyjęte do punktu zbierania"),
-                                text("Odpady przyjęte punktu zbierania"),
+                                text("Odpady przyjęte do punktu zbierania"),
                                 text("od 01-01-2025 do 15-03-2025"), text("Firma <Test> & Syn"),
                                 text("Kod odpadu"), text("Masa [Mg]"), text("01 01 01"),
                                 text("Odpad <A>"), text("1,250"), text("Razem:"), text("1,250")}),

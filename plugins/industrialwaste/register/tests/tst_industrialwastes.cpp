@@ -13,6 +13,7 @@
 #include "UserSettings.h"
 
 #include "DatabaseHold.h"
+#include "DecimalTexts.h"
 #include "EditorActions.h"
 #include "EditorList.h"
 #include "FormWalk.h"
@@ -353,6 +354,10 @@ private slots:
         QTest::newRow("kilograms") << 9 << "originUnitB" << "2500" << "7" << 1 << QVariant(2.5);
         QTest::newRow("kilograms from the first tab") << 9 << "originUnitB" << "2500" << "7" << 0 << QVariant(2.5);
         QTest::newRow("kilograms, none given") << 9 << "originUnitB" << "" << "7" << 1 << QVariant();
+        // 2,05 kg: 0.00205 Mg, not the real of 2.05 / 1000, 0.0020499999999999997.
+        QTest::newRow("kilograms with decimals") << 9 << "originUnitB" << "2,05" << "7" << 1 << QVariant(0.00205);
+        QTest::newRow("the most kilograms") << 9 << "originUnitB" << "999 999,999" << "7" << 1
+                                            << QVariant(999.999999);
         QTest::newRow("pieces") << 10 << "originUnitA" << "12" << "7" << 1 << QVariant();
         QTest::newRow("no count row") << 2 << "originUnitB" << "2500" << "3,2" << 1 << QVariant(3.2);
     }
@@ -389,6 +394,33 @@ private slots:
             QCOMPARE(saved.toDouble(), stored.toDouble());
         QCOMPARE(ModuleDatabase::scalar("SELECT originUnit FROM industrial_wastes WHERE id=1").toInt(),
                  unit == QLatin1String("originUnitB") ? 1 : 0);
+    }
+
+    // A mass typed in kilograms with up to three decimals is stored in
+    // megagrams as the text shifted by three places, as the documents read
+    // it back: every text from 0,001 to 999,999 kg, and a seeded 100,000
+    // up to 999 999,999 kg, half of them ties (the last decimal a 5).
+    void kilogramsStoredExactly()
+    {
+        int compared = 0;
+        QStringList wrong;
+        const auto compare = [&](const QString &typed) {
+            double kilograms = 0;
+            if (!NumberEdit::readPlain(typed, NumberEdit::RealNumber, kilograms)) {
+                wrong.append(typed + QStringLiteral(" not read"));
+                return;
+            }
+            const QString stored = DecimalTexts::shortest(IndustrialWastes::megagrams(kilograms));
+            ++compared;
+            if (stored != DecimalTexts::shifted(typed, -3) && wrong.size() < 10)
+                wrong.append(QStringLiteral("%1 kg stored as %2 Mg").arg(typed, stored));
+        };
+        for (int thousandths = 1; thousandths < 1000000; ++thousandths)
+            compare(QStringLiteral("%1,%2").arg(thousandths / 1000).arg(thousandths % 1000, 3, 10, QLatin1Char('0')));
+        for (const QString &typed : DecimalTexts::seeded(123, 100000, 6, 3))
+            compare(typed);
+        QCOMPARE(compared, 999999 + 100000);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     // What cannot be true of an entry is refused at save, naming the field,

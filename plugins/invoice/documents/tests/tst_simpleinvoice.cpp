@@ -263,6 +263,34 @@ private slots:
         QCOMPARE(SimpleInvoice::rateText(tax), text);
     }
 
+    // A rate typed anew is stored as its own text, whatever the user typed
+    // around it; a text that is no rate as typed (the editor refuses it).
+    void storedRates_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("blanks and a per cent sign") << " 23 %" << "23";
+        QTest::newRow("a per cent sign") << "23%" << "23";
+        QTest::newRow("a decimal comma") << "8,0" << "8";
+        QTest::newRow("a decimal point") << "8.00" << "8";
+        QTest::newRow("a rate of a fraction") << "8.5" << "8,5";
+        QTest::newRow("0") << "0" << "0";
+        QTest::newRow("exempt in capitals") << "ZW" << "zw";
+        QTest::newRow("not subject, with blanks") << " Np " << "np";
+        QTest::newRow("no rate") << "abc" << "abc";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void storedRates()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QCOMPARE(TaxRate::stored(typed), stored);
+        // The text stored is a rate of its own form, and the same rate.
+        QCOMPARE(TaxRate::stored(stored), stored);
+        QCOMPARE(TaxRate::percent(stored).toString(), TaxRate::percent(typed).toString());
+    }
+
     // The rates of the texts read last are kept; a rate read among many
     // others, and asked for again after they pushed it out, is its own; so
     // is the rate of a text too long to be kept, and of one a kept text
@@ -341,6 +369,19 @@ private slots:
                                      << QStringList{ "1,000", "5", "50", "5", "50", "3", "0", "17", "5", "67" };
         QTest::newRow("rate as text") << QVariant(1.0) << QVariant(10.0) << QVariant("zw")
                                       << QStringList{ "1,000", "10", "00", "10", "00", "zw", "0", "00", "10", "00" };
+        // A price prints in złoty and grosze, rounded half up to the grosz,
+        // and the net is of the price printed: 3 × 133,33.
+        QTest::newRow("a price of a real under 133.33")
+                << QVariant(3.0) << QVariant(133.32999999999998) << QVariant("23")
+                << QStringList{ "3,000", "133", "33", "399", "99", "23", "92", "00", "491", "99" };
+        QTest::newRow("a price of 1.237") << QVariant(2.0) << QVariant(1.237) << QVariant("23")
+                                          << QStringList{ "2,000", "1", "24", "2", "48", "23", "0", "57", "3", "05" };
+        QTest::newRow("a price of 2.999") << QVariant(1.0) << QVariant(2.999) << QVariant("8")
+                                          << QStringList{ "1,000", "3", "00", "3", "00", "8", "0", "24", "3", "24" };
+        // The quantity prints with every decimal its net is reckoned from.
+        QTest::newRow("a quantity of four decimals")
+                << QVariant(1.2345) << QVariant(10.0) << QVariant("23")
+                << QStringList{ "1,2345", "10", "00", "12", "35", "23", "2", "84", "15", "19" };
     }
 
     void itemRow()
@@ -505,22 +546,22 @@ private slots:
     void twoItemsOfAThird()
     {
         // Each row shows its rounded net and its share of the rate's tax,
-        // 23 % of 0,66: 0,15; the price with all its decimals.
+        // 23 % of 0,66: 0,15; the price stored as 0,333 in złoty and grosze,
+        // and the net of that price.
         QVERIFY(ModuleDatabase::run({
                 "INSERT INTO invoices (id) VALUES (1)",
                 "INSERT INTO invoice_products (invoice_id, name, count, price, tax) "
                 "VALUES (1, 'a', 1, 0.333, '23'), (1, 'b', 1, 0.333, '23')" }));
         const QString markup = page(1);
         const MarkupCells::Table items = MarkupCells::tables(markup).value(ItemTable);
-        QCOMPARE(items.value(2).cells.value(5).text, QStringLiteral("0,333"));
-        QCOMPARE(items.value(2).cells.value(5).colSpan, 2);
-        QCOMPARE(items.value(2).cells.value(5).attributes.value(QStringLiteral("padding")), QStringLiteral("2"));
+        QCOMPARE(CellForms::rows(items, CellForms::EveryAttribute).value(2).mid(5, 2),
+                 QStringList({ "0|right padding=2", "33|right padding=2" }));
         QCOMPARE(MarkupCells::texts(items.value(2)).mid(0, 2), QStringList({ "1", "a" }));
         QCOMPARE(amounts(items.value(2)),
-                 QStringList({ "1,000", "0,333", "0", "33", "23", "0", "08", "0", "41" }));
+                 QStringList({ "1,000", "0", "33", "0", "33", "23", "0", "08", "0", "41" }));
         QCOMPARE(MarkupCells::texts(items.value(3)).mid(0, 2), QStringList({ "2", "b" }));
         QCOMPARE(amounts(items.value(3)),
-                 QStringList({ "1,000", "0,333", "0", "33", "23", "0", "07", "0", "40" }));
+                 QStringList({ "1,000", "0", "33", "0", "33", "23", "0", "07", "0", "40" }));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("RAZEM"))),
                  QStringList({ "0", "66", "0", "15", "0", "81" }));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("W TYM"))),
@@ -546,9 +587,10 @@ private slots:
         // The rows' nets 0,33 and 0,33; 23 % of 0,66 is 0,15.
         QTest::newRow("two items of 0,333") << "(1, 1, 0.333, '23'), (1, 1, 0.333, '23')"
                                             << QStringList{ "0,66", "0,15", "0,81" };
-        // 0,33 + 0,33 at 23 % and 3 x 0,333 = 1,00 at 8 %: taxes 0,15 and 0,08.
+        // 0,33 + 0,33 at 23 % and 3 x 0,33 = 0,99 at 8 % (the price stored
+        // as 0,333 prints 0,33): taxes 0,15 and 0,08.
         QTest::newRow("0,333 at two rates") << "(1, 1, 0.333, '23'), (1, 1, 0.333, '23'), (1, 3, 0.333, '8')"
-                                            << QStringList{ "1,66", "0,23", "1,89" };
+                                            << QStringList{ "1,65", "0,23", "1,88" };
         // Three nets of 0,13; 23 % of 0,39 is 0,0897.
         QTest::newRow("three items of 0,125") << "(1, 1, 0.125, '23'), (1, 1, 0.125, '23'), "
                                                  "(1, 1, 0.125, '23')"

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(combo(page)->currentIndex(), shownIndex);
         QCOMPARE(::shownEditor(page), shownEditor);
         // No keeps the very editor with its edits; Yes builds a fresh one.
-        QCOMPARE(!owners.isNull(), answer == QMessageBox::No);
+        QTRY_COMPARE(!owners.isNull(), answer == QMessageBox::No);
         QCOMPARE(Session::instance().unsavedChanges(), unsavedAfter);
     }
 

@@ -163,7 +163,7 @@ private slots:
             pickRecord(dialog, 1);
         });
         field<QToolButton>(editor, QStringLiteral("selectBankNumber"))->click();
-        QCOMPARE(title, QStringLiteral("Miejsce"));
+        QCOMPARE(title, QStringLiteral("Numery kont"));
         QCOMPARE(text(editor, QStringLiteral("bankName")), QStringLiteral("PKO BP, Warszawa"));
         QCOMPARE(text(editor, QStringLiteral("bankAccount")), QStringLiteral("12 3456 7890"));
         // The payment type stays.

@@ -154,44 +154,51 @@ private slots:
     }
 
     // "Stawka podatku" takes a rate of VAT, in force or of earlier years,
-    // however it is written, or a text that means no tax; any other text or
-    // rate is refused, naming the field, and the item keeps its rate.
+    // however it is written, or a text that means no tax, and stores the
+    // rate's own text, which the field then shows; any other text or rate
+    // is refused, naming the field, and the item keeps its rate.
     void rateIsCheckedAtSave_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("saved");
-        for (const char *rate : { "23", "23%", "23 %", "8,0", "8.00", "5", "0", "22", "7", "3", "zw", "np", "oo",
-                                  "ZW", "" })
-            QTest::newRow(rate) << QString::fromLatin1(rate) << true;
-        QTest::newRow("abc") << "abc" << false;
-        QTest::newRow("a rate and a word") << "23 VAT" << false;
-        QTest::newRow("negative") << "-8" << false;
-        QTest::newRow("no rate of VAT") << "99" << false;
-        QTest::newRow("a share of a rate") << "8,5" << false;
-        QTest::newRow("over a hundred") << "123" << false;
+        QTest::addColumn<QString>("stored");
+        for (const char *rate : { "23", "5", "0", "22", "7", "3", "zw", "np", "oo", "" })
+            QTest::newRow(rate) << QString::fromLatin1(rate) << true << QString::fromLatin1(rate);
+        for (const auto &[typed, stored] : { std::pair{ "23%", "23" }, { " 23 %", "23" }, { "23 %", "23" },
+                                             { "8,0", "8" }, { "8.00", "8" }, { "ZW", "zw" }, { " Np ", "np" } })
+            QTest::newRow(typed) << QString::fromLatin1(typed) << true << QString::fromLatin1(stored);
+        QTest::newRow("abc") << "abc" << false << QString();
+        QTest::newRow("a rate and a word") << "23 VAT" << false << QString();
+        QTest::newRow("negative") << "-8" << false << QString();
+        QTest::newRow("no rate of VAT") << "99" << false << QString();
+        QTest::newRow("a share of a rate") << "8,5" << false << QString();
+        QTest::newRow("over a hundred") << "123" << false << QString();
     }
     void rateIsCheckedAtSave()
     {
         QFETCH(QString, typed);
         QFETCH(bool, saved);
+        QFETCH(QString, stored);
         MessageAnswers answers;
         InvoiceProducts editor;
         QVERIFY(editFirstItem(editor));
         auto *tax = field<QLineEdit>(editor, "tax");
         tax->setText(typed);
         EditorActions::accept(editor);
-        const QString stored = ModuleDatabase::column(
+        const QString written = ModuleDatabase::column(
                 QStringLiteral("SELECT tax FROM invoice_products WHERE id=1")).value(0).toString();
         if (saved) {
             QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
-            QCOMPARE(stored, typed);
+            QCOMPARE(written, stored);
+            QCOMPARE(tax->text(), stored);
+            QVERIFY(!Session::instance().unsavedChanges());
             return;
         }
         QCOMPARE(answers.asked().size(), 1);
         QVERIFY2(answers.texts().first().startsWith(
                          QStringLiteral("Nie zapisano zmian.\nPole „Stawka podatku”: ")),
                  qPrintable(answers.texts().first()));
-        QCOMPARE(stored, QStringLiteral("23"));
+        QCOMPARE(written, QStringLiteral("23"));
         QCOMPARE(tax->text(), typed);
         QVERIFY(editor.dialog()->isVisible());
     }

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(shownEditor(page)->metaObject()->className()), shownClass);
         const bool kept = answer == QMessageBox::No;
         // No keeps the very editor with its edits and the flag; Yes drops both.
-        QCOMPARE(!levels.isNull(), kept);
+        QTRY_COMPARE(!levels.isNull(), kept);
         QCOMPARE(Session::instance().unsavedChanges(), kept);
     }
 
@@ -104,11 +104,15 @@ private slots:
         Catalogues page;
         QPointer<QWidget> first = shownEditor(page);
         combo(page)->setCurrentIndex(1);
-        QVERIFY(!first);
+        // Gone from the window at once, deleted once the event loop is back.
+        QVERIFY(!first || first->isHidden());
+        QTRY_VERIFY(!first);
         QPointer<QWidget> rates = shownEditor(page);
         QCOMPARE(rates->metaObject()->className(), "PackagingProductionPrices");
         combo(page)->setCurrentIndex(0);
-        QVERIFY(!rates);
+        // Gone from the window at once, deleted once the event loop is back.
+        QVERIFY(!rates || rates->isHidden());
+        QTRY_VERIFY(!rates);
         QCOMPARE(shownEditor(page)->metaObject()->className(), "PackagingNeededLevels");
     }
 

@@ -106,7 +106,9 @@ private slots:
         for (const char *mass : {"weightA", "weightB", "weightC", "recoveryDuty", "recyclingDuty",
                                  "recoveryMass", "recoveryOther"})
             QCOMPARE(number(mass)->suffix().trimmed(), QStringLiteral("kg"));
-        QVERIFY(number("incomeAll")->suffix().isEmpty());
+        // The fees and interest paid are amounts in złoty.
+        for (const char *amount : {"incomeAll", "incomeRecovery", "incomeRecycling", "cashAmount", "cashInterest"})
+            QCOMPARE(number(amount)->suffix().trimmed(), QStringLiteral("zł"));
         QCOMPARE(m_editor->findChild<QLabel *>(QStringLiteral("recoveryOtherLabel"))->text(),
                  QStringLiteral("Innych sposobów odzysku:"));
         QCOMPARE(m_editor->findChild<QComboBox *>(QStringLiteral("packagingWasteOperation_id"))->count(), 6);

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(className(shownEditor(page)), shownClass);
         const bool kept = answer == QMessageBox::No;
         // No keeps the very editor with its edits and the flag; Yes drops both.
-        QCOMPARE(!owners.isNull(), kept);
+        QTRY_COMPARE(!owners.isNull(), kept);
         QCOMPARE(Session::instance().unsavedChanges(), kept);
     }
 
@@ -136,7 +136,9 @@ private slots:
         for (int index : { 1, 2, 3, 4, 5, 6, 0, 1 }) {
             QPointer<QWidget> before = shownEditor(page);
             combo(page)->setCurrentIndex(index);
-            QVERIFY(!before);
+            // Gone from the window at once, deleted once the event loop is back.
+            QVERIFY(!before || before->isHidden());
+            QTRY_VERIFY(!before);
             QCOMPARE(className(shownEditor(page)), SwitcherEditors.at(index));
         }
     }
@@ -247,20 +249,33 @@ private slots:
         QTest::newRow("decimal comma") << "12,25" << "12.25";
     }
 
+    // The pH and a metal's content as typed; the content of dry mass, of
+    // per cent, takes 0 to 100 and is refused otherwise, naming the field.
     void typedValues()
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QVERIFY(ModuleDatabase::run(catalogueFixture()));
+        MessageAnswers answers;
         SewageTypes editor;
         editor.show();
         QVERIFY(selectId(&editor, 1));
-        for (const QString &column : { QStringLiteral("valueA"), QStringLiteral("valueI"),
-                                       QStringLiteral("metalA") })
+        for (const QString &column : { QStringLiteral("valueI"), QStringLiteral("metalA") })
             type(editor.findChild<NumberEdit *>(column), typed);
         editor.saveButton()->click();
         settle();
-        QCOMPARE(typeRow({ "valueA", "valueI", "metalA" }), QStringList(3, stored).join('|'));
+        QCOMPARE(typeRow({ "valueI", "metalA" }), QStringList(2, stored).join('|'));
+        QVERIFY(answers.asked().isEmpty());
+
+        type(editor.findChild<NumberEdit *>(QStringLiteral("valueA")), typed);
+        editor.saveButton()->click();
+        settle();
+        const bool percent = typed.isEmpty() || !typed.startsWith(QLatin1Char('-'));
+        QCOMPARE(answers.asked().size(), percent ? 0 : 1);
+        if (!percent)
+            QVERIFY2(answers.texts().first().contains(QStringLiteral("„Zawartość suchej masy”")),
+                     qPrintable(answers.texts().first()));
+        QCOMPARE(typeRow({ "valueA" }), percent ? stored : QStringLiteral("20.5"));
     }
 
     void boxesAreIndependent_data()

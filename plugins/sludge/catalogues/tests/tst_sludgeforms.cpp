@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(ui.formB->text(), QStringLiteral("Mazista"));
         QCOMPARE(ui.formC->text(), QStringLiteral("Płynna"));
         QCOMPARE(ui.isolationA->text(), QStringLiteral("Wyizolowano"));
-        QCOMPARE(ui.isolationB->text(), QStringLiteral("Niewyizolowano"));
+        QCOMPARE(ui.isolationB->text(), QStringLiteral("Nie wyizolowano"));
         // Five independent boxes.
         ui.formA->setChecked(true);
         ui.formB->setChecked(true);

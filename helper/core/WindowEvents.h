@@ -1,0 +1,45 @@
+#pragma once
+
+#include "helper_global.h"
+
+class QWidget;
+
+// The one place where the program's own code runs the window's events in
+// the middle of its work: a document made beside the window, a list's
+// reading or a loan of the connection waited for, pages printed one by one,
+// a backup written. Paints, timers and what other threads hand over go on;
+// the user's input waits in the window system's queue and reaches the
+// window from the main event loop, where nothing of the program is half
+// done, so that a click never deletes a page whose functions still run.
+//
+// Only while a modal dialog of that very work shows, as the modal window on
+// top, does the input go through: the dialog takes it ("Anuluj" of the
+// progress), and Qt drops what is aimed at the windows it blocks, a click,
+// a key, a shortcut and a close alike.
+//
+// Nothing else in the program runs a nested event loop: no processEvents, no
+// QEventLoop of its own. A dialog's exec() is Qt's modal loop, which gives
+// the input to that dialog alone.
+class HELPER_EXPORT WindowEvents
+{
+public:
+    enum Wait {
+        // Runs the events waiting now and returns.
+        NoWait,
+        // Waits for an event first where none waits (a thread's hand-over,
+        // a timer), then runs them.
+        WaitForMore
+    };
+
+    // Runs the window's events, the user's input held for the main loop.
+    static void run(Wait wait = NoWait);
+    // The same, the user's input going to the dialog while it is the modal
+    // window on top (takesInput).
+    static void runBeside(const QWidget *dialog, Wait wait = NoWait);
+    // True while the dialog shows as the modal window on top, so that Qt
+    // hands the user's input to it alone.
+    static bool takesInput(const QWidget *dialog);
+    // How deep the program's own runs of the events are nested now (0 in
+    // the main loop).
+    static int depth();
+};
