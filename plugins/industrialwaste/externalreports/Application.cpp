@@ -7,6 +7,7 @@
 #include "wastecards/CatalogueRecords.h"
 #include "wastecards/IdRows.h"
 
+#include "DatedSource.h"
 #include "Markup.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -197,9 +198,5 @@ Document::PageList Application::prepare(const Values &values)
 QList<Document::DatedRows> Application::pageSources(const Values &values) const
 {
     // The applications of the period.
-    QDate from;
-    QDate to;
-    if (!givenPeriod(values, from, to))
-        return {};
-    return {{QStringLiteral("applications"), QStringLiteral("date"), from, to}};
+    return DatedSource::of(values, QStringLiteral("applications"), QStringLiteral("date"));
 }

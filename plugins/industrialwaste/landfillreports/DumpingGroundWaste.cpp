@@ -5,6 +5,7 @@
 
 #include "storagebalance/CompanyHolder.h"
 
+#include "DatedSource.h"
 #include "Markup.h"
 #include "Message.h"
 #include "PrintedSum.h"
@@ -543,9 +544,5 @@ QString DumpingGroundWaste::communeFeeTable(int landfill) const
 QList<Document::DatedRows> DumpingGroundWaste::pageSources(const Values &values) const
 {
     // The placements of the period, by their day of placement.
-    QDate from;
-    QDate to;
-    if (!givenPeriod(values, from, to))
-        return {};
-    return {{QStringLiteral("industrial_waste_managements"), QStringLiteral("recoveryDate"), from, to}};
+    return DatedSource::of(values, QStringLiteral("industrial_waste_managements"), QStringLiteral("recoveryDate"));
 }

@@ -3,6 +3,7 @@
 #include "IdCondition.h"
 #include "PlantAddress.h"
 
+#include "DatedSource.h"
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
@@ -500,10 +501,9 @@ QString AboutCreated::preparerTable(const QVariant &firstName, const QVariant &s
 
 QList<Document::DatedRows> AboutCreated::pageSources(const Values &values) const
 {
-    // The sludge records of the period.
-    QDate from;
-    QDate to;
-    if (m_blank || !givenPeriod(values, from, to))
+    // The sludge records of the period; none to look for on the blank
+    // template.
+    if (m_blank)
         return {};
-    return {{QStringLiteral("sewages"), QStringLiteral("date"), from, to}};
+    return DatedSource::of(values, QStringLiteral("sewages"), QStringLiteral("date"));
 }

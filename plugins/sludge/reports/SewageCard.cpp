@@ -3,6 +3,7 @@
 #include "IdCondition.h"
 #include "PlantAddress.h"
 
+#include "DatedSource.h"
 #include "DocumentWork.h"
 #include "Logging.h"
 #include "Markup.h"
@@ -401,10 +402,9 @@ QString SewageCard::applicationHead()
 
 QList<Document::DatedRows> SewageCard::pageSources(const Values &values) const
 {
-    // The sludge records of the period.
-    QDate from;
-    QDate to;
-    if (m_blank || !givenPeriod(values, from, to))
+    // The sludge records of the period; none to look for on the blank
+    // template.
+    if (m_blank)
         return {};
-    return {{QStringLiteral("sewages"), QStringLiteral("date"), from, to}};
+    return DatedSource::of(values, QStringLiteral("sewages"), QStringLiteral("date"));
 }
