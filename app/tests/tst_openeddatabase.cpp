@@ -120,6 +120,12 @@ const QHash<QString, QString> &servedStatements()
              "SELECT count(*) FROM industrial_waste_managements x CROSS JOIN industrial_wastes p ON "
              "x.industrialWaste_id=p.id WHERE x.industrialWasteManagementType_id=1 AND x.date=date('2025-03-04') "
              "AND x.ownerA_id IS NULL AND ifnull(p.template,0)=0"},
+            {"i__applications__date",
+             "SELECT 1 FROM [applications] WHERE [date] BETWEEN date('2024-01-01') AND date('2024-12-31') LIMIT 1"},
+            {"i__sewages__date", "SELECT 1 FROM [sewages] WHERE [date] BETWEEN date('2024-01-01') AND date('2024-12-31') LIMIT 1"},
+            {"i__industrial_waste_managements__recoveryDate",
+             "SELECT 1 FROM [industrial_waste_managements] WHERE [recoveryDate] BETWEEN date('2024-01-01') AND "
+             "date('2024-12-31') LIMIT 1"},
             {"i__contract_wastes__contract_id",
              "SELECT w.code FROM contract_wastes c, wastes w WHERE c.waste_id=w.id AND c.contract_id=5"},
     };

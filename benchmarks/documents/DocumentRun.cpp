@@ -130,7 +130,7 @@ QString DocumentRun::Result::line() const
            << number(longestGapSeconds) << number(progressSeconds) << number(cancelSeconds)
            << QString::number(sheetsShown) << QString::number(firstPagePeakKiB);
     QString longest = slowest;
-    fields << longest.replace(Separator, QLatin1Char(' '));
+    fields << longest.replace(Separator, QLatin1Char(' ')) << number(longestGapProcessorSeconds);
     return fields.join(Separator);
 }
 
@@ -165,6 +165,7 @@ DocumentRun::Result DocumentRun::Result::fromLine(const QString &line)
     result.sheetsShown = fields.value(19, QStringLiteral("-1")).toInt();
     result.firstPagePeakKiB = fields.value(20, QStringLiteral("-1")).toLongLong();
     result.slowest = fields.value(21);
+    result.longestGapProcessorSeconds = fields.value(22, QStringLiteral("-1")).toDouble();
     return result;
 }
 
@@ -411,6 +412,7 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
         // A document that ends with no page ("Brak dokumentów…") was still
         // worked on beside the window.
         result.longestGapSeconds = watch.longestGap();
+        result.longestGapProcessorSeconds = watch.longestGapProcessor();
         result.progressSeconds = watch.progressShown();
         result.peakKiB = peakMemoryKiB();
         return result;
@@ -427,6 +429,7 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     sight.stop();
     watch.stop();
     result.longestGapSeconds = watch.longestGap();
+    result.longestGapProcessorSeconds = watch.longestGapProcessor();
     result.progressSeconds = watch.progressShown();
     result.sqlSeconds = profile.seconds();
     result.statements = profile.statements();

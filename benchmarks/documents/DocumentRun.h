@@ -74,6 +74,10 @@ public:
         // From "Dalej" to the first page: the longest the window's event
         // loop went without a turn, and when the progress first showed.
         double longestGapSeconds = -1;
+        // The processor time of the window's thread within that gap: about
+        // the gap where the thread worked, about none where it waited (for
+        // a lock, or for a processor of a loaded machine).
+        double longestGapProcessorSeconds = -1;
         double progressSeconds = -1;
         // In a run that presses "Anuluj" as soon as the progress shows: from
         // the press to the page back as it was.

@@ -376,7 +376,7 @@ int drive(const Options &options)
             out << "<!-- results kept in " << saved.fileName() << " -->" << Qt::endl;
     }
     if (!options.generateOnly)
-        out << "| document | shape | records | pages made s | first page s (CPU s) | longest gap s | progress s "
+        out << "| document | shape | records | pages made s | first page s (CPU s) | longest gap s (window's CPU s) | progress s "
                "| cancel s | export s (CPU s) | peak MiB first page / export | rows expected / in PDF | sheets shown / PDF pages | check SQL s "
                "| SQL s | statements | run most | slowest | note |"
             << Qt::endl
@@ -466,7 +466,7 @@ int drive(const Options &options)
                     out << "| " << key << " | " << name << " | " << size << " | "
                         << ResultTable::seconds(shown.madeSeconds) << " | "
                         << ResultTable::withProcessor(shown.firstPageSeconds, shown.firstPageProcessorSeconds) << " | "
-                        << ResultTable::seconds(shown.longestGapSeconds) << " | " << ResultTable::seconds(shown.progressSeconds) << " | "
+                        << ResultTable::withProcessor(shown.longestGapSeconds, shown.longestGapProcessorSeconds) << " | " << ResultTable::seconds(shown.progressSeconds) << " | "
                         << ResultTable::seconds(shown.cancelSeconds) << " | "
                         << ResultTable::withProcessor(shown.exportSeconds, shown.exportProcessorSeconds) << " | "
                         << (shown.firstPagePeakKiB < 0 ? QStringLiteral("–") : QString::number(shown.firstPagePeakKiB / 1024))

@@ -85,6 +85,14 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
              "industrial_waste_managements", "[date], [industrialWasteManagementType_id], [ownerB_id]"},
             {"i__industrial_waste_managements__date_industrialWasteManagementType_id_ownerA_id",
              "industrial_waste_managements", "[date], [industrialWasteManagementType_id], [ownerA_id]"},
+            // The documents of a period's applications and sludge records:
+            // whether the period holds any, and its rows, found along their
+            // dates.
+            {"i__applications__date", "applications", "[date]"},
+            {"i__sewages__date", "sewages", "[date]"},
+            // The same of the landfill's placements, by the day of their
+            // placement.
+            {"i__industrial_waste_managements__recoveryDate", "industrial_waste_managements", "[recoveryDate]"},
             // The printed contract: its wastes.
             {"i__contract_wastes__contract_id", "contract_wastes", "[contract_id]"},
     };

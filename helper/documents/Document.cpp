@@ -216,6 +216,43 @@ bool Document::headIsWholePage() const
     return false;
 }
 
+bool Document::givenPeriod(const Values &values, QDate &from, QDate &to)
+{
+    from = values.value(QStringLiteral("dateFrom")).toDate();
+    to = values.value(QStringLiteral("dateTo")).toDate();
+    if (!from.isValid() || !to.isValid())
+        return false;
+    if (to < from)
+        std::swap(from, to);
+    return true;
+}
+
+QList<Document::DatedRows> Document::pageSources(const Values &values) const
+{
+    Q_UNUSED(values)
+    return {};
+}
+
+bool Document::holdsNothing(const Values &values) const
+{
+    const QList<DatedRows> sources = pageSources(values);
+    if (sources.isEmpty())
+        return false;
+    for (const DatedRows &rows : sources) {
+        if (!rows.from.isValid() || !rows.to.isValid())
+            return false;
+        QSqlQuery any;
+        any.setForwardOnly(true);
+        any.prepare(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] BETWEEN date(?) AND date(?) LIMIT 1")
+                            .arg(rows.table, rows.date));
+        any.addBindValue(rows.from.toString(Qt::ISODate));
+        any.addBindValue(rows.to.toString(Qt::ISODate));
+        if (!Sql::exec(any) || Sql::next(any))
+            return false;
+    }
+    return true;
+}
+
 // --- Value texts and template filling ---
 
 QString Document::valueText(const QVariant &value)

@@ -58,6 +58,33 @@ public:
     // Its first sheet is then shown as the whole page lays it out.
     virtual bool headIsWholePage() const;
 
+    // The rows of a table dated by one of its columns, from one day to
+    // another.
+    struct DatedRows
+    {
+        QString table;
+        QString date;
+        QDate from;
+        QDate to;
+    };
+    // The dated rows that every page of the document comes from, for the
+    // values (the period as the document reads it): where none of them
+    // falls in its period, the document has no page. None (the default)
+    // for a document that does not tell, or whose pages may come from
+    // other rows too (a stock of earlier periods, a form printed blank).
+    virtual QList<DatedRows> pageSources(const Values &values) const;
+    // Whether the document tells its pages' sources and none of them holds
+    // a row of its period, each looked up along the index of its date, a
+    // row at most: the document page then tells that it found nothing at
+    // once, without the document's own statements, which may read the
+    // register through for what they look for. False where a statement
+    // failed (logged and counted: the document is then not made).
+    bool holdsNothing(const Values &values) const;
+    // The period of the form's two dates ("dateFrom", "dateTo"), in order,
+    // where both are given; false otherwise (a document then completes the
+    // period its own way).
+    static bool givenPeriod(const Values &values, QDate &from, QDate &to);
+
     // --- Value texts and template filling ---
 
     // The text of a value: nothing for null, integers in decimal, reals and

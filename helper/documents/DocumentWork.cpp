@@ -424,9 +424,13 @@ void DocumentWork::work(Job &job)
         job.question = nullptr;
         return job.hasAnswer ? job.answer : QMessageBox::Cancel;
     });
-    if (request.document && request.showHead && request.paintSheet)
+    // A document whose sources hold nothing of its period has no page,
+    // told before its own statements look for one.
+    const bool nothing = request.document && request.document->holdsNothing(request.values);
+    if (request.document && !nothing && request.showHead && request.paintSheet)
         makeHead(job);
-    result.pages = request.document ? request.document->entries(request.values) : request.pages;
+    if (!nothing)
+        result.pages = request.document ? request.document->entries(request.values) : request.pages;
     // Held by the entry, the page's markup is shared, not copied.
     QByteArray markup;
     if (!job.tally.cancelled.load() && request.row >= 0 && request.row < result.pages.size())

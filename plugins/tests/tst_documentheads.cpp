@@ -66,44 +66,6 @@ const QStringList WithoutHead = {
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
 };
 
-// The documents that still read the register through to find that a period
-// holds nothing, by title: their statements read every record or management
-// of the kinds they print (along the index of a kind, or in stored order)
-// before the period's dates sort them out. Each fails as expected until it
-// answers from the period's own rows.
-const QStringList ReadThroughForNothing = {
-        QStringLiteral("Karta ewidencji odpadów"),
-        QStringLiteral("Karta przekazania odpadów"),
-        QStringLiteral("Karta ewidencji odpadów do 31 grudnia 2019"),
-        QStringLiteral("Karta przekazania odpadów do 31 grudnia 2019"),
-        QStringLiteral("Zbiorcza karta przekazania odpadów do 31 grudnia 2019"),
-        QStringLiteral("Karta ewidencji odpadów przed 1 maja 2019"),
-        QStringLiteral("Karta przekazania odpadów przed 1 maja 2019"),
-        QStringLiteral("Zbiorcza karta przekazania odpadów przed 1 maja 2019"),
-        QStringLiteral("Odpady przekazane"),
-        QStringLiteral("Odpady wytworzone poza instalacją"),
-        QStringLiteral("Odpady wytworzone w instalacji"),
-        QStringLiteral("Odpady odzyskane we własnym zakresie"),
-        QStringLiteral("Odpady unieszkodliwione"),
-        QStringLiteral("Dział  2. Rodzaje i ilości wytworzonych odpadów"),
-        QStringLiteral("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych"),
-        QStringLiteral("Dział  4. Rodzaje i ilości zebranych odpadów"),
-        QStringLiteral("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi"),
-        QStringLiteral("Dział  6. Rodzaje i ilości unieszkodliwionych odpadów"),
-        QStringLiteral("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"),
-        QStringLiteral("Dokument potwierdzający odzysk"),
-        QStringLiteral("Dokument potwierdzający recykling"),
-        QStringLiteral("Formularz przyjęcia odpadów metali"),
-        QStringLiteral("Karta ewidencji odpadu"),
-        QStringLiteral("Karta przekazania odpadu"),
-        QStringLiteral("Kwartalne sprawozdanie w zakresie odpadów komunalnych"),
-        QStringLiteral("Wykaz odpadów umieszczonych na składowisku"),
-        QStringLiteral("Zbiorcza karta przekazania odpadów"),
-        QStringLiteral("Wniosek o wydanie zezwolenia wstępnego"),
-        QStringLiteral("Karta ewidencji osadów"),
-        QStringLiteral("Zbiorcze zestawienie o komunalnych osadach ściekowych"),
-};
-
 // What firstSheets gives for such a page.
 const QString Skipped = QStringLiteral("skipped");
 
@@ -332,10 +294,11 @@ private slots:
         QVERIFY2(sheets.isEmpty(), qPrintable(sheets));
     }
 
-    // A document that finds nothing says so as soon as its own statements
-    // answer: over a year before the register's, a document with no page
-    // reads about as much of a register ten times larger (its head gives
-    // up at once, no statement reads the register through).
+    // A document that finds nothing says so as soon as its first statement
+    // answers: over a year before the register's, a document with no page
+    // reads about as much of a register ten times larger (its sources tell
+    // that the period holds none of their rows, or its head gives up at
+    // once; no statement reads the register through).
     void aPeriodOfNothingIsToldAtOnce_data()
     {
         theFirstSheetComesFromAHeadOfBoundedCost_data();
@@ -350,9 +313,14 @@ private slots:
         const MessageAnswers answers;
         const QDate before = BenchDatabase::firstDay().addYears(-1);
         const Document::Values values = AllDocuments::values(entry, before, before.addYears(1).addDays(-1), true);
-        // As the document page makes it: its head, then its pages.
+        // As the document page makes it: whether its sources hold anything
+        // of the period, then its head and its pages.
         const auto made = [&entry, &values](qint64 &steps) {
             const StatementSteps counted;
+            if (entry.document->holdsNothing(values)) {
+                steps = counted.count();
+                return false;
+            }
             entry.document->headPage(values, DocumentWork::DocumentHeadRows);
             const bool found = !entry.document->entries(values).isEmpty();
             steps = counted.count();
@@ -367,14 +335,40 @@ private slots:
         m_open = -1;
         if (made(large) || foundOnSmall)
             return;
-        if (ReadThroughForNothing.contains(entry.title))
-            QEXPECT_FAIL("", "its statements still read the register through for a period of nothing", Continue);
         QVERIFY2(large <= Growth * std::max<qint64>(small, 1),
                  qPrintable(QStringLiteral("nothing found in %1 steps of %2 records, %3 of %4")
                                     .arg(small)
                                     .arg(SmallRegister)
                                     .arg(large)
                                     .arg(LargeRegister)));
+    }
+
+    // A document that tells its pages' sources has no page where they hold
+    // nothing of its period: over the year before the register's and the
+    // year after it (where a stock of the earlier years would still print),
+    // a document that tells so finds nothing itself either.
+    void nothingToldIsNothingFound_data()
+    {
+        theFirstSheetComesFromAHeadOfBoundedCost_data();
+    }
+
+    void nothingToldIsNothingFound()
+    {
+        QFETCH(int, shape);
+        QFETCH(int, index);
+        const AllDocuments::Entry &entry = m_documents->entries().at(index);
+        const FixedToday today(BenchDatabase::today());
+        const MessageAnswers answers;
+        if (m_open != shape) {
+            QVERIFY(BenchDatabase::open(path(shape, SmallRegister)));
+            m_open = shape;
+        }
+        for (const int years : {-1, 1}) {
+            const QDate first = BenchDatabase::firstDay().addYears(years);
+            const Document::Values values = AllDocuments::values(entry, first, first.addYears(1).addDays(-1), true);
+            if (entry.document->holdsNothing(values))
+                QVERIFY2(entry.document->entries(values).isEmpty(), qPrintable(first.toString(Qt::ISODate)));
+        }
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 
 #include "Sql.h"
 #include "TableCell.h"
@@ -389,4 +390,10 @@ Document::PageList Neutralization::prepare(const Values &values)
 QString Neutralization::headPage(const Values &values, int rows)
 {
     return page(values, qBound(1, rows, HeadRows));
+}
+
+QList<Document::DatedRows> Neutralization::pageSources(const Values &values) const
+{
+    // The managements of the period and the records they produced.
+    return RegisterPeriod::rows(values);
 }

@@ -14,6 +14,7 @@ public:
     QString name() const override;
     int orientation() const override;
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
     // The heading and the table's first rows, at least three sheets' worth
     // where the table has them, read through the records of the first wastes

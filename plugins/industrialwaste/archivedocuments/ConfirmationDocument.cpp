@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 
 #include "transfercards/CardRecords.h"
 
@@ -508,4 +509,12 @@ bool ConfirmationDocument::firstRecords(const QDate &from, const QDate &to, int 
     // its whole page, made at the page's cost.
     ids.clear();
     return true;
+}
+
+QList<Document::DatedRows> ConfirmationDocument::pageSources(const Values &values) const
+{
+    // The records of the period.
+    if (m_blank)
+        return {};
+    return RegisterPeriod::rows(values);
 }

@@ -1,6 +1,7 @@
 #include "TakeWasteCard.h"
 
 #include "documents/FormGroups.h"
+#include "documents/RegisterPeriod.h"
 
 #include "archiveforms/ArchiveCardParties.h"
 #include "archiveforms/ArchiveConsignments.h"
@@ -120,4 +121,12 @@ void TakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const Q
     Consignments::fillWorkingTable(Consignments::plainTableStatement(), Consignments::plainReceiptsStatement(),
                                    Consignments::plainTransfersStatement(), from, to, wasteFilter, ownerFilter,
                                    alongIndexes);
+}
+
+QList<Document::DatedRows> TakeWasteCard::pageSources(const Values &values) const
+{
+    // The consignments: records and managements of the period.
+    if (m_blank)
+        return {};
+    return RegisterPeriod::rows(values);
 }

@@ -23,6 +23,7 @@ public:
     QString name() const override;
     // Wastes, owners and the period; none for the blank card.
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     // One page per consignment, captioned "Dokument N: code", or the one
     // page "Szablon" of the blank card.
     PageList prepare(const Values &values) override;

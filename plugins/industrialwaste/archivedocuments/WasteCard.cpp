@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
@@ -232,9 +233,15 @@ QString WasteCard::headPage(const Values &values, int rows)
     // they hold its first `rows + 1` lines and its earliest date, and tell
     // whether it has more than `rows`. By month a management's line goes by
     // its record's date within its month: up to the end of that month then.
-    // Without such lines, the waste's cards are read whole.
+    // Without such lines, the waste's cards are read whole. A waste of few
+    // records among the register's is read along the index of the wastes:
+    // all its lines cost less than finding its first ones among the
+    // period's lines of every waste along the dates.
+    bool whole = false;
+    if (!CardLineSource::readWhole(waste, rows + 1, whole))
+        return QString();
     source.setWastes(ofWaste + QStringLiteral("AND p.pcb IS NULL "));
-    source.setReading(CardLineSource::Reading::ByDate);
+    source.setReading(whole ? CardLineSource::Reading::ByWaste : CardLineSource::Reading::ByDate);
     QVariantList records;
     QVariantList managements;
     if (!source.firstValues("`date`", rows + 1, records, managements))
@@ -559,4 +566,12 @@ QString WasteCard::archiveWasteCardRow(const QVariant &month, const QVariant &pr
     }
     markup += QLatin1String("</tr>");
     return markup;
+}
+
+QList<Document::DatedRows> WasteCard::pageSources(const Values &values) const
+{
+    // The lines of the cards, the period's records and managements.
+    if (m_blank)
+        return {};
+    return RegisterPeriod::rows(values);
 }

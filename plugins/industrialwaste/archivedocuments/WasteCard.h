@@ -56,6 +56,7 @@ public:
     // Wastes, period, the options "sum" and "filters", regions and places;
     // no form for the blank card.
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card, captioned "Dokument N: code", or the one page
     // "Szablon" of the blank card.
     PageList prepare(const Values &values) override;

@@ -1,6 +1,7 @@
 #include "ComplexTakeWasteCard.h"
 
 #include "documents/FormGroups.h"
+#include "documents/RegisterPeriod.h"
 
 #include "ArchiveCardParties.h"
 #include "ArchiveConsignments.h"
@@ -194,4 +195,10 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
                     "date('%1') AND date('%2') %3 %4"),
             from, to, wasteFilter, ownerFilter, alongIndexes);
+}
+
+QList<Document::DatedRows> ComplexTakeWasteCard::pageSources(const Values &values) const
+{
+    // The consignments: records and managements of the period.
+    return RegisterPeriod::rows(values);
 }

@@ -21,6 +21,7 @@ public:
     QString name() const override;
     // Wastes, owners and the period.
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card, captioned "Dokument N: code". When the records of
     // a card disagree on their card number, the card gets none and the user
     // is told once, after the last card.

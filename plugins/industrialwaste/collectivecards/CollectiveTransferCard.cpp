@@ -1,6 +1,7 @@
 #include "CollectiveTransferCard.h"
 
 #include "documents/FormGroups.h"
+#include "documents/RegisterPeriod.h"
 
 #include "CardGroups.h"
 
@@ -216,7 +217,8 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
                              "industrial_waste_managements x %6WHERE ifnull(p.template,0)=0 and "
                              "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
                              "date('%2') AND date('%3') %4 %5ORDER BY x.id"),
-                     table, first, last, wasteFilter, ownerFilter, scan));
+                     table, first, last, wasteFilter, ownerFilter,
+                     alongIndexes ? Consignments::managementsOfOneWaste() : scan));
 }
 
 TransferCardHeaderValues CollectiveTransferCard::cardParties(const QSqlRecord &group,
@@ -273,4 +275,10 @@ QString CollectiveTransferCard::headerEnd(const TransferCardHeaderValues &values
                                        text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))
                                + TableCell().text(QString()))
             + TableMarkup::tableClose();
+}
+
+QList<Document::DatedRows> CollectiveTransferCard::pageSources(const Values &values) const
+{
+    // The consignments: records and managements of the period.
+    return RegisterPeriod::rows(values);
 }

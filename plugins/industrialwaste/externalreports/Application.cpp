@@ -7,6 +7,7 @@
 #include "wastecards/CatalogueRecords.h"
 #include "wastecards/IdRows.h"
 
+#include "DatedSource.h"
 #include "Markup.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -192,4 +193,10 @@ Document::PageList Application::prepare(const Values &values)
         pages.append({QStringLiteral("Dokument"), page});
     }
     return pages;
+}
+
+QList<Document::DatedRows> Application::pageSources(const Values &values) const
+{
+    // The applications of the period.
+    return DatedSource::of(values, QStringLiteral("applications"), QStringLiteral("date"));
 }

@@ -17,6 +17,7 @@ public:
 
     QString name() const override;
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
 
     // The centred title.

@@ -4,6 +4,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 
 #include "storagebalance/CompanyHolder.h"
 #include "transfercards/Consignments.h"
@@ -561,4 +562,10 @@ Document::PageList QuarterWaste::prepare(const Values &values)
         pages.append({filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page});
     }
     return pages;
+}
+
+QList<Document::DatedRows> QuarterWaste::pageSources(const Values &values) const
+{
+    // The collection records of the period.
+    return RegisterPeriod::rows(values);
 }

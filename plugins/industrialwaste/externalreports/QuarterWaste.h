@@ -28,6 +28,7 @@ public:
     QString name() const override;
     int orientation() const override;
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
     // The first page as far as section II's first `rows` rows, that table
     // closed after them: its commune found along the index of the collection

@@ -5,6 +5,7 @@
 
 #include "storagebalance/CompanyHolder.h"
 
+#include "DatedSource.h"
 #include "Markup.h"
 #include "Message.h"
 #include "PrintedSum.h"
@@ -21,11 +22,13 @@
 namespace {
 
 // The placement records that count, of every landfill: no templates, disposal
-// or storage by a landfill method, within the period.
+// or storage by a landfill method, within the period. They are found along
+// their kinds, in the order the register gives them, not along the index of
+// the day of placement (which tells whether the period holds any).
 const char *const Placements =
         "ifnull(p.template,0)=0 and g.industrialWaste_id=p.id and (g.industrialWasteManagementType_id=3 or "
         "g.industrialWasteManagementType_id=7) and g.neutralizationMethod_id in (select id from "
-        "neutralization_methods where dump=1) and g.recoveryDate between date('%1') and date('%2') ";
+        "neutralization_methods where dump=1) and +g.recoveryDate between date('%1') and date('%2') ";
 
 using Align = TableCell::Align;
 
@@ -536,4 +539,10 @@ QString DumpingGroundWaste::communeFeeTable(int landfill) const
     return markup
             + communeFeeTotalRow(grandTotalComplete ? grandTotal.value().variant()
                                                     : QVariant(QString::fromUtf8(NotComputed)));
+}
+
+QList<Document::DatedRows> DumpingGroundWaste::pageSources(const Values &values) const
+{
+    // The placements of the period, by their day of placement.
+    return DatedSource::of(values, QStringLiteral("industrial_waste_managements"), QStringLiteral("recoveryDate"));
 }

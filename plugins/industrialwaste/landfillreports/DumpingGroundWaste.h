@@ -18,6 +18,7 @@ class DumpingGroundWaste : public Document
 public:
     QString name() const override;
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
 
     // The multiplier of the fee of a waste whose fee depends on its water

@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 
 #include "storagebalance/CompanyHolder.h"
 #include "summarytables/FirstWastes.h"
@@ -365,4 +366,10 @@ QString SendWaste::receiverText(const QSqlRecord &receiver)
     // Joined piece by piece: a record's text is never a template.
     return name + QStringLiteral("; ") + street + QStringLiteral("; ") + postalCode
             + QLatin1Char(' ') + city + QStringLiteral("; Numer rejestrowy BDO:") + number;
+}
+
+QList<Document::DatedRows> SendWaste::pageSources(const Values &values) const
+{
+    // The transfers of the period.
+    return RegisterPeriod::rows(values);
 }

@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 
 #include "TwoColumnForm.h"
 #include "transfercards/CardRecords.h"
@@ -141,4 +142,10 @@ QString TakeMetal::form(const QSqlRecord &acceptance, CardRecords &records)
             + TableMarkup::tableClose()
             + metalAcceptanceSignatures(holderText("baseName"), street, holderText("baseCode"),
                                         holderText("baseCity"));
+}
+
+QList<Document::DatedRows> TakeMetal::pageSources(const Values &values) const
+{
+    // The records of the period.
+    return RegisterPeriod::rows(values);
 }

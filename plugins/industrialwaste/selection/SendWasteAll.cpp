@@ -6,7 +6,9 @@
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
 #include "transfercards/Consignments.h"
+#include "summarytables/FirstWastes.h"
 #include "transfercards/TransferCardPieces.h"
+#include "wastecards/IdRows.h"
 
 #include "Decimal.h"
 #include "Markup.h"
@@ -16,6 +18,7 @@
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
+#include <QMap>
 #include <QSqlQuery>
 
 namespace {
@@ -92,47 +95,53 @@ void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &pa
                                                   + massHead.paragraph(QStringLiteral("[Mg]"))))
             + TableMarkup::tableClose() + TableMarkup::tableOpen();
     const SelectionSource::Source &source = SelectionSource::Transfers;
-    SelectionSource::fillManagements(source, parameters.from(), parameters.to(), parameters.wasteFilter(),
-                                     parameters.ownerFilter());
     const QString days = QStringLiteral("between date('%1') AND date('%2')")
                                  .arg(parameters.from().toString(QStringLiteral("yyyy-MM-dd")),
                                       parameters.to().toString(QStringLiteral("yyyy-MM-dd")));
+    // The mass of each waste's transfers, the exact sum of the masses typed:
+    // the managements of the period read as a period's are (along their
+    // date where it is short, in stored order from most of the register),
+    // each record's waste and template mark from an index, not from the
+    // record, which may hold a note of thousands of characters.
+    QSqlQuery transfers;
+    transfers.setForwardOnly(true);
+    if (!Sql::exec(transfers,
+                   filledIn(QStringLiteral("SELECT p.waste_id, x.weight FROM %1WHERE ifnull(p.template,0)=0 AND "
+                                           "x.industrialWasteManagementType_id=%2 AND x.date %3 %4 %5"),
+                            FirstWastes::managementRecords(
+                                    FirstWastes::managementsReading(parameters.from(), parameters.to()),
+                                    QStringLiteral("x")),
+                            source.managementType, days, parameters.wasteFilter(), parameters.ownerFilter()))) {
+        markup += TableMarkup::tableClose();
+        return;
+    }
+    QMap<qint64, Decimal> transferred;
+    while (Sql::next(transfers)) {
+        if (!transfers.isNull(0))
+            transferred[transfers.value(0).toLongLong()] += Decimal::fromVariant(transfers.value(1));
+    }
+    transfers.finish();
     // The wastes of the transfers and of the entries accepted, each once.
     QSqlQuery wastes;
     wastes.setForwardOnly(true);
-    const bool listed = Sql::exec(
-            wastes, filledIn(QStringLiteral("SELECT w.id, w.code, w.name FROM wastes w WHERE w.id IN (SELECT waste_id FROM "
-                                            "'%1' UNION SELECT waste_id FROM industrial_wastes x %2WHERE "
-                                            "ifnull(template,0)=0 AND industrialWasteOperationType_id IN (%3) AND "
-                                            "originDate %4 %5 %6) ORDER BY w.id"),
-                             QLatin1String(source.table), Consignments::tableScan(parameters.from(), parameters.to()),
-                             source.operationType, days, parameters.wasteFilter(), parameters.ownerFilter()));
-    // The transfers of each waste in the order their masses are added in.
-    QSqlQuery transfers;
-    transfers.setForwardOnly(true);
-    if (!listed
-        || !Sql::exec(transfers, filledIn(QStringLiteral("SELECT d.waste_id, d.originWeight FROM '%1' d LEFT JOIN owners o "
-                                                         "ON o.id=d.ownerB_id ORDER BY d.waste_id, o.name, o.id, "
-                                                         "d.originDate"),
-                                          QLatin1String(source.table)))) {
+    wastes.prepare(filledIn(QStringLiteral("SELECT w.id, w.code, w.name FROM wastes w WHERE w.id IN (SELECT value FROM "
+                                           "json_each(?) UNION SELECT waste_id FROM industrial_wastes x %1WHERE "
+                                           "ifnull(template,0)=0 AND industrialWasteOperationType_id IN (%2) AND "
+                                           "originDate %3 %4 %5) ORDER BY w.id"),
+                            Consignments::tableScan(parameters.from(), parameters.to()), source.operationType, days,
+                            parameters.wasteFilter(), parameters.ownerFilter()));
+    wastes.addBindValue(IdRows::jsonArray(transferred.keys()));
+    if (!Sql::exec(wastes)) {
         markup += TableMarkup::tableClose();
         return;
     }
     const TableCell code = TableCell().width(11).align(Align::Center);
     const TableCell kind = TableCell().width(77).align(Align::Left);
     const TableCell mass = TableCell().width(12).align(Align::Center);
-    bool transfer = Sql::next(transfers);
     while (Sql::next(wastes)) {
-        const qint64 waste = wastes.value(0).toLongLong();
-        // The exact sum of the masses typed.
-        Decimal transferred;
-        for (; transfer && transfers.value(0).toLongLong() <= waste; transfer = Sql::next(transfers)) {
-            if (!transfers.isNull(0) && transfers.value(0).toLongLong() == waste)
-                transferred += Decimal::fromVariant(transfers.value(1));
-        }
         markup += TableMarkup::row(code.text(Markup::escape(valueText(wastes.value(1))))
                                    + kind.text(Markup::escape(valueText(wastes.value(2))))
-                                   + mass.text(quantityText(transferred)));
+                                   + mass.text(quantityText(transferred.value(wastes.value(0).toLongLong()))));
     }
     markup += TableMarkup::tableClose();
 }

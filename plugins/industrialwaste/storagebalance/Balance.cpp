@@ -11,7 +11,6 @@
 #include "TableCell.h"
 #include "TableMarkup.h"
 
-#include <QHash>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -52,15 +51,6 @@ QString movements(const FirstWastes &wastes, const QDate &from, const QDate &to)
             .arg(QStringLiteral("%1"), wastes.managementsOfPeriod(from, to),
                  wastes.condition(QStringLiteral("p.waste_id")), wastes.withNone(corrections, QStringLiteral("waste_id")),
                  wastes.condition(QStringLiteral("waste_id")), releases);
-}
-
-// The intake and the release per waste of the movements whose day meets the
-// condition, which holds the days from `from` to `to` alone: the exact sums
-// of the masses stored, which the page does not print one by one.
-QString movementsByWaste(const FirstWastes &wastes, const QString &condition, const QDate &from, const QDate &to)
-{
-    return QStringLiteral("SELECT waste_id,SUM(weightA) as weightA,SUM(weightB) as weightB FROM (%1) GROUP BY waste_id")
-            .arg(movements(wastes, from, to).arg(condition));
 }
 
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)
@@ -139,9 +129,8 @@ QString Balance::balanceRow(const QVariant &number, const QVariant &code, const 
 
 FirstWastes::Reads Balance::reads() const
 {
-    // The stocks and the period's rows; the whole page reads the movements
-    // a third time, for the rows before the period.
-    FirstWastes::Reads reads = StockMovements::reads(2);
+    // One reading of the movements gives the stocks and both tables.
+    FirstWastes::Reads reads = StockMovements::reads(1);
     reads.kindPercent = 150;
     return reads;
 }
@@ -157,82 +146,78 @@ int Balance::page(const Values &values, const FirstWastes &wastes, QString &mark
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
+    // Every figure of the page from one reading of the movements up to the
+    // later day, per waste: the intake and the release within the period
+    // (its table), before the first day (the earlier periods' table, and
+    // the stock before) and up to the last day, with how many movements
+    // fall in the period and before it.
     const QString period = filledIn(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
                                     isoDate(to));
-    // The stock before the period is that of the movements before its
-    // first day, whose movements are the period's.
     const QString beforeFrom = filledIn(QStringLiteral("< date('%1')"), isoDate(from));
-    QHash<int, Decimal> stockBefore;
-    QHash<int, Decimal> stockAfter;
-    // Both stocks from one reading of the movements up to the later day:
-    // the intake and the release before the first day, in the period, and
-    // up to the last day.
-    const QString upToLater = filledIn(QStringLiteral("<= date('%1')"), isoDate(std::max(from, to)));
     const QString upToTo = filledIn(QStringLiteral("<= date('%1')"), isoDate(to));
-    stocks(QStringLiteral("SELECT waste_id, SUM(CASE WHEN day %1 THEN weightA END), "
-                          "SUM(CASE WHEN day %1 THEN weightB END), SUM(CASE WHEN day %2 THEN weightA END), "
-                          "SUM(CASE WHEN day %2 THEN weightB END), SUM(CASE WHEN day %3 THEN weightA END), "
-                          "SUM(CASE WHEN day %3 THEN weightB END) FROM (%4) GROUP BY waste_id")
-                   .arg(beforeFrom, period, upToTo, movements(wastes, QDate(), std::max(from, to)).arg(upToLater)),
-           from <= to, stockBefore, stockAfter);
+    const QString upToLater = filledIn(QStringLiteral("<= date('%1')"), isoDate(std::max(from, to)));
+    const QString sums = QStringLiteral("SUM(CASE WHEN day %1 THEN weightA END), SUM(CASE WHEN day %1 THEN weightB END)");
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    QList<Sums> byWaste;
+    if (Sql::exec(query, QStringLiteral("SELECT waste_id, %1, %2, %3, COUNT(CASE WHEN day %4 THEN 1 END), "
+                                        "COUNT(CASE WHEN day %5 THEN 1 END) FROM (%6) GROUP BY waste_id")
+                                 .arg(sums.arg(period), sums.arg(beforeFrom), sums.arg(upToTo), period, beforeFrom,
+                                      movements(wastes, QDate(), std::max(from, to)).arg(upToLater)))) {
+        const auto mass = [&query](int column) { return Decimal::fromVariant(query.value(column)); };
+        while (Sql::next(query)) {
+            byWaste.append({query.value(0), query.value(1), query.value(2), query.value(3), query.value(4),
+                            query.value(7).toLongLong() > 0, query.value(8).toLongLong() > 0});
+            // Corrections without a waste have no stock of their own.
+            if (!query.isNull(0))
+                stocks(byWaste.last(), from <= to, mass(5), mass(6));
+        }
+    }
 
     int count = 0;
     markup = balanceHeading(filledIn(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
-            + rows(movementsByWaste(wastes, period, from, to), stockBefore, stockAfter, count)
+            + rows(byWaste, &Sums::inPeriod, &Sums::periodIntake, &Sums::periodRelease, count)
             + TableMarkup::tableClose();
     // The page's next table follows the rows of every waste.
     if (!wastes.whole())
         return count;
     markup += previousPeriodsHeading(from, to) + previousPeriodsTableHead()
-            + rows(movementsByWaste(wastes, beforeFrom, QDate(), from.addDays(-1)), stockBefore, stockAfter, count)
+            + rows(byWaste, &Sums::before, &Sums::earlierIntake, &Sums::earlierRelease, count)
             + TableMarkup::tableClose();
     return count;
 }
 
-QString Balance::rows(const QString &statement, const QHash<int, Decimal> &stockBefore,
-                      const QHash<int, Decimal> &stockAfter, int &count)
+QString Balance::rows(const QList<Sums> &byWaste, bool Sums::*moved, QVariant Sums::*intake,
+                      QVariant Sums::*release, int &count)
 {
     QString markup;
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (!Sql::exec(query, statement))
-        return markup;
-    for (int number = 1; Sql::next(query); ++number, ++count) {
-        const QVariant wasteId = query.value(0);
-        const QSqlRecord waste = Document::waste(wasteId.toInt());
-        // Corrections without a waste have no stock of their own.
-        const bool known = !wasteId.isNull();
-        markup += balanceRow(number, waste.value(QStringLiteral("code")),
-                             waste.value(QStringLiteral("name")), quantityText(query.value(1), true),
-                             quantityText(query.value(2), true),
-                             quantityText(known ? stockBefore.value(wasteId.toInt()) : Decimal()),
-                             quantityText(known ? stockAfter.value(wasteId.toInt()) : Decimal()));
+    int number = 0;
+    for (const Sums &sums : byWaste) {
+        if (!(sums.*moved))
+            continue;
+        ++number;
+        ++count;
+        const QSqlRecord waste = Document::waste(sums.waste.toInt());
+        const bool known = !sums.waste.isNull();
+        markup += balanceRow(number, waste.value(QStringLiteral("code")), waste.value(QStringLiteral("name")),
+                             quantityText(sums.*intake, true), quantityText(sums.*release, true),
+                             quantityText(known ? sums.stockBefore : Decimal()),
+                             quantityText(known ? sums.stockAfter : Decimal()));
     }
     return markup;
 }
 
-void Balance::stocks(const QString &statement, bool periodFollows, QHash<int, Decimal> &before,
-                     QHash<int, Decimal> &after)
+void Balance::stocks(Sums &sums, bool periodFollows, const Decimal &upToLastIntake, const Decimal &upToLastRelease)
 {
-    QSqlQuery query;
-    if (!Sql::exec(query, statement))
-        return;
     const int decimals = Session::instance().precision();
-    const auto mass = [&query](int column) { return Decimal::fromVariant(query.value(column)); };
     // A sum as its row prints it.
-    const auto printed = [&mass, decimals](int column) { return mass(column).rounded(decimals); };
-    while (Sql::next(query)) {
-        if (query.value(0).isNull())
-            continue;
-        const int waste = query.value(0).toInt();
-        // The earlier periods' intake less their release, as the table of
-        // the earlier periods prints them.
-        const Decimal stockBefore = printed(1) - printed(2);
-        before.insert(waste, stockBefore);
-        // Plus the period's intake, less its release, as its row prints
-        // them; a last day before the first gives the stock of that day,
-        // which no printed figure adds up to: its exact stock rounded once.
-        after.insert(waste, periodFollows ? stockBefore + printed(3) - printed(4)
-                                          : (mass(5) - mass(6)).rounded(decimals));
-    }
+    const auto printed = [decimals](const QVariant &sum) { return Decimal::fromVariant(sum).rounded(decimals); };
+    // The earlier periods' intake less their release, as the table of the
+    // earlier periods prints them.
+    sums.stockBefore = printed(sums.earlierIntake) - printed(sums.earlierRelease);
+    // Plus the period's intake, less its release, as its row prints them; a
+    // last day before the first gives the stock of that day, which no
+    // printed figure adds up to: its exact stock rounded once.
+    sums.stockAfter = periodFollows ? sums.stockBefore + printed(sums.periodIntake) - printed(sums.periodRelease)
+                                    : (upToLastIntake - upToLastRelease).rounded(decimals);
 }

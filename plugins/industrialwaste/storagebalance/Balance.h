@@ -4,7 +4,8 @@
 
 #include "Decimal.h"
 
-#include <QHash>
+#include <QList>
+#include <QVariant>
 
 // The storage balance of a period: per waste the mass taken into storage,
 // the mass released from it, the stock before the period's first day and on
@@ -38,19 +39,34 @@ public:
                               const QVariant &stockBefore, const QVariant &stockAfter);
 
 private:
-    // The rows of one table: a row per waste of the grouped statement, each
-    // with its stock on the period's first and last day; `count` goes up by
-    // one a row.
-    static QString rows(const QString &statement, const QHash<int, Decimal> &stockBefore,
-                        const QHash<int, Decimal> &stockAfter, int &count);
-    // The stock per waste before the first day and on the last day, of a
-    // statement of a row per waste: the intake and the release before the
-    // first day, in the period and up to the last day. A stock is intake
-    // less release as they print, a missing mass counting as none; where
-    // the period does not follow the first day (its last day lies before
-    // it), the stock on the last day is that day's exact stock rounded once.
-    static void stocks(const QString &statement, bool periodFollows, QHash<int, Decimal> &before,
-                       QHash<int, Decimal> &after);
+    // A waste's figures: the intake and the release of the period and
+    // before it (the exact sums of the masses stored, null where none), the
+    // stocks before and after the period (as `stocks` makes them; none for
+    // the movements of no waste) and whether the waste moved in the period
+    // and before it.
+    struct Sums
+    {
+        QVariant waste;
+        QVariant periodIntake;
+        QVariant periodRelease;
+        QVariant earlierIntake;
+        QVariant earlierRelease;
+        bool inPeriod = false;
+        bool before = false;
+        Decimal stockBefore;
+        Decimal stockAfter;
+    };
+    // The rows of one table: a row per waste that `moved`, with its intake
+    // and release and its stocks; `count` goes up by one a row.
+    static QString rows(const QList<Sums> &byWaste, bool Sums::*moved, QVariant Sums::*intake,
+                        QVariant Sums::*release, int &count);
+    // The stocks of a waste before the first day and on the last day: the
+    // earlier intake less the earlier release as they print, a missing mass
+    // counting as none; on the last day that stock plus the period's intake
+    // less its release as they print, or, where the period does not follow
+    // the first day (its last day lies before it), that day's exact stock
+    // (`upToLast` intake less release) rounded once.
+    static void stocks(Sums &sums, bool periodFollows, const Decimal &upToLastIntake, const Decimal &upToLastRelease);
     int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
     FirstWastes::Reads reads() const override;
     bool pageWithoutRows() const override;

@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 
 #include "CompanyHolder.h"
 #include "MethodMarkup.h"
@@ -14,7 +15,10 @@
 #include "TableMarkup.h"
 #include "Variants.h"
 
+#include <QHash>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,28 +85,15 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
         filter = filledIn(QStringLiteral("AND p.waste_id IN(%1) "), Sql::idList(wastes));
 
     PageList pages;
-    QSqlQuery pairs;
-    // The managements found as the planner finds them (the pairs come in
-    // the order it meets them), each record's waste and content from an
-    // index: a record may hold a note of thousands of characters.
-    if (!Sql::exec(pairs, QStringLiteral("SELECT DISTINCT p.waste_id,p.pcb FROM ") + FirstWastes::managementRecords()
-                                  + QStringLiteral("WHERE ")
-                                  + counted(from, to) + QLatin1Char(' ') + filter)) {
-        return pages;
-    }
-    QList<QPair<QVariant, QVariant>> found;
-    while (Sql::next(pairs))
-        found.append({pairs.value(0), pairs.value(1)});
-    pairs.finish();
-    const MethodRows rows = methodRows(from, to, filter);
+    const Pairs pairs = pairsOf(from, to, filter);
     const QSqlRecord holder = Document::company();
-    for (const auto &[wasteId, pcb] : std::as_const(found)) {
-        const QSqlRecord waste = Document::waste(wasteId.toInt());
+    for (const Pair &pair : pairs) {
+        const QSqlRecord waste = Document::waste(pair.waste.toInt());
         const QString caption = m_treatment.numberedCaptions
                 ? filledIn(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
                            waste.value(QStringLiteral("code")))
                 : QStringLiteral("Dokument");
-        pages.append(Page(caption, page(holder, waste, pcb, rows.value(pairKey(wasteId, pcb)), from, to)));
+        pages.append(Page(caption, page(holder, waste, pair.pcb, pair.methodRows, from, to)));
     }
     return pages;
 }
@@ -130,19 +121,27 @@ QString HolderTreatmentStatistic::page(const QSqlRecord &holder, const QSqlRecor
             + MethodMarkup::methodTableHead() + methodRows + TableMarkup::tableClose();
 }
 
-HolderTreatmentStatistic::MethodRows HolderTreatmentStatistic::methodRows(const QDate &from, const QDate &to,
-                                                                          const QString &filter) const
+HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &from, const QDate &to,
+                                                                   const QString &filter) const
 {
-    // Each page's own records only: its waste and PCB content as stored, a
-    // missing one matching only a missing one; its methods in their order.
-    MethodRows rows;
+    // One reading of the period's managements gives every page and its
+    // method rows: the masses per waste, PCB content and method (each
+    // page's own records only: its waste and PCB content as stored, a
+    // missing one matching only a missing one; its methods in their
+    // order), and where the reading met each waste and PCB content first,
+    // the order of the pages. The managements are found as the planner
+    // finds them, each record's waste and content from an index: a record
+    // may hold a note of thousands of characters.
+    Pairs pairs;
     QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral("SELECT p.waste_id, p.pcb, g.neutralizationMethod_id, sum(g.weight) from ")
-                                  + FirstWastes::managementRecords() + QStringLiteral("WHERE ")
-                           + counted(from, to) + QLatin1Char(' ') + filter
-                           + QStringLiteral("group by p.waste_id, p.pcb, g.neutralizationMethod_id "
-                                            "order by p.waste_id, p.pcb, g.neutralizationMethod_id"))) {
-        return rows;
+    query.setForwardOnly(true);
+    if (!Sql::exec(query, QStringLiteral("SELECT waste_id, pcb, method, sum(weight), min(met) FROM (SELECT p.waste_id "
+                                         "AS waste_id, p.pcb AS pcb, g.neutralizationMethod_id AS method, g.weight AS "
+                                         "weight, row_number() OVER () AS met FROM ")
+                                  + FirstWastes::managementRecords() + QStringLiteral("WHERE ") + counted(from, to)
+                                  + QLatin1Char(' ') + filter
+                                  + QStringLiteral(") GROUP BY waste_id, pcb, method ORDER BY waste_id, pcb, method"))) {
+        return pairs;
     }
     struct Row
     {
@@ -152,8 +151,18 @@ HolderTreatmentStatistic::MethodRows HolderTreatmentStatistic::methodRows(const 
     };
     QList<Row> found;
     QList<qint64> methodIds;
+    QHash<QString, qsizetype> pairAt;
     while (Sql::next(query)) {
-        found.append({pairKey(query.value(0), query.value(1)), query.value(2).toInt(), query.value(3)});
+        const QString key = pairKey(query.value(0), query.value(1));
+        const qint64 met = query.value(4).toLongLong();
+        const auto at = pairAt.constFind(key);
+        if (at == pairAt.constEnd()) {
+            pairAt.insert(key, pairs.size());
+            pairs.append({query.value(0), query.value(1), met, QString()});
+        } else {
+            pairs[*at].met = std::min(pairs.at(*at).met, met);
+        }
+        found.append({key, query.value(2).toInt(), query.value(3)});
         methodIds.append(found.constLast().method);
     }
     // The names of every row's method, read at once.
@@ -161,11 +170,13 @@ HolderTreatmentStatistic::MethodRows HolderTreatmentStatistic::methodRows(const 
     QHash<QString, int> numbers;
     for (const Row &row : std::as_const(found)) {
         const QSqlRecord method = methods.record(row.method);
-        rows[row.key] += MethodMarkup::wasteWeightRow(++numbers[row.key], method.value(QStringLiteral("name")),
-                                                      method.value(QStringLiteral("description")),
-                                                      quantityText(row.weight, true));
+        pairs[pairAt.value(row.key)].methodRows +=
+                MethodMarkup::wasteWeightRow(++numbers[row.key], method.value(QStringLiteral("name")),
+                                             method.value(QStringLiteral("description")),
+                                             quantityText(row.weight, true));
     }
-    return rows;
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.met < b.met; });
+    return pairs;
 }
 
 QString HolderTreatmentStatistic::counted(const QDate &from, const QDate &to) const
@@ -174,4 +185,10 @@ QString HolderTreatmentStatistic::counted(const QDate &from, const QDate &to) co
                                    "and g.date between date('%1') AND date('%2')"),
                     from.toString(Qt::ISODate), to.toString(Qt::ISODate),
                     QString::fromUtf8(m_treatment.managements));
+}
+
+QList<Document::DatedRows> HolderTreatmentStatistic::pageSources(const Values &values) const
+{
+    // The managements of the period.
+    return RegisterPeriod::rows(values);
 }

@@ -2,7 +2,8 @@
 
 #include "Document.h"
 
-#include <QHash>
+#include <QList>
+#include <QVariant>
 
 // The waste a holder treated itself in a period: one page per waste and PCB
 // content, with the holder's data, the box of its kinds of activity and the
@@ -30,6 +31,7 @@ public:
 
     QString name() const override;
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
 
     // The heading table of a page: the period, the waste, its PCB content
@@ -41,9 +43,16 @@ public:
                                const QDate &to) const;
 
 private:
-    // The method table's rows of every waste and PCB content of the period,
-    // read with one statement, under the key of `pairKey`.
-    using MethodRows = QHash<QString, QString>;
+    // A page's waste and PCB content, where the period's reading met it
+    // first, and its method table's rows.
+    struct Pair
+    {
+        QVariant waste;
+        QVariant pcb;
+        qint64 met;
+        QString methodRows;
+    };
+    using Pairs = QList<Pair>;
     // The key of one waste and PCB content, a missing one matching only a
     // missing one.
     static QString pairKey(const QVariant &wasteId, const QVariant &pcb);
@@ -51,10 +60,10 @@ private:
     // the waste's catalogue row.
     QString page(const QSqlRecord &holder, const QSqlRecord &waste, const QVariant &pcb,
                  const QString &methodRows, const QDate &from, const QDate &to) const;
-    // The method tables' rows: the masses treated per method, for every
-    // waste and PCB content at once (one statement over the period, not
-    // one per page).
-    MethodRows methodRows(const QDate &from, const QDate &to, const QString &filter) const;
+    // The pages' wastes and PCB contents in the order the period's reading
+    // meets them, each with its method table's rows: the masses treated per
+    // method, read with one statement for every page.
+    Pairs pairsOf(const QDate &from, const QDate &to, const QString &filter) const;
     // The condition on the records and managements that count in the period.
     QString counted(const QDate &from, const QDate &to) const;
 

@@ -243,6 +243,11 @@ QString FirstWastes::managementsOfPeriod(const QDate &from, const QDate &to) con
 {
     if (m_first)
         return QStringLiteral("industrial_wastes p ") + byWaste() + managementsJoin();
+    return managementRecords(managementsReading(from, to));
+}
+
+QString FirstWastes::managementsReading(const QDate &from, const QDate &to)
+{
     // A page of the table holds some twenty managements: below a twentieth
     // of them, the period's are fetched along the index of their date
     // (beyond, that reads about every page). From the register's start (a
@@ -256,16 +261,16 @@ QString FirstWastes::managementsOfPeriod(const QDate &from, const QDate &to) con
         && period * ManagementsOnAPage <= all
         && OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(ManagementsByDate)))
         managements = QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(ManagementsByDate));
-    return managementRecords(managements);
+    return managements;
 }
 
-QString FirstWastes::managementRecords(const QString &reading)
+QString FirstWastes::managementRecords(const QString &reading, const QString &managements)
 {
     const QString records = OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(RecordWastes))
             ? QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(RecordWastes))
             : QString();
-    return QStringLiteral("industrial_waste_managements g %1CROSS JOIN industrial_wastes p %2ON p.id=g.industrialWaste_id ")
-            .arg(reading, records);
+    return QStringLiteral("industrial_waste_managements %1 %2CROSS JOIN industrial_wastes p %3ON p.id=%1.industrialWaste_id ")
+            .arg(managements, reading, records);
 }
 
 QString FirstWastes::scan(const QDate &from, const QDate &to) const

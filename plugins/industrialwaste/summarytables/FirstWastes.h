@@ -58,11 +58,17 @@ public:
     // of "p" reads the record too). Without `from`, the period runs from
     // the register's start; without `to` it is every management.
     QString managementsOfPeriod(const QDate &from, const QDate &to) const;
-    // The managements "g", each with its record "p" whose waste, PCB
-    // content and template mark are read from an index, to follow FROM;
-    // `reading` ("INDEXED BY …", "NOT INDEXED ") says how the managements
-    // are found, the planner's way without it.
-    static QString managementRecords(const QString &reading = QString());
+    // How the managements of the period are found, the way of
+    // managementsOfPeriod for every waste: "INDEXED BY" the index of their
+    // date, "NOT INDEXED " or nothing (the planner's way).
+    static QString managementsReading(const QDate &from, const QDate &to);
+    // The managements (under the name given, "g" by default), each with
+    // its record "p" whose waste, PCB content and template mark are read
+    // from an index, to follow FROM; `reading` ("INDEXED BY …", "NOT
+    // INDEXED ") says how the managements are found, the planner's way
+    // without it.
+    static QString managementRecords(const QString &reading = QString(),
+                                     const QString &managements = QStringLiteral("g"));
     // After the table whose period the page reads: "NOT INDEXED " where
     // that period holds most of the register, read in the order the rows
     // are stored rather than fetched all over the file along an index; for

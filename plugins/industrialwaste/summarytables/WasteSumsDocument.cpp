@@ -1,6 +1,7 @@
 #include "WasteSumsDocument.h"
 
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 
 Document::PageList WasteSumsDocument::prepare(const Values &values)
 {
@@ -30,4 +31,13 @@ FirstWastes::Reads WasteSumsDocument::reads() const
 bool WasteSumsDocument::pageWithoutRows() const
 {
     return false;
+}
+
+QList<Document::DatedRows> WasteSumsDocument::pageSources(const Values &values) const
+{
+    // A page of the period's rows alone; not a stock (of every earlier
+    // movement), nor a page printed without rows.
+    if (!reads().periodOnly || pageWithoutRows())
+        return {};
+    return RegisterPeriod::rows(values);
 }

@@ -11,6 +11,7 @@ class WasteSumsDocument : public Document
 {
 public:
     PageList prepare(const Values &values) override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     // The heading and the first table's first rows, read through the
     // records of the first wastes rather than the whole period.
     QString headPage(const Values &values, int rows) override;

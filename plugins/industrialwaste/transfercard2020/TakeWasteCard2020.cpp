@@ -7,6 +7,7 @@
 #include "TakeWasteCard2020.h"
 
 #include "documents/ParameterKeys.h"
+#include "documents/RegisterPeriod.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
@@ -485,4 +486,12 @@ QString TakeWasteCard2020::massAndTransportTables(const CardTransport2020 &trans
             + TableMarkup::row(cardCell().width(100).regularText().alignText(Align::Left).text(QString()))
             + TableMarkup::tableClose();
     return markup;
+}
+
+QList<Document::DatedRows> TakeWasteCard2020::pageSources(const Values &values) const
+{
+    // The consignments: records and managements of the period.
+    if (m_blank)
+        return {};
+    return RegisterPeriod::rows(values);
 }

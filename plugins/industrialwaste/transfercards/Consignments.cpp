@@ -4,10 +4,12 @@
 
 #include "CardRecords.h"
 
+#include "OpenedDatabase.h"
 #include "Sql.h"
 
 #include <QHash>
 #include <QList>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -59,7 +61,16 @@ void Consignments::fillWorkingTable(const QString &create, const QString &receip
     Document::renewTable(QStringLiteral("t__complex_take_waste_card"), create);
     const QString scan = alongIndexes ? QString() : tableScan(from, to);
     Document::execute(Document::filledIn(receipts, first, last, wasteFilter, ownerFilter, scan));
-    Document::execute(Document::filledIn(transfers, first, last, wasteFilter, ownerFilter, scan));
+    Document::execute(Document::filledIn(transfers, first, last, wasteFilter, ownerFilter,
+                                         alongIndexes ? managementsOfOneWaste() : scan));
+}
+
+QString Consignments::managementsOfOneWaste()
+{
+    const char index[] = "i__industrial_waste_managements__industrialWaste_id";
+    if (!OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(index)))
+        return QString();
+    return QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(index));
 }
 
 QString Consignments::tableScan(const QDate &from, const QDate &to)

@@ -39,7 +39,8 @@ public:
     // owner filter, %5 after the table read by date: tableScan). An invalid
     // date finds nothing.
     // alongIndexes leaves the choice of indexes to SQLite whatever the
-    // period (a fill of one waste: firstCard).
+    // period (a fill of one waste: firstCard), but for the managements,
+    // found by their record (managementsOfOneWaste).
     static void fillWorkingTable(const QString &create, const QString &receipts, const QString &transfers,
                                  const QDate &from, const QDate &to, const QString &wasteFilter,
                                  const QString &ownerFilter, bool alongIndexes = false);
@@ -50,6 +51,13 @@ public:
     // the database's page cache); "" for a period of a small share, where
     // the index finds its few rows at once.
     static QString tableScan(const QDate &from, const QDate &to);
+    // After the managements' table of a statement of the consignments of
+    // one waste: "INDEXED BY" the index of the managements' record, so that
+    // the waste's records are found first (along the index of waste) and
+    // then the managements of each; left to SQLite, the managements of the
+    // type of every year are read, each record looked up for its waste.
+    // Nothing on a file without the index.
+    static QString managementsOfOneWaste();
     // The working table of 13 columns that the card before May 2019 and the
     // archive card fill: its create statement and the statements that copy
     // the receipts and the transfers into it.

@@ -1,5 +1,7 @@
 #include "TransferCard.h"
 
+#include "documents/RegisterPeriod.h"
+
 #include "CardRecords.h"
 #include "Consignments.h"
 #include "TransferCardPieces.h"
@@ -294,4 +296,12 @@ QString TransferCard::receivingCell(const TransferCardHeaderValues &values)
 TableCell TransferCard::holderCell()
 {
     return TableCell().colSpan(4).align(TableCell::Align::Left, TableCell::Vertical::Top);
+}
+
+QList<Document::DatedRows> TransferCard::pageSources(const Values &values) const
+{
+    // The consignments: records and managements of the period.
+    if (m_blank)
+        return {};
+    return RegisterPeriod::rows(values);
 }

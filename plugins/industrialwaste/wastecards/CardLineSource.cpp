@@ -6,7 +6,16 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
+
+// What a line read along the index of the wastes costs, against one met
+// along the dates: its managements are found through another index, and
+// every line of the waste is sorted.
+const int WholeCost = 8;
 
 // Register records of these operation types give no row of their own:
 // waste taken from storage, accepted for recovery, accepted for recycling.
@@ -163,6 +172,20 @@ bool CardLineSource::fewRecords(qint64 waste, int limit, bool &few)
         return false;
     few = count.value(0).toInt() < limit;
     return true;
+}
+
+bool CardLineSource::readWhole(qint64 waste, int rows, bool &whole)
+{
+    // The register's records by their last id, a step along the table.
+    QSqlQuery last;
+    if (!Sql::exec(last, QStringLiteral("SELECT max(id) FROM industrial_wastes")) || !Sql::next(last))
+        return false;
+    const qint64 records = last.value(0).toLongLong();
+    last.finish();
+    // Whole where WholeCost * W * W < rows * R: W counted up to the least
+    // that is not.
+    const qint64 limit = qint64(std::sqrt(double(std::max(rows, 1)) * double(records) / WholeCost)) + 1;
+    return fewRecords(waste, int(std::min<qint64>(limit, std::numeric_limits<int>::max())), whole);
 }
 
 void CardLineSource::setLines(const QList<qint64> &records, const QList<qint64> &managements)

@@ -51,6 +51,15 @@ public:
     // needs, however many lines the day holds. False when a statement
     // failed (logged).
     bool firstLines(int count, QList<qint64> &records, QList<qint64> &managements) const;
+    // Whether the first `rows` lines of the waste's card cost less when all
+    // the waste's lines are read along the index of the wastes than when
+    // they are looked for along the dates, where every line of every waste
+    // is met: a waste of W records among R meets one of its lines in R / W
+    // along the dates, so the walk reads about rows * R / W lines against
+    // the waste's W (times some, its managements found through another
+    // index and all of them sorted). False when a statement failed
+    // (logged).
+    static bool readWhole(qint64 waste, int rows, bool &whole);
     // Whether the register holds fewer than `limit` records of the waste,
     // counted along the index of the wastes up to the limit; false when the
     // statement failed (logged).

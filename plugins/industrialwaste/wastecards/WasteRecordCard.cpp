@@ -3,6 +3,7 @@
 #include "documents/ParameterKeys.h"
 
 #include "documents/FormGroups.h"
+#include "documents/RegisterPeriod.h"
 
 #include "CardLineSource.h"
 #include "CardLines.h"
@@ -814,4 +815,13 @@ QString WasteRecordCard::addressTable(const QString &title, const QVariant &prov
                                + shaded("Nr lokalu") + TableCell().value(flat)
                                + shaded("Kod pocztowy") + TableCell().value(postalCode))
             + QStringLiteral("</table>");
+}
+
+QList<Document::DatedRows> WasteRecordCard::pageSources(const Values &values) const
+{
+    // The lines of the cards, the period's records and managements; a blank
+    // card has none to look for.
+    if (m_blank)
+        return {};
+    return RegisterPeriod::rows(values);
 }

@@ -50,6 +50,7 @@ public:
     int orientation() const override;
     // The layout's parameter form; none for the blank form.
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card of the period, captioned "Dokument N: code", or the
     // one page "Szablon" of the blank form.
     PageList prepare(const Values &values) override;

@@ -6,12 +6,16 @@
 #include "TemplateDatabase.h"
 #include "compatibility/Compatibility.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
+
+// A statement of the generator that took this long is told.
+const qint64 SlowStatementMs = 5000;
 
 // The operation type of a register record by its row number modulo 20:
 // produced most often, then accepted, municipal collection, and once each
@@ -72,11 +76,16 @@ QList<int> BenchDatabase::wastes()
 bool BenchDatabase::run(const QStringList &statements, QString *error)
 {
     for (const QString &statement : statements) {
+        QElapsedTimer timer;
+        timer.start();
         QSqlQuery query;
         if (!query.exec(statement)) {
             *error = query.lastError().text() + QStringLiteral("\n") + statement;
             return false;
         }
+        // What makes a large register slow to write is told on the way.
+        if (timer.elapsed() >= SlowStatementMs)
+            qInfo("generator: %.1f s %s", timer.elapsed() / 1000.0, qPrintable(statement.left(160)));
     }
     return true;
 }
@@ -115,11 +124,14 @@ bool BenchDatabase::write(const QString &path, int records, QString *error, Shap
             // The whole register is written in one transaction: a page
             // cache that holds a large one keeps its updates from spilling
             // to the file and being read back over and over.
+            QStringList indexes;
             done = run({QStringLiteral("PRAGMA journal_mode=OFF"), QStringLiteral("PRAGMA synchronous=OFF"),
                         QStringLiteral("PRAGMA cache_size=-4194304"), QStringLiteral("BEGIN")},
                        error)
+                    && setIndexesAside(&indexes, error)
                     && fill(records, error) && (shape == Shape::Even || reshape(records, error))
                     && (!varied || varied->apply(records, error))
+                    && run(indexes, error)
                     && run({QStringLiteral("COMMIT")}, error)
                     && prepareOpened(error);
         }
@@ -127,6 +139,28 @@ bool BenchDatabase::write(const QString &path, int records, QString *error, Shap
     }
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     return done && QFile::rename(part, path);
+}
+
+bool BenchDatabase::setIndexesAside(QStringList *statements, QString *error)
+{
+    // The register's records and managements are written and then
+    // rewritten several times over (their days, parties and notes): an
+    // index kept meanwhile takes every change at a place of its own, all
+    // over a file larger than the page cache. Each is made again at the
+    // end, from the rows in order, in the order the schema lists them.
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL AND "
+                                   "tbl_name IN ('industrial_wastes', 'industrial_waste_managements') ORDER BY rowid"))) {
+        *error = query.lastError().text();
+        return false;
+    }
+    QStringList drops;
+    while (query.next()) {
+        drops.append(QStringLiteral("DROP INDEX [%1]").arg(query.value(0).toString()));
+        statements->append(query.value(1).toString());
+    }
+    query.finish();
+    return run(drops, error);
 }
 
 bool BenchDatabase::prepareOpened(QString *error)

@@ -77,6 +77,9 @@ public:
 
 private:
     static bool write(const QString &path, int records, QString *error, Shape shape, const BenchShape *varied);
+    // Drops the indexes of the register's records and managements, giving
+    // the statements that make them again.
+    static bool setIndexesAside(QStringList *statements, QString *error);
     static bool fill(int records, QString *error);
     static bool reshape(int records, QString *error);
 };

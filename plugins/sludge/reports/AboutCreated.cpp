@@ -3,6 +3,7 @@
 #include "IdCondition.h"
 #include "PlantAddress.h"
 
+#include "DatedSource.h"
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
@@ -496,4 +497,13 @@ QString AboutCreated::preparerTable(const QVariant &firstName, const QVariant &s
                                + signature.text(QStringLiteral("Podpis sporządzającego"))
                                + signature.text(QStringLiteral("Podpis i pieczątka posiadacza odpadów")))
             + TableMarkup::tableClose();
+}
+
+QList<Document::DatedRows> AboutCreated::pageSources(const Values &values) const
+{
+    // The sludge records of the period; none to look for on the blank
+    // template.
+    if (m_blank)
+        return {};
+    return DatedSource::of(values, QStringLiteral("sewages"), QStringLiteral("date"));
 }

@@ -3,9 +3,11 @@
 #include "IdCondition.h"
 #include "PlantAddress.h"
 
+#include "DatedSource.h"
 #include "DocumentWork.h"
 #include "Logging.h"
 #include "Markup.h"
+#include "OpenedDatabase.h"
 #include "PageEntries.h"
 #include "Sql.h"
 #include "StoredDate.h"
@@ -13,6 +15,7 @@
 #include "TableMarkup.h"
 #include "ValuePack.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -69,8 +72,23 @@ QString joined(const QString &separator, const QVariantList &parts)
 // The key of a card, and the groups of the period's records by it; %1 and
 // %2 the period.
 const char *const GroupKey = "ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id";
-const char *const Groups = "SELECT %3 FROM sewages WHERE `date` BETWEEN date('%1') AND date('%2') "
+// %4 says how the records are found (cardIndex, or nothing for the
+// planner's way).
+const char *const Groups = "SELECT %3 FROM sewages %4WHERE `date` BETWEEN date('%1') AND date('%2') "
                            "AND sewageType_id IS NOT NULL ";
+
+// After the records' table of a statement of one card's records, or of its
+// first in the key's order: "INDEXED BY" the index of the key and the day,
+// so that a card's records are read without the period's others (along the
+// index of the day, the planner would read every record of the period for
+// their order); nothing on a file without it.
+QString cardIndex()
+{
+    const char index[] = "i__sewages__ownerA_id_sewageType_id_treatment_id_sewageTreatmentPlant_id_date";
+    if (!OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(index)))
+        return QString();
+    return QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(index));
+}
 
 // The day as the card's statements compare it.
 QString day(const QDate &date)
@@ -142,7 +160,7 @@ PageEntries SewageCard::entries(const Values &values)
     });
     QSqlQuery groups;
     groups.setForwardOnly(true);
-    const QString statement = filledIn(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey))
+    const QString statement = filledIn(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey), QString())
             + filledIn(QStringLiteral("GROUP BY %1 ORDER BY %1"), QLatin1String(GroupKey));
     if (!Sql::exec(groups, statement))
         return pages;
@@ -166,7 +184,7 @@ QString SewageCard::headPage(const Values &values, int rows)
     // record of the period.
     QSqlQuery first;
     first.setForwardOnly(true);
-    const QString statement = filledIn(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey))
+    const QString statement = filledIn(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey), cardIndex())
             + filledIn(QStringLiteral("ORDER BY %1 LIMIT 1"), QLatin1String(GroupKey));
     if (!Sql::exec(first, statement) || !Sql::next(first))
         return QString();
@@ -205,7 +223,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                            "s.cardNumber, s.surface, o.name AS holderName, o.street AS holderStreet, "
                            "o.postalCode AS holderCode, o.city AS holderCity, p.province, p.district, "
                            "p.commune, g.name AS soilName, IFNULL(t.name, s.target) AS targetName "
-                           "FROM sewages s "
+                           "FROM sewages s %4"
                            "LEFT OUTER JOIN sewage_targets t ON t.id=s.target "
                            "LEFT OUTER JOIN owners o ON o.id=s.ownerB_id "
                            "LEFT OUTER JOIN sewage_places p ON p.id=s.sewagePlace_id "
@@ -213,6 +231,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                            "WHERE s.`date` BETWEEN date('%1') AND date('%2') AND s.sewageType_id=%3")
                     .arg(day(from), day(to))
                     .arg(typeId.toLongLong())
+                    .arg(cardIndex())
             + IdCondition::equals(QStringLiteral("s.treatment_id"), treatmentId)
             + IdCondition::equals(QStringLiteral("s.ownerA_id"), producerId)
             + IdCondition::equals(QStringLiteral("s.sewageTreatmentPlant_id"), plantId)
@@ -379,4 +398,13 @@ QString SewageCard::applicationHead()
                                        + caption(8, "Miejsce zastosowania osadów")
                                        + caption(8, "Powierzchnia zastosowania osadów [ha]") + caption(8, "Typ gleby"))
                     + TableMarkup::row(mass("[Mg]") + mass("[Mg s.m.]") + mass("[Mg]") + mass("[Mg s.m.]")));
+}
+
+QList<Document::DatedRows> SewageCard::pageSources(const Values &values) const
+{
+    // The sludge records of the period; none to look for on the blank
+    // template.
+    if (m_blank)
+        return {};
+    return DatedSource::of(values, QStringLiteral("sewages"), QStringLiteral("date"));
 }

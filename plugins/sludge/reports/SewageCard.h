@@ -17,6 +17,7 @@ public:
     QString name() const override;
     // The period form; none for the blank template.
     int formGroups() const override;
+    QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card of the period, "Dokument N", or the one page
     // "Szablon" of the blank template.
     PageList prepare(const Values &values) override;
