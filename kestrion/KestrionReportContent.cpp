@@ -2,6 +2,7 @@
 
 #include "KestrionContentCodec_p.h"
 #include "KestrionContentData_p.h"
+#include "KestrionMarkupText.h"
 
 namespace Kestrion {
 
@@ -25,52 +26,6 @@ QString colorText(QColor const &color)
     return color.alpha() == 255 ? color.name(QColor::HexRgb) : color.name(QColor::HexArgb);
 }
 
-// Whether markup can hold the character at the position: not a control
-// character (tab and line ends excepted), not half of a pair of surrogates.
-bool holdable(QString const &text, qsizetype position)
-{
-    const QChar character = text.at(position);
-    const char16_t code = character.unicode();
-    if (code < 0x20)
-        return code == u'\t' || code == u'\n' || code == u'\r';
-    if (code == 0xfffe || code == 0xffff)
-        return false;
-    if (character.isHighSurrogate())
-        return position + 1 < text.size() && text.at(position + 1).isLowSurrogate();
-    if (character.isLowSurrogate())
-        return position > 0 && text.at(position - 1).isHighSurrogate();
-    return true;
-}
-
-// The entities the reader reads back; an "&" that would begin one is written as "&amp;", any
-// other stands for itself.
-bool beginsEntity(QStringView rest)
-{
-    for (const char *entity : {"lt;", "gt;", "amp;", "quot;"}) {
-        if (rest.startsWith(QLatin1String(entity)))
-            return true;
-    }
-    return false;
-}
-
-// Text written into markup to read back as the same text.
-void appendEscaped(QString &markup, QString const &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text.at(i);
-        if (!holdable(text, i))
-            markup += QLatin1Char(' ');
-        else if (character == QLatin1Char('<'))
-            markup += QLatin1String("&lt;");
-        else if (character == QLatin1Char('>'))
-            markup += QLatin1String("&gt;");
-        else if (character == QLatin1Char('&') && beginsEntity(QStringView(text).mid(i + 1)))
-            markup += QLatin1String("&amp;");
-        else
-            markup += character;
-    }
-}
-
 // An attribute; every "&" of markup stands for itself, so a value is quoted
 // with the quote it does not hold.
 void appendAttribute(QString &markup, const char *name, QString const &value)
@@ -80,11 +35,9 @@ void appendAttribute(QString &markup, const char *name, QString const &value)
     markup += QLatin1String(name);
     markup += QLatin1Char('=');
     markup += quote;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar character = value.at(i);
-        markup += !holdable(value, i) || character == QLatin1Char('<') || character == quote ? QLatin1Char(' ')
-                                                                                             : character;
-    }
+    QString held = markupText(value);
+    held.replace(quote, QLatin1Char(' '));
+    markup += held;
     markup += quote;
 }
 
@@ -115,7 +68,7 @@ public:
             case ContentCodec::Text: {
                 const int style = cursor.count();
                 markup += textOpening(style);
-                appendEscaped(markup, cursor.text());
+                markup += markupText(cursor.text());
                 markup += QLatin1String("</p>");
                 break;
             }
