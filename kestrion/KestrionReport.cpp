@@ -50,6 +50,11 @@ void Report::setContent(QString const &markup)
     setContent(markup.toUtf8());
 }
 
+void Report::setContent(ReportContent const &content)
+{
+    setContent(content.markup().toUtf8());
+}
+
 void Report::setContent(QByteArray const &utf8)
 {
     clear();

@@ -2,6 +2,8 @@
 
 #include "kestrion_global.h"
 
+#include "KestrionReportContent.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -35,6 +37,8 @@ public:
     /// The same for markup given as UTF-8 text: kept as given, shared with the caller's copy, not
     /// converted (a long report's markup is held once).
     void setContent(QByteArray const &utf8);
+    /// Replaces the whole content by typed content (ContentWriter).
+    void setContent(ReportContent const &content);
     /// Makes setContent and layOutHead ask carryOn, between segments of a table's rows, whether to
     /// go on; where it says no, the reading stops and leaves an empty report, incomplete. Empty for
     /// none.

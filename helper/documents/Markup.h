@@ -21,9 +21,6 @@ public:
     // space, so that whatever a user stored never stops the report from
     // reading its markup.
     static QString escape(const QString &text);
-    // True when the character at the position may stand in markup: not one
-    // of those escape makes a space.
-    static bool allowed(const QString &text, qsizetype position);
     // A string value escaped as above; any other value (null, number, date)
     // unchanged, so that Document::valueText still formats it.
     static QVariant escape(const QVariant &value);

@@ -53,25 +53,6 @@ QString pdfLine(const QString &file)
     return joined.simplified() + QLatin1Char(' ') + dashed.simplified();
 }
 
-// Makes the full fixture as varied as users' data: every real number long
-// (a mass of 15 digits), a REGON of 14 digits, places named with their
-// voivodeship, district and commune, long names of companies.
-bool varyFixture()
-{
-    return FullFixture::overwrite([](const QString &table, const QSqlField &field) {
-        const QString name = field.name();
-        if (field.metaType().id() == QMetaType::Double)
-            return QVariant(123456789012.345);
-        if (name.contains(QLatin1String("regon"), Qt::CaseInsensitive))
-            return QVariant(QStringLiteral("12345678901234"));
-        if (name == QLatin1String("place") || name.endsWith(QLatin1String("City")) || name == QLatin1String("city"))
-            return QVariant(QStringLiteral("łódzkie/kutnowski/Kutno"));
-        if (name == QLatin1String("name") && table == QLatin1String("owners"))
-            return QVariant(QStringLiteral("Przedsiębiorstwo Gospodarki Komunalnej i Mieszkaniowej „Eko-Serwis” Sp. z o.o."));
-        return QVariant();
-    });
-}
-
 // What a check of a page's markup finds on the pages of a document, each
 // after its page's number: four lines at most.
 QStringList onPages(const DocumentList &list, qsizetype pages, QStringList (*check)(const QString &markup))
@@ -98,7 +79,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(m_fixture.open(QStringLiteral(VESTRANO_PLUGIN_FOLDER), varyFixture));
+        QVERIFY(m_fixture.open(QStringLiteral(VESTRANO_PLUGIN_FOLDER), FullFixture::vary));
     }
 
     void cleanupTestCase()

@@ -18,7 +18,11 @@ inline QList<QStringList> alignedCells(const MarkupCells::Table &table, const QS
         QMap<QString, QString> expected;
         if (!alignment.isEmpty())
             expected.insert(QStringLiteral("align"), alignment);
-        return cell.paragraphAttributes.first() == expected;
+        // The documents' type size written out is the size a paragraph of none prints in.
+        QMap<QString, QString> written = cell.paragraphAttributes.first();
+        if (written.value(QStringLiteral("font-size")) == QLatin1String("8"))
+            written.remove(QStringLiteral("font-size"));
+        return written == expected;
     };
     QList<QStringList> rows;
     for (const MarkupCells::Row &row : table) {

@@ -11,6 +11,7 @@
 #include "MassTexts.h"
 #include "transfercards/Consignments.h"
 
+#include "ColumnTable.h"
 #include "Decimal.h"
 #include "Logging.h"
 #include "Markup.h"
@@ -31,19 +32,41 @@
 namespace {
 
 using Align = TableCell::Align;
-const int ColumnCount = WasteRecordCard::ColumnCount;
-// About the length of the markup of one row.
-const int RowLength = 450;
+using Caption = ColumnTable::Caption;
 const int RowsOfBlankForm = 10;
 // Fewer records of a waste than this many times the rows of a head, in the
 // whole register, are read whole for its card's head.
 const int FewRecordsPerRow = 4;
-// The columns whose masses the SUMA row adds up.
-const WasteRecordCard::Column TotalColumns[] = {
-    WasteRecordCard::ProducedInInstallation, WasteRecordCard::ProducedOutside,
-    WasteRecordCard::MunicipalCollected, WasteRecordCard::TakenFromLandfill,
-    WasteRecordCard::AcceptedMass, WasteRecordCard::ManagedMass, WasteRecordCard::TransferredMass};
-const int TotalCount = 7;
+// The table of masses, a column a declaration in the order of
+// WasteRecordCard::Column: its head, width, where its values stand and
+// whether the SUMA row adds them up. The first column's caption is the
+// layout's.
+ColumnTable massColumns(const QString &dateCaption)
+{
+    const Caption produced("Masa wytworzonych odpadów [Mg]");
+    const Caption accepted("Odpady przyjęte przez posiadacza odpadów", ColumnTable::Bold);
+    const Caption managed("Gospodarowanie odpadami", ColumnTable::Bold);
+    const Caption own("We własnym zakresie", ColumnTable::Bold);
+    const Caption transferred("Odpady przekazane", ColumnTable::Bold);
+    const auto sums = ColumnTable::Sums;
+    ColumnTable columns({
+        {{dateCaption}, 10, Align::Center},
+        {{produced, "w związku z eksploatacją instalacji"}, 8, Align::Right, sums},
+        {{produced, "poza instalacją"}, 8, Align::Right, sums},
+        {{"Masa odebranych odpadów komunalnych [Mg]"}, 8, Align::Right, sums},
+        {{"Masa odpadów wydobytych ze składowiska [Mg]"}, 8, Align::Right, sums},
+        {{accepted, "Masa [Mg]"}, 7, Align::Right, sums},
+        {{accepted, "Nr karty przekazania odpadu"}, 8, Align::Center},
+        {{managed, own, "Masa [Mg]"}, 7, Align::Right, sums},
+        {{managed, own, "R/D"}, 4, Align::Center},
+        {{managed, own, "Sposób gospodarowania"}, 8, Align::Center},
+        {{managed, transferred, "Masa [Mg]"}, 7, Align::Right, sums},
+        {{managed, transferred, "Nr karty przekazania odpadu"}, 8, Align::Center},
+        {{managed, "Imię i nazwisko osoby sporządzającej"}, 10, Align::Center},
+    });
+    Q_ASSERT(columns.columnCount() == WasteRecordCard::ColumnCount);
+    return columns;
+}
 
 // The dates of the values, each read from its first ten characters (a
 // time of day may follow); false when one does not read.
@@ -86,12 +109,6 @@ QVariant valueOf(const QVariantList *row, int column)
     return row ? row->at(column) : QVariant();
 }
 
-// The alignment of the paragraph of each column of a data row.
-const Align RowAlignments[ColumnCount] = {
-    Align::Center, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
-    Align::Center, Align::Right, Align::Center, Align::Center, Align::Right, Align::Center,
-    Align::Center};
-
 // A value made safe for markup and turned into its printed text.
 QString cellText(const QVariant &value)
 {
@@ -107,32 +124,32 @@ QString condition(const char *column, const QList<int> &ids)
 }
 
 // The chosen places, printed after the table when the filters are shown.
-QString placesText(const QList<int> &places)
+void writePlaces(Kestrion::ContentWriter &writer, const QList<int> &places)
 {
     if (places.isEmpty())
-        return QString();
-    QString result = text("<p bold='1'>\n\nMiejsce przeznaczenia: </p>");
+        return;
+    const Kestrion::TextStyle plain = ColumnTable::textStyle(Align::Left);
+    writer.text(Kestrion::TextStyle(plain).bold(), text("\n\nMiejsce przeznaczenia: "));
     for (const int id : places) {
         const QSqlRecord place = Document::place(id);
-        result += QStringLiteral("<p>") + cellText(place.value(QStringLiteral("address")))
-                + QLatin1Char(' ') + cellText(place.value(QStringLiteral("commune")))
-                + QLatin1Char(' ') + cellText(place.value(QStringLiteral("district")))
-                + QStringLiteral("; </p>");
+        writer.text(plain, Document::valueText(place.value(QStringLiteral("address"))) + QLatin1Char(' ')
+                                   + Document::valueText(place.value(QStringLiteral("commune"))) + QLatin1Char(' ')
+                                   + Document::valueText(place.value(QStringLiteral("district")))
+                                   + QStringLiteral("; "));
     }
-    return result;
 }
 
 // The chosen regions, printed after the table when the filters are shown.
-QString regionsText(const QList<int> &regions)
+void writeRegions(Kestrion::ContentWriter &writer, const QList<int> &regions)
 {
     if (regions.isEmpty())
-        return QString();
-    QString result = text("<p bold='1'>\n\nObszar działalności: </p>");
+        return;
+    const Kestrion::TextStyle plain = ColumnTable::textStyle(Align::Left);
+    writer.text(Kestrion::TextStyle(plain).bold(), text("\n\nObszar działalności: "));
     for (const int id : regions) {
-        result += QStringLiteral("<p>") + cellText(Document::region(id).value(QStringLiteral("name")))
-                + QStringLiteral("; </p>");
+        writer.text(plain, Document::valueText(Document::region(id).value(QStringLiteral("name")))
+                                   + QStringLiteral("; "));
     }
-    return result;
 }
 
 // Appends a part to a cell of several lines, one part per line.
@@ -222,7 +239,7 @@ struct WasteRecordCard::Run
     QString wastes;
     QString places;
     QString regions;
-    // What follows each card's table, its closing tag first.
+    // What follows each card's table.
     QString closing;
     // The table of the cards' lines.
     QString table = QStringLiteral("t__waste_card");
@@ -321,13 +338,17 @@ WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
     run.places = condition("p.place_id", places);
     run.regions = condition("p.region_id", regions);
 
-    run.closing = QStringLiteral("</table>");
-    if (filters)
-        run.closing += placesText(places) + regionsText(regions);
-    if (showDates) {
-        run.closing += text("<p bold='1'>\n\nWybrany przedział dat: </p>")
-                + filledIn(QStringLiteral("<p>od %1 do %2</p>"), run.dateFrom, run.dateTo);
+    Kestrion::ContentWriter closing;
+    if (filters) {
+        writePlaces(closing, places);
+        writeRegions(closing, regions);
     }
+    if (showDates) {
+        const Kestrion::TextStyle plain = ColumnTable::textStyle(Align::Left);
+        closing.text(Kestrion::TextStyle(plain).bold(), text("\n\nWybrany przedział dat: "));
+        closing.text(plain, filledIn(QStringLiteral("od %1 do %2"), run.dateFrom, run.dateTo));
+    }
+    run.closing = closing.content().contentMarkup();
     return run;
 }
 
@@ -440,19 +461,21 @@ PageEntries WasteRecordCard::cardEntries(const Run &run) const
     // order, the date and the record or management id of each; the card
     // reads the rest of each row by its id when it is made.
     const auto shape = std::make_shared<QSqlRecord>();
-    PageEntries pages([this, run, shape](const QByteArray &kept) {
+    const ColumnTable columns = massColumns(dateCaption());
+    PageEntries pages([this, run, shape, columns](const QByteArray &kept) {
         ValuePack pack(kept);
         const QSqlRecord card = pack.takeRecord(*shape);
         const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
         const QSqlRecord holder = Document::user(card.value(QStringLiteral("user_id")).toInt());
-        // A card of tens of thousands of rows is written once, into room made for it.
         QString markup = cardOpening(run, card, waste, holder);
-        const int rows = pack.take().toInt();
-        markup.reserve(markup.size() + (rows + 1) * RowLength + run.closing.size());
-        if (appendRows(run, holder, pack, rows, markup))
+        Kestrion::ContentWriter masses;
+        columns.writeHead(masses);
+        ColumnTable::Rows rows = columns.rows(masses);
+        const bool whole = appendRows(run, holder, pack, pack.take().toInt(), columns, rows);
+        masses.endTable();
+        markup += masses.content().contentMarkup();
+        if (whole)
             markup += run.closing;
-        else
-            markup += QStringLiteral("</table>");
         return markup;
     });
 
@@ -500,12 +523,14 @@ QString WasteRecordCard::templatePage() const
     markup += addressTable(holderTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
     markup += addressTable(placeTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
     markup += shadedActivities(activitiesTitle(), activityLabels(), {0, 0, 0, 0, 0}, false);
-    markup += wasteCardTableHead();
-    const Cells emptyRow(ColumnCount, empty);
+    const ColumnTable columns = massColumns(dateCaption());
+    Kestrion::ContentWriter masses;
+    columns.writeHead(masses);
+    ColumnTable::Rows rows = columns.rows(masses);
     for (int row = 0; row < RowsOfBlankForm; ++row)
-        markup += wasteCardRow(emptyRow);
-    markup += QStringLiteral("</table>");
-    return markup;
+        rows.write(Cells(ColumnCount, empty));
+    masses.endTable();
+    return markup + masses.content().contentMarkup();
 }
 
 // --- One card ---
@@ -532,17 +557,17 @@ QString WasteRecordCard::cardOpening(const Run &run, const QSqlRecord &card,
                            value("placeLocaleNumberA"), value("placeCode"));
     markup += shadedActivities(activitiesTitle(), activityLabels(),
                           activityTicks(run.ticksOfWaste ? waste : holder), false);
-    markup += wasteCardTableHead();
     return markup;
 }
 
 bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows,
-                                 const int &count, QString &markup) const
+                                 const int &count, const ColumnTable &columns, ColumnTable::Rows &table) const
 {
     const bool whole = run.rowLimit <= 0 || count <= run.rowLimit;
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
-    Decimal totals[TotalCount];
+    const QList<int> summed = columns.summedColumns();
+    QList<Decimal> totals(summed.size());
 
     // The card's lines in order; what they print read once for the whole card.
     const CardLines::Lines lines = CardLines::unpack(rows, whole ? count : run.rowLimit);
@@ -557,21 +582,21 @@ bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
             managementCells(managements.find(line.management), cells);
         cells[PreparedBy] = person;
         // The sums add what the rows print, so that they match the cells.
-        for (int i = 0; i < TotalCount; ++i) {
-            const QString printed = cells.at(TotalColumns[i]).toString();
+        for (int i = 0; i < summed.size(); ++i) {
+            const QString printed = cells.at(summed.at(i)).toString();
             if (!printed.isEmpty())
                 totals[i] += Decimal::fromText(printed);
         }
         cells[DateColumn] = firstColumn(line.date);
-        markup += wasteCardRow(cells);
+        table.write(cells);
     }
 
     if (whole && run.sum) {
         Cells cells(ColumnCount, QString());
         cells[DateColumn] = QStringLiteral("SUMA");
-        for (int i = 0; i < TotalCount; ++i)
-            cells[TotalColumns[i]] = mass(totals[i].variant());
-        markup += wasteCardRow(cells);
+        for (int i = 0; i < summed.size(); ++i)
+            cells[summed.at(i)] = mass(totals.at(i).variant());
+        table.write(cells);
     }
     return whole;
 }
@@ -726,68 +751,16 @@ QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dat
 
 QString WasteRecordCard::wasteCardTableHead() const
 {
-    const auto head = [](TableCell cell, const char *caption) {
-        return cell.alignText(Align::Center).text(text(caption));
-    };
-    const auto boldHead = [](TableCell cell, const char *caption) {
-        return cell.boldText().alignText(Align::Center).text(text(caption));
-    };
-    const auto headBold = [](TableCell cell, const char *caption) {
-        return cell.alignText(Align::Center).boldText().text(text(caption));
-    };
-    const auto label = [] { return TableCell::label(); };
-    return TableMarkup::tableOpen({{"width", "100%"}, {"cellpadding", "5"}, {"cellspacing", "0"},
-                                    {"style", "border-color:black;"}, {"border", "0.5"}},
-                                   TableCell::Quotes::Single)
-            + TableMarkup::headRow(
-                    label().width(10).rowSpan(3).alignText(Align::Center).text(dateCaption())
-                    + head(label().rowSpan(2).colSpan(2), "Masa wytworzonych odpadów [Mg]")
-                    + head(label().width(8).rowSpan(3), "Masa odebranych odpadów komunalnych [Mg]")
-                    + head(label().width(8).rowSpan(3), "Masa odpadów wydobytych ze składowiska [Mg]")
-                    + boldHead(label().rowSpan(2).colSpan(2), "Odpady przyjęte przez posiadacza odpadów")
-                    + headBold(label().bold().colSpan(6), "Gospodarowanie odpadami"))
-            + TableMarkup::headRow(
-                    headBold(label().colSpan(3), "We własnym zakresie")
-                    + headBold(label().colSpan(2), "Odpady przekazane")
-                    + head(label().width(10).rowSpan(2), "Imię i nazwisko osoby sporządzającej"))
-            + TableMarkup::headRow(
-                    head(label().width(8), "w związku z eksploatacją instalacji")
-                    + head(label().width(8), "poza instalacją")
-                    + head(label().width(7), "Masa [Mg]")
-                    + head(label().width(8), "Nr karty przekazania odpadu")
-                    + head(label().width(7), "Masa [Mg]")
-                    + head(label().width(4), "R/D")
-                    + head(label().width(8), "Sposób gospodarowania")
-                    + head(label().width(7), "Masa [Mg]")
-                    + head(label().width(8), "Nr karty przekazania odpadu"));
+    Kestrion::ContentWriter head;
+    massColumns(dateCaption()).writeHead(head);
+    return head.content().contentMarkup();
 }
 
 QString WasteRecordCard::wasteCardRow(const Cells &cells)
 {
-    static const QStringList openings = [] {
-        QStringList cellOpenings;
-        for (const Align alignment : RowAlignments)
-            cellOpenings.append(TableCell().alignText(alignment).textOpening());
-        return cellOpenings;
-    }();
-    QString row;
-    row.reserve(512);
-    row += QLatin1String("<tr>");
-    for (int column = 0; column < ColumnCount; ++column) {
-        row += openings.at(column);
-        if (column < cells.size()) {
-            // Most cells are texts already: escaped as they are, not copied
-            // through a variant first.
-            const QVariant &cell = cells.at(column);
-            if (cell.typeId() == QMetaType::QString)
-                row += Markup::escape(cell.toString());
-            else
-                row += cellText(cell);
-        }
-        row += TableCell::textClosing();
-    }
-    row += QLatin1String("</tr>");
-    return row;
+    Kestrion::ContentWriter row;
+    massColumns(QString()).rows(row).write(cells);
+    return row.content().contentMarkup();
 }
 
 QString WasteRecordCard::addressTable(const QString &title, const QVariant &province,

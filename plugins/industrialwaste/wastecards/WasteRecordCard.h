@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnTable.h"
 #include "Document.h"
 
 #include <QDate>
@@ -127,10 +128,11 @@ private:
     QString templatePage() const;
     QString cardOpening(const Run &run, const QSqlRecord &card, const QSqlRecord &waste,
                         const QSqlRecord &holder) const;
-    // Appends the rows of the card's count lines and the sum row; false
-    // when the run's row limit cut the rows short, and left the sum out.
+    // Writes the rows of the card's count lines and the sum row into the
+    // table of the columns; false when the run's row limit cut the rows
+    // short, and left the sum out.
     bool appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows, const int &count,
-                    QString &markup) const;
+                    const ColumnTable &columns, ColumnTable::Rows &table) const;
     void recordCells(const QVariantList *record, Cells &cells) const;
     void managementCells(const QVariantList *management, Cells &cells) const;
 

@@ -180,3 +180,19 @@ QList<QDate> FullFixture::days()
         all.append(day(k));
     return all;
 }
+
+bool FullFixture::vary()
+{
+    return overwrite([](const QString &table, const QSqlField &field) {
+        const QString name = field.name();
+        if (field.metaType().id() == QMetaType::Double)
+            return QVariant(123456789012.345);
+        if (name.contains(QLatin1String("regon"), Qt::CaseInsensitive))
+            return QVariant(QStringLiteral("12345678901234"));
+        if (name == QLatin1String("place") || name.endsWith(QLatin1String("City")) || name == QLatin1String("city"))
+            return QVariant(QStringLiteral("łódzkie/kutnowski/Kutno"));
+        if (name == QLatin1String("name") && table == QLatin1String("owners"))
+            return QVariant(QStringLiteral("Przedsiębiorstwo Gospodarki Komunalnej i Mieszkaniowej „Eko-Serwis” Sp. z o.o."));
+        return QVariant();
+    });
+}

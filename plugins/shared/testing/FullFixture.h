@@ -33,6 +33,10 @@ public:
     // the column); a column it gives no valid value for stays; false (with a
     // warning naming the column) when one could not be written.
     static bool overwrite(const std::function<QVariant(const QString &table, const QSqlField &column)> &value);
+    // Makes the fixture as varied as users' data (overwrite): every real
+    // number long (a mass of 15 digits), a REGON of 14 digits, places named
+    // with their voivodeship, district and commune, long names of companies.
+    static bool vary();
 
     // The date of row k (1 to Rows): the 10 + k-th of the k-th month of
     // Year, so that day and month never read the one for the other.

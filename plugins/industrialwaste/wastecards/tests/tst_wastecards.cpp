@@ -17,6 +17,8 @@
 #include "PageEntries.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 namespace {
@@ -27,6 +29,25 @@ using Rows = QList<QStringList>;
 Rows dataRows(const QString &markup)
 {
     return recordRows(markup);
+}
+
+// The paragraphs the page prints after its last table, in order, each its
+// text as printed, "*" before a bold one; empty where a row ends the page.
+QStringList textsAfterTables(const QString &markup)
+{
+    const qsizetype end = markup.lastIndexOf(QStringLiteral("</table>"));
+    const QString after = markup.mid(end < 0 ? 0 : end + 8);
+    static const QRegularExpression paragraph(QStringLiteral("<p([^>]*)>(.*?)</p>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    QStringList texts;
+    for (const QRegularExpressionMatch &match : paragraph.globalMatch(after)) {
+        const QMap<QString, QString> attributes = MarkupCells::attributes(match.captured(1));
+        const bool bold = attributes.value(QStringLiteral("bold")) == QLatin1String("1");
+        QString text = match.captured(2);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        texts.append((bold ? QStringLiteral("*") : QString()) + text);
+    }
+    return texts;
 }
 
 // The cells after the cell of the label in the first row of the page's
@@ -273,9 +294,8 @@ private slots:
         values.insert(QStringLiteral("showDates"), true);
         const Document::PageList pages = WasteCard2015(false).prepare(values);
         QCOMPARE(pages.size(), 1);
-        QVERIFY(pages.first().second.endsWith(
-                text("</table><p bold='1'>\n\nWybrany przedział dat: </p><p>") + printed
-                + QStringLiteral("</p>")));
+        QCOMPARE(textsAfterTables(pages.first().second),
+                 QStringList({text("*\n\nWybrany przedział dat: "), printed}));
     }
 
     void register2015()
@@ -411,11 +431,11 @@ private slots:
         values.insert(QStringLiteral("filters"), true);
         const Document::PageList pages = WasteCard2015(false).prepare(values);
         QCOMPARE(pages.size(), 2);
-        const QString after = text("</table><p bold='1'>\n\nMiejsce przeznaczenia: </p>"
-                                   "<p>Leśna 2 Iłża radomski; </p><p>Polna &lt;1&gt; Radom radomski; </p>"
-                                   "<p bold='1'>\n\nObszar działalności: </p><p>Region A; </p>");
+        const QStringList after{text("*\n\nMiejsce przeznaczenia: "), text("Leśna 2 Iłża radomski; "),
+                                text("Polna <1> Radom radomski; "), text("*\n\nObszar działalności: "),
+                                QStringLiteral("Region A; ")};
         for (const auto &page : pages)
-            QVERIFY(page.second.endsWith(after));
+            QCOMPARE(textsAfterTables(page.second), after);
         // The filters test the record's place, for its managements too.
         QCOMPARE(dataRows(pages.at(0).second).size(), 2);
 

@@ -1,0 +1,116 @@
+#include "ColumnTable.h"
+
+#include "MarkupCells.h"
+#include "TestMain.h"
+
+#include <QDate>
+
+using Align = ColumnTable::Align;
+using Caption = ColumnTable::Caption;
+using Column = ColumnTable::Column;
+
+Q_DECLARE_METATYPE(QList<Column>)
+
+namespace {
+
+// The head of the table of the columns, read back: a line per row, a cell
+// "text colspan×rowspan width" (the width - where none is asked), "*" after
+// a bold caption.
+QStringList headOf(const ColumnTable &table)
+{
+    Kestrion::ContentWriter writer;
+    table.writeHead(writer);
+    writer.endTable();
+    const QList<MarkupCells::Table> tables = MarkupCells::tables(writer.content().contentMarkup());
+    QStringList rows;
+    for (const MarkupCells::Row &row : tables.value(0)) {
+        QStringList cells;
+        for (const MarkupCells::Cell &cell : row.cells) {
+            cells.append(QStringLiteral("%1%2 %3x%4 %5")
+                                 .arg(cell.text, cell.bold ? QStringLiteral("*") : QString())
+                                 .arg(cell.colSpan)
+                                 .arg(cell.rowSpan)
+                                 .arg(cell.width ? QString::number(cell.width) : QStringLiteral("-")));
+            if (!row.head || !cell.shaded || cell.align != QLatin1String("center"))
+                cells.last() += QStringLiteral(" (not a head cell)");
+        }
+        rows.append(cells.join(QStringLiteral(" | ")));
+    }
+    return rows;
+}
+
+} // namespace
+
+class tst_ColumnTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The head rows and their spans come from the declaration alone.
+    void headFromDeclaration_data()
+    {
+        QTest::addColumn<QList<Column>>("columns");
+        QTest::addColumn<QStringList>("head");
+
+        QTest::newRow("one row") << QList<Column>{{{"Lp."}, 5}, {{"Kod"}, 15}, {{"Masa [Mg]"}, 20}}
+                                 << QStringList{"Lp. 1x1 5 | Kod 1x1 15 | Masa [Mg] 1x1 20"};
+        QTest::newRow("a group over two, a column beside it two rows high")
+                << QList<Column>{{{"Data"}, 20}, {{{"Masa", ColumnTable::Bold}, "przyjęta"}, 40},
+                                 {{{"Masa", ColumnTable::Bold}, "przekazana"}, 40}}
+                << QStringList{"Data 1x2 20 | Masa* 2x1 -", "przyjęta 1x1 40 | przekazana 1x1 40"};
+        // The waste record card's shape: groups of two rows over a row of
+        // their columns, a group of groups, a column under a group
+        // reaching to the last row.
+        QTest::newRow("groups of groups and of leaves")
+                << QList<Column>{{{"A"}, 10},
+                                 {{"B", "b1"}, 10},
+                                 {{"B", "b2"}, 10},
+                                 {{"C"}, 10},
+                                 {{"D", "E", "e1"}, 10},
+                                 {{"D", "E", "e2"}, 10},
+                                 {{"D", "F", "f1"}, 10},
+                                 {{"D", "g"}, 30}}
+                << QStringList{"A 1x3 10 | B 2x2 - | C 1x3 10 | D 4x1 -",
+                               "E 2x1 - | F 1x1 - | g 1x2 30",
+                               "b1 1x1 10 | b2 1x1 10 | e1 1x1 10 | e2 1x1 10 | f1 1x1 10"};
+        QTest::newRow("the same caption apart makes two cells")
+                << QList<Column>{{{"X", "a"}, 25}, {{"Y"}, 25}, {{"X", "b"}, 50}}
+                << QStringList{"X 1x1 - | Y 1x2 25 | X 1x1 -", "a 1x1 25 | b 1x1 50"};
+    }
+    void headFromDeclaration()
+    {
+        QFETCH(QList<Column>, columns);
+        QFETCH(QStringList, head);
+        const ColumnTable table(columns);
+        QCOMPARE(headOf(table), head);
+        QCOMPARE(table.headRows(), int(head.size()));
+    }
+
+    // A row prints each column's value in its column's place, texts as
+    // they stand (a "<" in a name too), other values as documents print
+    // them, nothing for a null or a value not given.
+    void rows()
+    {
+        const ColumnTable table({{{"Data"}, 20, Align::Center},
+                                 {{"Nazwa"}, 50},
+                                 {{"Masa"}, 30, Align::Right, ColumnTable::Sums}});
+        QCOMPARE(table.summedColumns(), QList<int>{2});
+        Kestrion::ContentWriter writer;
+        writer.beginTable();
+        ColumnTable::Rows rows = table.rows(writer);
+        rows.write({QDate(2025, 3, 15), QStringLiteral("A<B & C"), QStringLiteral("1,500")});
+        rows.write({QVariant(), 7});
+        writer.endTable();
+        const MarkupCells::Table read = MarkupCells::tables(writer.content().contentMarkup()).value(0);
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(MarkupCells::texts(read),
+                 (QList<QStringList>{{"15-03-2025", "A<B & C", "1,500"}, {"", "7", ""}}));
+        QStringList aligns;
+        for (const MarkupCells::Cell &cell : read.at(0).cells)
+            aligns.append(cell.align);
+        QCOMPARE(aligns, (QStringList{"center", "", "right"}));
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_ColumnTable)
+#include "tst_columntable.moc"

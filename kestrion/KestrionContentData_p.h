@@ -1,0 +1,25 @@
+#pragma once
+
+#include "KestrionCellStyle.h"
+#include "KestrionTextStyle.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSharedData>
+
+namespace Kestrion {
+
+// What a ReportContent holds: its elements encoded (ContentCodec) and the
+// styles they name by number, each kept once.
+class ContentData : public QSharedData
+{
+public:
+    QByteArray bytes;
+    QList<TextStyle> textStyles;
+    QList<CellStyle> cellStyles;
+    QHash<TextStyle, int> textStyleNumbers;
+    QHash<CellStyle, int> cellStyleNumbers;
+};
+
+} // namespace Kestrion
