@@ -25,8 +25,10 @@ public:
     void layOut(QSize const &size, std::function<bool(int)> const &pageDone);
 
     /// The bound of pages a pagination stops at (100,000); the tests set a smaller one, 0 for the
-    /// usual.
+    /// usual (only where they are built, VESTRANO_TEST_SEAMS).
+#ifdef VESTRANO_TEST_SEAMS
     static void setPageBound(int pages);
+#endif
     static int pageBound();
 
     /// Returns false when the last pagination met the bound of pages, found no room at all or

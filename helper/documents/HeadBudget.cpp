@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#ifdef VESTRANO_TEST_SEAMS
+
 namespace {
 
 std::atomic<bool> g_bounded{true};
@@ -17,3 +19,5 @@ void HeadBudget::setBounded(bool bounded)
 {
     g_bounded = bounded;
 }
+
+#endif
