@@ -51,12 +51,9 @@ public:
 
     // Tells the progress of the staging to the callback.
     void setProgress(const Progress &progress) { m_progress = progress; }
-#ifdef VESTRANO_TEST_SEAMS
     // Tells every step that changes the disk to the hook; a false answer
-    // stops the import on the spot, as if its process were killed (for
-    // tests, only where they are built).
+    // stops the import on the spot, as if its process were killed (for tests).
     void setStepHook(const ImportJournal::StepHook &hook);
-#endif
 
     // Reads and tests the archive's header, lists, record layout and seal.
     BackupArchive::Status open(const QString &archivePath);
@@ -125,9 +122,7 @@ private:
     QList<BackupArchive::Entry> m_entries;
     Progress m_progress;
     ImportJournal m_journal;
-#ifdef VESTRANO_TEST_SEAMS
     ImportJournal::StepHook m_hook;
-#endif
     QString m_staging;
     QStringList m_staged;
     QStringList m_damagedNames;

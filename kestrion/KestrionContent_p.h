@@ -25,10 +25,8 @@ public:
     void layOut(QSize const &size, std::function<bool(int)> const &pageDone);
 
     /// The bound of pages a pagination stops at (100,000); the tests set a smaller one, 0 for the
-    /// usual (only where they are built, VESTRANO_TEST_SEAMS).
-#ifdef VESTRANO_TEST_SEAMS
+    /// usual.
     static void setPageBound(int pages);
-#endif
     static int pageBound();
 
     /// Returns false when the last pagination met the bound of pages, found no room at all or

@@ -2,7 +2,7 @@
 # Fails when the program as shipped holds a test seam: what the tests set in
 # the libraries and programs (a message answered, today fixed, a read made to
 # fail, work held at a stage) exists only where the tests are built, behind
-# VESTRANO_TEST_SEAMS (the top CMakeLists.txt).
+# VESTRANO_TEST_SEAMS (vestrano_test_seams, cmake/VestranoTesting.cmake).
 #
 #   scripts/releaseseams.sh <source folder> <work folder> [Release tree]
 #
@@ -10,9 +10,9 @@
 # is built there) and checks:
 # - no source of that tree is compiled with VESTRANO_TEST_SEAMS;
 # - every source of the libraries and programs that holds a seam, compiled
-#   as that tree compiles it, defines no function a seam declares, while
-#   the same command with the switch defines each of them (so that the
-#   check sees what it looks for);
+#   as that tree compiles it, defines none of the member functions it
+#   defines only with the switch, while the same command with the switch
+#   defines each of them (so that the check sees what it looks for);
 # - where a Release tree has been built (build/ of the source folder, or
 #   the one given), none of its libraries, plug-ins and programs exports a
 #   symbol that only the seams bring.
@@ -47,22 +47,19 @@ if [ "${#sources[@]}" -eq 0 ]; then
     exit 1
 fi
 
-# The functions a seam declares: those declared between
-# "#ifdef VESTRANO_TEST_SEAMS" and its "#endif" in the sources' headers
-# (a declaration ends with ";", an inline definition is never emitted on its own).
+# The member functions a source defines only with the switch: those whose
+# definition ("Type Class::name(" at the start of a line) stands between
+# "#ifdef VESTRANO_TEST_SEAMS" and its "#else" or "#endif".
 seam_functions() {
     awk '
         /^[ \t]*#[ \t]*ifdef[ \t]+VESTRANO_TEST_SEAMS/ { inside = 1; depth = 0; next }
         inside && /^[ \t]*#[ \t]*if/ { ++depth; next }
         inside && /^[ \t]*#[ \t]*endif/ { if (depth == 0) inside = 0; else --depth; next }
         inside && /^[ \t]*#[ \t]*else/ { if (depth == 0) inside = 0; next }
-        inside && /\(.*\)[^{]*;[ \t]*$/ && !/^[ \t]*(\/\/|using|return)/ {
-            line = $0
-            sub(/\(.*/, "", line)
-            n = split(line, words, /[ \t*&]+/)
-            print words[n]
+        inside && /^[A-Za-z_]/ && match($0, /[A-Za-z_][A-Za-z0-9_]*::[A-Za-z_][A-Za-z0-9_]*\(/) {
+            print substr($0, RSTART, RLENGTH - 1)
         }
-    ' "$@" | sort -u
+    ' "$1" | sort -u
 }
 
 # A field ("command", "directory") of a source's entry in the release
@@ -91,6 +88,7 @@ names() {
 }
 
 mkdir -p "$work/release" "$work/seams"
+total=0
 : >"$work/seam-symbols"
 for source in "${sources[@]}"; do
     path=$source_dir/$source
@@ -121,11 +119,10 @@ for source in "${sources[@]}"; do
     # What the switch alone brings into the source's object.
     comm -13 "$work/release/$name.symbols" "$work/seams/$name.symbols" >>"$work/seam-symbols"
 
-    header=${path%.cpp}.h
-    [ -f "$header" ] || header=${path%.cpp}_p.h
-    [ -f "$header" ] || continue
+    checked=0
     while read -r function; do
         [ -n "$function" ] || continue
+        checked=$((checked + 1))
         if grep -q "^\(.*::\)\?$function(" "$work/release/$name.symbols"; then
             echo "FAIL: $source defines the seam $function in the program as shipped"
             failed=1
@@ -135,8 +132,13 @@ for source in "${sources[@]}"; do
         else
             echo "seam $function ($source): where the tests are built only"
         fi
-    done < <(seam_functions "$header")
+    done < <(seam_functions "$path")
+    total=$((total + checked))
 done
+if [ "$total" -eq 0 ]; then
+    echo "FAIL: no member function is defined only with VESTRANO_TEST_SEAMS; the check would see nothing"
+    failed=1
+fi
 sort -u -o "$work/seam-symbols" "$work/seam-symbols"
 
 # The Release tree itself, where one has been built.

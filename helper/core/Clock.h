@@ -5,8 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 
-// "Today" for the whole system; tests may fix it (setToday, where the tests
-// are built: VESTRANO_TEST_SEAMS).
+// "Today" for the whole system; tests may fix it.
 class HELPER_EXPORT Clock
 {
 public:
@@ -14,10 +13,8 @@ public:
     static QDate today();
     // The current date and time; with a fixed date, that date at the current time.
     static QDateTime now();
-#ifdef VESTRANO_TEST_SEAMS
     // Fixes today's date; a null date returns to the system clock.
     static void setToday(const QDate &date);
-#endif
     // Today's date on the calling thread, as the window's thread saw it when
     // it handed work over to it; a null date returns to the above. Reading
     // the system clock's date runs the C library's time-zone code, which the

@@ -88,11 +88,9 @@ public:
     enum class ReplaceStage { Opened, Written, Synced, Renamed };
     // Told each moment of every replaceWhole() with the path it replaces.
     using ReplaceStageHook = void (*)(ReplaceStage stage, const QString &path);
-#ifdef VESTRANO_TEST_SEAMS
     // Sets the hook (none by default): the kill trials of the tests stop
-    // their process at each moment in turn. Only where the tests are built.
+    // their process at each moment in turn. The program never sets one.
     static void setReplaceStageHook(ReplaceStageHook hook);
-#endif
 
     // Writes all the bytes to the device; false when it fails. A write the
     // system cuts short (at a limit of the file's size, on a disk that has

@@ -9,8 +9,7 @@
 class QWidget;
 
 // Asks the user for a file to open or a file name to save under. Every file
-// dialog goes through here, so that tests can answer them without a window
-// (setResponder, where the tests are built: VESTRANO_TEST_SEAMS).
+// dialog goes through here, so that tests can answer them without a window.
 class HELPER_EXPORT FileDialog
 {
 public:
@@ -38,9 +37,7 @@ public:
     // Shows any request modally and returns the chosen path.
     static QString show(QWidget *parent, const Request &request);
 
-#ifdef VESTRANO_TEST_SEAMS
     // Answers every request with the responder instead of a dialog; an empty
     // responder restores the real dialogs.
     static void setResponder(const Responder &responder);
-#endif
 };

@@ -86,20 +86,17 @@ public:
         RolledBack,
         // Neither: the journal stays for the next start (failedStep() says why).
         Failed,
-        // The step hook asked to stop (the tests' kill trials).
+        // The step hook asked to stop.
         Stopped,
     };
     // The step that failed last.
     enum class Step { None, Journal, MoveOut, MoveIn, Users, MoveBack };
 
-#ifdef VESTRANO_TEST_SEAMS
     // Told the name of every step done ("moved databases/user_1.db", "moved
     // in ...", "users written", "journal removed"; when undoing "returned
     // ..." and "restored ..."); answering false leaves everything where it
-    // is, as a process killed at that moment would. Only where the tests
-    // are built.
+    // is, as a process killed at that moment would.
     using StepHook = std::function<bool(const QString &step)>;
-#endif
 
     // The journal's path in the data directory.
     static QString fileName();
@@ -166,10 +163,8 @@ public:
     QList<User> users() const { return m_users; }
     void setUsers(const QList<User> &users) { m_users = users; }
 
-#ifdef VESTRANO_TEST_SEAMS
     // Tells each step done to the hook.
     void setStepHook(const StepHook &hook) { m_hook = hook; }
-#endif
 
     // Carries the import to an end from its phase: a staging import is
     // undone, a replacing one finished, and undone when one of its moves
@@ -207,9 +202,7 @@ private:
     QList<Original> m_originals;
     QList<Staged> m_staged;
     QList<User> m_users;
-#ifdef VESTRANO_TEST_SEAMS
     StepHook m_hook;
-#endif
     Step m_failedStep = Step::None;
     QString m_failedPath;
 };

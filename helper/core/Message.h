@@ -8,8 +8,7 @@
 #include <functional>
 
 // Questions and warnings to the user. Every message box of the system goes
-// through here, so that tests can answer them without a window (a test seam:
-// setResponder exists where the tests are built, VESTRANO_TEST_SEAMS).
+// through here, so that tests can answer them without a window.
 class HELPER_EXPORT Message
 {
 public:
@@ -42,11 +41,9 @@ public:
     // window is closed first, so that it never stands above the message.
     static QMessageBox::StandardButton show(QWidget *parent, const Request &request);
 
-#ifdef VESTRANO_TEST_SEAMS
     // Answers every request with the responder instead of a window; an empty
     // responder restores the real message boxes.
     static void setResponder(const Responder &responder);
-#endif
     // Answers the requests of the calling thread with the responder, ahead
     // of everything else, until it is set empty again: work on a thread of
     // its own passes its questions to the window's thread.

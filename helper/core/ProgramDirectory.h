@@ -6,8 +6,7 @@
 
 // The folder of the programs, where the files that come with it lie: the
 // plug-ins in "plugins", the help files, the backup program and databases
-// shipped with an installation. Tests may point it elsewhere (setPath, where
-// the tests are built: VESTRANO_TEST_SEAMS).
+// shipped with an installation. Tests may point it elsewhere.
 class HELPER_EXPORT ProgramDirectory
 {
 public:
@@ -15,8 +14,6 @@ public:
     static QString path();
     // The path of a file in the program's folder.
     static QString filePath(const QString &fileName);
-#ifdef VESTRANO_TEST_SEAMS
     // Uses another folder in place of the program's; an empty path restores it.
     static void setPath(const QString &path);
-#endif
 };

@@ -8,8 +8,7 @@
 #include <functional>
 
 // Starts other programs detached from this process; tests may observe what
-// would have been started (setHandler, where the tests are built:
-// VESTRANO_TEST_SEAMS).
+// would have been started.
 class HELPER_EXPORT ProgramStarter
 {
 public:
@@ -17,8 +16,6 @@ public:
 
     // Starts the program and does not wait for it; false when it could not be started.
     static bool startDetached(const QString &program, const QStringList &arguments = QStringList());
-#ifdef VESTRANO_TEST_SEAMS
     // Sends every start to the handler instead; an empty one restores real starts.
     static void setHandler(const Handler &handler);
-#endif
 };

@@ -16,8 +16,7 @@ class QSqlQuery;
 // afterwards that one failed. A connection is used by the thread that owns
 // its driver only: a statement run from another thread is refused, counted
 // (threadViolations) and logged, and ends the process where the check is
-// made fatal (the tests). The faults the tests inject here exist only where
-// the tests are built (VESTRANO_TEST_SEAMS).
+// made fatal (the tests).
 class HELPER_EXPORT Sql
 {
 public:
@@ -42,14 +41,12 @@ public:
     // and a look-up tells "no such row" from "could not be read":
     //     if (!Sql::next(query)) return Sql::readToEnd(query) ? none : failed;
     static bool readToEnd(const QSqlQuery &query);
-#ifdef VESTRANO_TEST_SEAMS
     // For the tests: from now on, in every thread, next() fails when asked
     // for row `row` (0 the first) of any statement, as a read that stopped
     // there on a damaged page would; -1 for none.
     static void setFailingRow(int row);
     // The reads next() has made fail so far (setFailingRow), in every thread.
     static int injectedFailures();
-#endif
     // Writes the failure of a query to the debug log and counts it.
     static void logFailure(const QSqlQuery &query);
     // Why the last failure these functions wrote to the debug log on this
@@ -68,10 +65,8 @@ public:
     // The statements refused so far because another thread owned their
     // connection, in every thread.
     static int threadViolations();
-#ifdef VESTRANO_TEST_SEAMS
     // A violation ends the process at once (qFatal), for the tests.
     static void setThreadViolationsFatal(bool fatal);
-#endif
     // A string literal for SQL: the text in single quotes with apostrophes
     // doubled. Only for APIs that take a raw filter string; bind values
     // everywhere else.

@@ -7,8 +7,7 @@
 #include <functional>
 
 // Opens files and web addresses with the system's opener; tests may observe
-// what would have been opened (setHandler, where the tests are built:
-// VESTRANO_TEST_SEAMS).
+// what would have been opened.
 class HELPER_EXPORT UrlOpener
 {
 public:
@@ -16,8 +15,6 @@ public:
 
     // Opens the address; false when the system could not.
     static bool open(const QUrl &url);
-#ifdef VESTRANO_TEST_SEAMS
     // Sends every address to the handler instead; an empty one restores the system's opener.
     static void setHandler(const Handler &handler);
-#endif
 };

@@ -164,18 +164,15 @@ public:
     // shown before the rest, ended (sheets laid out, or -1 where it stopped
     // or had nothing).
     enum class Stage { Head, LayingOut, FirstSheet, LaidOut };
+    using StageHook = std::function<void(Stage stage, int sheets)>;
+    // Tests hold the work at a stage; empty for none. Set while no work runs.
+    static void setStageHook(const StageHook &hook);
     // Where an output has got to, told on the work's thread: begun (0), each
     // step done (from 1) and ended (OutputEnded), its file written or not.
-    static constexpr int OutputEnded = -1;
-#ifdef VESTRANO_TEST_SEAMS
-    // Only where the tests are built: tests hold the work at a stage; empty
-    // for none. Set while no work runs.
-    using StageHook = std::function<void(Stage stage, int sheets)>;
-    static void setStageHook(const StageHook &hook);
-    // Tests hold an output where it has got to; empty for none.
+    // Tests hold an output there; empty for none.
     using OutputHook = std::function<void(int done)>;
+    static constexpr int OutputEnded = -1;
     static void setOutputHook(const OutputHook &hook);
-#endif
 
     DocumentWork();
     // Waits for work that goes on unseen.

@@ -9,8 +9,7 @@
 #include <memory>
 
 // Where documents go to print. Each print job gets a printer of its own from
-// here, so that tests can receive the jobs instead of a real printer
-// (setFactory, where the tests are built: VESTRANO_TEST_SEAMS).
+// here, so that tests can receive the jobs instead of a real printer.
 class HELPER_EXPORT PrinterFactory
 {
 public:
@@ -20,9 +19,7 @@ public:
     // information: the system's default printer), or none when no printer
     // is installed.
     static std::unique_ptr<QPrinter> create(const QPrinterInfo &info);
-#ifdef VESTRANO_TEST_SEAMS
     // Makes every printer with the factory instead (a null result stands for
     // "no printer installed"); an empty factory restores the system's printers.
     static void setFactory(const Factory &factory);
-#endif
 };
