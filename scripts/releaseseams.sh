@@ -14,8 +14,8 @@
 #   defines only with the switch, while the same command with the switch
 #   defines each of them (so that the check sees what it looks for);
 # - where a Release tree has been built (build/ of the source folder, or
-#   the one given), none of its libraries, plug-ins and programs exports a
-#   symbol that only the seams bring.
+#   the one given), none of its libraries, plug-ins and programs exports
+#   one of those functions.
 set -euo pipefail
 
 source_dir=$(cd "$1" && pwd)
@@ -89,7 +89,7 @@ names() {
 
 mkdir -p "$work/release" "$work/seams"
 total=0
-: >"$work/seam-symbols"
+: >"$work/seam-patterns"
 for source in "${sources[@]}"; do
     path=$source_dir/$source
     command=$(entry_field command "$path")
@@ -116,8 +116,6 @@ for source in "${sources[@]}"; do
         fi
         nm -C --defined-only "$work/$kind/$name.o" | names >"$work/$kind/$name.symbols"
     done
-    # What the switch alone brings into the source's object.
-    comm -13 "$work/release/$name.symbols" "$work/seams/$name.symbols" >>"$work/seam-symbols"
 
     checked=0
     while read -r function; do
@@ -131,6 +129,7 @@ for source in "${sources[@]}"; do
             failed=1
         else
             echo "seam $function ($source): where the tests are built only"
+            echo "^(.*::)?$function\\(" >>"$work/seam-patterns"
         fi
     done < <(seam_functions "$path")
     total=$((total + checked))
@@ -139,15 +138,13 @@ if [ "$total" -eq 0 ]; then
     echo "FAIL: no member function is defined only with VESTRANO_TEST_SEAMS; the check would see nothing"
     failed=1
 fi
-sort -u -o "$work/seam-symbols" "$work/seam-symbols"
 
 # The Release tree itself, where one has been built.
 if [ -x "$release/bin/vestrano" ]; then
     found=0
     while IFS= read -r -d '' binary; do
         [ "$(head -c 4 "$binary" | tail -c 3)" = ELF ] || continue
-        leaked=$(comm -12 <(nm -D -C --defined-only "$binary" 2>/dev/null | names) "$work/seam-symbols" \
-            | grep '(' || true)
+        leaked=$(nm -D -C --defined-only "$binary" 2>/dev/null | names | grep -E -f "$work/seam-patterns" || true)
         if [ -n "$leaked" ]; then
             echo "FAIL: ${binary#$release/} exports test seams:"
             echo "$leaked" | head -20
@@ -161,4 +158,4 @@ else
 fi
 
 [ "$failed" -eq 0 ] || exit 1
-echo "seams only where the tests are built: $(wc -l <"$work/seam-symbols") symbols"
+echo "seams only where the tests are built: $(wc -l <"$work/seam-patterns") functions"
