@@ -140,7 +140,7 @@ if [ "$total" -eq 0 ]; then
 fi
 
 # The Release tree itself, where one has been built.
-if [ -x "$release/bin/vestrano" ]; then
+if [ -d "$release/bin" ]; then
     found=0
     while IFS= read -r -d '' binary; do
         [ "$(head -c 4 "$binary" | tail -c 3)" = ELF ] || continue
