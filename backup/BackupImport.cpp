@@ -74,11 +74,13 @@ BackupImport::~BackupImport()
         giveUp();
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void BackupImport::setStepHook(const ImportJournal::StepHook &hook)
 {
     m_hook = hook;
     m_journal.setStepHook(hook);
 }
+#endif
 
 BackupArchive::Status BackupImport::open(const QString &archivePath)
 {
@@ -379,7 +381,11 @@ ImportJournal::Outcome BackupImport::replace()
 
 bool BackupImport::step(const QString &name)
 {
+#ifdef VESTRANO_TEST_SEAMS
     m_stopped = m_hook && !m_hook(name);
+#else
+    Q_UNUSED(name)
+#endif
     return !m_stopped;
 }
 
@@ -388,7 +394,9 @@ void BackupImport::giveUp()
     if (m_journalWritten) {
         m_journal.setPhase(ImportJournal::Phase::Staging);
         m_journal.setOriginals({});
+#ifdef VESTRANO_TEST_SEAMS
         m_journal.setStepHook(ImportJournal::StepHook());
+#endif
         m_journal.run();
         m_journalWritten = false;
     } else if (ImportJournal::isStagingFolder(m_staging)) {

@@ -87,3 +87,19 @@ function(vestrano_add_test name)
         set_tests_properties(${name} PROPERTIES COST ${ARG_TIMEOUT})
     endif()
 endfunction()
+
+# vestrano_test_seams(<target>)
+#
+# What the tests set in a library or program (a message or file dialog
+# answered, "today" fixed, print jobs received, work held at a stage, a read
+# made to fail) is compiled only where the tests are built: the library's
+# sources see VESTRANO_TEST_SEAMS there, and the program as shipped (build/)
+# defines none of it, which the test releaseseams checks. The headers
+# declare the seams in every tree, so that the sources that only include
+# them compile alike in each; a call of one from the shipped program's code
+# fails to link.
+function(vestrano_test_seams target)
+    if(VESTRANO_BUILD_TESTS)
+        target_compile_definitions(${target} PRIVATE VESTRANO_TEST_SEAMS)
+    endif()
+endfunction()

@@ -15,18 +15,26 @@ namespace {
 // pages); a report cannot make pagination grow without end.
 constexpr int maxParts = 1000000;
 constexpr int defaultMaxPages = 100000;
-// The tests make it smaller (ReportProbe::setPageBound).
+#ifdef VESTRANO_TEST_SEAMS
+// The tests make it smaller (ReportProbe::setSheetBound).
 std::atomic<int> maxPages{defaultMaxPages};
+#endif
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void Content::setPageBound(int pages)
 {
     maxPages = pages > 0 ? pages : defaultMaxPages;
 }
+#endif
 
 int Content::pageBound()
 {
+#ifdef VESTRANO_TEST_SEAMS
     return maxPages.load();
+#else
+    return defaultMaxPages;
+#endif
 }
 
 Content::Content() = default;
@@ -107,7 +115,7 @@ void Content::paginate(std::function<bool(int)> const &pageDone)
             stopped = true;
     };
     const auto pageHasParts = [this, &page] { return !m_parts.isEmpty() && m_parts.last().page == page; };
-    const int pages = maxPages.load();
+    const int pages = pageBound();
     const auto full = [this, &page, pages] { return m_parts.size() >= maxParts || page > pages; };
     // Every page before the one begun holds all its pieces.
     const auto nextPage = [&] {

@@ -19,9 +19,11 @@ QByteArray ReportProbe::keptText(Report const &report)
     return source ? source->text() : QByteArray();
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void ReportProbe::setSheetBound(int sheets)
 {
     Content::setPageBound(sheets);
 }
+#endif
 
 } // namespace Kestrion

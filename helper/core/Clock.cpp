@@ -4,6 +4,7 @@
 
 namespace {
 
+#ifdef VESTRANO_TEST_SEAMS
 // The fixed date as its Julian day, read by every thread: work threads ask
 // for today while the window's thread (a test) may fix it.
 std::atomic<qint64> &fixedDay()
@@ -16,6 +17,13 @@ QDate fixedToday()
 {
     return QDate::fromJulianDay(fixedDay().load(std::memory_order_relaxed));
 }
+#else
+// The program as shipped keeps the system's date.
+QDate fixedToday()
+{
+    return QDate();
+}
+#endif
 
 thread_local QDate threadToday;
 
@@ -36,10 +44,12 @@ QDateTime Clock::now()
     return result;
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void Clock::setToday(const QDate &date)
 {
     fixedDay().store(date.toJulianDay(), std::memory_order_relaxed);
 }
+#endif
 
 void Clock::setThreadToday(const QDate &date)
 {

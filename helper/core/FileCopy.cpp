@@ -23,12 +23,19 @@ namespace {
 // writing goes on.
 constexpr qint64 SyncAhead = 8 * FileCopy::BlockSize;
 
+#ifdef VESTRANO_TEST_SEAMS
 std::atomic<FileCopy::ReplaceStageHook> replaceStageHook{ nullptr };
+#endif
 
 void reached(FileCopy::ReplaceStage stage, const QString &path)
 {
+#ifdef VESTRANO_TEST_SEAMS
     if (const FileCopy::ReplaceStageHook hook = replaceStageHook.load())
         hook(stage, path);
+#else
+    Q_UNUSED(stage)
+    Q_UNUSED(path)
+#endif
 }
 
 FileCopy::Result abandonedWrite(QFile *target, const SystemError &error, bool readFailed)
@@ -327,10 +334,12 @@ bool FileCopy::replaceWhole(const QString &path, const QByteArray &bytes, System
     return true;
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void FileCopy::setReplaceStageHook(ReplaceStageHook hook)
 {
     replaceStageHook.store(hook);
 }
+#endif
 
 bool FileCopy::sync(QFileDevice &file)
 {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#ifdef VESTRANO_TEST_SEAMS
 namespace {
 
 FileDialog::Responder &fileDialogResponder()
@@ -13,6 +14,7 @@ FileDialog::Responder &fileDialogResponder()
 }
 
 } // namespace
+#endif
 
 QString FileDialog::openFileName(QWidget *parent, const QString &caption,
                                  const QString &directory, const QString &filter)
@@ -39,8 +41,10 @@ QString FileDialog::saveFileName(QWidget *parent, const QString &caption, const 
 
 QString FileDialog::show(QWidget *parent, const Request &request)
 {
+#ifdef VESTRANO_TEST_SEAMS
     if (fileDialogResponder())
         return fileDialogResponder()(request);
+#endif
 
     QFileDialog dialog(parent, request.caption, QString(), request.filter);
     if (request.mode == Request::Save) {
@@ -63,7 +67,9 @@ QString FileDialog::show(QWidget *parent, const Request &request)
     return dialog.selectedFiles().constFirst();
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void FileDialog::setResponder(const Responder &newResponder)
 {
     fileDialogResponder() = newResponder;
 }
+#endif

@@ -559,5 +559,10 @@ bool ImportJournal::writeUsers() const
 
 bool ImportJournal::step(const QString &name) const
 {
+#ifdef VESTRANO_TEST_SEAMS
     return !m_hook || m_hook(name);
+#else
+    Q_UNUSED(name)
+    return true;
+#endif
 }

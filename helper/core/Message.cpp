@@ -25,11 +25,13 @@ void closeProgressWindows()
     }
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 Message::Responder &messageResponder()
 {
     static Message::Responder instance;
     return instance;
 }
+#endif
 
 Message::Responder &threadResponder()
 {
@@ -78,8 +80,10 @@ QMessageBox::StandardButton Message::show(QWidget *parent, const Request &asked)
     if (threadResponder())
         return threadResponder()(request);
     closeProgressWindows();
+#ifdef VESTRANO_TEST_SEAMS
     if (messageResponder())
         return messageResponder()(request);
+#endif
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
     box.setTextFormat(request.textFormat);
     if (request.defaultButton != QMessageBox::NoButton)
@@ -92,7 +96,9 @@ void Message::setThreadResponder(const Responder &responder)
     threadResponder() = responder;
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void Message::setResponder(const Responder &newResponder)
 {
     messageResponder() = newResponder;
 }
+#endif

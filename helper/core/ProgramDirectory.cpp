@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#ifdef VESTRANO_TEST_SEAMS
 namespace {
 
 QString &overridden()
@@ -11,11 +12,14 @@ QString &overridden()
 }
 
 } // namespace
+#endif
 
 QString ProgramDirectory::path()
 {
+#ifdef VESTRANO_TEST_SEAMS
     if (!overridden().isEmpty())
         return overridden();
+#endif
     return QCoreApplication::applicationDirPath();
 }
 
@@ -24,7 +28,9 @@ QString ProgramDirectory::filePath(const QString &fileName)
     return path() + QLatin1Char('/') + fileName;
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void ProgramDirectory::setPath(const QString &path)
 {
     overridden() = path;
 }
+#endif

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#ifdef VESTRANO_TEST_SEAMS
 namespace {
 
 ProgramStarter::Handler &starterHandler()
@@ -14,11 +15,14 @@ ProgramStarter::Handler &starterHandler()
 }
 
 } // namespace
+#endif
 
 bool ProgramStarter::startDetached(const QString &program, const QStringList &arguments)
 {
+#ifdef VESTRANO_TEST_SEAMS
     if (starterHandler())
         return starterHandler()(program, arguments);
+#endif
     const bool started = QProcess::startDetached(program, arguments,
                                                  QFileInfo(program).absolutePath());
     if (!started)
@@ -26,7 +30,9 @@ bool ProgramStarter::startDetached(const QString &program, const QStringList &ar
     return started;
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void ProgramStarter::setHandler(const Handler &newHandler)
 {
     starterHandler() = newHandler;
 }
+#endif

@@ -25,9 +25,28 @@ QString &lastFailure()
 }
 
 std::atomic<int> violations{0};
+#ifdef VESTRANO_TEST_SEAMS
 std::atomic<bool> violationsFatal{false};
 std::atomic<int> failingRow{-1};
 std::atomic<int> injected{0};
+
+// The read of the row the tests made fail (Sql::setFailingRow): ended as a
+// failed read ends, the statement reading no further, and readToEnd()
+// telling it from the end of the rows. False for any other read.
+bool failedByTest(QSqlQuery &query)
+{
+    const int failing = failingRow.load();
+    if (failing < 0 || !query.isActive() || !query.isSelect() || query.at() + 1 != failing)
+        return false;
+    ++injected;
+    lastFailure() = DatabaseErrors::sentence(SQLITE_CORRUPT, QString());
+    DatabaseErrors::record(SQLITE_CORRUPT, QStringLiteral("read made to fail at row %1").arg(failing));
+    qCDebug(lcHelper).noquote() << "read made to fail at row" << failing
+                                << QLatin1Char('"') + query.lastQuery() + QLatin1Char('"');
+    query.finish();
+    return true;
+}
+#endif
 
 } // namespace
 
@@ -62,18 +81,10 @@ bool Sql::exec(QSqlQuery &query, const QString &statement)
 
 bool Sql::next(QSqlQuery &query)
 {
-    const int failing = failingRow.load();
-    if (failing >= 0 && query.isActive() && query.isSelect() && query.at() + 1 == failing) {
-        ++injected;
-        lastFailure() = DatabaseErrors::sentence(SQLITE_CORRUPT, QString());
-        DatabaseErrors::record(SQLITE_CORRUPT, QStringLiteral("read made to fail at row %1").arg(failing));
-        qCDebug(lcHelper).noquote() << "read made to fail at row" << failing
-                                    << QLatin1Char('"') + query.lastQuery() + QLatin1Char('"');
-        // Ended as a failed read ends: the statement reads no further, and
-        // readToEnd() tells it from the end of the rows.
-        query.finish();
+#ifdef VESTRANO_TEST_SEAMS
+    if (failedByTest(query))
         return false;
-    }
+#endif
     if (query.next())
         return true;
     // A query that did not run has been told of at its execution.
@@ -87,6 +98,7 @@ bool Sql::readToEnd(const QSqlQuery &query)
     return query.isActive() && !query.lastError().isValid();
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void Sql::setFailingRow(int row)
 {
     failingRow = row;
@@ -96,6 +108,7 @@ int Sql::injectedFailures()
 {
     return injected.load();
 }
+#endif
 
 bool Sql::ownedHere(const QSqlDriver *driver, const QString &what)
 {
@@ -104,8 +117,10 @@ bool Sql::ownedHere(const QSqlDriver *driver, const QString &what)
         return true;
     ++violations;
     const QByteArray text = "statement on a connection of another thread: \"" + what.toUtf8() + '"';
+#ifdef VESTRANO_TEST_SEAMS
     if (violationsFatal.load())
         qFatal("%s", text.constData());
+#endif
     qCCritical(lcHelper).noquote() << text;
     return false;
 }
@@ -115,10 +130,12 @@ int Sql::threadViolations()
     return violations.load();
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void Sql::setThreadViolationsFatal(bool fatal)
 {
     violationsFatal = fatal;
 }
+#endif
 
 void Sql::logFailure(const QSqlQuery &query)
 {

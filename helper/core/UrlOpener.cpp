@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 
+#ifdef VESTRANO_TEST_SEAMS
 namespace {
 
 UrlOpener::Handler &urlHandler()
@@ -11,15 +12,20 @@ UrlOpener::Handler &urlHandler()
 }
 
 } // namespace
+#endif
 
 bool UrlOpener::open(const QUrl &url)
 {
+#ifdef VESTRANO_TEST_SEAMS
     if (urlHandler())
         return urlHandler()(url);
+#endif
     return QDesktopServices::openUrl(url);
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void UrlOpener::setHandler(const Handler &newHandler)
 {
     urlHandler() = newHandler;
 }
+#endif

@@ -97,6 +97,15 @@ Decimal::Decimal(__int128 mantissa, int scale)
         m_mantissa = roundedDown(m_mantissa, m_scale - MaximumScale);
         m_scale = MaximumScale;
     }
+    // The one mantissa whose negative 128 bits do not hold (a sum or product
+    // that just fits) is out of range, so that every number can be negated
+    // and printed by its size.
+    if (m_mantissa == std::numeric_limits<__int128>::min()) {
+        m_mantissa = 0;
+        m_scale = 0;
+        m_outOfRange = true;
+    }
+    Q_ASSERT(m_scale >= 0 && m_scale <= MaximumScale);
 }
 
 Decimal Decimal::tooLarge()
@@ -260,6 +269,8 @@ Decimal Decimal::operator-() const
 {
     if (m_outOfRange)
         return tooLarge();
+    // Held by the constructor: no mantissa is the one without a negative.
+    Q_ASSERT(m_mantissa != std::numeric_limits<__int128>::min());
     return Decimal(-m_mantissa, m_scale);
 }
 
@@ -309,6 +320,8 @@ bool Decimal::mantissaAt(int decimals, __int128 &result) const
 
 Decimal Decimal::rounded(int decimals) const
 {
+    // Whole numbers at the fewest, as text() prints them.
+    decimals = qMax(decimals, 0);
     __int128 mantissa = 0;
     if (!mantissaAt(decimals, mantissa))
         return tooLarge();
@@ -319,6 +332,7 @@ Decimal Decimal::dividedBy(const Decimal &divisor, int decimals) const
 {
     if (m_outOfRange || divisor.m_outOfRange || divisor.m_mantissa == 0)
         return tooLarge();
+    decimals = qMax(decimals, 0);
     // (a / 10^sa) / (b / 10^sb) * 10^decimals = a * 10^(sb + decimals - sa) / b
     __int128 numerator = m_mantissa < 0 ? -m_mantissa : m_mantissa;
     __int128 denominator = divisor.m_mantissa < 0 ? -divisor.m_mantissa : divisor.m_mantissa;
@@ -410,8 +424,7 @@ QString Decimal::text(int decimals) const
 
 QString Decimal::amountText() const
 {
-    // A number past the grosze 64 bits hold prints as none, as before.
-    return fitsGrosze(std::numeric_limits<qint64>::max()) ? text(2) : QStringLiteral("0,00");
+    return text(2);
 }
 
 QString Decimal::toString() const

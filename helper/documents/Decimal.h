@@ -52,10 +52,12 @@ public:
     // a thousandth (a mass in kilograms in megagrams), timesTenTo(2) a
     // hundredfold. Out of range where the digits do not fit.
     Decimal timesTenTo(int exponent) const;
-    // The number rounded half away from zero to that many decimals.
+    // The number rounded half away from zero to that many decimals (a
+    // whole number for none or fewer).
     Decimal rounded(int decimals) const;
     // The quotient of the number by the divisor, rounded half away from
-    // zero to that many decimals; out of range for a divisor of zero.
+    // zero to that many decimals (a whole number for none or fewer); out of
+    // range for a divisor of zero.
     Decimal dividedBy(const Decimal &divisor, int decimals) const;
 
     // -1, 0 or 1 (0 for a number out of range).
@@ -78,7 +80,9 @@ public:
     // "0,000"; "–" for a number out of range.
     QString text(int decimals) const;
     // The number with two decimals (a half grosz rounded away from zero) and
-    // a decimal comma, without thousands separators: "150,00", "-0,25".
+    // a decimal comma, without thousands separators: "150,00", "-0,25";
+    // text(2), "–" for a number out of range. Whether an amount is one the
+    // documents print at all is fitsGrosze().
     QString amountText() const;
     // The full decimal text, with a point ("0.666", "-1.5").
     QString toString() const;

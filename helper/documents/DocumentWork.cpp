@@ -23,6 +23,7 @@
 
 namespace {
 
+#ifdef VESTRANO_TEST_SEAMS
 DocumentWork::StageHook &stageHook()
 {
     static DocumentWork::StageHook hook;
@@ -34,17 +35,29 @@ DocumentWork::OutputHook &outputHook()
     static DocumentWork::OutputHook hook;
     return hook;
 }
+#endif
 
+// Where an output or the work has got to: told to the tests' hooks, where
+// they are built.
 void tellOutput(int done)
 {
+#ifdef VESTRANO_TEST_SEAMS
     if (outputHook())
         outputHook()(done);
+#else
+    Q_UNUSED(done)
+#endif
 }
 
 void tell(DocumentWork::Stage stage, int sheets)
 {
+#ifdef VESTRANO_TEST_SEAMS
     if (stageHook())
         stageHook()(stage, sheets);
+#else
+    Q_UNUSED(stage)
+    Q_UNUSED(sheets)
+#endif
 }
 
 } // namespace
@@ -92,6 +105,7 @@ struct DocumentWork::Job
 
 DocumentWork::DocumentWork() = default;
 
+#ifdef VESTRANO_TEST_SEAMS
 void DocumentWork::setStageHook(const StageHook &hook)
 {
     stageHook() = hook;
@@ -101,6 +115,7 @@ void DocumentWork::setOutputHook(const OutputHook &hook)
 {
     outputHook() = hook;
 }
+#endif
 
 DocumentWork::~DocumentWork()
 {

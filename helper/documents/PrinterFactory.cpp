@@ -1,5 +1,6 @@
 #include "PrinterFactory.h"
 
+#ifdef VESTRANO_TEST_SEAMS
 namespace {
 
 PrinterFactory::Factory &factory()
@@ -9,17 +10,22 @@ PrinterFactory::Factory &factory()
 }
 
 } // namespace
+#endif
 
 std::unique_ptr<QPrinter> PrinterFactory::create(const QPrinterInfo &info)
 {
+#ifdef VESTRANO_TEST_SEAMS
     if (factory())
         return std::unique_ptr<QPrinter>(factory()(info));
+#endif
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::ScreenResolution);
 }
 
+#ifdef VESTRANO_TEST_SEAMS
 void PrinterFactory::setFactory(const Factory &factory)
 {
     ::factory() = factory;
 }
+#endif

@@ -15,12 +15,6 @@
 
 namespace {
 
-std::function<void(const QString &)> &afterStatement()
-{
-    static std::function<void(const QString &)> hook;
-    return hook;
-}
-
 // Checks the button, or unchecks it though its group keeps one checked.
 void setChecked(QAbstractButton *button, bool checked)
 {
@@ -49,11 +43,6 @@ SideRow::SideRow(DataMapper *mapper, const QString &table, const QString &keyCol
 {
     if (mapper)
         mapper->addSideRow(this);
-}
-
-void SideRow::setAfterStatement(const std::function<void(const QString &)> &hook)
-{
-    afterStatement() = hook;
 }
 
 void SideRow::setPresence(QGroupBox *box)
@@ -216,11 +205,7 @@ bool SideRow::run(const QString &statement, const QVariantList &values)
     }
     for (const QVariant &value : values)
         query.addBindValue(value);
-    if (!Sql::exec(query))
-        return false;
-    if (afterStatement())
-        afterStatement()(statement);
-    return true;
+    return Sql::exec(query);
 }
 
 bool SideRow::write(int recordId)

@@ -90,16 +90,12 @@ public:
     // as stored.
     virtual void takeWritten();
 
-    // Called after each statement write() ran: for the tests, which stop
-    // the program between two statements of a save.
-    static void setAfterStatement(const std::function<void(const QString &statement)> &hook);
-
 protected:
     // Tells the mapper the user changed something of the row: an edit while
     // edited(), none once it holds what it showed; nothing while a row is
     // being shown.
     void fieldChanged();
-    // Runs a statement of write() with its bound values, then the hook.
+    // Runs a statement of write() with its bound values.
     static bool run(const QString &statement, const QVariantList &values = QVariantList());
 
 private:

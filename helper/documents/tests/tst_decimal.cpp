@@ -169,6 +169,7 @@ private slots:
         QTest::newRow("per cent of masses") << "2086.07" << "0.01" << 2 << "208607";
         QTest::newRow("decimals of both") << "1.5" << "0.25" << 0 << "6";
         QTest::newRow("by zero") << "1" << "0" << 2 << "inf";
+        QTest::newRow("fewer than none") << "10" << "4" << -1 << "3";
     }
 
     void quotients()
@@ -289,6 +290,58 @@ private slots:
         QFETCH(QString, result);
         const Decimal shifted = Decimal::fromVariant(value).timesTenTo(exponent);
         QCOMPARE(shifted.outOfRange() ? QStringLiteral("inf") : shifted.toString(), result);
+    }
+
+    // A number at the edges of what is held: rounded to fewer than no
+    // decimals, the one 128-bit mantissa without a negative, amounts past
+    // the grosze 64 bits hold (printed in full, or "–" where their grosze
+    // are past 128 bits). Each prints as text() prints it, negates and
+    // rounds without wrapping round.
+    void edges_data()
+    {
+        QTest::addColumn<Decimal>("number");
+        // The number rounded to no decimals and to -2 (as to none).
+        QTest::addColumn<QString>("whole");
+        // amountText(), the same as text(2).
+        QTest::addColumn<QString>("amount");
+        // The negated number's full text, or "inf".
+        QTest::addColumn<QString>("negated");
+
+        QTest::newRow("rounded below zero decimals")
+            << Decimal::fromText(QStringLiteral("1234,567")) << "1235" << "1234,57" << "-1234.567";
+        QTest::newRow("negative half rounded below zero decimals")
+            << Decimal::fromText(QStringLiteral("-2,5")) << "-3" << "-2,50" << "2.5";
+        const Decimal smallest = Decimal::fromInteger(std::numeric_limits<qint64>::min());
+        // -2^127: its negative is past 128 bits.
+        QTest::newRow("no negative in 128 bits")
+            << smallest * Decimal::fromText(QStringLiteral("18446744073709551616")) << "inf" << "–" << "inf";
+        QTest::newRow("just inside 128 bits")
+            << smallest * Decimal::fromText(QStringLiteral("18446744073709551615"))
+            << "-170141183460469231722463931679029329920" << "–" << "170141183460469231722463931679029329920";
+        QTest::newRow("amount of 20 digits")
+            << Decimal::fromText(QStringLiteral("12345678901234567890,505")) << "12345678901234567891"
+            << "12345678901234567890,51" << "-12345678901234567890.505";
+        QTest::newRow("out of range") << Decimal::fromDouble(1e300) << "inf" << "–" << "inf";
+    }
+
+    void edges()
+    {
+        QFETCH(Decimal, number);
+        QFETCH(QString, whole);
+        QFETCH(QString, amount);
+        QFETCH(QString, negated);
+        const auto full = [](const Decimal &value) {
+            return value.outOfRange() ? QStringLiteral("inf") : value.toString();
+        };
+        QCOMPARE(full(number.rounded(0)), whole);
+        QCOMPARE(full(number.rounded(-2)), whole);
+        QCOMPARE(number.rounded(-2).decimals(), 0);
+        QCOMPARE(number.amountText(), amount);
+        QCOMPARE(number.amountText(), number.text(2));
+        QCOMPARE(full(-number), negated);
+        QCOMPARE(full(Decimal() - number), negated);
+        if (!number.outOfRange())
+            QCOMPARE(-(-number), number);
     }
 };
 

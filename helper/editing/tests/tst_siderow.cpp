@@ -1,5 +1,6 @@
 #include "ControlCharacterFilter.h"
 #include "DataMapper.h"
+#include "FinishedStatements.h"
 #include "NumberEdit.h"
 #include "PlaceField.h"
 #include "SideRow.h"
@@ -241,21 +242,28 @@ private slots:
                                                 "4|0.5|''|0|7|NULL" }));
     }
 
-    // Every statement a save writes runs within it: the hook, which the kill
-    // trials stop the program in, is called after each.
-    void theHookFollowsEachStatement()
+    // Every statement a save writes runs within its transaction, each one
+    // finished before the next begins: the kill trials stop the program
+    // right after the first that writes a side row (SQLite's trace of the
+    // connection), and find the record as it was.
+    void theSideRowsAreWrittenWithinTheSave()
     {
         DataMapper mapper;
         SideForm form(mapper);
         show(mapper, 1);
         QStringList statements;
-        SideRow::setAfterStatement([&statements](const QString &statement) {
-            statements.append(statement.section(QLatin1Char(' '), 0, 0));
-        });
-        form.code->setText(QStringLiteral("K"));
-        QVERIFY(save(mapper));
-        SideRow::setAfterStatement({});
-        QCOMPARE(statements, (QStringList{ "DELETE", "INSERT" }));
+        {
+            const FinishedStatements trace([&statements](const QString &statement) {
+                const QString verb = statement.section(QLatin1Char(' '), 0, 0);
+                if (verb == QLatin1String("BEGIN") || verb == QLatin1String("COMMIT")
+                    || statement.contains(QLatin1String("`sides`")))
+                    statements.append(verb);
+            });
+            QVERIFY(trace.isWatching());
+            form.code->setText(QStringLiteral("K"));
+            QVERIFY(save(mapper));
+        }
+        QCOMPARE(statements, (QStringList{ "BEGIN", "DELETE", "INSERT", "COMMIT" }));
     }
 
     // A side row's field typed into and put back, or its box unticked and

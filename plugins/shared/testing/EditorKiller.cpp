@@ -9,7 +9,8 @@
 //
 // or, with "side", it shows a record of one editor with side rows that has
 // a row in each, edits one field of each and saves, and is stopped (SIGKILL,
-// by itself) right after the save's first side-row statement: it says
+// by itself) right after the save's first statement that writes a side
+// row's table (SQLite's trace of the connection tells it): it says
 // "saving" before the save and "stopped" at the stop.
 //
 //   editorkiller <program folder> <data folder> <item row> <catalogue|-1> <editor> side
@@ -25,6 +26,7 @@
 #include "DataDirectory.h"
 #include "DialogOpening.h"
 #include "EditorActions.h"
+#include "FinishedStatements.h"
 #include "FormWalk.h"
 #include "ItemWalk.h"
 #include "ModuleFileTest.h"
@@ -144,10 +146,23 @@ int killMidSave(QWidget *shown, int index, MessageAnswers &answers)
         }
     }
     mendForm(editor, answers);
-    SideRow::setAfterStatement([](const QString &) {
-        say(QStringLiteral("stopped"));
-        ::kill(::getpid(), SIGKILL);
+    // Stopped right after the first statement of the save that writes a
+    // side row's table, as SQLite's trace of the connection tells it.
+    QStringList sideWrites;
+    for (const SideRow *side : editor->dataMapper()->sideRows()) {
+        for (const char *write : { "DELETE FROM `%1`", "INSERT INTO `%1`", "UPDATE `%1`" })
+            sideWrites.append(QString::fromLatin1(write).arg(side->table()));
+    }
+    const FinishedStatements stop([&sideWrites](const QString &statement) {
+        for (const QString &write : std::as_const(sideWrites)) {
+            if (statement.startsWith(write)) {
+                say(QStringLiteral("stopped"));
+                ::kill(::getpid(), SIGKILL);
+            }
+        }
     });
+    if (!stop.isWatching())
+        return 3;
     const int told = int(answers.asked().size());
     say(QStringLiteral("saving"));
     FormWalk::save(editor);
