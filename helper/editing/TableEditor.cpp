@@ -2,6 +2,7 @@
 
 #include "EditorWrite.h"
 
+#include "AccessibleNames.h"
 #include "TableNames.h"
 #include "DataMapper.h"
 #include "ColumnSharing.h"
@@ -151,12 +152,31 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
     }
     setWindowTitle(m_centralWidget->windowTitle());
     m_tableName = table;
+    nameButtons();
 
     prepareModel();
 
     connect(m_dataMapper, &DataMapper::dataChanged, this, &TableEditor::dataChanged);
     connect(m_dataMapper, &DataMapper::editsUndone, this, &TableEditor::editsUndone);
     connect(m_model, &QSqlTableModel::beforeInsert, this, &TableEditor::beforeRecordInsert);
+}
+
+void TableEditor::nameButtons()
+{
+    // A picture button under a detail list says what it does to which list;
+    // every other control is named by its label (AccessibleNames).
+    const QString title = AccessibleNames::plain(windowTitle());
+    for (QAbstractButton *button : { static_cast<QAbstractButton *>(m_newButton),
+                                     static_cast<QAbstractButton *>(m_editButton),
+                                     static_cast<QAbstractButton *>(m_removeButton) }) {
+        if (button && button->text().isEmpty() && !title.isEmpty())
+            button->setAccessibleName(QStringLiteral("%1: %2").arg(button->toolTip(), title));
+    }
+    if (!title.isEmpty())
+        m_view->setAccessibleName(title);
+    AccessibleNames::apply(this);
+    if (m_dialog)
+        AccessibleNames::apply(m_dialog);
 }
 
 // ---------------------------------------------------------------------------
@@ -1168,6 +1188,10 @@ void TableEditor::showAddedRecord(int id)
     // focuses its own first field as it opens, on the page that holds it).
     m_focusOnShowId = m_dialog ? 0 : id;
     m_view->selectRow(row);
+    // The list read anew lays out its rows before it scrolls to the new
+    // one: its scroll bar spans the rows it holds only then.
+    m_view->doItemsLayout();
+    m_view->scrollTo(m_view->currentIndex());
     if (m_dialog)
         tabOrder().first();
     showDialog();

@@ -317,6 +317,9 @@ private:
     void setSaveState(bool unsaved);
     // Insert, Delete, Enter and Esc over the stand-alone screen (RecordKeys).
     void addRecordKeys();
+    // Names what a screen reader reads of the screen: the list, the picture
+    // buttons under it, the form's fields (AccessibleNames).
+    void nameButtons();
 
     QString m_tableName;
     bool m_sortingEnabled = true;

@@ -162,6 +162,55 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("Nowak"));
     }
 
+    // Characters typed into the field start the picker's search: the
+    // picker opens once, its search box holds them as typed and lists what
+    // they find; a key with Ctrl or the field disabled opens nothing.
+    void typedCharactersStartThePickersSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("one letter") << QStringLiteral("k") << QStringList{ "Kowalski" };
+        QTest::newRow("letters typed on") << QStringLiteral("now") << QStringList{ "Nowak" };
+        QTest::newRow("a digit") << QStringLiteral("3") << QStringList{ "O'Brien" };
+    }
+
+    void typedCharactersStartThePickersSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        OwnerField field;
+        field.resize(200, 30);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowActive(&field));
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!field.dialog());
+        // The keys go where the window system sends them: to the field's
+        // window until the picker's takes over.
+        for (const QChar character : typed) {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : &field, character.toLatin1());
+            if (field.dialog())
+                QTest::qWaitForWindowExposed(field.dialog());
+        }
+        settle();
+        QPointer<QDialog> dialog = field.dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(field.picker->filter()->text(), typed);
+        QTRY_COMPARE(field.picker->rowCount(), int(listed.size()));
+        for (int row = 0; row < listed.size(); ++row)
+            QCOMPARE(field.picker->model()->index(row, field.picker->model()->fieldIndex("name")).data().toString(),
+                     listed.at(row));
+        // One picker, however many characters.
+        QCOMPARE(field.findChildren<QDialog *>().size(), 1);
+        field.picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        settle();
+        field.setEnabled(false);
+        QTest::keyClick(&field, Qt::Key_K);
+        settle();
+        QVERIFY(!field.dialog()->isVisible());
+    }
+
     void okWithoutAChoiceKeepsTheField()
     {
         OwnerField field;

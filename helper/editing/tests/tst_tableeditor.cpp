@@ -174,6 +174,15 @@ protected:
     QString baseFilter() const override { return QStringLiteral("slow(owners.id) > 0"); }
 };
 
+// Owners with a record written elsewhere (from a template) made current as
+// New makes its own.
+class TemplateOwners : public OwnersEditor
+{
+public:
+    TemplateOwners() = default;
+    using TableEditor::showAddedRecord;
+};
+
 // Owners whose save also writes the owner's note into a log table, in the
 // same save.
 class LoggedOwners : public OwnersEditor
@@ -1024,6 +1033,44 @@ private slots:
                  QStringLiteral("domyślny"));
         if (sorting)
             QCOMPARE(editor.table()->currentIndex().row(), 0);
+    }
+
+    // A record added from elsewhere (a template) far down a long list: its
+    // row is current and in the list's view, however far the list had to
+    // be read to reach it.
+    void addedRecordIsInView_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("at the list's end") << QStringLiteral("ZZZ");
+        QTest::newRow("in its middle") << QStringLiteral("Firma 350");
+        QTest::newRow("at its start") << QStringLiteral("AAA");
+    }
+
+    void addedRecordIsInView()
+    {
+        QFETCH(QString, name);
+        QVERIFY(addOwners(700));
+        TemplateOwners editor;
+        editor.resize(900, 500);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        // Sorted by name, the new row goes where its name puts it.
+        editor.table()->sortByColumn(editor.model()->fieldIndex(QStringLiteral("name")), Qt::AscendingOrder);
+        settle();
+        clickRow(editor, 2);
+        QVERIFY(TestDatabase::run({ QStringLiteral("INSERT INTO owners (id, name) VALUES (900, '%1')").arg(name) }));
+        editor.showAddedRecord(900);
+        settle();
+        QCOMPARE(editor.currentId(), 900);
+        const QModelIndex current = editor.table()->currentIndex();
+        QVERIFY(current.isValid());
+        const QRect row = editor.table()->visualRect(current);
+        QVERIFY2(editor.table()->viewport()->rect().contains(row),
+                 qPrintable(QStringLiteral("row %1 at %2, the view %3 high")
+                                    .arg(current.row())
+                                    .arg(row.y())
+                                    .arg(editor.table()->viewport()->height())));
     }
 
     // A program killed between "Dodaj" and a save: the row it wrote is

@@ -13,12 +13,14 @@
 #include "ListWidths.h"
 #include "LongestValues.h"
 #include "SwitcherPage.h"
+#include "NameWalk.h"
 #include "TabWalk.h"
 
 #include "DataMapper.h"
 #include "DialogOpening.h"
 #include "ControlCharacterFilter.h"
 #include "TabBarFit.h"
+#include "AccessibleNames.h"
 #include "Document.h"
 #include "DocumentList.h"
 #include "EditorActions.h"
@@ -963,6 +965,7 @@ void ModuleFileTest::initTestCase()
     DialogOpening::installEverywhere();
     ControlCharacterFilter::install();
     TabBarFit::installEverywhere();
+    AccessibleNames::installEverywhere();
 }
 
 void ModuleFileTest::cleanup()
@@ -1617,6 +1620,29 @@ void ModuleFileTest::deleteQuestionsTellRecordsApart()
                      },
                      found));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 delete questions unclear").arg(found.size())));
+}
+
+void ModuleFileTest::everyControlHasItsOwnName_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::everyControlHasItsOwnName()
+{
+    QFETCH(int, row);
+    NameWalk walk;
+    {
+        ItemWalk item(row, QStringLiteral("databases/names.db"), m_name);
+        QVERIFY(item.ready());
+        QVERIFY(item.visit([&](QWidget *page, const QString &catalogue) {
+            walk.walkPage(page, catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
+        }));
+    }
+    for (const QString &line : walk.problems())
+        qInfo().noquote() << line;
+    qInfo().noquote() << QStringLiteral("%1 controls named").arg(walk.controls());
+    QVERIFY2(walk.problems().isEmpty(), qPrintable(QStringLiteral("%1 controls not named as they should be")
+                                                           .arg(walk.problems().size())));
 }
 
 void ModuleFileTest::savesWriteOnlyTheEdit_data()

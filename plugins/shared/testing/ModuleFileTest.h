@@ -160,6 +160,12 @@ private slots:
     // the list shows one (TabWalk).
     void deleteQuestionsTellRecordsApart_data();
     void deleteQuestionsTellRecordsApart();
+    // What a screen reader hears of every page and catalogue: every control
+    // of every record editor, its detail lists' dialogs and the page named,
+    // by plain text, no two of one screen alike unless their groups say
+    // which (NameWalk).
+    void everyControlHasItsOwnName_data();
+    void everyControlHasItsOwnName();
     // Every page and catalogue of the module: F6 from the item list goes
     // round the panes, the choice of catalogue and each record editor (at a
     // stop of its Tab round) among them; Shift+F6 backwards; Tab from the item

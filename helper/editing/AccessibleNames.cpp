@@ -1,0 +1,229 @@
+#include "AccessibleNames.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+
+namespace {
+
+// Marks a name this class gave, which it may give anew as the form changes;
+// a name the form set itself stays.
+const char *const GivenProperty = "accessibleNameGiven";
+
+QPointer<AccessibleNames> &namesInstalled()
+{
+    static QPointer<AccessibleNames> instance;
+    return instance;
+}
+
+// A part of another widget that answers for it (the text of a spin box or a
+// combo box, a line edit's inside button, the inside of a list).
+bool insideAnother(const QWidget *widget)
+{
+    for (const QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        if (qobject_cast<const QLineEdit *>(up) || qobject_cast<const QAbstractSpinBox *>(up)
+            || qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractItemView *>(up))
+            return true;
+    }
+    return false;
+}
+
+// A control the user reaches and a screen reader names: what takes the
+// focus from Tab, but containers, scroll bars and tab bars (named by their
+// tabs).
+bool isControl(const QWidget *widget)
+{
+    if (widget->isWindow() || !(widget->focusPolicy() & Qt::TabFocus) || insideAnother(widget))
+        return false;
+    return !qobject_cast<const QScrollBar *>(widget) && !qobject_cast<const QTabBar *>(widget)
+            && !qobject_cast<const QScrollArea *>(widget) && !qobject_cast<const QStackedWidget *>(widget)
+            && !qobject_cast<const QLabel *>(widget);
+}
+
+// The layout that holds the widget as one of its items, at any depth of
+// the layouts of its parent, and the item's index in it.
+QLayout *holderIn(QLayout *layout, const QWidget *widget, int *index)
+{
+    for (int at = 0; at < layout->count(); ++at) {
+        QLayoutItem *item = layout->itemAt(at);
+        if (item->widget() == widget) {
+            *index = at;
+            return layout;
+        }
+        if (QLayout *inner = item->layout()) {
+            if (QLayout *found = holderIn(inner, widget, index))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+const QLabel *labelAt(const QLayoutItem *item)
+{
+    const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
+    return label && !label->text().trimmed().isEmpty() ? label : nullptr;
+}
+
+// The label the layout places beside the widget: its row's label in a form
+// layout; the cell left of it in a grid, or the one above it; the item
+// before it in a row or column of widgets.
+const QLabel *labelBeside(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    int index = -1;
+    QLayout *layout = parent && parent->layout() ? holderIn(parent->layout(), widget, &index) : nullptr;
+    if (!layout)
+        return nullptr;
+    if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+        int row = -1;
+        QFormLayout::ItemRole role;
+        form->getItemPosition(index, &row, &role);
+        return role == QFormLayout::FieldRole ? labelAt(form->itemAt(row, QFormLayout::LabelRole)) : nullptr;
+    }
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        int row, column, rows, columns;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        if (column > 0) {
+            if (const QLabel *left = labelAt(grid->itemAtPosition(row, column - 1)))
+                return left;
+        }
+        return row > 0 ? labelAt(grid->itemAtPosition(row - 1, column)) : nullptr;
+    }
+    return index > 0 ? labelAt(layout->itemAt(index - 1)) : nullptr;
+}
+
+using Buddies = QHash<const QWidget *, const QLabel *>;
+
+// The labels of the window by the widgets whose buddies they are.
+Buddies buddiesOf(const QWidget *window)
+{
+    Buddies buddies;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy() && !label->text().trimmed().isEmpty())
+            buddies.insert(label->buddy(), label);
+    }
+    return buddies;
+}
+
+// The first sentence of a tool tip: what a button does.
+QString firstSentence(const QString &tip)
+{
+    const QString text = AccessibleNames::plain(tip);
+    const qsizetype end = text.indexOf(QLatin1String(". "));
+    QString sentence = end > 0 ? text.left(end) : text;
+    while (sentence.endsWith(QLatin1Char('.')))
+        sentence.chop(1);
+    return sentence.trimmed();
+}
+
+// The name found for a control the form named not.
+QString foundName(const QWidget *control, const Buddies &buddies)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        if (!button->text().trimmed().isEmpty())
+            return AccessibleNames::plain(button->text());
+        return firstSentence(button->toolTip());
+    }
+    if (const auto *box = qobject_cast<const QGroupBox *>(control))
+        return AccessibleNames::plain(box->title());
+    if (const QLabel *label = buddies.value(control))
+        return AccessibleNames::plain(label->text());
+    if (const QLabel *label = labelBeside(control))
+        return AccessibleNames::plain(label->text());
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control); edit && !edit->placeholderText().isEmpty())
+        return AccessibleNames::plain(edit->placeholderText());
+    if (!control->toolTip().isEmpty())
+        return firstSentence(control->toolTip());
+    // A list: the title of what it lists (its editor's), or of its box.
+    for (const QWidget *up = control->parentWidget(); up; up = up->parentWidget()) {
+        if (const auto *box = qobject_cast<const QGroupBox *>(up); box && !box->title().isEmpty())
+            return AccessibleNames::plain(box->title());
+        if (qobject_cast<const QAbstractItemView *>(control) && !up->windowTitle().isEmpty())
+            return AccessibleNames::plain(up->windowTitle());
+        if (up->isWindow())
+            break;
+    }
+    return QString();
+}
+
+} // namespace
+
+void AccessibleNames::installEverywhere()
+{
+    if (namesInstalled() || !qApp)
+        return;
+    namesInstalled() = new AccessibleNames(qApp);
+    qApp->installEventFilter(namesInstalled());
+}
+
+QString AccessibleNames::plain(const QString &text)
+{
+    QString name = text;
+    if (Qt::mightBeRichText(name)) {
+        // A raised index reads as a word of its own: "Współspalanie 1".
+        name.replace(QLatin1String("<sup>"), QLatin1String(" "), Qt::CaseInsensitive);
+        name = QTextDocumentFragment::fromHtml(name).toPlainText();
+    }
+    // The mnemonic's marks, a doubled one being an ampersand.
+    static const QRegularExpression Mnemonic(QStringLiteral("&(.)"));
+    name.replace(Mnemonic, QStringLiteral("\\1"));
+    name = name.simplified();
+    while (name.endsWith(QLatin1Char(':')))
+        name = name.chopped(1).trimmed();
+    return name;
+}
+
+QString AccessibleNames::nameOf(const QWidget *control)
+{
+    if (!control->accessibleName().isEmpty() && !control->property(GivenProperty).toBool())
+        return control->accessibleName();
+    return foundName(control, buddiesOf(control->window()));
+}
+
+void AccessibleNames::apply(QWidget *widget)
+{
+    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
+    widgets.prepend(widget);
+    const Buddies buddies = buddiesOf(widget->window());
+    for (QWidget *control : std::as_const(widgets)) {
+        if (!isControl(control))
+            continue;
+        const bool given = control->property(GivenProperty).toBool();
+        if (!control->accessibleName().isEmpty() && !given)
+            continue;
+        const QString name = foundName(control, buddies);
+        if (name == control->accessibleName())
+            continue;
+        control->setAccessibleName(name);
+        control->setProperty(GivenProperty, !name.isEmpty());
+    }
+}
+
+bool AccessibleNames::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window as it shows, and a page brought forward in it (the main
+    // window's pages, a tab's page), which may have been made since.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget()))
+            apply(widget);
+    }
+    return false;
+}
