@@ -21,6 +21,8 @@
 #include <QTabBar>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+
 namespace {
 
 // Marks a name this class gave, which it may give anew as the form changes;
@@ -122,6 +124,53 @@ Buddies buddiesOf(const QWidget *window)
     return buddies;
 }
 
+// The label nearest before the widget in the layout that holds it (the
+// label of the row above a box spanning a form's width), or null.
+const QLabel *labelBefore(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    int index = -1;
+    QLayout *layout = parent && parent->layout() ? holderIn(parent->layout(), widget, &index) : nullptr;
+    for (int at = index - 1; layout && at >= 0; --at) {
+        if (const QLabel *label = labelAt(layout->itemAt(at)))
+            return label;
+    }
+    return nullptr;
+}
+
+// The box's title as a screen reader hears it, where it tells the box
+// apart: a title two boxes of the window share ("Reprezentowany przez")
+// goes after the label before the box ("Zleceniodawca – Reprezentowany
+// przez").
+QString boxName(const QGroupBox *box, const QHash<QString, int> &titles)
+{
+    const QString title = AccessibleNames::plain(box->title());
+    if (titles.value(title) < 2)
+        return title;
+    const QLabel *before = labelBefore(box);
+    return before ? QStringLiteral("%1 – %2").arg(AccessibleNames::plain(before->text()), title) : title;
+}
+
+// The name of the box around the widget, or empty.
+QString nameOfBoxAround(const QWidget *widget)
+{
+    for (const QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        if (const auto *box = qobject_cast<const QGroupBox *>(up); box && !box->title().isEmpty())
+            return box->accessibleName().isEmpty() ? AccessibleNames::plain(box->title()) : box->accessibleName();
+    }
+    return QString();
+}
+
+// A label of a number alone ("1.", "2.") numbers the fields of its box: it
+// is no name by itself.
+QString labelName(const QLabel *label, const QWidget *control)
+{
+    const QString text = AccessibleNames::plain(label->text());
+    const bool letters = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+    const QString box = letters ? QString() : nameOfBoxAround(control);
+    return box.isEmpty() ? text : QStringLiteral("%1 %2").arg(box, text);
+}
+
 // The first sentence of a tool tip: what a button does.
 QString firstSentence(const QString &tip)
 {
@@ -142,11 +191,11 @@ QString foundName(const QWidget *control, const Buddies &buddies)
         return firstSentence(button->toolTip());
     }
     if (const auto *box = qobject_cast<const QGroupBox *>(control))
-        return AccessibleNames::plain(box->title());
+        return box->accessibleName().isEmpty() ? AccessibleNames::plain(box->title()) : box->accessibleName();
     if (const QLabel *label = buddies.value(control))
-        return AccessibleNames::plain(label->text());
+        return labelName(label, control);
     if (const QLabel *label = labelBeside(control))
-        return AccessibleNames::plain(label->text());
+        return labelName(label, control);
     if (const auto *edit = qobject_cast<const QLineEdit *>(control); edit && !edit->placeholderText().isEmpty())
         return AccessibleNames::plain(edit->placeholderText());
     if (!control->toolTip().isEmpty())
@@ -202,6 +251,20 @@ void AccessibleNames::apply(QWidget *widget)
     QList<QWidget *> widgets = widget->findChildren<QWidget *>();
     widgets.prepend(widget);
     const Buddies buddies = buddiesOf(widget->window());
+    // The boxes first: a field's name may say which box it is in.
+    QHash<QString, int> titles;
+    const QList<QGroupBox *> boxes = widget->window()->findChildren<QGroupBox *>();
+    for (const QGroupBox *box : boxes)
+        ++titles[plain(box->title())];
+    for (QGroupBox *box : boxes) {
+        if (!widget->isAncestorOf(box) || (!box->accessibleName().isEmpty() && !box->property(GivenProperty).toBool()))
+            continue;
+        const QString name = boxName(box, titles);
+        if (name != plain(box->title()) || box->property(GivenProperty).toBool()) {
+            box->setAccessibleName(name);
+            box->setProperty(GivenProperty, true);
+        }
+    }
     for (QWidget *control : std::as_const(widgets)) {
         if (!isControl(control))
             continue;

@@ -31,7 +31,7 @@ QString groupsOf(const QWidget *control)
     QStringList titles;
     for (const QWidget *up = control->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
         if (const auto *box = qobject_cast<const QGroupBox *>(up); box && !box->title().isEmpty())
-            titles.append(box->title());
+            titles.append(box->accessibleName().isEmpty() ? box->title() : box->accessibleName());
         const auto *stack = qobject_cast<const QStackedWidget *>(up->parentWidget());
         if (const auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr)
             titles.append(tabs->tabText(tabs->indexOf(const_cast<QWidget *>(up))));
@@ -97,13 +97,15 @@ void NameWalk::walkControls(const QList<QWidget *> &controls, const QString &pla
 void NameWalk::walkPage(QWidget *page, const QString &place)
 {
     // Every record editor's screen, detail lists' dialogs among them.
-    const QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+    QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+    if (auto *own = qobject_cast<TableEditor *>(page))
+        editors.prepend(own);
     for (TableEditor *editor : editors)
         walkControls(screenOf(editor), place + QStringLiteral(" > ") + FormWalk::editorTitle(editor));
     // The page's own controls outside every editor.
     QList<QWidget *> own;
     for (QWidget *widget : FormTabOrder::fields(page)) {
-        if (!FormWalk::editorOf(widget))
+        if (!FormWalk::editorOf(widget) && !qobject_cast<TableEditor *>(page))
             own.append(widget);
     }
     walkControls(own, place);
