@@ -313,9 +313,10 @@ private slots:
         QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
     }
 
-    // A bar too narrow for its labels shows every tab, shortened, with no
-    // arrows; the whole label is the tab's tool tip until the bar is wide
-    // enough again.
+    // A bar too narrow even for the first words of its labels cuts no word:
+    // each label shows its first word whole, the bar scrolls them by its
+    // arrows, and the whole label is the tab's tool tip until the bar is
+    // wide enough again.
     void narrowTabBarShowsEveryTab()
     {
         QTabWidget tabs;
@@ -327,10 +328,14 @@ private slots:
         tabs.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tabs));
         QTabBar *bar = tabs.tabBar();
-        QVERIFY(!bar->usesScrollButtons());
+        QVERIFY(bar->usesScrollButtons());
+        QCOMPARE(bar->elideMode(), Qt::ElideNone);
         for (int tab = 0; tab < bar->count(); ++tab) {
-            QVERIFY2(bar->rect().contains(bar->tabRect(tab)), qPrintable(bar->tabText(tab)));
-            QCOMPARE(bar->tabToolTip(tab), TabBarFit::title(&tabs, tab));
+            const QString title = TabBarFit::title(&tabs, tab);
+            QVERIFY2(title == bar->tabText(tab) || title.startsWith(bar->tabText(tab) + QLatin1Char(' ')),
+                     qPrintable(bar->tabText(tab)));
+            if (title != bar->tabText(tab))
+                QCOMPARE(bar->tabToolTip(tab), title);
         }
         QCOMPARE(TabBarFit::title(&tabs, 0), QStringLiteral("Zagospodarowanie odpadów"));
         tabs.resize(900, 120);
