@@ -1,5 +1,7 @@
 #include "AccessibleNames.h"
 
+#include "GroupBoxTitle.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -20,6 +22,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+
+#include <functional>
 
 #include <algorithm>
 
@@ -102,9 +106,14 @@ const QLabel *labelBeside(const QWidget *widget)
     if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
         int row, column, rows, columns;
         grid->getItemPosition(index, &row, &column, &rows, &columns);
-        if (column > 0) {
-            if (const QLabel *left = labelAt(grid->itemAtPosition(row, column - 1)))
-                return left;
+        // Left along the row over empty cells, up to another widget.
+        for (int left = column - 1; left >= 0; --left) {
+            const QLayoutItem *item = grid->itemAtPosition(row, left);
+            if (!item || item->isEmpty())
+                continue;
+            if (const QLabel *label = labelAt(item))
+                return label;
+            break;
         }
         return row > 0 ? labelAt(grid->itemAtPosition(row - 1, column)) : nullptr;
     }
@@ -144,7 +153,7 @@ const QLabel *labelBefore(const QWidget *widget)
 // przez").
 QString boxName(const QGroupBox *box, const QHash<QString, int> &titles)
 {
-    const QString title = AccessibleNames::plain(box->title());
+    const QString title = AccessibleNames::plain(GroupBoxTitle::text(box));
     if (titles.value(title) < 2)
         return title;
     const QLabel *before = labelBefore(box);
@@ -155,8 +164,9 @@ QString boxName(const QGroupBox *box, const QHash<QString, int> &titles)
 QString nameOfBoxAround(const QWidget *widget)
 {
     for (const QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
-        if (const auto *box = qobject_cast<const QGroupBox *>(up); box && !box->title().isEmpty())
-            return box->accessibleName().isEmpty() ? AccessibleNames::plain(box->title()) : box->accessibleName();
+        if (const auto *box = qobject_cast<const QGroupBox *>(up); box && !GroupBoxTitle::text(box).isEmpty())
+            return box->accessibleName().isEmpty() ? AccessibleNames::plain(GroupBoxTitle::text(box))
+                                                   : box->accessibleName();
     }
     return QString();
 }
@@ -169,6 +179,48 @@ QString labelName(const QLabel *label, const QWidget *control)
     const bool letters = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
     const QString box = letters ? QString() : nameOfBoxAround(control);
     return box.isEmpty() ? text : QStringLiteral("%1 %2").arg(box, text);
+}
+
+// A widget given a title of its own: not the one Designer gives every form.
+bool titled(const QWidget *widget)
+{
+    return !widget->windowTitle().isEmpty() && widget->windowTitle() != QLatin1String("Form");
+}
+
+// The label nearest before the widget in the layouts around it, inside
+// out, up to the box it is in: the heading of its part of the form; null
+// where there is none.
+const QLabel *headingOf(const QWidget *widget, const QLabel *own)
+{
+    for (const QWidget *part = widget; part && !part->isWindow(); part = part->parentWidget()) {
+        const QWidget *parent = part->parentWidget();
+        if (!parent || !parent->layout())
+            break;
+        // The layouts from the parent's down to the one that holds the part.
+        QList<QPair<QLayout *, int>> path;
+        const std::function<bool(QLayout *)> find = [&](QLayout *layout) {
+            for (int at = 0; at < layout->count(); ++at) {
+                QLayoutItem *item = layout->itemAt(at);
+                path.append({ layout, at });
+                if (item->widget() == part || (item->layout() && find(item->layout())))
+                    return true;
+                path.removeLast();
+            }
+            return false;
+        };
+        if (find(parent->layout())) {
+            for (int level = int(path.size()) - 1; level >= 0; --level) {
+                for (int at = path.at(level).second - 1; at >= 0; --at) {
+                    const QLabel *label = labelAt(path.at(level).first->itemAt(at));
+                    if (label && label != own)
+                        return label;
+                }
+            }
+        }
+        if (qobject_cast<const QGroupBox *>(parent))
+            break;
+    }
+    return nullptr;
 }
 
 // The first sentence of a tool tip: what a button does.
@@ -191,7 +243,8 @@ QString foundName(const QWidget *control, const Buddies &buddies)
         return firstSentence(button->toolTip());
     }
     if (const auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->accessibleName().isEmpty() ? AccessibleNames::plain(box->title()) : box->accessibleName();
+        return box->accessibleName().isEmpty() ? AccessibleNames::plain(GroupBoxTitle::text(box))
+                                               : box->accessibleName();
     if (const QLabel *label = buddies.value(control))
         return labelName(label, control);
     if (const QLabel *label = labelBeside(control))
@@ -201,15 +254,24 @@ QString foundName(const QWidget *control, const Buddies &buddies)
     if (!control->toolTip().isEmpty())
         return firstSentence(control->toolTip());
     // A list: the title of what it lists (its editor's), or of its box.
+    const auto *view = qobject_cast<const QAbstractItemView *>(control);
     for (const QWidget *up = control->parentWidget(); up; up = up->parentWidget()) {
-        if (const auto *box = qobject_cast<const QGroupBox *>(up); box && !box->title().isEmpty())
-            return AccessibleNames::plain(box->title());
-        if (qobject_cast<const QAbstractItemView *>(control) && !up->windowTitle().isEmpty())
+        if (const auto *box = qobject_cast<const QGroupBox *>(up); box && !GroupBoxTitle::text(box).isEmpty())
+            return AccessibleNames::plain(GroupBoxTitle::text(box));
+        if (view && titled(up))
             return AccessibleNames::plain(up->windowTitle());
         if (up->isWindow())
             break;
     }
-    return QString();
+    // Else a list by the heads of its first columns.
+    const QAbstractItemModel *model = view ? view->model() : nullptr;
+    QStringList heads;
+    for (int column = 0; model && column < model->columnCount() && heads.size() < 3; ++column) {
+        const QString head = AccessibleNames::plain(model->headerData(column, Qt::Horizontal).toString());
+        if (!head.isEmpty())
+            heads.append(head);
+    }
+    return heads.isEmpty() ? QString() : QObject::tr("Lista: %1").arg(heads.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -255,10 +317,11 @@ void AccessibleNames::apply(QWidget *widget)
     QHash<QString, int> titles;
     const QList<QGroupBox *> boxes = widget->window()->findChildren<QGroupBox *>();
     for (const QGroupBox *box : boxes)
-        ++titles[plain(box->title())];
+        ++titles[plain(GroupBoxTitle::text(box))];
     for (QGroupBox *box : boxes) {
         if (!widget->isAncestorOf(box) || (!box->accessibleName().isEmpty() && !box->property(GivenProperty).toBool()))
             continue;
+        // A title the box took over to wrap it is no longer its own title.
         const QString name = boxName(box, titles);
         if (name != plain(box->title()) || box->property(GivenProperty).toBool()) {
             box->setAccessibleName(name);
@@ -277,15 +340,38 @@ void AccessibleNames::apply(QWidget *widget)
         control->setAccessibleName(name);
         control->setProperty(GivenProperty, !name.isEmpty());
     }
+    // Two fields of one box named alike ("Ogółem:" under two headings) are
+    // told apart by the heading of each one's part of the form.
+    QHash<QString, QList<QWidget *>> alike;
+    for (QWidget *control : std::as_const(widgets)) {
+        if (isControl(control) && control->property(GivenProperty).toBool())
+            alike[control->accessibleName() + QLatin1Char('|') + nameOfBoxAround(control)].append(control);
+    }
+    for (const QList<QWidget *> &same : std::as_const(alike)) {
+        for (QWidget *control : same) {
+            if (same.size() < 2)
+                break;
+            const QLabel *own = buddies.value(control) ? buddies.value(control) : labelBeside(control);
+            const QLabel *heading = headingOf(own ? static_cast<const QWidget *>(own) : control, own);
+            const QString text = heading ? plain(heading->text()) : QString();
+            if (!text.isEmpty() && text != control->accessibleName())
+                control->setAccessibleName(QStringLiteral("%1 – %2").arg(control->accessibleName(), text));
+        }
+    }
 }
 
 bool AccessibleNames::eventFilter(QObject *watched, QEvent *event)
 {
-    // A window as it shows, and a page brought forward in it (the main
-    // window's pages, a tab's page), which may have been made since.
+    // A window as it shows, and a page shown in it since (a tab's page, a
+    // page put alone into the window's place for pages), which may have
+    // been made after the window showed.
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
-        if (widget->isWindow() || qobject_cast<QStackedWidget *>(widget->parentWidget()))
+        const QWidget *parent = widget->parentWidget();
+        const QLayout *place = parent && parent->isVisible() ? parent->layout() : nullptr;
+        const bool page = qobject_cast<const QStackedWidget *>(parent)
+                || (place && place->count() == 1 && place->itemAt(0)->widget() == widget);
+        if (widget->isWindow() || page)
             apply(widget);
     }
     return false;

@@ -407,7 +407,12 @@ bool FormTabOrder::move(bool next) const
             bringForward(widget, top);
         if (!widget->isVisible())
             continue;
-        focus(widget, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        // Off a page going to the background the focus only waits for the
+        // page coming forward, which takes it (nothing scrolls meanwhile).
+        if (leavingHidden)
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        else
+            focus(widget, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
     return false;

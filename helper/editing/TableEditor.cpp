@@ -165,15 +165,18 @@ void TableEditor::nameButtons()
 {
     // A picture button under a detail list says what it does to which list;
     // every other control is named by its label (AccessibleNames).
-    const QString title = AccessibleNames::plain(windowTitle());
+    // Designer's "Form" is no title.
+    const QString title = windowTitle() == QLatin1String("Form") ? QString() : AccessibleNames::plain(windowTitle());
     for (QAbstractButton *button : { static_cast<QAbstractButton *>(m_newButton),
                                      static_cast<QAbstractButton *>(m_editButton),
                                      static_cast<QAbstractButton *>(m_removeButton) }) {
         if (button && button->text().isEmpty() && !title.isEmpty())
             button->setAccessibleName(QStringLiteral("%1: %2").arg(button->toolTip(), title));
     }
-    if (!title.isEmpty())
+    if (!title.isEmpty()) {
         m_view->setAccessibleName(title);
+        m_filter->setAccessibleName(tr("Szukaj: %1").arg(title));
+    }
     AccessibleNames::apply(this);
     if (m_dialog)
         AccessibleNames::apply(m_dialog);

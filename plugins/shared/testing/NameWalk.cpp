@@ -30,8 +30,8 @@ QString groupsOf(const QWidget *control)
 {
     QStringList titles;
     for (const QWidget *up = control->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
-        if (const auto *box = qobject_cast<const QGroupBox *>(up); box && !box->title().isEmpty())
-            titles.append(box->accessibleName().isEmpty() ? box->title() : box->accessibleName());
+        if (const auto *box = qobject_cast<const QGroupBox *>(up); box && !heard(const_cast<QGroupBox *>(box)).isEmpty())
+            titles.append(heard(const_cast<QGroupBox *>(box)));
         const auto *stack = qobject_cast<const QStackedWidget *>(up->parentWidget());
         if (const auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr)
             titles.append(tabs->tabText(tabs->indexOf(const_cast<QWidget *>(up))));
