@@ -194,6 +194,18 @@ void collect(QWidget *widget, QList<QWidget *> &found, QSet<QWidget *> &seen)
         collect(child, found, seen);
 }
 
+// True while the widget's page is being taken to the background: still
+// its tab widget's current page, no longer shown.
+bool leavingPage(const QWidget *widget)
+{
+    for (const QWidget *up = widget; up && !up->isWindow(); up = up->parentWidget()) {
+        const auto *stack = isTabPage(up) ? static_cast<const QStackedWidget *>(up->parentWidget()) : nullptr;
+        if (stack && stack->currentWidget() == up && !up->isVisible() && stack->isVisible())
+            return true;
+    }
+    return false;
+}
+
 // Scrolls the widget into view in the scroll area that holds it, then in
 // those around that one; the tab bars of the pages it is on show above it
 // too, where the area is high enough for them and the widget together.
@@ -393,10 +405,10 @@ bool FormTabOrder::move(bool next) const
     const int at = focusedAt(widgets);
     if (at < 0)
         return false;
-    // A focused widget no longer shown is being hidden (its page goes to
-    // the background as another tab is chosen): the toolkit moves the focus
-    // off it to a widget shown now, and no page changes meanwhile.
-    const bool leavingHidden = !QApplication::focusWidget()->isVisible();
+    // The focused widget's page is going to the background as another tab
+    // is chosen: the toolkit moves the focus off it to a widget shown now,
+    // and no page changes meanwhile.
+    const bool leavingHidden = leavingPage(QApplication::focusWidget());
     // Round the order, from the last to the first and back.
     const int count = int(widgets.size());
     for (int step = 1; step < count; ++step) {

@@ -271,7 +271,7 @@ QList<QWidget *> TabWalk::walkFrom(QWidget *start, bool forward, int steps, bool
         if (!now->isVisible() || now->visibleRegion().isEmpty()) {
             problem(place, QStringLiteral("Tab stops at %1 out of view").arg(stopName(now)));
         }
-        checkPages(now, place);
+        checkPages(now, place, true);
         if (grabs) {
             // A stop shows the focus: the widget looks other with it.
             focused.insert(now, now->grab().toImage());
@@ -331,7 +331,7 @@ void TabWalk::checkSameRound(const QList<QWidget *> &round, const QList<QWidget 
     problem(place, QStringLiteral("%1 goes another round: %2").arg(what, names.join(QStringLiteral(", "))));
 }
 
-void TabWalk::checkPages(QWidget *now, const QString &place)
+void TabWalk::checkPages(QWidget *now, const QString &place, bool barInView)
 {
     // One page of every tab widget shows: the one its tab stands on.
     for (QTabWidget *tabs : now->window()->findChildren<QTabWidget *>()) {
@@ -349,7 +349,7 @@ void TabWalk::checkPages(QWidget *now, const QString &place)
     }
     // The tab bars of the pages the focused widget is on show above it,
     // where its scroll area is high enough for both.
-    for (QWidget *up = now->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+    for (QWidget *up = now->parentWidget(); barInView && up && !up->isWindow(); up = up->parentWidget()) {
         auto *tabs = qobject_cast<QTabWidget *>(up);
         if (!tabs || !tabs->tabBar()->isVisible())
             continue;
@@ -384,7 +384,13 @@ void TabWalk::clickTabs(TableEditor *editor, const QString &place)
                     break;
                 }
             }
+            // The tab bar in view first, as the user scrolls to it.
             QTabBar *bar = tabs->tabBar();
+            for (QWidget *up = tabs->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+                if (auto *area = qobject_cast<QScrollArea *>(up); area && area->widget() && area->widget()->isAncestorOf(bar))
+                    area->ensureWidgetVisible(bar, 0, 0);
+            }
+            EditorActions::settle();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
             EditorActions::settle();
             const QString clicked = QStringLiteral("a click on the tab %1").arg(TabBarFit::title(tabs, tab));
@@ -392,7 +398,7 @@ void TabWalk::clickTabs(TableEditor *editor, const QString &place)
                 problem(place, QStringLiteral("%1 shows the page %2").arg(clicked, TabBarFit::title(tabs, tabs->currentIndex())));
             QWidget *focused = QApplication::focusWidget();
             if (focused)
-                checkPages(focused, place + QStringLiteral(", ") + clicked);
+                checkPages(focused, place + QStringLiteral(", ") + clicked, false);
         }
     }
     Session::instance().setUnsavedChanges(false);

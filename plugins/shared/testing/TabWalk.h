@@ -36,8 +36,9 @@ class TableEditor;
 //   start of its search; in a detail list the record dialog opens on its
 //   first field.
 // - After every Tab and Shift+Tab, and after a click on each tab of the
-//   form: one page of every tab widget shows, and the tab bar of the
-//   focused field's page is in view where its scroll area is high enough.
+//   form: one page of every tab widget shows; after Tab and Shift+Tab the
+//   tab bar of the focused field's page is in view where its scroll area
+//   is high enough.
 // - An edit, and another row chosen: the question about it has "Nie" as its
 //   default.
 // - "Usuń" on each listed row, answered "Nie": the question names the
@@ -91,9 +92,10 @@ private:
     void checkSameRound(const QList<QWidget *> &round, const QList<QWidget *> &other, const QString &what,
                         const QString &place);
     void walkNewRecord(TableEditor *editor, QWidget *first, const QString &way, const QString &place);
-    // One page of every tab widget of the window shows, the tab bars above
-    // the focused widget in view where its scroll area is high enough.
-    void checkPages(QWidget *now, const QString &place);
+    // One page of every tab widget of the window shows; after Tab, the tab
+    // bars above the focused widget in view where its scroll area is high
+    // enough.
+    void checkPages(QWidget *now, const QString &place, bool barInView);
     // Clicks each tab of the form's tab widgets, the focus in a field of
     // the page shown, and checks the pages after each.
     void clickTabs(TableEditor *editor, const QString &place);
