@@ -109,6 +109,23 @@ QStringList shownPages(const QWidget *window)
     return shown;
 }
 
+// A window whose form sits in a scroll area over its whole width, the
+// form's rows one under the other.
+struct ScrolledForm
+{
+    QWidget window;
+    QScrollArea *area = new QScrollArea(&window);
+    QWidget *form = new QWidget;
+    QVBoxLayout *rows = new QVBoxLayout(form);
+
+    ScrolledForm()
+    {
+        auto *outer = new QVBoxLayout(&window);
+        area->setWidgetResizable(true);
+        outer->addWidget(area);
+    }
+};
+
 // A dialog whose Tab goes as the form is read, over three tabs of fields.
 struct PagedDialog
 {
@@ -230,13 +247,12 @@ private slots:
     // many lines passes Tab on; the field Tab reaches is scrolled into view.
     void containersAndHelpTakeNoFocus()
     {
-        QWidget window;
-        auto *outer = new QVBoxLayout(&window);
-        auto *area = new QScrollArea(&window);
-        area->setWidgetResizable(true);
-        outer->addWidget(area);
-        auto *form = new QWidget;
-        auto *rows = new QVBoxLayout(form);
+        ScrolledForm scrolled;
+        QWidget &window = scrolled.window;
+        QVBoxLayout *outer = qobject_cast<QVBoxLayout *>(window.layout());
+        QScrollArea *area = scrolled.area;
+        QWidget *form = scrolled.form;
+        QVBoxLayout *rows = scrolled.rows;
         auto *help = new QTextBrowser(form);
         help->setObjectName(QStringLiteral("help"));
         help->setHtml(QStringLiteral("<p>Jak wypełnić</p>"));
@@ -276,13 +292,11 @@ private slots:
     // view with its tab bar above it, where the view is high enough.
     void tabBarShowsAboveTheFieldTabReaches()
     {
-        QWidget window;
-        auto *outer = new QVBoxLayout(&window);
-        auto *area = new QScrollArea(&window);
-        area->setWidgetResizable(true);
-        outer->addWidget(area);
-        auto *form = new QWidget;
-        auto *rows = new QVBoxLayout(form);
+        ScrolledForm scrolled;
+        QWidget &window = scrolled.window;
+        QScrollArea *area = scrolled.area;
+        QWidget *form = scrolled.form;
+        QVBoxLayout *rows = scrolled.rows;
         rows->addWidget(field(QStringLiteral("top"), form));
         rows->addSpacing(900);
         auto *tabs = new QTabWidget(form);
