@@ -1,10 +1,12 @@
 #include "ColumnSharing.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QtMath>
 
 namespace {
 
@@ -19,6 +21,23 @@ QString ColumnSharing::shownText(const QTableView *view, const QModelIndex &inde
     const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegateForIndex(index));
     const QVariant value = index.data();
     return delegate ? delegate->displayText(value, view->locale()) : value.toString();
+}
+
+int ColumnSharing::textWidth(const QTableView *view, const QString &text)
+{
+    // The cells lay their text out at fractions of a pixel, and elide a
+    // text that passes its room by any of them.
+    return qCeil(QFontMetricsF(view->font()).horizontalAdvance(text));
+}
+
+QString ColumnSharing::leadingValue(const QString &text)
+{
+    static const QRegularExpression leading(
+            QStringLiteral("^([A-Za-z]{0,3}[ /-]?\\d[\\d\\-./,:]*(?: \\d[\\d\\-./,:]*)*\\*?) +\\S"));
+    if (wholeValue(text))
+        return QString();
+    const QRegularExpressionMatch match = leading.match(text);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 int ColumnSharing::cellMargins(const QTableView *view)
@@ -62,13 +81,27 @@ int ColumnSharing::valuesWidth(const QTableView *view, int column)
     const QAbstractItemModel *model = view->model();
     if (!model)
         return 0;
-    const QFontMetrics metrics(view->font());
     const int rows = qMin(model->rowCount(), SampledRows);
     int widest = 0;
     for (int row = 0; row < rows; ++row) {
         const QString text = shownText(view, model->index(row, column));
         if (!text.isEmpty())
-            widest = qMax(widest, metrics.horizontalAdvance(text));
+            widest = qMax(widest, textWidth(view, text));
+    }
+    return widest > 0 ? widest + cellMargins(view) : 0;
+}
+
+int ColumnSharing::leadingWidth(const QTableView *view, int column)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return 0;
+    const int rows = qMin(model->rowCount(), SampledRows);
+    int widest = 0;
+    for (int row = 0; row < rows; ++row) {
+        const QString leading = leadingValue(shownText(view, model->index(row, column)).trimmed());
+        if (!leading.isEmpty())
+            widest = qMax(widest, textWidth(view, leading + QChar(0x2026)));
     }
     return widest > 0 ? widest + cellMargins(view) : 0;
 }
@@ -79,6 +112,8 @@ ColumnSharing::Measure ColumnSharing::measure(const QTableView *view, int column
     measured.whole = keepsWidth(view, column);
     if (measured.whole)
         measured.values = valuesWidth(view, column);
+    else
+        measured.leading = leadingWidth(view, column);
     return measured;
 }
 
@@ -93,7 +128,7 @@ int ColumnSharing::leastWidth(const Measure &measure, int natural)
     // natural widths were measured (a detail list is often empty then).
     if (measure.whole)
         return qMax(measure.values, qMin(natural, LeastTextWidth / 2));
-    return qMin(natural, LeastTextWidth);
+    return qMin(natural, qMax(LeastTextWidth, measure.leading));
 }
 
 int ColumnSharing::narrowestWidth(const QTableView *view, int column, int natural)
@@ -105,9 +140,10 @@ int ColumnSharing::narrowestWidth(const QTableView *view, const Measure &measure
 {
     if (measure.whole)
         return leastWidth(measure, natural);
-    // The first letters of the text and the ellipsis after them.
-    const int letters = view->fontMetrics().horizontalAdvance(QStringLiteral("Mmm\u2026")) + cellMargins(view);
-    return qMin(natural, letters);
+    // The first letters of the text and the ellipsis after them, or the
+    // code the text begins with.
+    const int letters = textWidth(view, QStringLiteral("Mmm\u2026")) + cellMargins(view);
+    return qMin(natural, qMax(letters, measure.leading));
 }
 
 QList<int> ColumnSharing::fill(const QList<int> &wanted, const QList<int> &least, int budget)
