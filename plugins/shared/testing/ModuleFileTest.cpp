@@ -9,6 +9,7 @@
 #include "SaveWalk.h"
 #include "TakeBackWalk.h"
 #include "StateWalk.h"
+#include "ListReaderCheck.h"
 #include "ListReading.h"
 #include "ListWidths.h"
 #include "LongestValues.h"
@@ -1643,6 +1644,45 @@ void ModuleFileTest::everyControlHasItsOwnName()
     qInfo().noquote() << QStringLiteral("%1 controls named").arg(walk.controls());
     QVERIFY2(walk.problems().isEmpty(), qPrintable(QStringLiteral("%1 controls not named as they should be")
                                                            .arg(walk.problems().size())));
+}
+
+void ModuleFileTest::listsReadAsTheyShow_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::listsReadAsTheyShow()
+{
+    QFETCH(int, row);
+    QStringList found;
+    int lists = 0;
+    {
+        ItemWalk item(row, QStringLiteral("databases/readers.db"), m_name);
+        QVERIFY(item.ready());
+        QSet<QByteArray> opened;
+        QVERIFY(item.visit([&](QWidget *page, const QString &catalogue) {
+            const QString place = (catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue)
+                    + QStringLiteral(": ");
+            chooseFirstRows(page);
+            lists += int(page->findChildren<TableView *>().size());
+            found += ListReaderCheck::problems(&item.window(), place);
+            // The list of every picker the page opens, once for each class.
+            for (SpecialField *field : ListReading::fields(page)) {
+                if (opened.contains(field->metaObject()->className()))
+                    continue;
+                opened.insert(field->metaObject()->className());
+                if (!ListReading::openPicker(field) || !field->dialog())
+                    continue;
+                lists += int(field->dialog()->findChildren<TableView *>().size());
+                found += ListReaderCheck::problems(field->dialog(), place + field->objectName() + QStringLiteral(": "));
+                field->dialog()->hide();
+            }
+        }));
+    }
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    qInfo().noquote() << QStringLiteral("%1 lists read").arg(lists);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 places where a list reads other than it shows").arg(found.size())));
 }
 
 void ModuleFileTest::savesWriteOnlyTheEdit_data()

@@ -166,6 +166,11 @@ private slots:
     // which (NameWalk).
     void everyControlHasItsOwnName_data();
     void everyControlHasItsOwnName();
+    // What a screen reader reads of every list of every page, catalogue and
+    // picker: the columns shown, under their captions, and no hidden one;
+    // the current row told by its cells shown (ListReaderCheck).
+    void listsReadAsTheyShow_data();
+    void listsReadAsTheyShow();
     // Every page and catalogue of the module: F6 from the item list goes
     // round the panes, the choice of catalogue and each record editor (at a
     // stop of its Tab round) among them; Shift+F6 backwards; Tab from the item
