@@ -21,10 +21,9 @@ SpecialField::SpecialField(QWidget *parent)
     setCursor(Qt::ArrowCursor);
     setReadOnly(true);
 
-    m_button = InlineButton::attach(this, QStringLiteral(":/actions/other.png"),
-                                    QStringLiteral("selection-background-color: %1; selection-color: %2; ")
-                                            .arg(palette().color(QPalette::Base).name(),
-                                                 palette().color(QPalette::Text).name()));
+    // The field's palette stays the style's own: its highlight is what
+    // draws the mark of the focus round the field.
+    m_button = InlineButton::attach(this, QStringLiteral(":/actions/other.png"));
 
     connect(this, &QLineEdit::textChanged, this, &SpecialField::moveCursorToStart);
     connect(m_button, &QToolButton::clicked, this, &SpecialField::clicked);
@@ -39,6 +38,15 @@ void SpecialField::resizeEvent(QResizeEvent *event)
     const QSize hint = m_button->sizeHint();
     m_button->move((width() - 1) - hint.width(), (height() - hint.height()) / 2);
     QLineEdit::resizeEvent(event);
+}
+
+void SpecialField::focusInEvent(QFocusEvent *event)
+{
+    // The field shows the focus by its frame, as every field does; its text
+    // is a record's name, never chosen as Tab would choose a text to type over.
+    QLineEdit::focusInEvent(event);
+    deselect();
+    setCursorPosition(0);
 }
 
 void SpecialField::moveCursorToStart()

@@ -62,6 +62,7 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 protected slots:
     // Keeps the beginning of a long text visible.

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 // An owner picker as the modules derive them: it shows the owner's name.
 class OwnerField : public SpecialField
@@ -107,6 +108,50 @@ private slots:
         const QRect button = field.button()->geometry();
         QCOMPARE(button.x(), field.width() - 1 - field.button()->sizeHint().width());
         QCOMPARE(button.y(), (field.height() - field.button()->sizeHint().height()) / 2);
+    }
+
+    // A picker with the focus shows it as every field does, by its frame,
+    // and its text is not chosen as Tab chooses a text to type over.
+    void focusShowsOnTheFrame()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *field = new OwnerField;
+        auto *plain = new QLineEdit(QStringLiteral("Kowalski"));
+        plain->setReadOnly(true);
+        auto *after = new QLineEdit;
+        layout->addWidget(field);
+        layout->addWidget(plain);
+        layout->addWidget(after);
+        field->setValue(1);
+        window.resize(300, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        plain->setFixedSize(field->size());
+        QTRY_COMPARE(plain->size(), field->size());
+        // The frame along the left edge, clear of the text and the button.
+        const auto frame = [](QWidget *widget) {
+            const QImage image = widget->grab().toImage();
+            QList<QRgb> pixels;
+            for (int y = 3; y < image.height() - 3; ++y) {
+                for (int x = 0; x < 3; ++x)
+                    pixels.append(image.pixel(x, y));
+            }
+            return pixels;
+        };
+        after->setFocus();
+        QTRY_VERIFY(after->hasFocus());
+        const QList<QRgb> without = frame(field);
+        // As Tab gives it.
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        const QList<QRgb> with = frame(field);
+        const bool chosen = field->hasSelectedText();
+        plain->setFocus();
+        QTRY_VERIFY(plain->hasFocus());
+        QVERIFY2(with != without, "the picker looks the same with the focus as without it");
+        QCOMPARE(with, frame(plain));
+        QVERIFY(!chosen);
     }
 
     void okReturnsTheChosenRowAndCancelNothing()
