@@ -74,7 +74,7 @@ bool ColumnSharing::keepsWidth(const QTableView *view, int column)
     return whole;
 }
 
-int ColumnSharing::valuesWidth(const QTableView *view, int column)
+int ColumnSharing::widestWidth(const QTableView *view, int column, QString (*part)(const QString &))
 {
     // The text of every row read (up to the sample), as the cells paint it;
     // not only of the rows in view, as the view's own measure would.
@@ -84,26 +84,24 @@ int ColumnSharing::valuesWidth(const QTableView *view, int column)
     const int rows = qMin(model->rowCount(), SampledRows);
     int widest = 0;
     for (int row = 0; row < rows; ++row) {
-        const QString text = shownText(view, model->index(row, column));
+        const QString text = part(shownText(view, model->index(row, column)));
         if (!text.isEmpty())
             widest = qMax(widest, textWidth(view, text));
     }
     return widest > 0 ? widest + cellMargins(view) : 0;
 }
 
+int ColumnSharing::valuesWidth(const QTableView *view, int column)
+{
+    return widestWidth(view, column, [](const QString &text) { return text; });
+}
+
 int ColumnSharing::leadingWidth(const QTableView *view, int column)
 {
-    const QAbstractItemModel *model = view->model();
-    if (!model)
-        return 0;
-    const int rows = qMin(model->rowCount(), SampledRows);
-    int widest = 0;
-    for (int row = 0; row < rows; ++row) {
-        const QString leading = leadingValue(shownText(view, model->index(row, column)).trimmed());
-        if (!leading.isEmpty())
-            widest = qMax(widest, textWidth(view, leading + QChar(0x2026)));
-    }
-    return widest > 0 ? widest + cellMargins(view) : 0;
+    return widestWidth(view, column, [](const QString &text) {
+        const QString leading = leadingValue(text.trimmed());
+        return leading.isEmpty() ? leading : leading + QChar(0x2026);
+    });
 }
 
 ColumnSharing::Measure ColumnSharing::measure(const QTableView *view, int column)

@@ -72,6 +72,8 @@ private:
     // The width of a text column's widest leading code and the ellipsis
     // after it, with the margins; 0 where no text begins with one.
     static int leadingWidth(const QTableView *view, int column);
+    // The width of the widest part of the column's texts, with the margins.
+    static int widestWidth(const QTableView *view, int column, QString (*part)(const QString &));
     static int narrowestWidth(const QTableView *view, const Measure &measure, int natural);
 
     // Widths between each least and wanted width that add up to the budget

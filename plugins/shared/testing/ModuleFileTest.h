@@ -66,7 +66,8 @@ private slots:
     // nothing is reached by scrolling across, and at 1280 x 900 nothing
     // scrolls across at all (WidgetFit); number fields show their values;
     // the record list beside a form keeps a readable width; the item list
-    // shows its titles whole. With VESTRANO_PAGE_SHOTS naming a folder, a
+    // shows its titles whole, on one line or broken between words onto
+    // the lines its rows hold. With VESTRANO_PAGE_SHOTS naming a folder, a
     // picture of each view checked is saved there, for a person to look at.
     void pagesFitTheFirstWindow_data();
     void pagesFitTheFirstWindow();
