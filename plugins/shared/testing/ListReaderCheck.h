@@ -9,9 +9,9 @@ class TableView;
 // accessibility tree the toolkit hands to AT-SPI (QAccessible): a table of
 // the columns each list shows, in their order, under their captions; no
 // hidden column (a row's id, the id of a related row) among its heads, its
-// columns or its cells; every cell the text it shows; the current cell and
-// the rows chosen told by the cells shown, also where the list's current
-// cell lies in a hidden column.
+// columns or its cells; every cell the text it shows; the current row read,
+// and told to the accessibility bridge, by its first cell shown, also where
+// the list's current cell lies in a hidden column.
 class ListReaderCheck
 {
 public:
