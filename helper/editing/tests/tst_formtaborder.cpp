@@ -1,5 +1,6 @@
 #include "FormTabOrder.h"
 #include "Message.h"
+#include "RecordDialog.h"
 #include "MessageAnswers.h"
 #include "TabBarFit.h"
 
@@ -92,6 +93,58 @@ struct Form
             tabs->addTab(content, page);
         }
         layout->addWidget(tabs);
+    }
+};
+
+// The pages of the tab widgets of the window that show now.
+QStringList shownPages(const QWidget *window)
+{
+    QStringList shown;
+    for (const QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isVisible())
+                shown.append(tabs->tabText(page));
+        }
+    }
+    return shown;
+}
+
+// A window whose form sits in a scroll area over its whole width, the
+// form's rows one under the other.
+struct ScrolledForm
+{
+    QWidget window;
+    QScrollArea *area = new QScrollArea(&window);
+    QWidget *form = new QWidget;
+    QVBoxLayout *rows = new QVBoxLayout(form);
+
+    ScrolledForm()
+    {
+        auto *outer = new QVBoxLayout(&window);
+        area->setWidgetResizable(true);
+        outer->addWidget(area);
+    }
+};
+
+// A dialog whose Tab goes as the form is read, over three tabs of fields.
+struct PagedDialog
+{
+    RecordDialog dialog;
+    QTabWidget *tabs = new QTabWidget(&dialog);
+
+    PagedDialog()
+    {
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(tabs);
+        for (const QString &page : { QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third") }) {
+            auto *content = new QWidget;
+            auto *rows = new QVBoxLayout(content);
+            rows->addWidget(field(page + QStringLiteral("A"), content));
+            rows->addWidget(field(page + QStringLiteral("B"), content));
+            tabs->addTab(content, page);
+        }
+        layout->addWidget(field(QStringLiteral("after"), &dialog));
+        dialog.resize(400, 300);
     }
 };
 
@@ -194,13 +247,12 @@ private slots:
     // many lines passes Tab on; the field Tab reaches is scrolled into view.
     void containersAndHelpTakeNoFocus()
     {
-        QWidget window;
-        auto *outer = new QVBoxLayout(&window);
-        auto *area = new QScrollArea(&window);
-        area->setWidgetResizable(true);
-        outer->addWidget(area);
-        auto *form = new QWidget;
-        auto *rows = new QVBoxLayout(form);
+        ScrolledForm scrolled;
+        QWidget &window = scrolled.window;
+        QVBoxLayout *outer = qobject_cast<QVBoxLayout *>(window.layout());
+        QScrollArea *area = scrolled.area;
+        QWidget *form = scrolled.form;
+        QVBoxLayout *rows = scrolled.rows;
         auto *help = new QTextBrowser(form);
         help->setObjectName(QStringLiteral("help"));
         help->setHtml(QStringLiteral("<p>Jak wypełnić</p>"));
@@ -236,9 +288,49 @@ private slots:
         QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
     }
 
-    // A bar too narrow for its labels shows every tab, shortened, with no
-    // arrows; the whole label is the tab's tool tip until the bar is wide
-    // enough again.
+    // Tab into a page far down the form scrolls the page's field into
+    // view with its tab bar above it, where the view is high enough.
+    void tabBarShowsAboveTheFieldTabReaches()
+    {
+        ScrolledForm scrolled;
+        QWidget &window = scrolled.window;
+        QScrollArea *area = scrolled.area;
+        QWidget *form = scrolled.form;
+        QVBoxLayout *rows = scrolled.rows;
+        rows->addWidget(field(QStringLiteral("top"), form));
+        rows->addSpacing(900);
+        auto *tabs = new QTabWidget(form);
+        for (const QString &page : { QStringLiteral("Rodzaj odpadów"), QStringLiteral("Pochodzenie odpadów") }) {
+            auto *content = new QWidget;
+            auto *inside = new QVBoxLayout(content);
+            inside->addSpacing(220);
+            inside->addWidget(field(page, content));
+            tabs->addTab(content, page);
+        }
+        rows->addWidget(tabs);
+        area->setWidget(form);
+        FormTabOrder::prepare(&window);
+        window.resize(300, 320);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const FormTabOrder order(&window, {});
+        order.first()->setFocus();
+        for (const QString &name : { QStringLiteral("Rodzaj odpadów"), QStringLiteral("Pochodzenie odpadów") }) {
+            QVERIFY(order.move(true));
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+            const QRect bar(tabs->tabBar()->mapTo(area->viewport(), QPoint()), tabs->tabBar()->size());
+            QVERIFY2(area->viewport()->rect().contains(bar), qPrintable(name));
+        }
+        // Back to the field above: the form scrolls up to it.
+        QVERIFY(order.move(true));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("top"));
+        QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
+    }
+
+    // A bar too narrow even for the first words of its labels cuts no word:
+    // each label shows its first word whole, the bar scrolls them by its
+    // arrows, and the whole label is the tab's tool tip until the bar is
+    // wide enough again.
     void narrowTabBarShowsEveryTab()
     {
         QTabWidget tabs;
@@ -250,10 +342,14 @@ private slots:
         tabs.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tabs));
         QTabBar *bar = tabs.tabBar();
-        QVERIFY(!bar->usesScrollButtons());
+        QVERIFY(bar->usesScrollButtons());
+        QCOMPARE(bar->elideMode(), Qt::ElideNone);
         for (int tab = 0; tab < bar->count(); ++tab) {
-            QVERIFY2(bar->rect().contains(bar->tabRect(tab)), qPrintable(bar->tabText(tab)));
-            QCOMPARE(bar->tabToolTip(tab), TabBarFit::title(&tabs, tab));
+            const QString title = TabBarFit::title(&tabs, tab);
+            QVERIFY2(title == bar->tabText(tab) || title.startsWith(bar->tabText(tab) + QLatin1Char(' ')),
+                     qPrintable(bar->tabText(tab)));
+            if (title != bar->tabText(tab))
+                QCOMPARE(bar->tabToolTip(tab), title);
         }
         QCOMPARE(TabBarFit::title(&tabs, 0), QStringLiteral("Zagospodarowanie odpadów"));
         tabs.resize(900, 120);
@@ -290,6 +386,49 @@ private slots:
             QCOMPARE(bar->tabToolTip(tab), titles.at(tab));
             QCOMPARE(TabBarFit::title(&tabs, tab), titles.at(tab));
             QVERIFY2(bar->rect().contains(bar->tabRect(tab)), qPrintable(bar->tabText(tab)));
+        }
+    }
+
+    // A page Tab or Shift+Tab leaves, or a click on another tab, goes to
+    // the background while the focus is on it: one page shows after every
+    // step, the one its tab stands on.
+    void onePageShowsAfterEveryStep_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("Tab") << true;
+        QTest::newRow("Shift+Tab") << false;
+    }
+
+    void onePageShowsAfterEveryStep()
+    {
+        QFETCH(bool, forward);
+        PagedDialog paged;
+        paged.dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&paged.dialog));
+        paged.dialog.findChild<QLineEdit *>(QStringLiteral("firstA"))->setFocus();
+        QStringList visited;
+        for (int step = 0; step < 14; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                            forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            visited.append(focused->objectName());
+            QCOMPARE(shownPages(&paged.dialog), QStringList{ paged.tabs->tabText(paged.tabs->currentIndex()) });
+            QVERIFY2(focused->isVisible(), qPrintable(visited.join(QLatin1Char(' '))));
+        }
+        const QStringList round = forward
+                ? QStringList{ "firstB", "secondA", "secondB", "thirdA", "thirdB", "after", "firstA" }
+                : QStringList{ "after", "thirdB", "thirdA", "secondB", "secondA", "firstB", "firstA" };
+        QCOMPARE(visited.mid(0, round.size()), round);
+        // A click on each tab with the focus in a field of the page shown.
+        for (int tab : { 2, 0, 1, 2, 1 }) {
+            QTabBar *bar = paged.tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+            QCOMPARE(paged.tabs->currentIndex(), tab);
+            QCOMPARE(shownPages(&paged.dialog), QStringList{ paged.tabs->tabText(tab) });
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused && focused->isVisible());
+            paged.tabs->currentWidget()->findChild<QLineEdit *>()->setFocus();
         }
     }
 
