@@ -1,0 +1,104 @@
+"""Runs one user walk over the built program at one size:
+
+    dbus-run-session -- /usr/bin/python3 userwalk/harness/run.py \\
+        --build build-tests --walk tab --size 790x511 [--only "Odpady > Katalogi"]
+
+Walks: tab, new, escape, cells, names (see each walk's module); sizes:
+790x511, maximised, 150. --only names the places to walk by the beginning
+of their names ("Faktury", "Odpady > Katalogi > Posiadacze odpadów"),
+--display :N runs on an X server already there (to watch the walk: start
+`Xvfb :N` or use your own display, then `x11vnc -display :N` or a
+screenshot), --keep leaves the walk's folder (the program's log, the
+screenshot of each failure) and tells where. Exits with 1 when the walk
+found a failure, 2 when it could not run."""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import SIZES, Desktop  # noqa: E402
+from program import Failure, Program  # noqa: E402
+from report import Report  # noqa: E402
+import places  # noqa: E402
+
+
+# Each walk by its name: its module and class.
+WALKS = {
+    'tab': ('tabwalk', 'TabWalk'),
+    'new': ('newwalk', 'NewWalk'),
+    'escape': ('escapewalk', 'EscapeWalk'),
+    'cells': ('cellwalk', 'CellWalk'),
+    'names': ('namewalk', 'NameWalk'),
+}
+
+
+def walk_class(name):
+    module, cls = WALKS[name]
+    return getattr(__import__(module), cls)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument('--build', required=True, help='the Testing tree (build-tests)')
+    parser.add_argument('--walk', required=True, choices=sorted(WALKS))
+    parser.add_argument('--size', required=True, choices=sorted(SIZES))
+    parser.add_argument('--only', action='append', default=[], help='a place by the beginning of its name')
+    parser.add_argument('--records', type=int, default=700, help='register records of the fixture')
+    parser.add_argument('--keep', action='store_true')
+    arguments = parser.parse_args()
+
+    build = os.path.abspath(arguments.build)
+    program_path = os.path.join(build, 'bin', 'vestrano')
+    fixture = os.path.join(build, 'tests', 'userwalk_fixture')
+    for path in (program_path, fixture):
+        if not os.access(path, os.X_OK):
+            print('userwalk: %s is not built' % path)
+            return 2
+    started = time.monotonic()
+    desktop = Desktop(SIZES[arguments.size], keep=arguments.keep)
+    report = Report(arguments.walk, arguments.size)
+    program = None
+    try:
+        desktop.start()
+        made = subprocess.run([fixture, str(arguments.records)], env=desktop.env, capture_output=True, text=True)
+        if made.returncode != 0:
+            print('userwalk: the fixture could not be made: %s' % made.stderr)
+            return 2
+        program = Program(desktop, program_path)
+        program.start()
+        walk = walk_class(arguments.walk)(program, report)
+        print('userwalk: %s at %s on %s (fixture ready in %.1f s)' % (
+            arguments.walk, arguments.size, desktop.display, time.monotonic() - started), flush=True)
+        if hasattr(walk, 'walk_program'):
+            walk.walk_program(arguments.only)
+        else:
+            def at_place(place, page):
+                report.count('places')
+                if hasattr(walk, 'walk_page'):
+                    walk.walk_page(place, page)
+                for editor in places.editors(program, place, page):
+                    walk.walk(editor)
+            for problem in places.visit(program, arguments.only, at_place):
+                report.fail(problem.split(': ', 1)[0], None, problem.split(': ', 1)[1])
+        if hasattr(walk, 'walk_backup'):
+            walk.walk_backup(os.path.join(build, 'bin', 'Backup'))
+    except Failure as error:
+        report.fail('program', None, str(error))
+        print(program.log_tail() if program else '')
+    finally:
+        if program is not None:
+            program.stop()
+        desktop.stop()
+        if arguments.keep:
+            print('userwalk: the walk\'s folder: %s' % desktop.work)
+    print('userwalk: %s in %.0f s' % (report.summary(), time.monotonic() - started), flush=True)
+    return 1 if report.failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
