@@ -3,6 +3,11 @@ VESTRANO_BUILD_PACKAGES="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-
   libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2
   libhyphen-dev hyphen-pl zlib1g-dev"
 VESTRANO_TEST_PACKAGES="poppler-utils qpdf sqlite3 unzip hunspell hunspell-pl"
+# The user walks (userwalk/): an X server, a window manager, keys typed,
+# the session bus and the accessibility bus, Debian's Python with GLib's
+# D-Bus, the accessibility roles and the X test extension, the Polish locale.
+VESTRANO_USERWALK_PACKAGES="xvfb openbox xdotool x11-utils dbus at-spi2-core python3 python3-gi
+  gir1.2-atspi-2.0 python3-xlib locales"
 # Only for the renderer's fuzz target (cmake -DKESTRION_BUILD_FUZZER=ON), never the normal build.
 VESTRANO_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
@@ -18,6 +23,20 @@ vestrano_install() {
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+# Generates the Polish locale the user walks run the program in, where it
+# is not there yet (as root, or through sudo).
+vestrano_polish_locale() {
+    locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$' && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    if grep -q '^# *pl_PL.UTF-8 UTF-8' /etc/locale.gen; then
+        $sudo sed -i 's/^# *\(pl_PL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    elif ! grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen; then
+        echo 'pl_PL.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+    $sudo locale-gen
 }
 
 # How every build of the scripts runs ccache: paths taken relative to the

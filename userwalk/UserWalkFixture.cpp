@@ -9,7 +9,9 @@
 // the walks' own, every one naming a sender, a receiver and a carrier of
 // 300 owners whose names are 200 characters long, notes of 200 characters
 // on every fifth record, twenty wastes, and as many rows in every other
-// module's tables. Every identifier, code and number then holds the longest
+// module's tables; every table the register leaves empty gets the full
+// fixture's rows (FullFixture), so that every catalogue has rows to walk.
+// Every identifier, code and number then holds the longest
 // value its field takes (LongestValues), so that a list that cuts one
 // shows it. Two records of the earliest days are templates of the register,
 // so that a record made from one falls far from the rows the list shows.
@@ -18,6 +20,7 @@
 #include "BenchDatabase.h"
 #include "BenchShape.h"
 #include "DataDirectory.h"
+#include "FullFixture.h"
 #include "Installation.h"
 #include "LongestValues.h"
 #include "UserSettings.h"
@@ -83,6 +86,8 @@ int main(int argc, char *argv[])
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     if (!BenchDatabase::open(path))
         return fail(QStringLiteral("the database %1 could not be opened").arg(path));
+    if (!FullFixture::fill())
+        return fail(QStringLiteral("the rows of the other tables could not be written"));
     if (!LongestValues::apply())
         return fail(QStringLiteral("the longest values could not be written"));
     QSqlQuery templates;

@@ -28,6 +28,10 @@ for _value in range(64):
         pass
 
 
+# The roles of the objects asked, by bus name and path.
+_ROLES = {}
+
+
 class Extents:
     """A rectangle on the screen, in the screen's pixels."""
 
@@ -112,14 +116,15 @@ class Bus:
 
     def settle(self, quiet=0.08, longest=5.0, until=None):
         """Takes the program's events until none came for `quiet` seconds
-        (and `until`, when given, holds), at most `longest` seconds."""
+        since the call (and `until`, when given, holds), at most `longest`
+        seconds."""
         start = time.monotonic()
         while True:
             self.pump()
             now = time.monotonic()
             if now - start > longest:
                 return False
-            if now - self.last_event >= quiet and (until is None or until()):
+            if now - max(self.last_event, start) >= quiet and (until is None or until()):
                 return True
             time.sleep(0.005)
 
@@ -163,7 +168,11 @@ class Node:
 
     @property
     def role(self):
-        return Atspi.role_get_name(Atspi.Role(self._call(ACCESSIBLE, 'GetRole')[0]))
+        """The role, which never changes for an object: asked once."""
+        key = (self.owner, self.path)
+        if key not in _ROLES:
+            _ROLES[key] = Atspi.role_get_name(Atspi.Role(self._call(ACCESSIBLE, 'GetRole')[0]))
+        return _ROLES[key]
 
     def states(self):
         words = self._call(ACCESSIBLE, 'GetState')[0]

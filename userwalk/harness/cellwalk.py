@@ -74,10 +74,14 @@ class CellWalk:
                     continue
                 self.report.count('cells measured')
                 needed = self.widths.needed('cell', text)
-                if needed > extents.width + SLACK:
+                # What the list's edge leaves of a cell past it.
+                width = min(extents.right, view.right) - extents.x
+                if needed > width + SLACK:
                     self.report.fail(place, 'lista, kolumna "%s"' % headers.get(column, column + 1),
-                                     'wiersz %d: "%s" ucięte (potrzeba %d px, kolumna ma %d px)' % (
-                                         row + 1, text, needed, extents.width))
+                                     'wiersz %d: "%s" ucięte (potrzeba %d px, widać %d px%s)' % (
+                                         row + 1, text, needed, width,
+                                         ' pod prawą krawędzią listy' if extents.right > view.right else ''),
+                                     once='kolumna %s' % column)
             if not shown and row > 0:
                 break
 
@@ -111,6 +115,8 @@ class CellWalk:
         if len(tip) > len(title) and tip.startswith(title) and tip[len(title)] not in ' -/,':
             self.report.fail(where, control, 'tytuł "%s" skrócony w pół słowa (cały: "%s")' % (title, tip))
         needed = self.widths.needed(kind, title)
-        if needed > extents.width + SLACK:
+        # A tab bar along the side turns its titles.
+        length = extents.height if kind == 'tab' and extents.height > extents.width else extents.width
+        if needed > length + SLACK:
             self.report.fail(where, control, 'tytuł "%s" ucięty (potrzeba %d px, jest %d px)%s' % (
-                title, needed, extents.width, '' if tip else ', bez podpowiedzi'))
+                title, needed, length, '' if tip else ', bez podpowiedzi'))

@@ -32,8 +32,10 @@ SIZES = {
 
 
 class Desktop:
-    def __init__(self, size, work=None, keep=False):
+    def __init__(self, size, work=None, keep=False, display=None):
         self.size = size
+        # An X server already there (to watch the walk), else one of our own.
+        self.shown_on = display
         self.keep = keep
         self.work = work or tempfile.mkdtemp(prefix='userwalk-')
         self.processes = []
@@ -68,6 +70,14 @@ class Desktop:
         for tool in ('Xvfb', 'openbox', 'xdotool', 'xprop'):
             if shutil.which(tool) is None:
                 raise RuntimeError('%s is not installed (scripts/test.sh installs it)' % tool)
+        if self.shown_on:
+            self.display = self.shown_on
+            self.env['DISPLAY'] = os.environ['DISPLAY'] = self.display
+            if not self.window_manager():
+                self.processes.append(subprocess.Popen(['openbox', '--sm-disable'], env=self.env,
+                                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+                self.wait_for_window_manager()
+            return self
         # A display no other X server has.
         read, write = os.pipe()
         width, height = self.size.screen
@@ -90,13 +100,18 @@ class Desktop:
         manager = subprocess.Popen(['openbox', '--sm-disable'], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(manager)
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline:
-            if subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], env=self.env,
-                              capture_output=True, text=True).stdout.find('window id') >= 0:
-                break
-            time.sleep(0.1)
+        self.wait_for_window_manager()
         return self
+
+    def window_manager(self):
+        """Whether a window manager runs on the display."""
+        return subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], env=self.env,
+                              capture_output=True, text=True).stdout.find('window id') >= 0
+
+    def wait_for_window_manager(self):
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline and not self.window_manager():
+            time.sleep(0.1)
 
     def stop(self):
         for process in reversed(self.processes):

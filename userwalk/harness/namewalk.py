@@ -8,6 +8,7 @@ markup in a name; no hidden list column in the tree."""
 from gi.repository import GLib
 
 from program import Failure, Program, find_all
+from records import choose_row, drop_new_record, open_record_dialog
 from report import MARKUP
 
 # Controls a name is asked of; a list's cells and entries are named by what
@@ -15,7 +16,7 @@ from report import MARKUP
 NAMED_ROLES = {'push button', 'toggle button', 'check box', 'radio button', 'text', 'password text',
                'combo box', 'spin button', 'slider', 'table', 'list', 'tree', 'tree table', 'page tab list',
                'date editor', 'entry', 'editbar', 'scroll pane'}
-GROUP_ROLES = {'panel', 'page tab', 'dialog', 'frame'}
+GROUP_ROLES = {'panel', 'dialog'}
 
 
 class NameWalk:
@@ -28,37 +29,21 @@ class NameWalk:
         self.check_tree(place, page)
 
     def walk(self, editor):
-        """The record dialogs of the editor's detail lists, each opened with
-        "Modyfikuj" on its first row (or "Dodaj" on an empty list)."""
+        """The record dialogs of the editor's detail lists."""
         self.report.count('editors')
-        from records import choose_row, drop_new_record, visible_cell
         program = self.program
         choose_row(program, editor, 0)
         for table, buttons in editor.detail_lists():
             try:
-                label = 'okno listy %s' % (table.name or 'w grupie "%s"' % (table.parent.name or '?'))
-                windows = program.windows()
-                if table.row_count() > 0 and 'Modyfikuj' in buttons and visible_cell(table, 0) is not None:
-                    program.click(visible_cell(table, 0), settle=0.1)
-                    button = buttons['Modyfikuj']
-                elif 'Dodaj' in buttons:
-                    button = buttons['Dodaj']
-                else:
-                    continue
-                if 'showing' not in button.states() or 'enabled' not in button.states():
-                    continue
-                program.click(button, settle=0.3)
-                opened = [w for w in program.windows() if w not in windows]
-                if not opened:
+                window, how = open_record_dialog(program, table, buttons)
+                if window is None:
                     continue
                 self.report.count('record dialogs')
-                self.check_tree('%s: %s "%s"' % (editor, label, opened[-1].name), opened[-1])
+                self.check_tree('%s: okno "%s" (%s)' % (editor, window.name, how), window)
             except (Failure, GLib.Error) as error:
-                self.report.fail(editor, None, 'okno listy nie dało się obejrzeć: %s' % error)
+                self.report.fail(editor, table, 'okna listy nie dało się obejrzeć: %s' % error)
             finally:
-                program.close_dialogs(answer='Tak')
-        if program.dialogs():
-            drop_new_record(program)
+                drop_new_record(program)
 
     def walk_backup(self, executable):
         """The backup program's window, started on the same installation."""
@@ -97,6 +82,9 @@ class NameWalk:
                 self.report.fail(where, node, 'nazwa z surowymi znacznikami: "%s"' % name)
             if 'focusable' not in states or role not in NAMED_ROLES:
                 continue
+            # A combo box's own list of entries is the combo box's.
+            if role == 'list' and program.role(program.parent(node)) == 'combo box':
+                continue
             self.report.count('controls')
             if not name.strip():
                 self.report.fail(where, node, 'kontrolka bez nazwy')
@@ -124,10 +112,25 @@ class NameWalk:
                         ', '.join('%s %s' % (self.program.role(n), n.extents()) for n in alike)))
 
     def group_of(self, node):
-        """The name of the nearest named group around the control."""
-        for ancestor in self.program.ancestors(node):
-            if self.program.role(ancestor) in GROUP_ROLES and ancestor.name:
+        """The name of the nearest named group around the control: a group
+        box, a dialog, or the page of a tab widget (its tab's title)."""
+        program = self.program
+        below = node
+        for ancestor in program.ancestors(node):
+            role = program.role(ancestor)
+            if role in GROUP_ROLES and ancestor.name:
                 return ancestor.name
+            if role == 'page tab list':
+                return ancestor.name
+            if role == 'layered pane':
+                holder = program.parent(ancestor)
+                bars = [c for c in holder.children() if program.role(c) == 'page tab list'] if holder else []
+                if bars:
+                    pages = ancestor.children()
+                    tabs = [t for t in bars[0].children() if program.role(t) == 'page tab']
+                    if below in pages and pages.index(below) < len(tabs):
+                        return tabs[pages.index(below)].name
+            below = ancestor
         return None
 
     def check_columns(self, where, table):

@@ -1,6 +1,7 @@
 """The program as its user drives it: started on the walk's desktop, the
 program user chosen, modules, pages and catalogues opened by their names,
-keys pressed and clicks made through the X server (xdotool), and what it
+keys pressed and clicks made through the X server (XTEST; text typed by
+xdotool), and what it
 shows read back from its accessibility tree."""
 
 import os
@@ -10,6 +11,7 @@ import time
 from gi.repository import GLib
 
 from accessible import Bus, Node, walk
+from xinput import Input
 
 # The question every record editor and page asks before edits go.
 QUESTION_TITLE = 'Uwaga'
@@ -45,6 +47,7 @@ class Program:
                                         cwd=self.desktop.env['HOME'])
         if self.bus is None:
             self.bus = Bus()
+            self.input = Input(self.desktop.env['DISPLAY'])
         self.application = self._wait(self._find_application, 60, 'the program on the accessibility bus')
         if log_in:
             chooser = self.wait_window(lambda n: n.role == 'dialog', 60, 'the start window')
@@ -188,17 +191,15 @@ class Program:
         if 'active' in window.states():
             return
         extents = window.extents()
-        self.xdotool('mousemove', '--sync', str(extents.x + extents.width // 2), str(max(0, extents.y - 8)),
-                     'click', '1')
+        self.input.click(extents.x + extents.width // 2, max(0, extents.y - 8))
         self.bus.settle(0.1)
 
     def maximise(self, window):
         """Double-clicks the window's title bar, as openbox maximises a
         window; waits until it fills the screen."""
         extents = window.extents()
-        self.xdotool('mousemove', '--sync', str(extents.x + extents.width // 2), str(max(0, extents.y - 8)),
-                     'click', '--repeat', '2', '--delay', '80', '1')
-        width, height = self.desktop.size.screen
+        self.input.click(extents.x + extents.width // 2, max(0, extents.y - 8), times=2)
+        width = self.input.screen_width()
         self.bus.settle(0.3, longest=10, until=lambda: window.extents().width >= width - 10)
         if window.extents().width < width - 10:
             raise Failure('the main window was not maximised: %s' % window.extents())
@@ -209,11 +210,16 @@ class Program:
     def xdotool(self, *arguments):
         subprocess.run(['xdotool'] + list(arguments), env=self.desktop.env, check=True)
 
-    def key(self, *keys, settle=0.06):
+    def key(self, *keys, settle=0.05, moves_focus=False):
         """Presses keys ("Tab", "shift+Tab", "Insert", "ctrl+Insert") and
-        waits for the program's events to end."""
+        waits for the program's events to end; for a key that moves the
+        focus, until the focus has moved (a second at most)."""
         self.bus.events.clear()
-        self.xdotool('key', '--delay', '30', *keys)
+        before = self.bus.focus
+        for key in keys:
+            self.input.key(key)
+        if moves_focus:
+            self.bus.settle(0.0, longest=1.0, until=lambda: self.bus.focus != before)
         self.bus.settle(settle)
 
     def type(self, text, settle=0.1):
@@ -228,7 +234,7 @@ class Program:
             raise Failure('%s cannot be clicked: it has no place on the screen' % node.describe())
         x, y = at or extents.centre()
         self.bus.events.clear()
-        self.xdotool('mousemove', '--sync', str(x), str(y), 'click', button)
+        self.input.click(x, y, int(button))
         self.bus.settle(settle)
 
     def focused(self):
@@ -313,11 +319,12 @@ class Program:
     def item_list(self):
         """The main window's item list: the pages of the module."""
         window = self.main_window()
-        found = find(window, lambda n: n.role == 'list' and 'showing' in n.states(),
-                     skip=lambda n: n.role in ('table', 'menu bar', 'combo box'))
-        if found is None:
+        # The list beside the page in the window's splitter.
+        splitter = find(window, lambda n: n.role == 'split pane', depth=3)
+        found = [c for c in splitter.children() if c.role == 'list'] if splitter else []
+        if not found:
             raise Failure('the main window shows no item list')
-        return found
+        return found[0]
 
     def pages(self):
         return [item.name for item in self.item_list().children() if item.role == 'list item']

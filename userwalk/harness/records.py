@@ -34,7 +34,9 @@ def row_texts(table, row):
 
 
 def shown_texts(texts):
-    return ' | '.join(t for t in texts or [] if t) or '(pusty wiersz)'
+    """A row as a failure quotes it: its texts, a long one cut."""
+    short = [t if len(t) <= 30 else t[:29] + '…' for t in texts or [] if t]
+    return '(%s)' % ' | '.join(short) if short else '(pusty wiersz)'
 
 
 def visible_cell(table, row):
@@ -157,3 +159,66 @@ def text_of(node):
     except GLib.Error:
         return None
 
+
+
+def reveal(program, node):
+    """Clicks the tabs of the pages the control stands on, outermost first,
+    so that it shows."""
+    chain = program.ancestors(node)
+    below = {}
+    for ancestor, child in zip(chain, [node] + chain):
+        below[ancestor] = child
+    for ancestor in reversed(chain):
+        if program.role(ancestor) != 'layered pane':
+            continue
+        holder = program.parent(ancestor)
+        bars = [c for c in holder.children() if program.role(c) == 'page tab list'] if holder else []
+        if not bars:
+            continue
+        pages = ancestor.children()
+        tabs = [t for t in bars[0].children() if program.role(t) == 'page tab']
+        page = below[ancestor]
+        if page in pages and pages.index(page) < len(tabs):
+            tab = tabs[pages.index(page)]
+            if 'selected' not in tab.states() and not tab.extents().empty:
+                program.click(tab, settle=0.15)
+
+
+def press(program, button):
+    """Clicks the button where it shows whole, else presses it through its
+    accessible action (a button scrolled out of its form's view)."""
+    reveal(program, button)
+    extents = button.extents()
+    clip = None
+    for ancestor in program.ancestors(button):
+        outer = ancestor.extents()
+        clip = outer if clip is None else clip.intersected(outer)
+    if clip is not None and extents.inside(clip) and not extents.empty:
+        program.click(button, settle=0.3)
+    else:
+        program.bus.events.clear()
+        button.do(button.actions()[0])
+        program.bus.settle(0.3)
+
+
+def open_record_dialog(program, table, buttons):
+    """Opens the record dialog of a detail list: "Modyfikuj" on its first
+    row, "Dodaj" where it has none; the window opened and the button's name,
+    or (None, None)."""
+    windows = program.windows()
+    if table.row_count() > 0 and 'Modyfikuj' in buttons:
+        reveal(program, table)
+        cell = visible_cell(table, 0)
+        if cell is not None and cell.extents().inside(table.extents()):
+            program.click(cell, settle=0.1)
+        button, how = buttons['Modyfikuj'], 'Modyfikuj'
+    elif 'Dodaj' in buttons:
+        button, how = buttons['Dodaj'], 'Dodaj'
+    else:
+        return None, None
+    if 'enabled' not in button.states():
+        return None, None
+    press(program, button)
+    program.bus.settle(0.2, longest=10)
+    opened = [w for w in program.windows() if w not in windows]
+    return (opened[-1], how) if opened else (None, None)

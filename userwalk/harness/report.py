@@ -12,12 +12,19 @@ class Report:
         self.walk, self.size, self.out = walk, size, out
         self.failures = []
         self.counts = {}
+        self.told = set()
 
-    def fail(self, where, control, text):
+    def fail(self, where, control, text, once=None):
         """A failure at an editor (or place), at a control (a node, a text or
-        None)."""
+        None). A failure of the same key `once` at the same editor and
+        control is told once: the steps of a round that all see one fault."""
         if control is not None and not isinstance(control, str):
             control = name_of(control)
+        if once is not None:
+            key = (str(where), control, once)
+            if key in self.told:
+                return
+            self.told.add(key)
         line = '%s: %s%s' % (where, '%s: ' % control if control else '', text)
         self.failures.append(line)
         print('FAIL [%s %s] %s' % (self.walk, self.size, line), file=self.out, flush=True)

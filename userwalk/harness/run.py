@@ -6,15 +6,13 @@
 Walks: tab, new, escape, cells, names (see each walk's module); sizes:
 790x511, maximised, 150. --only names the places to walk by the beginning
 of their names ("Faktury", "Odpady > Katalogi > Posiadacze odpadów"),
---display :N runs on an X server already there (to watch the walk: start
-`Xvfb :N` or use your own display, then `x11vnc -display :N` or a
-screenshot), --keep leaves the walk's folder (the program's log, the
-screenshot of each failure) and tells where. Exits with 1 when the walk
+--display :N runs on an X server already there, to watch the walk (a
+window manager is started there when it has none), --keep leaves the
+walk's folder (the program's log) and tells where. Exits with 1 when the walk
 found a failure, 2 when it could not run."""
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import time
@@ -49,7 +47,8 @@ def main():
     parser.add_argument('--size', required=True, choices=sorted(SIZES))
     parser.add_argument('--only', action='append', default=[], help='a place by the beginning of its name')
     parser.add_argument('--records', type=int, default=700, help='register records of the fixture')
-    parser.add_argument('--keep', action='store_true')
+    parser.add_argument('--keep', action='store_true', help='leave the walk\'s folder (the program\'s log)')
+    parser.add_argument('--display', help='an X server already there, to watch the walk on')
     arguments = parser.parse_args()
 
     build = os.path.abspath(arguments.build)
@@ -60,7 +59,7 @@ def main():
             print('userwalk: %s is not built' % path)
             return 2
     started = time.monotonic()
-    desktop = Desktop(SIZES[arguments.size], keep=arguments.keep)
+    desktop = Desktop(SIZES[arguments.size], keep=arguments.keep, display=arguments.display)
     report = Report(arguments.walk, arguments.size)
     program = None
     try:
@@ -79,10 +78,12 @@ def main():
         else:
             def at_place(place, page):
                 report.count('places')
+                begun = time.monotonic()
                 if hasattr(walk, 'walk_page'):
                     walk.walk_page(place, page)
                 for editor in places.editors(program, place, page):
                     walk.walk(editor)
+                report.note('%s: %.1f s' % (place, time.monotonic() - begun))
             for problem in places.visit(program, arguments.only, at_place):
                 report.fail(problem.split(': ', 1)[0], None, problem.split(': ', 1)[1])
         if hasattr(walk, 'walk_backup'):

@@ -10,6 +10,7 @@ mouse, every tab widget of the editor shows one page alone."""
 from gi.repository import GLib
 
 from program import Failure, find_all
+from records import drop_new_record, open_record_dialog
 
 # More stops than any form has: a round longer than this is a trap.
 LONGEST_ROUND = 400
@@ -20,6 +21,9 @@ class TabWalk:
 
     def __init__(self, program, report):
         self.program, self.report = program, report
+        # The page of each tab widget the last stop was on.
+        self.pages_entered = {}
+        self.widgets = None
 
     def walk(self, editor):
         program = self.program
@@ -27,6 +31,8 @@ class TabWalk:
         if start is None:
             return
         self.report.count('editors')
+        self.pages_entered = {}
+        self.widgets = None
         forward = self.round(editor, start, 'Tab')
         self.check_tab_widgets(editor, 'po obejściu klawiszem Tab')
         start = self.focus_list(editor)
@@ -37,6 +43,33 @@ class TabWalk:
                 _stops(forward), _stops(backward)))
         self.click_tabs(editor)
         program.close_dialogs()
+        self.walk_dialogs(editor)
+
+    def walk_dialogs(self, editor):
+        """The Tab rounds of the record dialogs of the editor's detail
+        lists, from the control the dialog opens on."""
+        program = self.program
+        for table, buttons in editor.detail_lists():
+            try:
+                window, how = open_record_dialog(program, table, buttons)
+                if window is None:
+                    continue
+                self.report.count('record dialogs')
+                where = '%s: okno "%s" (%s)' % (editor, window.name, how)
+                start = self.stop_of(program.focused())
+                if start is None or window not in program.ancestors(start):
+                    self.report.fail(where, start, 'okno otwiera się bez fokusu na swojej kontrolce')
+                    continue
+                self.pages_entered = {}
+                forward = self.round(where, start, 'Tab')
+                backward = self.round(where, start, 'shift+Tab')
+                if forward is not None and backward is not None and list(reversed(backward)) != forward:
+                    self.report.fail(where, None, 'Shift+Tab nie jest odwrotnością Tab: Tab %s; Shift+Tab %s' % (
+                        _stops(forward), _stops(backward)))
+            except (Failure, GLib.Error) as error:
+                self.report.fail(editor, table, 'okna listy nie dało się obejść: %s' % error)
+            finally:
+                drop_new_record(program)
 
     def focus_list(self, editor):
         """Clicks a cell of the list's first row: the row current, the focus
@@ -57,6 +90,7 @@ class TabWalk:
         question = program.question(timeout=0.3)
         if question is not None:
             program.answer(question, 'Tak')
+        program.bus.settle(0.05, longest=2, until=lambda: self.stop_of(program.focused()) == table)
         focused = self.stop_of(program.focused())
         if focused != table:
             self.report.fail(editor, table, 'kliknięcie listy nie daje jej fokusu (fokus: %s)' % (
@@ -82,7 +116,11 @@ class TabWalk:
         program = self.program
         stops, seen = [], set()
         for step in range(1, LONGEST_ROUND + 1):
-            program.key(key)
+            before = program.bus.focus
+            program.key(key, moves_focus=True)
+            # An empty list takes the focus without a word of it.
+            if program.bus.focus == before and program.role(start) == 'table' and 'focused' in start.states():
+                return stops
             node = self.stop_of(program.focused())
             if node is None:
                 self.report.fail(editor, stops[-1] if stops else start,
@@ -119,19 +157,21 @@ class TabWalk:
             if outer.empty and program.role(ancestor) in ('application',):
                 continue
             clip = outer if clip is None else clip.intersected(outer)
-            if cut_by is None and not extents.inside(clip):
+            if cut_by is None and not shows_enough(extents, clip):
                 cut_by = ancestor
         window = chain[-1] if chain else None
-        if window is not None and not extents.inside(window.extents()):
-            self.report.fail(editor, node, '%s: poza oknem (%s, okno %s)' % (step, extents, window.extents()))
+        if window is not None and not shows_enough(extents, window.extents()):
+            self.report.fail(editor, node, '%s: poza oknem (%s, okno %s)' % (step, extents, window.extents()),
+                             once='poza oknem')
         elif cut_by is not None:
             self.report.fail(editor, node, '%s: poza widoczną częścią obszaru przewijanego (%s, widać %s)' % (
-                step, extents, clip))
+                step, extents, clip), once='poza widoczną częścią')
         self.check_pages_around(editor, node, chain, step)
 
     def check_pages_around(self, editor, node, chain, step):
         """Each tab widget around the stop shows the page the stop is on, that
-        page alone, the tab bar on it and in view."""
+        page alone, the tab bar on it; the tab of the page in view where Tab
+        has just gone into the page."""
         program = self.program
         below = node
         for depth, ancestor in enumerate(chain):
@@ -140,7 +180,12 @@ class TabWalk:
                 bar = self.tab_bar(holder)
                 if bar is not None:
                     self.check_tab_widget(editor, ancestor, bar, step, focused_page=below)
-                    self.check_bar_in_view(editor, bar, chain[depth + 1:], step)
+                    # Shift+Tab goes into a page at its end, where a tall
+                    # page cannot show its tab.
+                    entered = self.pages_entered.get(ancestor) != below
+                    self.pages_entered[ancestor] = below
+                    if entered and step.startswith('Tab'):
+                        self.check_tab_in_view(editor, ancestor, bar, below, chain[depth + 1:], step)
             below = ancestor
 
     def tab_bar(self, holder):
@@ -162,35 +207,45 @@ class TabWalk:
             return '"%s"' % titles[i] if i < len(titles) else 'nr %d' % (i + 1)
         if len(showing) > 1:
             self.report.fail(editor, bar, '%s: strony %s wyświetlają się naraz, jedna na drugiej (%s)' % (
-                step, ', '.join(title(i) for i in showing), ', '.join(str(pages[i].extents()) for i in showing)))
+                step, ', '.join(title(i) for i in showing), ', '.join(str(pages[i].extents()) for i in showing)),
+                once='naraz %s %s' % (step.split(' ')[0], showing))
         if focused_page is not None and focused_page in pages:
             index = pages.index(focused_page)
             if current and current[0] != index:
                 self.report.fail(editor, bar, '%s: fokus na stronie %s, a pasek kart stoi na %s' % (
-                    step, title(index), title(current[0])))
+                    step, title(index), title(current[0])), once='pasek %d %d' % (index, current[0]))
         elif current and showing and current[0] not in showing:
             self.report.fail(editor, bar, '%s: pasek kart stoi na %s, a wyświetla się %s' % (
-                step, title(current[0]), ', '.join(title(i) for i in showing)))
+                step, title(current[0]), ', '.join(title(i) for i in showing)),
+                once='stoi %d %s' % (current[0], showing))
 
-    def check_bar_in_view(self, editor, bar, chain, step):
-        extents = bar.extents()
+    def check_tab_in_view(self, editor, stack, bar, page, chain, step):
+        """The tab of the page the focus went into shows whole."""
+        pages = stack.children()
+        tabs = [t for t in bar.children() if self.program.role(t) == 'page tab']
+        if page not in pages or pages.index(page) >= len(tabs):
+            return
+        tab = tabs[pages.index(page)]
+        extents = tab.extents()
         clip = None
         for ancestor in reversed(chain):
             outer = ancestor.extents()
             clip = outer if clip is None else clip.intersected(outer)
         if clip is not None and not extents.inside(clip):
-            self.report.fail(editor, bar, '%s: pasek kart strony z fokusem nie jest cały widoczny (%s, widać %s)' % (
-                step, extents, clip))
+            self.report.fail(editor, bar, '%s: fokus wszedł na stronę "%s", a jej karta nie jest cała widoczna '
+                             '(%s, widać %s)' % (step, tab.name, extents, clip),
+                             once='karta %s' % tab.name)
 
     def tab_widgets(self, editor):
         """(stack, tab bar) of every tab widget of the editor that shows."""
-        found = []
-        for stack in find_all(editor.root, lambda n: self.program.role(n) == 'layered pane'
-                              and 'showing' in n.states()):
-            bar = self.tab_bar(self.program.parent(stack))
-            if bar is not None:
-                found.append((stack, bar))
-        return found
+        if self.widgets is None:
+            self.widgets = []
+            for stack in find_all(editor.root, lambda n: self.program.role(n) == 'layered pane',
+                                  skip=lambda n: self.program.role(n) == 'table'):
+                bar = self.tab_bar(self.program.parent(stack))
+                if bar is not None:
+                    self.widgets.append((stack, bar))
+        return [(stack, bar) for stack, bar in self.widgets if 'showing' in stack.states()]
 
     def check_tab_widgets(self, editor, when):
         for stack, bar in self.tab_widgets(editor):
@@ -208,6 +263,15 @@ class TabWalk:
                 if question is not None:
                     self.program.answer(question, 'Tak')
                 self.check_tab_widget(editor, stack, bar, 'po kliknięciu karty "%s"' % tab.name)
+
+
+def shows_enough(extents, clip):
+    """Whether as much of the control shows as the visible part can hold:
+    the whole of it, or the whole visible part's width or height where it
+    is wider or taller."""
+    seen = extents.intersected(clip)
+    return (seen.width >= min(extents.width, clip.width) - 1
+            and seen.height >= min(extents.height, clip.height) - 1 and not seen.empty)
 
 
 def _stops(nodes):
