@@ -2,6 +2,9 @@
 accessibility bus, asked over D-Bus directly (one call a question, no cache
 that could hold a state the program has left), and the events it sends."""
 
+import os
+import signal
+import subprocess
 import time
 
 import gi
@@ -16,6 +19,9 @@ TABLE = 'org.a11y.atspi.Table'
 VALUE = 'org.a11y.atspi.Value'
 PROPERTIES = 'org.freedesktop.DBus.Properties'
 ROOT = '/org/a11y/atspi/accessible/root'
+
+# The registry of the accessibility bus, which its launcher starts.
+REGISTRY = '/usr/libexec/at-spi2-registryd'
 
 # Screen coordinates of an extents' question.
 SCREEN = 0
@@ -74,15 +80,69 @@ class Bus:
     """The accessibility bus of the session, the program's name on it and
     the events the program sends."""
 
-    def __init__(self):
+    def __init__(self, timeout=180):
+        """Starts the accessibility bus and its registry (the session bus
+        starts them when asked) and waits until the registry is there: a
+        loaded machine may take a while, and a registry that could not
+        register in time is started again here."""
+        self.registry = None
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                self._connect()
+                break
+            except GLib.Error:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(1)
+        started = time.monotonic()
+        while not self._registry_there():
+            if time.monotonic() > deadline:
+                raise RuntimeError('the accessibility registry did not start')
+            if self.registry is None and time.monotonic() - started > 30:
+                self.registry = subprocess.Popen([REGISTRY], env=dict(os.environ, AT_SPI_BUS_ADDRESS=self.address),
+                                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(0.5)
+        self._listen()
+
+    def _connect(self):
         launcher = Gio.DBusProxy.new_for_bus_sync(
             Gio.BusType.SESSION, Gio.DBusProxyFlags.NONE, None,
             'org.a11y.Bus', '/org/a11y/bus', 'org.a11y.Bus', None)
-        address = launcher.call_sync('GetAddress', None, Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+        self.address = launcher.call_sync('GetAddress', None, Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
         self.connection = Gio.DBusConnection.new_for_address_sync(
-            address,
+            self.address,
             Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
             None, None)
+
+    def close(self):
+        """Ends the accessibility bus, its launcher and its registry, which
+        the session bus started for this session and which outlive it: the
+        processes whose session bus is this one, by their ids."""
+        address = os.environ.get('DBUS_SESSION_BUS_ADDRESS', '').encode()
+        if not address:
+            return
+        mark = b'DBUS_SESSION_BUS_ADDRESS=' + address + b'\0'
+        for entry in os.listdir('/proc'):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open('/proc/%s/cmdline' % entry, 'rb') as command, open('/proc/%s/environ' % entry, 'rb') as env:
+                    line, variables = command.read(), env.read() + b'\0'
+            except OSError:
+                continue
+            program = os.path.basename(line.split(b'\0')[0])
+            if (program.startswith(b'at-spi') or b'accessibility.conf' in line) and mark in variables:
+                try:
+                    os.kill(int(entry), signal.SIGTERM)
+                except OSError:
+                    pass
+
+    def _registry_there(self):
+        return self.call('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus', 'NameHasOwner',
+                         GLib.Variant('(s)', ('org.a11y.atspi.Registry',)))[0]
+
+    def _listen(self):
         self.context = GLib.MainContext.default()
         self.events = []
         self.focus = None

@@ -88,11 +88,12 @@ class CellWalk:
     def check_items(self, module):
         """The titles of the item list (the module's pages)."""
         items = self.program.item_list()
+        view = items.extents()
         for item in items.children():
             if self.program.role(item) != 'list item':
                 continue
             self.report.count('titles measured')
-            self.check_title(module, 'lista stron modułu', item, 'item')
+            self.check_title(module, 'lista stron modułu', item, 'item', view)
 
     def check_tabs(self, place, bar):
         for tab in bar.children():
@@ -101,9 +102,13 @@ class CellWalk:
             self.report.count('titles measured')
             self.check_title(place, 'pasek kart "%s"' % bar.name, tab, 'tab')
 
-    def check_title(self, where, control, node, kind):
+    def check_title(self, where, control, node, kind, view=None):
+        """A title whole in the room it shows in (within the list's edge,
+        where a list holds it)."""
         title, tip = node.name, node.description
         extents = node.extents()
+        if view is not None:
+            extents = extents.intersected(view)
         if title.endswith(ELLIPSIS) or title.endswith('...'):
             shown = title.rstrip('.').rstrip(ELLIPSIS).rstrip()
             if not tip.startswith(shown):

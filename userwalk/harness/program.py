@@ -41,14 +41,15 @@ class Program:
         """Starts the program and, for the main program, chooses the program
         user in the start window as a person does (Enter on the chosen user);
         its main window (the first window of the role, of any role for None)."""
+        # The accessibility bus first, which the program looks for as it starts.
+        if self.bus is None:
+            self.bus = Bus()
+            self.input = Input(self.desktop.env['DISPLAY'])
         self.log_file = open(self.log_path, 'ab')
         self.process = subprocess.Popen([self.executable] + list(arguments), env=self.desktop.env,
                                         stdout=self.log_file, stderr=subprocess.STDOUT,
                                         cwd=self.desktop.env['HOME'])
-        if self.bus is None:
-            self.bus = Bus()
-            self.input = Input(self.desktop.env['DISPLAY'])
-        self.application = self._wait(self._find_application, 60, 'the program on the accessibility bus')
+        self.application = self._wait(self._find_application, 180, 'the program on the accessibility bus')
         if log_in:
             chooser = self.wait_window(lambda n: n.role == 'dialog', 60, 'the start window')
             self.focus_window(chooser)

@@ -1,6 +1,6 @@
 """Runs one user walk over the built program at one size:
 
-    dbus-run-session -- /usr/bin/python3 userwalk/harness/run.py \\
+    /usr/bin/python3 userwalk/harness/run.py \\
         --build build-tests --walk tab --size 790x511 [--only "Odpady > Katalogi"]
 
 Walks: tab, new, escape, cells, names (see each walk's module); sizes:
@@ -13,8 +13,10 @@ found a failure, 2 when it could not run."""
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -40,7 +42,28 @@ def walk_class(name):
     return getattr(__import__(module), cls)
 
 
+def in_own_session():
+    """Runs this walk again under a session bus of its own, whose
+    accessibility bus (which the session bus starts, with a socket in the
+    runtime folder) no other walk shares; False when already there."""
+    if os.environ.get('USERWALK_WORK'):
+        return False
+    work = tempfile.mkdtemp(prefix='userwalk-')
+    runtime = os.path.join(work, 'bus')
+    os.makedirs(runtime, mode=0o700)
+    env = dict(os.environ, USERWALK_WORK=work, XDG_RUNTIME_DIR=runtime)
+    if shutil.which('dbus-run-session') is None:
+        print('userwalk: dbus-run-session is not installed (scripts/test.sh installs it)')
+        sys.exit(2)
+    code = subprocess.run(['dbus-run-session', '--', sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
+                          env=env).returncode
+    if '--keep' not in sys.argv:
+        shutil.rmtree(work, ignore_errors=True)
+    sys.exit(code)
+
+
 def main():
+    in_own_session()
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument('--build', required=True, help='the Testing tree (build-tests)')
     parser.add_argument('--walk', required=True, choices=sorted(WALKS))
@@ -59,7 +82,8 @@ def main():
             print('userwalk: %s is not built' % path)
             return 2
     started = time.monotonic()
-    desktop = Desktop(SIZES[arguments.size], keep=arguments.keep, display=arguments.display)
+    desktop = Desktop(SIZES[arguments.size], work=os.environ['USERWALK_WORK'], keep=True,
+                      display=arguments.display)
     report = Report(arguments.walk, arguments.size)
     program = None
     try:
@@ -94,6 +118,8 @@ def main():
     finally:
         if program is not None:
             program.stop()
+            if program.bus is not None:
+                program.bus.close()
         desktop.stop()
         if arguments.keep:
             print('userwalk: the walk\'s folder: %s' % desktop.work)
