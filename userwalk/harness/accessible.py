@@ -86,7 +86,8 @@ class Bus:
         loaded machine may take a while, and a registry that could not
         register in time is started again here."""
         self.registry = None
-        deadline = time.monotonic() + timeout
+        begun = time.monotonic()
+        deadline = begun + timeout
         while True:
             try:
                 self._connect()
@@ -104,6 +105,7 @@ class Bus:
                                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(0.5)
         self._listen()
+        self.ready_in = time.monotonic() - begun
 
     def _connect(self):
         launcher = Gio.DBusProxy.new_for_bus_sync(
@@ -139,6 +141,13 @@ class Bus:
                     pass
 
     def _registry_there(self):
+        """Whether the registry runs; the accessibility bus starts it when
+        asked for it."""
+        try:
+            self.call('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus', 'StartServiceByName',
+                      GLib.Variant('(su)', ('org.a11y.atspi.Registry', 0)), timeout=30000)
+        except GLib.Error:
+            pass
         return self.call('org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus', 'NameHasOwner',
                          GLib.Variant('(s)', ('org.a11y.atspi.Registry',)))[0]
 

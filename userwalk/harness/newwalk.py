@@ -4,8 +4,8 @@ template chosen) where the editor has it. Afterwards the new record is the
 list's current row and shows in the list, and a letter typed at once lands
 in the form's first field (a picker takes it as the start of its search)."""
 
-from records import (TYPED, ListState, choose_row, drop_new_record, row_in_view, shown_texts,
-                     typed_landed, visible_cell)
+from records import (TYPED, ListState, choose_row, drop_new_record, first_field, press, row_in_view,
+                     shown_texts, typed_landed, visible_cell)
 
 
 class NewWalk:
@@ -23,6 +23,34 @@ class NewWalk:
             ways.append(('Ctrl+Insert', self.press_template))
         for way, press in ways:
             self.walk_way(editor, way, press)
+        self.walk_details(editor)
+
+    def walk_details(self, editor):
+        """"Dodaj" of each detail list: its record dialog opens with the
+        focus on its first field, where a typed letter lands."""
+        program = self.program
+        choose_row(program, editor, 0)
+        for table, buttons in editor.detail_lists():
+            if 'Dodaj' not in buttons or 'enabled' not in buttons['Dodaj'].states():
+                continue
+            windows = program.windows()
+            try:
+                press(program, buttons['Dodaj'])
+                program.bus.settle(0.2, longest=10)
+                opened = [w for w in program.windows() if w not in windows]
+                if not opened:
+                    self.report.fail(editor, buttons['Dodaj'], '"Dodaj" listy nie otwiera okna wpisu')
+                    continue
+                self.report.count('record dialogs')
+                focused = program.focused()
+                program.type(TYPED, settle=0.3)
+                if typed_landed(program, windows) is None and not (
+                        focused is not None and focused.role == 'combo box'):
+                    self.report.fail('%s: okno "%s"' % (editor, opened[-1].name), focused,
+                                     'wpisana litera "%s" nie trafiła do żadnego pola%s' % (
+                                         TYPED, ' (fokus na tej kontrolce)' if focused else ''))
+            finally:
+                drop_new_record(program)
 
     def walk_way(self, editor, way, press):
         program = self.program
@@ -47,6 +75,11 @@ class NewWalk:
         focused = program.focused()
         program.type(TYPED, settle=0.3)
         landed = typed_landed(program, windows)
+        # A list of choices first takes a letter as the start of an entry's
+        # name: the key has landed where it is on the first field.
+        if landed is None and focused is not None and focused.role == 'combo box' and \
+                focused == first_field(editor):
+            landed = focused
         if landed is None:
             self.report.fail(editor, focused, '%s: wpisana litera "%s" nie trafiła do żadnego pola '
                              '(fokus na tej kontrolce)' % (way, TYPED) if focused else

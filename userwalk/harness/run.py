@@ -93,10 +93,12 @@ def main():
             print('userwalk: the fixture could not be made: %s' % made.stderr)
             return 2
         program = Program(desktop, program_path)
+        made_at = time.monotonic()
         program.start()
+        print('userwalk: the fixture in %.1f s, the program started in %.1f s (its accessibility bus in %.1f s)' % (
+            made_at - started, time.monotonic() - made_at, program.bus.ready_in), flush=True)
         walk = walk_class(arguments.walk)(program, report)
-        print('userwalk: %s at %s on %s (fixture ready in %.1f s)' % (
-            arguments.walk, arguments.size, desktop.display, time.monotonic() - started), flush=True)
+        print('userwalk: %s at %s on %s' % (arguments.walk, arguments.size, desktop.display), flush=True)
         if hasattr(walk, 'walk_program'):
             walk.walk_program(arguments.only)
         else:
