@@ -191,22 +191,32 @@ class Program:
         """Clicks the window's title bar when it has not the keyboard."""
         if 'active' in window.states():
             return
-        extents = window.extents()
-        self.input.click(extents.x + extents.width // 2, max(0, extents.y - 8))
+        self.input.click(*self.title_bar(window))
         self.bus.settle(0.1)
 
     def maximise(self, window):
         """Double-clicks the window's title bar, as openbox maximises a
         window; waits until it fills the screen."""
-        extents = window.extents()
-        self.input.click(extents.x + extents.width // 2, max(0, extents.y - 8), times=2)
-        width = self.input.screen_width()
+        self.input.click(*self.title_bar(window), times=2)
+        width = self.input.screen_width() / self.desktop.size.scale
         self.bus.settle(0.3, longest=10, until=lambda: window.extents().width >= width - 10)
         if window.extents().width < width - 10:
             raise Failure('the main window was not maximised: %s' % window.extents())
 
     # ------------------------------------------------------------------
     # Keys and clicks
+
+    def on_screen(self, x, y):
+        """The screen's pixel of a point of the accessibility tree, which
+        tells places in the program's own (unscaled) pixels."""
+        scale = self.desktop.size.scale
+        return int(round(x * scale)), int(round(y * scale))
+
+    def title_bar(self, window):
+        """A point of the window manager's title bar above the window."""
+        extents = window.extents()
+        x, y = self.on_screen(extents.x + extents.width // 2, extents.y)
+        return x, max(0, y - 8)
 
     def xdotool(self, *arguments):
         subprocess.run(['xdotool'] + list(arguments), env=self.desktop.env, check=True)
@@ -233,7 +243,7 @@ class Program:
         extents = node.extents()
         if extents.empty and at is None:
             raise Failure('%s cannot be clicked: it has no place on the screen' % node.describe())
-        x, y = at or extents.centre()
+        x, y = self.on_screen(*(at or extents.centre()))
         self.bus.events.clear()
         self.input.click(x, y, int(button))
         self.bus.settle(settle)
