@@ -5,10 +5,20 @@ the row chosen before "Dodaj" is current again, the form is enabled for it
 with the focus on no disabled control, no blank row is left in the list and
 "Zapisz zmiany" marks no unsaved edit."""
 
-from records import (ListState, blank_rows, choose_row, drop_new_record, editable_text, form_enabled,
+from program import find_all
+from report import plural
+from records import (ListState, blank_rows, choose_row, drop_new_record, editable_text, form_enabled, press,
                      shown_texts, text_of, unsaved)
 
 TYPED_VALUE = 'q7'
+
+
+def first_text(window):
+    """The dialog's first one-line text field that takes typing."""
+    fields = find_all(window, lambda n: n.role == 'text' and 'editable' in n.states() and 'showing' in n.states()
+                      and 'enabled' in n.states() and not n.children(),
+                      skip=lambda n: n.role in ('table', 'combo box', 'text', 'spin button'))
+    return min(fields, key=lambda n: (n.extents().y, n.extents().x)) if fields else None
 
 
 class EscapeWalk:
@@ -23,6 +33,61 @@ class EscapeWalk:
         self.report.count('editors')
         self.walk_untyped(editor)
         self.walk_typed(editor)
+        self.walk_details(editor)
+
+    def walk_details(self, editor):
+        """"Dodaj" of each detail list, a value typed into its record
+        dialog, Esc answered "Nie" (the dialog stays with the value) and Esc
+        answered "Tak": the dialog closes, the detail list holds the rows it
+        held with its current row as before, the record no unsaved mark."""
+        program = self.program
+        choose_row(program, editor, 0)
+        for table, buttons in editor.detail_lists():
+            if 'Dodaj' not in buttons or 'enabled' not in buttons['Dodaj'].states():
+                continue
+            before = ListState(program, table)
+            windows = program.windows()
+            try:
+                press(program, buttons['Dodaj'])
+                program.bus.settle(0.2, longest=10)
+                opened = [w for w in program.windows() if w not in windows]
+                if not opened:
+                    continue
+                where = '%s: okno "%s"' % (editor, opened[-1].name)
+                self.report.count('record dialogs')
+                field = first_text(opened[-1])
+                if field is None:
+                    continue
+                program.click(field, settle=0.1)
+                program.type(TYPED_VALUE)
+                program.key('Escape', settle=0.2)
+                question = program.question(timeout=1)
+                if question is None:
+                    self.report.fail(where, field, 'Esc po wpisaniu wartości nie pyta o jej porzucenie')
+                    continue
+                program.answer(question, 'Nie')
+                if TYPED_VALUE not in (text_of(field) or '') or opened[-1] not in program.windows():
+                    self.report.fail(where, field, 'po "Nie" na pytanie Esc okno albo wpisana wartość znikły')
+                    continue
+                program.key('Escape', settle=0.2)
+                question = program.question(timeout=1)
+                if question is not None:
+                    program.answer(question, 'Tak')
+                program.bus.settle(0.15, longest=10)
+                if opened[-1] in program.windows():
+                    self.report.fail(where, field, 'Esc i "Tak" nie zamyka okna')
+                    continue
+                after = ListState(program, table)
+                if after.rows != before.rows:
+                    self.report.fail(where, table, 'po Esc i "Tak" lista ma %d wierszy, przed "Dodaj" miała %d' % (
+                        after.rows, before.rows))
+                elif before.current is not None and after.texts != before.texts:
+                    self.report.fail(where, table, 'po Esc i "Tak" bieżący jest wiersz %s, a przed "Dodaj" był %s' % (
+                        shown_texts(after.texts), shown_texts(before.texts)))
+                if unsaved(editor):
+                    self.report.fail(where, editor.save, 'po Esc i "Tak" w oknie wpis oznacza niezapisane zmiany')
+            finally:
+                program.close_dialogs(answer='Tak')
 
     def add(self, editor):
         """A row chosen, then "Dodaj": the state of the list before."""
@@ -92,8 +157,9 @@ class EscapeWalk:
                     how, shown_texts(after.texts), shown_texts(before.texts)))
         if after.rows > before.rows:
             blank = blank_rows(editor.table)
-            self.report.fail(editor, editor.table, '%s: na liście zostało %d wierszy więcej niż przed "Dodaj"%s' % (
-                how, after.rows - before.rows, ' (puste: %s)' % ', '.join(str(r + 1) for r in blank) if blank else ''))
+            self.report.fail(editor, editor.table, '%s: na liście jest o %s więcej niż przed "Dodaj"%s' % (
+                how, plural(after.rows - before.rows, 'wiersz', 'wiersze', 'wierszy'),
+                ' (puste: %s)' % ', '.join(str(r + 1) for r in blank) if blank else ''))
         if after.current is not None and not form_enabled(editor):
             self.report.fail(editor, None, '%s: formularz bieżącego wiersza jest wyłączony' % how)
         focused = program.focused()

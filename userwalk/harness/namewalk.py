@@ -9,7 +9,7 @@ from gi.repository import GLib
 
 from program import Failure, Program, find_all
 from records import choose_row, drop_new_record, open_record_dialog
-from report import MARKUP
+from report import MARKUP, plural
 
 # Controls a name is asked of; a list's cells and entries are named by what
 # they hold, menus by their entries.
@@ -107,8 +107,9 @@ class NameWalk:
                 groups.setdefault(self.group_of(node), []).append(node)
             for group, alike in groups.items():
                 if len(alike) > 1:
-                    self.report.fail(where, 'kontrolki "%s"' % name, '%d kontrolek o tej samej nazwie%s: %s' % (
-                        len(alike), ' w grupie "%s"' % group if group else '',
+                    self.report.fail(where, 'kontrolki "%s"' % name, '%s o tej samej nazwie%s: %s' % (
+                        plural(len(alike), 'kontrolka', 'kontrolki', 'kontrolek'),
+                        ' w grupie "%s"' % group if group else '',
                         ', '.join('%s %s' % (self.program.role(n), n.extents()) for n in alike)))
 
     def group_of(self, node):

@@ -224,13 +224,13 @@ class Program:
     def key(self, *keys, settle=0.05, moves_focus=False):
         """Presses keys ("Tab", "shift+Tab", "Insert", "ctrl+Insert") and
         waits for the program's events to end; for a key that moves the
-        focus, until the focus has moved (a second at most)."""
+        focus, until the focus has moved (three seconds at most)."""
         self.bus.events.clear()
         before = self.bus.focus
         for key in keys:
             self.input.key(key)
         if moves_focus:
-            self.bus.settle(0.0, longest=1.0, until=lambda: self.bus.focus != before)
+            self.bus.settle(0.0, longest=3.0, until=lambda: self.bus.focus != before)
         self.bus.settle(settle)
 
     def type(self, text, settle=0.1):

@@ -62,3 +62,12 @@ def name_of(node):
 
 
 MARKUP = re.compile(r'</?[a-zA-Z][a-zA-Z0-9]*(\s[^<>]*)?/?>|&(amp|lt|gt|nbsp|quot);')
+
+
+def plural(count, one, few, many):
+    """The Polish form of a noun after a number: 1 wiersz, 2 wiersze, 5 wierszy."""
+    if count == 1:
+        return '%d %s' % (count, one)
+    if count % 10 in (2, 3, 4) and count % 100 not in (12, 13, 14):
+        return '%d %s' % (count, few)
+    return '%d %s' % (count, many)
