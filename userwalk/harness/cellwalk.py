@@ -11,6 +11,7 @@ from gi.repository import GLib
 
 from measure import Widths
 from program import find_all
+from walk import Walk
 
 # A text of figures: numbers, dates, codes and identifiers ("123-456-78-90",
 # "02 01 01*", "U/1/2026", "999 999 999,9999"), upper-case marks at most.
@@ -20,11 +21,11 @@ ELLIPSIS = '…'
 SLACK = 1
 
 
-class CellWalk:
+class CellWalk(Walk):
     name = 'cells'
 
     def __init__(self, program, report):
-        self.program, self.report = program, report
+        super().__init__(program, report)
         build = os.path.dirname(os.path.dirname(program.executable))
         self.widths = Widths(os.path.join(build, 'tests', 'userwalk_textwidths'), program.desktop)
         self.items_checked = set()

@@ -7,6 +7,7 @@ with the focus on no disabled control, no blank row is left in the list and
 
 from program import find_all
 from report import plural
+from walk import Walk
 from records import (ListState, blank_rows, choose_row, drop_new_record, editable_text, form_enabled, press,
                      shown_texts, text_of, unsaved)
 
@@ -21,16 +22,12 @@ def first_text(window):
     return min(fields, key=lambda n: (n.extents().y, n.extents().x)) if fields else None
 
 
-class EscapeWalk:
+class EscapeWalk(Walk):
     name = 'escape'
 
-    def __init__(self, program, report):
-        self.program, self.report = program, report
-
     def walk(self, editor):
-        if editor.add is None or editor.table is None:
+        if not self.adds_records(editor):
             return
-        self.report.count('editors')
         self.walk_untyped(editor)
         self.walk_typed(editor)
         self.walk_details(editor)

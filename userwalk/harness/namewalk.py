@@ -8,8 +8,9 @@ markup in a name; no hidden list column in the tree."""
 from gi.repository import GLib
 
 from program import Failure, Program, find_all
-from records import choose_row, drop_new_record, open_record_dialog
+from records import choose_row
 from report import MARKUP, plural
+from walk import Walk
 
 # Controls a name is asked of; a list's cells and entries are named by what
 # they hold, menus by their entries.
@@ -19,11 +20,8 @@ NAMED_ROLES = {'push button', 'toggle button', 'check box', 'radio button', 'tex
 GROUP_ROLES = {'panel', 'dialog'}
 
 
-class NameWalk:
+class NameWalk(Walk):
     name = 'names'
-
-    def __init__(self, program, report):
-        self.program, self.report = program, report
 
     def walk_page(self, place, page):
         self.check_tree(place, page)
@@ -31,19 +29,8 @@ class NameWalk:
     def walk(self, editor):
         """The record dialogs of the editor's detail lists."""
         self.report.count('editors')
-        program = self.program
-        choose_row(program, editor, 0)
-        for table, buttons in editor.detail_lists():
-            try:
-                window, how = open_record_dialog(program, table, buttons)
-                if window is None:
-                    continue
-                self.report.count('record dialogs')
-                self.check_tree('%s: okno "%s" (%s)' % (editor, window.name, how), window)
-            except (Failure, GLib.Error) as error:
-                self.report.fail(editor, table, 'okna listy nie dało się obejrzeć: %s' % error)
-            finally:
-                drop_new_record(program)
+        choose_row(self.program, editor, 0)
+        self.each_record_dialog(editor, self.check_tree)
 
     def walk_backup(self, executable):
         """The backup program's window, started on the same installation."""

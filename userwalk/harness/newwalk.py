@@ -6,18 +6,15 @@ in the form's first field (a picker takes it as the start of its search)."""
 
 from records import (TYPED, ListState, choose_row, drop_new_record, first_field, press, row_in_view,
                      shown_texts, typed_landed, visible_cell)
+from walk import Walk
 
 
-class NewWalk:
+class NewWalk(Walk):
     name = 'new'
 
-    def __init__(self, program, report):
-        self.program, self.report = program, report
-
     def walk(self, editor):
-        if editor.add is None or editor.table is None:
+        if not self.adds_records(editor):
             return
-        self.report.count('editors')
         ways = [('"%s"' % editor.add.name, self.press_add), ('Insert', self.press_insert)]
         if editor.template is not None:
             ways.append(('Ctrl+Insert', self.press_template))

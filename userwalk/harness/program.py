@@ -31,7 +31,6 @@ class Program:
         self.bus = None
         self.application = None
         self.log_path = log or os.path.join(desktop.work, os.path.basename(executable) + '.log')
-        self._roles = {}
         self._parents = {}
 
     # ------------------------------------------------------------------
@@ -279,11 +278,8 @@ class Program:
         return found
 
     def role(self, node):
-        """The role of a node, which never changes for its path."""
-        key = (node.owner, node.path)
-        if key not in self._roles:
-            self._roles[key] = node.role
-        return self._roles[key]
+        """The role of a node (asked of the program once)."""
+        return node.role
 
     # ------------------------------------------------------------------
     # Modules, pages and catalogues
@@ -310,6 +306,28 @@ class Program:
             raise Failure('the menu "%s" has no entries' % title)
         self.bus.settle(0.1, until=lambda: 'showing' in popup[0].states())
         return [c for c in popup[0].children() if c.role in ('menu item', 'check menu item', 'radio menu item')]
+
+    def choose_menu_entry(self, title, entry):
+        """Opens the menu of the menu bar and clicks its entry."""
+        for item in self.open_menu(title):
+            if item.name == entry:
+                self.click(item, settle=0.3)
+                return
+        self.key('Escape')
+        raise Failure('the menu "%s" has no entry "%s"' % (title, entry))
+
+    def button(self, name, under=None):
+        """The push button of the name that shows (in the main window, or
+        under the node given)."""
+        found = find(under or self.main_window(), lambda n: n.role == 'push button' and n.name == name
+                     and 'showing' in n.states(), skip=lambda n: n.role == 'table')
+        if found is None:
+            raise Failure('no button "%s" shows' % name)
+        return found
+
+    def press_button(self, name, under=None):
+        """Clicks the push button of the name."""
+        self.click(self.button(name, under), settle=0.2)
 
     def modules(self):
         """The modules the menu "Moduły" offers, in its order."""

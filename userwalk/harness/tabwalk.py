@@ -9,18 +9,18 @@ mouse, every tab widget of the editor shows one page alone."""
 
 from gi.repository import GLib
 
-from program import Failure, find_all
-from records import drop_new_record, open_record_dialog
+from program import find_all
+from walk import Walk
 
 # More stops than any form has: a round longer than this is a trap.
 LONGEST_ROUND = 400
 
 
-class TabWalk:
+class TabWalk(Walk):
     name = 'tab'
 
     def __init__(self, program, report):
-        self.program, self.report = program, report
+        super().__init__(program, report)
         # The page of each tab widget the last stop was on.
         self.pages_entered = {}
         self.widgets = None
@@ -48,28 +48,20 @@ class TabWalk:
     def walk_dialogs(self, editor):
         """The Tab rounds of the record dialogs of the editor's detail
         lists, from the control the dialog opens on."""
+        self.each_record_dialog(editor, self.walk_dialog)
+
+    def walk_dialog(self, where, window):
         program = self.program
-        for table, buttons in editor.detail_lists():
-            try:
-                window, how = open_record_dialog(program, table, buttons)
-                if window is None:
-                    continue
-                self.report.count('record dialogs')
-                where = '%s: okno "%s" (%s)' % (editor, window.name, how)
-                start = self.stop_of(program.focused())
-                if start is None or window not in program.ancestors(start):
-                    self.report.fail(where, start, 'okno otwiera się bez fokusu na swojej kontrolce')
-                    continue
-                self.pages_entered = {}
-                forward = self.round(where, start, 'Tab')
-                backward = self.round(where, start, 'shift+Tab')
-                if forward is not None and backward is not None and list(reversed(backward)) != forward:
-                    self.report.fail(where, None, 'Shift+Tab nie jest odwrotnością Tab: Tab %s; Shift+Tab %s' % (
-                        _stops(forward), _stops(backward)))
-            except (Failure, GLib.Error) as error:
-                self.report.fail(editor, table, 'okna listy nie dało się obejść: %s' % error)
-            finally:
-                drop_new_record(program)
+        start = self.stop_of(program.focused())
+        if start is None or window not in program.ancestors(start):
+            self.report.fail(where, start, 'okno otwiera się bez fokusu na swojej kontrolce')
+            return
+        self.pages_entered = {}
+        forward = self.round(where, start, 'Tab')
+        backward = self.round(where, start, 'shift+Tab')
+        if forward is not None and backward is not None and list(reversed(backward)) != forward:
+            self.report.fail(where, None, 'Shift+Tab nie jest odwrotnością Tab: Tab %s; Shift+Tab %s' % (
+                _stops(forward), _stops(backward)))
 
     def focus_list(self, editor):
         """Clicks a cell of the list's first row: the row current, the focus
