@@ -229,7 +229,9 @@ class Program:
         for key in keys:
             self.input.key(key)
         if moves_focus:
-            self.bus.settle(0.0, longest=3.0, until=lambda: self.bus.focus != before)
+            # The focus event comes first; what the move shows follows it.
+            if self.bus.settle(0.0, longest=3.0, until=lambda: self.bus.focus != before):
+                settle = min(settle, 0.03)
         self.bus.settle(settle)
 
     def type(self, text, settle=0.1):
