@@ -77,16 +77,29 @@ class NameWalk(Walk):
                 self.report.fail(where, node, 'kontrolka bez nazwy')
                 continue
             named.append((node, role, name.strip()))
-        self.check_same_names(where, named)
+        self.check_same_names(where, [c for c in named if 'showing' in c[0].states()])
+        # The pages of each tab widget, shown in turn as the user shows them.
+        for stack in find_all(root, lambda n: program.role(n) == 'layered pane',
+                              skip=lambda n: program.role(n) in ('table', 'tree table', 'list')):
+            holder = program.parent(stack)
+            bars = [c for c in holder.children() if program.role(c) == 'page tab list'] if holder else []
+            if not bars or 'showing' not in stack.states():
+                continue
+            for tab in [t for t in bars[0].children() if program.role(t) == 'page tab']:
+                if 'selected' in tab.states() or 'showing' not in tab.states() or tab.extents().empty:
+                    continue
+                program.click(tab, settle=0.1)
+                self.check_same_names(where, [c for c in named if 'showing' in c[0].states()])
 
     def check_same_names(self, where, named):
-        """Two controls of one form named alike stand in groups named apart."""
+        """Two controls of one role shown together, named alike, stand in
+        groups named apart; a fault found is told once."""
         by_name = {}
         for node, role, name in named:
             if role in ('radio button',):
                 continue
-            by_name.setdefault(name, []).append(node)
-        for name, nodes in by_name.items():
+            by_name.setdefault((name, role), []).append(node)
+        for (name, role), nodes in by_name.items():
             if len(nodes) < 2:
                 continue
             groups = {}
@@ -94,10 +107,11 @@ class NameWalk(Walk):
                 groups.setdefault(self.group_of(node), []).append(node)
             for group, alike in groups.items():
                 if len(alike) > 1:
-                    self.report.fail(where, 'kontrolki "%s"' % name, '%s o tej samej nazwie%s: %s' % (
+                    self.report.fail(where, 'kontrolki %s "%s"' % (role, name), '%s o tej samej nazwie%s: %s' % (
                         plural(len(alike), 'kontrolka', 'kontrolki', 'kontrolek'),
                         ' w grupie "%s"' % group if group else '',
-                        ', '.join('%s %s' % (self.program.role(n), n.extents()) for n in alike)))
+                        ', '.join(str(n.extents()) for n in alike)),
+                        once=tuple(sorted(n.path for n in alike)))
 
     def group_of(self, node):
         """The name of the nearest named group around the control: a group
