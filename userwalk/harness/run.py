@@ -11,13 +11,17 @@ window manager is started there when it has none), --keep leaves the
 walk's folder (the program's log) and tells where. Exits with 1 when the walk
 found a failure, 2 when it could not run."""
 
-import argparse
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
-import time
+
+# The harness's folder stays as the source has it.
+sys.dont_write_bytecode = True
+
+import argparse  # noqa: E402
+import os
+import shutil  # noqa: E402
+import subprocess  # noqa: E402
+import tempfile  # noqa: E402
+import time  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
