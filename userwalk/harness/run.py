@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 
 import argparse  # noqa: E402
-import os
+import os  # noqa: E402
 import shutil  # noqa: E402
 import subprocess  # noqa: E402
 import tempfile  # noqa: E402
