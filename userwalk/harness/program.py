@@ -50,9 +50,7 @@ class Program:
                                         cwd=self.desktop.env['HOME'])
         self.application = self._wait(self._find_application, 180, 'the program on the accessibility bus')
         if log_in:
-            chooser = self.wait_window(lambda n: n.role == 'dialog', 60, 'the start window')
-            self.focus_window(chooser)
-            self.key('Return')
+            self.log_in()
         window = self.wait_window(lambda n: window_role is None or n.role == window_role, 120,
                                   'the main window')
         self.focus_window(window)
@@ -60,6 +58,19 @@ class Program:
             self.maximise(window)
         self.bus.settle(0.3)
         return window
+
+    def log_in(self):
+        """Clicks "OK" in the start window, the program user it offers
+        chosen, until the start window has gone."""
+        for _ in range(5):
+            chooser = self.wait_window(lambda n: n.role == 'dialog', 120, 'the start window')
+            self.click(self.button('OK', chooser), settle=0.5)
+            try:
+                self.wait_window(lambda n: n.role == 'frame', 20, 'the main window')
+                return
+            except Failure:
+                if not any(w == chooser for w in self.windows()):
+                    return
 
     def running(self):
         return self.process is not None and self.process.poll() is None
