@@ -3,7 +3,6 @@ accessibility bus, asked over D-Bus directly (one call a question, no cache
 that could hold a state the program has left), and the events it sends."""
 
 import os
-import signal
 import subprocess
 import time
 
@@ -116,29 +115,6 @@ class Bus:
             self.address,
             Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
             None, None)
-
-    def close(self):
-        """Ends the accessibility bus, its launcher and its registry, which
-        the session bus started for this session and which outlive it: the
-        processes whose session bus is this one, by their ids."""
-        address = os.environ.get('DBUS_SESSION_BUS_ADDRESS', '').encode()
-        if not address:
-            return
-        mark = b'DBUS_SESSION_BUS_ADDRESS=' + address + b'\0'
-        for entry in os.listdir('/proc'):
-            if not entry.isdigit() or int(entry) == os.getpid():
-                continue
-            try:
-                with open('/proc/%s/cmdline' % entry, 'rb') as command, open('/proc/%s/environ' % entry, 'rb') as env:
-                    line, variables = command.read(), env.read() + b'\0'
-            except OSError:
-                continue
-            program = os.path.basename(line.split(b'\0')[0])
-            if (program.startswith(b'at-spi') or b'accessibility.conf' in line) and mark in variables:
-                try:
-                    os.kill(int(entry), signal.SIGTERM)
-                except OSError:
-                    pass
 
     def _registry_there(self):
         """Whether the registry runs; the accessibility bus starts it when

@@ -5,9 +5,31 @@ bus's (the walk runs under dbus-run-session)."""
 
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
+
+
+def end_processes(variable, value):
+    """Ends, by their ids, the processes whose environment holds the
+    variable at the value: what one walk started, the processes the session
+    bus started for it among them (the accessibility bus and its registry
+    outlive their session)."""
+    mark = ('%s=%s' % (variable, value)).encode() + b'\0'
+    for entry in os.listdir('/proc'):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open('/proc/%s/environ' % entry, 'rb') as env:
+                found = mark in env.read() + b'\0'
+        except OSError:
+            continue
+        if found:
+            try:
+                os.kill(int(entry), signal.SIGTERM)
+            except OSError:
+                pass
 
 
 class Size:

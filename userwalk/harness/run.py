@@ -19,13 +19,14 @@ sys.dont_write_bytecode = True
 import argparse  # noqa: E402
 import os  # noqa: E402
 import shutil  # noqa: E402
+import signal  # noqa: E402
 import subprocess  # noqa: E402
 import tempfile  # noqa: E402
 import time  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import SIZES, Desktop  # noqa: E402
+from desktop import SIZES, Desktop, end_processes  # noqa: E402
 from program import Failure, Program  # noqa: E402
 from report import Report  # noqa: E402
 import places  # noqa: E402
@@ -59,15 +60,22 @@ def in_own_session():
     if shutil.which('dbus-run-session') is None:
         print('userwalk: dbus-run-session is not installed (scripts/test.sh installs it)')
         sys.exit(2)
-    code = subprocess.run(['dbus-run-session', '--', sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
-                          env=env).returncode
-    if '--keep' not in sys.argv:
-        shutil.rmtree(work, ignore_errors=True)
+    try:
+        code = subprocess.run(['dbus-run-session', '--', sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
+                              env=env).returncode
+    finally:
+        # Whatever of the walk is still there (stopped midway, or started by
+        # its session bus) ends with it.
+        end_processes('USERWALK_WORK', work)
+        if '--keep' not in sys.argv:
+            shutil.rmtree(work, ignore_errors=True)
     sys.exit(code)
 
 
 def main():
     in_own_session()
+    # Stopped (CTest's time-out, Ctrl+C): the program and the X server end.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(3))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument('--build', required=True, help='the Testing tree (build-tests)')
     parser.add_argument('--walk', required=True, choices=sorted(WALKS))
@@ -124,8 +132,6 @@ def main():
     finally:
         if program is not None:
             program.stop()
-            if program.bus is not None:
-                program.bus.close()
         desktop.stop()
         if arguments.keep:
             print('userwalk: the walk\'s folder: %s' % desktop.work)
