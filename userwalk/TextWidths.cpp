@@ -6,10 +6,13 @@
 //   item <text>    the width an entry of the main window's item list needs,
 //                  its 32-pixel icon beside the text
 //   tab <text>     the width a tab of a tab bar needs for the label
+//   head <text>    the width a list's column head needs for the title on
+//                  one line
 //
 // it writes the width in the program's own (unscaled) pixels, one a line,
 // and goes on until its input ends.
 #include <QApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QListWidget>
 #include <QPixmap>
@@ -66,6 +69,9 @@ int main(int argc, char *argv[])
         } else if (kind == QLatin1String("item")) {
             entry->setText(text);
             width = list.sizeHintForIndex(list.model()->index(0, 0)).width();
+        } else if (kind == QLatin1String("head")) {
+            model.setHeaderData(0, Qt::Horizontal, text);
+            width = table.horizontalHeader()->sectionSizeHint(0);
         } else if (kind == QLatin1String("tab")) {
             tabs.setTabText(0, text);
             width = tabs.tabSizeHint(0).width();

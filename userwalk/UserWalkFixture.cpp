@@ -9,7 +9,7 @@
 // the walks' own, every one naming a sender, a receiver and a carrier of
 // 300 owners whose names are 200 characters long, notes of 200 characters
 // on every fifth record, twenty wastes, and as many rows in every other
-// module's tables; every table the register leaves empty gets the full
+// module's tables (contracts numbered "U/<number>/<year>"); every table the register leaves empty gets the full
 // fixture's rows (FullFixture), so that every catalogue has rows to walk.
 // Every identifier, code and number then holds the longest
 // value its field takes (LongestValues), so that a list that cuts one
@@ -90,6 +90,10 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("the rows of the other tables could not be written"));
     if (!LongestValues::apply())
         return fail(QStringLiteral("the longest values could not be written"));
+    // Contracts numbered as the users number them: kind, number and year.
+    QSqlQuery numbers;
+    if (!numbers.exec(QStringLiteral("UPDATE contracts SET name = 'U/' || id || '/2025'")))
+        return fail(numbers.lastError().text());
     QSqlQuery templates;
     if (!templates.exec(QStringLiteral(
                 "UPDATE industrial_wastes SET template = 1, templateName = 'Szablon ' || id "

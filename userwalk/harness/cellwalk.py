@@ -54,6 +54,7 @@ class CellWalk(Walk):
             for child in table.children():
                 if program.role(child) == 'table column header':
                     headers[len(headers)] = child.name
+                    self.check_head(place, child, view)
             rows, columns = table.row_count(), table.column_count()
         except GLib.Error:
             return
@@ -85,6 +86,25 @@ class CellWalk(Walk):
                                      once='kolumna %s' % column)
             if not shown and row > 0:
                 break
+
+    def check_head(self, place, head, view):
+        """A column's title shows its every word whole (a title may go on
+        over two lines, a word not)."""
+        try:
+            extents = head.extents()
+        except GLib.Error:
+            return
+        if extents.empty or 'showing' not in head.states() or extents.x >= view.right:
+            return
+        width = min(extents.right, view.right) - extents.x
+        self.report.count('titles measured')
+        for word in head.name.split():
+            needed = self.widths.needed('head', word)
+            if needed > width + SLACK:
+                self.report.fail(place, 'lista, kolumna "%s"' % head.name,
+                                 'tytuł kolumny ucięty: słowo "%s" potrzebuje %d px, kolumna ma %d px' % (
+                                     word, needed, width), once='tytuł kolumny')
+                return
 
     def check_items(self, module):
         """The titles of the item list (the module's pages)."""
