@@ -137,6 +137,7 @@ class Bus:
             self.connection.signal_subscribe(None, interface, None, None, None,
                                              Gio.DBusSignalFlags.NONE, self._event)
         # The program sends only the events someone listens to.
+        # Showing and hiding tell the walk that the program is still busy.
         for event in ('object:state-changed:focused', 'object:state-changed:showing',
                       'focus:', 'window:activate'):
             self.call('org.a11y.atspi.Registry', '/org/a11y/atspi/registry',
@@ -154,6 +155,33 @@ class Bus:
     def call(self, bus, path, interface, method, arguments=None, timeout=20000):
         return self.connection.call_sync(bus, path, interface, method, arguments, None,
                                          Gio.DBusCallFlags.NONE, timeout, None).unpack()
+
+    def call_many(self, calls, timeout=20000):
+        """Asks several questions at once, without waiting for each answer
+        before the next question: the answers in the order asked (a GLib
+        error in the place of a failed one)."""
+        answers = [None] * len(calls)
+        pending = [len(calls)]
+
+        def answered(connection, result, index):
+            try:
+                answers[index] = connection.call_finish(result).unpack()
+            except GLib.Error as error:
+                answers[index] = error
+            pending[0] -= 1
+        for index, (bus, path, interface, method, arguments) in enumerate(calls):
+            self.connection.call(bus, path, interface, method, arguments, None, Gio.DBusCallFlags.NONE, timeout,
+                                 None, answered, index)
+        while pending[0] > 0:
+            self.context.iteration(True)
+        return answers
+
+    def extents_of(self, nodes):
+        """The screen extents of each node, asked at once; None for a node
+        that has none."""
+        answers = self.call_many([(n.owner, n.path, COMPONENT, 'GetExtents', GLib.Variant('(u)', (SCREEN,)))
+                                  for n in nodes])
+        return [None if isinstance(a, GLib.Error) else Extents(*a[0]) for a in answers]
 
     def pump(self):
         while self.context.iteration(False):

@@ -144,16 +144,16 @@ class TabWalk(Walk):
             return
         chain = program.ancestors(node)
         clip, cut_by = None, None
-        for ancestor in reversed(chain):
-            outer = ancestor.extents()
-            if outer.empty and program.role(ancestor) in ('application',):
+        outers = program.bus.extents_of(chain)
+        for ancestor, outer in reversed(list(zip(chain, outers))):
+            if outer is None:
                 continue
             clip = outer if clip is None else clip.intersected(outer)
             if cut_by is None and not shows_enough(extents, clip):
                 cut_by = ancestor
         window = chain[-1] if chain else None
-        if window is not None and not shows_enough(extents, window.extents()):
-            self.report.fail(editor, node, '%s: poza oknem (%s, okno %s)' % (step, extents, window.extents()),
+        if window is not None and outers[-1] is not None and not shows_enough(extents, outers[-1]):
+            self.report.fail(editor, node, '%s: poza oknem (%s, okno %s)' % (step, extents, outers[-1]),
                              once='poza oknem')
         elif cut_by is not None:
             self.report.fail(editor, node, '%s: poza widoczną częścią obszaru przewijanego (%s, widać %s)' % (
