@@ -147,9 +147,3 @@ class Desktop:
         self.processes = []
         if not self.keep:
             shutil.rmtree(self.work, ignore_errors=True)
-
-    def screenshot(self, path):
-        """The whole screen as a PNG, where ImageMagick's import is there."""
-        if shutil.which('import'):
-            subprocess.run(['import', '-display', self.display, '-window', 'root', path], env=self.env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

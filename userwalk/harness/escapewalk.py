@@ -7,9 +7,9 @@ with the focus on no disabled control, no blank row is left in the list and
 
 from program import find_all
 from report import plural
+from records import (ListState, blank_rows, choose_row, drop_new_record, editable_text, form_enabled, shown_texts,
+                     text_of, unsaved)
 from walk import Walk
-from records import (ListState, blank_rows, choose_row, drop_new_record, editable_text, form_enabled, press,
-                     shown_texts, text_of, unsaved)
 
 TYPED_VALUE = 'q7'
 
@@ -37,54 +37,42 @@ class EscapeWalk(Walk):
         dialog, Esc answered "Nie" (the dialog stays with the value) and Esc
         answered "Tak": the dialog closes, the detail list holds the rows it
         held with its current row as before, the record no unsaved mark."""
+        self.each_new_detail(editor, lambda where, table, window, before: self.walk_detail(
+            editor, where, table, window, before))
+
+    def walk_detail(self, editor, where, table, window, before):
         program = self.program
-        choose_row(program, editor, 0)
-        for table, buttons in editor.detail_lists():
-            if 'Dodaj' not in buttons or 'enabled' not in buttons['Dodaj'].states():
-                continue
-            before = ListState(program, table)
-            windows = program.windows()
-            try:
-                press(program, buttons['Dodaj'])
-                program.bus.settle(0.2, longest=10)
-                opened = [w for w in program.windows() if w not in windows]
-                if not opened:
-                    continue
-                where = '%s: okno "%s"' % (editor, opened[-1].name)
-                self.report.count('record dialogs')
-                field = first_text(opened[-1])
-                if field is None:
-                    continue
-                program.click(field, settle=0.1)
-                program.type(TYPED_VALUE)
-                program.key('Escape', settle=0.2)
-                question = program.question(timeout=1)
-                if question is None:
-                    self.report.fail(where, field, 'Esc po wpisaniu wartości nie pyta o jej porzucenie')
-                    continue
-                program.answer(question, 'Nie')
-                if TYPED_VALUE not in (text_of(field) or '') or opened[-1] not in program.windows():
-                    self.report.fail(where, field, 'po "Nie" na pytanie Esc okno albo wpisana wartość znikły')
-                    continue
-                program.key('Escape', settle=0.2)
-                question = program.question(timeout=1)
-                if question is not None:
-                    program.answer(question, 'Tak')
-                program.bus.settle(0.15, longest=10)
-                if opened[-1] in program.windows():
-                    self.report.fail(where, field, 'Esc i "Tak" nie zamyka okna')
-                    continue
-                after = ListState(program, table)
-                if after.rows != before.rows:
-                    self.report.fail(where, table, 'po Esc i "Tak" lista ma %d wierszy, przed "Dodaj" miała %d' % (
-                        after.rows, before.rows))
-                elif before.current is not None and after.texts != before.texts:
-                    self.report.fail(where, table, 'po Esc i "Tak" bieżący jest wiersz %s, a przed "Dodaj" był %s' % (
-                        shown_texts(after.texts), shown_texts(before.texts)))
-                if unsaved(editor):
-                    self.report.fail(where, editor.save, 'po Esc i "Tak" w oknie wpis oznacza niezapisane zmiany')
-            finally:
-                program.close_dialogs(answer='Tak')
+        field = first_text(window) if window is not None else None
+        if field is None:
+            return
+        program.click(field, settle=0.1)
+        program.type(TYPED_VALUE)
+        program.key('Escape', settle=0.2)
+        question = program.question(timeout=1)
+        if question is None:
+            self.report.fail(where, field, 'Esc po wpisaniu wartości nie pyta o jej porzucenie')
+            return
+        program.answer(question, 'Nie')
+        if TYPED_VALUE not in (text_of(field) or '') or window not in program.windows():
+            self.report.fail(where, field, 'po "Nie" na pytanie Esc okno albo wpisana wartość znikły')
+            return
+        program.key('Escape', settle=0.2)
+        question = program.question(timeout=1)
+        if question is not None:
+            program.answer(question, 'Tak')
+        program.bus.settle(0.15, longest=10)
+        if window in program.windows():
+            self.report.fail(where, field, 'Esc i "Tak" nie zamyka okna')
+            return
+        after = ListState(program, table)
+        if after.rows != before.rows:
+            self.report.fail(where, table, 'po Esc i "Tak" lista ma %d wierszy, przed "Dodaj" miała %d' % (
+                after.rows, before.rows))
+        elif before.current is not None and after.texts != before.texts:
+            self.report.fail(where, table, 'po Esc i "Tak" bieżący jest wiersz %s, a przed "Dodaj" był %s' % (
+                shown_texts(after.texts), shown_texts(before.texts)))
+        if unsaved(editor):
+            self.report.fail(where, editor.save, 'po Esc i "Tak" w oknie wpis oznacza niezapisane zmiany')
 
     def add(self, editor):
         """A row chosen, then "Dodaj": the state of the list before."""

@@ -4,8 +4,8 @@ template chosen) where the editor has it. Afterwards the new record is the
 list's current row and shows in the list, and a letter typed at once lands
 in the form's first field (a picker takes it as the start of its search)."""
 
-from records import (TYPED, ListState, choose_row, drop_new_record, first_field, press, row_in_view,
-                     shown_texts, typed_landed, visible_cell)
+from records import (TYPED, ListState, choose_row, drop_new_record, first_field, row_in_view, shown_texts,
+                     typed_landed, visible_cell)
 from walk import Walk
 
 
@@ -25,29 +25,19 @@ class NewWalk(Walk):
     def walk_details(self, editor):
         """"Dodaj" of each detail list: its record dialog opens with the
         focus on its first field, where a typed letter lands."""
+        self.each_new_detail(editor, self.walk_detail)
+
+    def walk_detail(self, where, table, window, before):
         program = self.program
-        choose_row(program, editor, 0)
-        for table, buttons in editor.detail_lists():
-            if 'Dodaj' not in buttons or 'enabled' not in buttons['Dodaj'].states():
-                continue
-            windows = program.windows()
-            try:
-                press(program, buttons['Dodaj'])
-                program.bus.settle(0.2, longest=10)
-                opened = [w for w in program.windows() if w not in windows]
-                if not opened:
-                    self.report.fail(editor, buttons['Dodaj'], '"Dodaj" listy nie otwiera okna wpisu')
-                    continue
-                self.report.count('record dialogs')
-                focused = program.focused()
-                program.type(TYPED, settle=0.3)
-                if typed_landed(program, windows) is None and not (
-                        focused is not None and focused.role == 'combo box'):
-                    self.report.fail('%s: okno "%s"' % (editor, opened[-1].name), focused,
-                                     'wpisana litera "%s" nie trafiła do żadnego pola%s' % (
-                                         TYPED, ' (fokus na tej kontrolce)' if focused else ''))
-            finally:
-                drop_new_record(program)
+        if window is None:
+            self.report.fail(where, table, '"Dodaj" listy nie otwiera okna wpisu')
+            return
+        focused = program.focused()
+        program.type(TYPED, settle=0.3)
+        landed = typed_landed(program, [w for w in program.windows() if w != window])
+        if landed is None and not (focused is not None and focused.role == 'combo box'):
+            self.report.fail(where, focused, 'wpisana litera "%s" nie trafiła do żadnego pola%s' % (
+                TYPED, ' (fokus na tej kontrolce)' if focused else ''))
 
     def walk_way(self, editor, way, press):
         program = self.program

@@ -5,7 +5,7 @@ opened and closed again as its user does."""
 from gi.repository import GLib
 
 from program import Failure
-from records import drop_new_record, open_record_dialog
+from records import ListState, choose_row, drop_new_record, open_record_dialog, press
 
 
 class Walk:
@@ -35,3 +35,28 @@ class Walk:
                 self.report.fail(editor, table, 'okna listy nie dało się obejrzeć: %s' % error)
             finally:
                 drop_new_record(self.program)
+
+    def each_new_detail(self, editor, visit):
+        """Presses "Dodaj" of each detail list of the editor's first row
+        and calls visit(where, table, window, before) with the record dialog
+        it opened (None for none) and the list as it was before; closes what
+        is left, answering "Tak"."""
+        program = self.program
+        choose_row(program, editor, 0)
+        for table, buttons in editor.detail_lists():
+            button = buttons.get('Dodaj')
+            if button is None or 'enabled' not in button.states():
+                continue
+            before = ListState(program, table)
+            windows = program.windows()
+            try:
+                press(program, button)
+                program.bus.settle(0.2, longest=10)
+                opened = [w for w in program.windows() if w not in windows]
+                if opened:
+                    self.report.count('record dialogs')
+                    visit('%s: okno "%s"' % (editor, opened[-1].name), table, opened[-1], before)
+                else:
+                    visit(str(editor), table, None, before)
+            finally:
+                program.close_dialogs(answer='Tak')
