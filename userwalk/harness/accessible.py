@@ -282,6 +282,17 @@ class Node:
     def extents(self):
         return Extents(*self._call(COMPONENT, 'GetExtents', GLib.Variant('(u)', (SCREEN,)))[0])
 
+    def shown_extents(self):
+        """The extents of the object where it shows, else None (an object
+        gone counts as not shown)."""
+        try:
+            if 'showing' not in self.states():
+                return None
+            extents = self.extents()
+        except GLib.Error:
+            return None
+        return None if extents.empty else extents
+
     def actions(self):
         return [action[0] for action in self._call(ACTION, 'GetActions')[0]]
 

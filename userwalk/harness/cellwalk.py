@@ -62,13 +62,8 @@ class CellWalk(Walk):
             shown = False
             for column in range(columns):
                 cell = table.cell(row, column)
-                try:
-                    if 'showing' not in cell.states():
-                        continue
-                    extents = cell.extents()
-                except GLib.Error:
-                    continue
-                if extents.empty or extents.y >= view.bottom or extents.bottom <= view.y:
+                extents = cell.shown_extents()
+                if extents is None or extents.y >= view.bottom or extents.bottom <= view.y:
                     continue
                 shown = True
                 text = cell.name.strip()
@@ -90,11 +85,8 @@ class CellWalk(Walk):
     def check_head(self, place, head, view):
         """A column's title shows its every word whole (a title may go on
         over two lines, a word not)."""
-        try:
-            extents = head.extents()
-        except GLib.Error:
-            return
-        if extents.empty or 'showing' not in head.states() or extents.x >= view.right:
+        extents = head.shown_extents()
+        if extents is None or extents.x >= view.right:
             return
         width = min(extents.right, view.right) - extents.x
         self.report.count('titles measured')

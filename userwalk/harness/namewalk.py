@@ -138,9 +138,9 @@ class NameWalk(Walk):
     def check_columns(self, where, table):
         """Every column the tree tells of a list shows in it."""
         self.report.count('lists')
+        if table.shown_extents() is None:
+            return
         try:
-            if 'showing' not in table.states():
-                return
             children = table.children()
         except GLib.Error:
             return
@@ -148,11 +148,7 @@ class NameWalk(Walk):
         for child in children:
             if self.program.role(child) != 'table column header':
                 continue
-            try:
-                shown = not child.extents().empty
-            except GLib.Error:
-                shown = False
-            if not shown:
+            if child.shown_extents() is None:
                 hidden.append(child.name)
         if hidden:
             self.report.fail(where, 'lista z kolumnami %s' % ', '.join(
