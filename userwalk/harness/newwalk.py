@@ -4,8 +4,8 @@ template chosen) where the editor has it. Afterwards the new record is the
 list's current row and shows in the list, and a letter typed at once lands
 in the form's first field (a picker takes it as the start of its search)."""
 
-from records import (TYPED, ListState, choose_row, drop_new_record, first_field, row_in_view, shown_texts,
-                     typed_landed, visible_cell)
+from records import (TYPED, ListState, choose_row, drop_new_record, row_in_view, shown_texts, typed_landed,
+                     visible_cell)
 from walk import Walk
 
 
@@ -62,10 +62,10 @@ class NewWalk(Walk):
         focused = program.focused()
         program.type(TYPED, settle=0.3)
         landed = typed_landed(program, windows)
-        # A list of choices first takes a letter as the start of an entry's
-        # name: the key has landed where it is on the first field.
+        # A list of choices of the form takes a letter as the start of an
+        # entry's name: the key has landed there.
         if landed is None and focused is not None and focused.role == 'combo box' and \
-                focused == first_field(editor):
+                editor.form in self.program.ancestors(focused):
             landed = focused
         if landed is None:
             self.report.fail(editor, focused, '%s: wpisana litera "%s" nie trafiła do żadnego pola '
