@@ -967,9 +967,32 @@ void TableEditor::setSaveState(bool unsaved)
     if (!m_saveButton)
         return;
     // The mark of unsaved edits goes with them.
-    if (!unsaved && m_saveButton->isEnabled() && !editOnly())
-        m_saveButton->setIcon(m_saveIconBeforeEdits);
+    if (!unsaved && m_saveButton->isEnabled())
+        markSaveButton(m_saveMarkBeforeEdits);
     m_saveButton->setEnabled(unsaved);
+}
+
+void TableEditor::markSaveButton(SaveMark mark)
+{
+    if (editOnly())
+        return;
+    m_saveMark = mark;
+    static const QString Icons[] = { QString(), QStringLiteral(":/images/attention.png"),
+                                     QStringLiteral(":/images/accept_button.png") };
+    m_saveButton->setIcon(mark == NoMark ? QIcon() : QIcon(Icons[mark]));
+    // A screen reader hears the mark its icon shows, before the button's tip.
+    const QString tip = m_saveButton->toolTip();
+    switch (mark) {
+    case NoMark:
+        m_saveButton->setAccessibleDescription(QString());
+        break;
+    case UnsavedMark:
+        m_saveButton->setAccessibleDescription(tr("Niezapisane zmiany. %1").arg(tip));
+        break;
+    case SavedMark:
+        m_saveButton->setAccessibleDescription(tr("Zapisano. %1").arg(tip));
+        break;
+    }
 }
 
 void TableEditor::restoreSlot(const QModelIndex &index)
@@ -985,10 +1008,9 @@ void TableEditor::restoreSlot(const QModelIndex &index)
 void TableEditor::dataChanged()
 {
     if (!m_saveButton->isEnabled())
-        m_saveIconBeforeEdits = m_saveButton->icon();
+        m_saveMarkBeforeEdits = m_saveMark;
     m_saveButton->setEnabled(true);
-    if (!editOnly())
-        m_saveButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
+    markSaveButton(UnsavedMark);
     Session::instance().setUnsavedChanges(true);
 }
 
@@ -999,8 +1021,7 @@ void TableEditor::editsUndone()
     if (!m_saveButton->isEnabled())
         return;
     m_saveButton->setEnabled(false);
-    if (!editOnly())
-        m_saveButton->setIcon(m_saveIconBeforeEdits);
+    markSaveButton(m_saveMarkBeforeEdits);
     Session::instance().setUnsavedChanges(m_dialog ? m_unsavedBeforeDialog : false);
 }
 
@@ -1027,8 +1048,7 @@ void TableEditor::actionSaveRecord()
         return;
     }
     m_saveButton->setEnabled(false);
-    if (!editOnly())
-        m_saveButton->setIcon(QIcon(QStringLiteral(":/images/accept_button.png")));
+    markSaveButton(SavedMark);
     // A record dialog's save leaves the program as unsaved as it was before
     // the dialog opened (its master may hold edits of its own).
     Session::instance().setUnsavedChanges(m_dialog ? m_unsavedBeforeDialog : false);

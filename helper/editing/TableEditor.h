@@ -361,8 +361,12 @@ private:
     QString m_defaultsFailure;
     // Whether the program held unsaved edits when the form dialog opened.
     bool m_unsavedBeforeDialog = false;
-    // The save button's icon before the form was edited.
-    QIcon m_saveIconBeforeEdits;
+    // The mark beside "Zapisz zmiany": none, unsaved edits, a record just
+    // saved; the mark before the form was edited.
+    enum SaveMark { NoMark, UnsavedMark, SavedMark };
+    void markSaveButton(SaveMark mark);
+    SaveMark m_saveMark = NoMark;
+    SaveMark m_saveMarkBeforeEdits = NoMark;
     // The editor and its details are loaded: what the user asks of the
     // list is read beside the window.
     bool m_ready = false;

@@ -2,15 +2,17 @@
 needs for its text (as the program paints it) against the width the list
 gives it, over the rows the list shows; the item list's titles and every
 tab bar's titles whole, or shortened only where a word ends with the whole
-title as the tool tip."""
+title as the tool tip; the rates of a year shown for this year, or the
+latest year before it the catalogue has."""
 
+import datetime
 import os
 import re
 
 from gi.repository import GLib
 
 from measure import Widths
-from program import find_all
+from program import find, find_all
 from walk import Walk
 
 # A text of figures: numbers, dates, codes and identifiers ("123-456-78-90",
@@ -19,6 +21,9 @@ FIGURES = re.compile(r'[0-9A-ZĄĆĘŁŃÓŚŹŻ .,/\\\-:()*+%<>]*[0-9][0-9A-ZĄ
 ELLIPSIS = '…'
 # A pixel of rounding between the widths measured and the extents.
 SLACK = 1
+# The catalogue of rates by year, and the label of its list of years.
+RATES = 'Stawki za składowanie odpadów'
+RATES_YEAR = 'Stawki za rok:'
 
 
 class CellWalk(Walk):
@@ -41,6 +46,32 @@ class CellWalk(Walk):
         for bar in find_all(page, lambda n: program.role(n) == 'page tab list' and 'showing' in n.states(),
                             skip=lambda n: program.role(n) == 'table'):
             self.check_tabs(place, bar)
+        if place.catalogue == RATES:
+            self.check_rates_year(place, page)
+
+    def check_rates_year(self, place, page):
+        """The rates open on this year's, or on the latest year before it
+        the catalogue has (rates of a later year are not in force yet; with
+        none before, the earliest)."""
+        program = self.program
+        label = find(page, lambda n: program.role(n) == 'label' and n.name == RATES_YEAR
+                     and 'showing' in n.states(), skip=lambda n: program.role(n) == 'table')
+        boxes = [c for c in program.parent(label).children() if program.role(c) == 'combo box'] if label else []
+        if not boxes:
+            self.report.fail(place, None, 'brak listy lat "%s"' % RATES_YEAR)
+            return
+        box = boxes[0]
+        years = sorted(int(name) for name in program.catalogues(box) if name.isdigit())
+        if not years:
+            self.report.fail(place, box, 'lista lat bez lat')
+            return
+        self.report.count('years checked')
+        this_year = datetime.date.today().year
+        earlier = [year for year in years if year <= this_year]
+        expected = str(earlier[-1] if earlier else years[0])
+        if box.name != expected:
+            self.report.fail(place, box, 'stawki otwierają się na roku %s, a w %d powinny na %s (lata: %s)' % (
+                box.name, this_year, expected, ', '.join(str(y) for y in years)))
 
     def walk(self, editor):
         self.report.count('editors')

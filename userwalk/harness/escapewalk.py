@@ -7,8 +7,8 @@ with the focus on no disabled control, no blank row is left in the list and
 
 from program import find_all
 from report import plural
-from records import (ListState, blank_rows, choose_row, drop_new_record, editable_text, form_enabled, shown_texts,
-                     text_of, unsaved)
+from records import (UNSAVED_MARK, ListState, blank_rows, choose_row, drop_new_record, editable_text, form_enabled,
+                     shown_texts, text_of, unsaved)
 from walk import Walk
 
 TYPED_VALUE = 'q7'
@@ -71,8 +71,9 @@ class EscapeWalk(Walk):
         elif before.current is not None and after.texts != before.texts:
             self.report.fail(where, table, 'po Esc i "Tak" bieżący jest wiersz %s, a przed "Dodaj" był %s' % (
                 shown_texts(after.texts), shown_texts(before.texts)))
-        if unsaved(editor):
-            self.report.fail(where, editor.save, 'po Esc i "Tak" w oknie wpis oznacza niezapisane zmiany')
+        mark = unsaved(editor)
+        if mark:
+            self.report.fail(where, editor.save, 'po Esc i "Tak" w oknie wpis oznacza niezapisane zmiany (%s)' % mark)
 
     def add(self, editor):
         """A row chosen, then "Dodaj": the state of the list before."""
@@ -104,6 +105,9 @@ class EscapeWalk(Walk):
         program.type(TYPED_VALUE)
         if TYPED_VALUE not in (text_of(field) or ''):
             self.report.fail(editor, field, 'wpisane "%s" nie trafiło do pola, w które kliknięto' % TYPED_VALUE)
+        elif not (unsaved(editor) or '').startswith('znak'):
+            self.report.fail(editor, editor.save, 'po wpisaniu wartości przycisk nie oznacza niezapisanych zmian '
+                             'znakiem "%s" (opis: "%s")' % (UNSAVED_MARK, editor.save.description))
         program.key('Escape', settle=0.2)
         question = program.question(timeout=1)
         if question is None:
@@ -150,8 +154,9 @@ class EscapeWalk(Walk):
         focused = program.focused()
         if focused is not None and 'enabled' not in focused.states():
             self.report.fail(editor, focused, '%s: fokus na wyłączonej kontrolce' % how)
-        if unsaved(editor):
-            self.report.fail(editor, editor.save, '%s: przycisk wciąż oznacza niezapisane zmiany' % how)
+        mark = unsaved(editor)
+        if mark:
+            self.report.fail(editor, editor.save, '%s: przycisk wciąż oznacza niezapisane zmiany (%s)' % (how, mark))
         if program.dialogs():
             self.report.fail(editor, None, '%s: zostało otwarte okno "%s"' % (how, program.dialogs()[-1].name))
             program.close_dialogs()

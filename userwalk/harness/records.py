@@ -76,9 +76,21 @@ def choose_row(program, editor, row=1):
     return program.current_row(table)
 
 
+# How "Zapisz zmiany" tells a screen reader the mark of unsaved edits its
+# icon shows.
+UNSAVED_MARK = 'Niezapisane zmiany'
+
+
 def unsaved(editor):
-    """Whether "Zapisz zmiany" marks unsaved edits (it is enabled then)."""
-    return 'enabled' in editor.save.states()
+    """What of "Zapisz zmiany" tells of unsaved edits: the mark a screen
+    reader hears (the button's description), the button enabled; None where
+    nothing does."""
+    told = []
+    if editor.save.description.startswith(UNSAVED_MARK):
+        told.append('znak "%s"' % UNSAVED_MARK)
+    if 'enabled' in editor.save.states():
+        told.append('przycisk włączony')
+    return ' i '.join(told) or None
 
 
 def first_field(editor):

@@ -22,6 +22,7 @@
 #include "TestMain.h"
 #include "WidgetFit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -1161,6 +1162,11 @@ private slots:
 
     void editSaveAndTheUnsavedFlag()
     {
+        // What a screen reader hears of "Zapisz zmiany": the mark its icon
+        // shows, then its tip.
+        const auto told = [](QWidget *button) {
+            return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
+        };
         OwnersEditor editor;
         editor.show();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -1189,8 +1195,12 @@ private slots:
         QVERIFY(editor.saveButton()->isEnabled());
         QVERIFY(Session::instance().unsavedChanges());
         QVERIFY(editor.dataMapper()->unsavedData());
+        QVERIFY2(told(editor.saveButton()).startsWith(QStringLiteral("Niezapisane zmiany. Zapisz")),
+                 qPrintable(told(editor.saveButton())));
 
         editor.saveButton()->click();
+        QVERIFY2(told(editor.saveButton()).startsWith(QStringLiteral("Zapisano. Zapisz")),
+                 qPrintable(told(editor.saveButton())));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("1119"));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT region_id FROM owners WHERE id=1")).toInt(), 2);
@@ -1824,6 +1834,11 @@ private slots:
         settle();
         QCOMPARE(editor.nip->text(), QStringLiteral("117"));
         QVERIFY(!Session::instance().unsavedChanges());
+        // The mark is the one before the edit again: the record saved.
+        QVERIFY2(QAccessible::queryAccessibleInterface(editor.saveButton())
+                     ->text(QAccessible::Description)
+                     .startsWith(QStringLiteral("Zapisano.")),
+                 "the saved mark after Esc");
         QTest::keyClick(editor.nip, Qt::Key_Escape);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("117"));
