@@ -217,7 +217,13 @@ void scrollIntoView(QWidget *widget)
         if (!content || !content->isAncestorOf(widget))
             continue;
         area->ensureWidgetVisible(widget);
+        // The whole field where the view can hold it, not only the line of
+        // its cursor or the current cell of a list, which is all the toolkit
+        // scrolls to: its foot, then its head, which wins where the field
+        // is taller than the view.
         QRect shown(widget->mapTo(content, QPoint()), widget->size());
+        area->ensureVisible(shown.x() + shown.width(), shown.y() + shown.height(), 0, 0);
+        area->ensureVisible(shown.x(), shown.y(), 0, 0);
         for (QWidget *inner = widget->parentWidget(); inner && inner != content; inner = inner->parentWidget()) {
             auto *tabs = qobject_cast<QTabWidget *>(inner);
             if (!tabs || !tabs->tabBar()->isVisible())

@@ -38,7 +38,7 @@ class TabWalk(Walk):
         start = self.focus_list(editor)
         backward = self.round(editor, start, 'shift+Tab')
         self.check_tab_widgets(editor, 'po obejściu klawiszami Shift+Tab')
-        if forward is not None and backward is not None and list(reversed(backward)) != forward:
+        if forward is not None and backward is not None and not _reverse(forward, backward, start.row_count() == 0):
             self.report.fail(editor, None, 'Shift+Tab nie jest odwrotnością Tab: Tab %s; Shift+Tab %s' % (
                 _stops(forward), _stops(backward)))
         self.click_tabs(editor)
@@ -119,6 +119,10 @@ class TabWalk(Walk):
                                  '%s nr %d: żadna kontrolka nie ma fokusu (po tej)' % (key, step))
                 return None
             if node == start:
+                return stops
+            # Tab passes a list with no rows (nothing would show the focus):
+            # from such a list the round closes at its first stop.
+            if stops and node == stops[0] and program.role(start) == 'table' and start.row_count() == 0:
                 return stops
             if node in seen:
                 loop = stops[stops.index(node):]
@@ -264,6 +268,19 @@ def shows_enough(extents, clip):
     seen = extents.intersected(clip)
     return (seen.width >= min(extents.width, clip.width) - 1
             and seen.height >= min(extents.height, clip.height) - 1 and not seen.empty)
+
+
+def _reverse(forward, backward, passed):
+    """Whether Shift+Tab went the stops of Tab backwards; from a list Tab
+    passes (it has no rows) each round begins where the list's neighbour
+    is, so the two are the same ring read from two places."""
+    back = list(reversed(backward))
+    if back == forward:
+        return True
+    if not passed or len(back) != len(forward) or not forward:
+        return False
+    doubled = back + back
+    return any(doubled[at:at + len(forward)] == forward for at in range(len(back)))
 
 
 def _stops(nodes):

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTest>
 #include <QVBoxLayout>
@@ -286,6 +287,62 @@ private slots:
         QVERIFY(order.move(true));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("top"));
         QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
+    }
+
+    // The field Tab reaches shows whole where the view can hold it: a text
+    // of many lines or a list below the view, Tab from above and Shift+Tab
+    // from below (the toolkit would scroll to the line of its cursor, or
+    // the list's current cell, alone).
+    void aTallFieldShowsWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("next");
+        for (const char *kind : { "lines", "list" }) {
+            QTest::addRow("%s, Tab", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s, Shift+Tab", kind) << QString::fromLatin1(kind) << false;
+        }
+    }
+
+    void aTallFieldShowsWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, next);
+        ScrolledForm scrolled;
+        QWidget &window = scrolled.window;
+        QScrollArea *area = scrolled.area;
+        QWidget *form = scrolled.form;
+        QVBoxLayout *rows = scrolled.rows;
+        rows->addWidget(field(QStringLiteral("top"), form));
+        rows->addSpacing(600);
+        QWidget *tall = nullptr;
+        if (kind == QLatin1String("lines")) {
+            tall = new QPlainTextEdit(form);
+        } else {
+            auto *list = new QTableWidget(8, 2, form);
+            list->setCurrentCell(0, 0);
+            tall = list;
+        }
+        tall->setObjectName(QStringLiteral("tall"));
+        tall->setFixedHeight(180);
+        rows->addWidget(tall);
+        rows->addSpacing(600);
+        rows->addWidget(field(QStringLiteral("bottom"), form));
+        area->setWidget(form);
+        FormTabOrder::prepare(&window);
+        window.resize(300, 320);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const FormTabOrder order(&window, {});
+        const QList<QWidget *> stops = order.stops();
+        QCOMPARE(names(stops), (QStringList{ "top", "tall", "bottom" }));
+        FormTabOrder::focus(next ? stops.first() : stops.last(), Qt::TabFocusReason);
+        QVERIFY(order.move(next));
+        QCOMPARE(QApplication::focusWidget(), tall);
+        QVERIFY(tall->height() < area->viewport()->height());
+        const QRect shown(tall->mapTo(area->viewport(), QPoint()), tall->size());
+        QVERIFY2(area->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                .arg(shown.height())));
     }
 
     // Tab into a page far down the form scrolls the page's field into
