@@ -228,13 +228,17 @@ void scrollIntoView(QWidget *widget)
             auto *tabs = qobject_cast<QTabWidget *>(inner);
             if (!tabs || !tabs->tabBar()->isVisible())
                 continue;
-            const QRect bar(tabs->tabBar()->mapTo(content, QPoint()), tabs->tabBar()->size());
+            // The tab of the page, not the whole bar: a bar at the page's
+            // side runs as tall as its tabs.
+            const QTabBar *tabBar = tabs->tabBar();
+            const QRect tab = tabBar->tabRect(tabBar->currentIndex());
+            const QRect bar(tabBar->mapTo(content, tab.topLeft()), tab.size());
             const QRect both = shown.united(bar);
             if (both.height() > area->viewport()->height())
                 break;
             // Its foot in view, then its head: the head wins where it was out.
-            area->ensureVisible(shown.center().x(), both.bottom(), 0, 0);
-            area->ensureVisible(shown.center().x(), both.top(), 0, 0);
+            area->ensureVisible(shown.center().x(), both.y() + both.height(), 0, 0);
+            area->ensureVisible(shown.center().x(), both.y(), 0, 0);
             shown = both;
         }
     }

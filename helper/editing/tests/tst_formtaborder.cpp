@@ -346,9 +346,27 @@ private slots:
     }
 
     // Tab into a page far down the form scrolls the page's field into
-    // view with its tab bar above it, where the view is high enough.
+    // view with its tab above it, where the view is high enough: a bar
+    // above the pages, and a bar at their side taller than the view.
+    void tabBarShowsAboveTheFieldTabReaches_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<int>("above");
+        QTest::addRow("above") << int(QTabWidget::North)
+                               << QStringList{ QStringLiteral("Rodzaj odpadów"), QStringLiteral("Pochodzenie odpadów") }
+                               << 220;
+        QStringList letters;
+        for (char letter = 'A'; letter <= 'L'; ++letter)
+            letters.append(QString(QLatin1Char(letter)));
+        QTest::addRow("at the side") << int(QTabWidget::East) << letters << 260;
+    }
+
     void tabBarShowsAboveTheFieldTabReaches()
     {
+        QFETCH(int, position);
+        QFETCH(QStringList, pages);
+        QFETCH(int, above);
         ScrolledForm scrolled;
         QWidget &window = scrolled.window;
         QScrollArea *area = scrolled.area;
@@ -357,10 +375,11 @@ private slots:
         rows->addWidget(field(QStringLiteral("top"), form));
         rows->addSpacing(900);
         auto *tabs = new QTabWidget(form);
-        for (const QString &page : { QStringLiteral("Rodzaj odpadów"), QStringLiteral("Pochodzenie odpadów") }) {
+        tabs->setTabPosition(QTabWidget::TabPosition(position));
+        for (const QString &page : pages) {
             auto *content = new QWidget;
             auto *inside = new QVBoxLayout(content);
-            inside->addSpacing(220);
+            inside->addSpacing(above);
             inside->addWidget(field(page, content));
             tabs->addTab(content, page);
         }
@@ -372,11 +391,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         const FormTabOrder order(&window, {});
         order.first()->setFocus();
-        for (const QString &name : { QStringLiteral("Rodzaj odpadów"), QStringLiteral("Pochodzenie odpadów") }) {
+        for (const QString &name : pages) {
             QVERIFY(order.move(true));
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
-            const QRect bar(tabs->tabBar()->mapTo(area->viewport(), QPoint()), tabs->tabBar()->size());
-            QVERIFY2(area->viewport()->rect().contains(bar), qPrintable(name));
+            // Down the side, the tabs further down than the field stand
+            // beside it or below it.
+            if (position != QTabWidget::North && name != pages.first())
+                continue;
+            const QRect tab = tabs->tabBar()->tabRect(tabs->currentIndex());
+            const QRect shown(tabs->tabBar()->mapTo(area->viewport(), tab.topLeft()), tab.size());
+            QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(name));
         }
         // Back to the field above: the form scrolls up to it.
         QVERIFY(order.move(true));
