@@ -164,6 +164,14 @@ class CellWalk(Walk):
         if len(tip) > len(title) and tip.startswith(title) and tip[len(title)] not in ' -/,':
             self.report.fail(where, control, 'tytuł "%s" skrócony w pół słowa (cały: "%s")' % (title, tip))
         needed = self.widths.needed(kind, title)
+        if kind == 'item' and ' ' in title:
+            # The item list breaks a long title between its words onto a
+            # second line beside its picture: the longer line where it is
+            # shortest.
+            words = title.split(' ')
+            needed = min([needed] + [max(self.widths.needed(kind, ' '.join(words[:at])),
+                                         self.widths.needed(kind, ' '.join(words[at:])))
+                                     for at in range(1, len(words))])
         # A tab bar along the side turns its titles.
         length = extents.height if kind == 'tab' and extents.height > extents.width else extents.width
         if needed > length + SLACK:
