@@ -308,39 +308,36 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, next);
         ScrolledForm scrolled;
-        QWidget &window = scrolled.window;
-        QScrollArea *area = scrolled.area;
-        QWidget *form = scrolled.form;
-        QVBoxLayout *rows = scrolled.rows;
-        rows->addWidget(field(QStringLiteral("top"), form));
-        rows->addSpacing(600);
         QWidget *tall = nullptr;
         if (kind == QLatin1String("lines")) {
-            tall = new QPlainTextEdit(form);
+            tall = new QPlainTextEdit(scrolled.form);
         } else {
-            auto *list = new QTableWidget(8, 2, form);
+            auto *list = new QTableWidget(8, 2, scrolled.form);
             list->setCurrentCell(0, 0);
             tall = list;
         }
         tall->setObjectName(QStringLiteral("tall"));
         tall->setFixedHeight(180);
-        rows->addWidget(tall);
-        rows->addSpacing(600);
-        rows->addWidget(field(QStringLiteral("bottom"), form));
-        area->setWidget(form);
-        FormTabOrder::prepare(&window);
-        window.resize(300, 320);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        const FormTabOrder order(&window, {});
+        for (QWidget *row : { static_cast<QWidget *>(field(QStringLiteral("top"), scrolled.form)), tall,
+                              static_cast<QWidget *>(field(QStringLiteral("bottom"), scrolled.form)) }) {
+            scrolled.rows->addWidget(row);
+            scrolled.rows->addSpacing(600);
+        }
+        scrolled.area->setWidget(scrolled.form);
+        FormTabOrder::prepare(&scrolled.window);
+        scrolled.window.resize(300, 320);
+        scrolled.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&scrolled.window));
+        const FormTabOrder order(&scrolled.window, {});
         const QList<QWidget *> stops = order.stops();
         QCOMPARE(names(stops), (QStringList{ "top", "tall", "bottom" }));
         FormTabOrder::focus(next ? stops.first() : stops.last(), Qt::TabFocusReason);
         QVERIFY(order.move(next));
         QCOMPARE(QApplication::focusWidget(), tall);
-        QVERIFY(tall->height() < area->viewport()->height());
-        const QRect shown(tall->mapTo(area->viewport(), QPoint()), tall->size());
-        QVERIFY2(area->viewport()->rect().contains(shown),
+        const QWidget *viewport = scrolled.area->viewport();
+        QVERIFY(tall->height() < viewport->height());
+        const QRect shown(tall->mapTo(viewport, QPoint()), tall->size());
+        QVERIFY2(viewport->rect().contains(shown),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width())
                                 .arg(shown.height())));
     }
