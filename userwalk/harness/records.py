@@ -156,9 +156,13 @@ def drop_new_record(program):
 
 def editable_text(editor):
     """The first one-line text field of the form that takes typing (not a
-    picker's), or None."""
-    fields = find_all(editor.fields(), lambda n: n.role == 'text' and 'editable' in n.states()
-                      and 'showing' in n.states() and 'enabled' in n.states() and not n.children(),
+    picker's) in the part of the form that shows, where a user clicks it, or
+    None."""
+    area = editor.fields()
+    seen = area.extents()
+    fields = find_all(area, lambda n: n.role == 'text' and 'editable' in n.states()
+                      and 'showing' in n.states() and 'enabled' in n.states() and not n.children()
+                      and n.extents().inside(seen, slack=1),
                       skip=lambda n: n.role in ('table', 'combo box', 'text', 'spin button'))
     if not fields:
         return None
