@@ -74,7 +74,9 @@ class NameWalk(Walk):
                 continue
             self.report.count('controls')
             if not name.strip():
-                self.report.fail(where, node, 'kontrolka bez nazwy')
+                parent = program.parent(node)
+                self.report.fail(where, node, 'kontrolka bez nazwy (%s, w %s)' % (
+                    node.extents(), parent.describe() if parent is not None else 'oknie'))
                 continue
             named.append((node, role, name.strip()))
         self.check_same_names(where, [c for c in named if 'showing' in c[0].states()])
