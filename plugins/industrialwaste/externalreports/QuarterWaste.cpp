@@ -1,5 +1,7 @@
 #include "QuarterWaste.h"
 
+#include <cmath>
+
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
@@ -468,17 +470,26 @@ QString QuarterWaste::headPage(const Values &values, int rows)
     // commune's share of them, each with its record; read through the
     // commune's records, those records and a sort of their managements. The
     // fewer: the records of the commune against the register's over them.
-    const QString ofCommune = conditions + QStringLiteral(" AND iw.originCommune=?");
+    // Both counts are bounded: the register's size is its largest rowid,
+    // and the commune's records are counted no further than the number at
+    // which the order of entry wins.
     QSqlQuery count;
-    if (!runForCommune(count, filledIn(QStringLiteral("SELECT count(*) FROM industrial_wastes iw WHERE %1"), ofCommune),
+    count.setForwardOnly(true);
+    if (!Sql::exec(count, QStringLiteral("SELECT max(rowid) FROM industrial_wastes")) || !Sql::next(count))
+        return QString();
+    const qint64 allRecords = count.value(0).toLongLong();
+    count.finish();
+    const qint64 enough = qint64(std::ceil(std::sqrt(double(rows + 1) * double(allRecords)))) + 1;
+    const QString ofCommune = conditions + QStringLiteral(" AND iw.originCommune=?");
+    if (!runForCommune(count,
+                       filledIn(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM industrial_wastes iw WHERE %1 "
+                                               "LIMIT %2)"),
+                                ofCommune, enough),
                        commune)
         || !Sql::next(count))
         return QString();
     const qint64 communeRecords = count.value(0).toLongLong();
     count.finish();
-    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(count))
-        return QString();
-    const qint64 allRecords = count.value(0).toLongLong();
     const bool fewRecords = communeRecords * communeRecords < qint64(rows + 1) * allRecords;
 
     QSqlQuery managements;
