@@ -147,21 +147,24 @@ class TabWalk(Walk):
             self.report.fail(editor, node, '%s: fokus na kontrolce, która się nie wyświetla' % step)
             return
         chain = program.ancestors(node)
-        clip, cut_by = None, None
+        # What shows of the control is what every area around it shows (a
+        # control taller than its scroll area shows as much as the area
+        # holds); the window is the outermost of them.
         outers = program.bus.extents_of(chain)
-        for ancestor, outer in reversed(list(zip(chain, outers))):
+        clip, inner = None, None
+        for depth, outer in enumerate(outers):
             if outer is None:
                 continue
             clip = outer if clip is None else clip.intersected(outer)
-            if cut_by is None and not shows_enough(extents, clip):
-                cut_by = ancestor
-        window = chain[-1] if chain else None
-        if window is not None and outers[-1] is not None and not shows_enough(extents, outers[-1]):
-            self.report.fail(editor, node, '%s: poza oknem (%s, okno %s)' % (step, extents, outers[-1]),
-                             once='poza oknem')
-        elif cut_by is not None:
-            self.report.fail(editor, node, '%s: poza widoczną częścią obszaru przewijanego (%s, widać %s)' % (
-                step, extents, clip), once='poza widoczną częścią')
+            if depth < len(outers) - 1:
+                inner = clip
+        if clip is not None and not shows_enough(extents, clip):
+            if outers[-1] is not None and (inner is None or shows_enough(extents, inner)):
+                self.report.fail(editor, node, '%s: poza oknem (%s, okno %s)' % (step, extents, outers[-1]),
+                                 once='poza oknem')
+            else:
+                self.report.fail(editor, node, '%s: poza widoczną częścią obszaru przewijanego (%s, widać %s)' % (
+                    step, extents, clip), once='poza widoczną częścią')
         self.check_pages_around(editor, node, chain, step)
 
     def check_pages_around(self, editor, node, chain, step):
