@@ -58,7 +58,7 @@ class NameWalk(Walk):
                 pass
             return False
         find_all(root, visit, skip=lambda n: program.role(n) in ('table', 'tree table', 'list', 'popup menu'))
-        named = []
+        named, unnamed = [], []
         for node, role in nodes:
             try:
                 states = node.states()
@@ -74,11 +74,10 @@ class NameWalk(Walk):
                 continue
             self.report.count('controls')
             if not name.strip():
-                parent = program.parent(node)
-                self.report.fail(where, node, 'kontrolka bez nazwy (%s, w %s)' % (
-                    node.extents(), parent.describe() if parent is not None else 'oknie'))
+                unnamed.append(node)
                 continue
             named.append((node, role, name.strip()))
+        self.check_unnamed(where, unnamed)
         self.check_same_names(where, [c for c in named if 'showing' in c[0].states()])
         # The pages of each tab widget, shown in turn as the user shows them.
         for stack in find_all(root, lambda n: program.role(n) == 'layered pane',
@@ -91,7 +90,19 @@ class NameWalk(Walk):
                 if 'selected' in tab.states() or 'showing' not in tab.states() or tab.extents().empty:
                     continue
                 program.click(tab, settle=0.1)
+                self.check_unnamed(where, unnamed)
                 self.check_same_names(where, [c for c in named if 'showing' in c[0].states()])
+
+    def check_unnamed(self, where, unnamed):
+        """The controls without a name that show now, once each: the
+        program names a control as it shows, as a screen reader meets it."""
+        for node in [n for n in unnamed if 'showing' in n.states()]:
+            unnamed.remove(node)
+            if node.name.strip():
+                continue
+            parent = self.program.parent(node)
+            self.report.fail(where, node, 'kontrolka bez nazwy (%s, w %s)' % (
+                node.extents(), parent.describe() if parent is not None else 'oknie'))
 
     def check_same_names(self, where, named):
         """Two controls of one role shown together, named alike, stand in
