@@ -3,6 +3,11 @@ VESTRANO_BUILD_PACKAGES="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-
   libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2
   libhyphen-dev hyphen-pl zlib1g-dev"
 VESTRANO_TEST_PACKAGES="poppler-utils qpdf sqlite3 unzip hunspell hunspell-pl locales qt6-base-private-dev"
+# The user walks (userwalk/): an X server, a window manager, keys typed,
+# the session bus and the accessibility bus, Debian's Python with GLib's
+# D-Bus, the accessibility roles and the X test extension.
+VESTRANO_USERWALK_PACKAGES="xvfb openbox xdotool x11-utils dbus at-spi2-core python3 python3-gi
+  gir1.2-atspi-2.0 python3-xlib"
 # Only for the renderer's fuzz target (cmake -DKESTRION_BUILD_FUZZER=ON), never the normal build.
 VESTRANO_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
+vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES $VESTRANO_USERWALK_PACKAGES
 vestrano_polish_locale
 vestrano_preset tests
 cd build-tests

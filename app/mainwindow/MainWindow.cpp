@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "ItemTitles.h"
 #include "ProgramDirectory.h"
 #include "info/Config.h"
 #include "info/BackupInformation.h"
@@ -220,14 +221,10 @@ int MainWindow::itemListWidth() const
 {
     QListWidget *list = m_ui->modules;
     list->ensurePolished();
-    int widest = 0;
-    for (int row = 0; row < list->count(); ++row)
-        widest = qMax(widest, list->sizeHintForIndex(list->model()->index(row, 0)).width());
-    // A quarter of the window at most: a longer title is shortened, and its
-    // tool tip gives it whole.
+    // A quarter of the window for titles on one line: a longer title breaks
+    // between its words onto a second line, its tool tip gives it on one.
     const int share = qMax(ItemListLeast, width() / 4);
-    return qMax(ItemListLeast,
-                qMin(widest + 2 * list->frameWidth(), qMin(share, list->maximumWidth())));
+    return qMax(ItemListLeast, qMin(ItemTitles::listWidth(list, share), list->maximumWidth()));
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -77,8 +77,8 @@ private:
     void readSettings();
     void writeSettings();
     bool confirmDiscard();
-    // The width that shows the item list's titles whole, up to a quarter of
-    // the window, 120 at least.
+    // The width that shows the item list's titles whole, on one line up to a
+    // quarter of the window, else on two (ItemTitles); 120 at least.
     int itemListWidth() const;
     // Gives the item list that width.
     void fitItemList();

@@ -4,6 +4,7 @@
 #include "users/FirstRun.h"
 #include "users/Users.h"
 
+#include "AccessibleNames.h"
 #include "ControlCharacterFilter.h"
 #include "DataDirectory.h"
 #include "DatabaseErrors.h"
@@ -68,6 +69,8 @@ int Startup::runPass(int &argc, char **argv)
     // Every dialog opens at the size its form needs, its first field focused.
     DialogOpening::installEverywhere();
     TabBarFit::installEverywhere();
+    // A screen reader hears every control by its own name.
+    AccessibleNames::installEverywhere();
 
     return runSession();
 }

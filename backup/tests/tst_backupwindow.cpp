@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -94,6 +95,14 @@ private slots:
         QCOMPARE(list->headerItem()->text(2), QStringLiteral("Suma kontrolna"));
         QCOMPARE(child<QLineEdit>(window, "fileName")->placeholderText(),
                  QStringLiteral("podaj ścieżkę do archiwum"));
+        // A screen reader hears every control the keyboard reaches by a name.
+        for (const QWidget *control : window.findChildren<QWidget *>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy())
+                continue;
+            QAccessibleInterface *told = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control));
+            QVERIFY2(told && !told->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(control->objectName()));
+        }
     }
 
     void aboutShowsTheYear()

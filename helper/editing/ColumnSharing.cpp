@@ -1,10 +1,12 @@
 #include "ColumnSharing.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QtMath>
 
 namespace {
 
@@ -19,6 +21,23 @@ QString ColumnSharing::shownText(const QTableView *view, const QModelIndex &inde
     const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegateForIndex(index));
     const QVariant value = index.data();
     return delegate ? delegate->displayText(value, view->locale()) : value.toString();
+}
+
+int ColumnSharing::textWidth(const QTableView *view, const QString &text)
+{
+    // The cells lay their text out at fractions of a pixel, and elide a
+    // text that passes its room by any of them.
+    return qCeil(QFontMetricsF(view->font()).horizontalAdvance(text));
+}
+
+QString ColumnSharing::leadingValue(const QString &text)
+{
+    static const QRegularExpression leading(
+            QStringLiteral("^([A-Za-z]{0,3}[ /-]?\\d[\\d\\-./,:]*(?: \\d[\\d\\-./,:]*)*\\*?) +\\S"));
+    if (wholeValue(text))
+        return QString();
+    const QRegularExpressionMatch match = leading.match(text);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 int ColumnSharing::cellMargins(const QTableView *view)
@@ -55,22 +74,34 @@ bool ColumnSharing::keepsWidth(const QTableView *view, int column)
     return whole;
 }
 
-int ColumnSharing::valuesWidth(const QTableView *view, int column)
+int ColumnSharing::widestWidth(const QTableView *view, int column, QString (*part)(const QString &))
 {
     // The text of every row read (up to the sample), as the cells paint it;
     // not only of the rows in view, as the view's own measure would.
     const QAbstractItemModel *model = view->model();
     if (!model)
         return 0;
-    const QFontMetrics metrics(view->font());
     const int rows = qMin(model->rowCount(), SampledRows);
     int widest = 0;
     for (int row = 0; row < rows; ++row) {
-        const QString text = shownText(view, model->index(row, column));
+        const QString text = part(shownText(view, model->index(row, column)));
         if (!text.isEmpty())
-            widest = qMax(widest, metrics.horizontalAdvance(text));
+            widest = qMax(widest, textWidth(view, text));
     }
     return widest > 0 ? widest + cellMargins(view) : 0;
+}
+
+int ColumnSharing::valuesWidth(const QTableView *view, int column)
+{
+    return widestWidth(view, column, [](const QString &text) { return text; });
+}
+
+int ColumnSharing::leadingWidth(const QTableView *view, int column)
+{
+    return widestWidth(view, column, [](const QString &text) {
+        const QString leading = leadingValue(text.trimmed());
+        return leading.isEmpty() ? leading : leading + QChar(0x2026);
+    });
 }
 
 ColumnSharing::Measure ColumnSharing::measure(const QTableView *view, int column)
@@ -79,6 +110,8 @@ ColumnSharing::Measure ColumnSharing::measure(const QTableView *view, int column
     measured.whole = keepsWidth(view, column);
     if (measured.whole)
         measured.values = valuesWidth(view, column);
+    else
+        measured.leading = leadingWidth(view, column);
     return measured;
 }
 
@@ -93,7 +126,7 @@ int ColumnSharing::leastWidth(const Measure &measure, int natural)
     // natural widths were measured (a detail list is often empty then).
     if (measure.whole)
         return qMax(measure.values, qMin(natural, LeastTextWidth / 2));
-    return qMin(natural, LeastTextWidth);
+    return qMin(natural, qMax(LeastTextWidth, measure.leading));
 }
 
 int ColumnSharing::narrowestWidth(const QTableView *view, int column, int natural)
@@ -105,9 +138,10 @@ int ColumnSharing::narrowestWidth(const QTableView *view, const Measure &measure
 {
     if (measure.whole)
         return leastWidth(measure, natural);
-    // The first letters of the text and the ellipsis after them.
-    const int letters = view->fontMetrics().horizontalAdvance(QStringLiteral("Mmm\u2026")) + cellMargins(view);
-    return qMin(natural, letters);
+    // The first letters of the text and the ellipsis after them, or the
+    // code the text begins with.
+    const int letters = textWidth(view, QStringLiteral("Mmm\u2026")) + cellMargins(view);
+    return qMin(natural, qMax(letters, measure.leading));
 }
 
 QList<int> ColumnSharing::fill(const QList<int> &wanted, const QList<int> &least, int budget)

@@ -1,5 +1,6 @@
 #include "DialogOpening.h"
 
+#include "AccessibleNames.h"
 #include "FormTabOrder.h"
 
 #include <QAbstractButton>
@@ -137,6 +138,7 @@ bool DialogOpening::eventFilter(QObject *watched, QEvent *event)
 void DialogOpening::open()
 {
     fit();
+    AccessibleNames::apply(m_dialog);
     // Tab goes through the form as it is read, its buttons last.
     const QList<QWidget *> fields = FormTabOrder::fields(m_dialog);
     for (int i = 1; i < fields.size(); ++i)

@@ -16,6 +16,8 @@ Filter::Filter(QWidget *parent)
     : QLineEdit(parent)
 {
     setPlaceholderText(tr("filtr"));
+    // What a screen reader hears of it (an editor names it with its list).
+    setAccessibleName(tr("Szukaj"));
     m_button = InlineButton::attach(this, QStringLiteral(":/actions/search.png"));
 
     m_menu = new QMenu(this);

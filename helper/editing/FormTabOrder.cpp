@@ -194,27 +194,76 @@ void collect(QWidget *widget, QList<QWidget *> &found, QSet<QWidget *> &seen)
         collect(child, found, seen);
 }
 
+// True while the widget's page is being taken to the background: still
+// its tab widget's current page, no longer shown.
+bool leavingPage(const QWidget *widget)
+{
+    for (const QWidget *up = widget; up && !up->isWindow(); up = up->parentWidget()) {
+        const auto *stack = isTabPage(up) ? static_cast<const QStackedWidget *>(up->parentWidget()) : nullptr;
+        if (stack && stack->currentWidget() == up && !up->isVisible() && stack->isVisible())
+            return true;
+    }
+    return false;
+}
+
 // Scrolls the widget into view in the scroll area that holds it, then in
-// those around that one.
+// those around that one; the tab bars of the pages it is on show above it
+// too, where the area is high enough for them and the widget together.
 void scrollIntoView(QWidget *widget)
 {
     for (QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
-        if (auto *area = qobject_cast<QScrollArea *>(up); area && area->widget() && area->widget()->isAncestorOf(widget))
-            area->ensureWidgetVisible(widget);
+        auto *area = qobject_cast<QScrollArea *>(up);
+        QWidget *content = area ? area->widget() : nullptr;
+        if (!content || !content->isAncestorOf(widget))
+            continue;
+        area->ensureWidgetVisible(widget);
+        // The whole field where the view can hold it, not only the line of
+        // its cursor or the current cell of a list, which is all the toolkit
+        // scrolls to: its foot, then its head, which wins where the field
+        // is taller than the view.
+        QRect shown(widget->mapTo(content, QPoint()), widget->size());
+        area->ensureVisible(shown.x() + shown.width(), shown.y() + shown.height(), 0, 0);
+        area->ensureVisible(shown.x(), shown.y(), 0, 0);
+        for (QWidget *inner = widget->parentWidget(); inner && inner != content; inner = inner->parentWidget()) {
+            auto *tabs = qobject_cast<QTabWidget *>(inner);
+            if (!tabs || !tabs->tabBar()->isVisible())
+                continue;
+            // The tab of the page, not the whole bar: a bar at the page's
+            // side runs as tall as its tabs.
+            const QTabBar *tabBar = tabs->tabBar();
+            const QRect tab = tabBar->tabRect(tabBar->currentIndex());
+            const QRect bar(tabBar->mapTo(content, tab.topLeft()), tab.size());
+            const QRect both = shown.united(bar);
+            if (both.height() > area->viewport()->height())
+                break;
+            // Its foot in view, then its head: the head wins where it was out.
+            area->ensureVisible(shown.center().x(), both.y() + both.height(), 0, 0);
+            area->ensureVisible(shown.center().x(), both.y(), 0, 0);
+            shown = both;
+        }
     }
 }
 
-// Brings forward every page of a tab widget or stack that holds the widget.
+// Brings forward every page of a tab widget that holds the widget. The
+// focus leaves a page before it goes to the background: a page hidden with
+// the focus on it has the toolkit move the focus on from there (its
+// focusNextPrevChild), which would bring another page forward in the middle
+// of this switch, and two pages would show at once. The caller focuses the
+// widget next.
 void bringForward(QWidget *widget, const QWidget *top)
 {
     QList<QWidget *> chain;
     for (QWidget *up = widget; up && up != top; up = up->parentWidget())
         chain.prepend(up);
     for (QWidget *up : std::as_const(chain)) {
-        if (auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget())) {
-            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
-                tabs->setCurrentWidget(up);
-        }
+        auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget());
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (!tabs || tabs->currentWidget() == up)
+            continue;
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && tabs->currentWidget() && tabs->currentWidget()->isAncestorOf(focused))
+            focused->clearFocus();
+        tabs->setCurrentWidget(up);
     }
 }
 
@@ -366,16 +415,26 @@ bool FormTabOrder::move(bool next) const
     const int at = focusedAt(widgets);
     if (at < 0)
         return false;
+    // The focused widget's page is going to the background as another tab
+    // is chosen: the toolkit moves the focus off it to a widget shown now,
+    // and no page changes meanwhile.
+    const bool leavingHidden = leavingPage(QApplication::focusWidget());
     // Round the order, from the last to the first and back.
     const int count = int(widgets.size());
     for (int step = 1; step < count; ++step) {
         QWidget *widget = widgets.at(((next ? at + step : at - step) % count + count) % count);
         if (!reachable(widget, top) || !widget->window()->isVisible())
             continue;
-        bringForward(widget, top);
+        if (!leavingHidden)
+            bringForward(widget, top);
         if (!widget->isVisible())
             continue;
-        focus(widget, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        // Off a page going to the background the focus only waits for the
+        // page coming forward, which takes it (nothing scrolls meanwhile).
+        if (leavingHidden)
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        else
+            focus(widget, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
     return false;

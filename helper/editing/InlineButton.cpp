@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-QToolButton *InlineButton::attach(QLineEdit *field, const QString &picture, const QString &fieldStyle)
+QToolButton *InlineButton::attach(QLineEdit *field, const QString &picture)
 {
     const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const QSize hint = field->minimumSizeHint();
@@ -20,9 +20,8 @@ QToolButton *InlineButton::attach(QLineEdit *field, const QString &picture, cons
             "QToolButton { border: none; padding: 0px; } QToolButton::menu-indicator {image: none;}"));
     button->setAutoRaise(true);
 
-    field->setStyleSheet(QStringLiteral("QLineEdit { padding-right: %1px; %2}")
-                                 .arg(button->sizeHint().width() + frame + 1)
-                                 .arg(fieldStyle));
+    field->setStyleSheet(QStringLiteral("QLineEdit { padding-right: %1px; }")
+                                 .arg(button->sizeHint().width() + frame + 1));
     field->setMinimumSize(qMax(hint.width(), button->sizeHint().height() + frame * 2 + 2),
                           qMax(hint.height(), button->sizeHint().height()));
     return button;

@@ -14,10 +14,9 @@ class HELPER_EXPORT InlineButton
 {
 public:
     // Creates the button with the picture scaled to the field's height and pads
-    // the field's text so it never runs under the button; fieldStyle is added
-    // to the field's own style rule.
-    static QToolButton *attach(QLineEdit *field, const QString &picture,
-                               const QString &fieldStyle = QString());
+    // the field's text so it never runs under the button. The field's
+    // palette stays the style's: its highlight draws the mark of the focus.
+    static QToolButton *attach(QLineEdit *field, const QString &picture);
     // Moves the button to the right end of the field; call on every resize.
     static void place(QLineEdit *field, QToolButton *button);
     // The keys that press a field's button (open its menu, picker or

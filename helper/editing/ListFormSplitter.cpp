@@ -51,10 +51,11 @@ void ListFormSplitter::fit()
         return;
     const auto *view = m_list->findChild<TableView *>();
     const int formLeast = qMax(m_form->minimumSizeHint().width(), m_form->minimumWidth());
-    // A page too narrow for the list's numbers, dates and identifiers beside
-    // the form shows the list above the form, each as wide as the page.
-    const int listNarrowest = view ? view->narrowestColumnsWidth() : 0;
-    const bool stacked = listNarrowest + handleWidth() + formLeast > width()
+    // A page too narrow for the list's numbers, dates and identifiers and
+    // the start of its texts beside the form shows the list above the
+    // form, each as wide as the page.
+    const int listReadable = view ? view->leastColumnsWidth() : 0;
+    const bool stacked = listReadable + handleWidth() + formLeast > width()
             && height() >= 2 * StackedListHeight;
     const Qt::Orientation wantedOrientation = stacked ? Qt::Vertical : Qt::Horizontal;
     if (orientation() != wantedOrientation) {
@@ -77,10 +78,10 @@ void ListFormSplitter::fit()
     const int total = width() - handleWidth();
     // The list shows at least its first two columns whole, as far as the
     // form's least width allows, and its numbers, dates and identifiers
-    // beside the first letters of its texts.
+    // beside the start of its texts.
     int listLeast = qMax(m_list->minimumSizeHint().width(), m_list->minimumWidth());
     if (view)
-        listLeast = qMax(listLeast, qMin(qMax(firstColumnsWidth(view, 2), listNarrowest), total - formLeast));
+        listLeast = qMax(listLeast, qMin(qMax(firstColumnsWidth(view, 2), listReadable), total - formLeast));
     const int formMost = qMax(formLeast, m_form->maximumWidth());
     const int formWanted = qBound(formLeast, m_form->sizeHint().width(), formMost);
 
@@ -89,7 +90,7 @@ void ListFormSplitter::fit()
     // that shows all its columns.
     int comfortable = ListComfortableWidth;
     if (view)
-        comfortable = qMax(comfortable, view->leastColumnsWidth());
+        comfortable = qMax(comfortable, listReadable);
     int form = m_userListWidth > 0 ? total - m_userListWidth
                                    : qMax(qMin(formWanted, total - ListLeastWidth),
                                           qMin(formMost, total - comfortable));

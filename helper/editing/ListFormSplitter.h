@@ -10,10 +10,14 @@ class TableView;
 // form panel on the right, with a handle between them. The form gets the
 // width it asks for (up to its maximum) before the list; the list keeps a
 // readable least width, and the width that shows its numbers, dates and
-// identifiers whole beside the first letters of its texts
-// (TableView::narrowestColumnsWidth): a page too narrow for that beside the
-// form's least width shows the list above the form instead, both as wide
-// as the page, the form scrolling down; a page wide enough for a comfortable list beside
+// identifiers whole beside the start of its texts, a code a text begins
+// with whole (TableView::leastColumnsWidth): a page too narrow for that
+// beside the form's least width shows the list above the form instead,
+// both as wide as the page, the form scrolling down. The width is weighed
+// again whenever the page changes its size (the window manager's
+// maximising, a screen's scale) and whenever the list's rows or their
+// natural widths change (TableView::valuesChanged). A page wide enough
+// for a comfortable list beside
 // a wider form widens the form up to its maximum, and the rest of a larger
 // page goes to the list. The user may drag the list narrower or
 // wider; the width the user chose is kept as the page changes its size.

@@ -29,7 +29,7 @@ RecordKeys::RecordKeys(QWidget *editor, const Actions &actions)
     onKey(Qt::Key_Enter, enter, &RecordKeys::takesLongText);
     m_undo = onKey(Qt::Key_Escape, m_actions.undo, nullptr);
     if (m_undo && m_actions.edited) {
-        m_undo->setEnabled(m_actions.edited->isEnabled());
+        followActions();
         m_actions.edited->installEventFilter(this);
     }
 }
@@ -37,8 +37,14 @@ RecordKeys::RecordKeys(QWidget *editor, const Actions &actions)
 bool RecordKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_actions.edited && event->type() == QEvent::EnabledChange)
-        m_undo->setEnabled(m_actions.edited->isEnabled());
+        followActions();
     return QObject::eventFilter(watched, event);
+}
+
+void RecordKeys::followActions()
+{
+    if (m_undo && m_actions.edited)
+        m_undo->setEnabled(m_actions.edited->isEnabled() || (m_actions.undoable && m_actions.undoable()));
 }
 
 QShortcut *RecordKeys::onKey(int key, const std::function<void()> &action, bool (*leftTo)(const QWidget *))

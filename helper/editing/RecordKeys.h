@@ -31,8 +31,11 @@ public:
         // True while Enter chooses rather than saves.
         std::function<bool()> choosing;
         // Enabled while the form has edits to undo (the save button): Esc is
-        // taken only then, and closes what it closes otherwise.
+        // taken only then, or while undoable() says there is something else
+        // to undo (a record not saved yet), and closes what it closes
+        // otherwise.
         QWidget *edited = nullptr;
+        std::function<bool()> undoable;
     };
 
     // Keys over the editor and its children (not its dialogs' windows).
@@ -46,6 +49,8 @@ public:
     static bool takesLongText(const QWidget *widget);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Takes Esc or leaves it as the actions stand now (edited, undoable).
+    void followActions();
 
 private:
     QShortcut *onKey(int key, const std::function<void()> &action, bool (*leftTo)(const QWidget *));

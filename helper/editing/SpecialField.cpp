@@ -1,12 +1,15 @@
 #include "SpecialField.h"
 
 #include "DialogOpening.h"
+#include "Filter.h"
 #include "InlineButton.h"
 #include "TableEditor.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,10 +21,9 @@ SpecialField::SpecialField(QWidget *parent)
     setCursor(Qt::ArrowCursor);
     setReadOnly(true);
 
-    m_button = InlineButton::attach(this, QStringLiteral(":/actions/other.png"),
-                                    QStringLiteral("selection-background-color: %1; selection-color: %2; ")
-                                            .arg(palette().color(QPalette::Base).name(),
-                                                 palette().color(QPalette::Text).name()));
+    // The field's palette stays the style's own: its highlight is what
+    // draws the mark of the focus round the field.
+    m_button = InlineButton::attach(this, QStringLiteral(":/actions/other.png"));
 
     connect(this, &QLineEdit::textChanged, this, &SpecialField::moveCursorToStart);
     connect(m_button, &QToolButton::clicked, this, &SpecialField::clicked);
@@ -36,6 +38,15 @@ void SpecialField::resizeEvent(QResizeEvent *event)
     const QSize hint = m_button->sizeHint();
     m_button->move((width() - 1) - hint.width(), (height() - hint.height()) / 2);
     QLineEdit::resizeEvent(event);
+}
+
+void SpecialField::focusInEvent(QFocusEvent *event)
+{
+    // The field shows the focus by its frame, as every field does; its text
+    // is a record's name, never chosen as Tab would choose a text to type over.
+    QLineEdit::focusInEvent(event);
+    deselect();
+    setCursorPosition(0);
 }
 
 void SpecialField::moveCursorToStart()
@@ -123,7 +134,41 @@ void SpecialField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // A character typed into the field is the start of the picker's
+    // search: the picker opens (once, however fast the user types on) and
+    // its search box takes the character as typed there.
+    const bool character = !event->text().isEmpty() && event->text().at(0).isPrint()
+            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (character && isEnabled()) {
+        if (!m_dialog || !m_dialog->isVisible())
+            m_button->click();
+        searchFor(*event);
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+void SpecialField::searchFor(const QKeyEvent &typed)
+{
+    // Once the picker has read its rows (on the turn of the event loop after
+    // it was made): its search box is the record editor's, or its own.
+    const QPointer<QDialog> dialog = m_dialog;
+    const QEvent::Type type = typed.type();
+    const int code = typed.key();
+    const Qt::KeyboardModifiers modifiers = typed.modifiers();
+    const QString text = typed.text();
+    QTimer::singleShot(0, this, [dialog, type, code, modifiers, text] {
+        if (!dialog || !dialog->isVisible())
+            return;
+        const auto *editor = dialog->findChild<TableEditor *>();
+        Filter *search = editor ? editor->filter() : dialog->findChild<Filter *>();
+        if (!search || !search->isEnabled() || !search->isVisible())
+            return;
+        search->setFocus(Qt::OtherFocusReason);
+        QKeyEvent copy(type, code, modifiers, text);
+        QCoreApplication::sendEvent(search, &copy);
+    });
 }
 
 void SpecialField::setPlainToolTip(const QString &text)

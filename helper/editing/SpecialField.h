@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <QDialog>
+class QKeyEvent;
 class QToolButton;
 
 // The base of every record-picker field: a read-only line edit that shows the
@@ -13,7 +14,9 @@ class QToolButton;
 // edge that opens a modal dialog holding a picker (normally a record editor in
 // list mode). The field takes the focus for its button: F4, Alt+Down,
 // Alt+Up or Space in it opens the picker. "Anuluj" of the picker leaves the
-// field as it was; Delete (or Backspace) in the field empties it. A derived
+// field as it was; Delete (or Backspace) in the field empties it; a
+// character typed into it opens the picker with the character in the
+// picker's search box, as the start of its search. A derived
 // field supplies the picker in createPicker(), turns an id into its text in
 // its setValue() and connects valueChanged(int) to it.
 class HELPER_EXPORT SpecialField : public QLineEdit
@@ -59,6 +62,7 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 protected slots:
     // Keeps the beginning of a long text visible.
@@ -74,6 +78,9 @@ protected slots:
 
 private:
     void connectPicker(QWidget *picker);
+    // Types the key into the search box of the picker open now, once it
+    // has its rows.
+    void searchFor(const QKeyEvent &typed);
 
     int m_value = 0;
     QToolButton *m_button = nullptr;

@@ -107,10 +107,11 @@ void TabBarFit::fit(QTabWidget *tabs)
             break;
         labels[longest] = shorter(labels.at(longest));
     }
-    // Shorter still, they share the width elided; no arrows.
-    const bool elided = needed(labels) > room;
-    bar->setUsesScrollButtons(false);
-    bar->setElideMode(elided ? Qt::ElideRight : Qt::ElideNone);
+    // Too wide still at their first words, they stay words: the bar
+    // scrolls them by its arrows rather than cut a word.
+    const bool scrolled = needed(labels) > room;
+    bar->setUsesScrollButtons(scrolled);
+    bar->setElideMode(Qt::ElideNone);
     QStringList changed;
     for (int tab = 0; tab < bar->count(); ++tab) {
         if (bar->tabText(tab) != labels.at(tab))
@@ -121,7 +122,7 @@ void TabBarFit::fit(QTabWidget *tabs)
     // A label shown shorter than its whole gives it as its tool tip.
     QList<QVariant> given = tabs->property(GivenTipsProperty).toList();
     for (int tab = 0; tab < bar->count(); ++tab) {
-        const bool shortened = elided || labels.at(tab) != titles.at(tab);
+        const bool shortened = labels.at(tab) != titles.at(tab);
         const bool ours = given.contains(tab);
         if (shortened && (bar->tabToolTip(tab).isEmpty() || ours)) {
             bar->setTabToolTip(tab, QString(titles.at(tab)).remove(QLatin1Char('&')));

@@ -9,9 +9,10 @@ class QTabWidget;
 // Every tab of a tab bar along the top or the bottom is in view without
 // the scroll arrows: where the labels need more width than the tab widget
 // has, the longest labels give up their last words first, down to their
-// first word; only labels still too wide are elided to share the width.
-// A shortened label shows its whole as its tool tip, and has it back once
-// the tab widget is wide enough again.
+// first word. A label is shortened only at the end of a word, never cut
+// within one: labels still too wide at their first words are scrolled by
+// the bar's arrows. A shortened label shows its whole as its tool tip, and
+// has it back once the tab widget is wide enough again.
 class HELPER_EXPORT TabBarFit : public QObject
 {
     Q_OBJECT

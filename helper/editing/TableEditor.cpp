@@ -2,6 +2,7 @@
 
 #include "EditorWrite.h"
 
+#include "AccessibleNames.h"
 #include "TableNames.h"
 #include "DataMapper.h"
 #include "ColumnSharing.h"
@@ -159,12 +160,34 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
     }
     setWindowTitle(m_centralWidget->windowTitle());
     m_tableName = table;
+    nameButtons();
 
     prepareModel();
 
     connect(m_dataMapper, &DataMapper::dataChanged, this, &TableEditor::dataChanged);
     connect(m_dataMapper, &DataMapper::editsUndone, this, &TableEditor::editsUndone);
     connect(m_model, &QSqlTableModel::beforeInsert, this, &TableEditor::beforeRecordInsert);
+}
+
+void TableEditor::nameButtons()
+{
+    // A picture button under a detail list says what it does to which list;
+    // every other control is named by its label (AccessibleNames).
+    // Designer's "Form" is no title.
+    const QString title = windowTitle() == QLatin1String("Form") ? QString() : AccessibleNames::plain(windowTitle());
+    for (QAbstractButton *button : { static_cast<QAbstractButton *>(m_newButton),
+                                     static_cast<QAbstractButton *>(m_editButton),
+                                     static_cast<QAbstractButton *>(m_removeButton) }) {
+        if (button && button->text().isEmpty() && !title.isEmpty())
+            button->setAccessibleName(QStringLiteral("%1: %2").arg(button->toolTip(), title));
+    }
+    if (!title.isEmpty()) {
+        m_view->setAccessibleName(title);
+        m_filter->setAccessibleName(tr("Szukaj: %1").arg(title));
+    }
+    AccessibleNames::apply(this);
+    if (m_dialog)
+        AccessibleNames::apply(m_dialog);
 }
 
 // ---------------------------------------------------------------------------
@@ -417,6 +440,8 @@ void TableEditor::setUnsavedNewId(int id)
     if (m_unsavedNewId != 0)
         UnconfirmedRows::forget(m_unsavedNewDatabase, m_tableName, m_unsavedNewId);
     m_unsavedNewId = id;
+    if (m_keys)
+        m_keys->followActions();
     if (id == 0)
         return;
     // Noted until it is saved or dropped: a stop meanwhile leaves the note,
@@ -633,18 +658,27 @@ void TableEditor::addRecordKeys()
     }
     actions.save = press(m_saveButton);
     actions.undo = [this] {
-        if (!m_dataMapper->unsavedData() || m_listMode)
+        if (m_listMode)
             return;
-        // What was typed into a record not saved yet goes with the record:
-        // only once the user agreed, as when its dialog is closed.
-        if (showsUnsavedNewRecord() && !askToDiscard())
+        // A record not saved yet goes, and with it what was typed into it:
+        // only once the user agreed, as when its dialog is closed. The row
+        // current before it is current again.
+        if (showsUnsavedNewRecord()) {
+            if (m_dataMapper->unsavedData() && !askToDiscard())
+                return;
+            returnFromNewRecord();
             return;
-        dropEdits();
+        }
+        if (m_dataMapper->unsavedData())
+            dropEdits();
     };
+    // Esc is taken while there are edits to undo or a record not saved yet
+    // to leave.
+    actions.undoable = [this] { return !m_listMode && showsUnsavedNewRecord(); };
     actions.choose = [this] { actionAccept(); };
     actions.choosing = [this] { return m_listMode; };
     actions.edited = m_saveButton;
-    new RecordKeys(this, actions);
+    m_keys = new RecordKeys(this, actions);
 }
 
 void TableEditor::setupSimpleUi()
@@ -770,6 +804,8 @@ void TableEditor::dropUnsavedNewRecord()
         return;
     const int id = m_unsavedNewId;
     m_unsavedNewId = 0;
+    if (m_keys)
+        m_keys->followActions();
     m_dataMapper->revert();
     setSaveState(false);
     deleteUnsavedNewRecord(id);
@@ -779,6 +815,22 @@ void TableEditor::dropUnsavedNewRecord()
         m_view->selectionModel()->clear();
     }
     showCurrentRow(QModelIndex());
+}
+
+void TableEditor::returnFromNewRecord()
+{
+    const int before = m_idBeforeNew;
+    dropUnsavedNewRecord();
+    // The row current before New, where the list still has it, shows in
+    // the form again; the focus goes back where it was, or to the list.
+    const int row = listedRowOf(before);
+    if (row >= 0)
+        m_view->selectRow(row);
+    QWidget *focus = m_focusBeforeNew;
+    if (!focus || !focus->isEnabled() || !focus->isVisible() || focus->window() != window())
+        focus = m_model->rowCount() > 0 ? static_cast<QWidget *>(m_view) : m_newButton;
+    if (focus && focus->isEnabled() && focus->isVisible())
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 TableEditor *TableEditor::masterEditor() const
@@ -900,6 +952,9 @@ void TableEditor::showCurrentRow(const QModelIndex &current)
         mapper->endLoad();
     TextStart::showStarts(m_centralWidget);
     setSaveState(m_dataMapper->unsavedData());
+    // Esc leaves a record New added, while it shows.
+    if (m_keys)
+        m_keys->followActions();
     // Another record is read from its top.
     if (id != m_shownId) {
         m_shownId = id;
@@ -917,8 +972,35 @@ void TableEditor::setSaveState(bool unsaved)
     // edits stay marked.
     if (unsaved || !m_dialog)
         Session::instance().setUnsavedChanges(unsaved);
-    if (m_saveButton)
-        m_saveButton->setEnabled(unsaved);
+    if (!m_saveButton)
+        return;
+    // The mark of unsaved edits goes with them.
+    if (!unsaved && m_saveButton->isEnabled())
+        markSaveButton(m_saveMarkBeforeEdits);
+    m_saveButton->setEnabled(unsaved);
+}
+
+void TableEditor::markSaveButton(SaveMark mark)
+{
+    if (editOnly())
+        return;
+    m_saveMark = mark;
+    static const QString Icons[] = { QString(), QStringLiteral(":/images/attention.png"),
+                                     QStringLiteral(":/images/accept_button.png") };
+    m_saveButton->setIcon(mark == NoMark ? QIcon() : QIcon(Icons[mark]));
+    // A screen reader hears the mark its icon shows, before the button's tip.
+    const QString tip = m_saveButton->toolTip();
+    switch (mark) {
+    case NoMark:
+        m_saveButton->setAccessibleDescription(QString());
+        break;
+    case UnsavedMark:
+        m_saveButton->setAccessibleDescription(tr("Niezapisane zmiany. %1").arg(tip));
+        break;
+    case SavedMark:
+        m_saveButton->setAccessibleDescription(tr("Zapisano. %1").arg(tip));
+        break;
+    }
 }
 
 void TableEditor::restoreSlot(const QModelIndex &index)
@@ -934,10 +1016,9 @@ void TableEditor::restoreSlot(const QModelIndex &index)
 void TableEditor::dataChanged()
 {
     if (!m_saveButton->isEnabled())
-        m_saveIconBeforeEdits = m_saveButton->icon();
+        m_saveMarkBeforeEdits = m_saveMark;
     m_saveButton->setEnabled(true);
-    if (!editOnly())
-        m_saveButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
+    markSaveButton(UnsavedMark);
     Session::instance().setUnsavedChanges(true);
 }
 
@@ -948,8 +1029,7 @@ void TableEditor::editsUndone()
     if (!m_saveButton->isEnabled())
         return;
     m_saveButton->setEnabled(false);
-    if (!editOnly())
-        m_saveButton->setIcon(m_saveIconBeforeEdits);
+    markSaveButton(m_saveMarkBeforeEdits);
     Session::instance().setUnsavedChanges(m_dialog ? m_unsavedBeforeDialog : false);
 }
 
@@ -976,8 +1056,7 @@ void TableEditor::actionSaveRecord()
         return;
     }
     m_saveButton->setEnabled(false);
-    if (!editOnly())
-        m_saveButton->setIcon(QIcon(QStringLiteral(":/images/accept_button.png")));
+    markSaveButton(SavedMark);
     // A record dialog's save leaves the program as unsaved as it was before
     // the dialog opened (its master may hold edits of its own).
     Session::instance().setUnsavedChanges(m_dialog ? m_unsavedBeforeDialog : false);
@@ -1079,9 +1158,14 @@ void TableEditor::actionNewRecord()
         return;
     }
     EditorWrite write(this);
-    // A row New added before and left unsaved goes first.
-    if (showsUnsavedNewRecord())
+    // Where the user was, to return to when the new record goes unsaved;
+    // a row New added before and left unsaved goes first.
+    if (showsUnsavedNewRecord()) {
         dropUnsavedNewRecord();
+    } else {
+        m_idBeforeNew = currentId();
+        m_focusBeforeNew = QApplication::focusWidget();
+    }
     // A record that cannot be written (a read-only database) is reported
     // like a failed save, and the list stays as it was.
     if (!m_model->insertRecord(-1, defaultRecord()) || !m_model->submitAll()) {
@@ -1135,6 +1219,10 @@ void TableEditor::showAddedRecord(int id)
     // focuses its own first field as it opens, on the page that holds it).
     m_focusOnShowId = m_dialog ? 0 : id;
     m_view->selectRow(row);
+    // The list read anew lays out its rows before it scrolls to the new
+    // one: its scroll bar spans the rows it holds only then.
+    m_view->doItemsLayout();
+    m_view->scrollTo(m_view->currentIndex());
     if (m_dialog)
         tabOrder().first();
     showDialog();
@@ -1389,8 +1477,9 @@ void TableEditor::actionDiscardChanges()
     if (m_dialog)
         m_dialog->done(QDialog::Rejected);
     if (showsUnsavedNewRecord()) {
-        // Cancel after New: the row New added goes with the dialog.
-        dropUnsavedNewRecord();
+        // Cancel after New: the row New added goes with the dialog, and the
+        // row current before it is current again.
+        returnFromNewRecord();
     } else if (m_dataMapper->unsavedData()) {
         // The form shows the row as it is stored again.
         m_dataMapper->revert();

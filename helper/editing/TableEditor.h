@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QSqlRecord>
 #include <QVariant>
 #include <QWidget>
@@ -22,6 +23,7 @@ class QDialog;
 class QDialogButtonBox;
 class QSqlTableModel;
 class QToolButton;
+class RecordKeys;
 class TableModel;
 class TableView;
 
@@ -274,6 +276,9 @@ private:
     // Deletes the row that New added and no save filled, if there is one;
     // the list is read anew and shows no row.
     void dropUnsavedNewRecord();
+    // The same, and the row current before New is current again, the focus
+    // back where it was (or on the list).
+    void returnFromNewRecord();
     // The editor whose rows this detail editor's rows hang on, or null.
     TableEditor *masterEditor() const;
     // A row of this detail list was saved: while a master above it shows a
@@ -315,6 +320,9 @@ private:
     void setSaveState(bool unsaved);
     // Insert, Delete, Enter and Esc over the stand-alone screen (RecordKeys).
     void addRecordKeys();
+    // Names what a screen reader reads of the screen: the list, the picture
+    // buttons under it, the form's fields (AccessibleNames).
+    void nameButtons();
 
     QString m_tableName;
     bool m_sortingEnabled = true;
@@ -346,13 +354,22 @@ private:
     // the database file it was added to.
     int m_unsavedNewId = 0;
     QString m_unsavedNewDatabase;
+    // The row current, and the widget focused, when New was asked for.
+    int m_idBeforeNew = 0;
+    QPointer<QWidget> m_focusBeforeNew;
+    // Insert, Delete, Enter and Esc over the editor.
+    RecordKeys *m_keys = nullptr;
     // Why the first values of the row New inserted last could not all be
     // read (defaultValues); empty when they were.
     QString m_defaultsFailure;
     // Whether the program held unsaved edits when the form dialog opened.
     bool m_unsavedBeforeDialog = false;
-    // The save button's icon before the form was edited.
-    QIcon m_saveIconBeforeEdits;
+    // The mark beside "Zapisz zmiany": none, unsaved edits, a record just
+    // saved; the mark before the form was edited.
+    enum SaveMark { NoMark, UnsavedMark, SavedMark };
+    void markSaveButton(SaveMark mark);
+    SaveMark m_saveMark = NoMark;
+    SaveMark m_saveMarkBeforeEdits = NoMark;
     // The editor and its details are loaded: what the user asks of the
     // list is read beside the window.
     bool m_ready = false;

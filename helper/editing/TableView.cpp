@@ -1,11 +1,13 @@
 #include "TableView.h"
 
 #include "ColumnSharing.h"
+#include "ListAccessible.h"
 #include "ListHeader.h"
 #include "ListNote.h"
 #include "ListWork.h"
 #include "TableModel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +33,7 @@ TableView::TableView(QWidget *parent)
     , m_bar(new QScrollBar(Qt::Vertical, this))
     , m_note(new ListNote(this))
 {
+    ListAccessible::install();
     // A long text shows its start and elides the rest on its one line.
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
@@ -91,6 +94,38 @@ void TableView::setUnanswered(const QString &text)
     showNote();
 }
 
+void TableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The table view would name the cell by its place among all the
+    // model's columns, hidden ones too.
+    QAbstractItemView::currentChanged(current, previous);
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    const int child = ListAccessible::childIndex(this, current);
+    if (child < 0)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TableView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!QAccessible::isActive())
+        return;
+    const auto tell = [this](const QItemSelection &selection, QAccessible::Event type) {
+        const int child = ListAccessible::childIndex(this, selection.indexes().value(0));
+        if (child < 0)
+            return;
+        QAccessibleEvent event(this, type);
+        event.setChild(child);
+        QAccessible::updateAccessibility(&event);
+    };
+    tell(selected, QAccessible::SelectionAdd);
+    tell(deselected, QAccessible::SelectionRemove);
+}
+
 void TableView::countRows()
 {
     auto *table = qobject_cast<TableModel *>(model());
@@ -141,6 +176,9 @@ void TableView::fitColumns()
         m_widths.append(columnWidth(i));
     m_firstResize = false;
     ColumnSharing::share(this, m_widths);
+    // The page weighs the list's room anew once the resize that measured
+    // them is over.
+    shareLater();
 }
 
 int TableView::columnsWidth(int (*width)(const QTableView *, int, int)) const
@@ -158,11 +196,6 @@ int TableView::columnsWidth(int (*width)(const QTableView *, int, int)) const
 int TableView::leastColumnsWidth() const
 {
     return columnsWidth(&ColumnSharing::leastWidth);
-}
-
-int TableView::narrowestColumnsWidth() const
-{
-    return columnsWidth(&ColumnSharing::narrowestWidth);
 }
 
 void TableView::shareLater()

@@ -25,7 +25,8 @@ class QScrollBar;
 // (TableModel::readAt), the last ones at its end, and shows them.
 // While the model reads beside the window, the list shows the rows it
 // holds and, after a moment, a note with "Anuluj" at its foot (ListNote);
-// a batch that could not be read is told there too.
+// a batch that could not be read is told there too. A screen reader reads
+// the columns it shows, never the hidden ones (ListAccessible).
 class HELPER_EXPORT TableView : public QTableView
 {
     Q_OBJECT
@@ -43,21 +44,19 @@ public:
     QList<int> columnWidths() const { return m_widths; }
     // Measures the natural widths of the rows read now and shares the width anew.
     void fitColumns();
-    // The width that shows every column at its least width (ColumnSharing),
-    // with the frame and a vertical scroll bar.
+    // The width that shows every column at its least width (ColumnSharing):
+    // every number, date and identifier whole beside the start of every
+    // text, with the frame and a vertical scroll bar. The list beside a
+    // form is given that, or placed above the form (ListFormSplitter).
     int leastColumnsWidth() const;
-    // The width that shows every number, date and identifier whole beside
-    // the first letters of every text column (ColumnSharing's narrowest),
-    // with the frame and a vertical scroll bar: the list beside a form is
-    // given that, or placed above the form (ListFormSplitter).
-    int narrowestColumnsWidth() const;
 
     // The note tells that the rows do not answer the list's search box (the
     // text given), with "Wczytaj", until an empty text says they do.
     void setUnanswered(const QString &text);
 
 signals:
-    // The rows read now may need another width (narrowestColumnsWidth).
+    // The rows read now, or the natural widths measured now, may need
+    // another width (leastColumnsWidth).
     void valuesChanged();
     // "Wczytaj" of the note: the list to be read for its search box.
     void readAgainAsked();
@@ -91,6 +90,10 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // The rows the scroll bar reaches are read beside the window.
     void verticalScrollbarValueChanged(int value) override;
+    // A screen reader hears of the current cell and the rows chosen as it
+    // reads the list (ListAccessible): among the shown columns only.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
     // The frame, a vertical scroll bar and every shown column at the width

@@ -1,5 +1,6 @@
 #include "FormTabOrder.h"
 #include "Message.h"
+#include "RecordDialog.h"
 #include "MessageAnswers.h"
 #include "TabBarFit.h"
 
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTest>
 #include <QVBoxLayout>
@@ -92,6 +94,58 @@ struct Form
             tabs->addTab(content, page);
         }
         layout->addWidget(tabs);
+    }
+};
+
+// The pages of the tab widgets of the window that show now.
+QStringList shownPages(const QWidget *window)
+{
+    QStringList shown;
+    for (const QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isVisible())
+                shown.append(tabs->tabText(page));
+        }
+    }
+    return shown;
+}
+
+// A window whose form sits in a scroll area over its whole width, the
+// form's rows one under the other.
+struct ScrolledForm
+{
+    QWidget window;
+    QScrollArea *area = new QScrollArea(&window);
+    QWidget *form = new QWidget;
+    QVBoxLayout *rows = new QVBoxLayout(form);
+
+    ScrolledForm()
+    {
+        auto *outer = new QVBoxLayout(&window);
+        area->setWidgetResizable(true);
+        outer->addWidget(area);
+    }
+};
+
+// A dialog whose Tab goes as the form is read, over three tabs of fields.
+struct PagedDialog
+{
+    RecordDialog dialog;
+    QTabWidget *tabs = new QTabWidget(&dialog);
+
+    PagedDialog()
+    {
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(tabs);
+        for (const QString &page : { QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third") }) {
+            auto *content = new QWidget;
+            auto *rows = new QVBoxLayout(content);
+            rows->addWidget(field(page + QStringLiteral("A"), content));
+            rows->addWidget(field(page + QStringLiteral("B"), content));
+            tabs->addTab(content, page);
+        }
+        layout->addWidget(field(QStringLiteral("after"), &dialog));
+        dialog.resize(400, 300);
     }
 };
 
@@ -194,13 +248,12 @@ private slots:
     // many lines passes Tab on; the field Tab reaches is scrolled into view.
     void containersAndHelpTakeNoFocus()
     {
-        QWidget window;
-        auto *outer = new QVBoxLayout(&window);
-        auto *area = new QScrollArea(&window);
-        area->setWidgetResizable(true);
-        outer->addWidget(area);
-        auto *form = new QWidget;
-        auto *rows = new QVBoxLayout(form);
+        ScrolledForm scrolled;
+        QWidget &window = scrolled.window;
+        QVBoxLayout *outer = qobject_cast<QVBoxLayout *>(window.layout());
+        QScrollArea *area = scrolled.area;
+        QWidget *form = scrolled.form;
+        QVBoxLayout *rows = scrolled.rows;
         auto *help = new QTextBrowser(form);
         help->setObjectName(QStringLiteral("help"));
         help->setHtml(QStringLiteral("<p>Jak wypełnić</p>"));
@@ -236,9 +289,126 @@ private slots:
         QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
     }
 
-    // A bar too narrow for its labels shows every tab, shortened, with no
-    // arrows; the whole label is the tab's tool tip until the bar is wide
-    // enough again.
+    // The field Tab reaches shows whole where the view can hold it: a text
+    // of many lines or a list below the view, Tab from above and Shift+Tab
+    // from below (the toolkit would scroll to the line of its cursor, or
+    // the list's current cell, alone).
+    void aTallFieldShowsWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("next");
+        for (const char *kind : { "lines", "list" }) {
+            QTest::addRow("%s, Tab", kind) << QString::fromLatin1(kind) << true;
+            QTest::addRow("%s, Shift+Tab", kind) << QString::fromLatin1(kind) << false;
+        }
+    }
+
+    void aTallFieldShowsWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, next);
+        ScrolledForm scrolled;
+        QWidget *tall = nullptr;
+        if (kind == QLatin1String("lines")) {
+            tall = new QPlainTextEdit(scrolled.form);
+        } else {
+            auto *list = new QTableWidget(8, 2, scrolled.form);
+            list->setCurrentCell(0, 0);
+            tall = list;
+        }
+        tall->setObjectName(QStringLiteral("tall"));
+        tall->setFixedHeight(180);
+        for (QWidget *row : { static_cast<QWidget *>(field(QStringLiteral("top"), scrolled.form)), tall,
+                              static_cast<QWidget *>(field(QStringLiteral("bottom"), scrolled.form)) }) {
+            scrolled.rows->addWidget(row);
+            scrolled.rows->addSpacing(600);
+        }
+        scrolled.area->setWidget(scrolled.form);
+        FormTabOrder::prepare(&scrolled.window);
+        scrolled.window.resize(300, 320);
+        scrolled.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&scrolled.window));
+        const FormTabOrder order(&scrolled.window, {});
+        const QList<QWidget *> stops = order.stops();
+        QCOMPARE(names(stops), (QStringList{ "top", "tall", "bottom" }));
+        FormTabOrder::focus(next ? stops.first() : stops.last(), Qt::TabFocusReason);
+        QVERIFY(order.move(next));
+        QCOMPARE(QApplication::focusWidget(), tall);
+        const QWidget *viewport = scrolled.area->viewport();
+        QVERIFY(tall->height() < viewport->height());
+        const QRect shown(tall->mapTo(viewport, QPoint()), tall->size());
+        QVERIFY2(viewport->rect().contains(shown),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                .arg(shown.height())));
+    }
+
+    // Tab into a page far down the form scrolls the page's field into
+    // view with its tab above it, where the view is high enough: a bar
+    // above the pages, and a bar at their side taller than the view.
+    void tabBarShowsAboveTheFieldTabReaches_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<int>("above");
+        QTest::addRow("above") << int(QTabWidget::North)
+                               << QStringList{ QStringLiteral("Rodzaj odpadów"), QStringLiteral("Pochodzenie odpadów") }
+                               << 220;
+        QStringList letters;
+        for (char letter = 'A'; letter <= 'L'; ++letter)
+            letters.append(QString(QLatin1Char(letter)));
+        QTest::addRow("at the side") << int(QTabWidget::East) << letters << 260;
+    }
+
+    void tabBarShowsAboveTheFieldTabReaches()
+    {
+        QFETCH(int, position);
+        QFETCH(QStringList, pages);
+        QFETCH(int, above);
+        ScrolledForm scrolled;
+        QWidget &window = scrolled.window;
+        QScrollArea *area = scrolled.area;
+        QWidget *form = scrolled.form;
+        QVBoxLayout *rows = scrolled.rows;
+        rows->addWidget(field(QStringLiteral("top"), form));
+        rows->addSpacing(900);
+        auto *tabs = new QTabWidget(form);
+        tabs->setTabPosition(QTabWidget::TabPosition(position));
+        for (const QString &page : pages) {
+            auto *content = new QWidget;
+            auto *inside = new QVBoxLayout(content);
+            inside->addSpacing(above);
+            inside->addWidget(field(page, content));
+            tabs->addTab(content, page);
+        }
+        rows->addWidget(tabs);
+        area->setWidget(form);
+        FormTabOrder::prepare(&window);
+        window.resize(300, 320);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const FormTabOrder order(&window, {});
+        order.first()->setFocus();
+        for (const QString &name : pages) {
+            QVERIFY(order.move(true));
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+            // Down the side, the tabs further down than the field stand
+            // beside it or below it.
+            if (position != QTabWidget::North && name != pages.first())
+                continue;
+            const QRect tab = tabs->tabBar()->tabRect(tabs->currentIndex());
+            const QRect shown(tabs->tabBar()->mapTo(area->viewport(), tab.topLeft()), tab.size());
+            QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(name));
+        }
+        // Back to the field above: the form scrolls up to it.
+        QVERIFY(order.move(true));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("top"));
+        QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
+    }
+
+    // A bar too narrow even for the first words of its labels cuts no word:
+    // each label shows its first word whole, the bar scrolls them by its
+    // arrows, and the whole label is the tab's tool tip until the bar is
+    // wide enough again.
     void narrowTabBarShowsEveryTab()
     {
         QTabWidget tabs;
@@ -250,10 +420,14 @@ private slots:
         tabs.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tabs));
         QTabBar *bar = tabs.tabBar();
-        QVERIFY(!bar->usesScrollButtons());
+        QVERIFY(bar->usesScrollButtons());
+        QCOMPARE(bar->elideMode(), Qt::ElideNone);
         for (int tab = 0; tab < bar->count(); ++tab) {
-            QVERIFY2(bar->rect().contains(bar->tabRect(tab)), qPrintable(bar->tabText(tab)));
-            QCOMPARE(bar->tabToolTip(tab), TabBarFit::title(&tabs, tab));
+            const QString title = TabBarFit::title(&tabs, tab);
+            QVERIFY2(title == bar->tabText(tab) || title.startsWith(bar->tabText(tab) + QLatin1Char(' ')),
+                     qPrintable(bar->tabText(tab)));
+            if (title != bar->tabText(tab))
+                QCOMPARE(bar->tabToolTip(tab), title);
         }
         QCOMPARE(TabBarFit::title(&tabs, 0), QStringLiteral("Zagospodarowanie odpadów"));
         tabs.resize(900, 120);
@@ -290,6 +464,49 @@ private slots:
             QCOMPARE(bar->tabToolTip(tab), titles.at(tab));
             QCOMPARE(TabBarFit::title(&tabs, tab), titles.at(tab));
             QVERIFY2(bar->rect().contains(bar->tabRect(tab)), qPrintable(bar->tabText(tab)));
+        }
+    }
+
+    // A page Tab or Shift+Tab leaves, or a click on another tab, goes to
+    // the background while the focus is on it: one page shows after every
+    // step, the one its tab stands on.
+    void onePageShowsAfterEveryStep_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("Tab") << true;
+        QTest::newRow("Shift+Tab") << false;
+    }
+
+    void onePageShowsAfterEveryStep()
+    {
+        QFETCH(bool, forward);
+        PagedDialog paged;
+        paged.dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&paged.dialog));
+        paged.dialog.findChild<QLineEdit *>(QStringLiteral("firstA"))->setFocus();
+        QStringList visited;
+        for (int step = 0; step < 14; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                            forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            visited.append(focused->objectName());
+            QCOMPARE(shownPages(&paged.dialog), QStringList{ paged.tabs->tabText(paged.tabs->currentIndex()) });
+            QVERIFY2(focused->isVisible(), qPrintable(visited.join(QLatin1Char(' '))));
+        }
+        const QStringList round = forward
+                ? QStringList{ "firstB", "secondA", "secondB", "thirdA", "thirdB", "after", "firstA" }
+                : QStringList{ "after", "thirdB", "thirdA", "secondB", "secondA", "firstB", "firstA" };
+        QCOMPARE(visited.mid(0, round.size()), round);
+        // A click on each tab with the focus in a field of the page shown.
+        for (int tab : { 2, 0, 1, 2, 1 }) {
+            QTabBar *bar = paged.tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+            QCOMPARE(paged.tabs->currentIndex(), tab);
+            QCOMPARE(shownPages(&paged.dialog), QStringList{ paged.tabs->tabText(tab) });
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused && focused->isVisible());
+            paged.tabs->currentWidget()->findChild<QLineEdit *>()->setFocus();
         }
     }
 

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 // An owner picker as the modules derive them: it shows the owner's name.
 class OwnerField : public SpecialField
@@ -109,6 +110,50 @@ private slots:
         QCOMPARE(button.y(), (field.height() - field.button()->sizeHint().height()) / 2);
     }
 
+    // A picker with the focus shows it as every field does, by its frame,
+    // and its text is not chosen as Tab chooses a text to type over.
+    void focusShowsOnTheFrame()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *field = new OwnerField;
+        auto *plain = new QLineEdit(QStringLiteral("Kowalski"));
+        plain->setReadOnly(true);
+        auto *after = new QLineEdit;
+        layout->addWidget(field);
+        layout->addWidget(plain);
+        layout->addWidget(after);
+        field->setValue(1);
+        window.resize(300, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        plain->setFixedSize(field->size());
+        QTRY_COMPARE(plain->size(), field->size());
+        // The frame along the left edge, clear of the text and the button.
+        const auto frame = [](QWidget *widget) {
+            const QImage image = widget->grab().toImage();
+            QList<QRgb> pixels;
+            for (int y = 3; y < image.height() - 3; ++y) {
+                for (int x = 0; x < 3; ++x)
+                    pixels.append(image.pixel(x, y));
+            }
+            return pixels;
+        };
+        after->setFocus();
+        QTRY_VERIFY(after->hasFocus());
+        const QList<QRgb> without = frame(field);
+        // As Tab gives it.
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        const QList<QRgb> with = frame(field);
+        const bool chosen = field->hasSelectedText();
+        plain->setFocus();
+        QTRY_VERIFY(plain->hasFocus());
+        QVERIFY2(with != without, "the picker looks the same with the focus as without it");
+        QCOMPARE(with, frame(plain));
+        QVERIFY(!chosen);
+    }
+
     void okReturnsTheChosenRowAndCancelNothing()
     {
         OwnerField field;
@@ -160,6 +205,55 @@ private slots:
         field.clearValue();
         QCOMPARE(chosen.count(), 3);
         QCOMPARE(field.text(), QStringLiteral("Nowak"));
+    }
+
+    // Characters typed into the field start the picker's search: the
+    // picker opens once, its search box holds them as typed and lists what
+    // they find; a key with Ctrl or the field disabled opens nothing.
+    void typedCharactersStartThePickersSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("one letter") << QStringLiteral("k") << QStringList{ "Kowalski" };
+        QTest::newRow("letters typed on") << QStringLiteral("now") << QStringList{ "Nowak" };
+        QTest::newRow("a digit") << QStringLiteral("3") << QStringList{ "O'Brien" };
+    }
+
+    void typedCharactersStartThePickersSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        OwnerField field;
+        field.resize(200, 30);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowActive(&field));
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!field.dialog());
+        // The keys go where the window system sends them: to the field's
+        // window until the picker's takes over.
+        for (const QChar character : typed) {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : &field, character.toLatin1());
+            if (field.dialog())
+                QTest::qWaitForWindowExposed(field.dialog());
+        }
+        settle();
+        QPointer<QDialog> dialog = field.dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(field.picker->filter()->text(), typed);
+        QTRY_COMPARE(field.picker->rowCount(), int(listed.size()));
+        for (int row = 0; row < listed.size(); ++row)
+            QCOMPARE(field.picker->model()->index(row, field.picker->model()->fieldIndex("name")).data().toString(),
+                     listed.at(row));
+        // One picker, however many characters.
+        QCOMPARE(field.findChildren<QDialog *>().size(), 1);
+        field.picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        settle();
+        field.setEnabled(false);
+        QTest::keyClick(&field, Qt::Key_K);
+        settle();
+        QVERIFY(!field.dialog()->isVisible());
     }
 
     void okWithoutAChoiceKeepsTheField()

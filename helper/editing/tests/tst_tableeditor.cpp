@@ -24,6 +24,7 @@
 #include "TestMain.h"
 #include "WidgetFit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -176,6 +177,15 @@ public:
 
 protected:
     QString baseFilter() const override { return QStringLiteral("slow(owners.id) > 0"); }
+};
+
+// Owners with a record written elsewhere (from a template) made current as
+// New makes its own.
+class TemplateOwners : public OwnersEditor
+{
+public:
+    TemplateOwners() = default;
+    using TableEditor::showAddedRecord;
 };
 
 // Owners whose save also writes the owner's note into a log table, in the
@@ -1030,6 +1040,44 @@ private slots:
             QCOMPARE(editor.table()->currentIndex().row(), 0);
     }
 
+    // A record added from elsewhere (a template) far down a long list: its
+    // row is current and in the list's view, however far the list had to
+    // be read to reach it.
+    void addedRecordIsInView_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("at the list's end") << QStringLiteral("ZZZ");
+        QTest::newRow("in its middle") << QStringLiteral("Firma 350");
+        QTest::newRow("at its start") << QStringLiteral("AAA");
+    }
+
+    void addedRecordIsInView()
+    {
+        QFETCH(QString, name);
+        QVERIFY(addOwners(700));
+        TemplateOwners editor;
+        editor.resize(900, 500);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        // Sorted by name, the new row goes where its name puts it.
+        editor.table()->sortByColumn(editor.model()->fieldIndex(QStringLiteral("name")), Qt::AscendingOrder);
+        settle();
+        clickRow(editor, 2);
+        QVERIFY(TestDatabase::run({ QStringLiteral("INSERT INTO owners (id, name) VALUES (900, '%1')").arg(name) }));
+        editor.showAddedRecord(900);
+        settle();
+        QCOMPARE(editor.currentId(), 900);
+        const QModelIndex current = editor.table()->currentIndex();
+        QVERIFY(current.isValid());
+        const QRect row = editor.table()->visualRect(current);
+        QVERIFY2(editor.table()->viewport()->rect().contains(row),
+                 qPrintable(QStringLiteral("row %1 at %2, the view %3 high")
+                                    .arg(current.row())
+                                    .arg(row.y())
+                                    .arg(editor.table()->viewport()->height())));
+    }
+
     // A program killed between "Dodaj" and a save: the row it wrote is
     // noted, and the next opening of the database removes it; a saved row
     // is no longer noted and stays.
@@ -1118,6 +1166,11 @@ private slots:
 
     void editSaveAndTheUnsavedFlag()
     {
+        // What a screen reader hears of "Zapisz zmiany": the mark its icon
+        // shows, then its tip.
+        const auto told = [](QWidget *button) {
+            return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
+        };
         OwnersEditor editor;
         editor.show();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -1146,8 +1199,12 @@ private slots:
         QVERIFY(editor.saveButton()->isEnabled());
         QVERIFY(Session::instance().unsavedChanges());
         QVERIFY(editor.dataMapper()->unsavedData());
+        QVERIFY2(told(editor.saveButton()).startsWith(QStringLiteral("Niezapisane zmiany. Zapisz")),
+                 qPrintable(told(editor.saveButton())));
 
         editor.saveButton()->click();
+        QVERIFY2(told(editor.saveButton()).startsWith(QStringLiteral("Zapisano. Zapisz")),
+                 qPrintable(told(editor.saveButton())));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("1119"));
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT region_id FROM owners WHERE id=1")).toInt(), 2);
@@ -1781,6 +1838,11 @@ private slots:
         settle();
         QCOMPARE(editor.nip->text(), QStringLiteral("117"));
         QVERIFY(!Session::instance().unsavedChanges());
+        // The mark is the one before the edit again: the record saved.
+        QVERIFY2(QAccessible::queryAccessibleInterface(editor.saveButton())
+                     ->text(QAccessible::Description)
+                     .startsWith(QStringLiteral("Zapisano.")),
+                 "the saved mark after Esc");
         QTest::keyClick(editor.nip, Qt::Key_Escape);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("117"));
@@ -1805,6 +1867,98 @@ private slots:
         settle();
         QCOMPARE(count(QStringLiteral("owners")), 4);
         QCOMPARE(answers.asked().size(), 1);
+    }
+
+    // Esc on a record New added: with something typed it asks first ("Nie"
+    // keeps the record as typed); then, and at once with nothing typed, the
+    // record goes and the row current before New is current again, its form
+    // enabled, the focus on what the user had, nothing marked unsaved. A
+    // detail list's record dialog closed the same way.
+    void escOnANewRecordReturnsToTheRowBefore_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("fromList");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("nothing typed, from the list") << QString() << true << false;
+        QTest::newRow("nothing typed, from a field") << QString() << false << false;
+        QTest::newRow("typed, from the list") << QStringLiteral("Nowicki") << true << false;
+        QTest::newRow("typed, from a field") << QStringLiteral("Nowicki") << false << false;
+        QTest::newRow("record dialog, nothing typed") << QString() << true << true;
+        QTest::newRow("record dialog, typed") << QStringLiteral("Plac") << true << true;
+    }
+
+    void escOnANewRecordReturnsToTheRowBefore()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, fromList);
+        QFETCH(bool, dialog);
+        MessageAnswers answers(QMessageBox::Yes);
+        OwnersEditor owners;
+        auto *places = new PlacesEditor(&owners);
+        connect(&owners, &TableEditor::currentIdChanged, places, &TableEditor::updateParentId);
+        owners.resize(900, 500);
+        owners.show();
+        QVERIFY(QTest::qWaitForWindowActive(&owners));
+        settle();
+        QVERIFY(EditorActions::selectId(owners, 1));
+        settle();
+        TableEditor &editor = dialog ? static_cast<TableEditor &>(*places) : owners;
+        if (dialog)
+            places->table()->selectRow(1);
+        settle();
+        const int before = editor.currentId();
+        QVERIFY(before != 0);
+        const int rows = editor.rowCount();
+        const QString table = dialog ? QStringLiteral("places") : QStringLiteral("owners");
+        const int stored = count(table);
+        QWidget *had = fromList ? static_cast<QWidget *>(editor.table()) : static_cast<QWidget *>(owners.nip);
+        had->setFocus();
+        if (dialog)
+            editor.newButton()->click();
+        else
+            QTest::keyClick(had, Qt::Key_Insert);
+        settle();
+        QVERIFY(editor.currentId() != before);
+        QCOMPARE(count(table), stored + 1);
+        QWidget *first = QApplication::focusWidget();
+        QVERIFY(first);
+        if (!typed.isEmpty()) {
+            QTest::keyClicks(first, typed);
+            QVERIFY(editor.dataMapper()->unsavedData());
+            // "Nie" keeps the record as typed.
+            answers.enqueue(QMessageBox::No);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+            QCOMPARE(answers.asked().size(), 1);
+            QCOMPARE(count(table), stored + 1);
+            QVERIFY(editor.dataMapper()->unsavedData());
+            answers.clear();
+            answers.enqueue(QMessageBox::Yes);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        QCOMPARE(answers.asked().size(), typed.isEmpty() ? 0 : 1);
+        QCOMPARE(count(table), stored);
+        QCOMPARE(editor.rowCount(), rows);
+        QCOMPARE(editor.currentId(), before);
+        QVERIFY(editor.table()->currentIndex().isValid());
+        QCOMPARE(editor.model()->index(editor.table()->currentIndex().row(), 0).data().toInt(), before);
+        if (dialog) {
+            QVERIFY(!editor.dialog()->isVisible());
+            // The window system gives the window back its activation, with
+            // the focus the program left in it, once the dialog closed.
+            if (!QApplication::activeWindow())
+                owners.activateWindow();
+            settle();
+        } else {
+            QVERIFY(owners.name->isEnabled());
+        }
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused && focused->isEnabled() && focused->isVisible());
+        QCOMPARE(focused, dialog ? static_cast<QWidget *>(editor.table()) : fromList ? had : owners.table());
+        QVERIFY(!editor.saveButton()->isEnabled());
+        QVERIFY(editor.saveButton()->icon().isNull());
+        QVERIFY(!Session::instance().unsavedChanges());
     }
 
     // A user goes on typing while a write waits for the database another

@@ -2,6 +2,7 @@
 #include "ui_WastePrices.h"
 
 #include "CatalogueSearch.h"
+#include "Clock.h"
 #include "Decimal.h"
 #include "ListFailure.h"
 #include "Sql.h"
@@ -109,6 +110,16 @@ void WastePrices::load()
         m_ui->years->addItem(QString::number(query.value(0).toInt()));
     if (!Sql::readToEnd(query))
         ListFailure::show(m_ui->years, Sql::lastError());
+    // The rates of this year, or of the latest year before it the catalogue
+    // has: rates announced for a later year are not yet in force (with
+    // none before, the first of them).
+    const int thisYear = Clock::today().year();
+    int shown = m_ui->years->count() - 1;
+    for (int index = m_ui->years->count() - 1; index >= 0; --index) {
+        if (m_ui->years->itemText(index).toInt() <= thisYear)
+            shown = index;
+    }
+    m_ui->years->setCurrentIndex(shown);
     loadTree();
 
     m_ui->filter->setColumns({{QStringLiteral("code"), tr("Kod")},

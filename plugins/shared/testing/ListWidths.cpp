@@ -2,12 +2,13 @@
 
 #include "ColumnSharing.h"
 #include "EditorActions.h"
+#include "ListFormSplitter.h"
 #include "ListHeader.h"
 #include "TableEditor.h"
 #include "TableView.h"
 #include "WidgetFit.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -37,15 +38,16 @@ QString declaredType(const QAbstractItemModel *model, int column)
     return QString();
 }
 
-// The list by its editor's class and table.
-QString viewName(const TableView *view)
+// Whether the list stands beside its editor's form (not a picker's list
+// alone), where the page could have placed it above the form instead.
+bool besideForm(const TableView *view)
 {
     for (const QObject *up = view; up; up = up->parent()) {
-        if (const auto *editor = qobject_cast<const TableEditor *>(up))
-            return QStringLiteral("list %1 (%2)").arg(QString::fromLatin1(editor->metaObject()->className()),
-                                                      editor->tableName());
+        if (const auto *splitter = qobject_cast<const ListFormSplitter *>(up))
+            return splitter->orientation() == Qt::Horizontal && splitter->userListWidth() == 0
+                    && splitter->count() == 2 && splitter->widget(1)->isVisibleTo(splitter);
     }
-    return QStringLiteral("list %1").arg(view->objectName());
+    return false;
 }
 
 bool fractionType(const QString &type)
@@ -66,6 +68,16 @@ QString headTip(QHeaderView *header, int column)
 }
 
 } // namespace
+
+QString ListWidths::listName(const TableView *view)
+{
+    for (const QObject *up = view; up; up = up->parent()) {
+        if (const auto *editor = qobject_cast<const TableEditor *>(up))
+            return QStringLiteral("list %1 (%2)").arg(QString::fromLatin1(editor->metaObject()->className()),
+                                                      editor->tableName());
+    }
+    return QStringLiteral("list %1").arg(view->objectName());
+}
 
 QStringList ListWidths::problems(QWidget *window, int precision)
 {
@@ -98,7 +110,11 @@ QStringList ListWidths::problems(TableView *view, int precision)
     view->horizontalScrollBar()->setValue(0);
     const int room = view->viewport()->width();
     const int margins = ColumnSharing::cellMargins(view);
-    const QFontMetrics metrics(view->font());
+    // The cells lay their texts out at fractions of a pixel and elide one
+    // that passes its room by a fraction.
+    const QFontMetricsF metrics(view->font());
+    const QString ellipsis(QChar(0x2026));
+    const bool beside = besideForm(view);
     QHeaderView *header = view->horizontalHeader();
     const auto *heads = qobject_cast<const ListHeader *>(header);
     int shown = 0;
@@ -108,13 +124,16 @@ QStringList ListWidths::problems(TableView *view, int precision)
             continue;
         ++shown;
         const QString caption = model->headerData(column, Qt::Horizontal).toString();
-        const QString name = QStringLiteral("%1 column \"%2\"").arg(viewName(view), caption);
+        const QString name = QStringLiteral("%1 column \"%2\"").arg(listName(view), caption);
         const QString type = declaredType(model, column);
         const bool fraction = fractionType(type);
         bool right = false;
         bool texts = false;
-        int widest = 0;
+        qreal widest = 0;
         QString longest;
+        // The widest code a text of the column begins with.
+        qreal widestLeading = 0;
+        QString leading;
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, column);
             const QString text = ColumnSharing::shownText(view, index);
@@ -125,6 +144,11 @@ QStringList ListWidths::problems(TableView *view, int precision)
             if (metrics.horizontalAdvance(text) > widest) {
                 widest = metrics.horizontalAdvance(text);
                 longest = text;
+            }
+            const QString code = ColumnSharing::leadingValue(text.trimmed());
+            if (!code.isEmpty() && metrics.horizontalAdvance(code + ellipsis) > widestLeading) {
+                widestLeading = metrics.horizontalAdvance(code + ellipsis);
+                leading = code;
             }
             if (exponent.match(text).hasMatch())
                 found.append(QStringLiteral("%1: \"%2\" in exponent form").arg(name, text));
@@ -143,6 +167,12 @@ QStringList ListWidths::problems(TableView *view, int precision)
         else if (shown <= 2 && !inView)
             found.append(QStringLiteral("%1: %2 to %3 of %4, one of the first two columns out of view")
                                  .arg(name).arg(left).arg(left + width).arg(room));
+        else if (!whole && widestLeading > 0 && width < widestLeading + margins)
+            found.append(QStringLiteral("%1: %2 wide, the code \"%3\" its text begins with needs %4")
+                                 .arg(name).arg(width).arg(leading).arg(widestLeading + margins));
+        else if (!whole && beside && widest > 0 && width < qMin(widest + margins, qreal(ColumnSharing::LeastTextWidth)))
+            found.append(QStringLiteral("%1: %2 wide beside the form, its texts cut to their first letters (\"%3\")")
+                                 .arg(name).arg(width).arg(longest));
         // A caption shortened in its room gives itself whole in its tool tip.
         if (heads && inView && !caption.isEmpty() && heads->captionShortened(column)
             && headTip(header, column) != caption)

@@ -7,8 +7,10 @@ class QWidget;
 class TableView;
 
 // What a person reads of the record lists of a window, as the lists paint
-// their cells: every number, date, code and identifier whole and within the
-// list's visible width, a fraction (a mass, an amount) with the user's
+// their cells (text laid out at fractions of a pixel): every number, date,
+// code and identifier whole and within the list's visible width, the code a
+// text begins with whole, the start of every text while the list stands
+// beside its form, a fraction (a mass, an amount) with the user's
 // count of decimals and never in exponent form, the columns that tell the
 // rows apart in view, and every column head readable: whole on its lines,
 // or its words shortened only where its tool tip gives it whole.
@@ -20,4 +22,6 @@ public:
     static QStringList problems(QWidget *window, int precision);
     // The problems of one list.
     static QStringList problems(TableView *view, int precision);
+    // The list by its editor's class and table.
+    static QString listName(const TableView *view);
 };

@@ -9,16 +9,19 @@
 #include "SaveWalk.h"
 #include "TakeBackWalk.h"
 #include "StateWalk.h"
+#include "ListReaderCheck.h"
 #include "ListReading.h"
 #include "ListWidths.h"
 #include "LongestValues.h"
 #include "SwitcherPage.h"
+#include "NameWalk.h"
 #include "TabWalk.h"
 
 #include "DataMapper.h"
 #include "DialogOpening.h"
 #include "ControlCharacterFilter.h"
 #include "TabBarFit.h"
+#include "AccessibleNames.h"
 #include "Document.h"
 #include "DocumentList.h"
 #include "EditorActions.h"
@@ -46,8 +49,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
@@ -63,7 +66,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QTest>
-#include <QToolTip>
+#include <QTextLayout>
 #include <QTreeView>
 
 namespace {
@@ -837,6 +840,61 @@ QVariant longText(const QString &table, const QSqlField &field)
     return QVariant();
 }
 
+// Opens the picker of every picker field of the page, once for each class
+// of field (fields of one class open pickers of one class) not opened
+// before, hands the field to the check with its picker's dialog showing,
+// and hides the dialog again.
+void eachPickerList(QWidget *page, QSet<QByteArray> &opened, const std::function<void(SpecialField *)> &check)
+{
+    for (SpecialField *field : ListReading::fields(page)) {
+        if (opened.contains(field->metaObject()->className()))
+            continue;
+        opened.insert(field->metaObject()->className());
+        if (!ListReading::openPicker(field) || !field->dialog())
+            continue;
+        check(field);
+        field->dialog()->hide();
+    }
+}
+
+// The titles of the item list as the list paints them: each whole, its
+// words wrapped into the lines its row holds beside its picture where the
+// list wraps its titles, on its one line where it does not; never a word
+// cut.
+QStringList itemTitleProblems(const QListWidget *list)
+{
+    QStringList found;
+    const QFontMetricsF metrics(list->font());
+    for (int item = 0; item < list->count(); ++item) {
+        const QModelIndex index = list->model()->index(item, 0);
+        const QString title = index.data().toString();
+        const QRect row = list->visualRect(index);
+        // What the picture and the margins take of the row: the title's
+        // one-line width less its text.
+        const qreal beside = list->sizeHintForIndex(index).width() - metrics.horizontalAdvance(title);
+        const qreal room = qMin(row.right() + 1, list->viewport()->width()) - row.left() - beside;
+        QTextLayout layout(title, list->font());
+        QTextOption option;
+        option.setWrapMode(list->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        int lines = 0;
+        bool cut = false;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            height += line.height();
+            ++lines;
+            cut = cut || line.naturalTextWidth() > room;
+        }
+        layout.endLayout();
+        if (cut || height > row.height())
+            found.append(QStringLiteral("item list: \"%1\" cut: %2 lines in %3 px beside its picture, a row of %4 x %5")
+                                 .arg(title).arg(lines).arg(room).arg(row.width()).arg(row.height()));
+    }
+    return found;
+}
+
 // The page walk's database with the longest value of its kind in every
 // identifier and number column of every table (LongestValues) and long
 // names, streets and comments; every other fraction whole, as a mass or an
@@ -966,6 +1024,7 @@ void ModuleFileTest::initTestCase()
     DialogOpening::installEverywhere();
     ControlCharacterFilter::install();
     TabBarFit::installEverywhere();
+    AccessibleNames::installEverywhere();
 }
 
 void ModuleFileTest::cleanup()
@@ -1036,25 +1095,7 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     QListWidget *list = itemList(window);
     QVERIFY(row < list->count());
     QStringList found;
-    for (int item = 0; item < list->count(); ++item) {
-        // A title the list shortens shows whole in the entry's tool tip.
-        const QModelIndex index = list->model()->index(item, 0);
-        const int needed = list->sizeHintForIndex(index).width();
-        if (needed <= list->viewport()->width())
-            continue;
-        const QPoint middle = list->visualRect(index).center();
-        QHelpEvent help(QEvent::ToolTip, middle, list->viewport()->mapToGlobal(middle));
-        QCoreApplication::sendEvent(list->viewport(), &help);
-        const QString tip = QToolTip::text();
-        QToolTip::hideText();
-        const QString title = list->item(item)->text();
-        if (tip != title && !tip.startsWith(title + QLatin1Char('\n')))
-            found.append(QStringLiteral("item list: \"%1\" needs %2 of %3, tool tip \"%4\"")
-                                 .arg(list->item(item)->text())
-                                 .arg(needed)
-                                 .arg(list->viewport()->width())
-                                 .arg(tip));
-    }
+    found += itemTitleProblems(list);
 
     PageShots shots(QStringLiteral("%1 %2 %3x%4")
                             .arg(m_name, list->item(row)->text())
@@ -1501,17 +1542,10 @@ void ModuleFileTest::listsShowWholeValues()
         for (const QString &line : ListWidths::problems(&window, precision))
             found.append(prefix + line);
         shots.take(&window, prefix);
-        // The list of every picker the page opens, once for each class.
-        for (SpecialField *field : ListReading::fields(page)) {
-            if (opened.contains(field->metaObject()->className()))
-                continue;
-            opened.insert(field->metaObject()->className());
-            if (!ListReading::openPicker(field) || !field->dialog())
-                continue;
+        eachPickerList(page, opened, [&](SpecialField *field) {
             for (const QString &line : ListWidths::problems(field->dialog(), precision))
                 found.append(prefix + field->objectName() + QStringLiteral(": ") + line);
-            field->dialog()->hide();
-        }
+        });
     });
     QVERIFY(shown);
     for (const QString &line : std::as_const(found))
@@ -1620,6 +1654,61 @@ void ModuleFileTest::deleteQuestionsTellRecordsApart()
                      },
                      found));
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 delete questions unclear").arg(found.size())));
+}
+
+void ModuleFileTest::everyControlHasItsOwnName_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::everyControlHasItsOwnName()
+{
+    QFETCH(int, row);
+    NameWalk walk;
+    {
+        ItemWalk item(row, QStringLiteral("databases/names.db"), m_name);
+        QVERIFY(item.ready());
+        QVERIFY(item.visit([&](QWidget *page, const QString &catalogue) {
+            walk.walkPage(page, catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue);
+        }));
+    }
+    for (const QString &line : walk.problems())
+        qInfo().noquote() << line;
+    qInfo().noquote() << QStringLiteral("%1 controls named").arg(walk.controls());
+    QVERIFY2(walk.problems().isEmpty(), qPrintable(QStringLiteral("%1 controls not named as they should be")
+                                                           .arg(walk.problems().size())));
+}
+
+void ModuleFileTest::listsReadAsTheyShow_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::listsReadAsTheyShow()
+{
+    QFETCH(int, row);
+    QStringList found;
+    int lists = 0;
+    {
+        ItemWalk item(row, QStringLiteral("databases/readers.db"), m_name);
+        QVERIFY(item.ready());
+        QSet<QByteArray> opened;
+        QVERIFY(item.visit([&](QWidget *page, const QString &catalogue) {
+            const QString place = (catalogue.isEmpty() ? item.title() : item.title() + QStringLiteral(" > ") + catalogue)
+                    + QStringLiteral(": ");
+            chooseFirstRows(page);
+            lists += int(page->findChildren<TableView *>().size());
+            found += ListReaderCheck::problems(&item.window(), place);
+            eachPickerList(page, opened, [&](SpecialField *field) {
+                lists += int(field->dialog()->findChildren<TableView *>().size());
+                found += ListReaderCheck::problems(field->dialog(), place + field->objectName() + QStringLiteral(": "));
+            });
+        }));
+    }
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    qInfo().noquote() << QStringLiteral("%1 lists read").arg(lists);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 places where a list reads other than it shows").arg(found.size())));
 }
 
 void ModuleFileTest::savesWriteOnlyTheEdit_data()

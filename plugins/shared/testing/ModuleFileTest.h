@@ -66,7 +66,8 @@ private slots:
     // nothing is reached by scrolling across, and at 1280 x 900 nothing
     // scrolls across at all (WidgetFit); number fields show their values;
     // the record list beside a form keeps a readable width; the item list
-    // shows its titles whole. With VESTRANO_PAGE_SHOTS naming a folder, a
+    // shows its titles whole, on one line or broken between words onto
+    // the lines its rows hold. With VESTRANO_PAGE_SHOTS naming a folder, a
     // picture of each view checked is saved there, for a person to look at.
     void pagesFitTheFirstWindow_data();
     void pagesFitTheFirstWindow();
@@ -160,6 +161,17 @@ private slots:
     // the list shows one (TabWalk).
     void deleteQuestionsTellRecordsApart_data();
     void deleteQuestionsTellRecordsApart();
+    // What a screen reader hears of every page and catalogue: every control
+    // of every record editor, its detail lists' dialogs and the page named,
+    // by plain text, no two of one screen alike unless their groups say
+    // which (NameWalk).
+    void everyControlHasItsOwnName_data();
+    void everyControlHasItsOwnName();
+    // What a screen reader reads of every list of every page, catalogue and
+    // picker: the columns shown, under their captions, and no hidden one;
+    // the current row told by its cells shown (ListReaderCheck).
+    void listsReadAsTheyShow_data();
+    void listsReadAsTheyShow();
     // Every page and catalogue of the module: F6 from the item list goes
     // round the panes, the choice of catalogue and each record editor (at a
     // stop of its Tab round) among them; Shift+F6 backwards; Tab from the item

@@ -2,6 +2,7 @@
 
 #include "FormWalk.h"
 
+#include "DataMapper.h"
 #include "EditorActions.h"
 #include "Filter.h"
 #include "FormScrollArea.h"
@@ -11,6 +12,8 @@
 #include "SwitcherPage.h"
 #include "TableEditor.h"
 #include "TableView.h"
+#include "TabBarFit.h"
+#include "SpecialField.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -268,6 +271,7 @@ QList<QWidget *> TabWalk::walkFrom(QWidget *start, bool forward, int steps, bool
         if (!now->isVisible() || now->visibleRegion().isEmpty()) {
             problem(place, QStringLiteral("Tab stops at %1 out of view").arg(stopName(now)));
         }
+        checkPages(now, place, true);
         if (grabs) {
             // A stop shows the focus: the widget looks other with it.
             focused.insert(now, now->grab().toImage());
@@ -327,6 +331,79 @@ void TabWalk::checkSameRound(const QList<QWidget *> &round, const QList<QWidget 
     problem(place, QStringLiteral("%1 goes another round: %2").arg(what, names.join(QStringLiteral(", "))));
 }
 
+void TabWalk::checkPages(QWidget *now, const QString &place, bool barInView)
+{
+    // One page of every tab widget shows: the one its tab stands on.
+    for (QTabWidget *tabs : now->window()->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        QStringList shown;
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isVisible())
+                shown.append(TabBarFit::title(tabs, page));
+        }
+        if (shown.size() != 1 || !tabs->currentWidget()->isVisible())
+            problem(place, QStringLiteral("at %1 the pages %2 show, not the page %3 alone")
+                                   .arg(stopName(now), shown.join(QStringLiteral(", ")),
+                                        TabBarFit::title(tabs, tabs->currentIndex())));
+    }
+    // The tab bars of the pages the focused widget is on show above it,
+    // where its scroll area is high enough for both.
+    for (QWidget *up = now->parentWidget(); barInView && up && !up->isWindow(); up = up->parentWidget()) {
+        auto *tabs = qobject_cast<QTabWidget *>(up);
+        if (!tabs || !tabs->tabBar()->isVisible())
+            continue;
+        QScrollArea *area = nullptr;
+        for (QWidget *around = tabs->parentWidget(); around && !area && !around->isWindow();
+             around = around->parentWidget())
+            area = qobject_cast<QScrollArea *>(around);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(tabs))
+            continue;
+        QWidget *viewport = area->viewport();
+        const QRect bar(tabs->tabBar()->mapTo(viewport, QPoint()), tabs->tabBar()->size());
+        const QRect field(now->mapTo(viewport, QPoint()), now->size());
+        if (bar.united(field).height() <= viewport->height() && !viewport->rect().contains(bar))
+            problem(place, QStringLiteral("at %1 the tab bar of its page (%2) is out of view")
+                                   .arg(stopName(now), TabBarFit::title(tabs, tabs->currentIndex())));
+    }
+}
+
+void TabWalk::clickTabs(TableEditor *editor, const QString &place)
+{
+    // Each tab clicked with the focus in a field of the page shown.
+    for (QTabWidget *tabs : editor->centralWidget()->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible() || FormWalk::editorOf(tabs) != editor)
+            continue;
+        for (int tab = tabs->count() - 1; tab >= 0; --tab) {
+            if (!tabs->isTabEnabled(tab) || !tabs->tabBar()->isVisible())
+                continue;
+            const QList<QWidget *> fields = reachableIn(tabs->currentWidget());
+            for (QWidget *field : fields) {
+                if (field->isVisible()) {
+                    focusOn(field);
+                    break;
+                }
+            }
+            // The tab bar in view first, as the user scrolls to it.
+            QTabBar *bar = tabs->tabBar();
+            for (QWidget *up = tabs->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+                if (auto *area = qobject_cast<QScrollArea *>(up); area && area->widget() && area->widget()->isAncestorOf(bar))
+                    area->ensureWidgetVisible(bar, 0, 0);
+            }
+            EditorActions::settle();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+            EditorActions::settle();
+            const QString clicked = QStringLiteral("a click on the tab %1").arg(TabBarFit::title(tabs, tab));
+            if (tabs->currentIndex() != tab)
+                problem(place, QStringLiteral("%1 shows the page %2").arg(clicked, TabBarFit::title(tabs, tabs->currentIndex())));
+            QWidget *focused = QApplication::focusWidget();
+            if (focused)
+                checkPages(focused, place + QStringLiteral(", ") + clicked, false);
+        }
+    }
+    Session::instance().setUnsavedChanges(false);
+}
+
 void TabWalk::walkRounds(QWidget *page, const QString &place)
 {
     for (TableEditor *editor : FormWalk::standAloneEditors(page)) {
@@ -336,6 +413,7 @@ void TabWalk::walkRounds(QWidget *page, const QString &place)
         walkEditorRound(editor, where);
         if (editor->rowCount() == 0 || editor->formPanel()->isHidden())
             continue;
+        clickTabs(editor, where);
         editor->table()->selectRow(0);
         EditorActions::settle();
         for (TableEditor *detail : FormWalk::details(editor))
@@ -603,6 +681,9 @@ void TabWalk::walkNewRecord(TableEditor *editor, QWidget *first, const QString &
         problem(where,
                 QStringLiteral("the focus is on %1, not the first field %2").arg(stopName(focused), stopName(first)));
     }
+    // A picker in front takes a typed character as the start of its search.
+    if (auto *picker = qobject_cast<SpecialField *>(focused); picker && picker->isEnabled())
+        typeIntoPicker(picker, editor, where);
     // A typed "5" lands in the record: in the first field, or the first
     // that takes typed text.
     auto *typed = qobject_cast<QLineEdit *>(focused && typedInto(editor, focused) ? focused : nullptr);
@@ -641,6 +722,20 @@ void TabWalk::walkNewRecord(TableEditor *editor, QWidget *first, const QString &
         press(Qt::Key_Escape);
         if (editor->currentId() == id || editor->rowCount() != rows)
             problem(where, QStringLiteral("\"Tak\" to Esc's question keeps the new record"));
+        checkReturned(editor, before, QStringLiteral("\"Tak\" to Esc's question"), where);
+        // Esc on a new record with nothing typed: no question, no row left.
+        m_answers.clear();
+        if (way == QStringLiteral("\"Dodaj\"")) {
+            const int current = editor->currentId();
+            editor->newButton()->click();
+            EditorActions::settle();
+            press(Qt::Key_Escape);
+            if (!m_answers.asked().isEmpty())
+                problem(where, QStringLiteral("Esc with nothing typed asks: %1").arg(m_answers.texts().constLast()));
+            if (editor->rowCount() != rows)
+                problem(where, QStringLiteral("Esc with nothing typed leaves the new row in the list"));
+            checkReturned(editor, current, QStringLiteral("Esc with nothing typed"), where);
+        }
     }
     m_answers.clear();
     if (editor->rowCount() > 0) {
@@ -648,6 +743,50 @@ void TabWalk::walkNewRecord(TableEditor *editor, QWidget *first, const QString &
         EditorActions::settle();
     }
     Session::instance().setUnsavedChanges(false);
+}
+
+void TabWalk::checkReturned(TableEditor *editor, int before, const QString &what, const QString &place)
+{
+    // The row current before "Dodaj" is current again, its form shows it,
+    // the focus is on a control that takes it, nothing marked unsaved.
+    const QModelIndex current = editor->table()->currentIndex();
+    if (before != 0 && (editor->currentId() != before || !current.isValid()
+                        || editor->model()->index(current.row(), 0).data().toInt() != before))
+        problem(place, QStringLiteral("after %1 the row current before (%2) is not current (%3)")
+                               .arg(what)
+                               .arg(before)
+                               .arg(editor->currentId()));
+    const QList<QWidget *> fields = reachableIn(editor->centralWidget());
+    if (before != 0 && fields.isEmpty())
+        problem(place, QStringLiteral("after %1 the form takes nothing").arg(what));
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !focused->isEnabled() || !focused->isVisible())
+        problem(place, QStringLiteral("after %1 the focus is on %2, which cannot take it").arg(what, stopName(focused)));
+    if (editor->saveButton()->isEnabled() || Session::instance().unsavedChanges())
+        problem(place, QStringLiteral("after %1 the record is marked unsaved").arg(what));
+}
+
+void TabWalk::typeIntoPicker(SpecialField *picker, TableEditor *editor, const QString &place)
+{
+    QTest::keyClick(picker, Qt::Key_Q);
+    EditorActions::settle();
+    QDialog *dialog = picker->dialog();
+    Filter *search = nullptr;
+    if (dialog) {
+        const auto *inside = dialog->findChild<TableEditor *>();
+        search = inside ? inside->filter() : dialog->findChild<Filter *>();
+    }
+    if (!dialog || !dialog->isVisible() || !search || search->text() != QStringLiteral("q"))
+        problem(place, QStringLiteral("a \"q\" typed into the picker %1 starts no search in it (%2)")
+                               .arg(stopName(picker), search ? search->text() : QStringLiteral("no search box")));
+    if (dialog && dialog->isVisible()) {
+        dialog->reject();
+        EditorActions::settle();
+    }
+    if (!QApplication::activeWindow())
+        editor->window()->activateWindow();
+    EditorActions::settle();
+    Session::instance().setUnsavedChanges(editor->dataMapper()->unsavedData());
 }
 
 void TabWalk::walkNewDetailRecords(TableEditor *editor, const QString &place, int depth)

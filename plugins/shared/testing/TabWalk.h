@@ -6,6 +6,7 @@
 
 class MessageAnswers;
 class QDialog;
+class SpecialField;
 class QWidget;
 class TableEditor;
 
@@ -28,8 +29,16 @@ class TableEditor;
 //   new record is current and in view in the list, every scroll area of
 //   the form at its top and the focus in its first field, where a typed
 //   "5" lands; Esc then asks before the typed value and the record go,
-//   "Nie" keeping both; in a detail list the record dialog opens on its
+//   "Nie" keeping both, "Tak" (and Esc with nothing typed, without a
+//   question) leaving the row current before "Dodaj" current again, its
+//   form enabled, the focus on a control that takes it and nothing marked
+//   unsaved; a first field that is a picker takes a typed character as the
+//   start of its search; in a detail list the record dialog opens on its
 //   first field.
+// - After every Tab and Shift+Tab, and after a click on each tab of the
+//   form: one page of every tab widget shows; after Tab and Shift+Tab the
+//   tab bar of the focused field's page is in view where its scroll area
+//   is high enough.
 // - An edit, and another row chosen: the question about it has "Nie" as its
 //   default.
 // - "Usuń" on each listed row, answered "Nie": the question names the
@@ -83,6 +92,20 @@ private:
     void checkSameRound(const QList<QWidget *> &round, const QList<QWidget *> &other, const QString &what,
                         const QString &place);
     void walkNewRecord(TableEditor *editor, QWidget *first, const QString &way, const QString &place);
+    // One page of every tab widget of the window shows; after Tab, the tab
+    // bars above the focused widget in view where its scroll area is high
+    // enough.
+    void checkPages(QWidget *now, const QString &place, bool barInView);
+    // Clicks each tab of the form's tab widgets, the focus in a field of
+    // the page shown, and checks the pages after each.
+    void clickTabs(TableEditor *editor, const QString &place);
+    // A character typed into a picker that has the focus opens the picker
+    // with the character in its search box.
+    void typeIntoPicker(SpecialField *picker, TableEditor *editor, const QString &place);
+    // After what took away a new record: the row current before it current
+    // again (where there was one), its form enabled, the focus on a control
+    // that takes it, nothing marked unsaved.
+    void checkReturned(TableEditor *editor, int before, const QString &what, const QString &place);
     void walkNewDetailRecords(TableEditor *editor, const QString &place, int depth);
     void walkLeavingAnEdit(TableEditor *editor, const QString &place);
     void problem(const QString &place, const QString &text);

@@ -1,6 +1,9 @@
 #include "catalogues/WastePrices.h"
 
+#include "Clock.h"
+#include "Decimal.h"
 #include "EditorActions.h"
+#include "FixedToday.h"
 #include "Filter.h"
 #include "TemplateCopy.h"
 
@@ -97,12 +100,38 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->text(CodeColumn), QStringLiteral("01"));
         QCOMPARE(tree->topLevelItem(0)->child(0)->text(CodeColumn), QStringLiteral("0101"));
         QVERIFY(tree->topLevelItem(0)->child(0)->isExpanded());
-        // The newest year of the rates is chosen.
+        // The newest year of the rates up to this one is chosen.
         auto *years = prices.findChild<QComboBox *>(QStringLiteral("years"));
-        QCOMPARE(years->currentIndex(), 0);
         QCOMPARE(years->currentText(),
-                 ModuleDatabase::column(QStringLiteral("SELECT MAX(year) FROM waste_prices"))
+                 ModuleDatabase::column(QStringLiteral("SELECT MAX(year) FROM waste_prices WHERE year <= %1")
+                                                .arg(Clock::today().year()))
                          .value(0).toString());
+    }
+
+    // The catalogue opens on this year's rates, or on the latest year before
+    // it that it has; rates of later years only when it has no other.
+    void opensOnThisYearOrTheLatestBefore_data()
+    {
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("this year among later ones") << QList<int>{ 2019, 2026, 2027 } << QStringLiteral("2026");
+        QTest::newRow("the latest before this year") << QList<int>{ 2018, 2019, 2027 } << QStringLiteral("2019");
+        QTest::newRow("this year the latest") << QList<int>{ 2003, 2026 } << QStringLiteral("2026");
+        QTest::newRow("later years only") << QList<int>{ 2028, 2027 } << QStringLiteral("2027");
+    }
+
+    void opensOnThisYearOrTheLatestBefore()
+    {
+        QFETCH(QList<int>, stored);
+        QFETCH(QString, shown);
+        QStringList fixture{ QStringLiteral("DELETE FROM waste_prices") };
+        for (int year : stored)
+            fixture.append(rateFor("010101", year, year / 100.0));
+        QVERIFY(TestDatabase::run(fixture));
+        const FixedToday today(QDate(2026, 5, 25));
+        Browser browser;
+        QCOMPARE(browser.years->currentText(), shown);
+        QCOMPARE(browser.item("010101")->text(RateColumn), Decimal::fromDouble(shown.toInt() / 100.0).text(2));
     }
 
     void rates_data()
