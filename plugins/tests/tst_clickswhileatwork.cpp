@@ -424,6 +424,9 @@ private slots:
         const ModuleItems &items = m_modules.at(module);
         MainWindow window;
         QVERIFY(openAt(window, items.module, items.listRow));
+        // The page's own first reading and count over, so that the click on
+        // the head is what reads.
+        QVERIFY(QTest::qWaitFor([&] { return atRest(window); }, 60000));
         TableView *view = nullptr;
         for (TableEditor *editor : ModuleFileTest::shownPage(window)->findChildren<TableEditor *>()) {
             if (!view && editor->isVisible() && editor->table())

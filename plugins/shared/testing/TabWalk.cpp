@@ -360,7 +360,11 @@ void TabWalk::checkPages(QWidget *now, const QString &place, bool barInView)
         if (!area || !area->widget() || !area->widget()->isAncestorOf(tabs))
             continue;
         QWidget *viewport = area->viewport();
-        const QRect bar(tabs->tabBar()->mapTo(viewport, QPoint()), tabs->tabBar()->size());
+        // The tab of the page: a bar at the pages' side runs as tall as its
+        // tabs, and a bar may be wider than the view.
+        const QTabBar *tabBar = tabs->tabBar();
+        const QRect tab = tabBar->tabRect(tabBar->currentIndex());
+        const QRect bar(tabBar->mapTo(viewport, tab.topLeft()), tab.size());
         const QRect field(now->mapTo(viewport, QPoint()), now->size());
         if (bar.united(field).height() <= viewport->height() && !viewport->rect().contains(bar))
             problem(place, QStringLiteral("at %1 the tab bar of its page (%2) is out of view")
