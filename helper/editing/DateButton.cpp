@@ -6,6 +6,8 @@ DateButton::DateButton(QWidget *parent)
     : QToolButton(parent)
 {
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(tr("Kalendarz"));
 }
 
 void DateButton::paintEvent(QPaintEvent *)

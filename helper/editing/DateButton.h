@@ -10,7 +10,9 @@ class HELPER_EXPORT DateButton : public QToolButton
     Q_OBJECT
 
 public:
-    // A tool button with the arrow cursor.
+    // A tool button with the arrow cursor. It is part of the date field,
+    // whose keys open the calendar (F4, Alt+Down): it takes no focus of its
+    // own, and a screen reader hears it as the calendar.
     explicit DateButton(QWidget *parent = nullptr);
 
 protected:

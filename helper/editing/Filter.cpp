@@ -18,7 +18,7 @@ Filter::Filter(QWidget *parent)
     setPlaceholderText(tr("filtr"));
     // What a screen reader hears of it (an editor names it with its list).
     setAccessibleName(tr("Szukaj"));
-    m_button = InlineButton::attach(this, QStringLiteral(":/actions/search.png"));
+    m_button = InlineButton::attach(this, QStringLiteral(":/actions/search.png"), tr("Opcje wyszukiwania"));
 
     m_menu = new QMenu(this);
     m_menu->addSeparator();

@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-QToolButton *InlineButton::attach(QLineEdit *field, const QString &picture)
+QToolButton *InlineButton::attach(QLineEdit *field, const QString &picture, const QString &name)
 {
     const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const QSize hint = field->minimumSizeHint();
@@ -19,6 +19,8 @@ QToolButton *InlineButton::attach(QLineEdit *field, const QString &picture)
     button->setStyleSheet(QStringLiteral(
             "QToolButton { border: none; padding: 0px; } QToolButton::menu-indicator {image: none;}"));
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(name);
 
     field->setStyleSheet(QStringLiteral("QLineEdit { padding-right: %1px; }")
                                  .arg(button->sizeHint().width() + frame + 1));

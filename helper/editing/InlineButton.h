@@ -16,7 +16,10 @@ public:
     // Creates the button with the picture scaled to the field's height and pads
     // the field's text so it never runs under the button. The field's
     // palette stays the style's: its highlight draws the mark of the focus.
-    static QToolButton *attach(QLineEdit *field, const QString &picture);
+    // The button is part of the field: the keyboard presses it through the
+    // field's keys, never by a focus of its own; a screen reader hears it
+    // by the name of what it does.
+    static QToolButton *attach(QLineEdit *field, const QString &picture, const QString &name);
     // Moves the button to the right end of the field; call on every resize.
     static void place(QLineEdit *field, QToolButton *button);
     // The keys that press a field's button (open its menu, picker or

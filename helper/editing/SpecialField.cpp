@@ -23,7 +23,7 @@ SpecialField::SpecialField(QWidget *parent)
 
     // The field's palette stays the style's own: its highlight is what
     // draws the mark of the focus round the field.
-    m_button = InlineButton::attach(this, QStringLiteral(":/actions/other.png"));
+    m_button = InlineButton::attach(this, QStringLiteral(":/actions/other.png"), tr("Wybierz z listy"));
 
     connect(this, &QLineEdit::textChanged, this, &SpecialField::moveCursorToStart);
     connect(m_button, &QToolButton::clicked, this, &SpecialField::clicked);

@@ -1,21 +1,16 @@
 #include "AllDocuments.h"
 #include "BenchDatabase.h"
 #include "FormWalk.h"
+#include "InstalledProgram.h"
 #include "ModuleFileTest.h"
-#include "WalkCopy.h"
 
 #include "mainwindow/MainWindow.h"
 
 #include "CheckedDatabase.h"
 #include "ConnectionLoan.h"
-#include "ControlCharacterFilter.h"
-#include "DialogOpening.h"
 #include "DocumentList.h"
-#include "InputFilter.h"
 #include "ListWork.h"
 #include "Message.h"
-#include "ProgramDirectory.h"
-#include "TabBarFit.h"
 #include "TableEditor.h"
 #include "TableView.h"
 #include "UserSettings.h"
@@ -26,10 +21,8 @@
 #include "QueuedInput.h"
 #include "StatementGate.h"
 #include "TestMain.h"
-#include "TestUser.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QListWidget>
@@ -107,31 +100,8 @@ QListWidget *itemList(const MainWindow &window)
     return ModuleFileTest::itemList(window);
 }
 
-QAction *moduleAction(const MainWindow &window, const QString &module)
-{
-    const auto *menu = window.findChild<QMenu *>(QStringLiteral("menuModules"));
-    for (QAction *action : menu->actions()) {
-        if (action->text() == module)
-            return action;
-    }
-    return nullptr;
-}
-
-bool showModule(MainWindow &window, const QString &module, int row)
-{
-    QAction *action = moduleAction(window, module);
-    if (!action)
-        return false;
-    if (!action->isChecked())
-        action->setChecked(true);
-    EditorActions::settle();
-    QListWidget *list = itemList(window);
-    if (row != list->currentRow()) {
-        list->setCurrentRow(row);
-        EditorActions::settle();
-    }
-    return ModuleFileTest::shownPage(window) != nullptr;
-}
+using InstalledProgram::moduleAction;
+using InstalledProgram::showModule;
 
 // The window shown at the size of the walks, at the module's item.
 bool openAt(MainWindow &window, const QString &module, int row)
@@ -175,31 +145,12 @@ private slots:
     {
         QVERIFY(m_data.isValid());
         QVERIFY(m_program.isValid());
-        // The program as it is installed: every built module beside it.
-        const QDir built(QStringLiteral(VESTRANO_PLUGIN_FOLDER));
-        QStringList files;
-        const QStringList names = built.entryList(QDir::Files, QDir::Name);
-        for (const QString &name : names)
-            files.append(built.filePath(name));
-        QVERIFY(installPlugins(m_program.path(), files, names));
-        ProgramDirectory::setPath(m_program.path());
-        prepareUser(m_data.path());
-        AllDocuments::asEveryDocumentsUser();
-        const QString fixture = WalkCopy::pageWalkDatabase();
-        QVERIFY(!fixture.isEmpty());
-        QVERIFY(QFile::copy(fixture, QStringLiteral("databases/user_1.db")));
+        QVERIFY(InstalledProgram::install(m_program.path(), m_data.path(), QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
         // The documents are made of a register as a user keeps it.
         QString error;
         QVERIFY2(BenchDatabase::create(QStringLiteral("databases/register.db"), RegisterRecords, &error,
                                        BenchDatabase::Shape::Real),
                  qPrintable(error));
-        // What the program installs at its start.
-        InputFilter::install();
-        ControlCharacterFilter::install();
-        DialogOpening::installEverywhere();
-        TabBarFit::installEverywhere();
-        // Closed, the window leaves the test's loops running.
-        QApplication::setQuitOnLastWindowClosed(false);
 
         // Every module's pages, found as the user finds them.
         MessageAnswers answers(QMessageBox::Yes);

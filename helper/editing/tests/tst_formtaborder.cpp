@@ -1,7 +1,10 @@
+#include "DateEdit.h"
+#include "Filter.h"
 #include "FormTabOrder.h"
 #include "Message.h"
 #include "RecordDialog.h"
 #include "MessageAnswers.h"
+#include "PlaceField.h"
 #include "TabBarFit.h"
 
 #include "TestMain.h"
@@ -22,6 +25,7 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -287,6 +291,53 @@ private slots:
         QVERIFY(order.move(true));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("top"));
         QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
+    }
+
+    // The button inside a field (the search box's options, a picker's list,
+    // a date's calendar) is part of the field: its keys press it, Tab never
+    // stops on it, and a screen reader hears what it does.
+    void aFieldsButtonIsPartOfIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : { "search", "picker", "date" })
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    void aFieldsButtonIsPartOfIt()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        auto *rows = new QVBoxLayout(&window);
+        rows->addWidget(field(QStringLiteral("before"), &window));
+        QWidget *tested = nullptr;
+        if (kind == QLatin1String("search"))
+            tested = new Filter(&window);
+        else if (kind == QLatin1String("picker"))
+            tested = new PlaceField(&window);
+        else
+            tested = new DateEdit(&window);
+        tested->setObjectName(kind);
+        rows->addWidget(tested);
+        rows->addWidget(field(QStringLiteral("after"), &window));
+        const QList<QToolButton *> buttons = tested->findChildren<QToolButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (const QToolButton *button : buttons) {
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!button->accessibleName().isEmpty());
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The toolkit's own chain, as a window without an order of its own has it.
+        window.findChild<QLineEdit *>(QStringLiteral("before"))->setFocus();
+        QStringList stops;
+        for (int step = 0; step < 2; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            while (focused && focused->parentWidget() != &window)
+                focused = focused->parentWidget();
+            stops.append(focused ? focused->objectName() : QString());
+        }
+        QCOMPARE(stops, (QStringList{ kind, QStringLiteral("after") }));
     }
 
     // The field Tab reaches shows whole where the view can hold it: a text

@@ -324,8 +324,7 @@ private slots:
                 << QStringList{ "sewageType_id", "date", "weightA", "weightB", "weightC", "weightD",
                                 "sewageTreatmentPlant_id", "sewagePlace_id", "target", "surface",
                                 "soil_id", "treatment_id", "ownerA_id", "sewageDecisionA_id",
-                                "ownerB_id", "sewageDecisionB_id", "cardNumber", "scrollArea",
-                                "tabWidget" };
+                                "ownerB_id", "sewageDecisionB_id", "cardNumber" };
         QTest::newRow("types")
                 << "SewageTypes"
                 << QStringList{ "name", "valueA", "valueB", "valueC", "valueD", "valueE", "valueF",
