@@ -206,9 +206,36 @@ bool leavingPage(const QWidget *widget)
     return false;
 }
 
+// The part of a field that holds the focus, in the coordinates of the
+// content it stands on: a list's current cell, the line of a text's cursor;
+// empty for a field that is all one part.
+QRect focusedPart(QWidget *widget, const QWidget *content)
+{
+    QRect part;
+    QWidget *viewport = nullptr;
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+        if (view->currentIndex().isValid())
+            part = view->visualRect(view->currentIndex());
+        viewport = view->viewport();
+    } else if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget)) {
+        part = edit->cursorRect();
+        viewport = edit->viewport();
+    } else if (const auto *edit = qobject_cast<const QTextEdit *>(widget)) {
+        part = edit->cursorRect();
+        viewport = edit->viewport();
+    }
+    if (!viewport || part.isEmpty())
+        return {};
+    part = part.intersected(viewport->rect());
+    return part.isEmpty() ? QRect() : QRect(viewport->mapTo(content, part.topLeft()), part.size());
+}
+
 // Scrolls the widget into view in the scroll area that holds it, then in
 // those around that one; the tab bars of the pages it is on show above it
-// too, where the area is high enough for them and the widget together.
+// too. A field at the head of its page that the view cannot hold with the
+// page's tab shows with the tab at the view's head and as much of itself as
+// the rest of the view holds; the part of it that holds the focus shows in
+// any case.
 void scrollIntoView(QWidget *widget)
 {
     for (QWidget *up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
@@ -234,12 +261,28 @@ void scrollIntoView(QWidget *widget)
             const QRect tab = tabBar->tabRect(tabBar->currentIndex());
             const QRect bar(tabBar->mapTo(content, tab.topLeft()), tab.size());
             const QRect both = shown.united(bar);
-            if (both.height() > area->viewport()->height())
+            const int view = area->viewport()->height();
+            if (both.height() > view) {
+                // Too tall together: a field whose head stands in the upper
+                // half of the view below its tab (a long list, a text of many
+                // lines at the page's head) shows with the tab at the view's
+                // head, as much of it as the rest holds; a field further down
+                // the page shows as it is, without the tab.
+                if (bar.y() <= shown.y() && shown.y() - bar.y() <= view / 2) {
+                    area->ensureVisible(shown.center().x(), bar.y(), 0, 0);
+                    area->verticalScrollBar()->setValue(bar.y());
+                }
                 break;
+            }
             // Its foot in view, then its head: the head wins where it was out.
             area->ensureVisible(shown.center().x(), both.y() + both.height(), 0, 0);
             area->ensureVisible(shown.center().x(), both.y(), 0, 0);
             shown = both;
+        }
+        const QRect part = focusedPart(widget, content);
+        if (!part.isEmpty()) {
+            area->ensureVisible(part.center().x(), part.y() + part.height(), 0, 0);
+            area->ensureVisible(part.center().x(), part.y(), 0, 0);
         }
     }
 }

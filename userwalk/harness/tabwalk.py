@@ -1,11 +1,18 @@
 """Tab round and Shift+Tab back over every record editor, as a person at
 the keyboard goes: from the list, Tab until the focus is back on the list.
-At every stop the control shows, lies inside the window and inside the part
-of every scroll area around it that shows; of every tab widget around it
-exactly one page shows, the tab bar's current one, with the tab bar in
-view. Shift+Tab goes the same stops backwards; no stop holds the focus in a
-round of its own. After the rounds, and after a click on each tab with the
-mouse, every tab widget of the editor shows one page alone."""
+At every stop the control shows, inside the window and inside the part of
+every scroll area around it that shows: whole where that part can hold it
+below its page's tab; where it cannot, a control at the head of its page
+(its head within half the view's height below the tab: a list or a text
+taller than the view) over as much of that part as the tab leaves, one
+further down over the whole part; a list's current cell among what shows.
+Of every tab widget around it exactly one page shows, the tab bar's current
+one, and the page's tab is in view as Tab enters the page, unless the view
+cannot hold the two and the control stands further down the page than half
+the view: there the focused control wins. Shift+Tab goes the same stops
+backwards; no stop holds the focus in a round of its own. After the rounds,
+and after a click on each tab with the mouse, every tab widget of the
+editor shows one page alone."""
 
 from gi.repository import GLib
 
@@ -113,7 +120,8 @@ class TabWalk(Walk):
             # An empty list takes the focus without a word of it.
             if program.bus.focus == before and program.role(start) == 'table' and 'focused' in start.states():
                 return stops
-            node = self.stop_of(program.focused())
+            focused = program.focused()
+            node = self.stop_of(focused)
             if node is None:
                 self.report.fail(editor, stops[-1] if stops else start,
                                  '%s nr %d: żadna kontrolka nie ma fokusu (po tej)' % (key, step))
@@ -131,11 +139,13 @@ class TabWalk(Walk):
             seen.add(node)
             stops.append(node)
             self.report.count('stops')
-            self.check_stop(editor, node, '%s nr %d' % (key, step))
+            self.check_stop(editor, node, '%s nr %d' % (key, step), part=focused if focused != node else None)
         self.report.fail(editor, start, '%s nie wraca do listy po %d krokach' % (key, LONGEST_ROUND))
         return None
 
-    def check_stop(self, editor, node, step):
+    def check_stop(self, editor, node, step, part=None):
+        """The stop shows; part is the piece of it that has the focus (a
+        list's current cell), which shows too."""
         program = self.program
         try:
             states = node.states()
@@ -158,14 +168,51 @@ class TabWalk(Walk):
             clip = outer if clip is None else clip.intersected(outer)
             if depth < len(outers) - 1:
                 inner = clip
+        # Above the control, in the same view, its page's tab.
+        above = 0
         if clip is not None and not shows_enough(extents, clip):
-            if outers[-1] is not None and (inner is None or shows_enough(extents, inner)):
+            above = self.room_for_tab(node, chain, extents)
+            # A field at the head of its page shows below the page's tab; one
+            # further down the page than half the view shows as it is.
+            if above > clip.height // 2:
+                above = 0
+        if clip is not None and not shows_enough(extents, clip, above):
+            if outers[-1] is not None and (inner is None or shows_enough(extents, inner, above)):
                 self.report.fail(editor, node, '%s: poza oknem (%s, okno %s)' % (step, extents, outers[-1]),
                                  once='poza oknem')
             else:
                 self.report.fail(editor, node, '%s: poza widoczną częścią obszaru przewijanego (%s, widać %s)' % (
                     step, extents, clip), once='poza widoczną częścią')
+        elif clip is not None and part is not None:
+            try:
+                shown = part.extents()
+            except GLib.Error:
+                shown = None
+            if shown is not None and not shown.empty and not shows_enough(shown, clip.intersected(extents)):
+                self.report.fail(editor, node, '%s: fokus na komórce %s poza widoczną częścią (%s, widać %s)' % (
+                    step, part.describe(), shown, clip), once='komórka poza widokiem')
         self.check_pages_around(editor, node, chain, step)
+
+    def room_for_tab(self, node, chain, extents):
+        """How far above the control its page's tab begins, where the tab
+        stands above the control (a bar above the pages): the height a view
+        gives the tab before the control."""
+        program = self.program
+        below = node
+        for depth, ancestor in enumerate(chain):
+            if program.role(ancestor) == 'layered pane':
+                bar = self.tab_bar(chain[depth + 1] if depth + 1 < len(chain) else None)
+                if bar is not None:
+                    pages = ancestor.children()
+                    tabs = [t for t in bar.children() if program.role(t) == 'page tab']
+                    if below not in pages or pages.index(below) >= len(tabs):
+                        return 0
+                    tab = tabs[pages.index(below)].extents()
+                    if tab.empty or tab.bottom > extents.y:
+                        return 0
+                    return extents.y - tab.y
+            below = ancestor
+        return 0
 
     def check_pages_around(self, editor, node, chain, step):
         """Each tab widget around the stop shows the page the stop is on, that
@@ -184,7 +231,7 @@ class TabWalk(Walk):
                     entered = self.pages_entered.get(ancestor) != below
                     self.pages_entered[ancestor] = below
                     if entered and step.startswith('Tab'):
-                        self.check_tab_in_view(editor, ancestor, bar, below, chain[depth + 1:], step)
+                        self.check_tab_in_view(editor, ancestor, bar, below, chain[depth + 1:], step, node)
             below = ancestor
 
     def tab_bar(self, holder):
@@ -218,8 +265,10 @@ class TabWalk(Walk):
                 step, title(current[0]), ', '.join(title(i) for i in showing)),
                 once='stoi %d %s' % (current[0], showing))
 
-    def check_tab_in_view(self, editor, stack, bar, page, chain, step):
-        """The tab of the page the focus went into shows whole."""
+    def check_tab_in_view(self, editor, stack, bar, page, chain, step, node):
+        """The tab of the page the focus went into shows whole, where the
+        view can hold it with the control or the control stands at the head
+        of its page."""
         pages = stack.children()
         tabs = [t for t in bar.children() if self.program.role(t) == 'page tab']
         if page not in pages or pages.index(page) >= len(tabs):
@@ -230,9 +279,17 @@ class TabWalk(Walk):
         for ancestor in reversed(chain):
             outer = ancestor.extents()
             clip = outer if clip is None else clip.intersected(outer)
+        # Where the view cannot hold the tab and the control together, a
+        # control far down its page (more than half the view below the tab:
+        # a detail list's search box under its empty list) shows alone.
+        stop = node.extents()
+        if clip is not None and max(stop.bottom, extents.bottom) - min(stop.y, extents.y) > clip.height \
+                and stop.y - extents.y > clip.height // 2:
+            return
         if clip is not None and not extents.inside(clip):
             self.report.fail(editor, bar, '%s: fokus wszedł na stronę "%s", a jej karta nie jest cała widoczna '
-                             '(%s, widać %s)' % (step, tab.name, extents, clip),
+                             '(%s, widać %s; fokus na %s %s)' % (step, tab.name, extents, clip, node.describe(),
+                                                                node.extents()),
                              once='karta %s' % tab.name)
 
     def tab_widgets(self, editor):
@@ -264,13 +321,13 @@ class TabWalk(Walk):
                 self.check_tab_widget(editor, stack, bar, 'po kliknięciu karty "%s"' % tab.name)
 
 
-def shows_enough(extents, clip):
+def shows_enough(extents, clip, above=0):
     """Whether as much of the control shows as the visible part can hold:
-    the whole of it, or the whole visible part's width or height where it
-    is wider or taller."""
+    the whole of it, or the whole visible part's width, and its height less
+    what its page's tab takes above it (above), where it is wider or taller."""
     seen = extents.intersected(clip)
     return (seen.width >= min(extents.width, clip.width) - 1
-            and seen.height >= min(extents.height, clip.height) - 1 and not seen.empty)
+            and seen.height >= min(extents.height, clip.height - above) - 1 and not seen.empty)
 
 
 def _reverse(forward, backward, passed):

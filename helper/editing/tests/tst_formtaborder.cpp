@@ -456,6 +456,94 @@ private slots:
         QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
     }
 
+    // A field at the head of its page taller than the view holds beside the
+    // page's tab (a long list, a text of many lines) shows with the tab at
+    // the view's head and as much of itself as the rest of the view holds,
+    // from Tab above it and Shift+Tab below it; where the list's current
+    // cell lies further down than that, the cell shows. A tall field further
+    // down its page shows from its own head.
+    void aFieldTallerThanTheViewShowsWithItsTab_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("above");
+        QTest::addColumn<bool>("next");
+        for (const bool next : { true, false }) {
+            const char *key = next ? "Tab" : "Shift+Tab";
+            QTest::addRow("lines, %s", key) << QStringLiteral("lines") << -1 << 0 << next;
+            QTest::addRow("list on its first row, %s", key) << QStringLiteral("list") << 0 << 0 << next;
+            QTest::addRow("list on a row far down, %s", key) << QStringLiteral("list") << 28 << 0 << next;
+            QTest::addRow("list far down its page, %s", key) << QStringLiteral("list") << 0 << 600 << next;
+        }
+    }
+
+    void aFieldTallerThanTheViewShowsWithItsTab()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, current);
+        QFETCH(int, above);
+        QFETCH(bool, next);
+        ScrolledForm scrolled;
+        QWidget *form = scrolled.form;
+        scrolled.rows->addWidget(field(QStringLiteral("top"), form));
+        scrolled.rows->addSpacing(700);
+        auto *tabs = new QTabWidget(form);
+        auto *page = new QWidget;
+        auto *inside = new QVBoxLayout(page);
+        QWidget *tall = nullptr;
+        if (kind == QLatin1String("lines")) {
+            tall = new QPlainTextEdit(page);
+        } else {
+            auto *list = new QTableWidget(30, 2, page);
+            list->setCurrentCell(current, 0);
+            tall = list;
+        }
+        tall->setObjectName(QStringLiteral("tall"));
+        tall->setFixedHeight(30 * 30);
+        inside->addSpacing(above);
+        inside->addWidget(tall);
+        tabs->addTab(new QWidget, QStringLiteral("Odpad"));
+        tabs->addTab(page, QStringLiteral("Zagospodarowanie odpadów"));
+        scrolled.rows->addWidget(tabs);
+        scrolled.rows->addSpacing(700);
+        scrolled.rows->addWidget(field(QStringLiteral("bottom"), form));
+        scrolled.area->setWidget(form);
+        FormTabOrder::prepare(&scrolled.window);
+        scrolled.window.resize(300, 320);
+        scrolled.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&scrolled.window));
+        const FormTabOrder order(&scrolled.window, {});
+        QCOMPARE(names(order.stops()), (QStringList{ "top", "tall", "bottom" }));
+        FormTabOrder::focus(order.stops().at(next ? 0 : 2), Qt::TabFocusReason);
+        QVERIFY(order.move(next));
+        QCOMPARE(QApplication::focusWidget(), tall);
+        QCOMPARE(tabs->currentWidget(), page);
+        const QWidget *viewport = scrolled.area->viewport();
+        const auto inView = [viewport](const QWidget *widget, const QRect &rect) {
+            return QRect(widget->mapTo(viewport, rect.topLeft()), rect.size());
+        };
+        const QRect shown = inView(tall, tall->rect());
+        const QRect tab = inView(tabs->tabBar(), tabs->tabBar()->tabRect(tabs->currentIndex()));
+        const QString where = QStringLiteral("field %1,%2 %3x%4, tab at %5, view %6 high")
+                                      .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                                      .arg(tab.y()).arg(viewport->height());
+        // The field runs to the view's foot.
+        QVERIFY2(shown.bottom() >= viewport->rect().bottom(), qPrintable(where));
+        if (above > 0) {
+            QVERIFY2(shown.y() >= 0 && shown.y() <= 1, qPrintable(where));
+            return;
+        }
+        if (auto *list = qobject_cast<QTableWidget *>(tall)) {
+            const QRect cell = inView(list->viewport(), list->visualRect(list->currentIndex()));
+            QVERIFY2(viewport->rect().contains(cell), qPrintable(where));
+            if (current > 0)
+                return;
+        }
+        // With its tab at the view's head, nothing above it.
+        QVERIFY2(viewport->rect().contains(tab), qPrintable(where));
+        QVERIFY2(tab.y() <= 1, qPrintable(where));
+    }
+
     // A bar too narrow even for the first words of its labels cuts no word:
     // each label shows its first word whole, the bar scrolls them by its
     // arrows, and the whole label is the tab's tool tip until the bar is
