@@ -121,6 +121,11 @@ class TabWalk(Walk):
             if program.bus.focus == before and program.role(start) == 'table' and 'focused' in start.states():
                 return stops
             focused = program.focused()
+            if focused is None:
+                # The focus event may come before the control says it has
+                # the focus: a moment for its state to follow.
+                program.bus.settle(0.05, longest=2, until=lambda: program.focused() is not None)
+                focused = program.focused()
             node = self.stop_of(focused)
             if node is None:
                 self.report.fail(editor, stops[-1] if stops else start,

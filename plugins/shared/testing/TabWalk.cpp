@@ -348,7 +348,9 @@ void TabWalk::checkPages(QWidget *now, const QString &place, bool barInView)
                                         TabBarFit::title(tabs, tabs->currentIndex())));
     }
     // The tab bars of the pages the focused widget is on show above it,
-    // where its scroll area is high enough for both.
+    // where its scroll area is high enough for both, or where the widget
+    // stands at the head of its page (within half the view below the tab:
+    // a long list, a text of many lines), however tall it is.
     for (QWidget *up = now->parentWidget(); barInView && up && !up->isWindow(); up = up->parentWidget()) {
         auto *tabs = qobject_cast<QTabWidget *>(up);
         if (!tabs || !tabs->tabBar()->isVisible())
@@ -366,7 +368,8 @@ void TabWalk::checkPages(QWidget *now, const QString &place, bool barInView)
         const QRect tab = tabBar->tabRect(tabBar->currentIndex());
         const QRect bar(tabBar->mapTo(viewport, tab.topLeft()), tab.size());
         const QRect field(now->mapTo(viewport, QPoint()), now->size());
-        if (bar.united(field).height() <= viewport->height() && !viewport->rect().contains(bar))
+        const bool atHead = bar.y() <= field.y() && field.y() - bar.y() <= viewport->height() / 2;
+        if ((bar.united(field).height() <= viewport->height() || atHead) && !viewport->rect().contains(bar))
             problem(place, QStringLiteral("at %1 the tab bar of its page (%2) is out of view")
                                    .arg(stopName(now), TabBarFit::title(tabs, tabs->currentIndex())));
     }
