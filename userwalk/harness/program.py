@@ -350,13 +350,23 @@ class Program:
         return entries
 
     def open_module(self, name):
-        for item in self.open_menu('Moduły'):
-            if item.name == name:
-                self.click(item, settle=0.3)
-                self.bus.settle(0.3, longest=30)
+        """Chooses the module in the menu "Moduły"; the module shown has its
+        entry ticked there, and a click that did not open it (the menu still
+        coming up under the pointer) is made again."""
+        ticked = []
+        for attempt in range(3):
+            item = next((i for i in self.open_menu('Moduły') if i.name == name), None)
+            if item is None:
+                self.key('Escape')
+                raise Failure('the menu "Moduły" has no module "%s"' % name)
+            self.click(item, settle=0.3)
+            self.bus.settle(0.3, longest=30)
+            ticked = [i.name for i in self.open_menu('Moduły') if 'checked' in i.states()]
+            self.key('Escape')
+            self.bus.settle(0.1)
+            if not ticked or name in ticked:
                 return
-        self.key('Escape')
-        raise Failure('the menu "Moduły" has no module "%s"' % name)
+        raise Failure('the module "%s" does not open from the menu "Moduły" (ticked: %s)' % (name, ', '.join(ticked)))
 
     def item_list(self):
         """The main window's item list: the pages of the module."""
