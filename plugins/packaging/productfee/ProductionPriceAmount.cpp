@@ -2,6 +2,7 @@
 
 #include "Markup.h"
 #include "Message.h"
+#include "Paragraph.h"
 #include "PrintedPercent.h"
 #include "PrintedSum.h"
 #include "Sql.h"
@@ -268,7 +269,7 @@ QString ProductionPriceAmount::report(const int &year) const
                                                           "obliczono."),
                                            year);
     if (!levels)
-        markup += filledIn(QStringLiteral("<p bold=\"1\">%1</p>"), missingLevels);
+        markup += Paragraph().bold().text(missingLevels);
     markup += packagingTableHead();
     sumRecords(from, to);
     fillProductTable(PackagingTable, from, to, 1, year);
@@ -719,8 +720,8 @@ QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year
 {
     const QString period = blank ? QStringLiteral("za .......... rok") : filledIn(QStringLiteral("za %1 rok"), year);
     const TableCell centred = TableCell::form().alignText(Align::Center);
-    const QString title = QStringLiteral("<p font-size=\"10\" bold=\"1\" align=\"center\">Sprawozdanie OŚ-OP1</p>")
-            + QStringLiteral("<p align=\"center\" spacing-top=\"10\">o wysokości należnej opłaty produktowej</p>")
+    const QString title = Paragraph().fontSize(10).bold().align(Align::Center).text(QStringLiteral("Sprawozdanie OŚ-OP1"))
+            + Paragraph().align(Align::Center).spacingAbove(10).text(QStringLiteral("o wysokości należnej opłaty produktowej"))
             + centred.paragraph(period);
     return TableMarkup::tableOpen()
             + TableMarkup::row(
@@ -912,7 +913,7 @@ QString ProductionPriceAmount::feeReportSignatures()
 {
     const TableCell third = TableCell::form().width(33).alignText(Align::Center);
     const QString dots = third.text(QStringLiteral(".............."));
-    return QStringLiteral("<p></p>") + TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(dots + dots + dots)
+    return Paragraph::blank() + TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(dots + dots + dots)
             + TableMarkup::row(third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła "
                                                          "sprawozdanie)"))
                                + third.text(QStringLiteral("(miejscowość, data)"))
