@@ -126,7 +126,7 @@ QString PRTR::reportingPersonSection(const QVariant &year, const QVariant &name,
     };
     return filled("<h2>I. Sprawozdanie za rok %1</h2>", year)
             + text("<h3>I.A. Dane osoby sporządzającej sprawozdanie</h3>")
-            + TableMarkup::tableOpen({{"border", "0"}}, TableCell::Quotes::Single)
+            + TableMarkup::tableOpen({{"border", "0"}})
             + line("Imię i nazwisko:", name) + line("Numer telefonu kontaktowego:", phone)
             + line("Adres e-mail:", email)
             + text("</table><h2>II. Identyfikacja zakładu</h2>"

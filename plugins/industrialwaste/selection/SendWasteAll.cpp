@@ -86,8 +86,7 @@ QString SendWasteAll::receiverHeading(const QDate &from, const QDate &to) const
 void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &parameters) const
 {
     const auto head = [](int width, Align alignment) {
-        return ListCells::boldText(TableCell().width(width).quotes(TableCell::Quotes::Double).shaded()
-                                           .quotes(TableCell::Quotes::Single).align(alignment));
+        return ListCells::boldText(TableCell().width(width).shaded().align(alignment));
     };
     const TableCell massHead = head(12, Align::Center);
     markup += TableMarkup::tableOpen()

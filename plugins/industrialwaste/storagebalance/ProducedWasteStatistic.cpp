@@ -38,7 +38,7 @@ QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QD
 QString ProducedWasteStatistic::producedWasteTableHead() const
 {
     TableCell caption = TableCell::formLabel().width(100).alignText(TableCell::Align::Left);
-    caption.quotes(TableCell::Quotes::Single).boldText().spacedParagraphEnd();
+    caption.boldText();
     const QString captionCell
             = caption.holding(QLatin1Char(' ') + caption.paragraph(QString::fromUtf8(m_side.caption)));
     return TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(captionCell))

@@ -28,11 +28,10 @@ namespace {
 using Align = TableCell::Align;
 using Vertical = TableCell::Vertical;
 
-// A cell of the card: the type of its paragraph 9 pt, that size in double
-// quotes and every other attribute in single quotes.
+// A cell of the card: the type of its paragraph 9 pt.
 TableCell cardCell()
 {
-    return TableCell().quotes(TableCell::Quotes::Double).fontSize(9).quotes(TableCell::Quotes::Single);
+    return TableCell().fontSize(9);
 }
 
 // A label cell of the card.
@@ -363,7 +362,7 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
                                + partyCaption("Nazwa lub Imię i Nazwisko"))
             + TableMarkup::row(partyValue(parties.sender.name)
                                + TableCell(partyColumn).rowSpan(8).text(parties.transporter.name)
-                               + TableCell(partyColumn).spacedOpening().text(parties.receiver.name))
+                               + TableCell(partyColumn).text(parties.receiver.name))
             + TableMarkup::row(partyCaption("Adres") + partyCaption("Adres"))
             + TableMarkup::row(partyValue(parties.sender.address)
                                + TableCell(partyColumn).rowSpan(6).text(parties.receiver.address))

@@ -238,7 +238,7 @@ QString TransferCard::holderRow(const TransferCardHeaderValues &values, HolderCa
     const auto holder = [caption](const TableCell &cell, const char *title, const QString &name,
                                   const QString &address) {
         const QString captionParagraph = caption == HolderCaption::Small
-                ? TableCell(TableCell::Quotes::Double).fontSize(7).paragraph(text(title) + QLatin1Char('\n'))
+                ? TableCell().fontSize(7).paragraph(text(title) + QLatin1Char('\n'))
                 : TableCell().paragraph(text(title) + QLatin1Char('\n'));
         return cell.holding(captionParagraph + name + address);
     };
@@ -281,7 +281,7 @@ QString TransferCard::targetTables(const TransferCardHeaderValues &values)
     return TransferCardPieces::framedTable(
                    TableCell().width(32).shaded().text(text("Posiadacz odpadów, któremu należy przekazać odpad"))
                    + receivingCell(values)
-                   + TableCell(TableCell::Quotes::Double).border(0).quotes(TableCell::Quotes::Single).width(0).empty())
+                   + TableCell().border(0).width(0).empty())
             + TransferCardPieces::framedTable(
                     TableCell().width(32).shaded().text(
                             text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))

@@ -17,7 +17,6 @@ QString value(const QSqlRecord &record, const char *name)
 }
 
 using Align = TableCell::Align;
-using Quotes = TableCell::Quotes;
 
 } // namespace
 

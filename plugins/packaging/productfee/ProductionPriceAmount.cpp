@@ -793,7 +793,6 @@ QString ProductionPriceAmount::packagingRecoveryTableHead()
             // The column heads head every sheet the table runs over.
             + TableMarkup::headRows(TableMarkup::row(TableCell()
                                              .colSpan(2)
-                                             .quotes(TableCell::Quotes::Double)
                                              .rowSpan(3)
                                              .text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
                                      + TableCell::form().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
@@ -820,9 +819,9 @@ QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const 
 {
     QString markup;
     if (!wide && !groupLabel.isEmpty())
-        markup += TableCell::form().width(10).quotes(TableCell::Quotes::Single).rowSpan(3).value(groupLabel);
+        markup += TableCell::form().width(10).rowSpan(3).value(groupLabel);
     // A wide row keeps the blank before the tag's end.
-    markup += wide ? TableCell().colSpan(2).spacedOpening().value(kind) : TableCell().colSpan(1).width(10).value(kind);
+    markup += wide ? TableCell().colSpan(2).value(kind) : TableCell().colSpan(1).width(10).value(kind);
     for (int i = 0; i < 8; ++i)
         markup += TableCell::form().width(10).text(valueText(values.value(i)));
     return TableMarkup::row(markup);

@@ -183,7 +183,7 @@ private slots:
         // Every value in the paragraph of the card's type, once.
         const QString marker = form.left(3);
         QCOMPARE(header.count(marker), 1);
-        QVERIFY(header.contains(QStringLiteral("<p font-size=\"9\">") + marker + QStringLiteral("</p>")));
+        QVERIFY(header.contains(QStringLiteral("<p font-size='9'>") + marker + QStringLiteral("</p>")));
     }
 
     // The captions of the parties table, shaded, in the card's type, and
@@ -382,7 +382,7 @@ private slots:
                                          "    08:15|25%"}));
         QCOMPARE(row(8, 2).mid(0, 2), QStringList({"Jan Kowalski|33%", "Adam Nowak|34%"}));
         QCOMPARE(row(9, 1).mid(0, 3), QStringList({"2020-05-07|11%", "07:30|22%", "|11%"}));
-        QVERIFY(tables.contains(QLatin1String("<p font-size=\"9\">Jan Kowalski</p>")));
+        QVERIFY(tables.contains(QLatin1String("<p font-size='9'>Jan Kowalski</p>")));
     }
 
     void partiesOfACardHandedOver()
@@ -428,7 +428,7 @@ private slots:
         // A company that gives the place of its services or linear works ticks their box.
         QVERIFY(p.servicesOrLinear);
         QVERIFY(TakeWasteCard2020::cardHeaderAndParties(p, QVariant(), QVariant())
-                        .contains(text("<check checked=\"1\"/><p font-size=\"9\">Wytwarzanie odpadów – ")));
+                        .contains(text("<check checked=\"1\"/><p font-size='9'>Wytwarzanie odpadów – ")));
 
         p = TakeWasteCard2020::takenOverParties(QSqlRecord(), owner("Przewoźnik"), company());
         QVERIFY(!p.servicesOrLinear);
