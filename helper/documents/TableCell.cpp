@@ -157,6 +157,12 @@ TableCell &TableCell::boldText()
     return *this;
 }
 
+TableCell &TableCell::italicText()
+{
+    append(m_paragraph, QLatin1String("italic"), QStringLiteral("1"));
+    return *this;
+}
+
 TableCell &TableCell::alignText(Align alignment)
 {
     append(m_paragraph, QLatin1String("align"), alignmentName(alignment));

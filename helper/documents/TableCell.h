@@ -72,6 +72,7 @@ public:
 
     // --- The paragraph's attributes ---
     TableCell &boldText();
+    TableCell &italicText();
     TableCell &alignText(Align alignment);
     // Room below the paragraph in points ("spacing-bottom"), as for a
     // signature under its caption.

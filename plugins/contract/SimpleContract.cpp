@@ -1,6 +1,7 @@
 #include "SimpleContract.h"
 
 #include "Markup.h"
+#include "Paragraph.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -56,13 +57,13 @@ QString SimpleContract::parties(const QSqlRecord &contract)
 {
     const QSqlRecord ownerA = owner(contract.value(QStringLiteral("ownerA_id")).toInt());
     const QSqlRecord ownerB = owner(contract.value(QStringLiteral("ownerB_id")).toInt());
-    QString block = filledIn(QStringLiteral("<p>Zawarta w dniu %1 pomiędzy %2 reprezentowanym przez:</p>"),
-                             day(contract, "date"), party(ownerA, QStringLiteral("%1, %2, %3 %4 %5 ")));
+    QString block = Paragraph().text(filledIn(QStringLiteral("Zawarta w dniu %1 pomiędzy %2 reprezentowanym przez:"),
+                             day(contract, "date"), party(ownerA, QStringLiteral("%1, %2, %3 %4 %5 "))));
     block += representatives(text(contract, "contractorA"), text(contract, "contractorB"));
-    block += filledIn(QStringLiteral("<p>zwanym dalej zleceniodawcą a %1 reprezentowanym przez:</p>"),
-                      party(ownerB, QStringLiteral("%1, %2, %3 %4 %5")));
+    block += Paragraph().text(filledIn(QStringLiteral("zwanym dalej zleceniodawcą a %1 reprezentowanym przez:"),
+                      party(ownerB, QStringLiteral("%1, %2, %3 %4 %5"))));
     block += representatives(text(contract, "clientA"), text(contract, "clientB"));
-    block += QStringLiteral("<p spacing-bottom=\"10\">zwanym dalej zleceniobiorcą</p>");
+    block += Paragraph().spacingBelow(10).text(QStringLiteral("zwanym dalej zleceniobiorcą"));
     return block;
 }
 
@@ -87,9 +88,9 @@ QString SimpleContract::representatives(const QVariant &first, const QVariant &s
     // An empty name still gives its line; only a missing one (NULL) does not.
     QString lines;
     if (!Variants::isNull(first))
-        lines += filledIn(QStringLiteral("<p>1) %1</p>"), first);
+        lines += Paragraph().text(filledIn(QStringLiteral("1) %1"), first));
     if (!Variants::isNull(second))
-        lines += filledIn(QStringLiteral("<p>2) %1</p>"), second);
+        lines += Paragraph().text(filledIn(QStringLiteral("2) %1"), second));
     return lines;
 }
 
@@ -100,9 +101,12 @@ QString SimpleContract::paragraphs(const QSqlRecord &contract)
     for (int switchNumber = 1; switchNumber <= SwitchCount; ++switchNumber) {
         if (!contract.value(QStringLiteral("P%1").arg(switchNumber)).toBool())
             continue;
-        body += filledIn(QStringLiteral("<p align=\"center\" bold=\"1\" spacing-top=\"30\" "
-                                        "spacing-bottom=\"5\">§ %1</p>"),
-                         number++);
+        body += Paragraph()
+                        .align(Paragraph::Align::Center)
+                        .bold()
+                        .spacingAbove(30)
+                        .spacingBelow(5)
+                        .text(filledIn(QStringLiteral("§ %1"), number++));
         body += paragraph(switchNumber, contract);
     }
     return body;
@@ -112,68 +116,68 @@ QString SimpleContract::paragraph(const int &switchNumber, const QSqlRecord &con
 {
     switch (switchNumber) {
     case 1:
-        return filledIn(QStringLiteral("<p>Zleceniobiorca zobowiązuje się do %1</p>"),
-                        text(contract, "target"));
+        return Paragraph().text(filledIn(QStringLiteral("Zleceniobiorca zobowiązuje się do %1"),
+                        text(contract, "target")));
     case 2:
-        return QStringLiteral("<p>Niniejsza umowa obejmuje następujące odpady:</p>")
+        return Paragraph().text(QStringLiteral("Niniejsza umowa obejmuje następujące odpady:"))
                 + wasteLines(contract);
     case 3:
-        return filledIn(QStringLiteral("<p>Zleceniobiorca potwierdza, że odpady objęte niniejszą umową będą "
+        return Paragraph().text(filledIn(QStringLiteral("Zleceniobiorca potwierdza, że odpady objęte niniejszą umową będą "
                                        "zagospodarowane w sposób określony w decyzji wydanej przez %1 z dnia "
-                                       "%2 znak %3.</p>"),
+                                       "%2 znak %3."),
                         text(contract, "otherOwner"), day(contract, "otherDate"),
-                        text(contract, "otherDescription"));
+                        text(contract, "otherDescription")));
     case 4:
-        return filledIn(QStringLiteral("<p>Odpady odbierane będą z częstotliwością %1 z użyciem dysponowanych "
+        return Paragraph().text(filledIn(QStringLiteral("Odpady odbierane będą z częstotliwością %1 z użyciem dysponowanych "
                                        "przez Zleceniobiorcę środków transportu obsługiwanych przez pracownika "
-                                       "posiadającego uprawnienia w zakresie %2.</p>"),
-                        text(contract, "receiptFrequency"), text(contract, "receiptPosibilites"))
-                + filledIn(QStringLiteral("<p>Środki transportu: %1.</p>"), text(contract, "receiptTransport"))
-                + filledIn(QStringLiteral("<p>Rodzaj opakowania odpadów: %1.</p>"),
-                           text(contract, "receiptPackaging"));
+                                       "posiadającego uprawnienia w zakresie %2."),
+                        text(contract, "receiptFrequency"), text(contract, "receiptPosibilites")))
+                + Paragraph().text(filledIn(QStringLiteral("Środki transportu: %1."), text(contract, "receiptTransport")))
+                + Paragraph().text(filledIn(QStringLiteral("Rodzaj opakowania odpadów: %1."),
+                           text(contract, "receiptPackaging")));
     case 5:
-        return QStringLiteral("<p>Zleceniobiorca przejmuje obowiązki wynikające z obowiązujących w "
+        return Paragraph().text(QStringLiteral("Zleceniobiorca przejmuje obowiązki wynikające z obowiązujących w "
                               "Polsce przepisów o ochronie środowiska od momentu odbioru odpadów do "
-                              "zakończenia procesu ich zagospodarowania.</p>");
+                              "zakończenia procesu ich zagospodarowania."));
     case 6:
-        return QStringLiteral("<p>Dowodem przejęcia odpadów przez Zleceniobiorcę będzie karta "
-                              "przekazania odpadu.</p>");
+        return Paragraph().text(QStringLiteral("Dowodem przejęcia odpadów przez Zleceniobiorcę będzie karta "
+                              "przekazania odpadu."));
     case 7:
-        return QStringLiteral("<p>Dowodem unieszkodliwienia odpadów będzie potwierdzenie karty "
-                              "przekazania odpadu.</p>");
+        return Paragraph().text(QStringLiteral("Dowodem unieszkodliwienia odpadów będzie potwierdzenie karty "
+                              "przekazania odpadu."));
     case 8:
-        return filledIn(QStringLiteral("<p>Za świadczoną usługę Zleceniobiorca %1 od Zleceniodawcy "
-                                       "wynagrodzenie w wysokości %2.</p>"),
+        return Paragraph().text(filledIn(QStringLiteral("Za świadczoną usługę Zleceniobiorca %1 od Zleceniodawcy "
+                                       "wynagrodzenie w wysokości %2."),
                         Markup::escape(simpleValue(
                                 QStringLiteral("contract_payment_types"), QStringLiteral("name"),
                                 contract.value(QStringLiteral("contractPaymentType_id")).toInt())),
-                        text(contract, "paymentValue"));
+                        text(contract, "paymentValue")));
     case 9:
-        return filledIn(QStringLiteral("<p>1. W przypadku zmiany opłat za świadczoną usługę Zleceniobiorca "
+        return Paragraph().text(filledIn(QStringLiteral("1. W przypadku zmiany opłat za świadczoną usługę Zleceniobiorca "
                                        "powiadomi Zleceniodawcę pisemnie - aneksem do umowy w terminie %1 dni "
-                                       "od daty wprowadzenia nowych stawek.</p>"),
-                        text(contract, "paymentDays"))
-                + QStringLiteral("<p>2. Zmiana wysokości opłat nie powoduje obowiązku wypowiedzenia "
-                                 "niniejszej umowy, a jej treść pozostaje bez zmian.</p>");
+                                       "od daty wprowadzenia nowych stawek."),
+                        text(contract, "paymentDays")))
+                + Paragraph().text(QStringLiteral("2. Zmiana wysokości opłat nie powoduje obowiązku wypowiedzenia "
+                                 "niniejszej umowy, a jej treść pozostaje bez zmian."));
     case 10:
-        return filledIn(QStringLiteral("<p>Niniejsza umowa została zawarta na okres od %1 do %2 przy "
+        return Paragraph().text(filledIn(QStringLiteral("Niniejsza umowa została zawarta na okres od %1 do %2 przy "
                                        "zachowaniu jednomiesięcznego okresu wypowiedzenia z ostatnim dniem "
-                                       "miesiąca kalendarzowego.</p>"),
-                        day(contract, "periodFrom"), day(contract, "periodTo"));
+                                       "miesiąca kalendarzowego."),
+                        day(contract, "periodFrom"), day(contract, "periodTo")));
     case 11:
-        return QStringLiteral("<p>Zmiany i uzupełnienia niniejszej umowy pod rygorem jej nieważności "
-                              "wymagają formy pisemnej - aneksu umowy.</p>");
+        return Paragraph().text(QStringLiteral("Zmiany i uzupełnienia niniejszej umowy pod rygorem jej nieważności "
+                              "wymagają formy pisemnej - aneksu umowy."));
     case 12:
-        return filledIn(QStringLiteral("<p>Do rozstrzygania sporów wynikłych z realizacji niniejszej umowy "
+        return Paragraph().text(filledIn(QStringLiteral("Do rozstrzygania sporów wynikłych z realizacji niniejszej umowy "
                                        "właściwym będzie Sąd Gospodarczy w %1. W sprawach nieuregulowanych "
-                                       "niniejszą umową mają zastosowanie przepisy Kodeksu cywilnego.</p>"),
-                        text(contract, "otherTribunal"));
+                                       "niniejszą umową mają zastosowanie przepisy Kodeksu cywilnego."),
+                        text(contract, "otherTribunal")));
     case 13:
-        return filledIn(QStringLiteral("<p>Umowa została sporządzona w dwóch jednobrzmiących egzemplarzach, "
-                                       "po jednym dla każdej ze stron. Umowa wchodzi w życie z dniem %1</p>"),
-                        day(contract, "targetDate"));
+        return Paragraph().text(filledIn(QStringLiteral("Umowa została sporządzona w dwóch jednobrzmiących egzemplarzach, "
+                                       "po jednym dla każdej ze stron. Umowa wchodzi w życie z dniem %1"),
+                        day(contract, "targetDate")));
     case 14:
-        return filledIn(QStringLiteral("<p>%1</p>"), text(contract, "other"));
+        return Paragraph().text(filledIn(QStringLiteral("%1"), text(contract, "other")));
     default:
         return QString();
     }
@@ -192,10 +196,10 @@ QString SimpleContract::wasteLines(const QSqlRecord &contract)
         const QVariant weight = query.value(QStringLiteral("weight"));
         const QVariant scale = simpleValue(QStringLiteral("contract_scales"), QStringLiteral("name"),
                                            query.value(QStringLiteral("contractScale_id")).toInt());
-        lines += filledIn(QStringLiteral("<p>%1 %2 - %3 Mg w skali %4</p>"), text(waste, "code"),
+        lines += Paragraph().text(filledIn(QStringLiteral("%1 %2 - %3 Mg w skali %4"), text(waste, "code"),
                           text(waste, "name"),
                           Variants::isNull(weight) ? QVariant() : QVariant(weight.toDouble()),
-                          Markup::escape(scale));
+                          Markup::escape(scale)));
     }
     return lines;
 }
@@ -203,7 +207,7 @@ QString SimpleContract::wasteLines(const QSqlRecord &contract)
 QString SimpleContract::signatures()
 {
     const TableCell party = TableCell::form().width(30).alignText(TableCell::Align::Center);
-    return QStringLiteral("<p spacing-top=\"30\"></p>") + TableMarkup::tableOpen({{"border", "0"}})
+    return Paragraph().spacingAbove(30).empty() + TableMarkup::tableOpen({{"border", "0"}})
             + TableMarkup::row(party.text(QStringLiteral("Zleceniodawca\n(podpis i pieczęć firmy)"))
                                + TableCell::form().width(40).empty()
                                + party.text(QStringLiteral("Zleceniobiorca\n(podpis i pieczęć firmy)")))

@@ -15,12 +15,12 @@ namespace {
 // The heading of the printed paragraph with the number.
 QString heading(int number)
 {
-    return QStringLiteral("<p align=\"center\" bold=\"1\" spacing-top=\"30\" spacing-bottom=\"5\">§ %1</p>")
+    return QStringLiteral("<p align='center' bold='1' spacing-top='30' spacing-bottom='5'>§ %1</p>")
             .arg(number);
 }
 
 // The opening of the signatures' table, which ends the contract.
-const QString Signatures = QStringLiteral("<p spacing-top=\"30\"></p><table border=\"0\">");
+const QString Signatures = QStringLiteral("<p spacing-top='30'></p><table border=\"0\">");
 
 // The body of the contract's page; a null text when there is no single page "Umowa".
 QString body(const QHash<QString, QVariant> &values)
@@ -93,7 +93,7 @@ private slots:
                                 "<p>zwanym dalej zleceniodawcą a Beta, Leśna 2, 30-002 Kraków  "
                                 "reprezentowanym przez:</p>"
                                 "<p>1) Ewa Lis</p>"
-                                "<p spacing-bottom=\"10\">zwanym dalej zleceniobiorcą</p>"));
+                                "<p spacing-bottom='10'>zwanym dalej zleceniobiorcą</p>"));
         // The places of the parties' signatures, an empty column between them.
         const QList<MarkupCells::Table> tables = MarkupCells::tables(text.mid(signatures));
         QCOMPARE(tables.size(), 1);

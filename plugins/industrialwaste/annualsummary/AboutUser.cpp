@@ -29,7 +29,7 @@ QString tableBoxes(int section, const QList<int> &ticks)
             box.width(30);
             name.width(70);
         }
-        rows += TableMarkup::row(box.holding(TableMarkup::checkBoxSizeQuoted(ticks.at(table), 20))
+        rows += TableMarkup::row(box.holding(TableMarkup::checkBox(ticks.at(table), 20))
                                  + name.text(QStringLiteral("Tabela ") + QLatin1Char(tables[table])));
     }
     return TableMarkup::tableOpen({{"border", "0"}}) + rows + TableMarkup::tableClose();
@@ -254,7 +254,7 @@ QString AboutUser::checklist(const Values &values) const
     const auto sectionCell = [&values](int section, const char *key) {
         const TableCell cell = TableCell::form().align(Align::Center).width(6).boldText().alignText(Align::Center);
         return cell.holding(cell.paragraph(QString::number(section))
-                            + TableMarkup::checkBoxSizeQuoted(tick(values, key), 20));
+                            + TableMarkup::checkBox(tick(values, key), 20));
     };
 
     const QString sections = TableCell::form().width(16).text(QStringLiteral("Wypełniono i załączono działy, tabele "))

@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "Paragraph.h"
 #include "SummaryMarkup.h"
 #include "summarytables/FirstWastes.h"
 #include "summarytables/RecoveryTablePieces.h"
@@ -57,12 +58,9 @@ int CreatedWaste::page(const Values &values, const FirstWastes &wastes, QString 
     markup += TableMarkup::tableClose();
 
     if (!installations.isEmpty() && !wastes.first()) {
-        markup += QStringLiteral("<p bold=\"1\">\n\nInstalacje wytwarzające odpady: </p>");
-        for (const int id : installations) {
-            markup += filledIn(QStringLiteral("<p>%1</p>"),
-                               Markup::escape(
-                                       installationWhichProducesWastes(id).value(QStringLiteral("name"))));
-        }
+        markup += Paragraph().bold().text(QStringLiteral("\n\nInstalacje wytwarzające odpady: "));
+        for (const int id : installations)
+            markup += Paragraph().value(installationWhichProducesWastes(id).value(QStringLiteral("name")));
     }
     return rows.count;
 }

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Markup.h"
+#include "Paragraph.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
 
@@ -37,9 +38,7 @@ QString SummaryMarkup::periodLine(const QDate &from, const QDate &to)
     const QString period = Document::onlyYear(from, to) != 0
             ? Document::filledIn(QStringLiteral("Informacja za rok: %1"), from.year())
             : Document::filledIn(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
-    return Document::filledIn(
-            QStringLiteral("<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
-            period);
+    return Paragraph().spacingAbove(15).spacingBelow(15).align(Paragraph::Align::Right).text(period);
 }
 
 QString SummaryMarkup::massDryMassTableHead(const QString &massCaption)

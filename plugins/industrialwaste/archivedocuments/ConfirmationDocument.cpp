@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
 
+#include "Paragraph.h"
 #include "transfercards/CardRecords.h"
 
 #include "Decimal.h"
@@ -148,8 +149,12 @@ QString ConfirmationDocument::tableName() const
 
 QStringList ConfirmationDocument::copies() const
 {
-    return {text(m_wording.copyA), text(m_wording.copyB),
-            text("<p>C</p><p>przeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska</p>")};
+    // A copy's letter over whom it is meant for.
+    const auto copy = [](const char *letter, const char *recipient) {
+        return Paragraph().text(QLatin1String(letter)) + Paragraph().text(text(recipient));
+    };
+    return {copy("A", m_wording.copyA), copy("B", m_wording.copyB),
+            copy("C", "przeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska")};
 }
 
 // --- Pieces of the form ---
@@ -163,7 +168,7 @@ QString ConfirmationDocument::confirmHeader(const QString &copy, const QVariant 
 {
     const QDate start = periodStart.toDate();
     const TableCell title =
-            TableCell::label().quotes(TableCell::Quotes::Double).colSpan(3).quotes(TableCell::Quotes::Single).boldText();
+            TableCell::label().colSpan(3).boldText();
     QString titled = title.paragraph(text(m_wording.title));
     if (start.isValid())
         titled += TableCell().paragraph(filledIn(QStringLiteral("za %1 rok"), start.year()));
@@ -189,9 +194,9 @@ QString ConfirmationDocument::confirmHeader(const QString &copy, const QVariant 
 
 QString ConfirmationDocument::confirmSignature() const
 {
-    return QStringLiteral("<p align=\"center\" spacing-top=\"40\" spacing-bottom=\"50\">") + text(m_wording.signature)
-            + QStringLiteral("</p><p align=\"center\">") + QString(35, QLatin1Char('.'))
-            + text("</p><p align=\"center\">(data, pieczęć i podpis)</p>");
+    const Paragraph centred = Paragraph().align(Paragraph::Align::Center);
+    return Paragraph(centred).spacingAbove(40).spacingBelow(50).text(text(m_wording.signature))
+            + centred.text(QString(35, QLatin1Char('.'))) + centred.text(text("(data, pieczęć i podpis)"));
 }
 
 QString ConfirmationDocument::confirmSection1Head() const

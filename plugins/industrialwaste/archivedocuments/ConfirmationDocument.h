@@ -112,6 +112,7 @@ protected:
         // of its mass columns.
         int packagingWidth;
         int massColumns;
+        // Whom copies A and B are meant for, below their letters.
         const char *copyA;
         const char *copyB;
     };

@@ -11,7 +11,7 @@ RecoveryConfirm::RecoveryConfirm(const bool &blank)
                       "Dział 2. Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym termicznemu "
                       "przekształceniu w spalarniach i współspalarniach odpadów z odzyskiem energii",
                       "Odpady poddane odzyskowi, w tym termicznemu przekształceniu z odzyskiem energii, w wyniku",
-                      12, 7, "<p>A</p><p>przeznaczony dla przekazującego odpad do odzysku</p>",
-                      "<p>B</p><p>przeznaczony dla prowadzącego odzysk</p>"})
+                      12, 7, "przeznaczony dla przekazującego odpad do odzysku",
+                      "przeznaczony dla prowadzącego odzysk"})
 {
 }

@@ -10,7 +10,7 @@ RecyclingConfirm::RecyclingConfirm(const bool &blank)
                       "do recyklingu",
                       "Dział 2. Rodzaj oraz masa odpadów opakowaniowych poddanych recyklingowi",
                       "Odpady poddane recyklingowi w wyniku", 56, 3,
-                      "<p>A</p><p>przeznaczony dla przekazującego odpad do recyklingu</p>",
-                      "<p>B</p><p>przeznaczony dla prowadzącego recykling</p>"})
+                      "przeznaczony dla przekazującego odpad do recyklingu",
+                      "przeznaczony dla prowadzącego recykling"})
 {
 }

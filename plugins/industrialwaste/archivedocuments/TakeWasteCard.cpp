@@ -6,6 +6,7 @@
 #include "archiveforms/ArchiveCardParties.h"
 #include "archiveforms/ArchiveConsignments.h"
 #include "archiveforms/ArchiveTransferPieces.h"
+#include "Paragraph.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
@@ -15,13 +16,6 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-namespace {
-
-// Room to write in by hand on the blank card.
-const char *const HandwritingRoom = "<p></p><p></p>";
-
-} // namespace
 
 TakeWasteCard::TakeWasteCard(const bool &blank)
     : m_blank(blank)
@@ -40,7 +34,8 @@ int TakeWasteCard::formGroups() const
 
 QString TakeWasteCard::blankCard()
 {
-    const QVariant room = QString::fromLatin1(HandwritingRoom);
+    // Room to write in by hand on the blank card.
+    const QVariant room = Paragraph::blank(2);
     const QVariant none;
     // The room stands under a caption (the sender's name, the carrier's
     // address, the destination); a value in its caption's line (the REGON

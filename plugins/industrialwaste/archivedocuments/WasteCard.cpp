@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
 
+#include "Paragraph.h"
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
 #include "wastecards/CardLineSource.h"
@@ -86,13 +87,14 @@ QString lineByLine(QStringList parts)
 // The paragraph of the chosen places, printed after every card's table.
 QString placesParagraph(const QList<int> &places)
 {
-    QString markup = text("<p bold='1'>\n\nMiejsce przeznaczenia: </p>");
+    QString markup = Paragraph().bold().text(QStringLiteral("\n\nMiejsce przeznaczenia: "));
     for (const int id : places) {
         const QSqlRecord place = Document::place(id);
-        markup += Document::filledIn(QStringLiteral("<p>%1 %2 %3; </p>"),
-                                     Markup::escape(place.value(QStringLiteral("address")).toString()),
-                                     Markup::escape(place.value(QStringLiteral("commune")).toString()),
-                                     Markup::escape(place.value(QStringLiteral("district")).toString()));
+        markup += Paragraph().text(
+                Document::filledIn(QStringLiteral("%1 %2 %3; "),
+                                   Markup::escape(place.value(QStringLiteral("address")).toString()),
+                                   Markup::escape(place.value(QStringLiteral("commune")).toString()),
+                                   Markup::escape(place.value(QStringLiteral("district")).toString())));
     }
     return markup;
 }
@@ -100,11 +102,9 @@ QString placesParagraph(const QList<int> &places)
 // The paragraph of the chosen regions, printed after every card's table.
 QString regionsParagraph(const QList<int> &regions)
 {
-    QString markup = text("<p bold='1'>\n\nObszar działalności: </p>");
-    for (const int id : regions) {
-        markup += Document::filledIn(QStringLiteral("<p>%1; </p>"),
-                                     Markup::escape(Document::region(id).value(QStringLiteral("name")).toString()));
-    }
+    QString markup = Paragraph().bold().text(text("\n\nObszar działalności: "));
+    for (const int id : regions)
+        markup += Paragraph().value(Document::region(id).value(QStringLiteral("name")).toString() + QStringLiteral("; "));
     return markup;
 }
 
@@ -558,14 +558,12 @@ QString WasteCard::archiveWasteCardRow(const QVariant &month, const QVariant &pr
     static_assert(std::size(values) == ColumnCount);
     QString markup;
     markup.reserve(LineLength);
-    markup += QLatin1String("<tr>");
     for (int column = 0; column < ColumnCount; ++column) {
         markup += openings[column];
         markup += valueText(Markup::escape(*values[column]));
         markup += TableCell::textClosing();
     }
-    markup += QLatin1String("</tr>");
-    return markup;
+    return TableMarkup::row(markup);
 }
 
 QList<Document::DatedRows> WasteCard::pageSources(const Values &values) const

@@ -1,5 +1,6 @@
 #include "ArchiveCardParties.h"
 
+#include "Paragraph.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/TransferCardPieces.h"
 
@@ -15,7 +16,7 @@ QString column(const QSqlRecord &record, const char *name)
 
 QString paragraph(const QString &text)
 {
-    return QStringLiteral("<p>") + text + QStringLiteral("</p>");
+    return Paragraph().text(text);
 }
 
 } // namespace

@@ -31,14 +31,16 @@ struct ArchiveCardParties
     // place, read with the look-ups of the run.
     static ArchiveCardParties ofRow(const QSqlRecord &row, CardRecords &lookUps);
 
-    // "<p>name</p>" of the record keeper (a users row).
+    // A paragraph of the name of the record keeper (a users row).
     static QString keeperName(const QSqlRecord &keeper);
-    // "<p>street house/flat\npostcode city</p>" of the record keeper.
+    // A paragraph of the record keeper's address: "street house/flat",
+    // then "postcode city" on a line of its own.
     static QString keeperAddress(const QSqlRecord &keeper);
-    // "<p>name</p>" of an owner.
+    // A paragraph of the name of an owner.
     static QString ownerName(const QSqlRecord &owner);
-    // "<p>street\npostcode city</p>" of an owner.
+    // A paragraph of an owner's street, then "postcode city" on its own line.
     static QString ownerAddress(const QSqlRecord &owner);
-    // "<p>address\ncommune\ndistrict</p>" of a place; "" without a place row.
+    // A paragraph of a place's address, commune and district, a line each;
+    // "" without a place row.
     static QString destinationText(const QSqlRecord &place);
 };

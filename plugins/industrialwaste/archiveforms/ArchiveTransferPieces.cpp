@@ -69,7 +69,7 @@ QString ArchiveTransferPieces::cardHeader(
 
     // Names, addresses and the destination stand behind their captions as
     // paragraphs of their own; the REGON number joins its caption.
-    const auto third = [](int width) { return partyCell().quotes(TableCell::Quotes::Double).width(width); };
+    const auto third = [](int width) { return partyCell().width(width); };
     markup += TableMarkup::tableOpen();
     markup += TableMarkup::row(captioned(third(34), "Posiadacz odpadów, który przekazuje odpad", senderName, false)
                                + captioned(third(33), "Transportujący odpad", carrierName, false)

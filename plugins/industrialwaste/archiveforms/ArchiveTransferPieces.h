@@ -10,7 +10,7 @@
 //
 // The pieces insert their values as they are: names, addresses and the
 // destination are markup paragraphs by design (the blank card passes
-// "<p></p><p></p>"), so callers escape record texts before handing them over.
+// empty paragraphs of room), so callers escape record texts before handing them over.
 class ArchiveTransferPieces
 {
 public:

@@ -82,7 +82,7 @@ QString CarWithdraw::vehicleCardHeader(const QString &cardNumber, const QDate &d
                                        const bool &collectionPoint) const
 {
     const auto box = [](const bool &ticked) {
-        return TableCell().holding(TableMarkup::checkBox(mark(ticked), TableCell::Quotes::Single));
+        return TableCell().holding(TableMarkup::checkBox(mark(ticked)));
     };
     const QString strip = TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
             + TableMarkup::row(TableCell::form().spacingRight(15).text(text("Rodzaj działalności:"))

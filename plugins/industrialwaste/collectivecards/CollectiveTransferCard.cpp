@@ -261,7 +261,7 @@ QString CollectiveTransferCard::numberText(const QVariant &numberA, const QVaria
 
 QString CollectiveTransferCard::headerStart(const TransferCardHeaderValues &values)
 {
-    return TransferCard::titleTable(values) + QStringLiteral("<table>")
+    return TransferCard::titleTable(values) + TableMarkup::tableOpen()
             + TransferCard::holderRow(values, TransferCard::HolderCaption::WithName) + TransferCard::placeAndNumberRows(values);
 }
 

@@ -17,13 +17,13 @@ QString ComplexTakeWasteCard2105::tableName() const
 
 QString ComplexTakeWasteCard2105::collectiveCardHeader(const TransferCardHeaderValues &values) const
 {
-    return headerStart(values) + QStringLiteral("<tr>")
-            + TransferCardPieces::labelled("NIP", 7, 10, values.transferringNip)
+    return headerStart(values)
+            + TableMarkup::row(TransferCardPieces::labelled("NIP", 7, 10, values.transferringNip)
             + TransferCardPieces::labelled("REGON", 8, 7, values.transferringRegon)
             + TransferCardPieces::labelled("NIP", 7, 10, values.carrierNip)
             + TransferCardPieces::labelled("REGON", 8, 8, values.carrierRegon)
             + TransferCardPieces::labelled("NIP", 7, 11, values.receivingNip)
-            + TransferCardPieces::labelled("REGON", 8, 9, values.receivingRegon) + QStringLiteral("</tr>")
+                               + TransferCardPieces::labelled("REGON", 8, 9, values.receivingRegon))
             + headerEnd(values);
 }
 

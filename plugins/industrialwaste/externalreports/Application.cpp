@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 
 #include "catalogues/NeutralizationInstallationField.h"
+#include "Paragraph.h"
 #include "wastecards/CatalogueRecords.h"
 #include "wastecards/IdRows.h"
 
@@ -172,15 +173,15 @@ Document::PageList Application::prepare(const Values &values)
         QString page = applicationTitle()
                 + applicationSection(text("1. Nazwa lub imię i nazwisko, w przypadku osoby fizycznej, oraz adres "
                                           "prowadzącego instalację, dla której ma być wydane zezwolenie wstępne:"),
-                                     QStringLiteral("<p>%1\n%2\n%3 %4</p>")
+                                     Paragraph().text(QStringLiteral("%1\n%2\n%3 %4")
                                              .arg(operatorText("name"), operatorText("street"),
-                                                  operatorText("postalCode"), operatorText("city")))
+                                                  operatorText("postalCode"), operatorText("city"))))
                 + applicationSection(text("2. Nazwa i adres instalacji, w której ma być prowadzony proces "
                                           "odzysku:"),
-                                     QStringLiteral("<p>%1\n%2</p>")
+                                     Paragraph().text(QStringLiteral("%1\n%2")
                                              .arg(shown(installation.value(QStringLiteral("name"))),
                                                   Markup::escape(
-                                                          NeutralizationInstallationField::addressLine(installation))))
+                                                          NeutralizationInstallationField::addressLine(installation)))))
                 + recoveryWasteTableHead();
 
         page += wasteRows.value(ids.at(row));
@@ -188,7 +189,7 @@ Document::PageList Application::prepare(const Values &values)
 
         for (const Point &point : DescribedPoints)
             page += applicationSection(text(point.caption),
-                                       QStringLiteral("<p>%1</p>").arg(shown(field(point.column))));
+                                       Paragraph().text(shown(field(point.column))));
         page += applicationSignatures();
         pages.append({QStringLiteral("Dokument"), page});
     }

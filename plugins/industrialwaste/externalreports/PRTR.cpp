@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "Paragraph.h"
 #include "storagebalance/CompanyHolder.h"
 
 #include "HouseNumber.h"
@@ -125,7 +126,7 @@ QString PRTR::reportingPersonSection(const QVariant &year, const QVariant &name,
     };
     return filled("<h2>I. Sprawozdanie za rok %1</h2>", year)
             + text("<h3>I.A. Dane osoby sporządzającej sprawozdanie</h3>")
-            + TableMarkup::tableOpen({{"border", "0"}}, TableCell::Quotes::Single)
+            + TableMarkup::tableOpen({{"border", "0"}})
             + line("Imię i nazwisko:", name) + line("Numer telefonu kontaktowego:", phone)
             + line("Adres e-mail:", email)
             + text("</table><h2>II. Identyfikacja zakładu</h2>"
@@ -149,7 +150,7 @@ QString PRTR::coordinatesTable(const QVariant &longitude, const QVariant &latitu
 
 QString PRTR::activityTableHead() const
 {
-    return text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
+    return Paragraph::blank() + text("<h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
                 "załącznikiem nr I do rozporządzenia 166/2006)</h3>")
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
@@ -164,7 +165,7 @@ QString PRTR::activityTableHead() const
 
 QString PRTR::releaseSectionHead() const
 {
-    return text("</table><p></p><h2>III. Dane dotyczące uwolnień zanieczyszczeń spowodowanych przez zakład dla "
+    return TableMarkup::tableClose() + Paragraph::blank() + text("<h2>III. Dane dotyczące uwolnień zanieczyszczeń spowodowanych przez zakład dla "
                 "każdego zanieczyszczenia przekraczającego wartość progową (zgodnie z załącznikiem nr II do "
                 "rozporządzenia 166/2006)</h2>");
 }
@@ -250,9 +251,9 @@ QString PRTR::confidentialityTableHead() const
 
 QString PRTR::operatorSignature() const
 {
-    return text("<p></p><p align='center'>Prowadzący instalację</p><p></p><p></p><p></p>")
-            + QStringLiteral("<p align='center'>%1</p>").arg(QString(29, QLatin1Char('.')))
-            + text("<p align='center'>(data, podpis i pieczęć)</p>");
+    const Paragraph centred = Paragraph().align(Paragraph::Align::Center);
+    return Paragraph::blank() + centred.text(text("Prowadzący instalację")) + Paragraph::blank(3)
+            + centred.text(QString(29, QLatin1Char('.'))) + centred.text(text("(data, podpis i pieczęć)"));
 }
 
 bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, const QDate &to,
@@ -359,7 +360,7 @@ QString PRTR::pageBody(const Values &values, int rows) const
             + row("Miejscowość", field("prtrCity")) + row("Kod pocztowy", field("prtrPostalCode"))
             + row("Poczta", field("prtrPostal")) + row("Nazwa spółki matki", field("prtrCompanyName"))
             + TableMarkup::tableClose()
-            + QStringLiteral("<p></p>") + TableMarkup::tableOpen() + row("Zakład", field("baseName"))
+            + Paragraph::blank() + TableMarkup::tableOpen() + row("Zakład", field("baseName"))
             + row("REGON", field("baseRegon")) + row("Ulica", field("baseStreet"))
             + row("Numer", HouseNumber::join(valueText(field("baseLocaleNumberA")), valueText(field("baseLocaleNumberB"))))
             + row("Miejscowość", field("baseCity")) + row("Kod pocztowy", field("baseCode"))
@@ -380,12 +381,12 @@ QString PRTR::pageBody(const Values &values, int rows) const
             + releaseSectionHead();
 
     // A table cut to its first rows ends the page.
-    const QString cutEnd = QStringLiteral("</table>");
+    const QString cutEnd = TableMarkup::tableClose();
     for (const ReleaseMethod &method : ReleaseMethods) {
         page += pollutantTableHead(text(method.heading), text(method.methodCaption), text(method.amountCaption));
         if (pollutantRows(page, method.id, from, to, rows))
             return page + cutEnd;
-        page += QStringLiteral("</table><p></p>");
+        page += TableMarkup::tableClose() + Paragraph::blank();
     }
 
     page += text("<h2>V. Transfer odpadów poza miejsce wytwarzania dla zakładu przekraczającego wartość progową "
@@ -398,13 +399,13 @@ QString PRTR::pageBody(const Values &values, int rows) const
                     > qint64(ManyTransfersPerRow) * rows;
     if (wasteTransferRows(page, 0, from, to, rows, fromManagements))
         return page + cutEnd;
-    page += QStringLiteral("</table><p></p>") + foreignTransferTableHead();
+    page += TableMarkup::tableClose() + Paragraph::blank() + foreignTransferTableHead();
     if (wasteTransferRows(page, 1, from, to, rows, fromManagements))
         return page + cutEnd;
-    page += QStringLiteral("</table><p></p>")
+    page += TableMarkup::tableClose() + Paragraph::blank()
             + wasteTransferTableHead(text("V.C. Transfer odpadów innych niż niebezpieczne"));
     if (wasteTransferRows(page, 2, from, to, rows, fromManagements))
         return page + cutEnd;
-    return page + QStringLiteral("</table><p></p>") + confidentialityTableHead()
-            + QStringLiteral("</table><p></p>") + operatorSignature();
+    return page + TableMarkup::tableClose() + Paragraph::blank() + confidentialityTableHead()
+            + TableMarkup::tableClose() + Paragraph::blank() + operatorSignature();
 }

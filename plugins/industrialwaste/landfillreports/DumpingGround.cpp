@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "Paragraph.h"
 #include "summarytables/FirstWastes.h"
 
 #include "Markup.h"
@@ -182,11 +183,9 @@ QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVa
                                                  const QVariant &regon, const QVariant &coordinates, int son,
                                                  int soo, int soinio, int won) const
 {
-    // The boxes' captions keep the empty bold of the form's first print.
     const auto box = [](const char *type, int ticked) {
         return TableCell::form().width(25).align(Align::Center).holding(
-                QStringLiteral("<p bold=\"\">") + QLatin1String(type) + QStringLiteral("</p>")
-                + TableMarkup::checkBox(ticked));
+                Paragraph().text(QLatin1String(type)) + TableMarkup::checkBox(ticked));
     };
     const QString boxes = TableMarkup::tableOpen({{"border", "0"}})
             + TableMarkup::row(box("SON", son) + box("SOO", soo) + box("SOINiO", soinio) + box("W-ON", won))
@@ -300,16 +299,18 @@ QString DumpingGround::numberedGroupRows(int number, const QString &title, QList
     const int rows = labels.size();
     if (rows == 0)
         return QString();
-    QString markup = QStringLiteral("<tr>") + TableCell::form().width(4).rowSpan(rows).text(QString::number(number))
-            + TableCell::form().width(20).rowSpan(rows).value(title);
+    // The number and the title stand once beside all the rows.
+    QString markup;
     for (int row = 0; row < rows; ++row) {
         const QVariant value = row < values.size() ? values.at(row) : QVariant();
         if (row == 0) {
-            markup += TableCell::form().width(50).value(labels.at(row)) + TableCell::form().width(26).value(value);
+            markup += TableMarkup::row(TableCell::form().width(4).rowSpan(rows).text(QString::number(number))
+                                       + TableCell::form().width(20).rowSpan(rows).value(title)
+                                       + TableCell::form().width(50).value(labels.at(row))
+                                       + TableCell::form().width(26).value(value));
         } else {
-            markup += QStringLiteral("<tr>") + TableCell::form().value(labels.at(row)) + TableCell::form().value(value);
+            markup += TableMarkup::row(TableCell::form().value(labels.at(row)) + TableCell::form().value(value));
         }
-        markup += QStringLiteral("</tr>");
     }
     return markup;
 }

@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "Paragraph.h"
 #include "storagebalance/CompanyHolder.h"
 
 #include "DatedSource.h"
@@ -244,7 +245,7 @@ QString DumpingGroundWaste::landfillDecisionsRow(const QVariant &decision, const
 
 QString DumpingGroundWaste::feeTableHead(const QString &title) const
 {
-    return QStringLiteral("<p></p>") + filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(title))
+    return Paragraph::blank() + filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(title))
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
                     TableCell::formLabel(6).alignText(Align::Center).text(QStringLiteral("Lp."))
@@ -296,7 +297,7 @@ QString DumpingGroundWaste::feeListSignatures() const
 {
     const QString dots(57, QLatin1Char('.'));
     const TableCell half = TableCell::form().width(50).alignText(Align::Center);
-    return QStringLiteral("<p></p><p></p>") + TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
+    return Paragraph::blank(2) + TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
             + TableMarkup::row(half.text(dots) + half.text(dots))
             + TableMarkup::row(centred().text(QStringLiteral("(data)"))
                                + centred().text(QStringLiteral("(podpis osoby wypełniającej)")))
@@ -345,8 +346,8 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
         QString markup = QStringLiteral("<h1 align=\"center\">Wykaz zawierający informacje o umieszczonych odpadach "
                                         "na składowisku</h1>");
         if (pageUnpriced)
-            markup += filledIn(QStringLiteral("<p bold=\"1\">%1</p>"), missingRatesText(pageYears));
-        markup += usePlaces(from, to, holder, holderAddress, landfill) + QStringLiteral("<p></p>");
+            markup += Paragraph().bold().text(missingRatesText(pageYears));
+        markup += usePlaces(from, to, holder, holderAddress, landfill) + Paragraph::blank();
         markup += decisionsTable(landfill, start, end);
         markup += feeTables(landfill);
         markup += communeFeeTable(landfill) + feeListSignatures();
@@ -498,7 +499,7 @@ QString DumpingGroundWaste::feeTables(int landfill) const
         if (!nonselective)
             markup += QStringLiteral("<break/>");
     }
-    return markup + QStringLiteral("<p></p>");
+    return markup + Paragraph::blank();
 }
 
 QString DumpingGroundWaste::communeFeeTable(int landfill) const

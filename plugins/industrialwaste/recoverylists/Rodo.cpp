@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "Paragraph.h"
 #include "TwoColumnForm.h"
 #include "storagebalance/CompanyHolder.h"
 
@@ -21,10 +22,7 @@ namespace {
 
 QString paragraph(const QStringList &texts)
 {
-    QStringList escaped;
-    for (const QString &text : texts)
-        escaped.append(Markup::escape(text));
-    return QStringLiteral("<p>") + escaped.join(QLatin1Char(' ')) + QStringLiteral("</p>");
+    return Paragraph().value(texts.join(QLatin1Char(' ')));
 }
 
 QString section(const char *title)

@@ -71,7 +71,7 @@ QString StoredWasteReport::totalCells(const QStringList &totals)
 
 TableCell StoredWasteReport::totalLabel()
 {
-    return TableCell::formLabel().colSpan(3).boldText().alignText(Align::Right).spacedParagraphEnd();
+    return TableCell::formLabel().colSpan(3).boldText().alignText(Align::Right);
 }
 
 FirstWastes::Reads StoredWasteReport::reads() const
@@ -118,7 +118,7 @@ int StoredWasteReport::page(const Values &values, const FirstWastes &wastes, QSt
     if (!wastes.first()) {
         markup += TableMarkup::row(
                 totalCells({quantityText(total.value()), quantityText(dryTotal.value())})
-                + TableCell::formLabel().boldText().alignText(Align::Right).spacedParagraphEnd().text(QString()));
+                + TableCell::formLabel().boldText().alignText(Align::Right).text(QString()));
     }
     markup += TableMarkup::tableClose();
     return number - 1;

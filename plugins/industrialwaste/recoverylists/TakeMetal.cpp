@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
 
+#include "Paragraph.h"
 #include "TwoColumnForm.h"
 #include "transfercards/CardRecords.h"
 
@@ -19,15 +20,6 @@
 
 #include <memory>
 
-namespace {
-
-QString valueParagraph(const QVariant &value)
-{
-    return Document::filledIn(QStringLiteral("<p>%1</p>"), Markup::escape(value));
-}
-
-} // namespace
-
 QString TakeMetal::name() const
 {
     return QStringLiteral("Formularz przyjęcia odpadów metali");
@@ -42,9 +34,9 @@ int TakeMetal::formGroups() const
 QString TakeMetal::metalAcceptanceSignatures(const QVariant &holderName, const QVariant &street,
                                              const QVariant &postalCode, const QVariant &city)
 {
-    const QString holder = valueParagraph(holderName) + valueParagraph(street)
-            + QStringLiteral("<p>") + Markup::escape(postalCode.toString()) + QLatin1Char(' ')
-            + Markup::escape(city.toString()) + QStringLiteral("</p>");
+    const Paragraph line;
+    const QString holder = line.value(holderName) + line.value(street)
+            + line.value(postalCode.toString() + QLatin1Char(' ') + city.toString());
     const auto top = [](int width) { return TableCell::form().align(TableCell::Vertical::Top).width(width); };
     return TableMarkup::tableOpen()
             + TableMarkup::row(
@@ -107,10 +99,9 @@ QString TakeMetal::form(const QSqlRecord &acceptance, CardRecords &records)
     const auto holderText = [&holder](const char *column) {
         return holder.value(QLatin1String(column)).toString();
     };
-    const QString ownerAddress = valueParagraph(ownerValue("street"))
-            + QStringLiteral("<p>") + Markup::escape(ownerValue("postalCode").toString())
-            + QLatin1Char(' ') + Markup::escape(ownerValue("city").toString())
-            + QStringLiteral("</p>");
+    const QString ownerAddress = Paragraph().value(ownerValue("street"))
+            + Paragraph().value(ownerValue("postalCode").toString() + QLatin1Char(' ')
+                                + ownerValue("city").toString());
     const QString street = holderText("baseStreet") + QLatin1Char(' ')
             + HouseNumber::join(holderText("baseLocaleNumberA"), holderText("baseLocaleNumberB"));
 

@@ -117,14 +117,8 @@ void DetailLayouts::dateLayout(QString &markup) const
 {
     const QList<SelectionRow> rows = SelectionRow::read(
             query(true, "d.originDate, o.name ASC, o.id ASC, d.waste_id ASC"), QStringLiteral("ownerB_id"));
-    const TableCell dayCell = ListCells::boldText(
-            TableCell().colSpan(3).quotes(TableCell::Quotes::Double).shaded().quotes(TableCell::Quotes::Single)
-                    .align(Align::Center));
-    // The accepted and transferred waste keeps its paragraph's two blanks.
-    TableCell holder = ListCells::light().colSpan(3);
-    if (!m_production)
-        holder.spacedParagraph();
-    holder = ListCells::boldText(holder);
+    const TableCell dayCell = ListCells::boldText(TableCell().colSpan(3).shaded().align(Align::Center));
+    const TableCell holder = ListCells::boldText(ListCells::light().colSpan(3));
     const TableCell missing = TableCell().colSpan(3);
     markup += TableMarkup::tableOpen();
     QString lastDay;

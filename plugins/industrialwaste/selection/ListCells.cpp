@@ -1,19 +1,17 @@
 #include "ListCells.h"
 
-using Quotes = TableCell::Quotes;
-
 TableCell ListCells::shaded()
 {
-    return TableCell::label(Quotes::Double).quotes(Quotes::Single);
+    return TableCell::label();
 }
 
 TableCell ListCells::light()
 {
-    return TableCell(Quotes::Double).lightShaded().quotes(Quotes::Single);
+    return TableCell().lightShaded();
 }
 
 TableCell ListCells::boldText(TableCell cell)
 {
-    cell.quotes(Quotes::Double).boldText().quotes(Quotes::Single);
+    cell.boldText();
     return cell;
 }

@@ -2,9 +2,7 @@
 
 #include "TableCell.h"
 
-// The cells of the selection lists. Their markup quotes the shades and the
-// paragraph's bold with double quotes, every other attribute with single
-// ones; each piece leaves the cell set for single quotes.
+// The cells of the selection lists: their shades and their bold.
 class ListCells
 {
 public:

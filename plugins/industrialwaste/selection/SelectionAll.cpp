@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 
+#include "Paragraph.h"
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
 #include "SummaryLayouts.h"
@@ -35,6 +36,6 @@ QString SelectionAll::title()
 
 const SummaryLayouts &SelectionAll::layouts()
 {
-    static const SummaryLayouts layouts(QStringLiteral("ownerB_id"), QString(), QStringLiteral("<p>...</p>"));
+    static const SummaryLayouts layouts(QStringLiteral("ownerB_id"), QString(), Paragraph().text(QStringLiteral("...")));
     return layouts;
 }

@@ -1,5 +1,6 @@
 #include "SelectionSource.h"
 
+#include "Paragraph.h"
 #include "SelectionParameters.h"
 #include "transfercards/Consignments.h"
 
@@ -399,7 +400,8 @@ void SelectionSource::fillManagements(const Source &source, const QDate &from, c
 QString SelectionSource::selectionHeading(const QString &title, const QDate &from, const QDate &to)
 {
     return QStringLiteral("<h1 align='center'>") + title + QStringLiteral("</h1>")
-            + Document::filledIn(QStringLiteral("<p align='right'>\nInformacja za okres: %1 - %2\n</p>"), from, to);
+            + Paragraph().align(Paragraph::Align::Right)
+                      .text(Document::filledIn(QStringLiteral("\nInformacja za okres: %1 - %2\n"), from, to));
 }
 
 QString SelectionSource::headPage(const Source &source, const SelectionParameters &parameters,

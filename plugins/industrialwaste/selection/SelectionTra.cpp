@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 
+#include "Paragraph.h"
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
 #include "SummaryLayouts.h"
@@ -37,6 +38,6 @@ const SummaryLayouts &SelectionTra::layouts()
 {
     static const SummaryLayouts layouts(
             QStringLiteral("ownerA_id"), QString::fromUtf8("Posiadacz transportujący odpad: "),
-            QString::fromUtf8("<p bold=\"1\">Nie przypisano posiadacza transportującego odpad!</p>"));
+            Paragraph().bold().text(QString::fromUtf8("Nie przypisano posiadacza transportującego odpad!")));
     return layouts;
 }

@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 
 #include "ListCells.h"
+#include "Paragraph.h"
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
 #include "transfercards/Consignments.h"
@@ -72,20 +73,20 @@ QString SendWasteAll::receiverHeading(const QDate &from, const QDate &to) const
     const QSqlRecord holder = company();
     const QString empty = QStringLiteral("<h1 align='center'></h1>");
     return empty + empty + text("<h1 align='center'>ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY</h1>") + empty + empty
-            + empty + QStringLiteral("<p></p><p></p>")
-            + text("<p bold=\"1\">Dane podmiotu przekazującego odpady:</p><p>") + column(holder, "baseName")
-            + QStringLiteral("</p>") + TransferCardPieces::baseAddress(holder)
-            + QStringLiteral("<p>Numer NIP: ") + column(holder, "baseNip")
-            + QStringLiteral("</p><p>Numer rejestrowy BDO: ") + column(holder, "baseNumber1")
-            + QStringLiteral("</p><p></p>")
-            + filledIn(QStringLiteral("<p align='right'>\nInformacja za okres od %1 do %2  \n</p>"), from, to);
+            + empty + Paragraph::blank(2)
+            + Paragraph().bold().text(text("Dane podmiotu przekazującego odpady:"))
+            + Paragraph().text(column(holder, "baseName")) + TransferCardPieces::baseAddress(holder)
+            + Paragraph().text(QStringLiteral("Numer NIP: ") + column(holder, "baseNip"))
+            + Paragraph().text(QStringLiteral("Numer rejestrowy BDO: ") + column(holder, "baseNumber1"))
+            + Paragraph::blank()
+            + Paragraph().align(Paragraph::Align::Right)
+                      .text(filledIn(QStringLiteral("\nInformacja za okres od %1 do %2  \n"), from, to));
 }
 
 void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &parameters) const
 {
     const auto head = [](int width, Align alignment) {
-        return ListCells::boldText(TableCell().width(width).quotes(TableCell::Quotes::Double).shaded()
-                                           .quotes(TableCell::Quotes::Single).align(alignment));
+        return ListCells::boldText(TableCell().width(width).shaded().align(alignment));
     };
     const TableCell massHead = head(12, Align::Center);
     markup += TableMarkup::tableOpen()

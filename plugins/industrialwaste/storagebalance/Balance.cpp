@@ -2,6 +2,7 @@
 
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "Paragraph.h"
 #include "recoverylists/StockMovements.h"
 #include "summarytables/FirstWastes.h"
 
@@ -83,9 +84,8 @@ int Balance::formGroups() const
 QString Balance::balanceHeading(const QVariant &period)
 {
     return QStringLiteral("<h1 align=\"center\">BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE</h1>")
-            + filledIn(QStringLiteral("<p bold=\"1\" align=\"right\">Informacja o odpadach w magazynie "
-                                      "w okresie od %1</p>"),
-                       period);
+            + Paragraph().bold().align(Paragraph::Align::Right).text(
+                    filledIn(QStringLiteral("Informacja o odpadach w magazynie w okresie od %1"), period));
 }
 
 QString Balance::balanceTableHead()
@@ -100,9 +100,10 @@ QString Balance::previousPeriodsHeading(const QDate &from, const QDate &to)
     return QStringLiteral("<h1 align=\"center\"></h1><h1 align=\"center\"></h1>"
                           "<h1 align=\"center\">ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH "
                           "OKRESACH</h1>")
-            + filledIn(QStringLiteral("<p bold=\"1\" align=\"right\">Informacja o odpadach w magazynie w "
-                                      "okresie przed dniem %1 oraz stan magazynu na dzień %1 i %2</p>"),
-                       from, to);
+            + Paragraph().bold().align(Paragraph::Align::Right).text(
+                    filledIn(QStringLiteral("Informacja o odpadach w magazynie w okresie przed dniem %1 oraz stan "
+                                            "magazynu na dzień %1 i %2"),
+                             from, to));
 }
 
 QString Balance::previousPeriodsTableHead()

@@ -4,6 +4,7 @@
 #include "documents/ParameterKeys.h"
 
 #include "annualsummary/SummaryMarkup.h"
+#include "Paragraph.h"
 #include "summarytables/FirstWastes.h"
 #include "summarytables/RecoveryTablePieces.h"
 
@@ -31,15 +32,13 @@ QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QD
             ? filledIn(QStringLiteral("Informacja za rok: %1"), from.year())
             : filledIn(QStringLiteral("Informacja wygenerowana za okres: od %1 do %2"), from, to);
     return QString::fromUtf8(m_side.heading)
-            + filledIn(QStringLiteral(
-                               "<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
-                       period);
+            + Paragraph().spacingAbove(15).spacingBelow(15).align(Paragraph::Align::Right).text(period);
 }
 
 QString ProducedWasteStatistic::producedWasteTableHead() const
 {
     TableCell caption = TableCell::formLabel().width(100).alignText(TableCell::Align::Left);
-    caption.quotes(TableCell::Quotes::Single).boldText().spacedParagraphEnd();
+    caption.boldText();
     const QString captionCell
             = caption.holding(QLatin1Char(' ') + caption.paragraph(QString::fromUtf8(m_side.caption)));
     return TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(captionCell))

@@ -21,7 +21,6 @@ QString totalCells(const QVariant &mass, const QVariant &dryMass)
                    .colSpan(3)
                    .boldText()
                    .alignText(TableCell::Align::Right)
-                   .spacedParagraphEnd()
                    .text(QStringLiteral("Razem:"))
             + total.value(mass) + total.value(dryMass);
 }

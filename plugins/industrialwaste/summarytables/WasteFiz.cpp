@@ -1,5 +1,7 @@
 #include "WasteFiz.h"
 
+#include "Paragraph.h"
+
 QString WasteFiz::name() const
 {
     return QStringLiteral("Odpady przekazane osobom fizycznym");
@@ -19,9 +21,9 @@ QString WasteFiz::heading() const
 
 QString WasteFiz::closing() const
 {
-    return QStringLiteral(
-            "<p italic=\"1\">Podstawa prawna: Rozporządzenie Ministra Środowiska z dnia 10 listopada "
+    return Paragraph().italic().text(QStringLiteral(
+            "Podstawa prawna: Rozporządzenie Ministra Środowiska z dnia 10 listopada "
             "2015 r. w sprawie listy rodzajów odpadów, które osoby fizyczne lub jednostki "
             "organizacyjne niebędące przedsiębiorcami mogą poddawać odzyskowi na potrzeby własne, "
-            "oraz dopuszczalnych metod ich odzysku. </p>");
+            "oraz dopuszczalnych metod ich odzysku. "));
 }

@@ -38,13 +38,12 @@ inline QMap<QString, QString> tagAttributes(const QString &markup, const char *n
     return MarkupCells::attributes(tag.match(markup).captured(1));
 }
 
-// Whether the markup is a framed table of framed rows: a border round the
-// table and round its first row.
+// Whether the markup is a framed table: a border round the table (its cells
+// name their own frames).
 inline bool framedTable(const QString &markup)
 {
     const QMap<QString, QString> border{{QStringLiteral("border"), QStringLiteral("1")}};
-    return markup.startsWith(QStringLiteral("<table")) && tagAttributes(markup, "table") == border
-            && tagAttributes(markup, "tr") == border;
+    return markup.startsWith(QStringLiteral("<table")) && tagAttributes(markup, "table") == border;
 }
 
 // The signature row of the cards: the three confirmations over their

@@ -8,6 +8,7 @@
 
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
+#include "Paragraph.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
@@ -27,11 +28,10 @@ namespace {
 using Align = TableCell::Align;
 using Vertical = TableCell::Vertical;
 
-// A cell of the card: the type of its paragraph 9 pt, that size in double
-// quotes and every other attribute in single quotes.
+// A cell of the card: the type of its paragraph 9 pt.
 TableCell cardCell()
 {
-    return TableCell().quotes(TableCell::Quotes::Double).fontSize(9).quotes(TableCell::Quotes::Single);
+    return TableCell().fontSize(9);
 }
 
 // A label cell of the card.
@@ -362,7 +362,7 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
                                + partyCaption("Nazwa lub Imię i Nazwisko"))
             + TableMarkup::row(partyValue(parties.sender.name)
                                + TableCell(partyColumn).rowSpan(8).text(parties.transporter.name)
-                               + TableCell(partyColumn).spacedOpening().text(parties.receiver.name))
+                               + TableCell(partyColumn).text(parties.receiver.name))
             + TableMarkup::row(partyCaption("Adres") + partyCaption("Adres"))
             + TableMarkup::row(partyValue(parties.sender.address)
                                + TableCell(partyColumn).rowSpan(6).text(parties.receiver.address))
@@ -399,10 +399,10 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
             + TableMarkup::tableClose();
 
     markup += sectionHeading("INFORMACJE DOTYCZĄCE ODPADÓW");
-    markup += TableMarkup::tableOpen({{"border", "1"}}) + QStringLiteral("<tr border=\"1\">")
-            + cardCell().width(32).shaded().text(
-                    QStringLiteral("Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady"))
-            + emptyCell(68) + QStringLiteral("</tr>")
+    markup += TableMarkup::tableOpen({{"border", "1"}})
+            + TableMarkup::row(cardCell().width(32).shaded().text(QStringLiteral(
+                                       "Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady"))
+                               + emptyCell(68))
             + TableMarkup::row(greyCell(32, "Numer certyfikatu oraz numery pojemników") + emptyCell(68))
             + TableMarkup::tableClose();
     return markup;
@@ -427,8 +427,7 @@ QString TakeWasteCard2020::wasteCodeTable2020(const QString &wasteCode, const QS
 QString TakeWasteCard2020::yesNoTable(const QString &caption, const QStringList &labels,
                                       const QList<int> &values)
 {
-    return TransferCardPieces::requestTable(caption, labels, values,
-                                            QStringLiteral("<p font-size=\"9\">"));
+    return TransferCardPieces::requestTable(caption, labels, values, Paragraph().fontSize(9));
 }
 
 QString TakeWasteCard2020::massAndTransportTables(const CardTransport2020 &transport)

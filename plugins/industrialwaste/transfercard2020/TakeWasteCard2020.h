@@ -70,8 +70,8 @@ public:
     // The waste code and kind, then the empty "Kod ex" and status rows.
     static QString wasteCodeTable2020(const QString &wasteCode, const QString &wasteKind);
     // The request with its "TAK" and "NIE" boxes ticked by the first two
-    // values; "<p font-size="9">!!!</p>" when the labels and values differ
-    // in number.
+    // values, in type of 9 points; a paragraph "!!!" when the labels and
+    // values differ in number.
     static QString yesNoTable(const QString &caption, const QStringList &labels,
                               const QList<int> &values);
     // The mass row, which closes the table the caller opened, then the

@@ -37,16 +37,16 @@ QString TakeWasteCard2015::signatureRow() const
 
 QString TakeWasteCard2015::transferCardHeader2015(const TransferCardHeaderValues &values) const
 {
-    return titleTable(values) + QStringLiteral("<table>")
+    return titleTable(values) + TableMarkup::tableOpen()
             + holderRow(values, HolderCaption::WithName)
-            + placeAndNumberRows(values) + QStringLiteral("<tr>")
-            + TransferCardPieces::labelled("NIP", 7, 10, values.transferringNip)
+            + placeAndNumberRows(values)
+            + TableMarkup::row(TransferCardPieces::labelled("NIP", 7, 10, values.transferringNip)
             + TransferCardPieces::labelled("REGON", 7, 8, values.transferringRegon)
             + TransferCardPieces::labelled("NIP", 7, 10, values.carrierNip)
             + TransferCardPieces::labelled("REGON", 7, 9, values.carrierRegon)
             + TransferCardPieces::labelled("NIP", 7, 11, values.receivingNip)
-            + TransferCardPieces::labelled("REGON", 8, 9, values.receivingRegon)
-            + QStringLiteral("</tr></table>") + targetTables(values);
+                               + TransferCardPieces::labelled("REGON", 8, 9, values.receivingRegon))
+            + TableMarkup::tableClose() + targetTables(values);
 }
 
 QString TakeWasteCard2015::transferSignatureRow2015() const

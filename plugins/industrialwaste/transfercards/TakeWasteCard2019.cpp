@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "Paragraph.h"
 #include "TransferCardPieces.h"
 
 #include "Markup.h"
@@ -39,21 +40,21 @@ QString TakeWasteCard2019::signatureRow() const
 QString TakeWasteCard2019::transferCardHeader2019(const TransferCardHeaderValues &values) const
 {
     // The captions in small print, each name in a paragraph of its own.
-    return titleTable(values) + QStringLiteral("<table>")
+    return titleTable(values) + TableMarkup::tableOpen()
             + holderRow(values, HolderCaption::Small)
-            + placeAndNumberRows(values) + nipRow(values) + QStringLiteral("</table>")
+            + placeAndNumberRows(values) + nipRow(values) + TableMarkup::tableClose()
             + targetTables(values);
 }
 
 QString TakeWasteCard2019::transferSignatureRow2019() const
 {
-    // In small print, the size quoted as the captions' paragraphs quote it.
+    // In small print.
     return TransferCardPieces::signatureRow(
             {QStringLiteral("Potwierdzam przekazanie odpadu"),
              text("Potwierdzam przyjęcie odpadów do transportu i wykonanie\nusługi transportu"),
              text("Potwierdzam przyjęcie odpadu")},
             {93, 83, 93}, QStringLiteral("data i podpis"), [](int room) {
-                TableCell paragraph = TableCell(TableCell::Quotes::Double).fontSize(7).quotes(TableCell::Quotes::Single);
+                TableCell paragraph = TableCell().fontSize(7);
                 return room == 0 ? paragraph : paragraph.spacingAbove(room);
             });
 }
@@ -62,9 +63,8 @@ QString TakeWasteCard2019::cardEnd(const QSqlRecord &row, const Values &values) 
 {
     if (!values.value(ParameterKeys::CardComment).toBool())
         return QString();
-    return QStringLiteral("<p> ") + Markup::escape(row.value(QStringLiteral("commentk")).toString())
-            + QLatin1Char(' ') + Markup::escape(row.value(QStringLiteral("commentkk")).toString())
-            + QStringLiteral("</p>");
+    return Paragraph().value(QLatin1Char(' ') + row.value(QStringLiteral("commentk")).toString() + QLatin1Char(' ')
+                             + row.value(QStringLiteral("commentkk")).toString());
 }
 
 QString TakeWasteCard2019::createStatement() const

@@ -4,6 +4,7 @@
 
 #include "CardRecords.h"
 #include "Consignments.h"
+#include "Paragraph.h"
 #include "TransferCardPieces.h"
 #include "wastecards/MassTexts.h"
 
@@ -24,16 +25,16 @@ QString column(const QSqlRecord &record, const char *name)
     return Markup::escape(record.value(QLatin1String(name)).toString());
 }
 
-// "<p>text</p>" of a column.
+// A paragraph of a column.
 QString paragraph(const QSqlRecord &record, const char *name)
 {
-    return QStringLiteral("<p>") + column(record, name) + QStringLiteral("</p>");
+    return Paragraph().text(column(record, name));
 }
 
 // The address of an owner as one paragraph.
 QString ownerAddress(const QSqlRecord &owner)
 {
-    return QStringLiteral("<p>") + TransferCardPieces::ownerAddressLines(owner) + QStringLiteral("</p>");
+    return Paragraph().text(TransferCardPieces::ownerAddressLines(owner));
 }
 
 const char *const RequestOnCards =
@@ -41,7 +42,6 @@ const char *const RequestOnCards =
         "medycznych lub zakaźnych odpadów weterynaryjnych";
 const char *const RequestOnBlankForm =
         "Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling";
-const char *const HandwritingRoom = "<p></p><p></p>";
 
 QString requestTable(const char *request)
 {
@@ -149,10 +149,11 @@ QString TransferCard::card(const QSqlRecord &row, const QSqlRecord &wasteRecord,
 QString TransferCard::templatePage() const
 {
     TransferCardHeaderValues values;
-    values.transferringName = text(HandwritingRoom);
+    // Room to write in by hand on the blank card.
+    values.transferringName = Paragraph::blank(2);
     values.carrierName = TableCell().paragraph(QString());
     values.receivingName = values.carrierName;
-    values.carrierAddress = text(HandwritingRoom);
+    values.carrierAddress = values.transferringName;
     // The room stands under a caption; a value in a paragraph of its own
     // (the REGON number, the waste code, the date) is written in that line.
     QString markup = header(values);
@@ -237,7 +238,7 @@ QString TransferCard::holderRow(const TransferCardHeaderValues &values, HolderCa
     const auto holder = [caption](const TableCell &cell, const char *title, const QString &name,
                                   const QString &address) {
         const QString captionParagraph = caption == HolderCaption::Small
-                ? TableCell(TableCell::Quotes::Double).fontSize(7).paragraph(text(title) + QLatin1Char('\n'))
+                ? TableCell().fontSize(7).paragraph(text(title) + QLatin1Char('\n'))
                 : TableCell().paragraph(text(title) + QLatin1Char('\n'));
         return cell.holding(captionParagraph + name + address);
     };
@@ -280,7 +281,7 @@ QString TransferCard::targetTables(const TransferCardHeaderValues &values)
     return TransferCardPieces::framedTable(
                    TableCell().width(32).shaded().text(text("Posiadacz odpadów, któremu należy przekazać odpad"))
                    + receivingCell(values)
-                   + TableCell(TableCell::Quotes::Double).border(0).quotes(TableCell::Quotes::Single).width(0).empty())
+                   + TableCell().border(0).width(0).empty())
             + TransferCardPieces::framedTable(
                     TableCell().width(32).shaded().text(
                             text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))

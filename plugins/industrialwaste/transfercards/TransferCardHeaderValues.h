@@ -9,8 +9,8 @@
 // record texts in them are already escaped.
 struct TransferCardHeaderValues
 {
-    QString transferringName;     // "<p>name</p>"
-    QString transferringAddress;  // "<p>street\ncode town</p>"
+    QString transferringName;     // a paragraph of the name
+    QString transferringAddress;  // a paragraph of street, code and town
     QString transferringRegon;
     QString carrierName;
     QString carrierAddress;

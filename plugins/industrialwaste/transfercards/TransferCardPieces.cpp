@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "HouseNumber.h"
 #include "Markup.h"
+#include "Paragraph.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
@@ -16,7 +17,6 @@ QString value(const QSqlRecord &record, const char *name)
 }
 
 using Align = TableCell::Align;
-using Quotes = TableCell::Quotes;
 
 } // namespace
 
@@ -35,7 +35,7 @@ QString TransferCardPieces::placeAddress(const QSqlRecord &user)
 
 QString TransferCardPieces::baseAddress(const QSqlRecord &user)
 {
-    return QStringLiteral("<p>") + baseAddressLines(user) + QStringLiteral("</p>");
+    return Paragraph().text(baseAddressLines(user));
 }
 
 QString TransferCardPieces::baseAddressLines(const QSqlRecord &user)
@@ -98,28 +98,24 @@ QString TransferCardPieces::transferMassRow(const QVariant &first, const QVarian
 }
 
 QString TransferCardPieces::requestTable(const QString &request, const QStringList &answers,
-                                         const QList<int> &values, const QString &paragraph)
+                                         const QList<int> &values, const Paragraph &paragraph)
 {
     if (answers.size() != values.size())
-        return paragraph + QStringLiteral("!!!</p>");
+        return paragraph.text(QStringLiteral("!!!"));
     return requestTable(request, TableMarkup::checkBox(values.value(0, 0)), TableMarkup::checkBox(values.value(1, 0)),
                         paragraph);
 }
 
 QString TransferCardPieces::requestTable(const QString &request, const QString &yesBox, const QString &noBox,
-                                         const QString &paragraph)
+                                         const Paragraph &paragraph)
 {
-    // A framed cell or one without a frame, its width in single quotes.
-    const auto cell = [](int border, int width) {
-        return TableCell(Quotes::Double).border(border).quotes(Quotes::Single).width(width).quotes(Quotes::Double);
-    };
+    // A framed cell or one without a frame.
+    const auto cell = [](int border, int width) { return TableCell().border(border).width(width); };
     const auto box = [&](int width, const char *answer, const QString &check) {
-        return cell(0, width).align(Align::Center).holding(paragraph + QLatin1String(answer) + QStringLiteral("</p>")
-                                                            + check);
+        return cell(0, width).align(Align::Center).holding(paragraph.text(QLatin1String(answer)) + check);
     };
     return framedTable(
-            TableCell(Quotes::Double).border(1).quotes(Quotes::Single).shaded().quotes(Quotes::Double).width(32)
-                      .holding(paragraph + request + QStringLiteral("</p>"))
+            TableCell().border(1).shaded().width(32).holding(paragraph.text(request))
             + box(33, "TAK", yesBox) + box(34, "NIE", noBox) + cell(0, 1).align(Align::Center).empty()
             + cell(1, 0).align(Align::Center).empty());
 }
@@ -142,5 +138,5 @@ QString TransferCardPieces::signatureRow(const QStringList &confirmations, const
 
 QString TransferCardPieces::framedTable(const QString &cells)
 {
-    return TableMarkup::tableOpen({{"border", "1"}}) + QStringLiteral("<tr border=\"1\">") + cells + QStringLiteral("</tr></table>");
+    return TableMarkup::tableOpen({{"border", "1"}}) + TableMarkup::row(cells) + TableMarkup::tableClose();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Paragraph.h"
+
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -13,7 +15,7 @@ class TableCell;
 //
 // The address texts read the program user's or an owner's record and make
 // its texts safe for markup themselves; the tables take values that may be markup by
-// design (the blank form's "<p></p><p></p>"), so their callers escape
+// design (the blank form's empty paragraphs of room), so their callers escape
 // record texts before handing them over.
 class TransferCardPieces
 {
@@ -43,15 +45,14 @@ public:
     static QString transferMassRow(const QVariant &first, const QVariant &second,
                                    const QVariant &third);
     // The request with its "TAK" and "NIE" boxes, ticked by the first two
-    // answer values (1 ticks; a missing one leaves its box empty); "<p>!!!</p>"
-    // when the texts and the values differ in number. The answer texts are
-    // only counted. Every paragraph opens with the given tag.
+    // answer values (1 ticks; a missing one leaves its box empty); a paragraph
+    // "!!!" when the texts and the values differ in number. The answer texts
+    // are only counted. Every paragraph takes the look given.
     static QString requestTable(const QString &request, const QStringList &answers,
-                                const QList<int> &values,
-                                const QString &paragraph = QStringLiteral("<p>"));
+                                const QList<int> &values, const Paragraph &paragraph = Paragraph());
     // The same with the markup of the two boxes given.
     static QString requestTable(const QString &request, const QString &yesBox, const QString &noBox,
-                                const QString &paragraph);
+                                const Paragraph &paragraph);
 
     // A label cell of the shade and the value cell beside it, of the widths
     // in percent; the value is markup.

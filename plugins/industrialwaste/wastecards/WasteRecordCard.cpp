@@ -700,22 +700,21 @@ QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dat
     const bool numbered = !Variants::isNull(cardNumber) && cardNumber.toBool();
 
     const TableCell quarter = TableCell().width(10);
-    QString markup = QStringLiteral("<table><tr>")
-            + TableCell::label().colSpan(2).boldText().alignText(Align::Center)
+    QString title = TableCell::label().colSpan(2).boldText().alignText(Align::Center)
                       .text(text("KARTA EWIDENCJI ODPADÓW"))
             + TableCell::label().width(10).boldText().text(QStringLiteral("Nr karty"));
     if (numbered) {
-        markup += quarter.text(cellText(cardNumber) + QLatin1Char('/') + cellText(wasteCode)
-                               + QLatin1Char('/') + years);
+        title += quarter.text(cellText(cardNumber) + QLatin1Char('/') + cellText(wasteCode)
+                              + QLatin1Char('/') + years);
     } else {
-        markup += quarter.empty();
+        title += quarter.empty();
     }
-    markup += TableCell::label().width(10).boldText().text(QStringLiteral("Rok kalendarzowy"));
+    title += TableCell::label().width(10).boldText().text(QStringLiteral("Rok kalendarzowy"));
     if (dateFrom.isValid() && dateTo.isValid())
-        markup += TableCell().width(10).alignText(Align::Center).text(years);
+        title += TableCell().width(10).alignText(Align::Center).text(years);
     else
-        markup += quarter.empty();
-    markup += QStringLiteral("</tr>");
+        title += quarter.empty();
+    QString markup = TableMarkup::tableOpen() + TableMarkup::row(title);
 
     const auto labelRow = [](const char *label, bool bold, const QString &value) {
         TableCell labelCell = TableCell::label().width(20);
@@ -727,26 +726,25 @@ QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dat
     markup += labelRow("Rodzaj odpadu", true, cellText(wasteName));
     const QString content = Variants::isNull(pcb) ? QString() : valueText(Markup::escape(pcb)) + QLatin1Char('%');
     markup += labelRow("Procentowa zawartość PCB w odpadzie", false, content);
-    markup += QStringLiteral("</table>");
+    markup += TableMarkup::tableClose();
 
-    markup += QStringLiteral("<table>")
+    markup += TableMarkup::tableOpen()
             + TableMarkup::row(TableCell::label().boldText().text(text("Posiadacz odpadów"))
-                               + TableCell().colSpan(printsRegon() ? 5 : 3).value(holderName))
-            + QStringLiteral("<tr>");
+                               + TableCell().colSpan(printsRegon() ? 5 : 3).value(holderName));
+    QString numbers;
     const auto pair = [](const char *label, int labelWidth, int valueWidth, const QVariant &value) {
         return TableCell().width(labelWidth).shaded().boldText().text(text(label))
                 + TableCell().width(valueWidth).value(value);
     };
     if (printsRegon()) {
-        markup += pair("Nr rejestrowy", 17, 17, registerNumber);
-        markup += pair("NIP", 17, 17, nip);
-        markup += pair("REGON", 16, 16, regon);
+        numbers += pair("Nr rejestrowy", 17, 17, registerNumber);
+        numbers += pair("NIP", 17, 17, nip);
+        numbers += pair("REGON", 16, 16, regon);
     } else {
-        markup += pair("Nr rejestrowy", 21, 29, registerNumber);
-        markup += pair("NIP", 21, 29, nip);
+        numbers += pair("Nr rejestrowy", 21, 29, registerNumber);
+        numbers += pair("NIP", 21, 29, nip);
     }
-    markup += QStringLiteral("</tr></table>");
-    return markup;
+    return markup + TableMarkup::row(numbers) + TableMarkup::tableClose();
 }
 
 QString WasteRecordCard::wasteCardTableHead() const
@@ -773,9 +771,8 @@ QString WasteRecordCard::addressTable(const QString &title, const QVariant &prov
         return TableCell().width(10).shaded().text(text(label)) + TableCell().width(10).value(value);
     };
     const auto shaded = [](const char *label) { return TableCell::label().text(text(label)); };
-    return QStringLiteral("<table>")
+    return TableMarkup::tableOpen()
             + TableMarkup::row(TableCell::label()
-                                       .quotes(TableCell::Quotes::Double)
                                        .align(Align::Center)
                                        .colSpan(10)
                                        .boldText()
@@ -784,10 +781,10 @@ QString WasteRecordCard::addressTable(const QString &title, const QVariant &prov
                                + labelled("Miejscowość", town)
                                + labelled("Telefon służbowy", phone) + labelled("E-mail", email))
             + TableMarkup::row(shaded("Ulica") + TableCell().colSpan(3).value(street)
-                               + shaded("Nr domu") + TableCell().spacedOpening().value(house)
+                               + shaded("Nr domu") + TableCell().value(house)
                                + shaded("Nr lokalu") + TableCell().value(flat)
                                + shaded("Kod pocztowy") + TableCell().value(postalCode))
-            + QStringLiteral("</table>");
+            + TableMarkup::tableClose();
 }
 
 QList<Document::DatedRows> WasteRecordCard::pageSources(const Values &values) const

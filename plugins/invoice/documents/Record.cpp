@@ -4,6 +4,7 @@
 #include "InvoiceAmounts.h"
 
 #include "Markup.h"
+#include "Paragraph.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -149,6 +150,7 @@ QString Record::registerPage(const Values &values, int rows)
     // for every invoice.
     QString goods;
     QString number;
+    QString cells;
     const QString centred = TableCell::form().alignText(TableCell::Align::Center).textOpening();
     const QString leftAligned = TableCell::form().textOpening();
     const QString rightAligned = TableCell::form().alignText(TableCell::Align::Right).textOpening();
@@ -172,11 +174,8 @@ QString Record::registerPage(const Values &values, int rows)
         while (moreItems && items.value(0).toLongLong() < id)
             moreItems = Sql::next(items);
         for (int item = 1; moreItems && items.value(0).toLongLong() == id; ++item) {
-            goods += QLatin1String("<p>");
-            goods += QString::number(item);
-            goods += QLatin1String(") ");
-            goods += Markup::escape(items.value(1).toString());
-            goods += QLatin1String("</p>");
+            goods += Paragraph().text(QString::number(item) + QLatin1String(") ")
+                                      + Markup::escape(items.value(1).toString()));
             amounts.add(items.value(2), items.value(3), items.value(4));
             moreItems = Sql::next(items);
             ++lines;
@@ -192,18 +191,18 @@ QString Record::registerPage(const Values &values, int rows)
         number += invoices.value(numberAColumn).toString();
         number += QLatin1Char('/');
         number += invoices.value(numberBColumn).toString();
-        markup += QLatin1String("<tr>");
-        appendCell(markup, centred, number);
-        appendCell(markup, centred, dateText(invoices.value(saleDateColumn)));
-        appendCell(markup, centred, dateText(invoices.value(fixedDateColumn)));
-        markup += TableCell::form().holding(goods);
-        appendCell(markup, leftAligned, invoices.value(dealerColumn).toString());
-        appendCell(markup, leftAligned, invoices.value(buyerColumn).toString());
-        appendCell(markup, rightAligned, exact ? Decimal::fromGrosze(amounts.net()).amountText() : beyond);
-        appendCell(markup, rightAligned, exact ? Decimal::fromGrosze(amounts.gross()).amountText() : beyond);
-        appendCell(markup, centred,
+        cells.resize(0);
+        appendCell(cells, centred, number);
+        appendCell(cells, centred, dateText(invoices.value(saleDateColumn)));
+        appendCell(cells, centred, dateText(invoices.value(fixedDateColumn)));
+        cells += TableCell::form().holding(goods);
+        appendCell(cells, leftAligned, invoices.value(dealerColumn).toString());
+        appendCell(cells, leftAligned, invoices.value(buyerColumn).toString());
+        appendCell(cells, rightAligned, exact ? Decimal::fromGrosze(amounts.net()).amountText() : beyond);
+        appendCell(cells, rightAligned, exact ? Decimal::fromGrosze(amounts.gross()).amountText() : beyond);
+        appendCell(cells, centred,
                    invoices.value(paidColumn).toBool() ? QStringLiteral("tak") : QStringLiteral("nie"));
-        markup += QLatin1String("</tr>");
+        markup += TableMarkup::row(cells);
     }
 
     // The sums are those of the whole period: a register cut short has none.

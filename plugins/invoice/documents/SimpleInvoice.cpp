@@ -4,6 +4,7 @@
 #include "InvoiceAmounts.h"
 
 #include "Markup.h"
+#include "Paragraph.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -338,8 +339,7 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
     // The remarks, only for a comment with text.
     const QString comment = invoice.value(QStringLiteral("comment")).toString();
     if (!comment.isEmpty())
-        markup += QStringLiteral("<p bold=\"1\">\n\nUwagi: </p> <p>") + Markup::escape(comment)
-                + QStringLiteral("</p>");
+        markup += Paragraph().bold().text(QStringLiteral("\n\nUwagi: ")) + Paragraph().value(comment);
 
     return { { name(), markup } };
 }

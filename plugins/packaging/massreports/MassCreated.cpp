@@ -1,5 +1,6 @@
 #include "MassCreated.h"
 
+#include "Paragraph.h"
 #include "PrintedSum.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -45,7 +46,7 @@ QString MassCreated::massTableHead() const
 {
     const TableCell mass = TableCell::form().width(10);
     const TableCell limit = TableCell::form().width(25);
-    return QStringLiteral("<p></p><p></p>") + TableMarkup::tableOpen()
+    return Paragraph::blank(2) + TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(
                             TableCell::form().width(20).rowSpan(2).text(

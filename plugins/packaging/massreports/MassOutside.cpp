@@ -1,5 +1,6 @@
 #include "MassOutside.h"
 
+#include "Paragraph.h"
 #include "PrintedSum.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -39,7 +40,7 @@ QString MassOutside::totalRow(const QVariantList &totals) const
 QString MassOutside::exportMassTableHead()
 {
     const TableCell mass = TableCell::form().width(20);
-    return QStringLiteral("<p></p><p></p>") + TableMarkup::tableOpen()
+    return Paragraph::blank(2) + TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(TableCell::form().width(40).rowSpan(2).text(
                                              QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))

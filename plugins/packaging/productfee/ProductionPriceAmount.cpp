@@ -2,6 +2,7 @@
 
 #include "Markup.h"
 #include "Message.h"
+#include "Paragraph.h"
 #include "PrintedPercent.h"
 #include "PrintedSum.h"
 #include "Sql.h"
@@ -268,7 +269,7 @@ QString ProductionPriceAmount::report(const int &year) const
                                                           "obliczono."),
                                            year);
     if (!levels)
-        markup += filledIn(QStringLiteral("<p bold=\"1\">%1</p>"), missingLevels);
+        markup += Paragraph().bold().text(missingLevels);
     markup += packagingTableHead();
     sumRecords(from, to);
     fillProductTable(PackagingTable, from, to, 1, year);
@@ -719,8 +720,8 @@ QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year
 {
     const QString period = blank ? QStringLiteral("za .......... rok") : filledIn(QStringLiteral("za %1 rok"), year);
     const TableCell centred = TableCell::form().alignText(Align::Center);
-    const QString title = QStringLiteral("<p font-size=\"10\" bold=\"1\" align=\"center\">Sprawozdanie OŚ-OP1</p>")
-            + QStringLiteral("<p align=\"center\" spacing-top=\"10\">o wysokości należnej opłaty produktowej</p>")
+    const QString title = Paragraph().fontSize(10).bold().align(Align::Center).text(QStringLiteral("Sprawozdanie OŚ-OP1"))
+            + Paragraph().align(Align::Center).spacingAbove(10).text(QStringLiteral("o wysokości należnej opłaty produktowej"))
             + centred.paragraph(period);
     return TableMarkup::tableOpen()
             + TableMarkup::row(
@@ -792,7 +793,6 @@ QString ProductionPriceAmount::packagingRecoveryTableHead()
             // The column heads head every sheet the table runs over.
             + TableMarkup::headRows(TableMarkup::row(TableCell()
                                              .colSpan(2)
-                                             .quotes(TableCell::Quotes::Double)
                                              .rowSpan(3)
                                              .text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
                                      + TableCell::form().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
@@ -819,9 +819,9 @@ QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const 
 {
     QString markup;
     if (!wide && !groupLabel.isEmpty())
-        markup += TableCell::form().width(10).quotes(TableCell::Quotes::Single).rowSpan(3).value(groupLabel);
+        markup += TableCell::form().width(10).rowSpan(3).value(groupLabel);
     // A wide row keeps the blank before the tag's end.
-    markup += wide ? TableCell().colSpan(2).spacedOpening().value(kind) : TableCell().colSpan(1).width(10).value(kind);
+    markup += wide ? TableCell().colSpan(2).value(kind) : TableCell().colSpan(1).width(10).value(kind);
     for (int i = 0; i < 8; ++i)
         markup += TableCell::form().width(10).text(valueText(values.value(i)));
     return TableMarkup::row(markup);
@@ -912,7 +912,7 @@ QString ProductionPriceAmount::feeReportSignatures()
 {
     const TableCell third = TableCell::form().width(33).alignText(Align::Center);
     const QString dots = third.text(QStringLiteral(".............."));
-    return QStringLiteral("<p></p>") + TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(dots + dots + dots)
+    return Paragraph::blank() + TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(dots + dots + dots)
             + TableMarkup::row(third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła "
                                                          "sprawozdanie)"))
                                + third.text(QStringLiteral("(miejscowość, data)"))

@@ -312,9 +312,8 @@ QString RecyclingAmount::recyclingSignatures()
 
 QString RecyclingAmount::packagingSectionHead()
 {
-    // Widths in single quotes, spans in double, as the form has always printed them.
     const TableCell spanned = TableCell::form();
-    const TableCell tall = TableCell().width(6).quotes(TableCell::Quotes::Double).rowSpan(2);
+    const TableCell tall = TableCell().width(6).rowSpan(2);
     const TableCell column = TableCell().width(6);
     const auto pair = [&spanned](const char *caption) {
         return TableCell(spanned).colSpan(2).text(QString::fromUtf8(caption));
@@ -324,8 +323,8 @@ QString RecyclingAmount::packagingSectionHead()
                           "<h2>1.1 Opakowania</h2>")
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
-                    TableCell().width(3).quotes(TableCell::Quotes::Double).rowSpan(3).text(QStringLiteral("Lp."))
-                    + TableCell().width(25).quotes(TableCell::Quotes::Double).rowSpan(3).text(
+                    TableCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
+                    + TableCell().width(25).rowSpan(3).text(
                             QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
                     + TableCell(spanned).colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
                     + TableCell(spanned).colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))

@@ -149,8 +149,8 @@ private slots:
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(
                 text("<h1 align=\"center\">Dział 2.\tZbiorcze zestawienie danych o rodzajach i "
-                     "ilościach wytworzonych odpadów</h1><p spacing-top=\"15\" spacing-bottom=\"15\" "
-                     "align=\"right\">")
+                     "ilościach wytworzonych odpadów</h1><p spacing-top='15' spacing-bottom='15' "
+                     "align='right'>")
                 + period + QStringLiteral("</p><table><tr header=\"1\">")));
         QCOMPARE(wasteRows(page), rows);
 
@@ -167,7 +167,7 @@ private slots:
         }
 
         const QString listHead
-                = text("</table><p bold=\"1\">\n\nInstalacje wytwarzające odpady: </p>");
+                = text("</table><p bold='1'>\n\nInstalacje wytwarzające odpady: </p>");
         const int list = page.indexOf(listHead);
         if (installationNames.isEmpty()) {
             QCOMPARE(list, -1);

@@ -161,8 +161,8 @@ private slots:
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(
                 text("<h1 align=\"center\">Dział 6. Zbiorcze zestawienie danych o rodzajach i "
-                     "ilościach unieszkodliwionych odpadów</h1><p spacing-top=\"15\" "
-                     "spacing-bottom=\"15\" align=\"right\">")
+                     "ilościach unieszkodliwionych odpadów</h1><p spacing-top='15' "
+                     "spacing-bottom='15' align='right'>")
                 + period + QStringLiteral("</p><h2>Tabela A.")));
         QCOMPARE(tableRows(page, text(CaptionA)), QStringList());
         QCOMPARE(tableRows(page, text(CaptionB)),

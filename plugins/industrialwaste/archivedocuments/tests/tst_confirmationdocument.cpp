@@ -114,9 +114,9 @@ private slots:
         QVERIFY(header.contains(QStringLiteral("<p>A &lt;B&gt; & C</p>")));
         QCOMPARE(tables.at(0).value(0).cells.value(0).attributes.value(QStringLiteral("background-color")),
                  QLatin1String(TableCell::Shade));
-        // The title's quotes: single, double, then single again.
-        QVERIFY(header.contains(QStringLiteral("background-color='")));
-        QVERIFY(header.contains(QStringLiteral("' colspan=\"3\"><p bold='1'>")));
+        // The title across the three columns, in bold.
+        QCOMPARE(tables.at(0).value(0).cells.value(0).attributes.value(QStringLiteral("colspan")), QStringLiteral("3"));
+        QVERIFY(header.contains(QStringLiteral("colspan='3'><p bold='1'>")));
     }
 
     void sections()
@@ -200,10 +200,10 @@ private slots:
                                      + masses.mid(0, ConfirmationDocument::TotalRecycling)}));
         QVERIFY(recoveryRow.contains(QStringLiteral("<p align='right'>8,00</p>")));
 
-        const QString signature = text("<p align=\"center\" spacing-top=\"40\" spacing-bottom=\"50\">Potwierdzam "
+        const QString signature = text("<p align='center' spacing-top='40' spacing-bottom='50'>Potwierdzam "
                                        "przyjęcie odpadu, zobowiązując się jednocześnie do jego %1.</p>"
-                                       "<p align=\"center\">...................................</p>"
-                                       "<p align=\"center\">(data, pieczęć i podpis)</p>");
+                                       "<p align='center'>...................................</p>"
+                                       "<p align='center'>(data, pieczęć i podpis)</p>");
         QCOMPARE(recovery.confirmSignature(), signature.arg(QStringLiteral("odzysku")));
         QCOMPARE(recycling.confirmSignature(), signature.arg(QStringLiteral("recyklingu")));
     }

@@ -62,7 +62,7 @@ private slots:
                                      {text("Miejsce przeznaczenia odpadów")},
                                      {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
         // The party cells' alignment in single quotes, their widths in double.
-        QVERIFY(header.contains(text("align='left' width=\"34%\"><p>Posiadacz")));
+        QVERIFY(header.contains(text("align='left' width='34%'><p>Posiadacz")));
     }
 
     // Each value in its own cell; the single card's header differs only in its titles.

@@ -8,7 +8,23 @@
 #include "TableMarkup.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
+
 namespace {
+
+// The strip of the operator's kind: its own table, no frame.
+QString operatorStrip(const QString &markup)
+{
+    const QString from = markup.mid(markup.indexOf(QStringLiteral("<table border=\"0\" padding=\"0\">")));
+    return from.left(from.indexOf(QStringLiteral("</table>")) + 8);
+}
+
+// The page without the operator's strip, for the marks of the activities.
+QString withoutStrip(const QString &page)
+{
+    QString rest = page;
+    return rest.remove(operatorStrip(page));
+}
 
 const char *const Title = "KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI";
 
@@ -30,7 +46,7 @@ void checkHeader(const QString &markup, const QString &number, const QString &pe
                                + QStringLiteral("|span 3")}}));
     QCOMPARE(table.value(2).cells.value(0).checks, QList<bool>({station, point}));
     // The kind of operator: a strip of its own, no frame, the boxes apart from their captions.
-    const QString strip = markup.mid(markup.indexOf(QStringLiteral("<table border=\"0\" padding=\"0\">")));
+    const QString strip = operatorStrip(markup);
     const MarkupCells::Table boxes = MarkupCells::tables(strip).value(0);
     QCOMPARE(MarkupCells::texts(boxes),
              QList<QStringList>({{text("Rodzaj działalności:"), QString(), text("Prowadzący stację demontażu"),
@@ -41,7 +57,7 @@ void checkHeader(const QString &markup, const QString &number, const QString &pe
     QVERIFY(strip.contains(text("<p spacing-left=\"5\" spacing-right=\"45\">Prowadzący stację demontażu</p>")));
     QVERIFY(strip.contains(text("<p spacing-left=\"5\">Prowadzący punkt zbierania pojazdów</p>")));
     // Only 1 ticks a box in the report.
-    QCOMPARE(strip.count(QStringLiteral("<check checked='1'/>")), int(station) + int(point));
+    QCOMPARE(strip.count(QRegularExpression(QStringLiteral("<check checked=['\"]1['\"]/>"))), int(station) + int(point));
 }
 
 Document::Values everyKey()
@@ -169,7 +185,7 @@ private slots:
         QCOMPARE(CellForms::rows(MarkupCells::tableWith(page, text("Działalność w zakresie:"))),
                  CellForms::Rows({{text("Działalność w zakresie:|21%"), "W|bold 21% center", "Zb|bold 21% center",
                                    "Od|bold 21% center", "Un|bold 21% center"}}));
-        QCOMPARE(activityMarks(page), QStringList({"0", "0", "0", "0"}));
+        QCOMPARE(activityMarks(withoutStrip(page)), QStringList({"0", "0", "0", "0"}));
         // Each table: its head, one empty row, its end.
         QVERIFY(page.endsWith(card.vehicleCollectionTableHead()
                               + TableMarkup::plainRow(QVariantList(CarWithdraw::CollectionColumnCount))
@@ -210,7 +226,7 @@ private slots:
         QCOMPARE(addressValues(page, text("Miejsce prowadzenia działalności")),
                  QStringList({text("śląskie"), "Gliwice", "Gliwice", "32 1", "32 2", text("Krótka"), "8",
                               QString(), "44-100"}));
-        QCOMPARE(activityMarks(page), QStringList({"0", "1", "1", "0"}));
+        QCOMPARE(activityMarks(withoutStrip(page)), QStringList({"0", "1", "1", "0"}));
         QCOMPARE(plainRows(page, CarWithdraw::CollectionColumnCount),
                  QStringList(QString(CarWithdraw::CollectionColumnCount - 1, QLatin1Char('|'))));
         QCOMPARE(plainRows(page, CarWithdraw::ProcessingColumnCount),

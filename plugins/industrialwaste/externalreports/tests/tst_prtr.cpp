@@ -126,7 +126,7 @@ private slots:
                       "TRANSFERU ZANIECZYSZCZEŃ</h1>"));
         const QString person = document.reportingPersonSection(2024, text("Jan <K> & S"), QVariant(), text("a@b.pl"));
         QVERIFY(person.startsWith(text("<h2>I. Sprawozdanie za rok 2024</h2><h3>I.A. Dane osoby sporządzającej "
-                                       "sprawozdanie</h3><table border='0'>")));
+                                       "sprawozdanie</h3><table border=\"0\">")));
         QVERIFY(person.endsWith(text("</table><h2>II. Identyfikacja zakładu</h2><h3>II.A. Lokalizacja i profil "
                                      "działalności zakładu</h3>")));
         QCOMPARE(firstTable(person),

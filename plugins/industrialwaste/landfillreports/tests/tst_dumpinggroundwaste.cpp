@@ -221,7 +221,7 @@ private slots:
         const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        QVERIFY2(page.contains(text("na składowisku</h1><p bold=\"1\">") + note + "</p>"), qPrintable(page));
+        QVERIFY2(page.contains(text("na składowisku</h1><p bold='1'>") + note + "</p>"), qPrintable(page));
         QVERIFY(!page.contains(QRegularExpression(text("(?<![0-9])0,00 zł"))));
         QCOMPARE(cellTexts(feeTable(page, true)).mid(9), selective);
         QCOMPARE(cellTexts(feeTable(page, false)).mid(9), nonselective);

@@ -213,9 +213,6 @@ private slots:
         QString markup;
         layouts(production).dateLayout(markup);
         QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
-        // The accepted and transferred waste keeps its holders' paragraphs
-        // as the list has always written them, two blanks after the name.
-        QCOMPARE(markup.count(QStringLiteral("<p  bold=")), production ? 0 : 3);
     }
 
     // Within a waste, holders by id (3 "Zeta" before 7 "Alfa"), no holder

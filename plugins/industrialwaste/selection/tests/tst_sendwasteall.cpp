@@ -154,19 +154,19 @@ private slots:
         QTest::addColumn<QStringList>("users");
         QTest::addColumn<QString>("particulars");
 
-        const QString withoutRow = text("<p bold=\"1\">Dane podmiotu przekazującego odpady:</p><p></p><p> \n "
+        const QString withoutRow = text("<p bold='1'>Dane podmiotu przekazującego odpady:</p><p></p><p> \n "
                                         "</p><p>Numer NIP: </p><p>Numer rejestrowy BDO: </p>");
         QTest::newRow("no users row") << QStringList() << withoutRow;
         QTest::newRow("highest id, with a flat")
                 << QStringList{QStringLiteral("(1, 'Stara', '1', '1', 'Boczna', '1', NULL, '00-000', 'Kraków')"),
                                text("(2, 'Firma <A> & B', '631', '000045', 'Długa', '12', '5', '44-100', "
                                     "'Gliwice')")}
-                << text("<p bold=\"1\">Dane podmiotu przekazującego odpady:</p><p>Firma &lt;A&gt; & B</p>"
+                << text("<p bold='1'>Dane podmiotu przekazującego odpady:</p><p>Firma &lt;A&gt; & B</p>"
                         "<p>Długa 12/5\n44-100 Gliwice</p><p>Numer NIP: 631</p>"
                         "<p>Numer rejestrowy BDO: 000045</p>");
         QTest::newRow("without a flat")
                 << QStringList{QStringLiteral("(1, 'Firma', '631', '000045', 'Boczna', '7', '', '00-000', 'Kraków')")}
-                << text("<p bold=\"1\">Dane podmiotu przekazującego odpady:</p><p>Firma</p>"
+                << text("<p bold='1'>Dane podmiotu przekazującego odpady:</p><p>Firma</p>"
                         "<p>Boczna 7\n00-000 Kraków</p><p>Numer NIP: 631</p>"
                         "<p>Numer rejestrowy BDO: 000045</p>");
     }

@@ -116,7 +116,7 @@ private slots:
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(
                 text("<h1 align=\"center\">BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE</h1>"
-                     "<p bold=\"1\" align=\"right\">Informacja o odpadach w magazynie w okresie od ")
+                     "<p bold='1' align='right'>Informacja o odpadach w magazynie w okresie od ")
                 + period + QStringLiteral("</p>") + Balance::balanceTableHead()));
         const int split = page.indexOf(QLatin1String(SecondHeading));
         QVERIFY(split > 0);
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(Balance::previousPeriodsHeading(QDate(2024, 3, 1), QDate(2024, 3, 31)),
                  QLatin1String(SecondHeading)
                          + text("<h1 align=\"center\">ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH "
-                                "OKRESACH</h1><p bold=\"1\" align=\"right\">Informacja o odpadach w "
+                                "OKRESACH</h1><p bold='1' align='right'>Informacja o odpadach w "
                                 "magazynie w okresie przed dniem 01-03-2024 oraz stan magazynu na "
                                 "dzień 01-03-2024 i 31-03-2024</p>"));
         // The head row of a table: each caption bold and centred on the

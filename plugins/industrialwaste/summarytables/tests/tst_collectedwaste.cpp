@@ -134,7 +134,7 @@ private slots:
                 "INSERT INTO industrial_wastes (waste_id, industrialWasteOperationType_id, originDate, "
                 "originWeight, ownerCommuneA, ownerCommuneB) VALUES (9002, 11, '2014-02-02', 1, 1, 1), "
                 "(9002, 11, '2024-02-02', 1, 1, 1)")}));
-        const QString head = text("<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">") + line
+        const QString head = text("<p spacing-top='15' spacing-bottom='15' align='right'>") + line
                 + text("</p>");
         const QString collected = WasteCollect().prepare(values).first().second;
         QVERIFY(collected.startsWith(text("<h1 align=\"center\">Dział 4. Zbiorcze zestawienie danych o "

@@ -235,7 +235,7 @@ private slots:
         QVERIFY(table.value(0).head);
         QVERIFY(table.value(1).head);
         QVERIFY(!table.value(2).head);
-        QVERIFY(natural.endsWith(text("</tr></table><p italic=\"1\">Podstawa prawna: Rozporządzenie "
+        QVERIFY(natural.endsWith(text("</tr></table><p italic='1'>Podstawa prawna: Rozporządzenie "
                                       "Ministra Środowiska z dnia 10 listopada 2015 r. w sprawie listy "
                                       "rodzajów odpadów, które osoby fizyczne lub jednostki "
                                       "organizacyjne niebędące przedsiębiorcami mogą poddawać odzyskowi "
@@ -282,7 +282,7 @@ private slots:
                 "(9001, 4, 3, 0, NULL, 1, 0, '2014-02-01', 1), (9001, 4, 3, 0, NULL, 1, 0, '2024-05-05', 1),"
                 "(9001, 1, 3, 0, 1, NULL, 0, '2014-02-01', 1), (9001, 1, 3, 0, 1, NULL, 0, '2024-05-05', 1),"
                 "(9001, 1, 3, 0, 1, NULL, 0, '2025-02-14', 1)")}));
-        const QString lineMarkup = text("<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">") + line
+        const QString lineMarkup = text("<p spacing-top='15' spacing-bottom='15' align='right'>") + line
                 + text("</p>");
         const QString fiz = WasteFiz().prepare(values).first().second;
         QVERIFY2(fiz.contains(lineMarkup), qPrintable(fiz));

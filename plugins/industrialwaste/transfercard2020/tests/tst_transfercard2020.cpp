@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(rowFrom(transfer, approver).mid(0, 2), QStringList({"Jan Kowalski|33%", "Adam <Nowak>|34%"}));
         QVERIFY(transfer.contains(QLatin1String("Adam &lt;Nowak&gt;")));
         QCOMPARE(rowFrom(transfer, QStringLiteral("Data")).mid(0, 2), QStringList({"2020-05-07|11%", "07:30|22%"}));
-        QVERIFY(transfer.endsWith(text("</tr></table><p font-size=\"9\">  wywóz</p>")));
+        QVERIFY(transfer.endsWith(text("</tr></table><p font-size='9'>  wywóz</p>")));
 
         // A receipt: the company receives, its car number names the vehicle.
         const QString receipt = pages.at(3).second;
@@ -205,11 +205,11 @@ private slots:
         QCOMPARE(rowFrom(receipt, transportDate), QStringList(4, QStringLiteral("    |25%")));
         QCOMPARE(beside(receipt, text("Masa odpadów [Mg]")), QStringLiteral("1,2346|68%"));
         QCOMPARE(rowFrom(receipt, QStringLiteral("Data")).mid(0, 2), QStringList({"2020-05-07|11%", "|22%"}));
-        QVERIFY(receipt.endsWith(text("<p font-size=\"9\">  przyjęcie</p>")));
+        QVERIFY(receipt.endsWith(text("<p font-size='9'>  przyjęcie</p>")));
 
         QCOMPARE(beside(pages.at(4).second, QStringLiteral("Numer karty")), QStringLiteral("K/7|20%"));
         QCOMPARE(beside(pages.at(4).second, text("Masa odpadów [Mg]")), QStringLiteral("0,0001|68%"));
-        QVERIFY(pages.at(4).second.endsWith(QStringLiteral("<p font-size=\"9\">  </p>")));
+        QVERIFY(pages.at(4).second.endsWith(QStringLiteral("<p font-size='9'>  </p>")));
         QCOMPARE(beside(pages.at(1).second, QStringLiteral("Numer karty")), QStringLiteral("|20%"));
         QCOMPARE(beside(pages.at(1).second, text("Masa odpadów [Mg]")), QStringLiteral("|68%"));
         QCOMPARE(beside(pages.at(0).second, text("Masa odpadów [Mg]")), QStringLiteral("1,0000|68%"));
@@ -270,7 +270,7 @@ private slots:
                                                     "lub recykling"),
                                                {"TAK", "NIE"}, {0, 0})
                          + TakeWasteCard2020::wasteCodeTable2020(
-                                 QStringLiteral("<p font-size=\"9\"></p><p font-size=\"9\"></p>"), QString())
+                                 QStringLiteral("<p font-size='9'></p><p font-size='9'></p>"), QString())
                          + QStringLiteral("<table></table>"));
         const MarkupCells::Row request = MarkupCells::tables(pages.at(0).second).value(0).value(0);
         QCOMPARE(CellForms::forms(request).mid(1, 2), QStringList({"TAK|33% center", "NIE|34% center"}));

@@ -5,6 +5,7 @@
 #include "CellForms.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
 #include <QSqlField>
 #include <QXmlStreamReader>
 
@@ -182,7 +183,7 @@ private slots:
         // Every value in the paragraph of the card's type, once.
         const QString marker = form.left(3);
         QCOMPARE(header.count(marker), 1);
-        QVERIFY(header.contains(QStringLiteral("<p font-size=\"9\">") + marker + QStringLiteral("</p>")));
+        QVERIFY(header.contains(QStringLiteral("<p font-size='9'>") + marker + QStringLiteral("</p>")));
     }
 
     // The captions of the parties table, shaded, in the card's type, and
@@ -233,7 +234,7 @@ private slots:
                  CellForms::Rows(
                          {{text("Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady|shade 32%"), "|68%"},
                           {text("Numer certyfikatu oraz numery pojemników|shade 32%"), "|68%"}}));
-        QVERIFY(header.contains(QLatin1String("<table border=\"1\"><tr border=\"1\">")));
+        QVERIFY(header.contains(QRegularExpression(QStringLiteral("<table border=['\"]1['\"]><tr>"))));
         QVERIFY(header.endsWith(QLatin1String("</table>")));
         QCOMPARE(MarkupCells::texts(tables.value(NumberTable).value(0)).value(3), QString());
         // Row 6: a check box before the official caption, its dashes en dashes.
@@ -281,7 +282,7 @@ private slots:
                                    "Rodzaj odpadu|shade 11%", "|57%"}}));
         QCOMPARE(tables.last().value(0).cells.value(0).checks, QList<bool>({false}));
         QCOMPARE(tables.last().value(1).cells.value(0).checks, QList<bool>({false}));
-        QCOMPARE(table.count(QStringLiteral("<p font-size=\"9\">")), 8);
+        QCOMPARE(table.count(QRegularExpression(QStringLiteral("<p font-size=['\"]9['\"]>"))), 8);
         QVERIFY(!table.contains(QChar(0xA671)));
         QCOMPARE(MarkupCells::texts(
                          MarkupCells::tables(TakeWasteCard2020::wasteCodeTable2020(QStringLiteral("150101"),
@@ -314,12 +315,12 @@ private slots:
         QFETCH(QString, no);
         const QString table = TakeWasteCard2020::yesNoTable(QStringLiteral("Wniosek"), labels, values);
         if (yes.isEmpty()) {
-            QCOMPARE(table, QStringLiteral("<p font-size=\"9\">!!!</p>"));
+            QVERIFY(QRegularExpression(QStringLiteral("^<p font-size=['\"]9['\"]>!!!</p>$")).match(table).hasMatch());
             return;
         }
         // The caption, the two boxes under "TAK" and "NIE", two empty cells;
         // the frame round the caption and the last cell only.
-        QVERIFY(table.startsWith(QLatin1String("<table border=\"1\"><tr border=\"1\">")));
+        QVERIFY(QRegularExpression(QStringLiteral("^<table border=['\"]1['\"]><tr>")).match(table).hasMatch());
         const QList<MarkupCells::Table> tables = MarkupCells::tables(table);
         QCOMPARE(tables.size(), 1);
         QCOMPARE(CellForms::rows(tables.first(), CellForms::HeadRows),
@@ -331,7 +332,7 @@ private slots:
         for (const MarkupCells::Cell &cell : row.cells)
             borders.append(cell.attributes.value(QStringLiteral("border")));
         QCOMPARE(borders, QStringList({"1", "0", "0", "0", "1"}));
-        QCOMPARE(table.count(QStringLiteral("<p font-size=\"9\">")), 3);
+        QCOMPARE(table.count(QRegularExpression(QStringLiteral("<p font-size=['\"]9['\"]>"))), 3);
     }
 
     void massAndTransportWithoutValues()
@@ -381,7 +382,7 @@ private slots:
                                          "    08:15|25%"}));
         QCOMPARE(row(8, 2).mid(0, 2), QStringList({"Jan Kowalski|33%", "Adam Nowak|34%"}));
         QCOMPARE(row(9, 1).mid(0, 3), QStringList({"2020-05-07|11%", "07:30|22%", "|11%"}));
-        QVERIFY(tables.contains(QLatin1String("<p font-size=\"9\">Jan Kowalski</p>")));
+        QVERIFY(tables.contains(QLatin1String("<p font-size='9'>Jan Kowalski</p>")));
     }
 
     void partiesOfACardHandedOver()
@@ -427,7 +428,7 @@ private slots:
         // A company that gives the place of its services or linear works ticks their box.
         QVERIFY(p.servicesOrLinear);
         QVERIFY(TakeWasteCard2020::cardHeaderAndParties(p, QVariant(), QVariant())
-                        .contains(text("<check checked=\"1\"/><p font-size=\"9\">Wytwarzanie odpadów – ")));
+                        .contains(text("<check checked=\"1\"/><p font-size='9'>Wytwarzanie odpadów – ")));
 
         p = TakeWasteCard2020::takenOverParties(QSqlRecord(), owner("Przewoźnik"), company());
         QVERIFY(!p.servicesOrLinear);

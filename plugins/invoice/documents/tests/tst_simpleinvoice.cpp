@@ -502,7 +502,7 @@ private slots:
         // An empty comment adds no remarks; a comment is escaped.
         QVERIFY(!markup.contains(QLatin1String("Uwagi")));
         QVERIFY(page(2).endsWith(QStringLiteral(
-                "</table><p bold=\"1\">\n\nUwagi: </p> <p>Płatne &lt;od&gt; razu</p>")));
+                "</table><p bold='1'>\n\nUwagi: </p><p>Płatne &lt;od&gt; razu</p>")));
         QVERIFY(page(2).contains(QStringLiteral("<p>Sposób zapłaty </p>")));
     }
 

@@ -582,7 +582,7 @@ private slots:
                                        .value(0).second;
         const QString note = QStringLiteral("Baza danych nie zawiera wymaganych poziomów odzysku i recyklingu za "
                                             "rok 2015. Należnej opłaty produktowej nie obliczono.");
-        QVERIFY(markup.contains(QStringLiteral("</table><p bold=\"1\">") + note + QStringLiteral("</p>")
+        QVERIFY(markup.contains(QStringLiteral("</table><p bold='1'>") + note + QStringLiteral("</p>")
                                 + ProductionPriceAmount::packagingTableHead()));
         const QString none = QStringLiteral("nie obliczono");
         QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 4")),
