@@ -9,7 +9,10 @@
 // loop until the list has its rows (with the processor time the window's
 // thread spent in it, and the most it spent in any gap: its own hold of the
 // loop), and the rows the list then holds; where a move should reach the
-// list's true last record, whether it did.
+// list's true last record, whether it did. The list's scroll bar is set
+// against the list: its range and page step beside the rows counted and the
+// rows shown at once, once counted, after each sort and with the register
+// shown again, with how long each count took to come.
 //
 //   cataloguebench [owners] [entries] [shape]   (default 100000, 200000, none)
 //
@@ -54,6 +57,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QScrollBar>
 #include <QRandomGenerator>
@@ -146,6 +150,9 @@ void settle()
 // read); false, told, when the box does not hold the whole text.
 bool typeKeys(Filter *filter, const QString &text)
 {
+    // A click into a window makes it the active one, as the window manager
+    // does; the offscreen platform leaves that to the program.
+    filter->window()->activateWindow();
     WindowInput::click(filter);
     int typed = 0;
     QTimer keys;
@@ -524,7 +531,7 @@ void registerListFigures(TableEditor *editor)
         if (column < 0)
             continue;
         recountFigures(editor, qPrintable(QStringLiteral("sort by \"%1\" (a click on its caption)").arg(caption)),
-                       clickCaption(column));
+                       clickCaption(column), 60000);
         barFigures(editor, qPrintable(QStringLiteral("sorted by \"%1\"").arg(caption)));
         gapOf(editor, qPrintable(QStringLiteral("  then Ctrl+End")), key(Qt::Key_End, Qt::ControlModifier),
               Reach::End);
@@ -611,10 +618,22 @@ int measure()
         << "; " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
     searchFigures(owners, "catalogue");
 
-    // The register shown again: counted anew only where it is read anew.
+    // The register shown again (its page may be made anew, with a list of
+    // its own): how long until the list shown is counted.
     out << "register list shown again:" << Qt::endl;
-    recountFigures(registerEditor, "the register chosen again", [list] { list->setCurrentRow(0); }, 30000);
-    barFigures(registerEditor, "shown again");
+    const QPointer<TableEditor> earlier = registerEditor;
+    QElapsedTimer again;
+    again.start();
+    list->setCurrentRow(0);
+    settle();
+    TableEditor *shownAgain = listOf(window, "industrial_wastes");
+    if (!shownAgain)
+        return 1;
+    while (shownAgain->model()->listedRows() < 0 && again.elapsed() < 120000)
+        waitForEvents();
+    out << "  " << (earlier ? "the same list" : "a list made anew") << ", counted "
+        << shownAgain->model()->listedRows() << " rows " << again.elapsed() << " ms after it was chosen" << Qt::endl;
+    barFigures(shownAgain, "shown again");
 
     out << "at the end: " << qRound(residentMiB()) << " MiB resident, peak " << qRound(peakMiB())
         << " MiB" << Qt::endl;
