@@ -9,7 +9,10 @@
 // loop until the list has its rows (with the processor time the window's
 // thread spent in it, and the most it spent in any gap: its own hold of the
 // loop), and the rows the list then holds; where a move should reach the
-// list's true last record, whether it did.
+// list's true last record, whether it did. The list's scroll bar is set
+// against the list: its range and page step beside the rows counted and the
+// rows shown at once, once counted, after each sort and with the register
+// shown again, with how long each count took to come.
 //
 //   cataloguebench [owners] [entries] [shape]   (default 100000, 200000, none)
 //
@@ -54,6 +57,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QScrollBar>
 #include <QRandomGenerator>
@@ -146,6 +150,9 @@ void settle()
 // read); false, told, when the box does not hold the whole text.
 bool typeKeys(Filter *filter, const QString &text)
 {
+    // A click into a window makes it the active one, as the window manager
+    // does; the offscreen platform leaves that to the program.
+    filter->window()->activateWindow();
     WindowInput::click(filter);
     int typed = 0;
     QTimer keys;
@@ -425,6 +432,55 @@ void countFigures(TableEditor *editor)
     out << "  rows counted: " << editor->model()->listedRows() << " after " << waited.elapsed() << " ms" << Qt::endl;
 }
 
+// The whole list's scroll bar against the list: its range and page step
+// beside the rows the view shows at once, the rows it spans (maximum + page
+// step) beside the rows counted and the register's rows by SQL.
+void barFigures(TableEditor *editor, const char *label)
+{
+    const TableView *view = editor->table();
+    const QScrollBar *bar = view->listScrollBar();
+    const int height = view->verticalHeader()->defaultSectionSize();
+    const int visible = height > 0 ? qMax(1, view->viewport()->height() / height) : 1;
+    QSqlQuery rows;
+    const qint64 bySql = rows.exec(QStringLiteral("SELECT count(*) FROM %1").arg(editor->tableName())) && rows.next()
+            ? rows.value(0).toLongLong()
+            : -1;
+    const int counted = editor->model()->listedRows();
+    const int spanned = bar->maximum() + bar->pageStep();
+    out << "  scroll bar " << label << ": range " << bar->minimum() << " to " << bar->maximum() << ", page step "
+        << bar->pageStep() << " (rows shown at once " << visible << "), spans " << spanned << " rows; rows counted "
+        << counted << ", rows of the table by SQL " << bySql
+        << (spanned == counted && bar->pageStep() == visible ? QStringLiteral(", checked")
+                                                              : QStringLiteral(", BAR DOES NOT SPAN THE LIST"))
+        << Qt::endl;
+    if (spanned != counted || bar->pageStep() != visible)
+        ++problems;
+}
+
+// Does what reads the list anew, with the longest gap of the window's loop
+// (gapOf), and waits for the list to be counted anew beside the window (each
+// reading of the list is counted once it shows): how long after the action
+// the count came (within `waitMs`), or that it did not.
+void recountFigures(TableEditor *editor, const char *label, const std::function<void()> &action,
+                    qint64 waitMs = 600000)
+{
+    QElapsedTimer waited;
+    qint64 countedAfter = -1;
+    const QMetaObject::Connection counted = QObject::connect(
+            editor->model(), &TableModel::listedRowsChanged, editor, [&] { countedAfter = waited.elapsed(); });
+    waited.start();
+    gapOf(editor, label, action);
+    while (countedAfter < 0 && waited.elapsed() < waitMs)
+        waitForEvents();
+    QObject::disconnect(counted);
+    if (countedAfter < 0)
+        out << "    not counted anew within " << waitMs << " ms; rows counted " << editor->model()->listedRows()
+            << Qt::endl;
+    else
+        out << "    counted anew " << countedAfter << " ms after it; rows counted " << editor->model()->listedRows()
+            << Qt::endl;
+}
+
 void registerListFigures(TableEditor *editor)
 {
     out << "register list:" << Qt::endl;
@@ -433,6 +489,7 @@ void registerListFigures(TableEditor *editor)
     editor->table()->selectRow(0);
     settle();
     countFigures(editor);
+    barFigures(editor, "once counted");
     const auto key = [view](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         return [view, key, modifiers] { QTest::keyClick(view, key, modifiers); };
     };
@@ -473,8 +530,9 @@ void registerListFigures(TableEditor *editor)
         const int column = columnOf(editor, caption);
         if (column < 0)
             continue;
-        gapOf(editor, qPrintable(QStringLiteral("sort by \"%1\" (a click on its caption)").arg(caption)),
-              clickCaption(column));
+        recountFigures(editor, qPrintable(QStringLiteral("sort by \"%1\" (a click on its caption)").arg(caption)),
+                       clickCaption(column), 60000);
+        barFigures(editor, qPrintable(QStringLiteral("sorted by \"%1\"").arg(caption)));
         gapOf(editor, qPrintable(QStringLiteral("  then Ctrl+End")), key(Qt::Key_End, Qt::ControlModifier),
               Reach::End);
         gapOf(editor, qPrintable(QStringLiteral("  then the scroll bar dragged to the end")), drag(true),
@@ -559,6 +617,23 @@ int measure()
     out << "owner catalogue opened:         " << switching.text() << "; rows read " << owners->rowCount()
         << "; " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
     searchFigures(owners, "catalogue");
+
+    // The register shown again (its page may be made anew, with a list of
+    // its own): how long until the list shown is counted.
+    out << "register list shown again:" << Qt::endl;
+    const QPointer<TableEditor> earlier = registerEditor;
+    QElapsedTimer again;
+    again.start();
+    list->setCurrentRow(0);
+    settle();
+    TableEditor *shownAgain = listOf(window, "industrial_wastes");
+    if (!shownAgain)
+        return 1;
+    while (shownAgain->model()->listedRows() < 0 && again.elapsed() < 120000)
+        waitForEvents();
+    out << "  " << (earlier ? "the same list" : "a list made anew") << ", counted "
+        << shownAgain->model()->listedRows() << " rows " << again.elapsed() << " ms after it was chosen" << Qt::endl;
+    barFigures(shownAgain, "shown again");
 
     out << "at the end: " << qRound(residentMiB()) << " MiB resident, peak " << qRound(peakMiB())
         << " MiB" << Qt::endl;
