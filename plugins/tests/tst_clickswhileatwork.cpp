@@ -324,7 +324,9 @@ private slots:
     // another module, queued as the window system hands it over, is taken
     // while the export cannot have ended yet. Leaving asks once whether to
     // stop the export; the page left goes once its export has ended, and
-    // coming back shows the page afresh. Stopped, the earlier file of the
+    // coming back shows the page afresh. The window's close button asks
+    // whether to stop the export and close: "Tak" closes it, "Nie" keeps
+    // the window and its page exporting. Stopped, the earlier file of the
     // name stays byte for byte with nothing beside it; kept, the export
     // ends with the file whole in its place.
     void anExportGoesOnBesideTheWindow_data()
@@ -332,14 +334,20 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("pdf");
         QTest::addColumn<bool>("stop");
+        QTest::addColumn<int>("target");
         for (int page = 0; page < m_documentPages.size(); ++page) {
             for (const bool pdf : {true, false}) {
                 for (const bool stop : {true, false}) {
                     QTest::addRow("%s, item %d: %s, leave and %s", qPrintable(m_documentPages.at(page).module),
                                   m_documentPages.at(page).row, pdf ? "PDF" : "ODT",
                                   stop ? "stop" : "keep exporting")
-                            << page << pdf << stop;
+                            << page << pdf << stop << int(Target::OtherModule);
                 }
+            }
+            for (const bool stop : {true, false}) {
+                QTest::addRow("%s, item %d: PDF, close and %s", qPrintable(m_documentPages.at(page).module),
+                              m_documentPages.at(page).row, stop ? "stop" : "keep the window")
+                        << page << true << stop << int(Target::Close);
             }
         }
     }
@@ -349,6 +357,8 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, pdf);
         QFETCH(bool, stop);
+        QFETCH(int, target);
+        const bool closing = Target(target) == Target::Close;
         const DocumentPage &documents = m_documentPages.at(page);
         const FixedToday today(BenchDatabase::today());
         const UserSettings user(QStringLiteral("user_1"));
@@ -365,12 +375,12 @@ private slots:
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QString target = folder.filePath(pdf ? QStringLiteral("rejestr.pdf") : QStringLiteral("rejestr.odt"));
+        const QString file = folder.filePath(pdf ? QStringLiteral("rejestr.pdf") : QStringLiteral("rejestr.odt"));
         const QByteArray earlier("an earlier file of the name");
         {
-            QFile file(target);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(earlier);
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(earlier);
         }
 
         HeldOutput held(pdf ? 1 : 0);
@@ -384,7 +394,7 @@ private slots:
         bool taken = false;
         bool exportingWhenTaken = false;
         {
-            QVERIFY(shown->startExport(target, QString()));
+            QVERIFY(shown->startExport(file, QString()));
             QVERIFY2(QTest::qWaitFor([&] { return held.reached.tryAcquire(); }, 60000), "the export never wrote");
             auto *cancel = shown->findChild<QPushButton *>(QStringLiteral("exportCancel"));
             QVERIFY(cancel);
@@ -393,30 +403,48 @@ private slots:
             QVERIFY(!QApplication::activeModalWidget());
             QVERIFY(!progressShows(window));
 
-            expected = queue(window, documents, Target::OtherModule);
-            taken = QTest::qWaitFor([&] { return reached(window, expected); }, 30000);
+            const QString question = closing ? QStringLiteral("Przerwać zapisywanie i zamknąć okno programu?")
+                                             : QStringLiteral("Przerwać zapisywanie?");
+            expected = queue(window, documents, Target(target));
+            // Taken: the question asked and, where the user leaves, the
+            // other module shown, or closed, the window gone.
+            taken = QTest::qWaitFor(
+                    [&] {
+                        const QStringList asked = answers.texts();
+                        const bool askedOnce =
+                                std::count_if(asked.cbegin(), asked.cend(), [&question](const QString &text) {
+                                    return text.contains(question);
+                                }) == 1;
+                        if (closing)
+                            return askedOnce && window.isVisible() != stop;
+                        return askedOnce && reached(window, expected);
+                    },
+                    30000);
             exportingWhenTaken = shown && shown->isExporting();
         }
         held.held.release();
-        QVERIFY2(taken, "the click on another module was not taken while the export ran");
+        QVERIFY2(taken, "the click was not taken while the export ran");
         QVERIFY2(exportingWhenTaken, "the export had ended before the click was taken");
-        const QStringList asked = answers.texts();
-        QCOMPARE(std::count_if(asked.cbegin(), asked.cend(),
-                               [](const QString &text) { return text.contains(QLatin1String("Przerwać zapisywanie?")); }),
-                 qsizetype(1));
-        QVERIFY2(QTest::qWaitFor([&] { return !shown; }, 60000), "the page left stayed after its export");
-
-        // Back on the page: shown afresh, exporting nothing.
-        QVERIFY(showModule(window, documents.module, documents.row));
-        auto *back = qobject_cast<DocumentList *>(ModuleFileTest::shownPage(window));
-        QVERIFY(back);
-        QVERIFY(!back->isExporting());
+        QCOMPARE(answers.asked().size(), 1);
+        if (closing) {
+            QVERIFY2(QTest::qWaitFor([&] { return !shown->isExporting(); }, 60000), "the export never ended");
+            QCOMPARE(window.isVisible(), !stop);
+            QCOMPARE(ModuleFileTest::shownPage(window), static_cast<QWidget *>(shown.data()));
+        } else {
+            QVERIFY2(QTest::qWaitFor([&] { return !shown; }, 60000), "the page left stayed after its export");
+            // Back on the page: shown afresh, exporting nothing.
+            QVERIFY(showModule(window, documents.module, documents.row));
+            auto *back = qobject_cast<DocumentList *>(ModuleFileTest::shownPage(window));
+            QVERIFY(back);
+            QVERIFY(!back->isExporting());
+        }
         QVERIFY(QTest::qWaitFor([&] { return atRest(window); }, 60000));
+        QCOMPARE(answers.asked().size(), 1);
 
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()});
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray written = file.readAll();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        const QByteArray written = read.readAll();
         if (stop) {
             QCOMPARE(written, earlier);
         } else if (pdf) {

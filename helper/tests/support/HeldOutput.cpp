@@ -13,7 +13,9 @@ HeldOutput::HeldOutput(int at)
         }
         if (done == at && !m_once.exchange(true)) {
             reached.release();
-            held.acquire();
+            // Bounded, so that a window that waits for the output itself
+            // fails the test rather than stopping it.
+            held.tryAcquire(1, HoldLimit);
         }
     });
 }

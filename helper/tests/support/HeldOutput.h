@@ -11,7 +11,8 @@ class QThread;
 // The first output of a document page held on the work's thread at a step
 // (DocumentWork's output hook: 0 its start, from 1 each sheet, OutputEnded
 // its end) until released: reached is released once it is there, and it
-// waits for held. Every thread the output's steps ran on is noted.
+// waits for held, at most HoldLimit. Every thread the output's steps ran on
+// is noted.
 class HeldOutput
 {
 public:
@@ -19,6 +20,9 @@ public:
     ~HeldOutput();
 
     QList<QThread *> seen();
+
+    // The longest hold, in milliseconds.
+    static constexpr int HoldLimit = 60000;
 
     QSemaphore reached;
     QSemaphore held;
