@@ -110,9 +110,9 @@ public:
     // file's ending, or by the filter's when the name has neither. Tells the
     // user and returns false when the file cannot be written or the page
     // is too large to print whole; returns false, writing nothing, when the
-    // user cancels a long export.
-    // The export runs beside the window as startExport starts it; this waits
-    // for its end, the user's input held for the main loop meanwhile.
+    // user cancels a long export. The export runs beside the window as
+    // startExport starts it; this waits for its end, the user's input held
+    // for the main loop meanwhile (for callers that need the result at once).
     bool exportTo(const QString &fileName, const QString &selectedFilter);
     // Starts writing the current page to a file, as exportTo names it, and
     // returns at once: the window goes on while it is written, the page
@@ -135,7 +135,7 @@ public:
     static bool stopExportsToClose(QWidget *window);
     // The page goes: what is made for it beside the window stops (a
     // document or page being made ends as cancelled, a layout behind a
-    // first sheet is dropped).
+    // first sheet is dropped, an export is stopped).
     void stop();
 
 signals:
