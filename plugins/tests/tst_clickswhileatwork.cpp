@@ -100,6 +100,26 @@ struct ModuleItems
     int listRow = -1;
 };
 
+// The user's database the generated register, and today the register's
+// today, while it lives.
+class OnTheRegister
+{
+public:
+    OnTheRegister()
+        : m_today(BenchDatabase::today()), m_user(QStringLiteral("user_1")), m_own(m_user.database())
+    {
+        m_user.setDatabase(QStringLiteral("databases/register.db"));
+    }
+    ~OnTheRegister() { m_user.setDatabase(m_own); }
+
+private:
+    Q_DISABLE_COPY(OnTheRegister)
+
+    const FixedToday m_today;
+    const UserSettings m_user;
+    const QString m_own;
+};
+
 QListWidget *itemList(const MainWindow &window)
 {
     return ModuleFileTest::itemList(window);
@@ -257,11 +277,7 @@ private slots:
         QFETCH(int, target);
         QFETCH(int, moment);
         const DocumentPage &documents = m_documentPages.at(page);
-        const FixedToday today(BenchDatabase::today());
-        const UserSettings user(QStringLiteral("user_1"));
-        const QString own = user.database();
-        user.setDatabase(QStringLiteral("databases/register.db"));
-        const auto ownBack = qScopeGuard([&] { user.setDatabase(own); });
+        const OnTheRegister onTheRegister;
         MessageAnswers answers(QMessageBox::Yes);
         MainWindow window;
         QVERIFY(openAt(window, documents.module, documents.row));
@@ -360,11 +376,7 @@ private slots:
         QFETCH(int, target);
         const bool closing = Target(target) == Target::Close;
         const DocumentPage &documents = m_documentPages.at(page);
-        const FixedToday today(BenchDatabase::today());
-        const UserSettings user(QStringLiteral("user_1"));
-        const QString own = user.database();
-        user.setDatabase(QStringLiteral("databases/register.db"));
-        const auto ownBack = qScopeGuard([&] { user.setDatabase(own); });
+        const OnTheRegister onTheRegister;
         MessageAnswers answers(stop ? QMessageBox::Yes : QMessageBox::No);
         MainWindow window;
         QVERIFY(openAt(window, documents.module, documents.row));
