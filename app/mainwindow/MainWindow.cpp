@@ -18,6 +18,7 @@
 #include "ListWork.h"
 #include "Message.h"
 #include "ModuleInterface.h"
+#include "DocumentList.h"
 #include "PageRelease.h"
 #include "ProgramStarter.h"
 #include "ProgramVersion.h"
@@ -436,10 +437,11 @@ void MainWindow::startBackupProgram()
 
 bool MainWindow::confirmDiscard()
 {
-    if (!Session::instance().unsavedChanges())
-        return true;
-    return Message::question(this, QString::fromUtf8(UnsavedChangesOnClose))
-            == QMessageBox::Yes;
+    if (Session::instance().unsavedChanges()
+        && Message::question(this, QString::fromUtf8(UnsavedChangesOnClose)) != QMessageBox::Yes)
+        return false;
+    // A file being written beside the window is not cut short unasked.
+    return DocumentList::stopExportsToClose(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

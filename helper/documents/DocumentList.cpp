@@ -12,6 +12,7 @@
 #include "PagePreview.h"
 #include "ReportEnvelope.h"
 #include "SheetPreview.h"
+#include "WindowEvents.h"
 #include "WorkProgress.h"
 
 #include "KestrionReport.h"
@@ -22,11 +23,14 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QSqlDatabase>
@@ -151,6 +155,26 @@ void DocumentList::init()
     m_next->setToolTip(tr("Przejdź dalej. Klawisz ENTER."));
     connect(m_next, &QPushButton::clicked, this, &DocumentList::nextPage);
 
+    // An export's progress and "Anuluj", in the bar of the page it writes.
+    m_exportBar = new QWidget(buttonBar);
+    m_exportBar->setObjectName(QStringLiteral("exportBar"));
+    auto *exportLayout = new QHBoxLayout(m_exportBar);
+    exportLayout->setContentsMargins(0, 0, 0, 0);
+    m_exportLabel = new QLabel(tr("Zapisywanie stron…"), m_exportBar);
+    m_exportProgress = new QProgressBar(m_exportBar);
+    m_exportProgress->setObjectName(QStringLiteral("exportProgress"));
+    m_exportProgress->setRange(0, 0);
+    m_exportCancel = new QPushButton(tr("Anuluj"), m_exportBar);
+    m_exportCancel->setObjectName(QStringLiteral("exportCancel"));
+    m_exportCancel->setToolTip(tr("Przerwij zapisywanie pliku. Plik zapisany wcześniej pod tą nazwą "
+                                  "pozostanie bez zmian."));
+    connect(m_exportCancel, &QPushButton::clicked, this, &DocumentList::stopExport);
+    exportLayout->addWidget(m_exportLabel);
+    exportLayout->addWidget(m_exportProgress, 1);
+    exportLayout->addWidget(m_exportCancel);
+    m_exportBar->hide();
+
+    buttons->addWidget(m_exportBar, 1);
     buttons->addWidget(m_print);
     buttons->addWidget(m_settings);
     buttons->addWidget(m_filter);
@@ -396,19 +420,125 @@ QString DocumentList::content(const int &row) const
 
 bool DocumentList::exportTo(const QString &fileName, const QString &selectedFilter)
 {
+    if (!startExport(fileName, selectedFilter))
+        return false;
+    while (m_exporting)
+        WindowEvents::run(WindowEvents::WaitForMore);
+    return m_exported;
+}
+
+bool DocumentList::startExport(const QString &fileName, const QString &selectedFilter)
+{
+    if (m_exporting)
+        return false;
     bool pdf = true;
     const QString target = DocumentOutput::target(fileName, selectedFilter, &pdf);
     // The page still laid out behind its first sheet is awaited.
     m_cancelled = false;
+    m_exported = false;
     if (!m_preview->settle()) {
         m_cancelled = true;
         return false;
     }
     const int row = currentPage();
     const DocumentOutput::Source source = outputSource(row);
-    const DocumentOutput::Result result = m_output->exportTo(source, target, pdf);
+    const QPointer<DocumentList> page(this);
+    const bool started = m_output->startExport(
+            source, target, pdf, [page](int done, int total) {
+                if (page)
+                    page->exportProgress(done, total);
+            },
+            [page, row](const DocumentOutput::Result &result) {
+                if (page)
+                    page->exportDone(result, row);
+            });
+    if (!started) {
+        m_preview->takeBack();
+        return false;
+    }
+    m_exporting = true;
+    m_exportTarget = target;
+    showExporting(true);
+    return true;
+}
+
+void DocumentList::stopExport()
+{
+    if (m_exporting && m_work)
+        m_work->stopStarted();
+}
+
+void DocumentList::leave()
+{
+    if (m_exporting) {
+        const QString text = tr("Trwa zapisywanie dokumentu do pliku „%1”. Przerwać zapisywanie? "
+                                "Plik zapisany wcześniej pod tą nazwą pozostanie wtedy bez zmian.")
+                                     .arg(QDir::toNativeSeparators(m_exportTarget));
+        // The export may end while the user reads the question.
+        if (Message::question(this, text) != QMessageBox::Yes && m_exporting)
+            return;
+    }
+    stop();
+}
+
+bool DocumentList::stopExportsToClose(QWidget *window)
+{
+    QList<DocumentList *> exporting;
+    QStringList targets;
+    for (DocumentList *page : window->findChildren<DocumentList *>()) {
+        if (page->isExporting()) {
+            exporting.append(page);
+            targets.append(QStringLiteral("„%1”").arg(QDir::toNativeSeparators(page->exportTarget())));
+        }
+    }
+    if (exporting.isEmpty())
+        return true;
+    const QString text = tr("Trwa zapisywanie dokumentu do pliku %1. Przerwać zapisywanie i zamknąć okno programu? "
+                            "Plik zapisany wcześniej pod tą nazwą pozostanie bez zmian.")
+                                 .arg(targets.join(QStringLiteral(", ")));
+    if (Message::question(window, text) != QMessageBox::Yes)
+        return false;
+    for (DocumentList *page : window->findChildren<DocumentList *>())
+        page->stopExport();
+    return true;
+}
+
+void DocumentList::exportProgress(int done, int total)
+{
+    if (total > 0 && m_exportProgress->maximum() != total)
+        m_exportProgress->setRange(0, total);
+    if (total > 0)
+        m_exportProgress->setValue(qMin(done, total));
+}
+
+void DocumentList::exportDone(const DocumentOutput::Result &result, int row)
+{
     m_preview->takeBack();
-    return outputDone(result, row);
+    m_exporting = false;
+    showExporting(false);
+    m_exported = outputDone(result, row);
+    emit exportEnded(m_exported);
+}
+
+void DocumentList::showExporting(bool exporting)
+{
+    if (exporting) {
+        m_exportProgress->setRange(0, 0);
+        m_exportProgress->setValue(0);
+        m_heldWidgets.clear();
+        for (QWidget *widget : {m_content, static_cast<QWidget *>(m_print), static_cast<QWidget *>(m_settings),
+                                static_cast<QWidget *>(m_filter), static_cast<QWidget *>(m_previous),
+                                static_cast<QWidget *>(m_next)}) {
+            m_heldWidgets.append({widget, widget->isEnabled()});
+            widget->setEnabled(false);
+        }
+        m_exportBar->show();
+        return;
+    }
+    m_exportBar->hide();
+    for (const auto &held : std::as_const(m_heldWidgets))
+        held.first->setEnabled(held.second);
+    m_heldWidgets.clear();
 }
 
 void DocumentList::selectItem(const QModelIndex &index)
@@ -628,7 +758,8 @@ void DocumentList::exportFile()
             &selectedFilter);
     if (fileName.isEmpty())
         return;
-    exportTo(fileName, selectedFilter);
+    // Written beside the window, which goes on meanwhile.
+    startExport(fileName, selectedFilter);
 }
 
 void DocumentList::templateChanged(const QModelIndex &indexA, const QModelIndex &indexB)

@@ -25,7 +25,9 @@ class PagePreview;
 class PageListModel;
 class QAction;
 class QListView;
+class QLabel;
 class QPageLayout;
+class QProgressBar;
 class QPushButton;
 class QTreeView;
 class QVBoxLayout;
@@ -108,12 +110,37 @@ public:
     // file's ending, or by the filter's when the name has neither. Tells the
     // user and returns false when the file cannot be written or the page
     // is too large to print whole; returns false, writing nothing, when the
-    // user cancels a long export.
+    // user cancels a long export. The export runs beside the window as
+    // startExport starts it; this waits for its end, the user's input held
+    // for the main loop meanwhile (for callers that need the result at once).
     bool exportTo(const QString &fileName, const QString &selectedFilter);
+    // Starts writing the current page to a file, as exportTo names it, and
+    // returns at once: the window goes on while it is written, the page
+    // shows its progress with "Anuluj" and takes no other work until it
+    // ends (exportEnded). False where nothing was started (the user
+    // cancelled the layout awaited before it).
+    bool startExport(const QString &fileName, const QString &selectedFilter);
+    // An export started goes on.
+    bool isExporting() const { return m_exporting; }
+    // The file an export started writes.
+    QString exportTarget() const { return m_exportTarget; }
+    // Stops the export started: no file is written (an earlier file of its
+    // name stays as it was) unless it was whole already.
+    void stopExport();
+    // The page is left while the window goes on: a running export goes on
+    // or is stopped as the user answers; whatever else the page runs stops.
+    void leave();
+    // Asks, where a page under window exports, whether to stop the exports
+    // to close the window; true (after stopping them) where it may close.
+    static bool stopExportsToClose(QWidget *window);
     // The page goes: what is made for it beside the window stops (a
     // document or page being made ends as cancelled, a layout behind a
-    // first sheet is dropped).
+    // first sheet is dropped, an export is stopped).
     void stop();
+
+signals:
+    // The export started has ended; done where its file is written whole.
+    void exportEnded(bool done);
 
 protected slots:
     // A double click on a document goes on as "Dalej" does.
@@ -173,6 +200,11 @@ private:
     void showScreen(QWidget *screen);
     void hideScreen(QWidget *screen);
     void enablePrinting(bool enabled);
+    // The page while an export runs: its progress and "Anuluj" shown, the
+    // rest of the page taking no input; as before once it has ended.
+    void showExporting(bool exporting);
+    void exportProgress(int done, int total);
+    void exportDone(const DocumentOutput::Result &result, int row);
 
     QWidget *m_templateScreen = nullptr;
     QWidget *m_form = nullptr;
@@ -207,4 +239,14 @@ private:
     QTreeView *m_tree = nullptr;
     int m_currentTemplate = 0;
     FilterProxyModel *m_treeFilter = nullptr;
+    // The export beside the window: its progress and "Anuluj", the widgets
+    // it made take no input and whether each took it before.
+    QWidget *m_exportBar = nullptr;
+    QLabel *m_exportLabel = nullptr;
+    QProgressBar *m_exportProgress = nullptr;
+    QPushButton *m_exportCancel = nullptr;
+    QList<QPair<QWidget *, bool>> m_heldWidgets;
+    bool m_exporting = false;
+    bool m_exported = false;
+    QString m_exportTarget;
 };

@@ -296,8 +296,11 @@ QString DocumentOutput::target(const QString &fileName, const QString &selectedF
     return target;
 }
 
-DocumentOutput::Result DocumentOutput::exportTo(const Source &source, const QString &target, bool pdf)
+bool DocumentOutput::startExport(const Source &source, const QString &target, bool pdf, const Progress &progress,
+                                 const Ended &ended)
 {
+    if (m_work.isStarted())
+        return false;
     // Made here, used by the work: a printer is made on the window's thread.
     // The page as the PDF has it: the same size, orientation, margins and
     // units for both.
@@ -313,18 +316,26 @@ DocumentOutput::Result DocumentOutput::exportTo(const Source &source, const QStr
         return pdf ? writePdfFile(report, printer.get(), target, laidOut, steps, *failure)
                    : writeOdtFile(report, printer.get(), target, laidOut, steps, *failure);
     };
-    const Result result = run(source, outputText("Zapisywanie stron…"), output);
-    if (result.outcome == Outcome::Failed) {
-        // The unfinished file is gone: the room is weighed as the user finds it.
-        Message::Request request;
-        request.icon = QMessageBox::Warning;
-        request.textFormat = Qt::PlainText;
-        request.text = outputText("Nie udało się zapisać pliku „%1”.").arg(QDir::toNativeSeparators(target));
-        if (!failure->folder.isEmpty())
-            request.text += QLatin1Char(' ') + WriteFailure::fileReason(*failure);
-        Message::show(m_window, request);
-    }
-    return result;
+    DocumentWork::Following following;
+    following.progress = progress;
+    const Kestrion::Report *lent = source.report;
+    QWidget *window = m_window;
+    following.ended = [window, target, failure, lent, ended](DocumentWork::Result &done) {
+        const Result result = outcome(done, lent);
+        if (result.outcome == Outcome::Failed) {
+            // The unfinished file is gone: the room is weighed as the user finds it.
+            Message::Request request;
+            request.icon = QMessageBox::Warning;
+            request.textFormat = Qt::PlainText;
+            request.text = outputText("Nie udało się zapisać pliku „%1”.").arg(QDir::toNativeSeparators(target));
+            if (!failure->folder.isEmpty())
+                request.text += QLatin1Char(' ') + WriteFailure::fileReason(*failure);
+            Message::show(window, request);
+        }
+        if (ended)
+            ended(result);
+    };
+    return m_work.start(m_window, request(source, output), following);
 }
 
 DocumentOutput::Result DocumentOutput::print(const Source &source)
@@ -355,13 +366,22 @@ DocumentOutput::Result DocumentOutput::print(const Source &source)
 DocumentOutput::Result DocumentOutput::run(const Source &source, const QString &label,
                                            const DocumentWork::Output &output)
 {
+    return outcome(m_work.run(m_window, label, request(source, output)), source.report);
+}
+
+DocumentWork::Request DocumentOutput::request(const Source &source, const DocumentWork::Output &output)
+{
     DocumentWork::Request request;
     request.pages = source.pages;
     request.row = source.row;
     request.sheet = source.sheet;
     request.output = output;
     request.report = source.report;
-    DocumentWork::Result done = m_work.run(m_window, label, request);
+    return request;
+}
+
+DocumentOutput::Result DocumentOutput::outcome(const DocumentWork::Result &done, const Kestrion::Report *lent)
+{
     Result result;
     if (done.cancelled) {
         result.outcome = Outcome::Cancelled;
@@ -373,7 +393,7 @@ DocumentOutput::Result DocumentOutput::run(const Source &source, const QString &
         result.failure = done.failure;
         return result;
     }
-    const bool unreadable = source.report ? source.report->isUnreadable() : done.unreadable;
+    const bool unreadable = lent ? lent->isUnreadable() : done.unreadable;
     switch (done.output) {
     case ReportOutput::Printed:
         result.outcome = Outcome::Done;

@@ -21,9 +21,10 @@ class Report;
 // a PDF file or an OpenDocument text. The work is done by the page's work
 // (DocumentWork), beside the window: the page's markup made where the page's
 // report does not hold it, the layout for the printer or the file and the
-// painting or writing, sheet by sheet, while the window's thread runs the
-// window's events and shows the progress with "Anuluj" once the work has
-// taken WorkProgress::Delay. A file is written under a temporary name beside
+// painting or writing, sheet by sheet. While it prints, the window's thread
+// runs the window's events and shows the progress with "Anuluj" once the
+// work has taken WorkProgress::Delay; an export is started and the window's
+// event loop goes on, the page hearing of its steps and its end. A file is written under a temporary name beside
 // it and takes its name only once it is whole: a cancelled or failed export
 // leaves no file and the file of that name before it as it was. Every file
 // the export writes on its way (that one, the OpenDocument text's body in
@@ -81,8 +82,16 @@ public:
     // The name a file is written under: fileName where it ends in ".pdf" or
     // ".odt", else with the ending of the chosen filter; pdf tells which.
     static QString target(const QString &fileName, const QString &selectedFilter, bool *pdf);
-    // Writes the page to target: PDF or OpenDocument text by pdf.
-    Result exportTo(const Source &source, const QString &target, bool pdf);
+    // Steps of an export written (from 1) of total (0 while not known).
+    using Progress = std::function<void(int done, int total)>;
+    using Ended = std::function<void(const Result &result)>;
+    // Starts writing the page to target, PDF or OpenDocument text by pdf,
+    // and returns at once: the window's event loop goes on while the work
+    // writes it. progress and ended are told from that loop; ended once a
+    // file that could not be written has been told. False, starting
+    // nothing, while an export started before runs.
+    bool startExport(const Source &source, const QString &target, bool pdf, const Progress &progress,
+                     const Ended &ended);
     // Prints the page on the user's printer (PrinterFactory), one job.
     Result print(const Source &source);
 
@@ -90,6 +99,9 @@ private:
     Q_DISABLE_COPY(DocumentOutput)
 
     Result run(const Source &source, const QString &label, const DocumentWork::Output &output);
+    static DocumentWork::Request request(const Source &source, const DocumentWork::Output &output);
+    // What came of the work's output of the page.
+    static Result outcome(const DocumentWork::Result &done, const Kestrion::Report *lent);
 
     QWidget *m_window;
     DocumentWork &m_work;

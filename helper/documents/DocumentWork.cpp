@@ -119,6 +119,9 @@ void DocumentWork::setOutputHook(const OutputHook &hook)
 
 DocumentWork::~DocumentWork()
 {
+    // An output started ends unseen, as stopped: its page goes.
+    stopStarted();
+    m_startedFollow.reset();
     dropLayout();
     if (!m_thread)
         return;
@@ -153,9 +156,8 @@ void DocumentWork::serve()
     }
 }
 
-DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, const Request &request)
+void DocumentWork::prepare()
 {
-    dropLayout();
     if (!m_thread) {
         m_thread.reset(QThread::create([this] { serve(); }));
         m_thread->setObjectName(QStringLiteral("DocumentWork"));
@@ -169,20 +171,30 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
         done.swap(m_done);
     }
     done.clear();
+}
 
-    auto job = std::make_shared<Job>();
-    job->request = request;
+void DocumentWork::hand(const std::shared_ptr<Job> &job)
+{
     job->home = QThread::currentThread();
     job->settings = UserSettings::current().values();
     job->today = Clock::today();
     // A report lent holds its page already: the work reads nothing.
-    if (!request.report)
+    if (!job->request.report)
         job->loan = ConnectionLoan::lend(m_thread.get(), &job->tally.cancelled);
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(job);
     }
     m_wake.notify_one();
+}
+
+DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, const Request &request)
+{
+    dropLayout();
+    prepare();
+    auto job = std::make_shared<Job>();
+    job->request = request;
+    hand(job);
 
     Result result;
     m_running = job;
@@ -318,7 +330,73 @@ void DocumentWork::cancel()
 {
     if (m_running)
         m_running->tally.cancelled = true;
+    stopStarted();
     dropLayout();
+}
+
+bool DocumentWork::start(QWidget *window, const Request &request, const Following &following)
+{
+    if (m_started)
+        return false;
+    dropLayout();
+    prepare();
+    auto job = std::make_shared<Job>();
+    job->request = request;
+    hand(job);
+    m_started = job;
+    m_following = following;
+    m_startedWindow = window;
+    if (!m_startedFollow) {
+        m_startedFollow = std::make_unique<QTimer>();
+        QObject::connect(m_startedFollow.get(), &QTimer::timeout, m_startedFollow.get(), [this] { followStarted(); });
+    }
+    m_startedFollow->start(ConnectionLoan::FollowInterval);
+    return true;
+}
+
+void DocumentWork::stopStarted()
+{
+    if (!m_started)
+        return;
+    m_started->tally.cancelled = true;
+    // A question the work waits on goes unasked.
+    {
+        const std::lock_guard<std::mutex> lock(m_started->mutex);
+    }
+    m_started->answered.notify_all();
+}
+
+void DocumentWork::followStarted()
+{
+    const std::shared_ptr<Job> job = m_started;
+    // A question asked from here runs the window's events: the timer comes
+    // back meanwhile, and finds the question being answered.
+    if (!job || m_answering)
+        return;
+    m_answering = true;
+    answer(m_startedWindow, *job);
+    m_answering = false;
+    if (m_started != job)
+        return;
+    if (m_following.progress)
+        m_following.progress(job->tally.entries.load(), job->total.load());
+    // A stopped output ends too: its report lent is back, its file gone.
+    if (!job->finished.load() || !job->loan.isBack())
+        return;
+    m_startedFollow->stop();
+    m_started.reset();
+    m_startedWindow = nullptr;
+    const Following following = std::move(m_following);
+    m_following = Following();
+    Result result;
+    // An output the stop came too late for is whole, on paper or on disk:
+    // it is told as done.
+    if (job->tally.cancelled.load() && job->result.output != ReportOutput::Printed)
+        result.cancelled = true;
+    else
+        result = std::move(job->result);
+    if (following.ended)
+        following.ended(result);
 }
 
 void DocumentWork::dropLayout()

@@ -17,6 +17,7 @@
 #include <mutex>
 
 class QThread;
+class QTimer;
 class QWidget;
 
 namespace Kestrion {
@@ -65,6 +66,12 @@ class Report;
 // text) is work of the same kind (Request::output): the report goes to the
 // printer or the file on the work's thread, sheet by sheet, while the window
 // shows the progress with "Anuluj".
+//
+// An output may also run without the window waiting for it (start): the
+// window's event loop goes on as it was, the page follows the output's
+// steps (Following::progress) and hears of its end (Following::ended) from
+// that loop. One such output at a time; the page starts no other work of
+// its own meanwhile.
 class HELPER_EXPORT DocumentWork
 {
     struct Job;
@@ -184,6 +191,26 @@ public:
     // label) over window.
     Result run(QWidget *window, const QString &label, const Request &request);
 
+    // What a page started with start hears, on the window's thread, from
+    // its event loop.
+    struct Following
+    {
+        // Steps done (from 1) of total (0 while not known).
+        std::function<void(int done, int total)> progress;
+        // The output has ended: as run's result (cancelled where it was
+        // stopped before its file or printout was whole).
+        std::function<void(Result &result)> ended;
+    };
+    // Starts the request's output (Request::output) and returns at once; a
+    // question of the work is asked over window. False where an output
+    // started so still runs.
+    bool start(QWidget *window, const Request &request, const Following &following);
+    // An output started goes on.
+    bool isStarted() const { return bool(m_started); }
+    // Stops the output started: it ends as cancelled, or as done where the
+    // stop came once it was whole.
+    void stopStarted();
+
     // A layout handed over by run with its first sheet goes on (until taken or dropped).
     bool isLayingOut() const { return bool(m_layout); }
     // It has ended: takeLayout gives its report at once.
@@ -220,6 +247,13 @@ private:
     // Shows a question the work waits on, on the window's thread, and hands the answer back.
     static void answer(QWidget *window, Job &job);
 
+    // Makes the thread at its first use; the jobs done before end.
+    void prepare();
+    // Hands the job to the work's thread.
+    void hand(const std::shared_ptr<Job> &job);
+    // Where the output started has got to; ends it where it is over.
+    void followStarted();
+
     std::unique_ptr<QThread> m_thread;
     // The jobs handed to the work's thread, and its end; under the mutex.
     std::mutex m_mutex;
@@ -232,4 +266,10 @@ private:
     std::shared_ptr<Job> m_layout;
     // The job followed now (run, awaitLayout).
     std::shared_ptr<Job> m_running;
+    // The output started, what it tells and the window it asks over.
+    std::shared_ptr<Job> m_started;
+    Following m_following;
+    QWidget *m_startedWindow = nullptr;
+    std::unique_ptr<QTimer> m_startedFollow;
+    bool m_answering = false;
 };

@@ -5,7 +5,10 @@
 #include "WindowEvents.h"
 
 #include <QLayout>
+#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 namespace PageRelease {
 
@@ -16,10 +19,17 @@ void release(QWidget *page)
     // Input reaches the window from the main loop alone: no function of
     // the page runs under a nested run of the window's events now.
     Q_ASSERT_X(WindowEvents::depth() == 0, "PageRelease::release", "a page let go of inside a nested event loop");
-    if (auto *documents = qobject_cast<DocumentList *>(page))
-        documents->stop();
-    for (DocumentList *documents : page->findChildren<DocumentList *>())
-        documents->stop();
+    // A document page asks whether to stop the export it writes; the rest
+    // of what it runs stops.
+    QList<DocumentList *> documents = page->findChildren<DocumentList *>();
+    if (auto *own = qobject_cast<DocumentList *>(page))
+        documents.prepend(own);
+    QList<QPointer<DocumentList>> exporting;
+    for (DocumentList *document : std::as_const(documents)) {
+        document->leave();
+        if (document->isExporting())
+            exporting.append(document);
+    }
     ListWork::leave(page);
     page->hide();
     if (QWidget *parent = page->parentWidget()) {
@@ -32,7 +42,19 @@ void release(QWidget *page)
             page->setParent(parent->window());
         page->hide();
     }
-    page->deleteLater();
+    if (exporting.isEmpty()) {
+        page->deleteLater();
+        return;
+    }
+    // An export kept, or stopped but not yet ended, goes on unseen: the page
+    // goes once the last of them has ended.
+    auto left = std::make_shared<int>(int(exporting.size()));
+    for (const QPointer<DocumentList> &document : std::as_const(exporting)) {
+        QObject::connect(document.data(), &DocumentList::exportEnded, page, [page, left] {
+            if (--*left == 0)
+                page->deleteLater();
+        });
+    }
 }
 
 } // namespace PageRelease

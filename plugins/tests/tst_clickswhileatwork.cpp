@@ -10,6 +10,7 @@
 #include "ConnectionLoan.h"
 #include "DocumentList.h"
 #include "ListWork.h"
+#include "SheetPreview.h"
 #include "Message.h"
 #include "TableEditor.h"
 #include "TableView.h"
@@ -17,12 +18,16 @@
 
 #include "EditorActions.h"
 #include "FixedToday.h"
+#include "HeldOutput.h"
 #include "MessageAnswers.h"
 #include "QueuedInput.h"
 #include "StatementGate.h"
 #include "TestMain.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QListWidget>
@@ -93,6 +98,26 @@ struct ModuleItems
     int items = 0;
     int editorRow = -1;
     int listRow = -1;
+};
+
+// The user's database the generated register, and today the register's
+// today, while it lives.
+class OnTheRegister
+{
+public:
+    OnTheRegister()
+        : m_today(BenchDatabase::today()), m_user(QStringLiteral("user_1")), m_own(m_user.database())
+    {
+        m_user.setDatabase(QStringLiteral("databases/register.db"));
+    }
+    ~OnTheRegister() { m_user.setDatabase(m_own); }
+
+private:
+    Q_DISABLE_COPY(OnTheRegister)
+
+    const FixedToday m_today;
+    const UserSettings m_user;
+    const QString m_own;
 };
 
 QListWidget *itemList(const MainWindow &window)
@@ -252,11 +277,7 @@ private slots:
         QFETCH(int, target);
         QFETCH(int, moment);
         const DocumentPage &documents = m_documentPages.at(page);
-        const FixedToday today(BenchDatabase::today());
-        const UserSettings user(QStringLiteral("user_1"));
-        const QString own = user.database();
-        user.setDatabase(QStringLiteral("databases/register.db"));
-        const auto ownBack = qScopeGuard([&] { user.setDatabase(own); });
+        const OnTheRegister onTheRegister;
         MessageAnswers answers(QMessageBox::Yes);
         MainWindow window;
         QVERIFY(openAt(window, documents.module, documents.row));
@@ -309,6 +330,142 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return atRest(window); }, 120000));
         EditorActions::settle();
         verifyGoesOn(window, expected, shown);
+    }
+
+    // Every document page of every module: a long page of its documents
+    // exported to PDF or OpenDocument text, the export held on the work's
+    // thread once it writes (after its first sheet, at the start of the
+    // text). The window goes on meanwhile: the page shows the export's
+    // progress and "Anuluj", nothing modal holds the window, and a click on
+    // another module, queued as the window system hands it over, is taken
+    // while the export cannot have ended yet. Leaving asks once whether to
+    // stop the export; the page left goes once its export has ended, and
+    // coming back shows the page afresh. The window's close button asks
+    // whether to stop the export and close: "Tak" closes it, "Nie" keeps
+    // the window and its page exporting. Stopped, the earlier file of the
+    // name stays byte for byte with nothing beside it; kept, the export
+    // ends with the file whole in its place.
+    void anExportGoesOnBesideTheWindow_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<int>("target");
+        for (int page = 0; page < m_documentPages.size(); ++page) {
+            for (const bool pdf : {true, false}) {
+                for (const bool stop : {true, false}) {
+                    QTest::addRow("%s, item %d: %s, leave and %s", qPrintable(m_documentPages.at(page).module),
+                                  m_documentPages.at(page).row, pdf ? "PDF" : "ODT",
+                                  stop ? "stop" : "keep exporting")
+                            << page << pdf << stop << int(Target::OtherModule);
+                }
+            }
+            for (const bool stop : {true, false}) {
+                QTest::addRow("%s, item %d: PDF, close and %s", qPrintable(m_documentPages.at(page).module),
+                              m_documentPages.at(page).row, stop ? "stop" : "keep the window")
+                        << page << true << stop << int(Target::Close);
+            }
+        }
+    }
+
+    void anExportGoesOnBesideTheWindow()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, pdf);
+        QFETCH(bool, stop);
+        QFETCH(int, target);
+        const bool closing = Target(target) == Target::Close;
+        const DocumentPage &documents = m_documentPages.at(page);
+        const OnTheRegister onTheRegister;
+        MessageAnswers answers(stop ? QMessageBox::Yes : QMessageBox::No);
+        MainWindow window;
+        QVERIFY(openAt(window, documents.module, documents.row));
+        const QPointer<DocumentList> shown(qobject_cast<DocumentList *>(ModuleFileTest::shownPage(window)));
+        QVERIFY(shown);
+        QVERIFY2(showLongPage(window, shown, documents), "no document of the page makes a page of several sheets");
+        answers.clear();
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(pdf ? QStringLiteral("rejestr.pdf") : QStringLiteral("rejestr.odt"));
+        const QByteArray earlier("an earlier file of the name");
+        {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(earlier);
+        }
+
+        HeldOutput held(pdf ? 1 : 0);
+        // Released however the test ends, and the export's end awaited, so
+        // that the work is over before the hook goes.
+        auto release = qScopeGuard([&] {
+            held.held.release();
+            QTest::qWaitFor([&] { return !shown || !shown->isExporting(); }, 60000);
+        });
+        Expected expected;
+        bool taken = false;
+        bool exportingWhenTaken = false;
+        {
+            QVERIFY(shown->startExport(file, QString()));
+            QVERIFY2(QTest::qWaitFor([&] { return held.reached.tryAcquire(); }, 60000), "the export never wrote");
+            auto *cancel = shown->findChild<QPushButton *>(QStringLiteral("exportCancel"));
+            QVERIFY(cancel);
+            QVERIFY(cancel->isVisible());
+            QVERIFY(cancel->isEnabled());
+            QVERIFY(!QApplication::activeModalWidget());
+            QVERIFY(!progressShows(window));
+
+            const QString question = closing ? QStringLiteral("Przerwać zapisywanie i zamknąć okno programu?")
+                                             : QStringLiteral("Przerwać zapisywanie?");
+            expected = queue(window, documents, Target(target));
+            // Taken: the question asked and, where the user leaves, the
+            // other module shown, or closed, the window gone.
+            taken = QTest::qWaitFor(
+                    [&] {
+                        const QStringList asked = answers.texts();
+                        const bool askedOnce =
+                                std::count_if(asked.cbegin(), asked.cend(), [&question](const QString &text) {
+                                    return text.contains(question);
+                                }) == 1;
+                        if (closing)
+                            return askedOnce && window.isVisible() != stop;
+                        return askedOnce && reached(window, expected);
+                    },
+                    30000);
+            exportingWhenTaken = shown && shown->isExporting();
+        }
+        held.held.release();
+        QVERIFY2(taken, "the click was not taken while the export ran");
+        QVERIFY2(exportingWhenTaken, "the export had ended before the click was taken");
+        QCOMPARE(answers.asked().size(), 1);
+        if (closing) {
+            QVERIFY2(QTest::qWaitFor([&] { return !shown->isExporting(); }, 60000), "the export never ended");
+            QCOMPARE(window.isVisible(), !stop);
+            QCOMPARE(ModuleFileTest::shownPage(window), static_cast<QWidget *>(shown.data()));
+        } else {
+            QVERIFY2(QTest::qWaitFor([&] { return !shown; }, 60000), "the page left stayed after its export");
+            // Back on the page: shown afresh, exporting nothing.
+            QVERIFY(showModule(window, documents.module, documents.row));
+            auto *back = qobject_cast<DocumentList *>(ModuleFileTest::shownPage(window));
+            QVERIFY(back);
+            QVERIFY(!back->isExporting());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return atRest(window); }, 60000));
+        QCOMPARE(answers.asked().size(), 1);
+
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        const QByteArray written = read.readAll();
+        if (stop) {
+            QCOMPARE(written, earlier);
+        } else if (pdf) {
+            QVERIFY(written.startsWith("%PDF-"));
+            QVERIFY(written.right(32).contains("%%EOF"));
+        } else {
+            QVERIFY(written.startsWith("PK"));
+            QVERIFY(written.contains("application/vnd.oasis.opendocument.text"));
+        }
     }
 
     // A record editor's question (deleting its row), asked in a real modal
@@ -517,6 +674,28 @@ private:
         list->setCurrentRow(row);
         EditorActions::settle();
         QVERIFY(ModuleFileTest::shownPage(window));
+    }
+
+    // Makes the first document of the page whose first page takes several
+    // sheets, over the register's years, and shows that page laid out whole.
+    static bool showLongPage(const MainWindow &window, DocumentList *page, const DocumentPage &documents)
+    {
+        for (const auto &document : documents.documents) {
+            if (!AllDocuments::choose(page, document.first, document.second, BenchDatabase::firstDay(),
+                                      BenchDatabase::lastDay(), true))
+                continue;
+            page->findChild<QPushButton *>(QStringLiteral("next"))->click();
+            if (!QTest::qWaitFor([&] { return atRest(window); }, 120000))
+                return false;
+            auto *preview = page->findChild<SheetPreview *>();
+            if (page->screen() != DocumentList::Screen::Result || page->currentPage() != 0 || !preview)
+                continue;
+            if (!QTest::qWaitFor([&] { return !preview->showsFirstSheetAlone(); }, 120000))
+                return false;
+            if (preview->sheetCount() > 1)
+                return true;
+        }
+        return false;
     }
 
     // The first record editor of the page shown that lists rows and may

@@ -562,9 +562,18 @@ private slots:
 
         MessageAnswers answers;
         bool cancelled = false;
-        QTimer::singleShot(0, &page, [&page, &cancelled] {
-            if (auto *dialog = page.findChild<QProgressDialog *>()) {
-                dialog->cancel();
+        QTimer::singleShot(0, &page, [&page, &cancelled, generation] {
+            // The generation's progress over the page; the export's beside it.
+            if (generation) {
+                if (auto *dialog = page.findChild<QProgressDialog *>()) {
+                    dialog->cancel();
+                    cancelled = true;
+                }
+                return;
+            }
+            auto *button = page.findChild<QPushButton *>(QStringLiteral("exportCancel"));
+            if (button && button->isVisible()) {
+                button->click();
                 cancelled = true;
             }
         });

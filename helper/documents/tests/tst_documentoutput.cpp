@@ -12,6 +12,7 @@
 
 #include "KestrionReport.h"
 
+#include "HeldOutput.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "TestDocumentPage.h"
@@ -53,36 +54,6 @@ std::optional<std::pair<double, double>> toldSizes(const QString &text)
     };
     return std::make_pair(bytes(1, 2), bytes(3, 4));
 }
-
-// The first output of the page held on the work's thread at a step until released.
-struct HeldOutput
-{
-    explicit HeldOutput(int at)
-    {
-        DocumentWork::setOutputHook([this, at](int done) {
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                threads.append(QThread::currentThread());
-            }
-            if (done == at && !once.exchange(true)) {
-                reached.release();
-                held.acquire();
-            }
-        });
-    }
-    ~HeldOutput() { DocumentWork::setOutputHook({}); }
-    QList<QThread *> seen()
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return threads;
-    }
-
-    std::mutex mutex;
-    std::atomic<bool> once{false};
-    QList<QThread *> threads;
-    QSemaphore reached;
-    QSemaphore held;
-};
 
 } // namespace
 
@@ -247,10 +218,12 @@ private slots:
         HeldOutput held(at);
         bool pressed = false;
         QTimer::singleShot(0, page.get(), [&] {
-            // As the user does, once the progress is there: its button, which
-            // reaches the work before the work goes on.
-            auto *progress = held.reached.tryAcquire(1, 60000) ? page->findChild<QProgressDialog *>() : nullptr;
-            if (auto *button = progress ? progress->findChild<QPushButton *>() : nullptr) {
+            // As the user does, once the progress is there: the page's own
+            // "Anuluj" beside it, which reaches the work before the work goes on.
+            auto *button = held.reached.tryAcquire(1, 60000)
+                    ? page->findChild<QPushButton *>(QStringLiteral("exportCancel"))
+                    : nullptr;
+            if (button && button->isVisible() && button->isEnabled()) {
                 button->click();
                 pressed = true;
             }

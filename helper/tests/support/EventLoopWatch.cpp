@@ -1,6 +1,7 @@
 #include "EventLoopWatch.h"
 
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QWidget>
 
 #include <ctime>
@@ -74,6 +75,15 @@ void EventLoopWatch::turn()
             m_cancelPressed = now;
             progress->cancel();
         }
-        break;
+        return;
+    }
+    // An export shows its progress and "Anuluj" on the page itself.
+    auto *exportCancel = m_page->findChild<QPushButton *>(QStringLiteral("exportCancel"));
+    if (exportCancel && exportCancel->isVisible()) {
+        m_progressShown = now;
+        if (m_cancel) {
+            m_cancelPressed = now;
+            exportCancel->click();
+        }
     }
 }

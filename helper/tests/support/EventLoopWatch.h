@@ -10,8 +10,8 @@ class QWidget;
 
 // The window's event loop as a user meets it while a page works: a timer
 // due every 10 ms notes the longest gap between its turns, when a progress
-// window of the page first shows, and, when told to, presses its "Anuluj"
-// as soon as it shows. Times in seconds from start(); -1 for not seen.
+// of the page first shows (a progress window, or an export's progress on
+// the page), and, when told to, presses its "Anuluj" as soon as it shows. Times in seconds from start(); -1 for not seen.
 // Of each gap it notes the processor time the window's thread spent in it
 // as well: the most of any gap is what the window's own work held the loop,
 // the rest of a longer gap it waited (for the processor, on a busy machine,
