@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <deque>
 #include <memory>
@@ -24,8 +26,8 @@ struct Held
 // whether it is still held.
 std::deque<Held> held;
 std::function<bool()> stillHeld;
-// The kept input being delivered now.
-const QEvent *delivering = nullptr;
+// The kept input is being delivered now.
+bool delivering = false;
 // What is kept waits for the end of the nested runs of the events.
 bool deliverAfterNested = false;
 
@@ -43,17 +45,38 @@ void process(QEventLoop::ProcessEventsFlags flags, WindowEvents::Wait wait)
     }
 }
 
-// A modal window (or a popup) stands over the target's window: Qt would
-// drop the window system's input for it.
+// A modal window stands over the target's window: Qt would drop the window
+// system's input for it.
 bool blocked(const QObject *target)
 {
     const auto *widget = qobject_cast<const QWidget *>(target);
-    if (!widget)
-        return false;
-    const QWidget *top = QApplication::activePopupWidget();
-    if (!top)
-        top = QApplication::activeModalWidget();
-    return top && top != widget->window() && !top->isAncestorOf(widget);
+    const QWidget *modal = QApplication::activeModalWidget();
+    return widget && modal && modal != widget->window() && !modal->isAncestorOf(widget);
+}
+
+// Delivers input kept for its target. A click goes through the window, as
+// the window system's does: to a popup opened meanwhile (a menu the click
+// before opened), else to the widget under it, which holds the mouse
+// between a press and its release.
+void deliver(QObject *target, QEvent *event)
+{
+    const auto *widget = qobject_cast<const QWidget *>(target);
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
+            || event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove;
+    if (widget && mouse) {
+        const auto *click = static_cast<const QMouseEvent *>(event);
+        QWidget *top = QApplication::activePopupWidget();
+        if (!top)
+            top = widget->window();
+        if (QWindow *window = top->windowHandle()) {
+            const QPointF global = click->globalPosition();
+            QMouseEvent routed(click->type(), QPointF(window->mapFromGlobal(global.toPoint())), global,
+                               click->button(), click->buttons(), click->modifiers(), click->pointingDevice());
+            QCoreApplication::sendEvent(window, &routed);
+            return;
+        }
+    }
+    QCoreApplication::sendEvent(target, event);
 }
 
 } // namespace
@@ -105,9 +128,9 @@ bool WindowEvents::isHolding()
     return !held.empty();
 }
 
-bool WindowEvents::isDelivering(const QEvent *event)
+bool WindowEvents::isDelivering()
 {
-    return event && event == delivering;
+    return delivering;
 }
 
 void WindowEvents::deliverHeld()
@@ -125,8 +148,8 @@ void WindowEvents::deliverHeld()
         held.pop_front();
         if (!next.target || blocked(next.target))
             continue;
-        delivering = next.event.get();
-        QCoreApplication::sendEvent(next.target, next.event.get());
-        delivering = nullptr;
+        delivering = true;
+        deliver(next.target, next.event.get());
+        delivering = false;
     }
 }

@@ -25,8 +25,10 @@ class QWidget;
 // The user's input that would read through the database connection while
 // a thread of work has borrowed it (ConnectionRunner::holdInput) is kept
 // here, in the order it came, and delivered to its targets once the
-// connection is back, from the main loop; what is aimed at a window a modal
-// one blocks by then, or at what went meanwhile, goes nowhere.
+// connection is back, from the main loop; a click through its window, as
+// the window system's (to a menu opened by the click before it); what is
+// aimed at a window a modal one blocks by then, or at what went meanwhile,
+// goes nowhere.
 //
 // Nothing else in the program runs a nested event loop: no processEvents, no
 // QEventLoop of its own. A dialog's exec() is Qt's modal loop, which gives
@@ -63,8 +65,8 @@ public:
     static void hold(QObject *target, const QEvent *event, const std::function<bool()> &stillHeld);
     // True while input is kept.
     static bool isHolding();
-    // True for input being delivered from what was kept: it passes.
-    static bool isDelivering(const QEvent *event);
+    // True while input kept is being delivered: what it brings passes.
+    static bool isDelivering();
     // Delivers what is kept, in order, while nothing holds it any more; in a
     // nested run of the events, once it has returned to the main loop.
     static void deliverHeld();

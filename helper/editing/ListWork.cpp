@@ -150,8 +150,15 @@ public:
         // The window system's input comes to a window first, which hands
         // it on to its widget (the one with the focus, or under the
         // pointer): it is judged there.
-        if (watched->isWindowType() || WindowEvents::isDelivering(event))
+        if (watched->isWindowType() || WindowEvents::isDelivering())
             return false;
+        // Input behind input held waits behind it, wherever it goes, also
+        // once the reading has given the connection back and the input held
+        // is not yet delivered.
+        if (WindowEvents::isHolding()) {
+            ConnectionRunner::holdInput(watched, event);
+            return true;
+        }
         auto *widget = qobject_cast<QWidget *>(watched);
         // Input a list took goes on as it propagates to the list's parents,
         // also where the list began a reading with it.
@@ -164,11 +171,6 @@ public:
         }
         if (!readingHolds())
             return false;
-        // Input behind input held waits behind it, wherever it goes.
-        if (WindowEvents::isHolding()) {
-            ConnectionRunner::holdInput(watched, event);
-            return true;
-        }
         if (widget) {
             // Input elsewhere (a menu, a dialog, another page) does not
             // wait for a list it is not about, nor does it end its reading:
