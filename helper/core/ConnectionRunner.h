@@ -30,8 +30,9 @@ class QThread;
 //   is delivered once the connection is back, before what waits in
 //   afterwards().
 //
-// Every function but holds() and stopped() belongs to the window's thread
-// and asserts it. helper/core/DESIGN.md has the rule as a table.
+// Every function but windowThread(), holds() and stopped() belongs to the
+// window's thread and asserts it. helper/core/DESIGN.md has the rule as a
+// table.
 class HELPER_EXPORT ConnectionRunner
 {
 public:
