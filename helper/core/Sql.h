@@ -14,7 +14,8 @@ class QSqlQuery;
 // to the debug log. Every failure is counted on the thread that met it
 // (DatabaseErrors), so work that ran statements through here can tell
 // afterwards that one failed. A connection is used by the thread that owns
-// its driver only: a statement run from another thread is refused, counted
+// its driver only (while the window's thread lends the default one, the
+// borrower: ConnectionRunner): a statement run from another thread is refused, counted
 // (threadViolations) and logged, and ends the process where the check is
 // made fatal (the tests).
 class HELPER_EXPORT Sql

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QThread>
 
 #include <limits>
 
@@ -38,6 +39,7 @@ void StepProgress::show(int done, const QString &label)
 {
     if (!m_dialog)
         return;
+    Q_ASSERT(QThread::currentThread() == m_dialog->thread());
     if (m_dialog->isHidden() && m_started.elapsed() >= Delay)
         m_dialog->show();
     m_dialog->setLabelText(label);

@@ -2,6 +2,11 @@
 
 #include "helper_global.h"
 
+#include <functional>
+
+class QEvent;
+class QObject;
+class QThread;
 class QWidget;
 
 // The one place where the program's own code runs the window's events in
@@ -17,6 +22,14 @@ class QWidget;
 // progress), and Qt drops what is aimed at the windows it blocks, a click,
 // a key, a shortcut and a close alike.
 //
+// The user's input that would read through the database connection while
+// a thread of work has borrowed it (ConnectionRunner::holdInput) is kept
+// here, in the order it came, and delivered to its targets once the
+// connection is back, from the main loop; a click through its window, as
+// the window system's (to a menu opened by the click before it); what is
+// aimed at a window a modal one blocks by then, or at what went meanwhile,
+// goes nowhere.
+//
 // Nothing else in the program runs a nested event loop: no processEvents, no
 // QEventLoop of its own. A dialog's exec() is Qt's modal loop, which gives
 // the input to that dialog alone.
@@ -31,6 +44,10 @@ public:
         WaitForMore
     };
 
+    // The window's thread, whose events these are: the application's (the
+    // calling thread where there is no application).
+    static QThread *thread();
+
     // Runs the window's events, the user's input held for the main loop.
     static void run(Wait wait = NoWait);
     // The same, the user's input going to the dialog while it is the modal
@@ -42,4 +59,15 @@ public:
     // How deep the program's own runs of the events are nested now (0 in
     // the main loop).
     static int depth();
+
+    // Keeps a copy of the input for its target while stillHeld() is true;
+    // input that comes while some is kept is kept behind it.
+    static void hold(QObject *target, const QEvent *event, const std::function<bool()> &stillHeld);
+    // True while input is kept.
+    static bool isHolding();
+    // True while input kept is being delivered: what it brings passes.
+    static bool isDelivering();
+    // Delivers what is kept, in order, while nothing holds it any more; in a
+    // nested run of the events, once it has returned to the main loop.
+    static void deliverHeld();
 };

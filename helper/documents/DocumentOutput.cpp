@@ -1,5 +1,6 @@
 #include "DocumentOutput.h"
 
+#include "ConnectionRunner.h"
 #include "FileCopy.h"
 #include "FilePermissions.h"
 #include "Logging.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -302,6 +304,7 @@ bool DocumentOutput::startExport(const Source &source, const QString &target, bo
     if (m_work.isStarted())
         return false;
     // Made here, used by the work: a printer is made on the window's thread.
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     // The page as the PDF has it: the same size, orientation, margins and
     // units for both.
     auto printer = std::make_shared<QPrinter>(QPrinter::ScreenResolution);

@@ -2,7 +2,7 @@
 
 #include "BusyWait.h"
 #include "Clock.h"
-#include "ConnectionLoan.h"
+#include "ConnectionRunner.h"
 #include "DamagedTables.h"
 #include "DatabaseErrors.h"
 #include "Message.h"
@@ -77,8 +77,9 @@ struct DocumentWork::Job
     // The user's settings and today's date, taken on the window's thread.
     UserSettings::Values settings;
     QDate today;
-    // The thread the report goes back to.
+    // The thread the report goes back to, and the work's thread.
     QThread *home = nullptr;
+    QThread *worker = nullptr;
     // The connection, lent to the work's thread while it reads.
     ConnectionLoan loan;
     std::atomic<bool> finished{false};
@@ -138,6 +139,7 @@ DocumentWork::~DocumentWork()
 
 void DocumentWork::serve()
 {
+    Q_ASSERT(QThread::currentThread() == m_thread.get());
     for (;;) {
         std::shared_ptr<Job> job;
         {
@@ -158,6 +160,7 @@ void DocumentWork::serve()
 
 void DocumentWork::prepare()
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     if (!m_thread) {
         m_thread.reset(QThread::create([this] { serve(); }));
         m_thread->setObjectName(QStringLiteral("DocumentWork"));
@@ -176,11 +179,12 @@ void DocumentWork::prepare()
 void DocumentWork::hand(const std::shared_ptr<Job> &job)
 {
     job->home = QThread::currentThread();
+    job->worker = m_thread.get();
     job->settings = UserSettings::current().values();
     job->today = Clock::today();
     // A report lent holds its page already: the work reads nothing.
     if (!job->request.report)
-        job->loan = ConnectionLoan::lend(m_thread.get(), &job->tally.cancelled);
+        job->loan = ConnectionRunner::lend(m_thread.get(), &job->tally.cancelled);
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_jobs.push_back(job);
@@ -225,6 +229,7 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
 
 DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label, Job &job, bool untilFirstSheet)
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     // The window's events go on while the work runs; the user's input waits
     // for the main loop, except what goes to the progress, which keeps it
     // from the page, once it shows ("Anuluj").
@@ -232,7 +237,7 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
     QElapsedTimer started;
     started.start();
     QTimer follow;
-    follow.start(ConnectionLoan::FollowInterval);
+    follow.start(ConnectionRunner::FollowInterval);
     // "Anuluj" reaches the work at once, and holds even where a message
     // resets the dialog afterwards.
     if (QProgressDialog *dialog = progress.dialog())
@@ -272,7 +277,9 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
         // layout of the report between segments of rows and sheets, unseen.
         // An output ends before run returns: its report lent is back, its
         // file gone.
-        while (!job.loan.isBack() || (job.request.output && !job.finished.load()))
+        if (job.loan.isValid())
+            ConnectionRunner::await();
+        while (job.request.output && !job.finished.load())
             WindowEvents::run(WindowEvents::WaitForMore);
         // An output the cancel came too late for is whole, on paper or on
         // disk: it is told as done.
@@ -295,6 +302,7 @@ int DocumentWork::sheetsLaidOut() const
 
 bool DocumentWork::awaitLayout(QWidget *window, const QString &label)
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     if (!m_layout)
         return false;
     // The page may take the layout while the window's events run.
@@ -311,6 +319,7 @@ bool DocumentWork::awaitLayout(QWidget *window, const QString &label)
 
 DocumentWork::Result DocumentWork::takeLayout()
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     Result result;
     if (!m_layout || !m_layout->finished.load()) {
         result.cancelled = true;
@@ -328,6 +337,7 @@ DocumentWork::Result DocumentWork::takeLayout()
 
 void DocumentWork::cancel()
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     if (m_running)
         m_running->tally.cancelled = true;
     stopStarted();
@@ -350,7 +360,7 @@ bool DocumentWork::start(QWidget *window, const Request &request, const Followin
         m_startedFollow = std::make_unique<QTimer>();
         QObject::connect(m_startedFollow.get(), &QTimer::timeout, m_startedFollow.get(), [this] { followStarted(); });
     }
-    m_startedFollow->start(ConnectionLoan::FollowInterval);
+    m_startedFollow->start(ConnectionRunner::FollowInterval);
     return true;
 }
 
@@ -439,6 +449,7 @@ void DocumentWork::makeHead(Job &job)
 
 void DocumentWork::answer(QWidget *window, Job &job)
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     Message::Request question;
     {
         const std::lock_guard<std::mutex> lock(job.mutex);
@@ -457,11 +468,13 @@ void DocumentWork::answer(QWidget *window, Job &job)
 
 void DocumentWork::Steps::setTotal(int total)
 {
+    Q_ASSERT(QThread::currentThread() == m_job.worker);
     m_job.total = total;
 }
 
 bool DocumentWork::Steps::step(int done)
 {
+    Q_ASSERT(QThread::currentThread() == m_job.worker);
     m_job.tally.entries = done;
     tellOutput(done);
     return carryOn();
@@ -487,6 +500,7 @@ void DocumentWork::output(Job &job, Kestrion::Report &report)
 
 void DocumentWork::work(Job &job)
 {
+    Q_ASSERT(QThread::currentThread() == job.worker);
     Result &result = job.result;
     const Request &request = job.request;
     if (request.report) {

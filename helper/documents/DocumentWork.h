@@ -37,7 +37,7 @@ class Report;
 // however many statements of the work meet it.
 //
 // The documents read the user's database through the default connection:
-// the work borrows that connection while it reads (ConnectionLoan, once a
+// the work borrows that connection while it reads (ConnectionRunner, once a
 // list's reading going on has given it back) and hands it back before it
 // lays the page out, so that the window's thread never reads the database
 // while the work does. "Anuluj" stops the statement running (SQLite

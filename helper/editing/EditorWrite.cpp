@@ -1,6 +1,6 @@
 #include "EditorWrite.h"
 
-#include "ConnectionLoan.h"
+#include "ConnectionRunner.h"
 #include "ListCount.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@ EditorWrite::EditorWrite(QObject *editor)
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     // A list read beside the window gives the connection back first, and
     // no count holds the file from the write.
-    ConnectionLoan::await();
+    ConnectionRunner::await();
     ListCount::stopAll();
 }
 

@@ -12,7 +12,7 @@ class QObject;
 // any input the user typed meanwhile. Typed input then always reaches the
 // form of the row it was typed for: never the row just written, never lost.
 // A write begins once no list's reading holds the connection
-// (ConnectionLoan::await), the window's events going on meanwhile, and
+// (ConnectionRunner::await), the window's events going on meanwhile, and
 // stops the lists' counts (ListCount), whose reads would hold it up.
 class EditorWrite
 {

@@ -1,8 +1,9 @@
 #include "ListWork.h"
 
-#include "ConnectionLoan.h"
+#include "ConnectionRunner.h"
 #include "Filter.h"
 #include "TableView.h"
+#include "WindowEvents.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -87,7 +88,7 @@ void goOnWhereFree()
     if (!look) {
         look = new QTimer(QCoreApplication::instance());
         look->setSingleShot(true);
-        look->setInterval(ConnectionLoan::FollowInterval);
+        look->setInterval(ConnectionRunner::FollowInterval);
         QObject::connect(look, &QTimer::timeout, look, [] { goOnWhereFree(); });
     }
     for (const ListWork::Handle &reading : std::vector<ListWork::Handle>(interrupted)) {
@@ -103,10 +104,10 @@ void goOnWhereFree()
         reading->cancelled = false;
         reading->interrupted = false;
         reading->loan = ConnectionLoan();
-        if (ConnectionLoan::isFree())
+        if (ConnectionRunner::isFree())
             begin(reading);
         else
-            ConnectionLoan::afterwards(QCoreApplication::instance(), [reading] { begin(reading); });
+            ConnectionRunner::afterwards(QCoreApplication::instance(), [reading] { begin(reading); });
     }
     if (!interrupted.empty())
         look->start();
@@ -123,8 +124,9 @@ void interruptReading(const ListWork::Handle &reading)
 }
 
 // The user's input while a list's reading holds the connection: where it
-// would read, it waits for the connection (the window's events going on);
-// input elsewhere than a reading's place interrupts that reading first.
+// would read, it is held for the connection (ConnectionRunner::holdInput),
+// the window's events going on; input elsewhere than a reading's place
+// interrupts that reading first. It waits for nothing itself.
 class InputWait : public QObject
 {
 public:
@@ -148,8 +150,15 @@ public:
         // The window system's input comes to a window first, which hands
         // it on to its widget (the one with the focus, or under the
         // pointer): it is judged there.
-        if (watched->isWindowType())
+        if (watched->isWindowType() || WindowEvents::isDelivering())
             return false;
+        // Input behind input held waits behind it, wherever it goes, also
+        // once the reading has given the connection back and the input held
+        // is not yet delivered.
+        if (WindowEvents::isHolding()) {
+            ConnectionRunner::holdInput(watched, event);
+            return true;
+        }
         auto *widget = qobject_cast<QWidget *>(watched);
         // Input a list took goes on as it propagates to the list's parents,
         // also where the list began a reading with it.
@@ -174,10 +183,10 @@ public:
         }
         if (goes)
             return false;
-        const QPointer<QObject> target(watched);
-        ConnectionLoan::await();
-        // Input for what went meanwhile goes nowhere.
-        return !target;
+        // Input that would read waits for the connection, kept apart and
+        // delivered once it is back (for what went meanwhile, nowhere).
+        ConnectionRunner::holdInput(watched, event);
+        return true;
     }
 
 private:
@@ -200,6 +209,7 @@ void followInput()
 // here, on the window's thread, with the connection back.
 void finish(const ListWork::Handle &reading, bool begun)
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     if (reading->ended)
         return;
     reading->ended = true;
@@ -229,6 +239,7 @@ void workEnded(const ListWork::Handle &reading)
 
 void begin(const ListWork::Handle &reading)
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     if (reading->ended)
         return;
     if (reading->stopped || !reading->context) {
@@ -247,7 +258,7 @@ void begin(const ListWork::Handle &reading)
         reading->loan.giveBack();
     });
     thread->setObjectName(QStringLiteral("ListWork"));
-    reading->loan = ConnectionLoan::lend(thread, &reading->cancelled, [reading] { workEnded(reading); });
+    reading->loan = ConnectionRunner::lend(thread, &reading->cancelled, [reading] { workEnded(reading); });
     if (!reading->loan.isValid()) {
         // No connection to lend: the work runs here, and ends as a reading
         // beside the window does, on a later turn of the event loop.
@@ -274,6 +285,7 @@ ListWork::Handle ListWork::read(QObject *context, QWidget *place, const Work &wo
 ListWork::Handle ListWork::read(QObject *context, QWidget *place, const Prepare &prepare, const Work &work,
                                 const Done &done, Start start)
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     auto reading = std::make_shared<Reading>();
     reading->context = context;
     reading->place = place;
@@ -282,10 +294,10 @@ ListWork::Handle ListWork::read(QObject *context, QWidget *place, const Prepare 
     reading->done = done;
     asked.push_back(reading);
     const auto ask = [reading] {
-        if (ConnectionLoan::isFree())
+        if (ConnectionRunner::isFree())
             begin(reading);
         else
-            ConnectionLoan::afterwards(QCoreApplication::instance(), [reading] { begin(reading); });
+            ConnectionRunner::afterwards(QCoreApplication::instance(), [reading] { begin(reading); });
     };
     if (start == AfterPause)
         QTimer::singleShot(TypingPause, QCoreApplication::instance(), ask);
@@ -296,6 +308,7 @@ ListWork::Handle ListWork::read(QObject *context, QWidget *place, const Prepare 
 
 void ListWork::cancel(const Handle &reading)
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     if (!reading || reading->ended)
         return;
     reading->stopped = true;
@@ -317,12 +330,13 @@ bool ListWork::isRunning(const Handle &reading)
 
 void ListWork::leave(const QWidget *widget)
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     for (const Handle &reading : std::vector<Handle>(asked)) {
         const QWidget *place = reading->place;
         if (widget && place && (place == widget || widget->isAncestorOf(place)))
             cancel(reading);
     }
-    ConnectionLoan::await();
+    ConnectionRunner::await();
 }
 
 bool ListWork::isIdle()

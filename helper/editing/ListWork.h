@@ -11,7 +11,7 @@ class QWidget;
 // A reading of a record editor's list (a sort, a search, the list's end, a
 // batch of rows) run beside the window: the work
 // reads through the default connection, lent to a thread of its own
-// (ConnectionLoan), and the window's thread takes no part in it and goes on
+// (ConnectionRunner), and the window's thread takes no part in it and goes on
 // with the window's events, the user's input included. What asked for the
 // reading learns of its end on the window's thread, once the connection is
 // back; its list shows the progress with "Anuluj" itself (TableView).
@@ -25,7 +25,9 @@ class QWidget;
 // reads nothing: a search box's text, the moves of a list and its scroll
 // bars, its column headers (TableView::goesOnWhileRead). Other input in the
 // place of the reading (a button, a form's field, a double click on a row)
-// waits for the connection, the window's events going on meanwhile. Input
+// is held for the connection (ConnectionRunner::holdInput, kept in
+// WindowEvents) and delivered once it is back, the window's events going on
+// meanwhile; input that comes while some is held waits behind it. Input
 // elsewhere (the menu bar, a menu, a dialog, another item of the module
 // list) interrupts the reading: its statement stops, the input goes on at
 // once, and the reading begins again once its place shows with no menu or
@@ -66,7 +68,7 @@ public:
     // True until the reading has ended (its done ran or will not run).
     static bool isRunning(const Handle &reading);
     // The widget goes (a page left): the readings of its lists are
-    // cancelled, and the connection is waited for (ConnectionLoan::await).
+    // cancelled, and the connection is waited for (ConnectionRunner::await).
     static void leave(const QWidget *widget);
     // True while no reading is asked for and not ended.
     static bool isIdle();

@@ -6,7 +6,7 @@
 #include "TableNames.h"
 #include "DataMapper.h"
 #include "ColumnSharing.h"
-#include "ConnectionLoan.h"
+#include "ConnectionRunner.h"
 #include "DatabaseErrors.h"
 #include "DialogOpening.h"
 #include "Filter.h"
@@ -224,8 +224,8 @@ void TableEditor::load()
     // An editor made while a list is read beside the window (its own first
     // sort, say) loads its form once the reading has given the connection
     // back: the form's fields read the database.
-    if (ConnectionLoan::holds(m_model->database().driver())) {
-        ConnectionLoan::afterwards(this, [this] { load(); });
+    if (ConnectionRunner::holds(m_model->database().driver())) {
+        ConnectionRunner::afterwards(this, [this] { load(); });
         return;
     }
     prepareFields();
@@ -888,8 +888,8 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
     // anew or read other rows: the row chosen is the record of its id, found
     // again among the rows the list holds then.
     const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
-    if (ConnectionLoan::holds(m_model->database().driver())) {
-        ConnectionLoan::afterwards(this, [this, chosen] {
+    if (ConnectionRunner::holds(m_model->database().driver())) {
+        ConnectionRunner::afterwards(this, [this, chosen] {
             const int row = heldRowOf(chosen);
             if (row < 0)
                 return;

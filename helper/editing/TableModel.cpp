@@ -1,6 +1,6 @@
 #include "TableModel.h"
 
-#include "ConnectionLoan.h"
+#include "ConnectionRunner.h"
 #include "DatabaseErrors.h"
 #include "Decimal.h"
 #include "ListFailure.h"
@@ -115,8 +115,8 @@ TableModel::~TableModel()
     ListCount::stop(m_counting);
     // The reader of the rows held goes where the connection is: it would
     // finish its statement on a connection another thread holds now.
-    if (ConnectionLoan::holds(database().driver()))
-        ConnectionLoan::afterwards(QCoreApplication::instance(),
+    if (ConnectionRunner::holds(database().driver()))
+        ConnectionRunner::afterwards(QCoreApplication::instance(),
                                    [kept = std::make_shared<QSqlQuery>(query())] { Q_UNUSED(kept) });
 }
 
@@ -429,9 +429,9 @@ void TableModel::noteBatchFailure()
 
 bool TableModel::afterReading(const std::function<void()> &function)
 {
-    if (!ConnectionLoan::holds(database().driver()))
+    if (!ConnectionRunner::holds(database().driver()))
         return false;
-    ConnectionLoan::afterwards(this, function);
+    ConnectionRunner::afterwards(this, function);
     return true;
 }
 

@@ -242,7 +242,7 @@ private:
     // The widget whose list this is: a click outside it cancels its reading.
     QWidget *place() const;
     // True while a reading beside the window holds the list's connection
-    // (ConnectionLoan::holds): the function runs after that reading, and
+    // (ConnectionRunner::holds): the function runs after that reading, and
     // the list reads nothing meanwhile.
     bool afterReading(const std::function<void()> &function);
 

@@ -65,8 +65,9 @@ public:
     // on the thread that holds the connection (refused on any other); it
     // touches only the batch's own statement.
     Batch readAfter(int held, int rows);
-    // Takes a batch read after the rows held, on the window's thread; false
-    // when it brought no row.
+    // Takes a batch read after the rows held, on the thread the rows are
+    // read by (a list's first rows on its reading's, a batch read beside the
+    // window on the window's thread); false when it brought no row.
     bool take(Batch batch);
 
 protected:

@@ -7,7 +7,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "CheckedDatabase.h"
-#include "ConnectionLoan.h"
+#include "ConnectionRunner.h"
 #include "DocumentList.h"
 #include "ListWork.h"
 #include "SheetPreview.h"
@@ -145,7 +145,7 @@ bool progressShows(const MainWindow &window)
 // The window's work is over: no progress, no loan of the connection, no list read.
 bool atRest(const MainWindow &window)
 {
-    return !progressShows(window) && ConnectionLoan::isFree() && ListWork::isIdle()
+    return !progressShows(window) && ConnectionRunner::isFree() && ListWork::isIdle()
             && !CheckedDatabase::isChecking();
 }
 

@@ -6,7 +6,7 @@
 #include "FormFit.h"
 #include "FormScrollArea.h"
 #include "ListFailure.h"
-#include "ConnectionLoan.h"
+#include "ConnectionRunner.h"
 #include "ListNote.h"
 #include "ListWork.h"
 #include "MessageAnswers.h"
@@ -2645,7 +2645,9 @@ private slots:
         } else if (meanwhile == QLatin1String("another field")) {
             QVERIFY(WindowInput::click(elsewhere));
             QVERIFY(WindowInput::key('x'));
-            QCOMPARE(elsewhere->text(), QStringLiteral("x"));
+            // Held until the interrupted reading has given the connection
+            // back, a moment later.
+            QTRY_COMPARE_WITH_TIMEOUT(elsewhere->text(), QStringLiteral("x"), 10000);
         } else if (meanwhile == QLatin1String("cancel")) {
             QTRY_VERIFY_WITH_TIMEOUT(note->isVisible(), 10000);
             QVERIFY(WindowInput::click(note->findChild<QToolButton *>(QStringLiteral("cancelReading"))));
@@ -2671,6 +2673,63 @@ private slots:
         QCOMPARE(editor->filter()->text(), text);
         QVERIFY(filtered());
         QVERIFY(!note->isVisible());
+    }
+
+    // Input in the place of a reading that would read (a button, a form's
+    // field) is held while the reading has the connection and reaches its
+    // widget once the connection is back, in the order it came; the window
+    // system's call that brought it returns at once, with the reading still
+    // holding the connection (nothing waits in the filter that holds it).
+    void inputInTheReadingsPlaceWaitsForItsEnd_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("click on a button") << true;
+        QTest::newRow("keys in a field") << false;
+    }
+    void inputInTheReadingsPlaceWaitsForItsEnd()
+    {
+        QFETCH(bool, click);
+        QVERIFY(addOwners(3000));
+        OwnersEditor editor;
+        // A button and a field of the editor's own, as a form's are.
+        auto *button = new QPushButton(QStringLiteral("Sprawdź"), &editor);
+        auto *field = new QLineEdit(&editor);
+        editor.layout()->addWidget(button);
+        editor.layout()->addWidget(field);
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, button, [&clicks] { ++clicks; });
+        editor.resize(900, 600);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        settle();
+
+        StatementGate gate;
+        QVERIFY(gate.isWatching());
+        QVERIFY(WindowInput::click(editor.filter()));
+        for (const char key : QByteArray("Firma 12"))
+            QVERIFY(WindowInput::key(key));
+        QTRY_VERIFY_WITH_TIMEOUT(gate.isHolding(), 10000);
+        if (click) {
+            QVERIFY(WindowInput::click(button));
+        } else {
+            field->setFocus();
+            QVERIFY(WindowInput::key('a'));
+            QVERIFY(WindowInput::key('b'));
+        }
+        // Held: the reading still has the connection, the input is not there.
+        QVERIFY(gate.isHolding());
+        QVERIFY(editor.model()->isReading());
+        QCOMPARE(clicks, 0);
+        QCOMPARE(field->text(), QString());
+
+        gate.open();
+        QTRY_VERIFY_WITH_TIMEOUT(ListWork::isIdle() && ConnectionRunner::isFree(), 60000);
+        settle();
+        QCOMPARE(clicks, click ? 1 : 0);
+        QCOMPARE(field->text(), click ? QString() : QStringLiteral("ab"));
+        QCOMPARE(editor.filter()->text(), QStringLiteral("Firma 12"));
     }
 
     // A sort the user asks for is read beside the window, the list showing
@@ -2854,7 +2913,7 @@ private slots:
     void connectionHeldOnlyAwayFromTheReading()
     {
         const QSqlDriver *driver = QSqlDatabase::database().driver();
-        QVERIFY(!ConnectionLoan::holds(driver));
+        QVERIFY(!ConnectionRunner::holds(driver));
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
             other.setDatabaseName(QStringLiteral(":memory:"));
@@ -2868,16 +2927,16 @@ private slots:
             QMetaObject::invokeMethod(
                     &window,
                     [&] {
-                        onWindow = ConnectionLoan::holds(driver);
-                        otherOnWindow = ConnectionLoan::holds(other.driver());
-                        noneOnWindow = ConnectionLoan::holds(nullptr);
+                        onWindow = ConnectionRunner::holds(driver);
+                        otherOnWindow = ConnectionRunner::holds(other.driver());
+                        noneOnWindow = ConnectionRunner::holds(nullptr);
                         asked.release();
                     },
                     Qt::QueuedConnection);
             const bool done = readBeside(&window, [&] {
                 // Bounded, so that a window that never asks fails rather than hangs.
                 asked.tryAcquire(1, 60000);
-                onReading = ConnectionLoan::holds(driver);
+                onReading = ConnectionRunner::holds(driver);
             });
             QVERIFY(done);
             QVERIFY(onWindow);
@@ -2885,7 +2944,7 @@ private slots:
             QVERIFY(!noneOnWindow);
             QVERIFY(!onReading);
             QCOMPARE(driver->thread(), QThread::currentThread());
-            QVERIFY(!ConnectionLoan::holds(driver));
+            QVERIFY(!ConnectionRunner::holds(driver));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
     }

@@ -1,6 +1,6 @@
 #include "StatementGate.h"
 
-#include "ConnectionLoan.h"
+#include "ConnectionRunner.h"
 #include "SqliteHandle.h"
 
 #include <QSqlDatabase>
@@ -40,14 +40,14 @@ int StatementGate::traced(unsigned, void *context, void *, void *)
     }
     ++gate->m_beside;
     std::unique_lock<std::mutex> lock(gate->m_mutex);
-    if (gate->m_open || ConnectionLoan::stopped())
+    if (gate->m_open || ConnectionRunner::stopped())
         return 0;
     ++gate->m_held;
     ++gate->m_holding;
     // Bounded, so that a window that never lets it go fails the test
     // rather than hangs; the work's stop is looked at now and then.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!gate->m_open && !ConnectionLoan::stopped() && std::chrono::steady_clock::now() < deadline)
+    while (!gate->m_open && !ConnectionRunner::stopped() && std::chrono::steady_clock::now() < deadline)
         gate->m_opened.wait_for(lock, std::chrono::milliseconds(2));
     --gate->m_holding;
     return 0;

@@ -11,7 +11,7 @@ struct sqlite3;
 // Watches the statements of the user's database connection: those run on
 // the window's thread are counted; each one run on any other thread (a
 // document made, a list read beside the window) waits until the gate is
-// opened or its work is stopped (ConnectionLoan::stopped), as a statement
+// opened or its work is stopped (ConnectionRunner::stopped), as a statement
 // that takes long does until SQLite's progress handler stops it.
 class StatementGate
 {
