@@ -5,6 +5,7 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
+#include "frame/EquipmentOperations.h"
 
 #include <QSqlQuery>
 
@@ -57,7 +58,9 @@ QString Picked::massQuery(const QDate &from, const QDate &to)
                             "WHERE operationDate BETWEEN date('%1') AND date('%2') "
                             "UNION ALL SELECT w.electronicProduct_id, 0, 0, go.weight, w.id "
                             "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
-                            "AND go.electronicManagementOperation_id=1 "
+                            "AND go.electronicManagementOperation_id=")
+                            + sqlId(Equipment::ManagementOperation::ToProcessingOperator)
+                            + QStringLiteral(" "
                             "AND go.date between date('%1') AND date('%2')) "
                             "GROUP BY electronicProduct_id"),
                     sqlDate(from), sqlDate(to));

@@ -3,6 +3,7 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
+#include "frame/EquipmentOperations.h"
 
 #include <QSqlQuery>
 
@@ -86,15 +87,21 @@ QString Taked::equipmentQuery(const QDate &from, const QDate &to)
                             "SUM(weightC) as weightC FROM ( SELECT w.electronicProduct_id as "
                             "electronicProduct_id, go.weight as weightA, 0 as weightB, 0 as weightC "
                             "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
-                            "AND go.electronicManagementOperation_id=2 "
+                            "AND go.electronicManagementOperation_id=")
+                            + sqlId(Equipment::ManagementOperation::AcceptedForProcessing)
+                            + QStringLiteral(" "
                             "AND go.date BETWEEN date('%1') AND date('%2') "
                             "UNION ALL SELECT w.electronicProduct_id, 0, go.weight, 0 "
                             "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
-                            "AND go.electronicManagementOperation_id=3 "
+                            "AND go.electronicManagementOperation_id=")
+                            + sqlId(Equipment::ManagementOperation::Processed)
+                            + QStringLiteral(" "
                             "AND go.date BETWEEN date('%1') AND date('%2') "
                             "UNION ALL SELECT w.electronicProduct_id, 0, 0, go.weight "
                             "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
-                            "AND go.electronicManagementOperation_id=13 "
+                            "AND go.electronicManagementOperation_id=")
+                            + sqlId(Equipment::ManagementOperation::PassedOnForReuse)
+                            + QStringLiteral(" "
                             "AND go.date BETWEEN date('%1') AND date('%2') ) "
                             "GROUP BY electronicProduct_id"),
                     sqlDate(from), sqlDate(to));
@@ -120,7 +127,11 @@ QString Taked::kindsQuery(const QDate &from, const QDate &to)
                                "FROM electronic_managements go CROSS JOIN electronics w ON w.id=go.electronic_id "
                                "CROSS JOIN electronics_products ep ON ep.electronic_id=w.id "
                                "CROSS JOIN electronic_products p ON p.id=ep.electronicProduct_id "
-                               "WHERE go.electronicManagementOperation_id IN (2, 3, 13) "
+                               "WHERE go.electronicManagementOperation_id IN (")
+                               + Equipment::sqlIds({Equipment::ManagementOperation::AcceptedForProcessing,
+                                                    Equipment::ManagementOperation::Processed,
+                                                    Equipment::ManagementOperation::PassedOnForReuse})
+                               + QStringLiteral(") "
                                "AND go.date BETWEEN date('%1') AND date('%2') "
                                "AND w.electronicProduct_id IS NOT NULL) "
                                "WHERE met=1 ORDER BY electronicProduct_id, step, entry, management, link"),

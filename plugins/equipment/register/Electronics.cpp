@@ -123,6 +123,6 @@ void Electronics::rowChanged()
 void Electronics::batteryChanged()
 {
     const bool lighting = m_ui->electronicProduct_id->value() == LightingGroup;
-    m_ui->label_5->setVisible(lighting);
+    m_ui->lightingMassNote->setVisible(lighting);
     m_ui->lightWeight->setVisible(lighting);
 }

@@ -3,6 +3,7 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
+#include "frame/EquipmentOperations.h"
 
 #include <QSqlQuery>
 
@@ -73,30 +74,40 @@ QString Manage::managedMassQuery(const QDate &from, const QDate &to, const int &
     statement += filledIn(QStringLiteral(
             " UNION ALL SELECT w.electronicProduct_id,0,go.weight,0,0,0,w.target,0 "
             "FROM electronics w,electronic_managements go WHERE go.electronic_id=w.Id "
-            "AND go.electronicManagementOperation_id=3  AND go.date between date('%1') "
+            "AND go.electronicManagementOperation_id=")
+            + sqlId(Equipment::ManagementOperation::Processed)
+            + QStringLiteral("  AND go.date between date('%1') "
             "and date('%2')"), first, last);
     statement += filledIn(QStringLiteral(
             " UNION ALL SELECT w.electronicProduct_id,0,0, 0,0,0, w.target, go.weight "
             "FROM electronics w,electronic_managements go WHERE go.electronic_id=w.Id "
-            "AND go.electronicManagementOperation_id=13  AND go.date between date('%1') "
+            "AND go.electronicManagementOperation_id=")
+            + sqlId(Equipment::ManagementOperation::PassedOnForReuse)
+            + QStringLiteral("  AND go.date between date('%1') "
             "and date('%2')"), first, last);
     statement += filledIn(QStringLiteral(
             " UNION ALL SELECT w.electronicProduct_id,0,0,oo.weight,0,0, w.target, 0 "
             "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
             "WHERE o.electronic_id=w.id AND oo.electronicWaste_id=o.id "
-            "AND oo.electronicWasteOperationType_id=10 AND oo.date between  date('%1') "
+            "AND oo.electronicWasteOperationType_id=")
+            + sqlId(Equipment::WasteOperation::Recycling)
+            + QStringLiteral(" AND oo.date between  date('%1') "
             "and date('%2')"), first, last);
     statement += filledIn(QStringLiteral(
             " UNION ALL SELECT w.electronicProduct_id,0,0,0,oo.weight,0, w.target, 0 "
             "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
             "WHERE o.electronic_id=w.id AND oo.electronicWaste_id=o.id "
-            "AND oo.electronicWasteOperationType_id=11 AND oo.date between date('%1') "
+            "AND oo.electronicWasteOperationType_id=")
+            + sqlId(Equipment::WasteOperation::OtherRecovery)
+            + QStringLiteral(" AND oo.date between date('%1') "
             "and date('%2')"), first, last);
     statement += filledIn(QStringLiteral(
             " UNION ALL SELECT w.electronicProduct_id,0,0,0,0,oo.weight, w.target, 0 "
             "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
             "WHERE o.electronic_id=w.id AND oo.electronicWaste_id=o.id "
-            "AND oo.electronicWasteOperationType_id=12 AND oo.date between date('%1') "
+            "AND oo.electronicWasteOperationType_id=")
+            + sqlId(Equipment::WasteOperation::Disposal)
+            + QStringLiteral(" AND oo.date between date('%1') "
             "and date('%2')"), first, last);
     statement += filledIn(QStringLiteral(") WHERE target=%1 GROUP BY electronicProduct_id"), target);
     return statement;

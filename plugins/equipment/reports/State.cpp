@@ -5,6 +5,7 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
+#include "frame/EquipmentOperations.h"
 
 #include <QSqlQuery>
 
@@ -55,19 +56,27 @@ Document::PageList State::prepare(const Values &values)
                 "SELECT w.electronicProduct_id, 0 as MasaWprow, 0 as MasaPochOgolem, "
                 "go.weight as MasaPrzekazane, 0 as MasaOdpRecycl, 0 as MasaOdpInne, "
                 "0 as MasaPonowneUz, w.id FROM electronics w,electronic_managements go "
-                "WHERE go.electronic_id=w.id AND go.electronicManagementOperation_id=1 "
+                "WHERE go.electronic_id=w.id AND go.electronicManagementOperation_id=")
+                + sqlId(Equipment::ManagementOperation::ToProcessingOperator)
+                + QStringLiteral(" "
                 "AND go.date between date('%1') AND date('%2') "
                 "UNION ALL SELECT w.electronicProduct_id, 0, 0, 0, oo.weight, 0, 0, w.id "
                 "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
-                "WHERE oo.electronicWasteOperationType_id=10 AND w.id=o.electronic_id "
+                "WHERE oo.electronicWasteOperationType_id=")
+                + sqlId(Equipment::WasteOperation::Recycling)
+                + QStringLiteral(" AND w.id=o.electronic_id "
                 "AND o.id=oo.electronicWaste_id AND oo.date between date('%1') AND date('%2') "
                 "UNION ALL SELECT w.electronicProduct_id, 0, 0, 0, 0, oo.weight, 0, w.id "
                 "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
-                "WHERE oo.electronicWasteOperationType_id=11 AND w.id=o.electronic_id "
+                "WHERE oo.electronicWasteOperationType_id=")
+                + sqlId(Equipment::WasteOperation::OtherRecovery)
+                + QStringLiteral(" AND w.id=o.electronic_id "
                 "AND o.id=oo.electronicWaste_id AND oo.date between date('%1') AND date('%2') "
                 "UNION ALL SELECT w.electronicProduct_id, 0, 0, 0, 0, 0, g.weight, w.id "
                 "FROM electronics w,electronic_managements g "
-                "WHERE g.electronicManagementOperation_id=13 AND w.id=g.electronic_id "
+                "WHERE g.electronicManagementOperation_id=")
+                + sqlId(Equipment::ManagementOperation::PassedOnForReuse)
+                + QStringLiteral(" AND w.id=g.electronic_id "
                 "AND g.date between date('%1') AND date('%2')"
                 ") r, electronic_products g WHERE r.electronicProduct_id=g.id "
                 "GROUP BY r.electronicProduct_id,g.id HAVING COUNT(*)>0 "

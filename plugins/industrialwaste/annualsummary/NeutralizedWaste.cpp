@@ -8,6 +8,7 @@
 #include "summarytables/RecoveryTablePieces.h"
 
 #include "TableMarkup.h"
+#include "RegisterKinds.h"
 
 QString NeutralizedWaste::name() const
 {
@@ -43,7 +44,9 @@ QString NeutralizedWaste::neutralizedWasteQuery(int type, int process, const QDa
 {
     return RecoveryTablePieces::methodSumSql(
             QStringLiteral("(g.industrialWasteManagementType_id=%1 or "
-                           "(g.industrialWasteManagementType_id=7 and g.neutralizationMethod_id=%2))"),
+                           "(g.industrialWasteManagementType_id=")
+                                   + sqlId(Register::ManagementType::Storage)
+                                   + QStringLiteral(" and g.neutralizationMethod_id=%2))"),
             type, process, from, to, outside, wastes);
 }
 

@@ -21,6 +21,7 @@
 #include <QSqlRecord>
 
 #include <memory>
+#include "RegisterKinds.h"
 
 namespace {
 
@@ -68,10 +69,13 @@ const int HeadRows = 64;
 
 // The recovery process: the greatest name of the methods of the record's
 // recovery/recycling managements.
-const char *const UpdateProcess =
+QString updateProcess()
+{
+    return QStringLiteral(
         "UPDATE %1 SET Proces=(SELECT MAX(m.name) FROM industrial_waste_managements g, neutralization_methods m "
         "WHERE %1.id=g.industrialWaste_id AND g.neutralizationMethod_id=m.id AND "
-        "g.industrialWasteManagementType_id=4)";
+        "g.industrialWasteManagementType_id=") + sqlId(Register::ManagementType::Recovery) + QLatin1Char(')');
+}
 
 // The five masses: sums over the thermal rows of all the record's
 // managements, read in one pass.
@@ -295,7 +299,7 @@ void ConfirmationDocument::fillTable(const QDate &from, const QDate &to) const
     emptyTable();
     execute(filledIn(QLatin1String(InsertRecords), table, QLatin1String(m_wording.operationTypes),
                      from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd"))));
-    execute(filledIn(QLatin1String(UpdateProcess), table));
+    execute(filledIn(updateProcess(), table));
     execute(filledIn(QLatin1String(UpdateMasses), table));
 }
 
@@ -455,7 +459,7 @@ QString ConfirmationDocument::headPage(const Values &values, int rows)
     // The document's table with those records alone, and their process.
     const QString table = tableName();
     if (!emptyTable() || !execute(filledIn(QLatin1String(InsertChosen), table, Sql::idList(ids)))
-        || !execute(filledIn(QLatin1String(UpdateProcess), table)))
+        || !execute(filledIn(updateProcess(), table)))
         return QString();
     QSqlQuery section1;
     section1.prepare(filledIn(QLatin1String(SelectSection1), table));

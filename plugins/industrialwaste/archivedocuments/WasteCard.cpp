@@ -24,6 +24,7 @@
 #include "ValuePack.h"
 #include "Variants.h"
 #include "frame/SourceText.h"
+#include "RegisterKinds.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -72,8 +73,8 @@ static_assert(std::size(ColumnAlignments) == WasteCard::ColumnCount);
 // The values of a line: its key, then what its record or its management prints.
 enum LineColumn {
     Date, RecordId, ManagementId,
-    OperationType, OriginWeight, NumberA, NumberB, RecordRemark, Imported, FromPerson,
-    ManagementType, Weight, OtherNumberA, OtherNumberB, ManagementRemark, Exported, ToPerson,
+    OperationTypeId, OriginWeight, NumberA, NumberB, RecordRemark, Imported, FromPerson,
+    ManagementTypeId, Weight, OtherNumberA, OtherNumberB, ManagementRemark, Exported, ToPerson,
     MethodName
 };
 
@@ -402,10 +403,10 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
         Cells cells;
         cells[Month] = monthName(line.value(Date).toDate().month());
         if (line.value(RecordId).toInt() != 0) {
-            fill(records.find(line.value(RecordId).toLongLong()), line, OperationType);
+            fill(records.find(line.value(RecordId).toLongLong()), line, OperationTypeId);
             recordCells(line, cells);
         } else if (line.value(ManagementId).toInt() != 0) {
-            fill(managements.find(line.value(ManagementId).toLongLong()), line, ManagementType);
+            fill(managements.find(line.value(ManagementId).toLongLong()), line, ManagementTypeId);
             managementCells(line, cells);
         }
         cells[Author] = person;
@@ -430,11 +431,11 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
 void WasteCard::recordCells(const QVariantList &line, Cells &cells) const
 {
     const QString mass = quantityText(line.value(OriginWeight), true);
-    switch (line.value(OperationType).toInt()) {
-    case 5:  // produced
+    switch (static_cast<Register::OperationType>(line.value(OperationTypeId).toInt())) {
+    case Register::OperationType::Produced:
         cells[ProducedMass] = mass;
         break;
-    case 11:  // municipal waste collected
+    case Register::OperationType::MunicipalCollection:
         cells[CommunalMass] = mass;
         break;
     default:  // accepted
@@ -454,8 +455,8 @@ void WasteCard::managementCells(const QVariantList &line, Cells &cells) const
 {
     const QString number = TransferCard::cardNumber(line.value(OtherNumberA).toString(),
                                                     line.value(OtherNumberB).toString());
-    const int type = line.value(ManagementType).toInt();
-    if (type == 1) {  // transfer to another holder
+    const auto type = static_cast<Register::ManagementType>(line.value(ManagementTypeId).toInt());
+    if (type == Register::ManagementType::Transfer) {
         cells[TransferredMass] = quantityText(line.value(Weight), true);
         cells[TransferCardNumber] = lineByLine({number, line.value(ManagementRemark).toString(),
                                line.value(Exported).toBool() ? text("Wywóz poza RP") : QString(),
@@ -465,7 +466,8 @@ void WasteCard::managementCells(const QVariantList &line, Cells &cells) const
     cells[OwnMass] = quantityText(line.value(Weight), true);
     cells[TransferCardNumber] = number;
     // Disposal, recovery and storage name their method, by its capital R or D.
-    if (type == 3 || type == 4 || type == 7) {
+    if (type == Register::ManagementType::Disposal || type == Register::ManagementType::Recovery
+        || type == Register::ManagementType::Storage) {
         const QString method = line.value(MethodName).toString();
         if (method.contains(QLatin1Char('R')))
             cells[RecoveryMethod] = method;

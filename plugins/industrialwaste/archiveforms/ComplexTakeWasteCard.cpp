@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <memory>
+#include "RegisterKinds.h"
 
 QString ComplexTakeWasteCard::name() const
 {
@@ -189,10 +190,14 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                     "place_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
                     "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                     "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, case when "
-                    "industrialWasteManagementType_id = 1 then 0 else 1 end from ")
+                    "industrialWasteManagementType_id = ")
+                            + sqlId(Register::ManagementType::Transfer)
+                            + QStringLiteral(" then 0 else 1 end from ")
                     + records
                     + QStringLiteral("industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
-                    "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
+                    "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
+                            + sqlId(Register::ManagementType::Transfer)
+                            + QStringLiteral(" and x.date between "
                     "date('%1') AND date('%2') %3 %4"),
             from, to, wasteFilter, ownerFilter, alongIndexes);
 }

@@ -54,17 +54,17 @@ QList<DumpingGroundDecisions::Row> DumpingGroundDecisions::rowsOfType(int positi
         return {};
     const Ui::DumpingGroundDecisions &ui = *m_ui;
     // Every type starts with who issued the decision, when, and its reference.
-    QList<Row> rows{ { ui.label_2, ui.publisherA, nullptr },
-                     { ui.label_3, ui.dateC, nullptr },
-                     { ui.label_4, ui.aboutA, nullptr } };
+    QList<Row> rows{ { ui.publisherALabel, ui.publisherA, nullptr },
+                     { ui.dateCLabel, ui.dateC, nullptr },
+                     { ui.aboutALabel, ui.aboutA, nullptr } };
     // The extension of an adjustment (positions 7, 8) or closure (9) decision.
     const auto extension = [&ui](const char *heading, const char *yearText) {
         return QList<Row>{ { ui.longLabel, nullptr, heading },
-                           { ui.label_6, ui.law, nullptr },
-                           { ui.label_12, ui.publisherB, nullptr },
-                           { ui.label_11, ui.dateD, "Data wydania:" },
-                           { ui.label_10, ui.aboutB, nullptr },
-                           { ui.label_9, ui.yearB, yearText } };
+                           { ui.lawLabel, ui.law, nullptr },
+                           { ui.publisherBLabel, ui.publisherB, nullptr },
+                           { ui.dateDLabel, ui.dateD, "Data wydania:" },
+                           { ui.aboutBLabel, ui.aboutB, nullptr },
+                           { ui.yearBLabel, ui.yearB, yearText } };
     };
     const char *const adjustment = "Wyznaczony rok dostosowania:";
     const char *const closure = "Wyznaczony rok zamknięcia:";
@@ -73,40 +73,40 @@ QList<DumpingGroundDecisions::Row> DumpingGroundDecisions::rowsOfType(int positi
     case 0:
         rows += { { ui.longLabel, nullptr,
                     "Czasowa decyzja zatwierdzająca instrukcję eksploatacji składowiska:" },
-                  { ui.label_15, ui.dateA, "Wydana na okres od:" },
-                  { ui.label_7, ui.dateB, "Wydana na okres do:" } };
+                  { ui.dateALabel, ui.dateA, "Wydana na okres od:" },
+                  { ui.dateBLabel, ui.dateB, "Wydana na okres do:" } };
         break;
     case 4:
-        rows += { { ui.label_5, ui.low, nullptr } };
+        rows += { { ui.lowLabel, ui.low, nullptr } };
         break;
     case 7:
     case 8:
-        rows += { { ui.label_8, ui.yearA, adjustment } };
+        rows += { { ui.yearALabel, ui.yearA, adjustment } };
         if (position == 7)
-            rows += { { ui.label_13, ui.more, nullptr } };
+            rows += { { ui.moreLabel, ui.more, nullptr } };
         rows += extension("Przedłużenie decyzji o dostosowaniu:", adjustment);
         break;
     case 9:
-        rows += { { ui.label_8, ui.yearA, closure } };
+        rows += { { ui.yearALabel, ui.yearA, closure } };
         rows += extension("Przedłużenie decyzji o zamknięciu:", closure);
         break;
     case 10:
-        rows += { { ui.label_8, ui.yearA, closure },
-                  { ui.label_7, ui.dateB, "Data zaprzestania przyjmowania odpadów:" } };
+        rows += { { ui.yearALabel, ui.yearA, closure },
+                  { ui.dateBLabel, ui.dateB, "Data zaprzestania przyjmowania odpadów:" } };
         break;
     case 12:
     case 13:
-        rows += { { ui.label_15, ui.dateA, "Termin obowiązywania od:" },
-                  { ui.label_7, ui.dateB, "Termin obowiązywania do:" } };
+        rows += { { ui.dateALabel, ui.dateA, "Termin obowiązywania od:" },
+                  { ui.dateBLabel, ui.dateB, "Termin obowiązywania do:" } };
         if (position == 13) {
             rows += { { ui.longLabel, nullptr,
                         "Składowisko przewidziane do uzyskania pozwolenia zintegrowanego:" },
-                      { ui.label_14, ui.intention, nullptr } };
+                      { ui.intentionLabel, ui.intention, nullptr } };
         }
         break;
     case 14:
-        rows += { { ui.label_7, ui.dateB, "Termin wstrzymania:" },
-                  { ui.label_6, ui.law, nullptr } };
+        rows += { { ui.dateBLabel, ui.dateB, "Termin wstrzymania:" },
+                  { ui.lawLabel, ui.law, nullptr } };
         break;
     default:
         break;

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <memory>
+#include "RegisterKinds.h"
 
 const char *const CollectiveTransferCard::NumberingMessage =
         "Program nie mógł nadać numerów karty przekazania wszystkim dokumentom. Aby nadać numer, należy "
@@ -213,9 +214,13 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
                              "ownerA_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
                              "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                              "x.otherCarNumber, x.ownerA_id, x.id, x.otherConfirm, case when "
-                             "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
+                             "industrialWasteManagementType_id = ")
+                                     + sqlId(Register::ManagementType::Transfer)
+                                     + QStringLiteral(" then 0 else 1 end from industrial_wastes p, "
                              "industrial_waste_managements x %6WHERE ifnull(p.template,0)=0 and "
-                             "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
+                             "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
+                                     + sqlId(Register::ManagementType::Transfer)
+                                     + QStringLiteral(" and x.date between "
                              "date('%2') AND date('%3') %4 %5ORDER BY x.id"),
                      table, first, last, wasteFilter, ownerFilter,
                      alongIndexes ? Consignments::managementsOfOneWaste() : scan));

@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include "RegisterKinds.h"
 
 namespace {
 
@@ -28,9 +29,14 @@ using Align = TableCell::Align;
 // The records of the report, on the table named iw: the collection records
 // of the period (%1 to %2) that are no templates and name their commune, of
 // the regions and places asked for (%3 and %4).
-const char *const Records =
-        "ifnull(iw.template,0)=0 and iw.originCommune IS NOT NULL and iw.industrialWasteOperationType_id=11 "
-        "and iw.originDate between date('%1') and date('%2') %3 %4";
+QString recordsOfPeriod()
+{
+    return QStringLiteral(
+        "ifnull(iw.template,0)=0 and iw.originCommune IS NOT NULL and iw.industrialWasteOperationType_id=")
+                + sqlId(Register::OperationType::MunicipalCollection)
+                + QStringLiteral(" "
+        "and iw.originDate between date('%1') and date('%2') %3 %4");
+}
 
 // The records of the report with their commune, which every statement of a
 // commune finds through the table's index, then their managements through
@@ -80,18 +86,28 @@ const char *const MixedCollected =
 // The masses of the managements are summed in the order of the managements,
 // whatever plan the statement gets.
 // Mixed municipal waste landfilled (D1, D5 as disposal).
-const char *const MixedLandfilled =
+QString mixedLandfilled()
+{
+    return QStringLiteral(
         "SELECT iwm.weight, iw.agglomeration FROM t__quarter_waste t CROSS JOIN industrial_wastes iw "
         "ON iw.id=t.id CROSS JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id WHERE "
         "iw.waste_id=914 AND iwm.neutralizationMethod_id IN (15,19) AND "
-        "iwm.industrialWasteManagementType_id=3 AND t.originCommune=? ORDER BY iwm.id";
+        "iwm.industrialWasteManagementType_id=")
+                + sqlId(Register::ManagementType::Disposal)
+                + QStringLiteral(" AND t.originCommune=? ORDER BY iwm.id");
+}
 // Mixed municipal waste treated otherwise than by landfill or storage.
-const char *const MixedOther =
+QString mixedOther()
+{
+    return QStringLiteral(
         "SELECT iwm.weight, iw.agglomeration FROM t__quarter_waste t CROSS JOIN industrial_wastes iw "
         "ON iw.id=t.id CROSS JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id WHERE "
         "iw.waste_id=914 AND iwm.neutralizationMethod_id NOT IN (13,15,19,29) AND "
-        "iwm.industrialWasteManagementType_id IN (3,4) AND t.originCommune=? "
-        "ORDER BY iwm.industrialWasteManagementType_id, iwm.id";
+        "iwm.industrialWasteManagementType_id IN (")
+                + Register::sqlIds({Register::ManagementType::Disposal, Register::ManagementType::Recovery})
+                + QStringLiteral(") AND t.originCommune=? "
+        "ORDER BY iwm.industrialWasteManagementType_id, iwm.id");
+}
 // Selectively collected biodegradable fractions.
 const char *const Fractions =
         "SELECT iw.originWeight FROM t__quarter_waste t CROSS JOIN industrial_wastes iw ON iw.id=t.id WHERE "
@@ -109,10 +125,10 @@ bool runForCommune(QSqlQuery &query, const QString &statement, const QString &co
 // Adds the first column of every row to the urban sum when the second (the
 // agglomeration flag) is non-zero, else to the rural one.
 // Both sums are exact sums of the masses typed.
-void sumByArea(const char *statement, const QString &commune, Decimal &urban, Decimal &rural)
+void sumByArea(const QString &statement, const QString &commune, Decimal &urban, Decimal &rural)
 {
     QSqlQuery query;
-    if (!runForCommune(query, QLatin1String(statement), commune))
+    if (!runForCommune(query, statement, commune))
         return;
     while (Sql::next(query)) {
         const Decimal mass = Decimal::fromVariant(query.value(0));
@@ -416,7 +432,7 @@ QString QuarterWaste::records(const Values &values, QDate &from, QDate &to)
     from = values.value(ParameterKeys::DateFrom).toDate();
     to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
-    return filledIn(QLatin1String(Records), from.toString(QStringLiteral("yyyy-MM-dd")),
+    return filledIn(recordsOfPeriod(), from.toString(QStringLiteral("yyyy-MM-dd")),
                     to.toString(QStringLiteral("yyyy-MM-dd")),
                     Consignments::idFilter(values, QStringLiteral("regions"), "iw.region_id"),
                     Consignments::idFilter(values, QStringLiteral("places"), "iw.place_id"));
@@ -540,9 +556,9 @@ Document::PageList QuarterWaste::prepare(const Values &values)
 
         Decimal collectedUrban, collectedRural, landfilledUrban, landfilledRural;
         Decimal otherUrban, otherRural, fractions;
-        sumByArea(MixedCollected, commune, collectedUrban, collectedRural);
-        sumByArea(MixedLandfilled, commune, landfilledUrban, landfilledRural);
-        sumByArea(MixedOther, commune, otherUrban, otherRural);
+        sumByArea(QLatin1String(MixedCollected), commune, collectedUrban, collectedRural);
+        sumByArea(mixedLandfilled(), commune, landfilledUrban, landfilledRural);
+        sumByArea(mixedOther(), commune, otherUrban, otherRural);
         QSqlQuery fractionRows;
         if (runForCommune(fractionRows, QLatin1String(Fractions), commune)) {
             while (Sql::next(fractionRows))

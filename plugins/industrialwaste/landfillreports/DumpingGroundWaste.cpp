@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include "RegisterKinds.h"
 
 namespace {
 
@@ -26,10 +27,17 @@ namespace {
 // or storage by a landfill method, within the period. They are found along
 // their kinds, in the order the register gives them, not along the index of
 // the day of placement (which tells whether the period holds any).
-const char *const Placements =
-        "ifnull(p.template,0)=0 and g.industrialWaste_id=p.id and (g.industrialWasteManagementType_id=3 or "
-        "g.industrialWasteManagementType_id=7) and g.neutralizationMethod_id in (select id from "
-        "neutralization_methods where dump=1) and +g.recoveryDate between date('%1') and date('%2') ";
+QString placements()
+{
+    return QStringLiteral(
+        "ifnull(p.template,0)=0 and g.industrialWaste_id=p.id and (g.industrialWasteManagementType_id=")
+                + sqlId(Register::ManagementType::Disposal)
+                + QStringLiteral(" or "
+        "g.industrialWasteManagementType_id=")
+                + sqlId(Register::ManagementType::Storage)
+                + QStringLiteral(") and g.neutralizationMethod_id in (select id from "
+        "neutralization_methods where dump=1) and +g.recoveryDate between date('%1') and date('%2') ");
+}
 
 using Align = TableCell::Align;
 
@@ -320,7 +328,7 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
     PageList pages;
     // The placements of every landfill are read from the register once; each
     // page reads its own from the working table.
-    if (!stagePlacements(filledIn(QString::fromLatin1(Placements), start, end) + filter))
+    if (!stagePlacements(filledIn(placements(), start, end) + filter))
         return pages;
     const QHash<QString, bool> yearsWithoutAny = yearsWithoutAnyRate();
     // The years without any rate, and whether any placement had no rate, over all pages.

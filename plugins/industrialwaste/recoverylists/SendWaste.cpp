@@ -17,6 +17,7 @@
 #include "ValuePack.h"
 
 #include <QSqlQuery>
+#include "RegisterKinds.h"
 
 namespace {
 
@@ -175,7 +176,9 @@ QString SendWaste::transferCondition(const QDate &from, const QDate &to, const Q
     if (!wastes.isEmpty())
         filter = filledIn(QStringLiteral(" AND p.waste_id IN(%1)"), Sql::idList(wastes));
     return filledIn(QStringLiteral("ifnull(p.template,0)=0 and g.industrialWaste_id = p.id "
-                                   "and g.industrialWasteManagementType_id=1 "
+                                   "and g.industrialWasteManagementType_id=")
+                                           + sqlId(Register::ManagementType::Transfer)
+                                           + QStringLiteral(" "
                                    "and g.date between date('%1') AND date('%2')%3"),
                     from.toString(Qt::ISODate), to.toString(Qt::ISODate), filter);
 }

@@ -1,20 +1,24 @@
 #include "StockMovements.h"
 
 #include "summarytables/FirstWastes.h"
+#include "RegisterKinds.h"
 
 QString StockMovements::perWaste(const QDate &day, const QString &columns, const FirstWastes &wastes)
 {
     const QString last = day.toString(Qt::ISODate);
-    const QString releases = QStringLiteral(
+    const QString releases = (QStringLiteral(
                                      "SELECT waste_id, storagepurposeid AS sid, NULL AS weightPlus, "
                                      "originWeight AS weightMinus, NULL AS weightPlusD, dryWeightA AS weightMinusD, "
                                      "1 AS source, id FROM industrial_wastes %1WHERE ifnull(template,0)=0 "
-                                     "AND industrialWasteOperationType_id=6 AND originDate<='%2'")
+                                     "AND industrialWasteOperationType_id=")
+                                             + sqlId(Register::OperationType::FromStorage)
+                                             + QStringLiteral(" AND originDate<='%2'"))
                                      .arg(wastes.byWaste(), last);
-    const QString intakes = QStringLiteral(
+    const QString intakes = (QStringLiteral(
                                     "SELECT p.waste_id, g.storagepurposeid, g.weight, NULL, g.dryWeight, NULL, 2, "
                                     "g.id FROM %1WHERE ifnull(p.template,0)=0 AND g.date<='%2' "
-                                    "AND g.industrialWasteManagementType_id=7")
+                                    "AND g.industrialWasteManagementType_id=")
+                                            + sqlId(Register::ManagementType::Storage))
                                     .arg(wastes.managementsOfPeriod(QDate(), day), last);
     const QString corrections = QStringLiteral("SELECT waste_id, storagepurposeid, weightA, weightB, DweightA, "
                                                "DweightB, 3, id FROM corrections WHERE `date`<='%1'")

@@ -19,6 +19,7 @@
 #include <QSqlRecord>
 
 #include <memory>
+#include "RegisterKinds.h"
 
 QString TakeMetal::name() const
 {
@@ -72,7 +73,9 @@ PageEntries TakeMetal::entries(const Values &values)
     query.setForwardOnly(true);
     if (!Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM industrial_wastes WHERE "
                                                   "ifnull(template,0)=0 %3 %4 "
-                                                  "AND industrialWasteOperationType_id=8 "
+                                                  "AND industrialWasteOperationType_id=")
+                                                          + sqlId(Register::OperationType::ReceivedMetals)
+                                                          + QStringLiteral(" "
                                                   "AND originDate BETWEEN date('%1') AND date('%2')"),
                                    from.toString(Qt::ISODate), to.toString(Qt::ISODate), wasteFilter,
                                    ownerFilter))) {

@@ -54,7 +54,7 @@ IndustrialWasteManagements::IndustrialWasteManagements(QWidget *parent)
     init(QStringLiteral("industrial_waste_managements"), QStringLiteral("industrialWaste_id"), true, 0);
     construct();
     for (QWidget *widget : { static_cast<QWidget *>(m_ui->weightPartA), static_cast<QWidget *>(m_ui->weightPartB),
-                             static_cast<QWidget *>(m_ui->label_22), static_cast<QWidget *>(m_ui->label_25) })
+                             static_cast<QWidget *>(m_ui->weightPartALabel), static_cast<QWidget *>(m_ui->weightPartBLabel) })
         widget->hide();
 }
 
@@ -168,7 +168,7 @@ void IndustrialWasteManagements::managementTypeChanged()
         for (QWidget *widget : { static_cast<QWidget *>(ui.transfers), static_cast<QWidget *>(ui.extra),
                                  static_cast<QWidget *>(ui.owner), static_cast<QWidget *>(ui.other),
                                  static_cast<QWidget *>(ui.BDOtransport), static_cast<QWidget *>(ui.time),
-                                 static_cast<QWidget *>(ui.label_32) })
+                                 static_cast<QWidget *>(ui.timeLabel) })
             widget->setVisible(transfer);
         ui.recovery->setVisible(position == Disposal || position == Recovery || position == Storage);
     }
@@ -191,7 +191,7 @@ void IndustrialWasteManagements::managementTypeChanged()
         break;
     }
     if (!methods.isEmpty()) {
-        ui.label_15->setText(position == Storage ? tr("Metoda magazynowania")
+        ui.methodLabel->setText(position == Storage ? tr("Metoda magazynowania")
                                                  : tr("Metoda unieszkodliwiania/odzysku"));
         const bool blocked = ui.neutralizationMethod_id->blockSignals(true);
         updateComboBoxItems(ui.neutralizationMethod_id, methods);
@@ -212,18 +212,18 @@ void IndustrialWasteManagements::neutralizationMethodChanged()
     const int position = ui.industrialWasteManagementType_id->currentIndex();
     const int method = ui.neutralizationMethod_id->currentIndex();
 
-    QList<FormRow> rows = { { ui.label_15, ui.neutralizationMethod_id } };
+    QList<FormRow> rows = { { ui.methodLabel, ui.neutralizationMethod_id } };
     if (position == Disposal && landfill(method)) {
-        rows << FormRow { ui.label_19, ui.dumpingGround_id } << FormRow { ui.label_20, ui.recoveryDate }
-             << FormRow { ui.label_17, ui.recoveryPlace };
+        rows << FormRow { ui.dumpingGroundLabel, ui.dumpingGround_id } << FormRow { ui.recoveryDateLabel, ui.recoveryDate }
+             << FormRow { ui.recoveryPlaceLabel, ui.recoveryPlace };
     } else if (position == Storage) {
-        rows << FormRow { ui.label_23, ui.recoveryPlace } << FormRow { ui.label_7, ui.storagepurposeid };
+        rows << FormRow { ui.storagePlaceLabel, ui.recoveryPlace } << FormRow { ui.storagePurposeLabel, ui.storagepurposeid };
     } else {
-        rows << FormRow { ui.label_16, ui.recoverySomeNumber } << FormRow { ui.label_17, ui.recoveryPlace };
+        rows << FormRow { ui.recoverySomeNumberLabel, ui.recoverySomeNumber } << FormRow { ui.recoveryPlaceLabel, ui.recoveryPlace };
         if (position == Recovery)
             rows << FormRow { nullptr, ui.extraD } << FormRow { nullptr, ui.extraE } << FormRow { nullptr, ui.extraF };
         rows << FormRow { nullptr, ui.recoveryCheckA } << FormRow { nullptr, ui.recoveryCheckB }
-             << FormRow { ui.label_18, ui.neutralizationInstallation } << FormRow { nullptr, ui.wastes }
+             << FormRow { ui.neutralizationInstallationLabel, ui.neutralizationInstallation } << FormRow { nullptr, ui.wastes }
              << FormRow { nullptr, ui.checkBox };
     }
     FormRows::arrange(ui.formLayout_3, rows);
@@ -295,8 +295,8 @@ void IndustrialWasteManagements::showLastNumber()
     if (cardNumbers().lastSeries(&series) && series.isEmpty())
         return;
     if (series.isEmpty() || !cardNumbers().highest(series, &highest)) {
-        m_ui->label_41->hide();
+        m_ui->previousNumber->hide();
         return;
     }
-    m_ui->label_41->setText(tr("Poprzedni nr: %1/%2").arg(highest.toString(), series));
+    m_ui->previousNumber->setText(tr("Poprzedni nr: %1/%2").arg(highest.toString(), series));
 }

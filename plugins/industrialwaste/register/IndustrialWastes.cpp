@@ -144,12 +144,12 @@ void IndustrialWastes::setupRules()
 {
     // The rows move between layouts with the operation: a refusal names the
     // masses by their labels wherever they stand.
-    m_ui->label_8->setBuddy(m_ui->originWeight);
-    m_ui->label_29->setBuddy(m_ui->dryWeightA);
-    m_ui->label_11->setBuddy(m_ui->originWasteWeight);
-    m_ui->label_30->setBuddy(m_ui->dryWeightB);
-    m_ui->label_16->setBuddy(m_ui->ownerCommuneA);
-    m_ui->label_17->setBuddy(m_ui->ownerCommuneB);
+    m_ui->originWeightLabel->setBuddy(m_ui->originWeight);
+    m_ui->dryWeightALabel->setBuddy(m_ui->dryWeightA);
+    m_ui->originWasteWeightLabel->setBuddy(m_ui->originWasteWeight);
+    m_ui->dryWeightBLabel->setBuddy(m_ui->dryWeightB);
+    m_ui->ownerCommuneALabel->setBuddy(m_ui->ownerCommuneA);
+    m_ui->ownerCommuneBLabel->setBuddy(m_ui->ownerCommuneB);
     FormCheck::notAbove({ m_ui->dryWeightA }, m_ui->originWeight);
     FormCheck::notAbove({ m_ui->dryWeightB }, m_ui->originWasteWeight);
     FormCheck::notAbove({ m_ui->ownerCommuneB }, m_ui->ownerCommuneA);
@@ -652,39 +652,39 @@ void IndustrialWastes::showOperationParts(int position)
     // A metal's card has no card number and names the owner apart.
     const bool metals = position == 3; // Przyjęcie odpadów metali
     ui.numberA->setVisible(!metals);
-    ui.label_19->setVisible(!metals);
+    ui.cardNumberSlash->setVisible(!metals);
     ui.generate->setVisible(!metals);
     ui.extra->setVisible(position == 0); // Przyjęcie odpadów
-    ui.label_4->setText(metals ? tr("Posiadacz") : tr("Transportujący"));
+    ui.firstOwnerLabel->setText(metals ? tr("Posiadacz") : tr("Transportujący"));
     ui.owner->setTitle(metals ? tr("Posiadacz odpadu, który przekazuje odpad metali") : tr(OwnerTitle));
 }
 
 IndustrialWastes::OperationRows IndustrialWastes::operationRows(int position, bool water) const
 {
     Ui::IndustrialWastes &ui = *m_ui;
-    const FormRow massRow{ ui.label_8, ui.originWeight };
-    const FormRow numberRow{ ui.label_18, ui.widget_2 };
-    const QList<FormRow> ownerRows = { { ui.label_4, ui.ownerA_id },
-                                       { ui.label_5, ui.ownerB_id },
+    const FormRow massRow{ ui.originWeightLabel, ui.originWeight };
+    const FormRow numberRow{ ui.cardNumberLabel, ui.cardNumberBox };
+    const QList<FormRow> ownerRows = { { ui.firstOwnerLabel, ui.ownerA_id },
+                                       { ui.ownerBLabel, ui.ownerB_id },
                                        { nullptr, ui.ownerHardwareA },
                                        { nullptr, ui.ownerHardwareB } };
     const QList<FormRow> cardRows = { numberRow,
-                                      { ui.label_20, ui.carNumber },
-                                      { ui.label_21, ui.region_id },
-                                      { ui.label_22, ui.place_id },
+                                      { ui.carNumberLabel, ui.carNumber },
+                                      { ui.regionLabel, ui.region_id },
+                                      { ui.placeLabel, ui.place_id },
                                       { nullptr, ui.confirm } };
     const QList<FormRow> recoveryRows = { numberRow,
-                                          { ui.label_27, ui.otherRecyklingNumber },
-                                          { ui.label_28, ui.permission_id } };
+                                          { ui.otherRecyklingNumberLabel, ui.otherRecyklingNumber },
+                                          { ui.permissionLabel, ui.permission_id } };
 
     OperationRows rows;
-    rows.origin = { { ui.label_6, ui.industrialWasteOperationType_id }, { ui.label_7, ui.originDate } };
+    rows.origin = { { ui.operationTypeLabel, ui.industrialWasteOperationType_id }, { ui.originDateLabel, ui.originDate } };
     // The dry mass row follows the first mass row of every arrangement, and
     // stands under the two fixed rows when no arrangement applies.
     const auto massRows = [&](const FormRow &mass) {
         rows.origin << mass;
         if (water)
-            rows.origin << FormRow{ ui.label_29, ui.dryWeightA };
+            rows.origin << FormRow{ ui.dryWeightALabel, ui.dryWeightA };
     };
 
     switch (position) {
@@ -692,10 +692,10 @@ IndustrialWastes::OperationRows IndustrialWastes::operationRows(int position, bo
         massRows(massRow);
         rows.owner = ownerRows;
         rows.other = { numberRow,
-                       { ui.label_20, ui.carNumber },
-                       { ui.label_33, ui.commentkk },
-                       { ui.label_21, ui.region_id },
-                       { ui.label_22, ui.place_id },
+                       { ui.carNumberLabel, ui.carNumber },
+                       { ui.commentkkLabel, ui.commentkk },
+                       { ui.regionLabel, ui.region_id },
+                       { ui.placeLabel, ui.place_id },
                        { nullptr, ui.confirm } };
         break;
     case 1: // Wytworzenie odpadów
@@ -709,28 +709,28 @@ IndustrialWastes::OperationRows IndustrialWastes::operationRows(int position, bo
         break;
     case 3: // Przyjęcie odpadów metali
         massRows(massRow);
-        rows.owner = { { ui.label_4, ui.ownerB_id } };
-        rows.other = { { ui.label_23, ui.widget_2 },
-                       { ui.label_24, ui.otherSource },
-                       { ui.label_25, ui.otherType },
-                       { ui.label_26, ui.otherValue } };
+        rows.owner = { { ui.firstOwnerLabel, ui.ownerB_id } };
+        rows.other = { { ui.metalsFormNumberLabel, ui.cardNumberBox },
+                       { ui.otherSourceLabel, ui.otherSource },
+                       { ui.otherTypeLabel, ui.otherType },
+                       { ui.otherValueLabel, ui.otherValue } };
         break;
     case 4: // Przyjęcie odpadów do odzysku
     case 5: // Przyjęcie odpadów do recyklingu
-        massRows({ ui.label_9, ui.originWeightOrCount });
-        rows.origin << FormRow{ nullptr, ui.groupBox_5 };
+        massRows({ ui.originWeightOrCountLabel, ui.originWeightOrCount });
+        rows.origin << FormRow{ nullptr, ui.unitBox };
         rows.owner = ownerRows;
         rows.other = recoveryRows;
         break;
     case 6: // Odbieranie odpadów komunalnych
         massRows(massRow);
-        rows.origin << FormRow{ nullptr, ui.label_10 } << FormRow{ ui.label_11, ui.originWasteWeight };
+        rows.origin << FormRow{ nullptr, ui.householdsHeading } << FormRow{ ui.originWasteWeightLabel, ui.originWasteWeight };
         if (water)
-            rows.origin << FormRow{ ui.label_30, ui.dryWeightB };
-        rows.origin << FormRow{ ui.label_12, ui.originCommune } << FormRow{ nullptr, ui.agglomerations };
-        rows.owner = { { nullptr, ui.label_15 },
-                       { ui.label_16, ui.ownerCommuneA },
-                       { ui.label_17, ui.ownerCommuneB } };
+            rows.origin << FormRow{ ui.dryWeightBLabel, ui.dryWeightB };
+        rows.origin << FormRow{ ui.originCommuneLabel, ui.originCommune } << FormRow{ nullptr, ui.agglomerations };
+        rows.owner = { { nullptr, ui.propertyOwnersHeading },
+                       { ui.ownerCommuneALabel, ui.ownerCommuneA },
+                       { ui.ownerCommuneBLabel, ui.ownerCommuneB } };
         rows.other = cardRows;
         break;
     case 7: // Zbieranie zużytego sprzętu
@@ -740,20 +740,20 @@ IndustrialWastes::OperationRows IndustrialWastes::operationRows(int position, bo
         break;
     case 8: // Przyjęcie odpadów do stacji demontażu
         massRows(massRow);
-        rows.origin << FormRow{ ui.label_13, ui.originCount } << FormRow{ nullptr, ui.originFieldTo }
+        rows.origin << FormRow{ ui.originCountLabel, ui.originCount } << FormRow{ nullptr, ui.originFieldTo }
                     << FormRow{ nullptr, ui.originFieldFrom };
         rows.owner = ownerRows;
         rows.other = cardRows;
         break;
     case 9: // Przyjęcie odpadów do punktu zbierania
         massRows(massRow);
-        rows.origin << FormRow{ ui.label_13, ui.originCount };
+        rows.origin << FormRow{ ui.originCountLabel, ui.originCount };
         rows.owner = ownerRows;
         rows.other = cardRows;
         break;
     default:
         if (water)
-            rows.origin << FormRow{ ui.label_29, ui.dryWeightA };
+            rows.origin << FormRow{ ui.dryWeightALabel, ui.dryWeightA };
         break;
     }
 

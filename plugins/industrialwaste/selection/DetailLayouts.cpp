@@ -8,6 +8,7 @@
 #include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
+#include "RegisterKinds.h"
 
 #include <utility>
 
@@ -75,7 +76,9 @@ QString DetailLayouts::operationText(const SelectionRow &row, const char *produc
 {
     if (m_production)
         return text(production);
-    return row.operationType == 1 ? QStringLiteral("Przekazanie odpadów") : text("Przyjęcie odpadów");
+    return row.operationType == static_cast<int>(Register::ManagementType::Transfer)
+            ? QStringLiteral("Przekazanie odpadów")
+            : text("Przyjęcie odpadów");
 }
 
 QString DetailLayouts::ownerRow(const SelectionRow &row, const TableCell &cell, const TableCell &missing) const

@@ -6,6 +6,7 @@
 
 #include "OpenedDatabase.h"
 #include "Sql.h"
+#include "RegisterKinds.h"
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -14,8 +15,12 @@
 #include <algorithm>
 #include <vector>
 
-const SelectionSource::Source SelectionSource::Transfers = {"t__selection_detail", 2, 1};
-const SelectionSource::Source SelectionSource::Production = {"t__selection_detail_c", 5, 66};
+const SelectionSource::Source SelectionSource::Transfers = {"t__selection_detail",
+                                                            static_cast<int>(Register::OperationType::Received),
+                                                            static_cast<int>(Register::ManagementType::Transfer)};
+// No management is of kind 66: the production table takes the register rows alone.
+const SelectionSource::Source SelectionSource::Production = {"t__selection_detail_c",
+                                                             static_cast<int>(Register::OperationType::Produced), 66};
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
+#include "RegisterKinds.h"
 
 #include <QDate>
 #include <QSet>
@@ -63,7 +64,10 @@ struct GroupTotals
     KindTotal transfers;
     KindTotal acceptances;
 
-    void add(const SelectionRow &row) { (row.operationType == 1 ? transfers : acceptances).add(row); }
+    void add(const SelectionRow &row)
+    {
+        (row.operationType == static_cast<int>(Register::ManagementType::Transfer) ? transfers : acceptances).add(row);
+    }
 
     // The two rows of a group: label, first date and mass of each kind, the
     // last dates below the first ones.
@@ -174,7 +178,7 @@ void SummaryLayouts::dateLayout(QString &markup) const
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const SelectionRow &entry = rows.at(i);
         // Every entry adds its code, a code twice on two lines.
-        if (entry.operationType == 1) {
+        if (entry.operationType == static_cast<int>(Register::ManagementType::Transfer)) {
             transferCodes.append(escapedCode(entry));
             transferMass += entry.weight;
         } else {

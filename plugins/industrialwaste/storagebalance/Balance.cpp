@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include "RegisterKinds.h"
 
 namespace {
 
@@ -38,17 +39,24 @@ QString movements(const FirstWastes &wastes, const QDate &from, const QDate &to)
     const QString corrections = QStringLiteral("SELECT waste_id, weightA, weightB, 2, id, `date` FROM corrections "
                                                "WHERE `date` %1");
     const QString releases = wastes.first()
-            ? wastes.byWaste() + QStringLiteral("WHERE p.industrialWasteOperationType_id=6 AND p.originDate %1 ")
-            : QStringLiteral("WHERE p.id IN (SELECT id FROM industrial_wastes WHERE industrialWasteOperationType_id=6 "
+            ? wastes.byWaste()
+                    + QStringLiteral("WHERE p.industrialWasteOperationType_id=")
+                    + sqlId(Register::OperationType::FromStorage)
+                    + QStringLiteral(" AND p.originDate %1 ")
+            : QStringLiteral("WHERE p.id IN (SELECT id FROM industrial_wastes WHERE industrialWasteOperationType_id=")
+                    + sqlId(Register::OperationType::FromStorage)
+                    + QStringLiteral(" "
                              "AND originDate %1) ");
-    return QStringLiteral(
+    return (QStringLiteral(
                    "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB, 1 AS source, g.id AS id, "
                    "g.date AS day FROM %2"
                    "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 "
-                   "AND g.industrialWasteManagementType_id=7 AND g.date %1%3 "
+                   "AND g.industrialWasteManagementType_id=")
+                           + sqlId(Register::ManagementType::Storage)
+                           + QStringLiteral(" AND g.date %1%3 "
                    "UNION ALL %4 "
                    "UNION ALL SELECT waste_id, 0, p.originWeight, 3, id, p.originDate FROM industrial_wastes p %6"
-                   "AND waste_id is not null AND ifnull(p.template,0)=0%5 ORDER BY waste_id, source, id")
+                   "AND waste_id is not null AND ifnull(p.template,0)=0%5 ORDER BY waste_id, source, id"))
             .arg(QStringLiteral("%1"), wastes.managementsOfPeriod(from, to),
                  wastes.condition(QStringLiteral("p.waste_id")), wastes.withNone(corrections, QStringLiteral("waste_id")),
                  wastes.condition(QStringLiteral("waste_id")), releases);

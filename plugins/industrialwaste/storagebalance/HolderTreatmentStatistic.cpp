@@ -184,7 +184,7 @@ QString HolderTreatmentStatistic::counted(const QDate &from, const QDate &to) co
     return filledIn(QStringLiteral("ifnull(p.template,0)=0 and g.industrialWaste_id = p.id and (%3) "
                                    "and g.date between date('%1') AND date('%2')"),
                     from.toString(Qt::ISODate), to.toString(Qt::ISODate),
-                    QString::fromUtf8(m_treatment.managements));
+                    m_treatment.managements);
 }
 
 QList<Document::DatedRows> HolderTreatmentStatistic::pageSources(const Values &values) const

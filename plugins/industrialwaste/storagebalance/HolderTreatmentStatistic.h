@@ -21,7 +21,7 @@ public:
         // The heading of a page, also the first cell of its heading table.
         const char *quantity;
         // The condition on a management "g" that counts.
-        const char *managements;
+        QString managements;
         // Whether the captions name the page number and the waste code, or
         // read "Dokument" alone.
         bool numberedCaptions;

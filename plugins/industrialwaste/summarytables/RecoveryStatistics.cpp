@@ -8,6 +8,7 @@
 #include "annualsummary/SummaryMarkup.h"
 
 #include "TableMarkup.h"
+#include "RegisterKinds.h"
 
 int RecoveryStatistics::formGroups() const
 {
@@ -22,7 +23,10 @@ QString RecoveryStatistics::recycledStatHeading(const QDate &from, const QDate &
 QString RecoveryStatistics::recycledStatQuery(const QDate &from, const QDate &to, const FirstWastes &wastes) const
 {
     const QString condition = QStringLiteral("(g.industrialWasteManagementType_id=%1 and ") + marks()
-            + QStringLiteral(" or (g.industrialWasteManagementType_id=7 and "
+           
+                    + QStringLiteral(" or (g.industrialWasteManagementType_id=")
+                    + sqlId(Register::ManagementType::Storage)
+                    + QStringLiteral(" and "
                              "g.neutralizationMethod_id=%2 and ")
             + marks() + QStringLiteral("))");
     return RecoveryTablePieces::methodSumSql(condition, 4, 13, from, to, false, wastes);

@@ -8,6 +8,7 @@
 #include "annualsummary/SummaryMarkup.h"
 
 #include "TableMarkup.h"
+#include "RegisterKinds.h"
 
 int TransferredWasteSummary::formGroups() const
 {
@@ -26,7 +27,10 @@ QString TransferredWasteSummary::transferredWasteQuery(int mark, const QDate &fr
     // value: both select the transfers with that mark.
     const QString condition = QStringLiteral("(g.industrialWasteManagementType_id=%1 and g.extraC=")
             + QString::number(mark)
-            + QStringLiteral(" or (g.industrialWasteManagementType_id=1 and g.extraC=%2 ))");
+           
+                    + QStringLiteral(" or (g.industrialWasteManagementType_id=")
+                    + sqlId(Register::ManagementType::Transfer)
+                    + QStringLiteral(" and g.extraC=%2 ))");
     return RecoveryTablePieces::methodSumSql(condition, 1, mark, from, to, false, wastes);
 }
 

@@ -8,6 +8,7 @@
 #include "annualsummary/SummaryMarkup.h"
 
 #include "TableMarkup.h"
+#include "RegisterKinds.h"
 
 namespace {
 
@@ -65,8 +66,12 @@ QString WasteRecycled::recycledWasteQuery(int type, int second, const QDate &fro
 {
     return RecoveryTablePieces::methodSumSql(
             QStringLiteral("(g.industrialWasteManagementType_id=%1 or "
-                           "(g.industrialWasteManagementType_id=1 and g.extraC=%2) or "
-                           "(g.industrialWasteManagementType_id=7 and g.neutralizationMethod_id=%2))"),
+                           "(g.industrialWasteManagementType_id=")
+                                   + sqlId(Register::ManagementType::Transfer)
+                                   + QStringLiteral(" and g.extraC=%2) or "
+                           "(g.industrialWasteManagementType_id=")
+                                   + sqlId(Register::ManagementType::Storage)
+                                   + QStringLiteral(" and g.neutralizationMethod_id=%2))"),
             type, second, from, to, outside, wastes);
 }
 

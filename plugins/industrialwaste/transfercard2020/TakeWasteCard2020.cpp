@@ -22,6 +22,7 @@
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
+#include "RegisterKinds.h"
 
 namespace {
 
@@ -248,7 +249,9 @@ void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, con
                     "x.otherCarNumber, x.time, x.dateT, x.timeT, x.timeTP, x.dateTP, x.personT, "
                     "x.ownerA_id, x.place_id, x.id, x.otherConfirm, x.commentk from industrial_wastes p, "
                     "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
-                    "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date "
+                    "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
+                            + sqlId(Register::ManagementType::Transfer)
+                            + QStringLiteral(" and x.date "
                     "between date('%1') AND date('%2') %3 %4"),
             from, to, wasteFilter, ownerFilter, alongIndexes);
 }

@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 
 #include <memory>
+#include "RegisterKinds.h"
 
 void Consignments::period(const Document::Values &values, QDate &from, QDate &to)
 {
@@ -119,7 +120,9 @@ QString Consignments::plainTransfersStatement()
             "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
             "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from industrial_wastes p, "
             "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and x.industrialWaste_id=p.id "
-            "and x.industrialWasteManagementType_id=1 and x.date between date('%1') AND date('%2') %3 %4");
+            "and x.industrialWasteManagementType_id=")
+                    + sqlId(Register::ManagementType::Transfer)
+                    + QStringLiteral(" and x.date between date('%1') AND date('%2') %3 %4");
 }
 
 bool Consignments::readBack(QSqlQuery &rows)
@@ -192,12 +195,20 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
     // read whole). The transfers look below the receipts' lowest waste only.
     const QString receipts = QStringLiteral(
             "SELECT %3 FROM industrial_wastes x INDEXED BY i__industrial_wastes__waste_id "
-            "WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN (2,8,9,10,11) "
+            "WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN (")
+                    + Register::sqlIds({Register::OperationType::Received,
+                                        Register::OperationType::ReceivedMetals,
+                                        Register::OperationType::ReceivedForRecovery,
+                                        Register::OperationType::ReceivedForRecycling,
+                                        Register::OperationType::MunicipalCollection})
+                    + QStringLiteral(") "
             "AND originDate BETWEEN date(?) AND date(?) %1 %2");
     const QString transfers = QStringLiteral(
             "SELECT %3 FROM industrial_wastes p INDEXED BY i__industrial_wastes__waste_id, "
             "industrial_waste_managements x INDEXED BY i__industrial_waste_managements__industrialWaste_id "
-            "WHERE ifnull(p.template,0)=0 AND x.industrialWaste_id=p.id AND x.industrialWasteManagementType_id=1 "
+            "WHERE ifnull(p.template,0)=0 AND x.industrialWaste_id=p.id AND x.industrialWasteManagementType_id=")
+                    + sqlId(Register::ManagementType::Transfer)
+                    + QStringLiteral(" "
             "AND x.date BETWEEN date(?) AND date(?) %1 %2");
     const auto read = [&from, &to](const QString &statement, QVariant &value) {
         QSqlQuery query;

@@ -9,6 +9,7 @@
 #include "Markup.h"
 #include "TableCell.h"
 #include "frame/SourceText.h"
+#include "RegisterKinds.h"
 
 TakeWasteCard2019::TakeWasteCard2019(const bool &blank)
     : TransferCard(blank)
@@ -97,6 +98,8 @@ QString TakeWasteCard2019::transfersStatement() const
             "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
             "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, x.commentk from "
             "industrial_wastes p, industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
-            "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
+            "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
+                    + sqlId(Register::ManagementType::Transfer)
+                    + QStringLiteral(" and x.date between "
             "date('%1') AND date('%2') %3 %4");
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include "RegisterKinds.h"
 
 namespace {
 
@@ -26,21 +27,38 @@ const int WholeCost = 8;
 // ("AND ... "), %6 the way the register is read ("NOT INDEXED ",
 // "INDEXED BY ... " or nothing) and, of the managements, %7 the way the
 // records are read.
-const char *const RecordLines =
+QString recordLinesOfPeriod()
+{
+    return QStringLiteral(
         "select user_id, waste_id, pcb, id AS line, id, originDate, originDate AS `date` "
         "from industrial_wastes p %6"
-        "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
-        "and originDate between date('%1') and date('%2') %3 %4 %5";
+        "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (")
+                + Register::sqlIds({Register::OperationType::FromStorage,
+                                    Register::OperationType::ReceivedForRecovery,
+                                    Register::OperationType::ReceivedForRecycling})
+                + QStringLiteral(") "
+        "and originDate between date('%1') and date('%2') %3 %4 %5");
+}
 const char *const RecordColumns =
         "INSERT INTO `%1`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) ";
-const char *const ManagementLines =
+QString managementLinesOfPeriod()
+{
+    return QStringLiteral(
         "select p.user_id, p.waste_id, p.pcb, g.id AS line, p.id, p.originDate, g.date "
         "from industrial_wastes p %7, industrial_waste_managements g %6"
-        "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+        "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (")
+                + Register::sqlIds({Register::OperationType::ReceivedForRecovery,
+                                    Register::OperationType::ReceivedForRecycling})
+                + QStringLiteral(") "
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5");
+}
 // A further condition of the managements that leaves out waste storage
 // (management type 7) and managements of no type.
-const char *const WithoutStorage = " AND industrialWasteManagementType_id NOT IN (7) ";
+QString withoutStorage()
+{
+    return QStringLiteral(" AND industrialWasteManagementType_id NOT IN (") + sqlId(Register::ManagementType::Storage)
+            + QStringLiteral(") ");
+}
 const char *const ManagementColumns =
         "INSERT INTO `%1`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) ";
 
@@ -224,7 +242,7 @@ QString CardLineSource::recordLines() const
         scan = RecordsByWaste;
     else if (m_reading == Reading::ByDate)
         scan = RecordsByDate;
-    return Document::filledIn(QLatin1String(RecordLines), day(m_from), day(m_to), m_wastes + m_recordIds, m_places,
+    return Document::filledIn(recordLinesOfPeriod(), day(m_from), day(m_to), m_wastes + m_recordIds, m_places,
                               m_regions, QString::fromLatin1(scan));
 }
 
@@ -242,7 +260,7 @@ QString CardLineSource::managementLines() const
     }
     QString wastes = m_wastes + m_managementIds;
     if (m_withoutStorage)
-        wastes += QLatin1String(WithoutStorage);
-    return Document::filledIn(QLatin1String(ManagementLines), day(m_from), day(m_to), wastes, m_places,
+        wastes += withoutStorage();
+    return Document::filledIn(managementLinesOfPeriod(), day(m_from), day(m_to), wastes, m_places,
                               m_regions, QString::fromLatin1(scan), QString::fromLatin1(recordScan));
 }

@@ -23,6 +23,7 @@
 #include "ValuePack.h"
 #include "Variants.h"
 #include "frame/SourceText.h"
+#include "RegisterKinds.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -89,7 +90,7 @@ const char *const RecordValues =
         "installationWhichProducesWastes_id, numberA, numberB, extraA, extraB, extraC "
         "FROM industrial_wastes WHERE id IN (SELECT value FROM json_each(?))";
 enum RecordValue {
-    OperationType, OriginWeight, OriginDumping, ProducingInstallation, NumberA, NumberB,
+    OperationTypeId, OriginWeight, OriginDumping, ProducingInstallation, NumberA, NumberB,
     AcceptedFrom, Imported, FromPerson
 };
 const char *const ManagementValues =
@@ -99,7 +100,7 @@ const char *const ManagementValues =
         "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
         "WHERE g.id IN (SELECT value FROM json_each(?))";
 enum ManagementValue {
-    OtherNumberA, OtherNumberB, ManagementType, Weight, TransferredTo, Exported, ToPerson,
+    OtherNumberA, OtherNumberB, ManagementTypeId, Weight, TransferredTo, Exported, ToPerson,
     Recycled, PreparedForReuse, OtherRecovery, MethodName
 };
 
@@ -607,9 +608,9 @@ void WasteRecordCard::recordCells(const QVariantList *record, Cells &cells) cons
 {
     const auto value = [record](RecordValue column) { return valueOf(record, column); };
 
-    const int type = value(OperationType).toInt();
+    const int type = value(OperationTypeId).toInt();
     Column column = AcceptedMass;
-    if (type == 5) {
+    if (type == static_cast<int>(Register::OperationType::Produced)) {
         // Produced: taken out of a landfill, inside an installation, or outside.
         if (value(OriginDumping).toInt() != 0)
             column = TakenFromLandfill;
@@ -617,12 +618,12 @@ void WasteRecordCard::recordCells(const QVariantList *record, Cells &cells) cons
             column = ProducedInInstallation;
         else
             column = ProducedOutside;
-    } else if (type == 11) {
+    } else if (type == static_cast<int>(Register::OperationType::MunicipalCollection)) {
         column = MunicipalCollected;
     }
     cells[column] = mass(value(OriginWeight));
 
-    if (type != 2)
+    if (type != static_cast<int>(Register::OperationType::Received))
         return;
     QString number = cardNumberText(value(NumberA).toString(), value(NumberB).toString());
     appendLine(number, value(AcceptedFrom).toString());
@@ -642,8 +643,8 @@ void WasteRecordCard::managementCells(const QVariantList *management, Cells &cel
 
     QString number = cardNumberText(value(OtherNumberA).toString(), value(OtherNumberB).toString());
     const QString weight = mass(value(Weight));
-    switch (value(ManagementType).toInt()) {
-    case 1:  // transfer to another holder
+    switch (static_cast<Register::ManagementType>(value(ManagementTypeId).toInt())) {
+    case Register::ManagementType::Transfer:
         cells[TransferredMass] = weight;
         appendLine(number, value(TransferredTo).toString());
         if (value(Exported).toBool())
@@ -651,7 +652,7 @@ void WasteRecordCard::managementCells(const QVariantList *management, Cells &cel
         if (value(ToPerson).toBool())
             appendLine(number, text("Przekazane os. fiz."));
         break;
-    case 4: {  // recovery or recycling
+    case Register::ManagementType::Recovery: {
         cells[ManagedMass] = weight;
         cells[ManagementProcess] = value(MethodName).toString();
         QString kind;
@@ -661,11 +662,11 @@ void WasteRecordCard::managementCells(const QVariantList *management, Cells &cel
             appendLine(kind, QStringLiteral("Wtn"));
         if (value(OtherRecovery).toBool())
             appendLine(kind, QStringLiteral("Ppu"));
-        cells[ManagementKind] = kind;
+        cells[ManagementTypeId] = kind;
         break;
     }
-    case 3:  // disposal
-    case 7:  // storage
+    case Register::ManagementType::Disposal:
+    case Register::ManagementType::Storage:
         cells[ManagedMass] = weight;
         cells[ManagementProcess] = value(MethodName).toString();
         break;

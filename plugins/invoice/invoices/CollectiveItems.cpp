@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include "RegisterKinds.h"
 
 namespace {
 
@@ -17,13 +18,17 @@ QString selection(int operation)
     if (operation == Collective::Acceptance)
         return QStringLiteral(
                 "SELECT waste_id, originWeight FROM industrial_wastes "
-                "WHERE industrialWasteOperationType_id=2 AND ifnull(template,0)=0 "
+                "WHERE industrialWasteOperationType_id=")
+                        + sqlId(Register::OperationType::Received)
+                        + QStringLiteral(" AND ifnull(template,0)=0 "
                 "AND originDate BETWEEN date('%1') AND date('%2') "
                 "AND ownerA_id IS NOT NULL AND ownerB_id=%3");
     return QStringLiteral(
             "SELECT iw.waste_id AS waste_id, iwm.weight AS originWeight "
             "FROM industrial_wastes iw, industrial_waste_managements iwm "
-            "WHERE iwm.industrialWasteManagementType_id=1 AND ifnull(iw.template,0)=0 "
+            "WHERE iwm.industrialWasteManagementType_id=")
+                    + sqlId(Register::ManagementType::Transfer)
+                    + QStringLiteral(" AND ifnull(iw.template,0)=0 "
             "AND iw.id=iwm.industrialWaste_id AND iwm.date BETWEEN date('%1') AND date('%2') "
             "AND iwm.ownerB_id IS NOT NULL AND iwm.ownerA_id=%3");
 }

@@ -91,7 +91,7 @@ void Invoices::setupUi()
     for (QLineEdit *regon : { m_ui->dealerRegon, m_ui->buyerRegon })
         FormCheck::setIdentifier(regon, Identifiers::Regon);
     FormCheck::setIdentifier(m_ui->bankAccount, Identifiers::BankAccount);
-    m_ui->label_15->setBuddy(m_ui->buyerRegon);
+    m_ui->buyerRegonLabel->setBuddy(m_ui->buyerRegon);
 
     m_documentButton = new QPushButton(QStringLiteral("Pokaż dokument"), this);
     leftToolbarWidget()->layout()->addWidget(m_documentButton);
@@ -291,7 +291,7 @@ void Invoices::paymentTypeChanged()
     const bool shown = m_ui->invoicePaymentType_id->currentIndex() != 0;
     for (QWidget *widget : { static_cast<QWidget *>(m_ui->bankAccount),
                              static_cast<QWidget *>(m_ui->bankName),
-                             static_cast<QWidget *>(m_ui->label_10),
+                             static_cast<QWidget *>(m_ui->bankLabel),
                              static_cast<QWidget *>(m_ui->selectBankNumber) })
         widget->setVisible(shown);
 }

@@ -140,7 +140,7 @@ private slots:
         QVERIFY(selectId(&editor, 2));
         QVERIFY(selectId(&editor, 1));
         auto *lightWeight = editor.findChild<NumberEdit *>("lightWeight");
-        QCOMPARE(!editor.findChild<QLabel *>("label_5")->isHidden(), shown);
+        QCOMPARE(!editor.findChild<QLabel *>("lightingMassNote")->isHidden(), shown);
         QCOMPARE(!lightWeight->isHidden(), shown);
         // Hidden or not, the mass is loaded.
         QCOMPARE(lightWeight->value(), 2.5);
@@ -152,7 +152,7 @@ private slots:
     void pickedKindsAreSavedWithTheRecord()
     {
         QVERIFY(selectId(m_editor.data(), 1));
-        auto *label = m_editor->findChild<QLabel *>("label_5");
+        auto *label = m_editor->findChild<QLabel *>("lightingMassNote");
         auto *items = m_editor->findChild<QListWidget *>("items");
         QVERIFY(label->isHidden());
         QVERIFY(pick(m_group, 205, {63, 62}));
@@ -189,7 +189,7 @@ private slots:
     void cancelKeepsTheKinds()
     {
         QVERIFY(selectId(m_editor.data(), 2));
-        QVERIFY(!m_editor->findChild<QLabel *>("label_5")->isHidden());
+        QVERIFY(!m_editor->findChild<QLabel *>("lightingMassNote")->isHidden());
         const int group = m_group->value();
         const QString text = m_group->text();
         QVERIFY(pick(m_group, 205, {62, 63}, QDialogButtonBox::Cancel));
@@ -199,7 +199,7 @@ private slots:
         // lighting fields with it.
         QCOMPARE(m_group->value(), group);
         QCOMPARE(m_group->text(), text);
-        QVERIFY(!m_editor->findChild<QLabel *>("label_5")->isHidden());
+        QVERIFY(!m_editor->findChild<QLabel *>("lightingMassNote")->isHidden());
     }
 
     void nothingWrittenWithoutACurrentRecord()
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(showEditor(&editor));
         QCOMPARE(editor.table()->currentIndex().row(), -1);
         // Without a record there is no group, so no lighting fields.
-        QVERIFY(editor.findChild<QLabel *>("label_5")->isHidden());
+        QVERIFY(editor.findChild<QLabel *>("lightingMassNote")->isHidden());
         auto *group = editor.findChild<ElectronicProductField *>(QStringLiteral("electronicProduct_id"));
         // Whatever way the field reports a group, no record takes its kinds.
         group->setEnabled(true);

@@ -80,13 +80,13 @@ QStringList codes(const QString &letter, int last)
     return codes;
 }
 
-const QStringList GeneralRows = { "label_15", "neutralizationMethod_id", "label_16", "recoverySomeNumber",
-                                  "label_17", "recoveryPlace", "recoveryCheckA", "recoveryCheckB",
-                                  "label_18", "neutralizationInstallation", "wastes", "checkBox" };
-const QStringList LandfillRows = { "label_15", "neutralizationMethod_id", "label_19", "dumpingGround_id",
-                                   "label_20", "recoveryDate", "label_17", "recoveryPlace" };
-const QStringList StorageRows = { "label_15", "neutralizationMethod_id", "label_23", "recoveryPlace",
-                                  "label_7", "storagepurposeid" };
+const QStringList GeneralRows = { "methodLabel", "neutralizationMethod_id", "recoverySomeNumberLabel", "recoverySomeNumber",
+                                  "recoveryPlaceLabel", "recoveryPlace", "recoveryCheckA", "recoveryCheckB",
+                                  "neutralizationInstallationLabel", "neutralizationInstallation", "wastes", "checkBox" };
+const QStringList LandfillRows = { "methodLabel", "neutralizationMethod_id", "dumpingGroundLabel", "dumpingGround_id",
+                                   "recoveryDateLabel", "recoveryDate", "recoveryPlaceLabel", "recoveryPlace" };
+const QStringList StorageRows = { "methodLabel", "neutralizationMethod_id", "storagePlaceLabel", "recoveryPlace",
+                                  "storagePurposeLabel", "storagepurposeid" };
 
 QStringList recoveryRows()
 {
@@ -98,7 +98,7 @@ QStringList recoveryRows()
 }
 
 const QStringList TypeParts = { "owner", "other", "BDOtransport", "extra", "transfers", "recovery", "time",
-                                "label_32" };
+                                "timeLabel" };
 
 // Opens the record dialog of the management of entry 1 with the id; false
 // when the list lacks it.
@@ -185,7 +185,7 @@ private slots:
         for (const char *name : { "time", "timeT", "timeTP" })
             QCOMPARE(child<QLineEdit>(editor, name)->inputMask(), QStringLiteral("00-00"));
         QCOMPARE(child<QLineEdit>(editor, "timeTP")->text(), QStringLiteral("-"));
-        QCOMPARE(child<QLabel>(editor, "label_41")->text(), QStringLiteral("b"));
+        QCOMPARE(child<QLabel>(editor, "previousNumber")->text(), QStringLiteral("b"));
 
         // Units: megagrams on the management's masses, kilograms on the packaging masses.
         for (const char *name : { "weight", "weightPartA", "weightPartB" })
@@ -229,7 +229,7 @@ private slots:
         const QString method = QStringLiteral("Metoda unieszkodliwiania/odzysku");
         QTest::newRow("none") << -1 << QStringList() << initial << QStringList() << GeneralRows;
         QTest::newRow("transfer") << 0 << QStringList{ "owner", "other", "BDOtransport", "extra", "transfers", "time",
-                                                        "label_32" }
+                                                        "timeLabel" }
                                   << initial << QStringList() << GeneralRows;
         QTest::newRow("disposal") << 1 << QStringList{ "recovery" } << method << codes("D", 15) << GeneralRows;
         QTest::newRow("recovery") << 2 << QStringList{ "recovery" } << method << codes("R", 15) << recoveryRows();
@@ -258,7 +258,7 @@ private slots:
         for (const QString &part : TypeParts)
             QVERIFY2(child(editor, qPrintable(part))->isHidden() != shown.contains(part), qPrintable(part));
         QVERIFY(!child(editor, "base")->isHidden());
-        QCOMPARE(child<QLabel>(editor, "label_15")->text(), caption);
+        QCOMPARE(child<QLabel>(editor, "methodLabel")->text(), caption);
         auto *methodBox = child<QComboBox>(editor, "neutralizationMethod_id");
         if (position == 3) {
             QCOMPARE(itemTexts(methodBox), methods);
@@ -294,7 +294,7 @@ private slots:
         methods->setCurrentIndex(1);
         QCOMPARE(methods->currentText().section(' ', 0, 0), QStringLiteral("D2"));
         QCOMPARE(rowWidgets(layout), GeneralRows);
-        QCOMPARE(child<QLabel>(editor, "label_16")->text(), QStringLiteral("Liczba porządkowa:"));
+        QCOMPARE(child<QLabel>(editor, "recoverySomeNumberLabel")->text(), QStringLiteral("Liczba porządkowa:"));
         QVERIFY(!child(editor, "checkBox")->isHidden());
         QVERIFY(!child(editor, "checkBox")->isEnabled());
         methods->setCurrentIndex(4);
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(managements->parentId(), entry);
         QCOMPARE(!child(*managements, "thermals")->isHidden(), shown);
         // The masses of parts for reuse belong to vehicles and equipment only.
-        for (const char *name : { "weightPartA", "weightPartB", "label_22", "label_25" })
+        for (const char *name : { "weightPartA", "weightPartB", "weightPartALabel", "weightPartBLabel" })
             QVERIFY(child(*managements, name)->isHidden());
     }
 
@@ -343,7 +343,7 @@ private slots:
         settle();
         editor.updateParentId(4);
         settle();
-        for (const char *name : { "thermals", "weightPartA", "weightPartB", "label_22", "label_25" })
+        for (const char *name : { "thermals", "weightPartA", "weightPartB", "weightPartALabel", "weightPartBLabel" })
             QVERIFY2(!child(editor, name)->isHidden(), name);
     }
 
@@ -607,14 +607,14 @@ private slots:
         editor.updateParentId(5);
         settle();
         QVERIFY(selectId(editor, 30));
-        QCOMPARE(child<QLabel>(editor, "label_41")->text(), preview);
+        QCOMPARE(child<QLabel>(editor, "previousNumber")->text(), preview);
         child<QToolButton>(editor, "generate")->click();
         QCOMPARE(child<QLineEdit>(editor, "otherNumberA")->text(), numberA);
         QCOMPARE(child<QLineEdit>(editor, "otherNumberB")->text(), numberB);
 
         // Saved, the proposal becomes the number given last.
         accept(editor);
-        QCOMPARE(child<QLabel>(editor, "label_41")->text(), QStringLiteral("Poprzedni nr: %1/%2").arg(numberA, numberB));
+        QCOMPARE(child<QLabel>(editor, "previousNumber")->text(), QStringLiteral("Poprzedni nr: %1/%2").arg(numberA, numberB));
         child<QToolButton>(editor, "generate")->click();
         QCOMPARE(child<QLineEdit>(editor, "otherNumberA")->text(), QString::number(numberA.toInt() + 1));
     }

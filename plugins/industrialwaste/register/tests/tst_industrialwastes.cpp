@@ -590,7 +590,7 @@ private slots:
                 shown.append(QLatin1String(name));
         }
         QCOMPARE(shown.join(' '), groups);
-        QCOMPARE(child<QLabel>(editor, "label_4")->text(), ownerLabel);
+        QCOMPARE(child<QLabel>(editor, "firstOwnerLabel")->text(), ownerLabel);
         QCOMPARE(child<QGroupBox>(editor, "owner")->title(), ownerTitle);
         // The number row loses its running number only for metal.
         QCOMPARE(child(editor, "numberA")->isHidden(), position == 3);

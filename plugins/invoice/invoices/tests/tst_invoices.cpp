@@ -32,7 +32,7 @@ Widget *field(const Invoices &editor, const char *name)
 QList<bool> bankWidgetsShown(const Invoices &editor)
 {
     QList<bool> shown;
-    for (const char *name : { "bankAccount", "bankName", "label_10", "selectBankNumber" })
+    for (const char *name : { "bankAccount", "bankName", "bankLabel", "selectBankNumber" })
         shown.append(!field<QWidget>(editor, name)->isHidden());
     return shown;
 }
