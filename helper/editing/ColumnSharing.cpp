@@ -1,5 +1,7 @@
 #include "ColumnSharing.h"
 
+#include "ListHeader.h"
+
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -7,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +111,9 @@ int ColumnSharing::leadingWidth(const QTableView *view, int column)
 ColumnSharing::Measure ColumnSharing::measure(const QTableView *view, int column)
 {
     Measure measured;
+    if (view->model() && !view->horizontalHeader()->isHidden())
+        measured.caption = ListHeader::leastCaptionWidth(
+                view->horizontalHeader(), view->model()->headerData(column, Qt::Horizontal).toString());
     measured.whole = keepsWidth(view, column);
     if (measured.whole)
         measured.values = valuesWidth(view, column);
@@ -125,8 +132,8 @@ int ColumnSharing::leastWidth(const Measure &measure, int natural)
     // Values shown whole as they are now, whatever the list held when its
     // natural widths were measured (a detail list is often empty then).
     if (measure.whole)
-        return qMax(measure.values, qMin(natural, LeastTextWidth / 2));
-    return qMin(natural, qMax(LeastTextWidth, measure.leading));
+        return std::max({ measure.values, measure.caption, qMin(natural, LeastTextWidth / 2) });
+    return qMax(measure.caption, qMin(natural, qMax(LeastTextWidth, measure.leading)));
 }
 
 int ColumnSharing::narrowestWidth(const QTableView *view, int column, int natural)
@@ -205,23 +212,30 @@ void ColumnSharing::share(QTableView *view, const QList<int> &natural)
         const int values = measures.at(column).whole ? measures.at(column).values : valuesWidth(view, column);
         return qMax(values, view->horizontalHeader()->sectionSizeHint(column));
     };
-    QList<int> fixedWanted, fixedLeast, textWanted, textLeast, textNarrowest;
+    // Least widths with the captions' first words, and without them.
+    QList<int> fixedWanted, fixedLeast, fixedBare, textWanted, textLeast, textNarrow, textNarrowest;
     int fixedSum = 0;
     int fixedLeastSum = 0;
+    int fixedBareSum = 0;
     int textLeastSum = 0;
+    int textNarrowSum = 0;
     for (int column : std::as_const(fixed)) {
         const Measure &measured = measures.at(column);
         fixedWanted.append(qMax(wantedOf(column), measured.values));
         fixedLeast.append(leastWidth(measured, fixedWanted.constLast()));
+        fixedBare.append(qMax(measured.values, qMin(fixedWanted.constLast(), LeastTextWidth / 2)));
         fixedSum += fixedWanted.constLast();
         fixedLeastSum += fixedLeast.constLast();
+        fixedBareSum += fixedBare.constLast();
     }
     for (int column : std::as_const(text)) {
         const Measure &measured = measures.at(column);
         textWanted.append(wantedOf(column));
         textLeast.append(leastWidth(measured, textWanted.constLast()));
         textNarrowest.append(narrowestWidth(view, measured, textWanted.constLast()));
+        textNarrow.append(qMax(textNarrowest.constLast(), qMin(measured.caption, textLeast.constLast())));
         textLeastSum += textLeast.constLast();
+        textNarrowSum += textNarrow.constLast();
     }
     const int room = view->viewport()->width();
     QList<int> fixedWidths = fixedLeast;
@@ -231,14 +245,25 @@ void ColumnSharing::share(QTableView *view, const QList<int> &natural)
         fixedWidths = fixedWanted;
         textWidths = fill(textWanted, textLeast, room - fixedSum);
     } else if (room - fixedLeastSum >= textLeastSum) {
-        // Then the captions of number and date columns.
+        // Then the captions of number and date columns, down to their
+        // first word.
         textWidths = textLeast;
         fixedWidths = fill(fixedWanted, fixedLeast, room - textLeastSum);
-    } else if (!fixed.isEmpty()) {
-        // Then text columns, down to their first letters, for the values.
-        textWidths = fill(textLeast, textNarrowest, room - fixedLeastSum);
-    } else {
+    } else if (fixed.isEmpty()) {
         textWidths = textLeast;
+    } else if (room - fixedLeastSum >= textNarrowSum) {
+        // Then text columns, down to their caption's first word, for the
+        // values.
+        textWidths = fill(textLeast, textNarrow, room - fixedLeastSum);
+    } else if (room - fixedBareSum >= textNarrowSum) {
+        // Then the first words of number and date captions.
+        textWidths = textNarrow;
+        fixedWidths = fill(fixedLeast, fixedBare, room - textNarrowSum);
+    } else {
+        // Then text columns down to their first letters, their captions
+        // shortened to the ellipsis.
+        fixedWidths = fixedBare;
+        textWidths = fill(textNarrow, textNarrowest, room - fixedBareSum);
     }
     for (int i = 0; i < fixed.size(); ++i)
         view->setColumnWidth(fixed.at(i), fixedWidths.at(i));

@@ -115,13 +115,21 @@ class CellWalk(Walk):
 
     def check_head(self, place, head, view):
         """A column's title shows its every word whole (a title may go on
-        over two lines, a word not)."""
+        over two lines, a word not); a title too long for its column shows
+        its first words whole, the ellipsis after them, and the whole title
+        as its tool tip (the description)."""
         extents = head.shown_extents()
         if extents is None or extents.x >= view.right:
             return
         width = min(extents.right, view.right) - extents.x
         self.report.count('titles measured')
-        for word in head.name.split():
+        words = head.name.split()
+        if not words:
+            return
+        if head.description == head.name:
+            self.report.count('titles shortened')
+            words = [words[0] + ELLIPSIS]
+        for word in words:
             needed = self.widths.needed('head', word)
             if needed > width + SLACK:
                 self.report.fail(place, 'lista, kolumna "%s"' % head.name,
