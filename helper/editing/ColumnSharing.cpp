@@ -221,7 +221,10 @@ void ColumnSharing::share(QTableView *view, const QList<int> &natural)
     int textNarrowSum = 0;
     for (int column : std::as_const(fixed)) {
         const Measure &measured = measures.at(column);
-        fixedWanted.append(qMax(wantedOf(column), measured.values));
+        // A natural width measured by the plain font leaves out the bold
+        // the head paints its captions in: the caption's first word is
+        // wanted all the same.
+        fixedWanted.append(std::max({ wantedOf(column), measured.values, measured.caption }));
         fixedLeast.append(leastWidth(measured, fixedWanted.constLast()));
         fixedBare.append(qMax(measured.values, qMin(fixedWanted.constLast(), LeastTextWidth / 2)));
         fixedSum += fixedWanted.constLast();
@@ -230,7 +233,7 @@ void ColumnSharing::share(QTableView *view, const QList<int> &natural)
     }
     for (int column : std::as_const(text)) {
         const Measure &measured = measures.at(column);
-        textWanted.append(wantedOf(column));
+        textWanted.append(qMax(wantedOf(column), measured.caption));
         textLeast.append(leastWidth(measured, textWanted.constLast()));
         textNarrowest.append(narrowestWidth(view, measured, textWanted.constLast()));
         textNarrow.append(qMax(textNarrowest.constLast(), qMin(measured.caption, textLeast.constLast())));

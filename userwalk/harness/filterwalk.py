@@ -1,7 +1,8 @@
 """The register's list shows what its search box says, whatever comes while
 it reads: on a register of heavy records, whose list takes a moment to read
 for a search, a text is typed into the search box and, while the note
-"Wczytywanie listy…" shows, the menu "Pomoc" is opened and closed (by
+"Wczytywanie listy…" shows (the search "Zawiera", which reads every
+record's texts), the menu "Pomoc" is opened and closed (by
 Escape, by a click on its title), the window "O programie" opened and
 closed, a picker of the form opened and closed. Each time the list ends
 showing the rows it shows for the same text read undisturbed (each holding
@@ -19,6 +20,9 @@ from walk import Walk
 READING = 'Wczytywanie listy'
 UNANSWERED = 'Lista nie pokazuje wyników wyszukiwania'
 HELP = 'Pomoc'
+OPTIONS = 'Opcje wyszukiwania'
+FILTER_TYPES = 'Filtr'
+CONTAINS = 'Zawiera'
 ABOUT = 'O programie'
 PICKER = 'Wybierz z listy'
 # The longest a reading of the heavy register may take here, in seconds:
@@ -35,7 +39,7 @@ class FilterWalk(Walk):
     # Heavy records (every record a note of 2,000 characters, up to twenty
     # managements): many enough that the list's reading for a search lasts
     # past its note's delay on a machine at load.
-    records = 30000
+    records = 20000
     shape = 'x5'
 
     def walk_program(self, only):
@@ -67,6 +71,13 @@ class FilterWalk(Walk):
         text = self.search_text(editor)
         if text is None:
             self.report.fail(place, editor.table, 'lista nie pokazuje kodu do wyszukania')
+            return
+        # The search that reads every row: a code anywhere in a record's
+        # texts, its note among them.
+        try:
+            self.choose_contains(editor)
+        except (Failure, GLib.Error) as error:
+            self.report.fail(place, editor.search, 'nie dało się wybrać wyszukiwania "%s": %s' % (CONTAINS, error))
             return
         # Read undisturbed: what every other reading must end with.
         if not self.search(place, editor, text, None):
@@ -111,6 +122,19 @@ class FilterWalk(Walk):
                     return found.group(1).replace(' ', '')
         return None
 
+    def choose_contains(self, editor):
+        """Chooses "Filtr" > "Zawiera" in the search box's menu of options,
+        opened from the box by F4, its entries by their first letters."""
+        program = self.program
+        program.click(editor.search)
+        program.key('F4', settle=0.3)
+        program.key('f', settle=0.3)
+        program.key('z', settle=0.3)
+        self.wait_read(editor)
+        if any(d.role in ('popup menu', 'menu') for d in program.dialogs()):
+            program.close_dialogs()
+            raise Failure('menu opcji wyszukiwania zostało otwarte')
+
     def rows(self, editor):
         table = editor.table
         count = min(table.row_count(), COMPARED)
@@ -149,13 +173,14 @@ class FilterWalk(Walk):
         program = self.program
         program.click(editor.search)
         program.type(text, settle=0.0)
+        # The reading for the text, told by its note once it has lasted.
+        try:
+            program.wait_for_note(READING, timeout=20, under=editor.left)
+        except Failure:
+            self.report.fail(place, editor.table, 'lista wyszukała "%s" bez notki "%s…" (za lekki rejestr?)%s' % (
+                text, READING, ': przerwanie "%s" niesprawdzone' % what if what else ''))
+            return False
         if interrupt is not None:
-            try:
-                program.wait_for_note(READING, timeout=20, under=editor.left)
-            except Failure:
-                self.report.fail(place, editor.table, 'lista wyszukała "%s" bez notki "%s…" (za lekki rejestr?): '
-                                 'przerwanie "%s" niesprawdzone' % (text, READING, what))
-                return False
             try:
                 interrupt(editor)
                 self.report.count('readings interrupted')

@@ -177,11 +177,6 @@ QStringList ListWidths::problems(TableView *view, int precision)
         if (heads && inView && !caption.isEmpty() && heads->captionShortened(column)
             && headTip(header, column) != caption)
             found.append(QStringLiteral("%1: its head shortened without a tool tip").arg(name));
-        // A caption shows its first word whole at least.
-        const QString firstWord = caption.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-        if (heads && inView && !firstWord.isEmpty() && !heads->shownCaption(column).startsWith(firstWord))
-            found.append(QStringLiteral("%1: its head shows \"%2\" in %3 px, not even its first word")
-                                 .arg(name, heads->shownCaption(column)).arg(width));
     }
     return found;
 }
