@@ -1,7 +1,5 @@
 #include "ColumnSharing.h"
 
-#include "ListHeader.h"
-
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -9,8 +7,6 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QtMath>
-
-#include <algorithm>
 
 namespace {
 
@@ -111,9 +107,6 @@ int ColumnSharing::leadingWidth(const QTableView *view, int column)
 ColumnSharing::Measure ColumnSharing::measure(const QTableView *view, int column)
 {
     Measure measured;
-    if (view->model() && !view->horizontalHeader()->isHidden())
-        measured.caption = ListHeader::leastCaptionWidth(
-                view->horizontalHeader(), view->model()->headerData(column, Qt::Horizontal).toString());
     measured.whole = keepsWidth(view, column);
     if (measured.whole)
         measured.values = valuesWidth(view, column);
@@ -132,8 +125,8 @@ int ColumnSharing::leastWidth(const Measure &measure, int natural)
     // Values shown whole as they are now, whatever the list held when its
     // natural widths were measured (a detail list is often empty then).
     if (measure.whole)
-        return std::max({ measure.values, measure.caption, qMin(natural, LeastTextWidth / 2) });
-    return qMax(measure.caption, qMin(natural, qMax(LeastTextWidth, measure.leading)));
+        return qMax(measure.values, qMin(natural, LeastTextWidth / 2));
+    return qMin(natural, qMax(LeastTextWidth, measure.leading));
 }
 
 int ColumnSharing::narrowestWidth(const QTableView *view, int column, int natural)
@@ -212,33 +205,23 @@ void ColumnSharing::share(QTableView *view, const QList<int> &natural)
         const int values = measures.at(column).whole ? measures.at(column).values : valuesWidth(view, column);
         return qMax(values, view->horizontalHeader()->sectionSizeHint(column));
     };
-    // Least widths with the captions' first words, and without them.
-    QList<int> fixedWanted, fixedLeast, fixedBare, textWanted, textLeast, textNarrow, textNarrowest;
+    QList<int> fixedWanted, fixedLeast, textWanted, textLeast, textNarrowest;
     int fixedSum = 0;
     int fixedLeastSum = 0;
-    int fixedBareSum = 0;
     int textLeastSum = 0;
-    int textNarrowSum = 0;
     for (int column : std::as_const(fixed)) {
         const Measure &measured = measures.at(column);
-        // A natural width measured by the plain font leaves out the bold
-        // the head paints its captions in: the caption's first word is
-        // wanted all the same.
-        fixedWanted.append(std::max({ wantedOf(column), measured.values, measured.caption }));
+        fixedWanted.append(qMax(wantedOf(column), measured.values));
         fixedLeast.append(leastWidth(measured, fixedWanted.constLast()));
-        fixedBare.append(qMax(measured.values, qMin(fixedWanted.constLast(), LeastTextWidth / 2)));
         fixedSum += fixedWanted.constLast();
         fixedLeastSum += fixedLeast.constLast();
-        fixedBareSum += fixedBare.constLast();
     }
     for (int column : std::as_const(text)) {
         const Measure &measured = measures.at(column);
-        textWanted.append(qMax(wantedOf(column), measured.caption));
+        textWanted.append(wantedOf(column));
         textLeast.append(leastWidth(measured, textWanted.constLast()));
         textNarrowest.append(narrowestWidth(view, measured, textWanted.constLast()));
-        textNarrow.append(qMax(textNarrowest.constLast(), qMin(measured.caption, textLeast.constLast())));
         textLeastSum += textLeast.constLast();
-        textNarrowSum += textNarrow.constLast();
     }
     const int room = view->viewport()->width();
     QList<int> fixedWidths = fixedLeast;
@@ -248,25 +231,14 @@ void ColumnSharing::share(QTableView *view, const QList<int> &natural)
         fixedWidths = fixedWanted;
         textWidths = fill(textWanted, textLeast, room - fixedSum);
     } else if (room - fixedLeastSum >= textLeastSum) {
-        // Then the captions of number and date columns, down to their
-        // first word.
+        // Then the captions of number and date columns.
         textWidths = textLeast;
         fixedWidths = fill(fixedWanted, fixedLeast, room - textLeastSum);
-    } else if (fixed.isEmpty()) {
-        textWidths = textLeast;
-    } else if (room - fixedLeastSum >= textNarrowSum) {
-        // Then text columns, down to their caption's first word, for the
-        // values.
-        textWidths = fill(textLeast, textNarrow, room - fixedLeastSum);
-    } else if (room - fixedBareSum >= textNarrowSum) {
-        // Then the first words of number and date captions.
-        textWidths = textNarrow;
-        fixedWidths = fill(fixedLeast, fixedBare, room - textNarrowSum);
+    } else if (!fixed.isEmpty()) {
+        // Then text columns, down to their first letters, for the values.
+        textWidths = fill(textLeast, textNarrowest, room - fixedLeastSum);
     } else {
-        // Then text columns down to their first letters, their captions
-        // shortened to the ellipsis.
-        fixedWidths = fixedBare;
-        textWidths = fill(textNarrow, textNarrowest, room - fixedBareSum);
+        textWidths = textLeast;
     }
     for (int i = 0; i < fixed.size(); ++i)
         view->setColumnWidth(fixed.at(i), fixedWidths.at(i));

@@ -10,11 +10,9 @@ class QTableView;
 
 // How the columns of a record list share the list's width. A number, date,
 // code or identifier column always keeps the width of its values (its
-// caption wraps, or is shortened after a whole word); a text column gives
-// way: first down to the least width that shows the start of its text (the
-// longest texts first), then, where the list is narrower still, down to a
-// few letters. While the list has room for them, every column keeps the
-// width of its caption's first word (ListHeader::leastCaptionWidth). A text
+// caption wraps or is cut); a text column gives way: first down to the
+// least width that shows the start of its text (the longest texts first),
+// then, where the list is narrower still, down to a few letters. A text
 // that begins with a code or an identifier (a waste's "010101 Odpady…")
 // keeps that beginning whole at any width. Only a list too narrow even for
 // that scrolls across; the page gives the list the room (ListFormSplitter)
@@ -48,7 +46,7 @@ public:
     // The width the column's values need, without its caption.
     static int valuesWidth(const QTableView *view, int column);
     // The width the column is given while the list has room for it: its
-    // values whole, or a text column's start; its caption's first word.
+    // values whole, or a text column's start.
     static int leastWidth(const QTableView *view, int column, int natural);
     // The narrowest the column is made: its values whole, or a text
     // column's first letters.
@@ -68,8 +66,6 @@ private:
         int values = 0;
         // A text column's widest leading code with the ellipsis after it.
         int leading = 0;
-        // The caption's first word (ListHeader::leastCaptionWidth).
-        int caption = 0;
     };
     static Measure measure(const QTableView *view, int column);
     static int leastWidth(const Measure &measure, int natural);

@@ -95,22 +95,6 @@ QString ListHeader::shownCaption(const QString &text, int room, const QFontMetri
     return ellipsis;
 }
 
-int ListHeader::leastCaptionWidth(const QHeaderView *header, const QString &text)
-{
-    // The caption's first word and the ellipsis after it, with the
-    // section's margins and, where the head shows one, a sort mark.
-    const QString first = text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    if (first.isEmpty())
-        return 0;
-    const QString shown = first == text.simplified() ? first : first + QChar(0x2026);
-    const QStyle *style = header->style();
-    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    int width = captionMetrics(header).horizontalAdvance(shown) + 2 * margin;
-    if (header->isSortIndicatorShown())
-        width += margin + style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-    return width;
-}
-
 bool ListHeader::captionShortened(int logicalIndex) const
 {
     return shortened(shownCaption(logicalIndex), caption(logicalIndex));

@@ -8,10 +8,9 @@
 // wraps onto a second line between its words, and the head grows to show
 // it; what still does not fit (a word wider than the column, a third line)
 // is left out after the last whole word that fits, left-aligned, an
-// ellipsis after it, and the caption's tool tip gives it whole: a word is
-// never cut. A list gives each column the room for its caption's first
-// word at least (leastCaptionWidth, ColumnSharing). A caption that fits
-// keeps the header's alignment.
+// ellipsis after it (the ellipsis alone where the column is narrower than
+// its first word), and the caption's tool tip gives it whole: a word is
+// never cut. A caption that fits keeps the header's alignment.
 // A sort the user asks for by a click on a caption is read beside the
 // window (TableModel::Beside).
 class HELPER_EXPORT ListHeader : public QHeaderView
@@ -34,10 +33,6 @@ public:
     // The caption as shown in the room given: whole words on up to
     // MostLines lines, an ellipsis after the last where words are left out.
     static QString shownCaption(const QString &caption, int room, const QFontMetrics &metrics);
-    // The width a column needs for its caption's first word (and the
-    // ellipsis after it where more follows), the section's margins and the
-    // sort mark where the head shows one: the least a list gives a column.
-    static int leastCaptionWidth(const QHeaderView *header, const QString &caption);
 
     // As high as the caption of the most lines needs.
     QSize sizeHint() const override;

@@ -30,6 +30,8 @@ PICKER = 'Wybierz z listy'
 LONGEST_READING = 180
 # A waste code, alone or before its name ("10 05 04*", "100504 Żużle…").
 CODE = re.compile(r'^(\d\d ?\d\d ?\d\d)\*?(?:\s|$)')
+# How often a search is typed again where its reading ended before its note.
+TRIES = 4
 # The rows compared.
 COMPARED = 40
 
@@ -141,7 +143,10 @@ class FilterWalk(Walk):
         return [[table.cell(row, column).name for column in range(table.column_count())] for row in range(count)]
 
     def note(self, editor, text):
-        return find(editor.left, lambda n: n.role == 'label' and n.name.startswith(text) and 'showing' in n.states())
+        """The list's note (which a screen reader hears as the list's
+        description) when it starts with the text, else None."""
+        description = editor.table.description
+        return description if description.startswith(text) else None
 
     def wait_read(self, editor, timeout=LONGEST_READING):
         """Waits until the list's note of a reading has gone; False when it
@@ -171,12 +176,20 @@ class FilterWalk(Walk):
         interrupts it; waits for the reading to end. False when the walk
         could not do so."""
         program = self.program
-        program.click(editor.search)
-        program.type(text, settle=0.0)
-        # The reading for the text, told by its note once it has lasted.
-        try:
-            program.wait_for_note(READING, timeout=20, under=editor.left)
-        except Failure:
+        # The reading for the text, told by its note once it has lasted; a
+        # reading the register's pages, cached from the last one, answered
+        # before its note showed is tried again.
+        for attempt in range(TRIES):
+            if attempt > 0:
+                self.clear(editor)
+            program.click(editor.search)
+            program.type(text, settle=0.0)
+            try:
+                program._wait(lambda: self.note(editor, READING), 20, 'the note "%s"' % READING)
+                break
+            except Failure:
+                self.report.count('readings over before their note')
+        else:
             self.report.fail(place, editor.table, 'lista wyszukała "%s" bez notki "%s…" (za lekki rejestr?)%s' % (
                 text, READING, ': przerwanie "%s" niesprawdzone' % what if what else ''))
             return False
