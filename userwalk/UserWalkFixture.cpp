@@ -3,7 +3,7 @@
 // XDG folders of the walk), one program user, "Administrator", whose
 // database holds a register as large users keep it:
 //
-//   userwalk_fixture [records]
+//   userwalk_fixture [records] [shape]
 //
 // The register has `records` records (700 unless given) of the year before
 // the walks' own, every one naming a sender, a receiver and a carrier of
@@ -15,8 +15,10 @@
 // value its field takes (LongestValues), so that a list that cuts one
 // shows it. Two records of the earliest days are templates of the register,
 // so that a record made from one falls far from the rows the list shows.
-// Exits with 1, the reason on the error output, when something could not be
-// written.
+// A shape named (BenchShape::names(), e.g. "x5", the heavy records) gives
+// the register that shape in place of the walks' own, for a walk that needs
+// a list whose reading takes a moment. Exits with 1, the reason on the
+// error output, when something could not be written.
 #include "BenchDatabase.h"
 #include "BenchShape.h"
 #include "DataDirectory.h"
@@ -70,6 +72,13 @@ int main(int argc, char *argv[])
     const int records = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 700;
     if (records < 1)
         return fail(QStringLiteral("the records must be a positive number"));
+    BenchShape registerShape = shape();
+    if (argc > 2) {
+        registerShape = BenchShape::named(QString::fromLocal8Bit(argv[2]));
+        if (registerShape.name.isEmpty())
+            return fail(QStringLiteral("no shape is named %1 (%2)")
+                                .arg(QString::fromLocal8Bit(argv[2]), BenchShape::names().join(QStringLiteral(", "))));
+    }
 
     const QString data = DataDirectory::path();
     if (!Installation::reset(data))
@@ -81,7 +90,7 @@ int main(int argc, char *argv[])
 
     QString error;
     const QString path = QDir(data).filePath(database);
-    if (!BenchDatabase::create(path, records, &error, shape()))
+    if (!BenchDatabase::create(path, records, &error, registerShape))
         return fail(error);
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     if (!BenchDatabase::open(path))

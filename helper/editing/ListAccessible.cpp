@@ -1,6 +1,9 @@
 #include "ListAccessible.h"
 
 #include "ListAccessibleCell.h"
+#include "ListNote.h"
+#include "TableModel.h"
+#include "TableView.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -107,6 +110,9 @@ QAccessible::State ListAccessible::state() const
         state.focused = true;
     if (!list->isEnabled())
         state.disabled = true;
+    // A list read beside the window is busy until its rows are in.
+    if (const auto *table = qobject_cast<const TableModel *>(list->model()); table && table->isReading())
+        state.busy = true;
     return state;
 }
 
@@ -115,8 +121,15 @@ QString ListAccessible::text(QAccessible::Text text) const
     switch (text) {
     case QAccessible::Name:
         return view()->accessibleName();
-    case QAccessible::Description:
+    case QAccessible::Description: {
+        // The note at the list's foot, while it shows ("Wczytywanie
+        // listy…", why the list could not be read, a search it does not
+        // show), is what a screen reader hears of the list besides its rows.
+        const auto *list = qobject_cast<const TableView *>(view());
+        if (list && list->note()->isVisible() && !list->note()->text().isEmpty())
+            return list->note()->text();
         return view()->accessibleDescription();
+    }
     default:
         return QString();
     }

@@ -1,6 +1,7 @@
 #include "ListAccessibleCell.h"
 
 #include "ColumnSharing.h"
+#include "ListHeader.h"
 #include "ListAccessible.h"
 
 #include <QHeaderView>
@@ -96,8 +97,14 @@ QString ListAccessibleCell::text(QAccessible::Text text) const
         switch (text) {
         case QAccessible::Name:
             return model->headerData(m_head, Qt::Horizontal).toString();
-        case QAccessible::Description:
+        case QAccessible::Description: {
+            // The tool tip the head shows: the whole caption where the head
+            // shortens it.
+            const auto *header = qobject_cast<const ListHeader *>(m_view->horizontalHeader());
+            if (header && header->captionShortened(m_head))
+                return model->headerData(m_head, Qt::Horizontal).toString();
             return model->headerData(m_head, Qt::Horizontal, Qt::ToolTipRole).toString();
+        }
         default:
             return QString();
         }

@@ -46,32 +46,53 @@ int ListHeader::captionRoom(int logicalIndex) const
 
 QString ListHeader::shownCaption(int logicalIndex) const
 {
-    const QString text = caption(logicalIndex);
-    const int room = captionRoom(logicalIndex);
-    const QFontMetrics metrics = captionMetrics(this);
+    return shownCaption(caption(logicalIndex), captionRoom(logicalIndex), captionMetrics(this));
+}
+
+QString ListHeader::shownCaption(const QString &text, int room, const QFontMetrics &metrics)
+{
     if (room <= 0 || metrics.horizontalAdvance(text) <= room)
         return text;
-    // The words a line holds, the first ones first; a word wider than the
-    // room stands alone on its line.
+    // The words a line holds, the first ones first, on up to MostLines
+    // lines; a word is never cut: the caption stops at the last word that
+    // fits, with the ellipsis after it.
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList lines;
     QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    int taken = 0;
+    for (const QString &word : words) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= room) {
+        if (metrics.horizontalAdvance(longer) <= room) {
             line = longer;
+            ++taken;
             continue;
         }
+        if (line.isEmpty() || lines.size() + 1 == MostLines || metrics.horizontalAdvance(word) > room)
+            break;
         lines.append(line);
         line = word;
+        ++taken;
     }
-    lines.append(line);
-    if (lines.size() > MostLines) {
-        lines[MostLines - 1] = lines.mid(MostLines - 1).join(QLatin1Char(' '));
-        lines.resize(MostLines);
+    if (!line.isEmpty())
+        lines.append(line);
+    if (taken == words.size())
+        return lines.join(QLatin1Char('\n'));
+    // Words left over: the last line gives up its last words until the
+    // ellipsis fits after it.
+    const QString ellipsis(QChar(0x2026));
+    while (!lines.isEmpty()) {
+        QString &last = lines.last();
+        if (metrics.horizontalAdvance(last + ellipsis) <= room) {
+            last += ellipsis;
+            return lines.join(QLatin1Char('\n'));
+        }
+        const int space = last.lastIndexOf(QLatin1Char(' '));
+        if (space < 0)
+            lines.removeLast();
+        else
+            last.truncate(space);
     }
-    for (QString &shown : lines)
-        shown = metrics.elidedText(shown, Qt::ElideRight, room);
-    return lines.join(QLatin1Char('\n'));
+    return ellipsis;
 }
 
 bool ListHeader::captionShortened(int logicalIndex) const

@@ -7,9 +7,10 @@
 // The column captions of a record list. A caption wider than its column
 // wraps onto a second line between its words, and the head grows to show
 // it; what still does not fit (a word wider than the column, a third line)
-// shows its start, left-aligned, elided as the values below it are, and the
-// caption's tool tip gives it whole. A caption that fits keeps the header's
-// alignment.
+// is left out after the last whole word that fits, left-aligned, an
+// ellipsis after it (the ellipsis alone where the column is narrower than
+// its first word), and the caption's tool tip gives it whole: a word is
+// never cut. A caption that fits keeps the header's alignment.
 // A sort the user asks for by a click on a caption is read beside the
 // window (TableModel::Beside).
 class HELPER_EXPORT ListHeader : public QHeaderView
@@ -29,6 +30,9 @@ public:
     QString shownCaption(int logicalIndex) const;
     // Whether the head shows less than the whole caption.
     bool captionShortened(int logicalIndex) const;
+    // The caption as shown in the room given: whole words on up to
+    // MostLines lines, an ellipsis after the last where words are left out.
+    static QString shownCaption(const QString &caption, int room, const QFontMetrics &metrics);
 
     // As high as the caption of the most lines needs.
     QSize sizeHint() const override;

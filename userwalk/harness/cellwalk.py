@@ -115,13 +115,30 @@ class CellWalk(Walk):
 
     def check_head(self, place, head, view):
         """A column's title shows its every word whole (a title may go on
-        over two lines, a word not)."""
+        over two lines, a word not), or is shortened: its first words whole
+        (the ellipsis alone where the list's values leave too little), the
+        ellipsis after them, and the whole title as its tool tip (the
+        description)."""
         extents = head.shown_extents()
         if extents is None or extents.x >= view.right:
             return
         width = min(extents.right, view.right) - extents.x
         self.report.count('titles measured')
-        for word in head.name.split():
+        words = head.name.split()
+        if not words:
+            return
+        if head.description == head.name:
+            # Shortened after a whole word, the whole title its tool tip;
+            # where the list's values leave the column too little for its
+            # first word, the ellipsis alone.
+            self.report.count('titles shortened')
+            needed = self.widths.needed('head', words[0] + ELLIPSIS)
+            if needed > width + SLACK:
+                self.report.count('titles shortened to the ellipsis')
+                self.report.note('%s: lista, kolumna "%s": tytuł skrócony do wielokropka (pierwsze słowo '
+                                 'potrzebuje %d px, kolumna ma %d px)' % (place, head.name, needed, width))
+            return
+        for word in words:
             needed = self.widths.needed('head', word)
             if needed > width + SLACK:
                 self.report.fail(place, 'lista, kolumna "%s"' % head.name,

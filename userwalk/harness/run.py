@@ -3,7 +3,7 @@
     /usr/bin/python3 userwalk/harness/run.py \\
         --build build-tests --walk tab --size 790x511 [--only "Odpady > Katalogi"]
 
-Walks: tab, new, escape, cells, names (see each walk's module); sizes:
+Walks: tab, new, escape, cells, names, filter (see each walk's module); sizes:
 790x511, maximised, 150. --only names the places to walk by the beginning
 of their names ("Faktury", "Odpady > Katalogi > Posiadacze odpadów"),
 --display :N runs on an X server already there, to watch the walk (a
@@ -39,6 +39,7 @@ WALKS = {
     'escape': ('escapewalk', 'EscapeWalk'),
     'cells': ('cellwalk', 'CellWalk'),
     'names': ('namewalk', 'NameWalk'),
+    'filter': ('filterwalk', 'FilterWalk'),
 }
 
 
@@ -81,7 +82,7 @@ def main():
     parser.add_argument('--walk', required=True, choices=sorted(WALKS))
     parser.add_argument('--size', required=True, choices=sorted(SIZES))
     parser.add_argument('--only', action='append', default=[], help='a place by the beginning of its name')
-    parser.add_argument('--records', type=int, default=700, help='register records of the fixture')
+    parser.add_argument('--records', type=int, help='register records of the fixture (700, or what the walk asks)')
     parser.add_argument('--keep', action='store_true', help='leave the walk\'s folder (the program\'s log)')
     parser.add_argument('--display', help='an X server already there, to watch the walk on')
     arguments = parser.parse_args()
@@ -93,6 +94,10 @@ def main():
         if not os.access(path, os.X_OK):
             print('userwalk: %s is not built' % path)
             return 2
+    # A walk may ask for a register of its own: more records, another shape.
+    cls = walk_class(arguments.walk)
+    records = arguments.records or getattr(cls, 'records', 700)
+    shape = getattr(cls, 'shape', None)
     started = time.monotonic()
     desktop = Desktop(SIZES[arguments.size], work=os.environ['USERWALK_WORK'], keep=True,
                       display=arguments.display)
@@ -100,7 +105,8 @@ def main():
     program = None
     try:
         desktop.start()
-        made = subprocess.run([fixture, str(arguments.records)], env=desktop.env, capture_output=True, text=True)
+        made = subprocess.run([fixture, str(records)] + ([shape] if shape else []), env=desktop.env,
+                              capture_output=True, text=True)
         if made.returncode != 0:
             print('userwalk: the fixture could not be made: %s' % made.stderr)
             return 2
@@ -109,7 +115,7 @@ def main():
         program.start()
         print('userwalk: the fixture in %.1f s, the program started in %.1f s (its accessibility bus in %.1f s)' % (
             made_at - started, time.monotonic() - made_at, program.bus.ready_in), flush=True)
-        walk = walk_class(arguments.walk)(program, report)
+        walk = cls(program, report)
         print('userwalk: %s at %s on %s' % (arguments.walk, arguments.size, desktop.display), flush=True)
         if hasattr(walk, 'walk_program'):
             walk.walk_program(arguments.only)

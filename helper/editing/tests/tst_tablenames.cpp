@@ -196,33 +196,59 @@ private slots:
     }
 
     // A caption wider than its column wraps onto a second line between its
-    // words and elides the rest, as the values do; one that fits stays as
-    // the header aligns it.
+    // words; what still does not fit is left out after the last whole word,
+    // an ellipsis after it: no word is cut. One that fits stays as the
+    // header aligns it.
+    void narrowColumnsShowTheirCaptionsStart_data()
+    {
+        // The column as wide as the room text needs in the head.
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("fits") << "Rok" << "Rok i" << 1 << false;
+        QTest::newRow("two lines") << "Kod odpadu" << "odpadu" << 2 << false;
+        QTest::newRow("a third line left out") << "Rodzaj opakowania lub produktu" << "opakowania\u2026" << 2 << true;
+        QTest::newRow("the ellipsis does not fit after the last line") << "Rodzaj opakowania lub produktu"
+                                                                      << "opakowania" << 1 << true;
+        QTest::newRow("a word wider than the column") << "Rodzaj opakowania" << "Rodzaj\u2026" << 1 << true;
+        QTest::newRow("one word too long") << "Zagospodarowanie" << "Zago" << 1 << true;
+    }
+
     void narrowColumnsShowTheirCaptionsStart()
     {
-        QStandardItemModel model(1, 2);
-        model.setHorizontalHeaderLabels({ QStringLiteral("Rodzaj opakowania lub produktu"), QStringLiteral("Rok") });
+        QFETCH(QString, caption);
+        QFETCH(QString, room);
+        QFETCH(int, lines);
+        QFETCH(bool, shortened);
+        QStandardItemModel model(1, 1);
+        model.setHorizontalHeaderLabels({ caption });
         QTableView view;
         auto *header = new CaptionProbe(&view);
         view.setHorizontalHeader(header);
         view.setModel(&model);
-        view.setColumnWidth(0, 70);
-        view.setColumnWidth(1, 70);
+        QFont bold = header->font();
+        bold.setBold(true);
+        view.setColumnWidth(0, QFontMetrics(bold).horizontalAdvance(room)
+                                       + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 1);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-        const QStyleOptionHeader narrow = header->caption(0);
-        QVERIFY2(narrow.text.startsWith(QStringLiteral("Rod")) && narrow.text.endsWith(QChar(0x2026)),
-                 qPrintable(narrow.text));
-        const QStringList lines = narrow.text.split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), ListHeader::MostLines);
-        QCOMPARE(lines.constFirst(), QStringLiteral("Rodzaj"));
-        for (const QString &line : lines)
-            QVERIFY2(narrow.fontMetrics.horizontalAdvance(line) <= header->captionRoom(0), qPrintable(line));
-        QCOMPARE(narrow.textAlignment, Qt::AlignLeft | Qt::AlignVCenter);
-        const QStyleOptionHeader fits = header->caption(1);
-        QCOMPARE(fits.text, QStringLiteral("Rok"));
-        QCOMPARE(fits.textAlignment, header->defaultAlignment());
+        const QStyleOptionHeader shown = header->caption(0);
+        const QString ellipsis(QChar(0x2026));
+        const QStringList shownLines = shown.text.split(QLatin1Char('\n'));
+        QCOMPARE(shownLines.size(), lines);
+        QCOMPARE(header->captionShortened(0), shortened);
+        QCOMPARE(shown.text.endsWith(ellipsis), shortened);
+        for (const QString &line : shownLines)
+            QVERIFY2(shown.fontMetrics.horizontalAdvance(line) <= header->captionRoom(0), qPrintable(line));
+        // The words shown are the caption's first ones, each whole.
+        QString words = shown.text;
+        words.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(ellipsis);
+        QVERIFY2(caption.startsWith(words)
+                         && (words.isEmpty() || words.size() == caption.size() || caption.at(words.size()) == ' '),
+                 qPrintable(shown.text));
+        QCOMPARE(shown.textAlignment, shortened ? Qt::AlignLeft | Qt::AlignVCenter : header->defaultAlignment());
         // Every list of the editors has such a header.
         QVERIFY(qobject_cast<ListHeader *>(TableView().horizontalHeader()));
     }
