@@ -68,10 +68,13 @@ function isQt(module, file,    i) {
     return 0
 }
 
-# The test names: "N: Test command: .../tests/tst_name" and "N/M Test #N: tst_name ...".
+# The test names: "N: Test command: [.../threadsanitize-test.sh] .../tests/tst_name".
 /^[0-9]+: Test command: / {
     number = $1; sub(/:$/, "", number)
-    name = $4; sub(/.*\//, "", name)
+    name = $4
+    if (name ~ /threadsanitize-test\.sh"?$/)
+        name = $5
+    gsub(/"/, "", name); sub(/.*\//, "", name)
     test[number] = name
 }
 

@@ -19,7 +19,7 @@
 // the event after the post's release); implicitly shared text a thread lets
 // go of before this one assigns over the last copy or clears the QVariant
 // that holds it (Qt frees it, ordered by the counter's atomics only; the
-// second is sorted as such).
+// second is sorted as such). Started with "hand-overs", it makes these alone.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
@@ -268,6 +268,11 @@ long long sharedTextInAVariantLetGo()
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    // "hand-overs": the ordered hand-overs alone, which fail nothing.
+    if (argc > 1 && QByteArray(argv[1]) == "hand-overs") {
+        std::printf("%lld\n", handOvers() + queuedCallInspected() + sharedTextLetGo() + sharedTextInAVariantLetGo());
+        return 0;
+    }
     Planted planted;
     planted.plantedBytes = QByteArray(1 << 16, 'a');
     std::thread writer([&planted] {
