@@ -141,3 +141,8 @@ bool ListCount::isRunning(const Handle &count)
 {
     return count && !count->ended;
 }
+
+bool ListCount::isIdle()
+{
+    return counting.empty();
+}
