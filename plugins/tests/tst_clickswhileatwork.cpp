@@ -9,6 +9,7 @@
 #include "CheckedDatabase.h"
 #include "ConnectionLoan.h"
 #include "DocumentList.h"
+#include "ListCount.h"
 #include "ListWork.h"
 #include "Message.h"
 #include "TableEditor.h"
@@ -117,10 +118,10 @@ bool progressShows(const MainWindow &window)
     });
 }
 
-// The window's work is over: no progress, no loan of the connection, no list read.
+// The window's work is over: no progress, no loan of the connection, no list read nor counted.
 bool atRest(const MainWindow &window)
 {
-    return !progressShows(window) && ConnectionLoan::isFree() && ListWork::isIdle()
+    return !progressShows(window) && ConnectionLoan::isFree() && ListWork::isIdle() && ListCount::isIdle()
             && !CheckedDatabase::isChecking();
 }
 
