@@ -51,6 +51,11 @@ endfunction()
 set(VESTRANO_TEST_TIMEOUT 300 CACHE STRING "Seconds a test may run before CTest stops it")
 set(VESTRANO_USUAL_TEST_TIMEOUT 300)
 
+# A command every test is started through, its arguments before the test's
+# own (the ThreadSanitizer tree's: scripts/threadsanitize-test.sh fails a
+# test in which a race of our own is reported). None in the other trees.
+set(VESTRANO_TEST_LAUNCHER "" CACHE STRING "Command the tests are started through")
+
 function(vestrano_add_test name)
     if(NOT VESTRANO_BUILD_TESTS)
         return()
@@ -71,7 +76,7 @@ function(vestrano_add_test name)
         AUTOMOC OFF
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     vestrano_test_moc(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${VESTRANO_TEST_LAUNCHER} $<TARGET_FILE:${name}>)
     # In the users' locale, whatever the caller's: the system's texts (the C
     # library's words of a failed call) in Polish, as the users meet them.
     # scripts/test.sh generates it.

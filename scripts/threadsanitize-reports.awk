@@ -68,10 +68,13 @@ function isQt(module, file,    i) {
     return 0
 }
 
-# The test names: "N: Test command: .../tests/tst_name" and "N/M Test #N: tst_name ...".
+# The test names: "N: Test command: [.../threadsanitize-test.sh] .../tests/tst_name".
 /^[0-9]+: Test command: / {
     number = $1; sub(/:$/, "", number)
-    name = $4; sub(/.*\//, "", name)
+    name = $4
+    if (name ~ /threadsanitize-test\.sh"?$/)
+        name = $5
+    gsub(/"/, "", name); sub(/.*\//, "", name)
     test[number] = name
 }
 
@@ -110,12 +113,13 @@ text ~ /^WARNING: ThreadSanitizer: / {
 }
 
 # The last release of implicitly shared data (a QString, a QByteArray, a
-# QList held in a QVariant or a container): one holder's atomic deref,
-# inlined in our code, and the free of the data by Qt's code for the last
-# holder, ordered by the counter's atomics, which Qt makes without the
-# sanitizer seeing them. Whatever frames follow the deref: the counter is
+# QList held in a QVariant or a container) or of the counter of a weak
+# reference (a QPointer let go on one thread, its object deleted on
+# another): one holder's atomic deref, inlined in our code, and the free of
+# the data by Qt's code for the last holder, ordered by the counter's
+# atomics, which Qt makes without the sanitizer seeing them. Whatever frames follow the deref: the counter is
 # its own, and a race on the data itself would be another access.
-number in open && open[number] && text ~ /^ +#[0-9]+ .*(QArrayData::deref\(\)|QtPrivate::RefCount::deref\(\)|QSharedData::deref)/ {
+number in open && open[number] && text ~ /^ +#[0-9]+ .*(QArrayData::deref\(\)|QtPrivate::RefCount::deref\(\)|QSharedData::deref|QWeakPointer<[^>]*>::~QWeakPointer\(\))/ {
     if (wanted[number] && atomicAccess[number] == accesses[number])
         deref[number] = 1
 }

@@ -19,11 +19,14 @@
 // the event after the post's release); implicitly shared text a thread lets
 // go of before this one assigns over the last copy or clears the QVariant
 // that holds it (Qt frees it, ordered by the counter's atomics only; the
-// second is sorted as such).
+// second is sorted as such); a weak reference (QPointer) a thread lets go of
+// before this one deletes its object (Qt frees the counter, sorted the
+// same). Started with "hand-overs", it makes these alone.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QList>
+#include <QPointer>
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QString>
@@ -263,11 +266,38 @@ long long sharedTextInAVariantLetGo()
     return shared.isValid() ? 1 : 0;
 }
 
+// A weak reference to an object of this thread, let go on a thread of its
+// own before this thread deletes the object: Qt's code frees the reference's
+// counter, ordered by the counter's atomics only.
+long long weakReferenceLetGo()
+{
+    auto *object = new QObject;
+    auto *reference = new QPointer<QObject>(object);
+    std::atomic<bool> dropped{false};
+    QThread *thread = QThread::create([reference, &dropped] {
+        delete reference;
+        dropped.store(true, std::memory_order_relaxed);
+    });
+    thread->start();
+    while (!dropped.load(std::memory_order_relaxed)) {
+    }
+    delete object;
+    thread->wait();
+    delete thread;
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    // "hand-overs": the ordered hand-overs alone, which fail nothing.
+    if (argc > 1 && QByteArray(argv[1]) == "hand-overs") {
+        std::printf("%lld\n", handOvers() + queuedCallInspected() + sharedTextLetGo() + sharedTextInAVariantLetGo()
+                                       + weakReferenceLetGo());
+        return 0;
+    }
     Planted planted;
     planted.plantedBytes = QByteArray(1 << 16, 'a');
     std::thread writer([&planted] {
@@ -293,6 +323,7 @@ int main(int argc, char *argv[])
     seen += queuedCallInspected();
     seen += sharedTextLetGo();
     seen += sharedTextInAVariantLetGo();
+    seen += weakReferenceLetGo();
     std::printf("%lld\n", seen);
     return 0;
 }

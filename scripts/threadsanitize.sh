@@ -32,10 +32,12 @@
 # what scripts/threadsanitize.supp names; every other race is printed whole
 # with its test, and one
 # whose other access was lost from the sanitizer's history is printed apart
-# for a person to judge. The script fails when a test fails or a race of our
+# for a person to judge. A test in which a race of our own is reported, or
+# which the sanitizer stopped, fails by its own status: the tests are
+# started through scripts/threadsanitize-test.sh, which sorts their reports
+# by the same rules. The script fails when a test fails or a race of our
 # own is found (each test with one is named as failed by it); the whole
-# output of the tests stands in
-# build-tsan/threadsanitize.log.
+# output of the tests stands in build-tsan/threadsanitize.log.
 #
 # VESTRANO_JOBS sets the number of parallel compile and test jobs (default:
 # all cores).
@@ -45,17 +47,19 @@ cd "$(dirname "$0")/.."
 vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
 vestrano_polish_locale
 
-# halt_on_error=0: every race of a test is reported, and the test then
-# exits with status 66.
+# halt_on_error=0, exitcode=0: every race of a test is reported and none
+# ends it; the tests' launcher (scripts/threadsanitize-test.sh, the preset's
+# VESTRANO_TEST_LAUNCHER) sorts a test's reports as the summary below does
+# and fails the test with one of our own.
 # die_after_fork=0: a test that has another program started
 # (QProcess::startDetached forks the test, which has threads) is not
 # stopped there by the sanitizer. With exitcode=0 such a stop would pass for
 # the test's success with the rest of its functions unrun; every stop the
-# sanitizer makes (a fatal error, a signal) is found in the output after the
-# run and fails the script.
+# sanitizer makes (a fatal error, a signal) is found in the test's output by
+# the launcher and fails the test, and again after the run, failing the
+# script.
 # Qt's own event dispatcher, not GLib's: its wake-ups between threads are
-# then Qt's code too. Every race is reported and the tests exit as they
-# would without the sanitizer; the reports are sorted after the run.
+# then Qt's code too.
 export QT_NO_GLIB=1
 export TSAN_OPTIONS="ignore_noninstrumented_modules=0:exitcode=0:halt_on_error=0:die_after_fork=0:second_deadlock_stack=1:history_size=7:report_signal_unsafe=0${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 
@@ -108,13 +112,26 @@ selfcheck=$(awk -v rules=../scripts/threadsanitize.supp -f ../scripts/threadsani
 if grep -qx "3 report(s) with an access of our own" <<<"$selfcheck" \
    && grep -qi "plantedField" <<<"$selfcheck" && grep -q "QByteArray::fill" <<<"$selfcheck" \
    && grep -qi "plantedInThread" <<<"$selfcheck" \
-   && grep -q "implicitly shared data, freed by Qt's code, left out (1)" <<<"$selfcheck"; then
+   && grep -q "implicitly shared data, freed by Qt's code, left out (2)" <<<"$selfcheck"; then
     echo "Self-check: the three planted races (a plain field, a QByteArray's bytes, a QThread's field) reported, nothing else;"
-    echo "  the ordered hand-overs (a queued call's event, shared text let go) not reported, the one in a QVariant sorted as Qt's"
+    echo "  the ordered hand-overs (a queued call's event, shared text let go) not reported, the one in a QVariant and a"
+    echo "  weak reference let go sorted as Qt's"
 else
     echo "Self-check FAILED: the planted races were not reported as our own, or more was:"
     echo "$selfcheck"
     status=1
+fi
+# The tests' launcher fails the program that makes the planted races, and
+# passes it with the ordered hand-overs alone.
+launcher=../scripts/threadsanitize-test.sh
+if LD_PRELOAD=$PWD/libthreadsanitize-qt.so "$launcher" ./threadsanitize-selfcheck >/dev/null 2>&1; then
+    echo "Self-check FAILED: the planted races did not fail the program that made them"
+    status=1
+elif ! LD_PRELOAD=$PWD/libthreadsanitize-qt.so "$launcher" ./threadsanitize-selfcheck hand-overs >/dev/null 2>&1; then
+    echo "Self-check FAILED: the ordered hand-overs alone failed the program that made them"
+    status=1
+else
+    echo "  the planted races fail the program that makes them (its exit status), the hand-overs alone do not"
 fi
 
 selection=$(IFS='|'; echo "^(${tests[*]})\$")

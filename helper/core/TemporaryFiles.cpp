@@ -58,13 +58,14 @@ TemporaryFiles::TemporaryFiles(const QString &work)
 
 TemporaryFiles::~TemporaryFiles()
 {
-    if (!m_lock)
-        return;
+    // Every file made goes, whether the list held it or could not be held.
     for (const QString &path : std::as_const(m_files)) {
         const QFileInfo file(path);
         if (file.isFile() && !file.isSymLink())
             QFile::remove(path);
     }
+    if (!m_lock)
+        return;
     QFile::remove(listPath());
     m_lock.reset();
 }
@@ -108,8 +109,8 @@ QString TemporaryFiles::create(const QString &pattern, SystemError *error)
             continue;
         // Entered before it exists: a stop at any moment leaves no file that
         // the list does not name.
+        m_files.append(path);
         if (m_lock) {
-            m_files.append(path);
             QJsonArray files;
             for (const QString &file : std::as_const(m_files))
                 files.append(file);
@@ -121,6 +122,8 @@ QString TemporaryFiles::create(const QString &pattern, SystemError *error)
                       QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return path;
         failure = SystemError::of(file);
+        // Not made here: not ours to remove.
+        m_files.removeLast();
         // Taken meanwhile by another: another name.
         if (!QFileInfo::exists(path))
             break;

@@ -41,7 +41,7 @@ public:
     // removing what a stopped process left) and removes what the list holds
     // from before; false when another process that runs holds it or the lock
     // cannot be written. Files are made without a list then (and without the
-    // guard against a stop).
+    // guard against a stop), and removed all the same when the work ends.
     bool begin();
     // Makes a new, empty file for the owner alone at the path whose file name
     // holds the program's name with "XXXXXXXX" for the letters and digits

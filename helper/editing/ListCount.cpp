@@ -30,6 +30,9 @@ struct ListCount::State
     // interrupts its statement.
     std::mutex mutex;
     sqlite3 *handle = nullptr;
+    // The count's thread, the calling thread's alone: deleted there once
+    // its rows are told and it has ended.
+    std::unique_ptr<QThread> thread;
 };
 
 namespace {
@@ -95,6 +98,9 @@ ListCount::Handle ListCount::count(QObject *context, const QSqlDatabase &databas
     const QString file = database.databaseName();
     const auto tell = [state](int rows) {
         state->ended = true;
+        // The thread told its rows as its last work: it ends at once.
+        if (const std::unique_ptr<QThread> thread = std::move(state->thread))
+            thread->wait();
         counting.erase(std::remove(counting.begin(), counting.end(), state), counting.end());
         const Done done = std::exchange(state->done, {});
         if (done && state->context)
@@ -113,7 +119,7 @@ ListCount::Handle ListCount::count(QObject *context, const QSqlDatabase &databas
                 QCoreApplication::instance(), [tell, rows] { tell(rows); }, Qt::QueuedConnection);
     });
     thread->setObjectName(QStringLiteral("ListCount"));
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    state->thread.reset(thread);
     counting.push_back(state);
     thread->start(QThread::LowPriority);
     return state;
@@ -134,4 +140,9 @@ void ListCount::stopAll()
 bool ListCount::isRunning(const Handle &count)
 {
     return count && !count->ended;
+}
+
+bool ListCount::isIdle()
+{
+    return counting.empty();
 }

@@ -36,4 +36,6 @@ public:
     static void stopAll();
     // True until the count has told its rows.
     static bool isRunning(const Handle &count);
+    // True when no count is going on: none holds a read lock on the file.
+    static bool isIdle();
 };

@@ -9,6 +9,7 @@
 #include "CheckedDatabase.h"
 #include "ConnectionRunner.h"
 #include "DocumentList.h"
+#include "ListCount.h"
 #include "ListWork.h"
 #include "SheetPreview.h"
 #include "Message.h"
@@ -142,10 +143,10 @@ bool progressShows(const MainWindow &window)
     });
 }
 
-// The window's work is over: no progress, no loan of the connection, no list read.
+// The window's work is over: no progress, no loan of the connection, no list read nor counted.
 bool atRest(const MainWindow &window)
 {
-    return !progressShows(window) && ConnectionRunner::isFree() && ListWork::isIdle()
+    return !progressShows(window) && ConnectionRunner::isFree() && ListWork::isIdle() && ListCount::isIdle()
             && !CheckedDatabase::isChecking();
 }
 

@@ -283,6 +283,11 @@ private slots:
                 QTest::addRow("%s, a folder without write permission", tag.constData())
                         << ending << "read-only folder" << false
                         << "Brak uprawnień do zapisu w folderze „%1”\\." << locale;
+                // No earlier file to ask about first: the folder refuses the
+                // new file itself.
+                QTest::addRow("%s, a new file in a folder without write permission", tag.constData())
+                        << ending << "read-only folder, new file" << false
+                        << "Brak uprawnień do zapisu w folderze „%1”\\." << locale;
                 QTest::addRow("%s, no such folder", tag.constData())
                         << ending << "missing folder" << false << "Folder „%1” nie istnieje\\." << locale;
                 if (!polish)
@@ -329,10 +334,12 @@ private slots:
             QSKIP("No file system of its own can be mounted here.");
         const QString target = QDir(folder).filePath(QStringLiteral("rejestr.") + ending);
         const QByteArray earlier("an earlier file");
-        if (place != QLatin1String("missing folder")) {
+        const bool earlierFile = place != QLatin1String("missing folder")
+                && place != QLatin1String("read-only folder, new file");
+        if (place != QLatin1String("missing folder"))
             QVERIFY(QDir().mkpath(folder));
+        if (earlierFile)
             QVERIFY(TestFiles::write(target, earlier));
-        }
         if (place == QLatin1String("read-only disk"))
             QVERIFY(disk->makeReadOnly());
         if (place == QLatin1String("no room")) {
@@ -345,7 +352,7 @@ private slots:
             for (qint64 written = 1; written > 0;)
                 written = filler.write(block.constData(), 1);
         }
-        if (place == QLatin1String("read-only folder")) {
+        if (place.startsWith(QLatin1String("read-only folder"))) {
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner
                                                           | QFileDevice::ReadOther | QFileDevice::ExeOther));
         }
@@ -419,8 +426,12 @@ private slots:
             QVERIFY(!QFileInfo::exists(folder));
             return;
         }
-        // The earlier file as it was, and nothing beside it.
-        QCOMPARE(TestFiles::contents(target), earlier);
+        // The earlier file as it was (none where there was none), and
+        // nothing beside it.
+        if (earlierFile)
+            QCOMPARE(TestFiles::contents(target), earlier);
+        else
+            QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
         QCOMPARE(QDir(temporary).entryList(QDir::Files | QDir::Hidden), QStringList());
         QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));

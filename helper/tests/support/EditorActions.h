@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckedDatabase.h"
+#include "ListCount.h"
 #include "ListWork.h"
 #include "TableEditor.h"
 #include "TableModel.h"
@@ -33,14 +34,16 @@ inline void settle()
     QTest::qWait(5);
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    // The database's check has answered and the lists read beside the
-    // window have their rows, and what followed their readings is done.
+    // The database's check has answered, the lists read beside the window
+    // have their rows and their counts, and what followed their readings is
+    // done: no reading nor count holds a read lock on the file any more.
     // Bounded, so that a reading that never ends fails the test rather than
     // hangs it.
-    if (ListWork::isIdle() && !CheckedDatabase::isChecking())
+    const auto idle = [] { return ListWork::isIdle() && ListCount::isIdle() && !CheckedDatabase::isChecking(); };
+    if (idle())
         return;
     QDeadlineTimer deadline(60000);
-    while ((!ListWork::isIdle() || CheckedDatabase::isChecking()) && !deadline.hasExpired())
+    while (!idle() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
