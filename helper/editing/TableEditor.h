@@ -88,6 +88,8 @@ public:
     QAbstractButton *removeButton() const { return m_screen ? m_screen->removeButton() : nullptr; }
     QAbstractButton *saveButton() const { return m_screen ? m_screen->saveButton() : nullptr; }
     QToolButton *editButton() const { return m_screen ? m_screen->editButton() : nullptr; }
+    // The life of the record the form shows (its state, the save mark).
+    const RecordLife *recordLife() const { return m_life.get(); }
     // The screen this editor shows.
     ScreenKind screenKind() const { return m_screenKind; }
     // The edited table.
