@@ -155,6 +155,10 @@ void DocumentWork::serve()
 
 DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, const Request &request)
 {
+    // The window's thread asks for one document at a time: none is made
+    // while another one's work is followed.
+    Q_ASSERT(!m_thread || QThread::currentThread() != m_thread.get());
+    Q_ASSERT_X(!m_running, "DocumentWork::run", "a document asked for while another is made");
     dropLayout();
     if (!m_thread) {
         m_thread.reset(QThread::create([this] { serve(); }));
@@ -409,6 +413,8 @@ void DocumentWork::output(Job &job, Kestrion::Report &report)
 
 void DocumentWork::work(Job &job)
 {
+    // The work's own thread, never the window's it reports to.
+    Q_ASSERT(QThread::currentThread() != job.home);
     Result &result = job.result;
     const Request &request = job.request;
     if (request.report) {

@@ -40,6 +40,7 @@ public:
     // The mark beside "Zapisz zmiany": none, unsaved edits, a record just saved.
     enum SaveMark { NoMark, UnsavedMark, SavedMark };
 
+    // The life of the editor's record; the editor ends it first as it goes.
     explicit RecordLife(TableEditor &editor);
     // Drops the row New added that nobody confirmed, where its database is
     // still the one it went into.
@@ -97,14 +98,29 @@ private:
     // A step of the record's life; none begins inside another.
     class Step;
 
+    // Tells the user that a change was not written, with the driver's text.
     void reportUnwritten(const QString &error);
+    // The form shows the row as stored again; a row New added goes.
     void dropEdits();
+    // dropAdded(), and the row current before New is current again, the
+    // focus back where it was (or on the list).
     void returnFromAdded();
+    // The editor whose rows this detail editor's rows hang on, or null.
     TableEditor *masterEditor() const;
+    // A row of this detail list was saved: while a master above it shows a
+    // row New added and no save confirmed, the row is noted under that one
+    // (it goes with it, at a drop or at the next opening after a stop) and
+    // the master holds an unsaved edit.
     void holdUnderMaster();
+    // Deletes the row New added with the rows noted under it, and forgets them.
     void deleteAdded(int id);
+    // Makes the row New added the one left unconfirmed (0: none); the
+    // previous one is no longer noted as unconfirmed, the new one is.
     void setAddedId(int id);
+    // Deletes the row by its id with what removeDependents() deletes, in one
+    // transaction; false when nothing was deleted.
     bool deleteRecord(int id);
+    // Deletes the row by its id (the schema's triggers take what hangs on it).
     bool deleteRow(int id);
     void markSaveButton(SaveMark mark);
 
