@@ -194,6 +194,9 @@ void DocumentWork::hand(const std::shared_ptr<Job> &job)
 
 DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, const Request &request)
 {
+    // The window's thread asks for one document at a time: none is made
+    // while another one's work is followed.
+    Q_ASSERT_X(!m_running, "DocumentWork::run", "a document asked for while another is made");
     dropLayout();
     prepare();
     auto job = std::make_shared<Job>();

@@ -2,6 +2,7 @@
 
 #include "helper_global.h"
 
+#include "EditorScreen.h"
 #include "FormTabOrder.h"
 #include "TableEditorField.h"
 
@@ -14,6 +15,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <memory>
+
 class DataMapper;
 class Filter;
 class FormScrollArea;
@@ -24,6 +27,7 @@ class QDialogButtonBox;
 class QSqlTableModel;
 class QToolButton;
 class RecordKeys;
+class RecordLife;
 class TableModel;
 class TableView;
 
@@ -68,24 +72,26 @@ public:
     // The form binding.
     DataMapper *dataMapper() const { return m_dataMapper; }
     // The search box.
-    Filter *filter() const { return m_filter; }
+    Filter *filter() const { return m_screen ? m_screen->filter() : nullptr; }
     // The container the derived editor builds its form into.
     QWidget *centralWidget() const { return m_centralWidget; }
     // The bar under the list that holds the search box (stand-alone editor only).
-    QWidget *leftToolbarWidget() const { return m_leftToolbarWidget; }
+    QWidget *leftToolbarWidget() const { return m_screen ? m_screen->listBar() : nullptr; }
     // The form dialog of a detail editor, or null.
-    QDialog *dialog() const { return m_dialog; }
+    QDialog *dialog() const;
     // The right-hand panel with the form and the record buttons, or null.
-    QWidget *formPanel() const { return m_formPanel; }
+    QWidget *formPanel() const { return m_screen ? m_screen->formPanel() : nullptr; }
     // The scroll area the form sits in (on the panel or in the dialog).
-    FormScrollArea *formArea() const { return m_formArea; }
+    FormScrollArea *formArea() const { return m_screen ? m_screen->formArea() : nullptr; }
     // The New, Remove, Save and Edit buttons (null where the screen has none).
-    QAbstractButton *newButton() const { return m_newButton; }
-    QAbstractButton *removeButton() const { return m_removeButton; }
-    QAbstractButton *saveButton() const { return m_saveButton; }
-    QToolButton *editButton() const { return m_editButton; }
+    QAbstractButton *newButton() const { return m_screen ? m_screen->newButton() : nullptr; }
+    QAbstractButton *removeButton() const { return m_screen ? m_screen->removeButton() : nullptr; }
+    QAbstractButton *saveButton() const { return m_screen ? m_screen->saveButton() : nullptr; }
+    QToolButton *editButton() const { return m_screen ? m_screen->editButton() : nullptr; }
+    // The life of the record the form shows (its state, the save mark).
+    const RecordLife *recordLife() const { return m_life.get(); }
     // The screen this editor shows.
-    ScreenKind screenKind() const { return m_screen; }
+    ScreenKind screenKind() const { return m_screenKind; }
     // The edited table.
     QString tableName() const { return m_tableName; }
 
@@ -125,7 +131,7 @@ public:
     // List (picker) mode: the form is hidden, OK and Cancel show (stand-alone editor only).
     void setListMode(const bool &on);
     // True while list mode is on.
-    bool listMode() const { return m_listMode; }
+    bool listMode() const { return m_screen && m_screen->listMode(); }
 
 signals:
     // The user refused to leave a row with unsaved edits: the row to return to.
@@ -209,13 +215,6 @@ protected:
     // An editor offering only the given record actions (for variants).
     TableEditor(QWidget *parent, RecordActions actions);
 
-    // Creates the search box.
-    void setupBaseUi();
-    // Builds the detail screen: list with buttons, form in a modal dialog.
-    void setupSimpleUi();
-    // Builds the stand-alone screen: list on the left, form on the right.
-    void setupComplexUi();
-
 protected slots:
     // Makes the index current again without handling a row change.
     void restoreSlot(const QModelIndex &index);
@@ -260,42 +259,9 @@ protected slots:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // The Tab order of the form beside the list.
-    FormTabOrder tabOrder() const;
-    // Gives the first field of the form the focus, so that typing starts there.
-    void focusFirstField();
-    // Scrolls the form, and every scroll area in it, to its top.
-    void scrollFormToTop();
-    bool editOnly() const { return m_actions == EditOnly; }
-    bool askToDiscard();
-    // Tells the user that a change was not written, with the driver's text.
-    void reportUnwritten(const QString &error);
-    void dropEdits();
-    // True while the form shows the row that New added and no save filled.
-    bool showsUnsavedNewRecord() const;
-    // Deletes the row that New added and no save filled, if there is one;
-    // the list is read anew and shows no row.
-    void dropUnsavedNewRecord();
-    // The same, and the row current before New is current again, the focus
-    // back where it was (or on the list).
-    void returnFromNewRecord();
-    // The editor whose rows this detail editor's rows hang on, or null.
-    TableEditor *masterEditor() const;
-    // A row of this detail list was saved: while a master above it shows a
-    // row New added and no save confirmed, the row is noted under that one
-    // (it goes with it, at a drop or at the next opening after a stop) and
-    // the master holds an unsaved edit.
-    void holdUnderMaster();
-    // Deletes the row New added with the rows noted under it, and forgets them.
-    void deleteUnsavedNewRecord(int id);
-    // Makes the row New added the one left unsaved (0: none); the previous
-    // one is no longer noted as unconfirmed, the new one is.
-    void setUnsavedNewId(int id);
-    // Deletes the row by its id with what removeDependents() deletes, in one
-    // transaction; false when nothing was deleted.
-    bool deleteRecord(int id);
-    // Deletes the row by its id (the schema's triggers take what hangs on it).
-    bool deleteRow(int id);
+    // The steps of the record's life read and change the editor's list and form.
+    friend class RecordLife;
+
     // Reads the list anew, in the order it is sorted by.
     void reselect();
     // The list's row of the id, reading on as far as it takes; -1 where the
@@ -315,9 +281,8 @@ private:
     void noteUnanswered();
     void fitColumns();
     void showCurrentRow(const QModelIndex &current);
-    // Shows the form dialog, noting the program's unsaved state before it.
-    void showDialog();
-    void setSaveState(bool unsaved);
+    // Connects the screen's buttons, list and search box to what they do.
+    void connectScreen();
     // Insert, Delete, Enter and Esc over the stand-alone screen (RecordKeys).
     void addRecordKeys();
     // Names what a screen reader reads of the screen: the list, the picture
@@ -329,47 +294,20 @@ private:
     int m_parentId = 0;
     int m_sortColumn = 0;
     QString m_parentField;
-    ScreenKind m_screen = ComplexScreen;
-    QToolButton *m_editModeButton = nullptr;
-    QDialogButtonBox *m_listModeButtons = nullptr;
-    QAbstractButton *m_newButton = nullptr;
-    QAbstractButton *m_removeButton = nullptr;
-    QAbstractButton *m_saveButton = nullptr;
-    QToolButton *m_editButton = nullptr;
+    ScreenKind m_screenKind = ComplexScreen;
     DataMapper *m_dataMapper = nullptr;
-    QWidget *m_formPanel = nullptr;
-    FormScrollArea *m_formArea = nullptr;
     TableModel *m_model = nullptr;
     TableView *m_view = nullptr;
-    Filter *m_filter = nullptr;
     QWidget *m_centralWidget = nullptr;
-    QWidget *m_leftToolbarWidget = nullptr;
-    QDialog *m_dialog = nullptr;
-    QDialogButtonBox *m_dialogButtons = nullptr;
     QSqlRecord m_currentRecord;
     QList<TableEditorField> m_fields;
     RecordActions m_actions = AllActions;
-    bool m_listMode = false;
-    // The row that New added and no save has filled yet; 0 for none; and
-    // the database file it was added to.
-    int m_unsavedNewId = 0;
-    QString m_unsavedNewDatabase;
-    // The row current, and the widget focused, when New was asked for.
-    int m_idBeforeNew = 0;
-    QPointer<QWidget> m_focusBeforeNew;
+    // The list, the form, their buttons and the modes they show in.
+    std::unique_ptr<EditorScreen> m_screen;
+    // New, Save, Remove, the undoing of edits and the unsaved state.
+    std::unique_ptr<RecordLife> m_life;
     // Insert, Delete, Enter and Esc over the editor.
     RecordKeys *m_keys = nullptr;
-    // Why the first values of the row New inserted last could not all be
-    // read (defaultValues); empty when they were.
-    QString m_defaultsFailure;
-    // Whether the program held unsaved edits when the form dialog opened.
-    bool m_unsavedBeforeDialog = false;
-    // The mark beside "Zapisz zmiany": none, unsaved edits, a record just
-    // saved; the mark before the form was edited.
-    enum SaveMark { NoMark, UnsavedMark, SavedMark };
-    void markSaveButton(SaveMark mark);
-    SaveMark m_saveMark = NoMark;
-    SaveMark m_saveMarkBeforeEdits = NoMark;
     // The editor and its details are loaded: what the user asks of the
     // list is read beside the window.
     bool m_ready = false;

@@ -191,6 +191,10 @@ private slots:
         // "%20" holds "%2", so two values are filled: the second fills "%20".
         QTest::newRow("a marker beyond sixteen holding a lower one")
                 << "%1 %20" << QVariantList{"a", "b", "c"} << "a b";
+        // QString::arg would fill "%03" with the third value and break the statement.
+        QTest::newRow("a printf format past the markers stays")
+                << "SELECT printf('%s %03d', a, b) FROM %1 GROUP BY %2" << QVariantList{"t", "w"}
+                << "SELECT printf('%s %03d', a, b) FROM t GROUP BY w";
         QTest::newRow("values beyond the highest marker are ignored")
                 << "%1%2" << QVariantList{"a", "b", "c"} << "ab";
 

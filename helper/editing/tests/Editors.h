@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 #include "EditorActions.h"
 #include "NumberEdit.h"
+#include "Session.h"
 #include "TableEditor.h"
 #include "TableView.h"
 #include "TestDatabase.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QScopedPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -26,6 +28,17 @@ inline bool createOwners()
             "CREATE TABLE places (id INTEGER PRIMARY KEY, owner_id INTEGER, name TEXT)",
             "INSERT INTO places VALUES (1, 1, 'Magazyn'), (2, 1, 'Biuro'), (3, 2, 'Hala')",
     });
+}
+
+// A fresh database of owners for the session of a user with nothing unsaved.
+inline bool openOwners(QScopedPointer<TestDatabase> &db)
+{
+    db.reset(new TestDatabase);
+    if (!db->isOpen() || !createOwners())
+        return false;
+    Session::instance().setUser(QStringLiteral("user_1"));
+    Session::instance().setUnsavedChanges(false);
+    return true;
 }
 
 using EditorActions::settle;

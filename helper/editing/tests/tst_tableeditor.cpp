@@ -381,14 +381,7 @@ private:
     QScopedPointer<TestDatabase> m_db;
 
 private slots:
-    void init()
-    {
-        m_db.reset(new TestDatabase);
-        QVERIFY(m_db->isOpen());
-        QVERIFY(createOwners());
-        Session::instance().setUser(QStringLiteral("user_1"));
-        Session::instance().setUnsavedChanges(false);
-    }
+    void init() { QVERIFY(openOwners(m_db)); }
     void cleanup() { m_db.reset(); }
 
     // A list whose read stopped after its first rows offers none of them
