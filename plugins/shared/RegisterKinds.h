@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-#include <initializer_list>
+#include "KindIds.h"
 
 // The kinds of the register's rows, by the ids the template database gives
 // them (industrial_waste_operation_types, industrial_waste_management_types)
 // and the register stores. Statements and code name a kind here; sqlId()
-// writes it into a statement.
+// (KindIds.h) writes it into a statement.
 
 namespace Register {
 
@@ -34,26 +31,5 @@ enum class ManagementType {
     Storage = 7,   // "Magazynowanie odpadów"
     InHouse = 13   // "Przetwarzanie we własnym zakresie"
 };
-
-// The kind's id as a statement writes it.
-inline QString sqlId(OperationType kind)
-{
-    return QString::number(static_cast<int>(kind));
-}
-
-inline QString sqlId(ManagementType kind)
-{
-    return QString::number(static_cast<int>(kind));
-}
-
-// Kinds as the list of an IN (...) of a statement.
-template<typename Kind>
-QString sqlIds(std::initializer_list<Kind> kinds)
-{
-    QStringList ids;
-    for (Kind kind : kinds)
-        ids.append(sqlId(kind));
-    return ids.join(QLatin1Char(','));
-}
 
 } // namespace Register

@@ -401,7 +401,8 @@ private slots:
         // that the work is over before the hook goes.
         auto release = qScopeGuard([&] {
             held.held.release();
-            QTest::qWaitFor([&] { return !shown || !shown->isExporting(); }, 60000);
+            if (!QTest::qWaitFor([&] { return !shown || !shown->isExporting(); }, 60000))
+                qWarning("the export did not end within a minute of its release");
         });
         Expected expected;
         bool taken = false;

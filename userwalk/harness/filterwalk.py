@@ -40,8 +40,8 @@ class FilterWalk(Walk):
     name = 'filter'
     # Heavy records (every record a note of 2,000 characters, up to twenty
     # managements): many enough that the list's reading for a search lasts
-    # past its note's delay on a machine at load.
-    records = 20000
+    # well past its note's delay, on a quiet machine too.
+    records = 100000
     shape = 'x5'
 
     def walk_program(self, only):

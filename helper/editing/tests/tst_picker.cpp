@@ -236,7 +236,7 @@ private slots:
             QWidget *focused = QApplication::focusWidget();
             QTest::keyClick(focused ? focused : &field, character.toLatin1());
             if (field.dialog())
-                QTest::qWaitForWindowExposed(field.dialog());
+                QVERIFY(QTest::qWaitForWindowExposed(field.dialog()));
         }
         settle();
         QPointer<QDialog> dialog = field.dialog();

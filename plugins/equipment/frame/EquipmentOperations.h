@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-#include <initializer_list>
+#include "KindIds.h"
 
 // The kinds of the equipment register's operations, by the ids the template
 // database gives them (electronic_management_operations,
 // electronic_waste_operation_types) and the register stores. Statements and
-// code name a kind here; sqlId() writes it into a statement.
+// code name a kind here; sqlId() (KindIds.h) writes it into a statement.
 namespace Equipment {
 
 // What was done with a register record's equipment.
@@ -25,24 +22,5 @@ enum class WasteOperation {
     OtherRecovery = 11, // "Odzysk inny niż recykling"
     Disposal = 12       // "Unieszkodliwianie"
 };
-
-inline QString sqlId(ManagementOperation kind)
-{
-    return QString::number(static_cast<int>(kind));
-}
-
-inline QString sqlId(WasteOperation kind)
-{
-    return QString::number(static_cast<int>(kind));
-}
-
-// Kinds as the list of an IN (...) of a statement.
-inline QString sqlIds(std::initializer_list<ManagementOperation> kinds)
-{
-    QStringList ids;
-    for (ManagementOperation kind : kinds)
-        ids.append(sqlId(kind));
-    return ids.join(QLatin1Char(','));
-}
 
 } // namespace Equipment

@@ -128,9 +128,9 @@ QString Taked::kindsQuery(const QDate &from, const QDate &to)
                                "CROSS JOIN electronics_products ep ON ep.electronic_id=w.id "
                                "CROSS JOIN electronic_products p ON p.id=ep.electronicProduct_id "
                                "WHERE go.electronicManagementOperation_id IN (")
-                               + Equipment::sqlIds({Equipment::ManagementOperation::AcceptedForProcessing,
-                                                    Equipment::ManagementOperation::Processed,
-                                                    Equipment::ManagementOperation::PassedOnForReuse})
+                               + sqlIds({Equipment::ManagementOperation::AcceptedForProcessing,
+                                         Equipment::ManagementOperation::Processed,
+                                         Equipment::ManagementOperation::PassedOnForReuse})
                                + QStringLiteral(") "
                                "AND go.date BETWEEN date('%1') AND date('%2') "
                                "AND w.electronicProduct_id IS NOT NULL) "

@@ -104,7 +104,7 @@ QString mixedOther()
         "ON iw.id=t.id CROSS JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id WHERE "
         "iw.waste_id=914 AND iwm.neutralizationMethod_id NOT IN (13,15,19,29) AND "
         "iwm.industrialWasteManagementType_id IN (")
-                + Register::sqlIds({Register::ManagementType::Disposal, Register::ManagementType::Recovery})
+                + sqlIds({Register::ManagementType::Disposal, Register::ManagementType::Recovery})
                 + QStringLiteral(") AND t.originCommune=? "
         "ORDER BY iwm.industrialWasteManagementType_id, iwm.id");
 }

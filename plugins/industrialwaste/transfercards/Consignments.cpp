@@ -196,11 +196,11 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
     const QString receipts = QStringLiteral(
             "SELECT %3 FROM industrial_wastes x INDEXED BY i__industrial_wastes__waste_id "
             "WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN (")
-                    + Register::sqlIds({Register::OperationType::Received,
-                                        Register::OperationType::ReceivedMetals,
-                                        Register::OperationType::ReceivedForRecovery,
-                                        Register::OperationType::ReceivedForRecycling,
-                                        Register::OperationType::MunicipalCollection})
+                    + sqlIds({Register::OperationType::Received,
+                              Register::OperationType::ReceivedMetals,
+                              Register::OperationType::ReceivedForRecovery,
+                              Register::OperationType::ReceivedForRecycling,
+                              Register::OperationType::MunicipalCollection})
                     + QStringLiteral(") "
             "AND originDate BETWEEN date(?) AND date(?) %1 %2");
     const QString transfers = QStringLiteral(

@@ -33,9 +33,9 @@ QString recordLinesOfPeriod()
         "select user_id, waste_id, pcb, id AS line, id, originDate, originDate AS `date` "
         "from industrial_wastes p %6"
         "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (")
-                + Register::sqlIds({Register::OperationType::FromStorage,
-                                    Register::OperationType::ReceivedForRecovery,
-                                    Register::OperationType::ReceivedForRecycling})
+                + sqlIds({Register::OperationType::FromStorage,
+                          Register::OperationType::ReceivedForRecovery,
+                          Register::OperationType::ReceivedForRecycling})
                 + QStringLiteral(") "
         "and originDate between date('%1') and date('%2') %3 %4 %5");
 }
@@ -47,8 +47,8 @@ QString managementLinesOfPeriod()
         "select p.user_id, p.waste_id, p.pcb, g.id AS line, p.id, p.originDate, g.date "
         "from industrial_wastes p %7, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (")
-                + Register::sqlIds({Register::OperationType::ReceivedForRecovery,
-                                    Register::OperationType::ReceivedForRecycling})
+                + sqlIds({Register::OperationType::ReceivedForRecovery,
+                          Register::OperationType::ReceivedForRecycling})
                 + QStringLiteral(") "
         "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5");
 }

@@ -662,7 +662,7 @@ void WasteRecordCard::managementCells(const QVariantList *management, Cells &cel
             appendLine(kind, QStringLiteral("Wtn"));
         if (value(OtherRecovery).toBool())
             appendLine(kind, QStringLiteral("Ppu"));
-        cells[ManagementTypeId] = kind;
+        cells[ManagementKind] = kind;
         break;
     }
     case Register::ManagementType::Disposal:
