@@ -23,13 +23,16 @@ endif()
 # Warnings, in every tree: the project's own code compiles without one. Qt's
 # headers come in through Qt's imported targets as system headers, whose
 # warnings are Qt's. Beyond -Wall -Wextra: a class with virtual functions and
-# a public destructor that is not virtual (-Wnon-virtual-dtor). Left out:
+# a public destructor that is not virtual (-Wnon-virtual-dtor), an override
+# not marked as one (-Wsuggest-override), a function that hides a virtual one
+# of its base of the same name (-Woverloaded-virtual). Left out:
 # -Wmissing-field-initializers, as an aggregate's members with defaults are
 # meant to be left out of its braces (NameForm::Description, TableRow), and
 # -Wshadow, as a parameter named as the member it sets is the house style.
 option(VESTRANO_WARNINGS "Compile with the project's warnings" ON)
 if(VESTRANO_WARNINGS)
-    add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor)
+    add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor -Wsuggest-override
+                        -Woverloaded-virtual)
 endif()
 
 include(CheckLinkerFlag)
