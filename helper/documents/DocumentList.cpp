@@ -498,7 +498,7 @@ bool DocumentList::stopExportsToClose(QWidget *window)
                                  .arg(targets.join(QStringLiteral(", ")));
     if (Message::question(window, text) != QMessageBox::Yes)
         return false;
-    for (DocumentList *page : window->findChildren<DocumentList *>())
+    for (DocumentList *page : std::as_const(exporting))
         page->stopExport();
     return true;
 }

@@ -349,6 +349,7 @@ void DocumentWork::cancel()
 
 bool DocumentWork::start(QWidget *window, const Request &request, const Following &following)
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     if (m_started)
         return false;
     dropLayout();
@@ -369,6 +370,7 @@ bool DocumentWork::start(QWidget *window, const Request &request, const Followin
 
 void DocumentWork::stopStarted()
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     if (!m_started)
         return;
     m_started->tally.cancelled = true;
@@ -381,6 +383,7 @@ void DocumentWork::stopStarted()
 
 void DocumentWork::followStarted()
 {
+    Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
     const std::shared_ptr<Job> job = m_started;
     // A question asked from here runs the window's events: the timer comes
     // back meanwhile, and finds the question being answered.

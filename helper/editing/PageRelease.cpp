@@ -5,7 +5,6 @@
 #include "WindowEvents.h"
 
 #include <QLayout>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -24,7 +23,8 @@ void release(QWidget *page)
     QList<DocumentList *> documents = page->findChildren<DocumentList *>();
     if (auto *own = qobject_cast<DocumentList *>(page))
         documents.prepend(own);
-    QList<QPointer<DocumentList>> exporting;
+    // The pages' documents are the page's children: they live while it does.
+    QList<DocumentList *> exporting;
     for (DocumentList *document : std::as_const(documents)) {
         document->leave();
         if (document->isExporting())
@@ -49,8 +49,8 @@ void release(QWidget *page)
     // An export kept, or stopped but not yet ended, goes on unseen: the page
     // goes once the last of them has ended.
     auto left = std::make_shared<int>(int(exporting.size()));
-    for (const QPointer<DocumentList> &document : std::as_const(exporting)) {
-        QObject::connect(document.data(), &DocumentList::exportEnded, page, [page, left] {
+    for (DocumentList *document : std::as_const(exporting)) {
+        QObject::connect(document, &DocumentList::exportEnded, page, [page, left] {
             if (--*left == 0)
                 page->deleteLater();
         });
