@@ -271,6 +271,12 @@ int BlockCell::restoreMeasures(int const *measures, int count)
     return taken;
 }
 
+void BlockCell::dropShaped()
+{
+    for (BlockInterface *block : qAsConst(m_blocks))
+        block->dropShaped();
+}
+
 bool BlockCell::isComplete() const
 {
     return std::all_of(m_blocks.cbegin(), m_blocks.cend(), [](BlockInterface *block) { return block->isComplete(); });

@@ -62,6 +62,7 @@ public:
     void saveMeasures(QVector<int> &measures) const override;
     int restoreMeasures(int const *measures, int count) override;
     bool isComplete() const override;
+    void dropShaped() override;
 
 private:
     QList<BlockInterface *> m_blocks;

@@ -64,4 +64,9 @@ void BlockInterface::release()
 {
 }
 
+void BlockInterface::dropShaped()
+{
+    release();
+}
+
 } // namespace Kestrion

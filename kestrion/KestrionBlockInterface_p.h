@@ -58,6 +58,10 @@ public:
     /// Lets go of what the block makes again when it is measured or painted next (shaped text);
     /// its measures stay.
     virtual void release();
+    /// Lets go of everything the block shaped (text layouts and the fonts' engines they hold,
+    /// those of the blocks it holds included), whatever its state: called on the thread that
+    /// shaped it before the block is measured or painted on another. Its measures stay.
+    virtual void dropShaped();
 };
 
 } // namespace Kestrion

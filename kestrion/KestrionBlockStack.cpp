@@ -55,6 +55,12 @@ void BlockStack::paint(QPainter *painter, int const &page)
     painter->restore();
 }
 
+void BlockStack::dropShaped()
+{
+    for (BlockInterface *block : qAsConst(m_blocks))
+        block->dropShaped();
+}
+
 bool BlockStack::isComplete() const
 {
     return std::all_of(m_blocks.cbegin(), m_blocks.cend(), [](BlockInterface *block) { return block->isComplete(); });

@@ -19,6 +19,7 @@ public:
     /// Returns the blocks, in markup order.
     QList<BlockInterface *> blocks() const { return m_blocks; }
     bool isComplete() const override;
+    void dropShaped() override;
 
 private:
     QSize m_size{0, 0};

@@ -65,6 +65,12 @@ void Content::layOut(QSize const &size, std::function<bool(int)> const &pageDone
     paginate(pageDone);
 }
 
+void Content::dropShaped()
+{
+    for (BlockInterface *block : qAsConst(m_blocks))
+        block->dropShaped();
+}
+
 bool Content::isComplete() const
 {
     return m_complete;

@@ -38,6 +38,7 @@ public:
     int pageCount() const override;
     void paint(QPainter *painter, int const &page) override;
     void setBlocks(QList<BlockInterface *> const &blocks) override;
+    void dropShaped() override;
 
 private:
     void paginate(std::function<bool(int)> const &pageDone);

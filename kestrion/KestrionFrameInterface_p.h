@@ -35,6 +35,8 @@ public:
     virtual void setBlocks(QList<BlockInterface *> const &blocks) = 0;
     /// Returns false when one of the renderer's bounds left part of the frame's content out.
     virtual bool isComplete() const;
+    /// Lets go of everything the frame's blocks shaped (BlockInterface::dropShaped).
+    virtual void dropShaped() = 0;
 
     virtual ~FrameInterface();
 };

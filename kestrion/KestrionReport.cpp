@@ -9,6 +9,7 @@
 #include "KestrionTable_p.h"
 #include "KestrionWatermark_p.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QPainter>
 #include <QPrinter>
@@ -43,6 +44,20 @@ void Report::clear()
     qDeleteAll(m_frames);
     m_frames.clear();
     m_reader->clear();
+}
+
+void Report::dropShaped()
+{
+    for (FrameInterface *frame : qAsConst(m_frames))
+        frame->dropShaped();
+}
+
+bool Report::event(QEvent *event)
+{
+    // Sent on the thread the report leaves, before it goes.
+    if (event->type() == QEvent::ThreadChange)
+        dropShaped();
+    return QObject::event(event);
 }
 
 void Report::setContent(QString const &markup)

@@ -79,11 +79,19 @@ public:
     bool isUnreadable() const;
     /// Destroys every frame and forgets the markup.
     void clear();
+    /// Lets go of every text layout and font engine the report's painting and layout made, its
+    /// measures and sheets kept: a font engine, and the face of the font file it shares, belong to
+    /// the thread that made them. Called on that thread before the report is laid out or painted on
+    /// another (moveToThread does it itself); the other thread then shapes the text again.
+    void dropShaped();
 
     /// Returns the sheet size, in device units, of the last layout; an invalid size before any.
     QSize laidOutSheet() const { return m_page; }
     /// Returns the frames of the current markup, in markup order.
     QList<FrameInterface *> frames() const { return m_frames; }
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     // The tests read the kept markup through it.

@@ -902,6 +902,14 @@ void Table::visitSegments(std::function<bool(TableSegment const &segment)> const
     }
 }
 
+void Table::dropShaped()
+{
+    if (m_whole)
+        m_whole->dropShaped();
+    if (m_markup)
+        m_markup->dropShaped();
+}
+
 bool Table::isComplete() const
 {
     return !m_columnsCut && !m_piecesCut && m_cellsComplete;

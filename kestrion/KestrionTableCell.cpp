@@ -40,6 +40,10 @@ int TableCell::restoreMeasures(int const *, int)
     return 0;
 }
 
+void TableCell::dropShaped()
+{
+}
+
 bool TableCell::isComplete() const
 {
     return true;

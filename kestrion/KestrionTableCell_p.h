@@ -57,6 +57,9 @@ public:
     virtual int restoreMeasures(int const *measures, int count);
     /// Returns false when one of the renderer's bounds left part of the cell's content out.
     virtual bool isComplete() const;
+    /// Lets go of everything the cell's content shaped (BlockInterface::dropShaped); nothing by
+    /// default.
+    virtual void dropShaped();
 };
 
 } // namespace Kestrion

@@ -44,4 +44,13 @@ void TableMarkup::cache(int index, std::shared_ptr<TableSegment> const &segment)
     m_source->cache().insert(this, index, segment);
 }
 
+void TableMarkup::dropShaped()
+{
+    m_source->cache().forget(this);
+    for (const Segment &segment : qAsConst(m_segments)) {
+        if (segment.kept)
+            segment.kept->dropShaped();
+    }
+}
+
 } // namespace Kestrion

@@ -54,6 +54,9 @@ public:
     std::shared_ptr<TableSegment> cached(int index) const;
     /// Keeps a segment read again among the few the report keeps.
     void cache(int index, std::shared_ptr<TableSegment> const &segment) const;
+    /// Lets go of the segments read again and kept, and of everything the cells of the segments
+    /// kept for the layout shaped (BlockInterface::dropShaped).
+    void dropShaped();
 
 private:
     std::shared_ptr<MarkupSource> m_source;

@@ -28,6 +28,14 @@ TableSegment::~TableSegment()
         qDeleteAll(row.cells);
 }
 
+void TableSegment::dropShaped()
+{
+    for (const TableRow &row : qAsConst(m_rows)) {
+        for (TableCell *cell : row.cells)
+            cell->dropShaped();
+    }
+}
+
 void TableSegment::buildGrid()
 {
     const int rows = int(m_rows.size());

@@ -38,6 +38,8 @@ public:
     TableSegment(TableSegment const &) = delete;
     TableSegment &operator=(TableSegment const &) = delete;
 
+    /// Lets go of everything its cells shaped (BlockInterface::dropShaped).
+    void dropShaped();
     /// Returns the table row of the first row.
     int firstRow() const { return m_firstRow; }
     /// Returns the table row after the last row.

@@ -84,6 +84,7 @@ public:
     void splitInto(int const &spaceLeft, PieceSink const &sink) override;
     bool placedByPieces() const override;
     bool isComplete() const override;
+    void dropShaped() override;
     /// The least widths its columns' cells need, together, from its last layout.
     int leastWidth() const override;
 

@@ -364,6 +364,18 @@ void Text::release()
     m_released = true;
 }
 
+void Text::dropShaped()
+{
+    // A layout made again after release() but not yet laid out is let go
+    // of too: made once more, it is laid out as release() leaves it.
+    if (!m_layout)
+        return;
+    delete m_layout;
+    m_layout = nullptr;
+    m_stale = false;
+    m_released = true;
+}
+
 TextMeasures::Key Text::measuresKey() const
 {
     // Numbers, dates and codes are seldom the same twice, but in a font of

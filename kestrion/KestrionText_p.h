@@ -102,6 +102,7 @@ public:
     int keepsHeightFrom() const override;
     int leastWidth() const override;
     void release() override;
+    void dropShaped() override;
 
 private:
     struct Piece;

@@ -82,6 +82,12 @@ void Watermark::setBlocks(QList<BlockInterface *> const &blocks)
     render();
 }
 
+void Watermark::dropShaped()
+{
+    for (BlockInterface *block : qAsConst(m_blocks))
+        block->dropShaped();
+}
+
 bool Watermark::isComplete() const
 {
     return m_complete

@@ -31,6 +31,7 @@ public:
     QPixmap const *picture() const { return m_picture; }
 
     int type() const override;
+    void dropShaped() override;
     void setSize(QSize const &size) override;
     QSize size() const override;
     int pageCount() const override;

@@ -182,8 +182,12 @@ void DocumentWork::hand(const std::shared_ptr<Job> &job)
     job->worker = m_thread.get();
     job->settings = UserSettings::current().values();
     job->today = Clock::today();
-    // A report lent holds its page already: the work reads nothing.
-    if (!job->request.report)
+    // A report lent holds its page already: the work reads nothing. What
+    // the window's thread shaped to paint it is that thread's: the work
+    // shapes its text again on its own.
+    if (job->request.report)
+        job->request.report->dropShaped();
+    else
         job->loan = ConnectionRunner::lend(m_thread.get(), &job->tally.cancelled);
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -502,6 +506,10 @@ void DocumentWork::output(Job &job, Kestrion::Report &report)
     if (job.request.report && job.request.sheet.isValid() && report.laidOutSheet() != job.request.sheet
         && steps.carryOn())
         report.layout(job.request.sheet);
+    // A report lent goes back to the window's thread, which shapes its text
+    // again to paint it.
+    if (job.request.report)
+        report.dropShaped();
 }
 
 void DocumentWork::work(Job &job)

@@ -35,7 +35,11 @@ bool ChildProgram::start()
 {
     QProcessEnvironment environment = m_environment;
     if (!m_driver.isEmpty()) {
-        environment.insert(QStringLiteral("LD_PRELOAD"), m_driver);
+        // Beside what the test itself has preloaded (a sanitizer's hooks), so
+        // that the program runs under the same instruments as its test.
+        const QString preloaded = environment.value(QStringLiteral("LD_PRELOAD"));
+        environment.insert(QStringLiteral("LD_PRELOAD"),
+                           preloaded.isEmpty() ? m_driver : m_driver + QLatin1Char(':') + preloaded);
         // A sanitized build's runtime is loaded after the driver then.
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
