@@ -2,7 +2,10 @@
 # "N: ..." from test number N) into races made wholly by Qt's code, counted
 # by where they happen, races with one access Qt's and the other's stack lost
 # from the sanitizer's history, printed apart for a person to judge, and
-# everything else, printed whole with its test.
+# everything else, printed whole with its test. Races made inside the C
+# library itself on state it keeps under a lock of its own (the rules' "libc"
+# entries: both accesses' innermost frames the C library's, one of them in
+# such a part of it) are counted apart, as Qt's are.
 #
 # A race is Qt's own only when no frame of our code stands among the first
 # frames (depth, 3 unless told) of either access, the sanitizer's own frames
@@ -103,6 +106,8 @@ text ~ /^WARNING: ThreadSanitizer: / {
     wanted[number] = 0
     where[number] = ""
     innerQt[number] = 0
+    innerLibc[number] = 0
+    innerKept[number] = 0
     allocation[number] = 0
     allocatedByQt[number] = 0
     atomicAccess[number] = 0
@@ -172,6 +177,11 @@ number in open && open[number] {
         }
         if (seen[number] == 1 && isQt(module, file))
             innerQt[number]++
+        if (seen[number] == 1 && isLibc(module)) {
+            innerLibc[number]++
+            if (isKeptByLibc(file))
+                innerKept[number]++
+        }
         if (seen[number] == 1 && allocating[number] && isQtMachinery(module, file))
             allocatedByQt[number] = 1
         if (isQt(module, file)) {
@@ -193,6 +203,11 @@ number in open && open[number] {
             gsub(/<null> <null> /, "", key)
             qt[key]++
             qtTotal++
+        } else if (race[number] && accesses[number] == 2 && innerLibc[number] == 2 && innerKept[number] >= 1) {
+            # Both accesses made inside the C library itself, one of them in
+            # what it keeps under a lock of its own (the "libc" rules).
+            libcRaces[testName(number)]++
+            libcTotal++
         } else if (race[number] && accesses[number] == 2 && lostAccesses[number] == 1 \
                    && (qtAccesses[number] == 1 || (innerQt[number] == 1 && allocatedByQt[number]))) {
             # One access Qt's (or, on memory of Qt's thread machinery, made
@@ -208,6 +223,20 @@ number in open && open[number] {
             failedByRace[testName(number)] = 1
         }
     }
+}
+
+# The C library's own code (its frames are no one's otherwise).
+function isLibc(module) {
+    return module ~ /^libc\.so/
+}
+
+# State the C library keeps under a lock of its own, which the sanitizer does
+# not see (the "libc" rules): the time zone tzset() reads again.
+function isKeptByLibc(file,    i) {
+    for (i = 1; i <= rulecount; ++i)
+        if (kind[i] == "libc" && file ~ pattern[i])
+            return 1
+    return 0
 }
 
 # Qt's thread machinery: memory its functions allocate is Qt's own (a
@@ -256,6 +285,11 @@ END {
         print "Last releases of implicitly shared data, freed by Qt's code, left out (" sharingTotal "):"
         for (key in sharing)
             print "  " sharing[key] "  " key
+    }
+    if (libcTotal > 0) {
+        print "Races made inside the C library on what it keeps under its own lock, left out (" libcTotal "):"
+        for (key in libcRaces)
+            print "  " libcRaces[key] "  " key
     }
     if (lostTotal > 0) {
         print ""

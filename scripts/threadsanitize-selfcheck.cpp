@@ -21,7 +21,9 @@
 // that holds it (Qt frees it, ordered by the counter's atomics only; the
 // second is sorted as such); a weak reference (QPointer) a thread lets go of
 // before this one deletes its object (Qt frees the counter, sorted the
-// same). Started with "hand-overs", it makes these alone.
+// same). And the C library's own: two threads reading the time zone again
+// (tzset), each freeing and copying its name under the library's lock.
+// Started with "hand-overs", it makes these alone.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
@@ -35,6 +37,8 @@
 #include <QVariant>
 
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -287,15 +291,36 @@ long long weakReferenceLetGo()
     return 1;
 }
 
+// The C library's time zone, read again by two threads: with TZ unset, every
+// tzset() (mktime() calls it; Qt's local time does) frees the name it kept
+// and keeps a new copy, under a lock of the C library's own that the
+// sanitizer does not see. The threads order nothing else: the C library's
+// alone, sorted as such.
+long long timeZoneReadTwice()
+{
+    std::atomic<bool> read{false};
+    std::thread thread([&read] {
+        tzset();
+        read.store(true, std::memory_order_relaxed);
+    });
+    while (!read.load(std::memory_order_relaxed)) {
+    }
+    tzset();
+    thread.join();
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // The C library's default zone, as where the tests run.
+    unsetenv("TZ");
     QCoreApplication application(argc, argv);
     // "hand-overs": the ordered hand-overs alone, which fail nothing.
     if (argc > 1 && QByteArray(argv[1]) == "hand-overs") {
         std::printf("%lld\n", handOvers() + queuedCallInspected() + sharedTextLetGo() + sharedTextInAVariantLetGo()
-                                       + weakReferenceLetGo());
+                                       + weakReferenceLetGo() + timeZoneReadTwice());
         return 0;
     }
     Planted planted;
@@ -324,6 +349,7 @@ int main(int argc, char *argv[])
     seen += sharedTextLetGo();
     seen += sharedTextInAVariantLetGo();
     seen += weakReferenceLetGo();
+    seen += timeZoneReadTwice();
     std::printf("%lld\n", seen);
     return 0;
 }

@@ -112,10 +112,11 @@ selfcheck=$(awk -v rules=../scripts/threadsanitize.supp -f ../scripts/threadsani
 if grep -qx "3 report(s) with an access of our own" <<<"$selfcheck" \
    && grep -qi "plantedField" <<<"$selfcheck" && grep -q "QByteArray::fill" <<<"$selfcheck" \
    && grep -qi "plantedInThread" <<<"$selfcheck" \
-   && grep -q "implicitly shared data, freed by Qt's code, left out (2)" <<<"$selfcheck"; then
+   && grep -q "implicitly shared data, freed by Qt's code, left out (2)" <<<"$selfcheck" \
+   && grep -q "the C library on what it keeps under its own lock, left out (1)" <<<"$selfcheck"; then
     echo "Self-check: the three planted races (a plain field, a QByteArray's bytes, a QThread's field) reported, nothing else;"
     echo "  the ordered hand-overs (a queued call's event, shared text let go) not reported, the one in a QVariant and a"
-    echo "  weak reference let go sorted as Qt's"
+    echo "  weak reference let go sorted as Qt's, the C library's time zone read by two threads as the C library's"
 else
     echo "Self-check FAILED: the planted races were not reported as our own, or more was:"
     echo "$selfcheck"

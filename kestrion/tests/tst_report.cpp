@@ -8,6 +8,7 @@
 #include "PaintedTypeSizes.h"
 #include "ToolOutput.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -15,6 +16,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
 
 using namespace Kestrion;
 
@@ -150,6 +154,7 @@ private slots:
     void pictureTallerThanThePageIsScaledIntoIt();
     void bandsStayWithTheirRows_data();
     void bandsStayWithTheirRows();
+    void aReportPaintsTheSameOnEveryThread();
 
 private:
     QString pdf(Report &report, const QString &name, QPageSize::PageSizeId size = QPageSize::A4,
@@ -612,6 +617,76 @@ void TestReport::bandsStayWithTheirRows()
         }
         QCOMPARE(bands, 2 * days);
     }
+}
+
+
+// A report laid out and painted on one thread and then moved to another (a
+// document made beside the window, shown by it), or lent to another to be
+// painted there and given back (an export), paints the same sheets there as
+// a report that never left its thread: what the text was shaped with stays
+// on the thread that shaped it, and the other thread shapes it again. Under
+// the thread sanitizer, a font engine or its font file's face used by both
+// threads is reported.
+void TestReport::aReportPaintsTheSameOnEveryThread()
+{
+    QString rows;
+    for (int row = 1; row <= 240; ++row)
+        rows += QStringLiteral("<tr><td><p>%1</p></td><td><p>Odpad o kodzie 15 01 %2, przekazany w dniu %3.</p></td>"
+                               "<td><p align=\"right\">%4,250</p></td></tr>")
+                    .arg(row)
+                    .arg(row % 10, 2, 10, QLatin1Char('0'))
+                    .arg(QStringLiteral("2024-03-%1").arg(row % 28 + 1, 2, 10, QLatin1Char('0')))
+                    .arg(row * 7);
+    const QString markup = envelope(QStringLiteral("<h1>Ewidencja odpadów</h1><p>Zestawienie przekazań za rok 2024, "
+                                                   "wszystkie pozycje.</p><table border=\"1\">%1</table>")
+                                        .arg(rows),
+                                    QStringLiteral("<header><text>Nagłówek raportu</text></header>"));
+    const auto paintAll = [](Report &report, int sheets) {
+        QList<QImage> images;
+        for (int index = 0; index < sheets; ++index) {
+            QImage image(Sheet, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            report.paintSheet(&painter, index);
+            painter.end();
+            images.append(image);
+        }
+        return images;
+    };
+
+    Report home;
+    home.setContent(markup);
+    const int sheets = home.layout(Sheet);
+    QVERIFY(sheets > 3);
+    const QList<QImage> expected = paintAll(home, sheets);
+
+    // Made, laid out and painted on a thread of work, then moved here.
+    std::unique_ptr<Report> moved;
+    QList<QImage> paintedThere;
+    std::unique_ptr<QThread> work(QThread::create([&] {
+        moved = std::make_unique<Report>();
+        moved->setContent(markup);
+        if (moved->layout(Sheet) == sheets)
+            paintedThere = paintAll(*moved, sheets);
+        moved->moveToThread(QCoreApplication::instance()->thread());
+    }));
+    work->start();
+    QVERIFY(work->wait(120000));
+    QCOMPARE(paintedThere.size(), sheets);
+    QVERIFY(paintedThere == expected);
+    QVERIFY(paintAll(*moved, sheets) == expected);
+
+    // Lent to a thread of work to be painted there, and given back.
+    moved->dropShaped();
+    QList<QImage> paintedLent;
+    work.reset(QThread::create([&] {
+        paintedLent = paintAll(*moved, sheets);
+        moved->dropShaped();
+    }));
+    work->start();
+    QVERIFY(work->wait(120000));
+    QVERIFY(paintedLent == expected);
+    QVERIFY(paintAll(*moved, sheets) == expected);
 }
 
 VESTRANO_TEST_MAIN(TestReport)
