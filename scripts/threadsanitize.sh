@@ -18,7 +18,9 @@
 # after its end, a pool's work taken after a semaphore, a queued call's
 # event read by an event filter, shared text let go before Qt's code frees
 # its last copy), and the script fails; the last copy freed inside a
-# QVariant must be sorted as the last release of shared data it is.
+# QVariant must be sorted as the last release of shared data it is, and the
+# C library's time zone read again by two threads (tzset, under a lock of
+# the C library's own) as the C library's.
 #
 # Qt is not built with ThreadSanitizer. Its locks and waits that go through
 # the C library (pthread mutexes and conditions, thread starts) are still
@@ -29,7 +31,9 @@
 # the tests. A race is left out
 # after the run as Qt's own (and counted in the summary) only when no frame
 # of our code is among the first frames of either access, Qt's code being
-# what scripts/threadsanitize.supp names; every other race is printed whole
+# what scripts/threadsanitize.supp names (a race made inside the C library
+# on what it keeps under its own lock, named there too, is left out and
+# counted the same way); every other race is printed whole
 # with its test, and one
 # whose other access was lost from the sanitizer's history is printed apart
 # for a person to judge. A test in which a race of our own is reported, or
