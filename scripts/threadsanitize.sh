@@ -62,10 +62,15 @@ vestrano_polish_locale
 # sanitizer makes (a fatal error, a signal) is found in the test's output by
 # the launcher and fails the test, and again after the run, failing the
 # script.
+# handle_segv=0, handle_sigbus=0: a deadly signal is the program's own to
+# take, as it is without the sanitizer: a program that logs its crash (the
+# programs' crash handler, whose test crashes them on purpose) does, and a
+# test that crashes ends by the signal, which fails it, rather than by the
+# sanitizer's stop with the status races are given (0).
 # Qt's own event dispatcher, not GLib's: its wake-ups between threads are
 # then Qt's code too.
 export QT_NO_GLIB=1
-export TSAN_OPTIONS="ignore_noninstrumented_modules=0:exitcode=0:halt_on_error=0:die_after_fork=0:second_deadlock_stack=1:history_size=7:report_signal_unsafe=0${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+export TSAN_OPTIONS="ignore_noninstrumented_modules=0:exitcode=0:halt_on_error=0:die_after_fork=0:second_deadlock_stack=1:history_size=7:report_signal_unsafe=0:handle_segv=0:handle_sigbus=0${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 
 # The preset "tsan" (CMakePresets.json): the test tree's build type with
 # debugging information, so that each frame of a report names its file and
