@@ -589,16 +589,15 @@ QString DumpingGround::extractedWastes(int year, const QString &fromText, const 
 {
     // Register templates and their managements are no records of waste.
     return wasteTable(53, "Masa odpadów wydobytych ze składowiska (jeśli dotyczy)",
-                         filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
-                                                 "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
-                                                 "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=")
-                                                         + sqlId(Register::OperationType::Produced)
-                                                         + QStringLiteral(" "
-                                                 "AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
-                                                 "AND iw.originDate BETWEEN date('%1') AND date('%2') "
-                                                 "GROUP BY w.id ORDER BY w.code ASC"),
-                                  fromText, toText),
-                         true, year);
+                      filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
+                                              "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
+                                              "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=")
+                                       + sqlId(Register::OperationType::Produced)
+                                       + QStringLiteral(" AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
+                                                        "AND iw.originDate BETWEEN date('%1') AND date('%2') "
+                                                        "GROUP BY w.id ORDER BY w.code ASC"),
+                               fromText, toText),
+                      true, year);
 }
 
 QHash<int, QVariant> DumpingGround::receivedByLandfill()
