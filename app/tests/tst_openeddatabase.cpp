@@ -126,6 +126,11 @@ const QHash<QString, QString> &servedStatements()
             {"i__industrial_waste_managements__recoveryDate",
              "SELECT 1 FROM [industrial_waste_managements] WHERE [recoveryDate] BETWEEN date('2024-01-01') AND "
              "date('2024-12-31') LIMIT 1"},
+            {"i__industrial_waste_managements__dumpingGround_id_neutralizationMethod_id_recoveryDate",
+             "SELECT w.code, SUM(iwm.weight) FROM wastes w, industrial_wastes iw, industrial_waste_managements iwm "
+             "WHERE iw.id=iwm.industrialWaste_id AND iw.waste_id=w.id AND ifnull(iw.template,0)=0 "
+             "AND iwm.dumpingGround_id=2 AND iwm.neutralizationMethod_id IN (15,19) "
+             "AND iwm.recoveryDate BETWEEN date('2024-01-01') AND date('2024-12-31') GROUP BY w.id"},
             {"i__contract_wastes__contract_id",
              "SELECT w.code FROM contract_wastes c, wastes w WHERE c.waste_id=w.id AND c.contract_id=5"},
     };

@@ -93,6 +93,10 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
             // The same of the landfill's placements, by the day of their
             // placement.
             {"i__industrial_waste_managements__recoveryDate", "industrial_waste_managements", "[recoveryDate]"},
+            // The landfill report: each landfill's placements of a period by
+            // their methods, without every other landfill's managements.
+            {"i__industrial_waste_managements__dumpingGround_id_neutralizationMethod_id_recoveryDate",
+             "industrial_waste_managements", "[dumpingGround_id], [neutralizationMethod_id], [recoveryDate]"},
             // The printed contract: its wastes.
             {"i__contract_wastes__contract_id", "contract_wastes", "[contract_id]"},
     };

@@ -370,10 +370,19 @@ Document::PageList DumpingGround::prepare(const Values &values)
     QSqlQuery landfills;
     if (!Sql::exec(landfills, QStringLiteral("SELECT * FROM dumping_grounds")))
         return pages;
+    // Read once for every landfill rather than once for each.
+    QString extracted;
+    QHash<int, QVariant> received;
+    bool read = false;
     while (Sql::next(landfills)) {
+        if (!read) {
+            extracted = extractedWastes(year, fromText, toText);
+            received = receivedByLandfill();
+            read = true;
+        }
         const int id = landfills.value(QStringLiteral("id")).toInt();
         const QString markup = identification(landfills) + decisions(id) + technicalData(landfills, year)
-                + wasteData(landfills, year, fromText, toText);
+                + wasteData(landfills, year, fromText, toText, extracted, received.value(id));
         pages.append(Page(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
     }
     return pages;
@@ -537,7 +546,8 @@ QString DumpingGround::monitoring(const QSqlQuery &row) const
     return markup + TableMarkup::tableClose();
 }
 
-QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &fromText, const QString &toText) const
+QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &fromText, const QString &toText,
+                                 const QString &extracted, const QVariant &received) const
 {
     const Landfill landfill(row);
     const int id = landfill.value("id").toInt();
@@ -554,32 +564,12 @@ QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &
                                                  "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
                                   id),
                          false, year);
-    // Register templates and their managements are no records of waste.
-    markup += wasteTable(53, "Masa odpadów wydobytych ze składowiska (jeśli dotyczy)",
-                         filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
-                                                 "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
-                                                 "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=")
-                                                         + sqlId(Register::OperationType::Produced)
-                                                         + QStringLiteral(" "
-                                                 "AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
-                                                 "AND iw.originDate BETWEEN date('%1') AND date('%2') "
-                                                 "GROUP BY w.id ORDER BY w.code ASC"),
-                                  fromText, toText),
-                         true, year);
+    markup += extracted;
 
-    QSqlQuery received;
-    QVariant total;
-    // Every year's managements, each record's template mark from an index:
-    // a record may hold a note of thousands of characters.
-    if (Sql::exec(received, filledIn(QStringLiteral("SELECT SUM(g.weight) FROM %1"
-                                                    "WHERE ifnull(p.template,0)=0 AND g.dumpingGround_id=%2"),
-                                     FirstWastes().managementsOfPeriod(QDate(), QDate()), id))
-        && Sql::next(received))
-        total = received.value(0);
     markup += TableMarkup::tableOpen()
             + numberedValueRow(54, text("Masa odpadów dotychczas przyjęta do składowania od początku "
                                         "funkcjonowania składowiska [Mg]"),
-                               total)
+                               received)
             + TableMarkup::tableClose();
 
     markup += wasteTable(55, "Masa odpadów składowana w roku sprawozdawczym",
@@ -593,6 +583,39 @@ QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &
                                   id, fromText, toText),
                          true, year);
     return markup;
+}
+
+QString DumpingGround::extractedWastes(int year, const QString &fromText, const QString &toText) const
+{
+    // Register templates and their managements are no records of waste.
+    return wasteTable(53, "Masa odpadów wydobytych ze składowiska (jeśli dotyczy)",
+                      filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
+                                              "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
+                                              "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=")
+                                       + sqlId(Register::OperationType::Produced)
+                                       + QStringLiteral(" AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
+                                                        "AND iw.originDate BETWEEN date('%1') AND date('%2') "
+                                                        "GROUP BY w.id ORDER BY w.code ASC"),
+                               fromText, toText),
+                      true, year);
+}
+
+QHash<int, QVariant> DumpingGround::receivedByLandfill()
+{
+    QHash<int, QVariant> received;
+    // Every year's managements, each record's template mark from an index:
+    // a record may hold a note of thousands of characters. A landfill of no
+    // managements has its NULL sum as its own statement gave it.
+    QSqlQuery sums;
+    if (!Sql::exec(sums, QStringLiteral("SELECT d.id, t.weight FROM dumping_grounds d LEFT JOIN "
+                                        "(SELECT g.dumpingGround_id AS id, SUM(g.weight) AS weight FROM %1"
+                                        "WHERE ifnull(p.template,0)=0 AND g.dumpingGround_id IS NOT NULL "
+                                        "GROUP BY g.dumpingGround_id) t ON t.id=d.id")
+                                 .arg(FirstWastes().managementsOfPeriod(QDate(), QDate()))))
+        return received;
+    while (Sql::next(sums))
+        received.insert(sums.value(0).toInt(), sums.value(1));
+    return received;
 }
 
 QString DumpingGround::wasteTable(int number, const char *title, const QString &statement, bool sums, int year) const

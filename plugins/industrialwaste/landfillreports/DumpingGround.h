@@ -2,6 +2,7 @@
 
 #include "Document.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -80,8 +81,18 @@ private:
     QString isolationLayer(const QSqlQuery &landfill, int year) const;
     // Form rows 48 to 50: monitoring before, during and after operation.
     QString monitoring(const QSqlQuery &landfill) const;
-    // Form rows 51 to 55: the waste data of the period.
-    QString wasteData(const QSqlQuery &landfill, int year, const QString &fromText, const QString &toText) const;
+    // Form rows 51 to 55: the waste data of the period; `extracted` is row
+    // 53, the same for every landfill (extractedWastes), and `received` the
+    // landfill's row 54 (receivedByLandfill).
+    QString wasteData(const QSqlQuery &landfill, int year, const QString &fromText, const QString &toText,
+                      const QString &extracted, const QVariant &received) const;
+    // Form row 53: the register's wastes dug out of a landfill in the period,
+    // which names no landfill.
+    QString extractedWastes(int year, const QString &fromText, const QString &toText) const;
+    // Form row 54 of every landfill by its id: the mass of every management
+    // it has received since the register began, NULL for one of none; all
+    // summed in one pass over the managements.
+    static QHash<int, QVariant> receivedByLandfill();
     // The rows of a waste statement as a waste table; the masses of sums take
     // the user's precision.
     QString wasteTable(int number, const char *title, const QString &statement, bool sums, int year) const;

@@ -127,7 +127,10 @@ std::array<Kinds, 2> kindsOf(const FirstWastes::Reads &reads)
 
 // How many rows of its kinds the page reads, about: the share of the kinds
 // among the last rows entered, whatever the register's size, times the
-// rows of each table. -1 where a statement failed.
+// rows of each table. The rows are counted, not reckoned from the span of
+// their ids: a register whose ids leave gaps (rows deleted, ids given
+// sparsely) would otherwise seem to hold few of its kinds, and a head
+// would give up where it pays. -1 where a statement failed.
 qint64 kindRows(const FirstWastes::Reads &reads)
 {
     const std::array<Kinds, 2> kinds = kindsOf(reads);
@@ -135,24 +138,23 @@ qint64 kindRows(const FirstWastes::Reads &reads)
     for (const auto &kind : kinds) {
         if (kind.types.isEmpty())
             continue;
-        QSqlQuery ends;
-        if (!Sql::exec(ends, QStringLiteral("SELECT (SELECT min(id) FROM %1), (SELECT max(id) FROM %1)")
-                                           .arg(QLatin1String(kind.table)))
-            || !Sql::next(ends))
-            return -1;
-        if (ends.isNull(0))
-            continue;
-        const qint64 last = ends.value(1).toLongLong();
-        const qint64 span = last - ends.value(0).toLongLong() + 1;
-        const qint64 sample = std::min(span, SampleRows);
         QSqlQuery count;
-        if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM %1 WHERE id>%2 AND +%3 IN(%4)")
-                                      .arg(QLatin1String(kind.table))
-                                      .arg(last - sample)
-                                      .arg(QLatin1String(kind.type), Sql::idList(kind.types)))
+        if (!Sql::exec(count, QStringLiteral("SELECT count(*), sum(+%2 IN(%3)) FROM "
+                                             "(SELECT %2 FROM %1 ORDER BY id DESC LIMIT %4)")
+                                      .arg(QLatin1String(kind.table), QLatin1String(kind.type),
+                                           Sql::idList(kind.types))
+                                      .arg(SampleRows))
             || !Sql::next(count))
             return -1;
-        const qint64 kindRows = inPeriod(count.value(0).toLongLong() * span / sample, kind.table, kind.date, reads);
+        const qint64 sample = count.value(0).toLongLong();
+        if (sample == 0)
+            continue;
+        const qint64 ofKinds = count.value(1).toLongLong();
+        QSqlQuery all;
+        if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(kind.table)))
+            || !Sql::next(all))
+            return -1;
+        const qint64 kindRows = inPeriod(ofKinds * all.value(0).toLongLong() / sample, kind.table, kind.date, reads);
         if (kindRows < 0)
             return -1;
         rows += kindRows;
