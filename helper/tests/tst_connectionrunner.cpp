@@ -1,23 +1,17 @@
 #include "ConnectionRunner.h"
 
 #include "ListWork.h"
+#include "PlantedCall.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 
-#include <QProcess>
 #include <QSqlQuery>
 #include <QThread>
 
 #include <atomic>
-#include <cstdio>
 #include <memory>
 
-#include <unistd.h>
-
 namespace {
-
-// The variable that makes a run of this test a child that plants one call.
-const char *const PlantedCall = "VESTRANO_PLANTED_CALL";
 
 // Runs the function on a thread of work and waits for it.
 void onAThreadOfWork(const std::function<void()> &function)
@@ -77,15 +71,9 @@ class tst_ConnectionRunner : public QObject
 private slots:
     void initTestCase()
     {
-        const QByteArray call = qgetenv(PlantedCall);
-        if (call.isEmpty())
-            return;
-        // The child (any function run starts here): what it says goes to
-        // its standard error as it is.
-        qInstallMessageHandler(nullptr);
-        plant(call);
-        std::fflush(stderr);
-        ::_exit(0);
+        const QByteArray call = PlantedCall::asked();
+        if (!call.isEmpty())
+            PlantedCall::runAndEnd([&call] { plant(call); });
     }
 
     void aCallOnTheWrongThreadFiresItsAssert_data()
@@ -120,22 +108,15 @@ private slots:
         QFETCH(QByteArray, call);
         QFETCH(QString, assertion);
         QFETCH(QString, file);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(PlantedCall), QString::fromLatin1(call));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
-        QVERIFY(child.waitForFinished(60000));
-        const QString said = QString::fromLocal8Bit(child.readAllStandardError());
+        const PlantedCall child(call);
         if (assertion.isEmpty()) {
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            QVERIFY2(child.exitCode() == 0 && !said.contains(QLatin1String("ASSERT")), qPrintable(said));
+            QVERIFY2(child.endedNormally(), qPrintable(child.said()));
             return;
         }
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(child.endedAbnormally(), qPrintable(child.said()));
         const QString expected = QStringLiteral("ASSERT: \"%1\" in file ").arg(assertion);
-        QVERIFY2(said.contains(expected), qPrintable(said));
-        QVERIFY2(said.contains(QLatin1Char('/') + file + QLatin1String(", line ")), qPrintable(said));
+        QVERIFY2(child.said().contains(expected), qPrintable(child.said()));
+        QVERIFY2(child.said().contains(QLatin1Char('/') + file + QLatin1String(", line ")), qPrintable(child.said()));
     }
 };
 

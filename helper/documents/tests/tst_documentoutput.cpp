@@ -15,6 +15,7 @@
 #include "HeldOutput.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "PlantedCall.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
@@ -55,6 +56,76 @@ std::optional<std::pair<double, double>> toldSizes(const QString &text)
     return std::make_pair(bytes(1, 2), bytes(3, 4));
 }
 
+// A document whose one page waits for its gate: its work runs on until the
+// window's thread opens the gate.
+class HeldDocument : public Document
+{
+public:
+    PageList prepare(const Values &values) override
+    {
+        Q_UNUSED(values)
+        m_gate.acquire();
+        return {{QStringLiteral("Dokument 1"), QStringLiteral("<p>Jeden</p>")}};
+    }
+
+    QSemaphore m_gate;
+};
+
+// Runs the function on a thread of work and waits for it.
+void onAThreadOfWork(const std::function<void()> &function)
+{
+    std::unique_ptr<QThread> thread(QThread::create(function));
+    thread->start();
+    thread->wait();
+}
+
+// The call planted in the child: "run" asks for a document as the page
+// does; each other call asks the document work out of its turn.
+void plant(const QByteArray &call)
+{
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    DocumentWork work;
+    HeldDocument document;
+    DocumentWork::Request request;
+    request.document = &document;
+    request.row = -1;
+    const QString label = QStringLiteral("Przygotowywanie dokumentu…");
+    if (call == "run") {
+        document.m_gate.release();
+        work.run(&window, label, request);
+    } else if (call == "runInsideRun") {
+        // The window's events go on while the work runs: one of them asks
+        // for another document meanwhile.
+        QTimer::singleShot(0, &window, [&] {
+            document.m_gate.release();
+            work.run(&window, label, request);
+        });
+        work.run(&window, label, request);
+    } else if (call == "runOnAThreadOfWork") {
+        document.m_gate.release();
+        onAThreadOfWork([&] { work.run(nullptr, label, request); });
+    } else if (call == "startOnAThreadOfWork") {
+        document.m_gate.release();
+        onAThreadOfWork([&] { work.start(nullptr, request, DocumentWork::Following()); });
+    } else if (call == "cancelOnAThreadOfWork") {
+        onAThreadOfWork([&] { work.cancel(); });
+    } else if (call == "takeLayoutOnAThreadOfWork") {
+        onAThreadOfWork([&] { work.takeLayout(); });
+    } else if (call == "stepOnTheWindowsThread") {
+        // The output hands its steps to the window's thread to tell.
+        document.m_gate.release();
+        request.row = 0;
+        request.sheet = QSize(800, 1130);
+        request.output = [&window](Kestrion::Report &, DocumentWork::Steps &steps) {
+            QMetaObject::invokeMethod(&window, [&steps] { steps.step(1); }, Qt::BlockingQueuedConnection);
+            return ReportOutput::Failed;
+        };
+        work.run(&window, label, request);
+    }
+}
+
 } // namespace
 
 class tst_DocumentOutput : public QObject
@@ -82,6 +153,13 @@ private:
     QStringList files() const { return QDir(m_folder.path()).entryList(QDir::Files); }
 
 private slots:
+    void initTestCase()
+    {
+        const QByteArray call = PlantedCall::asked();
+        if (!call.isEmpty())
+            PlantedCall::runAndEnd([&call] { plant(call); });
+    }
+
     void init()
     {
         QVERIFY(m_folder.isValid());
@@ -480,6 +558,62 @@ private slots:
         QVERIFY(::stat(QFile::encodeName(target).constData(), &written) == 0);
         QCOMPARE(int(written.st_mode & 0777), mode);
         QVERIFY(TestFiles::contents(target) != "an earlier file");
+    }
+
+    // The document work is asked by the window's thread, one document at a
+    // time, and tells an output's steps on its own thread: a call out of its
+    // turn (planted in a child run of this test) fires its assert, which
+    // names its condition, or its message, with its file and line, and ends
+    // the child. A document asked for in turn ends it normally.
+    void aDocumentAskedForOutOfTurnFiresItsAssert_data()
+    {
+        QTest::addColumn<QByteArray>("call");
+        // The assert's condition (or Q_ASSERT_X's message); empty where none fires.
+        QTest::addColumn<QString>("assertion");
+        QTest::addColumn<bool>("withMessage");
+        // The function the assert is in.
+        QTest::addColumn<QString>("function");
+        const QString window = QStringLiteral("QThread::currentThread() == ConnectionRunner::windowThread()");
+        QTest::newRow("a document asked for in turn") << QByteArray("run") << QString() << false << QString();
+        QTest::newRow("a document asked for while another is made")
+                << QByteArray("runInsideRun") << QStringLiteral("a document asked for while another is made") << true
+                << QStringLiteral("DocumentWork::Result DocumentWork::run(");
+        QTest::newRow("a document asked for from a thread of work")
+                << QByteArray("runOnAThreadOfWork") << window << false
+                << QStringLiteral("void DocumentWork::prepare()");
+        QTest::newRow("an export started from a thread of work")
+                << QByteArray("startOnAThreadOfWork") << window << false << QStringLiteral("bool DocumentWork::start(");
+        QTest::newRow("cancelled from a thread of work")
+                << QByteArray("cancelOnAThreadOfWork") << window << false
+                << QStringLiteral("void DocumentWork::cancel()");
+        QTest::newRow("a layout taken from a thread of work")
+                << QByteArray("takeLayoutOnAThreadOfWork") << window << false
+                << QStringLiteral("DocumentWork::Result DocumentWork::takeLayout()");
+        QTest::newRow("an output's step told on the window's thread")
+                << QByteArray("stepOnTheWindowsThread") << QStringLiteral("QThread::currentThread() == m_job.worker")
+                << false << QStringLiteral("bool DocumentWork::Steps::step(int done)");
+    }
+
+    void aDocumentAskedForOutOfTurnFiresItsAssert()
+    {
+#if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
+        QSKIP("asserts are off in this tree");
+#endif
+        QFETCH(QByteArray, call);
+        QFETCH(QString, assertion);
+        QFETCH(bool, withMessage);
+        QFETCH(QString, function);
+        const PlantedCall child(call);
+        if (assertion.isEmpty()) {
+            QVERIFY2(child.endedNormally(), qPrintable(child.said()));
+            return;
+        }
+        const QString source = QStringLiteral("helper/documents/DocumentWork.cpp");
+        const int line = PlantedCall::lineOf(source, function, withMessage ? QLatin1Char('"') + assertion : assertion);
+        QVERIFY(line > 0);
+        QVERIFY2(child.endedAbnormally(), qPrintable(child.said()));
+        QVERIFY2(child.said().contains(PlantedCall::assertMessage(assertion, source, line, withMessage)),
+                 qPrintable(child.said()));
     }
 
 private:

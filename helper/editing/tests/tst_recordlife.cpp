@@ -1,5 +1,7 @@
+#include "DataMapper.h"
 #include "Editors.h"
 #include "MessageAnswers.h"
+#include "PlantedCall.h"
 #include "RecordLife.h"
 #include "Session.h"
 
@@ -45,6 +47,92 @@ QString seen(const TableEditor &editor)
             .arg(markName(life->saveMark()));
 }
 
+// An owners editor whose steps the planted calls take outside the states
+// they enter from: New from inside its own save, and a first value that
+// gives the row New adds a negative id.
+class PlantingOwners : public OwnersEditor
+{
+public:
+    using TableEditor::actionAccept;
+    using TableEditor::actionDiscardChanges;
+    using TableEditor::actionNewRecord;
+    using TableEditor::actionSaveRecord;
+
+    bool newInsideSave = false;
+    bool negativeId = false;
+
+protected:
+    bool save() override
+    {
+        if (newInsideSave)
+            actionNewRecord();
+        return OwnersEditor::save();
+    }
+
+    QHash<QString, QVariant> defaultValues() const override
+    {
+        QHash<QString, QVariant> values = OwnersEditor::defaultValues();
+        if (negativeId)
+            values.insert(QStringLiteral("id"), -7);
+        return values;
+    }
+};
+
+// The call planted in the child, on a stand-alone owners editor showing a
+// stored owner: "steps" keeps to the record's life; each other call takes
+// one step out of the state it enters from.
+void plant(const QByteArray &call)
+{
+    QScopedPointer<TestDatabase> db;
+    if (!openOwners(db))
+        return;
+    MessageAnswers answers(QMessageBox::Yes);
+    PlantingOwners editor;
+    editor.resize(900, 500);
+    editor.show();
+    if (!QTest::qWaitForWindowActive(&editor))
+        return;
+    settle();
+    if (!EditorActions::selectId(&editor, 1))
+        return;
+    if (call == "steps") {
+        // New, typed and saved; New again and left by Esc; "Anuluj" and OK
+        // are not the stand-alone editor's.
+        editor.actionNewRecord();
+        settle();
+        QTest::keyClicks(editor.name, QStringLiteral("X"));
+        editor.actionSaveRecord();
+        settle();
+        editor.actionNewRecord();
+        settle();
+        editor.name->setFocus();
+        QTest::keyClick(editor.name, Qt::Key_Escape);
+        settle();
+    } else if (call == "newInsideSave") {
+        QTest::keyClicks(editor.name, QStringLiteral("X"));
+        editor.newInsideSave = true;
+        editor.actionSaveRecord();
+    } else if (call == "secondUnconfirmed") {
+        // The form is moved off the row New added behind the editor's back:
+        // the row stays unconfirmed when New adds the next one.
+        editor.actionNewRecord();
+        settle();
+        for (int row = 0; row < editor.rowCount(); ++row) {
+            if (editor.model()->index(row, 0).data().toInt() == 2)
+                editor.dataMapper()->setCurrentModelIndex(editor.model()->index(row, 0));
+        }
+        editor.actionNewRecord();
+    } else if (call == "negativeId") {
+        editor.negativeId = true;
+        editor.actionNewRecord();
+    } else if (call == "discardBesideTheList") {
+        editor.actionDiscardChanges();
+    } else if (call == "acceptOutsideListMode") {
+        editor.actionAccept();
+    }
+    settle();
+}
+
 } // namespace
 
 class tst_RecordLife : public QObject
@@ -55,6 +143,13 @@ private:
     QScopedPointer<TestDatabase> m_db;
 
 private slots:
+    void initTestCase()
+    {
+        const QByteArray call = PlantedCall::asked();
+        if (!call.isEmpty())
+            PlantedCall::runAndEnd([&call] { plant(call); });
+    }
+
     void init() { QVERIFY(openOwners(m_db)); }
     void cleanup() { m_db.reset(); }
 
@@ -192,6 +287,58 @@ private slots:
         QVERIFY(after != RecordLife::Added && after != RecordLife::AddedEdited);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM places")).toInt(), stored);
         QCOMPARE(Session::instance().unsavedChanges(), masterEdited);
+    }
+
+    // Each step of a record enters from the states it allows: a step taken
+    // out of them (planted in a child run of this test) fires its assert,
+    // which names its condition, or its message, with its file and line,
+    // and ends the child. The record's life kept to ends it normally.
+    void aStepOutOfItsStateFiresItsAssert_data()
+    {
+        QTest::addColumn<QByteArray>("call");
+        // The assert's condition (or Q_ASSERT_X's message); empty where none fires.
+        QTest::addColumn<QString>("assertion");
+        QTest::addColumn<bool>("withMessage");
+        // The function the assert is in.
+        QTest::addColumn<QString>("function");
+        QTest::newRow("New, Save, New and Esc") << QByteArray("steps") << QString() << false << QString();
+        QTest::newRow("New inside Save") << QByteArray("newInsideSave")
+                                         << QStringLiteral("a step of a record began inside another") << true
+                                         << QStringLiteral("class RecordLife::Step");
+        QTest::newRow("a second unconfirmed row")
+                << QByteArray("secondUnconfirmed") << QStringLiteral("a second unconfirmed row") << true
+                << QStringLiteral("void RecordLife::setAddedId(int id)");
+        QTest::newRow("a negative id for the row New added")
+                << QByteArray("negativeId") << QStringLiteral("id >= 0") << false
+                << QStringLiteral("void RecordLife::setAddedId(int id)");
+        QTest::newRow("Anuluj beside the list")
+                << QByteArray("discardBesideTheList") << QStringLiteral("Anuluj without a record dialog") << true
+                << QStringLiteral("void RecordLife::discard()");
+        QTest::newRow("list mode's OK outside list mode")
+                << QByteArray("acceptOutsideListMode") << QStringLiteral("m_editor.m_screen->listMode()") << false
+                << QStringLiteral("void RecordLife::choose()");
+    }
+
+    void aStepOutOfItsStateFiresItsAssert()
+    {
+#if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
+        QSKIP("asserts are off in this tree");
+#endif
+        QFETCH(QByteArray, call);
+        QFETCH(QString, assertion);
+        QFETCH(bool, withMessage);
+        QFETCH(QString, function);
+        const PlantedCall child(call);
+        if (assertion.isEmpty()) {
+            QVERIFY2(child.endedNormally(), qPrintable(child.said()));
+            return;
+        }
+        const QString source = QStringLiteral("helper/editing/RecordLife.cpp");
+        const int line = PlantedCall::lineOf(source, function, withMessage ? QLatin1Char('"') + assertion : assertion);
+        QVERIFY(line > 0);
+        QVERIFY2(child.endedAbnormally(), qPrintable(child.said()));
+        QVERIFY2(child.said().contains(PlantedCall::assertMessage(assertion, source, line, withMessage)),
+                 qPrintable(child.said()));
     }
 };
 
