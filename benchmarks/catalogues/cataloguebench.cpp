@@ -59,6 +59,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -557,8 +558,15 @@ void registerListFigures(TableEditor *editor)
 int measure()
 {
     MessageAnswers answers;
-    if (!DataDirectory::prepare(DataDirectory::path()))
+    // Every message box shown is named, however the run ends: one fails it.
+    const auto tellMessages = qScopeGuard([&answers] {
+        for (const QString &text : answers.texts())
+            out << "a message box was shown: " << text << Qt::endl;
+    });
+    if (!DataDirectory::prepare(DataDirectory::path())) {
+        out << "the data folder could not be prepared" << Qt::endl;
         return 1;
+    }
     Session::instance().setUser(QStringLiteral("user_1"));
     Session::instance().init();
     out << "before the window: " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
@@ -592,8 +600,10 @@ int measure()
     // An owner picker of the register's card.
     SpecialField *owner = openPicker(registerEditor, "ownerB_id", "owner picker opened:            ");
     TableEditor *picker = owner ? owner->dialog()->findChild<TableEditor *>() : nullptr;
-    if (!picker)
+    if (!picker) {
+        out << "no owner picker in the register's card" << Qt::endl;
         return 1;
+    }
     out << "  rows read " << picker->rowCount() << Qt::endl;
     searchFigures(picker, "picker");
     owner->dialog()->hide();
@@ -602,8 +612,10 @@ int measure()
     // The waste picker of the card: a tree of the regulation's catalogue,
     // read whole.
     SpecialField *waste = openPicker(registerEditor, "waste_id", "waste picker opened:            ");
-    if (!waste)
+    if (!waste) {
+        out << "no waste picker in the register's card" << Qt::endl;
         return 1;
+    }
     waste->dialog()->hide();
     settle();
 
@@ -612,8 +624,10 @@ int measure()
     list->setCurrentRow(1);
     settle();
     TableEditor *owners = listOf(window, "owners");
-    if (!owners)
+    if (!owners) {
+        out << "no owner catalogue in the window" << Qt::endl;
         return 1;
+    }
     out << "owner catalogue opened:         " << switching.text() << "; rows read " << owners->rowCount()
         << "; " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
     searchFigures(owners, "catalogue");
@@ -627,8 +641,10 @@ int measure()
     list->setCurrentRow(0);
     settle();
     TableEditor *shownAgain = listOf(window, "industrial_wastes");
-    if (!shownAgain)
+    if (!shownAgain) {
+        out << "no register list shown again" << Qt::endl;
         return 1;
+    }
     while (shownAgain->model()->listedRows() < 0 && again.elapsed() < 120000)
         waitForEvents();
     out << "  " << (earlier ? "the same list" : "a list made anew") << ", counted "
