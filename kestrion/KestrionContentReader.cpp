@@ -291,18 +291,11 @@ bool ContentReader::readTable(Cursor &cursor, Table **made)
 
     QList<TableRow> rows;
     SegmentPlanner planner;
-    qint64 begin = cursor.position();
-    qint64 end = begin;
-    BlockBudget budget = m_budget;
+    qint64 end = cursor.position();
+    planner.begin(end, m_budget);
     // Ends the segment of the rows read; false where the reading is to stop.
     const auto endSegment = [&] {
-        table->addSegment(rows, begin, end, budget, m_budget.full);
-        if (!planner.isKept())
-            m_budget.held -= planner.blocks();
-        rows.clear();
-        begin = end;
-        budget = m_budget;
-        planner.startNext();
+        planner.handOver(*table, rows, end, m_budget);
         if (m_carryOn && !m_carryOn()) {
             qCDebug(lcKestrion) << "reading stopped";
             m_failed = true;

@@ -730,20 +730,14 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
     // or a comment makes an empty one.
     QList<TableRow> rows;
     SegmentPlanner planner;
-    qint64 begin = kept ? nodeEnd() : 0;
-    qint64 end = begin;
-    BlockBudget budget = m_budget;
+    const qint64 tableBegin = kept ? nodeEnd() : 0;
+    qint64 end = tableBegin;
+    planner.begin(tableBegin, m_budget);
     // Set once the table's first rows are read and the rest is skipped.
     bool cutting = false;
     // Ends the segment of the rows read; false where no further rows are to be read.
     const auto endSegment = [&] {
-        table->addSegment(rows, begin, end, budget, m_budget.full);
-        if (!planner.isKept())
-            m_budget.held -= planner.blocks();
-        rows.clear();
-        begin = end;
-        budget = m_budget;
-        planner.startNext();
+        planner.handOver(*table, rows, end, m_budget);
         if (!kept)
             return true;
         if (m_carryOn && !m_carryOn()) {
@@ -762,11 +756,9 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
         return true;
     };
     // The rows of a long table are mostly the plainest markup, read directly.
-    const qint64 tableBegin = begin;
-    if (kept && !readRowsQuickly(table, styles, border, padding, rows, planner, begin, end, endSegment)) {
-        begin = tableBegin;
+    if (kept && !readRowsQuickly(table, styles, border, padding, rows, planner, tableBegin, end, endSegment)) {
         end = tableBegin;
-        budget = m_budget;
+        planner.begin(tableBegin, m_budget);
     }
     while (next() && !m_xml->isEndElement()) {
         if (!atNode())
