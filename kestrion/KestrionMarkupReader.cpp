@@ -1,6 +1,7 @@
 #include "KestrionMarkupReader_p.h"
 
 #include "KestrionBlockCell_p.h"
+#include "KestrionBlockLook_p.h"
 #include "KestrionBreak_p.h"
 #include "KestrionCheck_p.h"
 #include "KestrionHTML_p.h"
@@ -8,6 +9,8 @@
 #include "KestrionLogging_p.h"
 #include "KestrionMarkupScanner_p.h"
 #include "KestrionMarkupSource_p.h"
+#include "KestrionMarkupValues_p.h"
+#include "KestrionReadBounds_p.h"
 #include "KestrionSegmentPlanner_p.h"
 #include "KestrionTable_p.h"
 #include "KestrionTableMarkup_p.h"
@@ -22,47 +25,49 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace Kestrion {
 
 namespace {
 
-// Bounds that no real report comes near; they keep hostile markup from
-// exhausting the stack, the memory or the time of the process.
-constexpr int maxNesting = 128;       // element depth of the whole markup
-constexpr int maxTableNesting = 8;    // tables inside table cells
-// Blocks of one report, and blocks held in memory at once: a table of the
-// content lets go of its rows once it has measured them.
-constexpr qint64 maxBlocks = 16000000;
-constexpr qint64 maxHeldBlocks = 250000;
-constexpr int maxLength = 100000;     // any length, in device units
-constexpr int maxSpan = 100000;       // row or column span
-constexpr int maxFontSize = 1000;     // points
-constexpr int maxLineLength = 50000;  // characters of one text block; Qt wraps a longer word slowly
-constexpr int maxWordPiece = 5000;    // characters of a block holding part of a longer word
-
 // Bytes of markup handed to the stream reader at a time.
 constexpr qint64 FeedSize = 64 * 1024;
 
-Qt::Alignment alignmentOf(QString const &words);
+constexpr int maxNesting = ReadBounds::maxNesting;
+constexpr int maxTableNesting = ReadBounds::maxTableNesting;
+constexpr int maxLength = ReadBounds::maxLength;
+constexpr int maxSpan = ReadBounds::maxSpan;
+constexpr int maxFontSize = ReadBounds::maxFontSize;
 
 int length(QString const &value)
 {
-    return qBound(0, MarkupReader::toInt(value), maxLength);
+    return MarkupValues::toLength(value);
 }
 
 // -1 (or any negative value) means "not given".
 int optionalLength(QString const &value, int upper = maxLength)
 {
-    const int number = MarkupReader::toInt(value);
-    return number < 0 ? -1 : qMin(number, upper);
+    return MarkupValues::toOptionalLength(value, upper);
 }
 
 double boundedReal(QString const &value, double lower, double upper)
 {
-    const double number = MarkupReader::toReal(value);
-    return std::isfinite(number) ? qBound(lower, number, upper) : 0.0;
+    return MarkupValues::toBoundedReal(value, lower, upper);
+}
+
+int toInt(QString const &value)
+{
+    return MarkupValues::toInt(value);
+}
+
+bool isOn(QString const &value)
+{
+    return MarkupValues::isOn(value);
+}
+
+QColor toColor(QString const &value)
+{
+    return MarkupValues::toColor(value);
 }
 
 // Every "&" of report markup stands for itself.
@@ -137,47 +142,23 @@ private:
     QVarLengthArray<const QPair<QString, QString> *, 8> m_defaults;
 };
 
-// A text element's attributes with their defaults, as a text block takes them.
-struct MarkupReader::TextLook
+// A text element's look, and the element, attributes and styles it was read from.
+struct MarkupReader::KeptTextLook
 {
     QString name;
     QXmlStreamAttributes attributes;
     StyleTable const *styles = nullptr;
     int stylesVersion = -1;
-
-    int spacingBottom = 0;
-    int spacingTop = 0;
-    int spacingLeft = 0;
-    int spacingRight = 0;
-    int fontSize = 10;
-    QColor background;
-    QColor border;
-    QColor font;
-    float borderWidth = 0;
-    QString family;
-    bool bold = false;
-    bool rotated = false;
-    bool italic = false;
-    QString align;
-    bool aligned = true;
-    Qt::Alignment alignment;
+    TextLook look;
 };
 
-// A cell element's attributes, as its cell takes them in its table.
-struct MarkupReader::CellLook
+// A cell element's look in its table, and the attributes and table it was read from.
+struct MarkupReader::KeptCellLook
 {
     QXmlStreamAttributes attributes;
     double tableBorder = 1;
     int tablePadding = 5;
-
-    int rowSpan = 1;
-    int columnSpan = 1;
-    int requestedWidth = -1;
-    int requestedHeight = -1;
-    int padding = 5;
-    double border = 1;
-    QColor background;
-    Qt::Alignment alignment;
+    CellLook look;
 };
 
 MarkupReader::MarkupReader() = default;
@@ -233,97 +214,10 @@ void MarkupReader::clear()
     m_cutTables.clear();
 }
 
-int MarkupReader::toInt(QString const &value)
-{
-    bool ok = false;
-    const int number = value.toInt(&ok, 10);
-    return ok ? number : 0;
-}
-
-double MarkupReader::toReal(QString const &value)
-{
-    // Most numbers are whole ones, which read much faster so.
-    bool ok = false;
-    const int whole = value.toInt(&ok, 10);
-    if (ok)
-        return whole;
-    const double number = value.toDouble(&ok);
-    return ok ? number : 0.0;
-}
-
-int MarkupReader::toLength(QString const &value)
-{
-    return length(value);
-}
-
-int MarkupReader::toBoundedInt(QString const &value, int lower, int upper)
-{
-    return qBound(lower, toInt(value), upper);
-}
-
-double MarkupReader::toBoundedReal(QString const &value, double lower, double upper)
-{
-    return boundedReal(value, lower, upper);
-}
-
-bool MarkupReader::isOn(QString const &value)
-{
-    return value == QLatin1String("yes") || value == QLatin1String("1") || value == QLatin1String("true");
-}
-
-QColor MarkupReader::toColor(QString const &value)
-{
-    // The colours every text and cell names by default, without parsing them.
-    if (value == QLatin1String("black"))
-        return QColor(Qt::black);
-    if (value == QLatin1String("transparent"))
-        return QColor(Qt::transparent);
-    if (value == QLatin1String("white"))
-        return QColor(Qt::white);
-    return QColor::fromString(value);
-}
-
-Qt::Alignment MarkupReader::cellAlignment(QString const &words)
-{
-    // The default of every cell, read once.
-    static const QString usual = QStringLiteral("left middle");
-    static const Qt::Alignment usualAlignment = alignmentOf(usual);
-    return words == usual ? usualAlignment : alignmentOf(words);
-}
-
-namespace {
-
-Qt::Alignment alignmentOf(QString const &words)
-{
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    if (words.contains(QLatin1String("left")))
-        alignment = Qt::AlignLeft;
-    if (words.contains(QLatin1String("right")))
-        alignment = Qt::AlignRight;
-    if (words.contains(QLatin1String("center")))
-        alignment = Qt::AlignHCenter;
-    if (words.contains(QLatin1String("middle")))
-        alignment ^= Qt::AlignVCenter;
-    if (words.contains(QLatin1String("top")))
-        alignment ^= Qt::AlignTop;
-    if (words.contains(QLatin1String("bottom")))
-        alignment ^= Qt::AlignBottom;
-    return alignment;
-}
-
-} // namespace
-
 bool MarkupReader::roomForBlocks(int count)
 {
-    if (!m_budget.full && m_budget.total + count <= maxBlocks && m_budget.held + count <= maxHeldBlocks) {
-        m_budget.total += count;
-        m_budget.held += count;
+    if (ReadBounds::roomFor(m_budget, count))
         return true;
-    }
-    if (!m_budget.full) {
-        qCDebug(lcKestrion) << "too many blocks, the rest of the report is left out";
-        m_budget.full = true;
-    }
     m_complete = false;
     return false;
 }
@@ -754,29 +648,30 @@ void MarkupReader::readTree(QDomDocument &document, QDomNode &parent)
     }
 }
 
-MarkupReader::TextLook const &MarkupReader::textLook(QString const &name, QXmlStreamAttributes const &attributes,
+TextLook const &MarkupReader::textLook(QString const &name, QXmlStreamAttributes const &attributes,
                                                      StyleTable const &styles)
 {
-    const auto sameLook = [&](const std::unique_ptr<TextLook> &kept) {
+    const auto sameLook = [&](const std::unique_ptr<KeptTextLook> &kept) {
         return kept->name == name && kept->styles == &styles && kept->stylesVersion == m_stylesVersion
                 && kept->attributes == attributes;
     };
     const auto found = std::find_if(m_textLooks.cbegin(), m_textLooks.cend(), sameLook);
     if (found != m_textLooks.cend())
-        return **found;
-    TextLook *look = nullptr;
+        return (*found)->look;
+    KeptTextLook *kept = nullptr;
     if (int(m_textLooks.size()) < KeptTextLooks) {
-        m_textLooks.push_back(std::make_unique<TextLook>());
-        look = m_textLooks.back().get();
+        m_textLooks.push_back(std::make_unique<KeptTextLook>());
+        kept = m_textLooks.back().get();
     } else {
-        look = m_textLooks.at(m_nextTextLook).get();
+        kept = m_textLooks.at(m_nextTextLook).get();
         m_nextTextLook = (m_nextTextLook + 1) % KeptTextLooks;
     }
     const Styled attribute(name, attributes, styles);
-    look->name = name;
-    look->attributes = attributes;
-    look->styles = &styles;
-    look->stylesVersion = m_stylesVersion;
+    kept->name = name;
+    kept->attributes = attributes;
+    kept->styles = &styles;
+    kept->stylesVersion = m_stylesVersion;
+    TextLook *look = &kept->look;
     look->spacingBottom = length(attribute(QStringLiteral("spacing-bottom"), QStringLiteral("0")));
     look->spacingTop = length(attribute(QStringLiteral("spacing-top"), QStringLiteral("0")));
     look->spacingLeft = length(attribute(QStringLiteral("spacing-left"), QStringLiteral("0")));
@@ -791,82 +686,26 @@ MarkupReader::TextLook const &MarkupReader::textLook(QString const &name, QXmlSt
     look->bold = isOn(attribute(QStringLiteral("bold"), QStringLiteral("false")));
     look->rotated = isOn(attribute(QStringLiteral("rotate"), QStringLiteral("false")));
     look->italic = isOn(attribute(QStringLiteral("italic"), QStringLiteral("false")));
-    look->align = attribute(QStringLiteral("align"), QStringLiteral("left"));
+    const QString align = attribute(QStringLiteral("align"), QStringLiteral("left"));
     look->aligned = true;
-    if (look->align == QLatin1String("left"))
+    if (align == QLatin1String("left"))
         look->alignment = Qt::AlignLeft;
-    else if (look->align == QLatin1String("right"))
+    else if (align == QLatin1String("right"))
         look->alignment = Qt::AlignRight;
-    else if (look->align == QLatin1String("center"))
+    else if (align == QLatin1String("center"))
         look->alignment = Qt::AlignHCenter;
-    else if (look->align == QLatin1String("justify"))
+    else if (align == QLatin1String("justify"))
         look->alignment = Qt::AlignJustify;
     else
         look->aligned = false;
     return *look;
 }
 
-QStringList MarkupReader::textPieces(QString const &text)
-{
-    QStringList pieces;
-    for (qsizetype start = 0; start <= text.size();) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = text.size();
-        const QString line = text.mid(start, end - start);
-        start = end + 1;
-        qsizetype from = 0;
-        while (line.size() - from > maxLineLength) {
-            qsizetype cut = line.lastIndexOf(QLatin1Char(' '), from + maxLineLength - 1);
-            if (cut < from + maxLineLength / 2) {
-                cut = from + maxWordPiece - 1;
-                if (line.at(cut).isHighSurrogate())
-                    --cut;
-            }
-            pieces.append(line.mid(from, cut + 1 - from));
-            from = cut + 1;
-        }
-        pieces.append(from == 0 ? line : line.mid(from));
-    }
-    return pieces;
-}
-
-Text *MarkupReader::textBlock(TextLook const &look, QString const &line)
-{
-    auto *block = new Text;
-    block->setText(line);
-    block->setSpacingBottom(look.spacingBottom);
-    block->setSpacingTop(look.spacingTop);
-    block->setSpacingLeft(look.spacingLeft);
-    block->setSpacingRight(look.spacingRight);
-    block->setFontSize(look.fontSize);
-    block->setBackgroundColor(look.background);
-    block->setBorderColor(look.border);
-    block->setFontColor(look.font);
-    block->setBorderWidth(look.borderWidth);
-    block->setFontFamily(look.family);
-    block->setBold(look.bold);
-    block->setRotated(look.rotated);
-    block->setItalic(look.italic);
-    if (look.aligned)
-        block->setAlignment(look.alignment);
-    return block;
-}
-
 void MarkupReader::readText(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles,
                             QString const &text, QList<BlockInterface *> &blocks)
 {
-    const TextLook &look = textLook(name, attributes, styles);
-    // The plainest text, one short line, is one block made without lists: a
-    // long table holds millions of them.
-    const bool oneLine = text.size() <= maxLineLength && !text.contains(QLatin1Char('\n'));
-    const QStringList pieces = oneLine ? QStringList() : textPieces(text);
-    if (!roomForBlocks(oneLine ? 1 : int(pieces.size())))
-        return;
-    if (oneLine)
-        blocks.append(textBlock(look, text));
-    for (const QString &piece : pieces)
-        blocks.append(textBlock(look, piece));
+    if (!BlockLook::appendText(textLook(name, attributes, styles), text, BlockLook::MarkupText, m_budget, blocks))
+        m_complete = false;
 }
 
 bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, Table **made)
@@ -885,26 +724,20 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
     const int padding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
     auto *table = new Table;
     if (kept)
-        table->setMarkup(new TableMarkup(m_source, styles, border, padding, m_depth));
+        table->setSegmentRows(new TableMarkup(m_source, styles, border, padding, m_depth));
 
     // Every node of the table is a row, every node of a row a cell: a text
     // or a comment makes an empty one.
     QList<TableRow> rows;
     SegmentPlanner planner;
-    qint64 begin = kept ? nodeEnd() : 0;
-    qint64 end = begin;
-    BlockBudget budget = m_budget;
+    const qint64 tableBegin = kept ? nodeEnd() : 0;
+    qint64 end = tableBegin;
+    planner.begin(tableBegin, m_budget);
     // Set once the table's first rows are read and the rest is skipped.
     bool cutting = false;
     // Ends the segment of the rows read; false where no further rows are to be read.
     const auto endSegment = [&] {
-        table->addSegment(rows, begin, end, budget, m_budget.full);
-        if (!planner.isKept())
-            m_budget.held -= planner.blocks();
-        rows.clear();
-        begin = end;
-        budget = m_budget;
-        planner.startNext();
+        planner.handOver(*table, rows, end, m_budget);
         if (!kept)
             return true;
         if (m_carryOn && !m_carryOn()) {
@@ -923,11 +756,9 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
         return true;
     };
     // The rows of a long table are mostly the plainest markup, read directly.
-    const qint64 tableBegin = begin;
-    if (kept && !readRowsQuickly(table, styles, border, padding, rows, planner, begin, end, endSegment)) {
-        begin = tableBegin;
+    if (kept && !readRowsQuickly(table, styles, border, padding, rows, planner, tableBegin, end, endSegment)) {
         end = tableBegin;
-        budget = m_budget;
+        planner.begin(tableBegin, m_budget);
     }
     while (next() && !m_xml->isEndElement()) {
         if (!atNode())
@@ -1016,7 +847,7 @@ bool MarkupReader::readRowsQuickly(Table *table, StyleTable const &styles, doubl
         for (const TableRow &row : qAsConst(rows))
             qDeleteAll(row.cells);
         rows.clear();
-        table->setMarkup(new TableMarkup(m_source, styles, border, padding, m_depth));
+        table->setSegmentRows(new TableMarkup(m_source, styles, border, padding, m_depth));
         planner = SegmentPlanner();
         m_budget = budget;
         m_complete = complete;
@@ -1163,57 +994,43 @@ void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, 
     }
 }
 
-MarkupReader::CellLook const &MarkupReader::cellLook(QXmlStreamAttributes const &cellAttributes, double border,
-                                                     int padding)
+CellLook const &MarkupReader::cellLook(QXmlStreamAttributes const &cellAttributes, double border, int padding)
 {
-    CellLook *look = m_lastCell.get();
-    if (!look || look->tableBorder != border || look->tablePadding != padding
-        || !(look->attributes == cellAttributes)) {
-        if (!look) {
-            m_lastCell = std::make_unique<CellLook>();
-            look = m_lastCell.get();
+    KeptCellLook *kept = m_lastCell.get();
+    if (!kept || kept->tableBorder != border || kept->tablePadding != padding
+        || !(kept->attributes == cellAttributes)) {
+        if (!kept) {
+            m_lastCell = std::make_unique<KeptCellLook>();
+            kept = m_lastCell.get();
         }
         const auto attribute = [&cellAttributes](QString const &name, QString const &fallback) {
             return valueOf(cellAttributes, name, fallback);
         };
-        look->attributes = cellAttributes;
-        look->tableBorder = border;
-        look->tablePadding = padding;
+        kept->attributes = cellAttributes;
+        kept->tableBorder = border;
+        kept->tablePadding = padding;
+        CellLook *look = &kept->look;
         look->rowSpan = qBound(1, toInt(attribute(QStringLiteral("rowspan"), QStringLiteral("1"))), maxSpan);
         look->columnSpan = qBound(1, toInt(attribute(QStringLiteral("colspan"), QStringLiteral("1"))), maxSpan);
         QString width = attribute(QStringLiteral("width"), QStringLiteral("-1"));
         QString height = attribute(QStringLiteral("height"), QStringLiteral("-1"));
         look->requestedWidth = optionalLength(width.remove(QLatin1Char('%')), 100);
         look->requestedHeight = optionalLength(height.remove(QLatin1Char('%')));
-        int cellPadding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
-        double cellBorder = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
-        // A cell at the default value follows its table.
-        if (cellBorder != border && cellBorder == 1)
-            cellBorder = border;
-        if (cellPadding != padding && cellPadding == 5)
-            cellPadding = padding;
-        look->padding = cellPadding;
-        look->border = cellBorder;
+        look->padding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
+        look->border = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
+        look->followTable(border, padding);
         look->background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
-        look->alignment = cellAlignment(attribute(QStringLiteral("align"), QStringLiteral("left middle")));
+        look->alignment =
+            MarkupValues::cellAlignment(attribute(QStringLiteral("align"), QStringLiteral("left middle")));
     }
-    return *look;
+    return kept->look;
 }
 
 BlockCell *MarkupReader::makeCell(QXmlStreamAttributes const &cellAttributes, double border, int padding, int &span)
 {
     const CellLook &look = cellLook(cellAttributes, border, padding);
     span = qMax(span, look.rowSpan);
-    auto *cell = new BlockCell;
-    cell->setRowSpan(look.rowSpan);
-    cell->setBorder(look.border);
-    cell->setColumnSpan(look.columnSpan);
-    cell->setRequestedWidth(look.requestedWidth);
-    cell->setRequestedHeight(look.requestedHeight);
-    cell->setPadding(look.padding);
-    cell->setBackgroundColor(look.background);
-    cell->setAlignment(look.alignment);
-    return cell;
+    return BlockLook::cell(look);
 }
 
 } // namespace Kestrion

@@ -2,6 +2,9 @@
 
 #include "kestrion_global.h"
 
+#include "KestrionBlockLook_p.h"
+#include "KestrionReadBounds_p.h"
+
 #include <QColor>
 #include <QDomDocument>
 #include <QList>
@@ -28,16 +31,6 @@ class Table;
 class TableCell;
 struct TableRow;
 class Text;
-
-// The blocks a reading has made so far: all of them, and those held in
-// memory at once (not those of rows of a table kept as markup that it has
-// let go of); full once a bound was met, after which no block is made.
-struct KESTRION_AUTOTEST_EXPORT BlockBudget
-{
-    qint64 total = 0;
-    qint64 held = 0;
-    bool full = false;
-};
 
 // Defaults per element name: element name to (attribute, value), newest first.
 using StyleTable = QMultiHash<QString, QPair<QString, QString>>;
@@ -116,23 +109,6 @@ public:
     /// Forgets the kept markup and the reading state.
     void clear();
 
-    /// Reads a decimal integer; anything else counts as 0.
-    static int toInt(QString const &value);
-    /// Reads a decimal number with a point; anything else counts as 0.
-    static double toReal(QString const &value);
-    /// Reads a length in device units, bounded to 0 and a size no page reaches.
-    static int toLength(QString const &value);
-    /// Reads a decimal integer bounded to lower and upper.
-    static int toBoundedInt(QString const &value, int lower, int upper);
-    /// Reads a decimal number bounded to lower and upper; a value that is no number counts as 0.
-    static double toBoundedReal(QString const &value, double lower, double upper);
-    /// Reads a switch: on for exactly "yes", "1" or "true".
-    static bool isOn(QString const &value);
-    /// Reads a colour name; an unknown name gives an invalid colour.
-    static QColor toColor(QString const &value);
-    /// Turns the words of a cell's align attribute into alignment flags.
-    static Qt::Alignment cellAlignment(QString const &words);
-
 private:
     // Whether the UTF-8 text is white space alone, as QString::trimmed tells it.
     static bool isBlank(QByteArray const &utf8);
@@ -151,14 +127,8 @@ private:
                   QString const &text, QList<BlockInterface *> &blocks);
     // A text element's look: kept from an earlier text of the same element,
     // attributes and styles, or read from them in place of the oldest kept.
-    struct TextLook;
+    struct KeptTextLook;
     TextLook const &textLook(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles);
-    // A line longer than Qt wraps quickly continues in further text blocks,
-    // each ending after a space where the line has one near its end; a word
-    // without end goes on in blocks of a size Qt still wraps quickly.
-    static QStringList textPieces(QString const &text);
-    // A text block of one line or piece, in the look.
-    static Text *textBlock(TextLook const &look, QString const &line);
     bool readTable(Styled const &attribute, StyleTable const &styles, Table **made);
     void readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles,
                      bool marked = false);
@@ -175,7 +145,7 @@ private:
     BlockCell *readCellQuickly(MarkupScanner &scan, QXmlStreamAttributes const &attributes, bool empty, double border,
                                int padding, StyleTable const &styles, int &span, bool &plain);
     bool readTextsQuickly(MarkupScanner &scan, QList<BlockInterface *> &blocks, StyleTable const &styles);
-    struct CellLook;
+    struct KeptCellLook;
     CellLook const &cellLook(QXmlStreamAttributes const &cellAttributes, double border, int padding);
     BlockCell *makeCell(QXmlStreamAttributes const &cellAttributes, double border, int padding, int &span);
     QString readRichText(StyleTable const &styles);
@@ -218,9 +188,9 @@ private:
     // attributes, its texts a few looks in turn (a centred number, a plain
     // name, an amount on the right).
     static constexpr int KeptTextLooks = 8;
-    std::vector<std::unique_ptr<TextLook>> m_textLooks;
+    std::vector<std::unique_ptr<KeptTextLook>> m_textLooks;
     int m_nextTextLook = 0;
-    std::unique_ptr<CellLook> m_lastCell;
+    std::unique_ptr<KeptCellLook> m_lastCell;
     int m_stylesVersion = 0;
 };
 

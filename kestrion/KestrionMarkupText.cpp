@@ -1,25 +1,14 @@
 #include "KestrionMarkupText.h"
 
+#include "KestrionMarkupValues_p.h"
+
 namespace Kestrion {
 
 namespace {
 
-// Whether markup can hold the character at the position: not a control
-// character (C0 but tab and line feed, DEL, C1), neither of the two
-// noncharacters, not half of a pair of surrogates.
 bool holdable(QString const &text, qsizetype position)
 {
-    const QChar character = text.at(position);
-    const char16_t code = character.unicode();
-    if (code < 0x20)
-        return code == u'\t' || code == u'\n';
-    if ((code >= 0x7f && code <= 0x9f) || code == 0xfffe || code == 0xffff)
-        return false;
-    if (character.isHighSurrogate())
-        return position + 1 < text.size() && text.at(position + 1).isLowSurrogate();
-    if (character.isLowSurrogate())
-        return position > 0 && text.at(position - 1).isHighSurrogate();
-    return true;
+    return MarkupValues::holdable(text, position);
 }
 
 // The entities the reader reads back; an "&" that would begin one is written as "&amp;", any

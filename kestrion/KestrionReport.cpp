@@ -1,11 +1,13 @@
 #include "KestrionReport.h"
 
 #include "KestrionBlockStack_p.h"
+#include "KestrionContentReader_p.h"
 #include "KestrionContent_p.h"
 #include "KestrionFonts.h"
 #include "KestrionLogging_p.h"
 #include "KestrionMarkupReader_p.h"
 #include "KestrionMarkupSource_p.h"
+#include "KestrionMarkupValues_p.h"
 #include "KestrionTable_p.h"
 #include "KestrionWatermark_p.h"
 
@@ -15,11 +17,6 @@
 #include <QPrinter>
 
 namespace Kestrion {
-
-namespace {
-// A watermark grid finer than this is no longer readable.
-constexpr int maxWatermarkCells = 100;
-}
 
 Report::Report(QObject *parent)
     : QObject(parent)
@@ -41,9 +38,11 @@ void Report::clear()
     m_footers.clear();
     m_watermarks.clear();
     m_layoutComplete = true;
+    m_readComplete = true;
     qDeleteAll(m_frames);
     m_frames.clear();
     m_reader->clear();
+    m_contentSource.reset();
 }
 
 void Report::dropShaped()
@@ -67,43 +66,80 @@ void Report::setContent(QString const &markup)
 
 void Report::setContent(ReportContent const &content)
 {
-    setContent(content.markup().toUtf8());
+    clear();
+    // Read directly from its elements: no markup is written or read for it.
+    ContentReader reader;
+    reader.setCarryOn(m_carryOn);
+    for (const ReadFrame &frame : reader.read(content))
+        addFrame(frame);
+    m_readComplete = reader.isComplete();
+    m_contentSource = reader.source();
 }
 
 void Report::setContent(QByteArray const &utf8)
 {
     clear();
     for (const FrameMarkup &read : m_reader->read(utf8)) {
-        // A frame element without any node inside makes no frame (and has no blocks).
-        if (!read.hasChildNodes)
-            continue;
-        FrameInterface *frame = nullptr;
+        ReadFrame frame;
+        frame.hasChildNodes = read.hasChildNodes;
+        frame.blocks = read.blocks;
+        const auto attribute = [&read](const char *key, const char *fallback) {
+            return read.attribute(QLatin1String(key), QLatin1String(fallback));
+        };
         if (read.name == QLatin1String("content")) {
-            auto *content = new Content;
-            content->setSpacing(MarkupReader::toLength(read.attribute(QStringLiteral("spacing"), QStringLiteral("0"))));
-            frame = content;
+            frame.kind = ReadFrame::Content;
+            frame.spacing = MarkupValues::toLength(attribute("spacing", "0"));
         } else if (read.name == QLatin1String("header")) {
-            frame = new Header;
+            frame.kind = ReadFrame::Header;
         } else if (read.name == QLatin1String("footer")) {
-            frame = new Footer;
+            frame.kind = ReadFrame::Footer;
         } else {
-            auto *watermark = new Watermark;
-            const auto attribute = [&read](const char *key, const char *fallback) {
-                return read.attribute(QLatin1String(key), QLatin1String(fallback));
-            };
-            watermark->setRows(MarkupReader::toBoundedInt(attribute("rows", "1"), 1, maxWatermarkCells));
-            watermark->setCols(MarkupReader::toBoundedInt(attribute("cols", "1"), 1, maxWatermarkCells));
-            watermark->setRotation(MarkupReader::toInt(attribute("rotation", "0")) % 360);
-            watermark->setOpacity(float(MarkupReader::toBoundedReal(attribute("opacity", "1"), 0, 1)));
-            frame = watermark;
+            frame.kind = ReadFrame::Watermark;
+            frame.rows = MarkupValues::toBoundedInt(attribute("rows", "1"), 1, ReadBounds::maxWatermarkCells);
+            frame.columns = MarkupValues::toBoundedInt(attribute("cols", "1"), 1, ReadBounds::maxWatermarkCells);
+            frame.rotation = MarkupValues::toInt(attribute("rotation", "0")) % 360;
+            frame.opacity = float(MarkupValues::toBoundedReal(attribute("opacity", "1"), 0, 1));
         }
-        frame->setBlocks(read.blocks);
-        m_frames.append(frame);
+        addFrame(frame);
     }
+}
+
+void Report::addFrame(ReadFrame const &read)
+{
+    // A frame element without any node inside makes no frame (and has no blocks).
+    if (!read.hasChildNodes)
+        return;
+    FrameInterface *frame = nullptr;
+    switch (read.kind) {
+    case ReadFrame::Content: {
+        auto *content = new Content;
+        content->setSpacing(read.spacing);
+        frame = content;
+        break;
+    }
+    case ReadFrame::Header:
+        frame = new Header;
+        break;
+    case ReadFrame::Footer:
+        frame = new Footer;
+        break;
+    default: {
+        auto *watermark = new Watermark;
+        watermark->setRows(read.rows);
+        watermark->setCols(read.columns);
+        watermark->setRotation(read.rotation);
+        watermark->setOpacity(read.opacity);
+        frame = watermark;
+        break;
+    }
+    }
+    frame->setBlocks(read.blocks);
+    m_frames.append(frame);
 }
 
 void Report::setCarryOn(std::function<bool()> const &carryOn)
 {
+    m_carryOn = carryOn;
     m_reader->setCarryOn(carryOn);
 }
 
@@ -305,7 +341,7 @@ void Report::paintSheet(QPainter *painter, int const &index)
 
 bool Report::isComplete() const
 {
-    return m_reader->isComplete() && m_layoutComplete;
+    return m_reader->isComplete() && m_readComplete && m_layoutComplete;
 }
 
 bool Report::isUnreadable() const

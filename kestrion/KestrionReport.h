@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QPrinter;
@@ -18,8 +19,10 @@ class QPrinter;
 namespace Kestrion {
 
 class BlockInterface;
+class ContentSource;
 class FrameInterface;
 class MarkupReader;
+struct ReadFrame;
 
 // A printable report: reads report markup into frames and blocks, paints its
 // pages on a printer, a print preview or a PDF file. Invalid markup gives an empty report. Markup beyond the renderer's
@@ -37,7 +40,9 @@ public:
     /// The same for markup given as UTF-8 text: kept as given, shared with the caller's copy, not
     /// converted (a long report's markup is held once).
     void setContent(QByteArray const &utf8);
-    /// Replaces the whole content by typed content (ContentWriter).
+    /// Replaces the whole content by typed content (ContentWriter), read directly from its
+    /// elements: no markup is written or read for it. The content is kept, shared with the
+    /// caller's copy (the rows of its tables are read from it again).
     void setContent(ReportContent const &content);
     /// Makes setContent and layOutHead ask carryOn, between segments of a table's rows, whether to
     /// go on; where it says no, the reading stops and leaves an empty report, incomplete. Empty for
@@ -97,6 +102,9 @@ private:
     // The tests read the kept markup through it.
     friend class ReportProbe;
 
+    // Makes a frame of one read and takes its blocks; a frame that holds nothing makes none.
+    void addFrame(ReadFrame const &read);
+
     // One laid-out sheet: the content frame it shows and that frame's page number.
     struct Sheet
     {
@@ -113,6 +121,11 @@ private:
     int m_headerHeight = 0;
     int m_footerHeight = 0;
     bool m_layoutComplete = true;
+    // Whether the last typed content was read whole.
+    bool m_readComplete = true;
+    std::function<bool()> m_carryOn;
+    // Keeps the typed content (the rows of the content's tables are read from it again).
+    std::shared_ptr<ContentSource> m_contentSource;
     // Keeps the markup (the rows of the content's tables are read from it
     // again).
     MarkupReader *m_reader;

@@ -39,6 +39,7 @@ public:
 
 private:
     friend class ContentWriter;
+    friend class ContentSource;
 
     QSharedDataPointer<ContentData> d;
 };

@@ -19,6 +19,11 @@ QByteArray ReportProbe::keptText(Report const &report)
     return source ? source->text() : QByteArray();
 }
 
+bool ReportProbe::keepsContent(Report const &report)
+{
+    return bool(report.m_contentSource);
+}
+
 #ifdef VESTRANO_TEST_SEAMS
 void ReportProbe::setSheetBound(int sheets)
 {

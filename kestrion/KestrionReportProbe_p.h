@@ -18,6 +18,8 @@ public:
     static QString markup(Report const &report);
     // The same as the report keeps it: UTF-8 text, shared with whoever shares it.
     static QByteArray keptText(Report const &report);
+    // Whether the report keeps typed content (set by setContent of a ReportContent).
+    static bool keepsContent(Report const &report);
     // Makes the layout stop at this many sheets, as it does at 100,000,
     // so that a test reaches the bound with a short report; 0 for the usual.
     static void setSheetBound(int sheets);

@@ -1,5 +1,7 @@
 #include "KestrionSegmentPlanner_p.h"
 
+#include "KestrionTable_p.h"
+
 #include <QtGlobal>
 
 namespace Kestrion {
@@ -20,6 +22,23 @@ bool SegmentPlanner::addRow(int span, bool header, int blocks)
     const bool ends = m_row >= m_reach && (m_header || m_rows >= segmentRows || m_blocks >= segmentBlocks);
     ++m_row;
     return ends;
+}
+
+void SegmentPlanner::begin(qint64 at, BlockBudget const &budget)
+{
+    m_begin = at;
+    m_budget = budget;
+}
+
+void SegmentPlanner::handOver(Table &table, QList<TableRow> &rows, qint64 end, BlockBudget &reading)
+{
+    table.addSegment(rows, m_begin, end, m_budget, reading.full);
+    if (!isKept())
+        reading.held -= blocks();
+    rows.clear();
+    m_begin = end;
+    m_budget = reading;
+    startNext();
 }
 
 void SegmentPlanner::startNext()

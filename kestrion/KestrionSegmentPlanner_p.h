@@ -1,6 +1,13 @@
 #pragma once
 
+#include "KestrionReadBounds_p.h"
+#include "KestrionTableRow_p.h"
+
+#include <QList>
+
 namespace Kestrion {
+
+class Table;
 
 // Decides, row by row as a table is read, where a segment of rows kept as
 // markup ends: where no cell reaches into the next row, once the segment has
@@ -20,6 +27,13 @@ public:
     bool isKept() const { return m_header; }
     /// Begins the next segment.
     void startNext();
+    /// Notes where the first segment begins (an offset in what the report keeps) and the reading's
+    /// block budget there.
+    void begin(qint64 at, BlockBudget const &budget);
+    /// Hands the rows read since the segment began to the table, as a segment ending at end; lets
+    /// go of their blocks in the reading's budget unless the segment stays read, and begins the
+    /// next segment there.
+    void handOver(Table &table, QList<TableRow> &rows, qint64 end, BlockBudget &reading);
 
 private:
     int m_row = 0;
@@ -27,6 +41,8 @@ private:
     int m_rows = 0;
     int m_blocks = 0;
     bool m_header = false;
+    qint64 m_begin = 0;
+    BlockBudget m_budget;
 };
 
 } // namespace Kestrion

@@ -1,8 +1,7 @@
 #include "KestrionTable_p.h"
 
-#include "KestrionMarkupReader_p.h"
 #include "KestrionTableCell_p.h"
-#include "KestrionTableMarkup_p.h"
+#include "KestrionSegmentRows_p.h"
 #include "KestrionTableSegment_p.h"
 
 #include <QHash>
@@ -76,10 +75,10 @@ void Table::setRows(QList<TableRow> const &rows)
     resetPieces();
 }
 
-void Table::setMarkup(TableMarkup *markup)
+void Table::setSegmentRows(SegmentRows *rows)
 {
     clearRows();
-    m_markup.reset(markup);
+    m_markup.reset(rows);
     resetPieces();
 }
 
@@ -90,7 +89,7 @@ void Table::addSegment(QList<TableRow> const &rows, qint64 begin, qint64 end, Bl
         takeColumns(rows.first());
         m_columns.reset(m_columnCount);
     }
-    TableMarkup::Segment each;
+    SegmentRows::Segment each;
     each.begin = begin;
     each.end = end;
     each.budget = budget;
@@ -338,9 +337,9 @@ int Table::segmentOf(int row) const
 {
     if (!m_markup)
         return 0;
-    const QVector<TableMarkup::Segment> &segments = m_markup->segments();
+    const QVector<SegmentRows::Segment> &segments = m_markup->segments();
     const auto after = std::upper_bound(segments.cbegin(), segments.cend(), row,
-                                        [](int each, const TableMarkup::Segment &segment) {
+                                        [](int each, const SegmentRows::Segment &segment) {
                                             return each < segment.firstRow;
                                         });
     return int(after - segments.cbegin()) - 1;
@@ -443,7 +442,7 @@ std::shared_ptr<TableSegment> Table::segment(int index) const
 {
     if (!m_markup)
         return m_whole;
-    const TableMarkup::Segment &each = m_markup->segments().at(index);
+    const SegmentRows::Segment &each = m_markup->segments().at(index);
     if (each.kept)
         return each.kept;
     std::shared_ptr<TableSegment> read = m_markup->cached(index);

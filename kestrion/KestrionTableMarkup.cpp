@@ -22,35 +22,21 @@ TableMarkup::~TableMarkup()
 
 QList<TableRow> TableMarkup::readRows(int index) const
 {
-    const Segment &segment = m_segments.at(index);
+    const Segment &segment = segments().at(index);
     return MarkupReader::readRows(m_source->text().mid(segment.begin, segment.end - segment.begin), m_styles,
                                   m_border, m_padding, m_depth, segment.budget);
 }
 
 TableCell *TableMarkup::readCell(int index, int begin, int end) const
 {
-    const Segment &segment = m_segments.at(index);
+    const Segment &segment = segments().at(index);
     return MarkupReader::readCell(m_source->text().mid(segment.begin + begin, end - begin), m_styles, m_border,
                                   m_padding, m_depth);
 }
 
-std::shared_ptr<TableSegment> TableMarkup::cached(int index) const
+SegmentCache &TableMarkup::segmentCache() const
 {
-    return m_source->cache().find(this, index);
-}
-
-void TableMarkup::cache(int index, std::shared_ptr<TableSegment> const &segment) const
-{
-    m_source->cache().insert(this, index, segment);
-}
-
-void TableMarkup::dropShaped()
-{
-    m_source->cache().forget(this);
-    for (const Segment &segment : qAsConst(m_segments)) {
-        if (segment.kept)
-            segment.kept->dropShaped();
-    }
+    return m_source->cache();
 }
 
 } // namespace Kestrion

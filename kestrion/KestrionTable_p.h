@@ -16,7 +16,7 @@ namespace Kestrion {
 
 struct BlockBudget;
 class TableCell;
-class TableMarkup;
+class SegmentRows;
 class TableSegment;
 
 // A report table: cells in a grid with row and column spans, columns sized
@@ -25,8 +25,8 @@ class TableSegment;
 // row too tall for a page under the header rows is divided between the
 // lines of its cells and continues on the following pages.
 //
-// A table is held whole (setRows), or its rows are kept as markup
-// (setMarkup, addSegment): then only what was measured of each cell stays,
+// A table is held whole (setRows), or its rows are kept where the report
+// keeps what it shows, markup or typed content (setSegmentRows, addSegment): then only what was measured of each cell stays,
 // and runs of rows (segments) are read again to be laid out and painted.
 class KESTRION_AUTOTEST_EXPORT Table : public BlockInterface
 {
@@ -36,10 +36,10 @@ public:
 
     /// Hands the table its rows in markup order; the table owns their cells.
     void setRows(QList<TableRow> const &rows);
-    /// Makes the table one whose rows are kept as markup, read again where they are needed;
-    /// the table owns the markup's description.
-    void setMarkup(TableMarkup *markup);
-    /// Takes the next segment of rows, read from bytes begin to end of the markup with the
+    /// Makes the table one whose rows are kept where the report keeps what it shows (its markup
+    /// or its typed content), read again where they are needed; the table owns rows.
+    void setSegmentRows(SegmentRows *rows);
+    /// Takes the next segment of rows, read from offsets begin to end of what the report keeps with the
     /// reader's block budget as it was at begin, full or not at end: measures its cells and lets
     /// go of them unless the segment holds header rows. A segment ends where no cell reaches
     /// into the next row.
@@ -175,7 +175,7 @@ private:
 
     // The rows: one segment of them all, or their markup.
     std::shared_ptr<TableSegment> m_whole;
-    std::unique_ptr<TableMarkup> m_markup;
+    std::unique_ptr<SegmentRows> m_markup;
     int m_rowCount = 0;
     int m_columnCount = 0;
     bool m_columnsCut = false;

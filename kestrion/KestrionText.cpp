@@ -157,7 +157,12 @@ Text::~Text()
 
 void Text::setText(QString const &text)
 {
-    m_text = unescaped(text);
+    setLiteralText(unescaped(text));
+}
+
+void Text::setLiteralText(QString const &text)
+{
+    m_text = text;
     if (m_layout)
         m_layout->setText(shownText());
     m_naturalWidth = -1;

@@ -24,6 +24,8 @@ public:
     /// Sets the text; the entities "&lt;", "&gt;", "&amp;" and "&quot;" are shown as the
     /// characters they stand for, any other "&" as it is.
     void setText(QString const &text);
+    /// Sets the text as it stands: every character shown as it is, "&" too.
+    void setLiteralText(QString const &text);
     /// Returns the text with its entities read as setText reads them, in one pass.
     static QString unescaped(QString const &text);
     /// Sets the font size in points.

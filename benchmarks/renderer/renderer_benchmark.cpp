@@ -13,6 +13,10 @@
 //   renderer_benchmark --sheets     a 40,000-row table of 12 columns of a record's values on A4
 //                                   landscape, as a preview shows it: reading, layout() and
 //                                   paintSheet() of sheets in the middle, at the end and at the start
+//   renderer_benchmark --typed      the long table of 24,000 and 50,000 rows as typed content, read
+//                                   directly (setContent of a ReportContent) and through its markup
+//                                   (ReportContent::markup, then setContent of the markup), as the
+//                                   documents hand it over: writing, reading, printing, peak memory
 //   renderer_benchmark --kestrion N FILE   one run of the renderer alone (for callgrind)
 //   renderer_benchmark --record-markup N FILE   writes the markup of the record table of N rows
 //   renderer_benchmark --snapshot DIR      for every *.xml report in DIR, on A4 portrait and landscape:
@@ -20,8 +24,12 @@
 //                                          sheet and one of the text of its PDF (pdftotext), to compare
 //                                          the renderer's output before and after a change
 
+#include "KestrionCellStyle.h"
+#include "KestrionContentWriter.h"
 #include "KestrionFonts.h"
 #include "KestrionReport.h"
+#include "KestrionReportContent.h"
+#include "KestrionTextStyle.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -117,6 +125,68 @@ int runKestrion(int rows, const QString &file)
     report.print(&printer, true);
     const qint64 total = timer.elapsed();
     std::printf("%lld %lld %d %d\n", total, read, afterRead, residentMegabytes("VmHWM:"));
+    return 0;
+}
+
+// The same report as markup() writes, as typed content: the table of a head
+// row and the rows, each column's look named once, and the footer.
+Kestrion::ReportContent typedContent(int rows)
+{
+    using Kestrion::CellStyle;
+    using Kestrion::ContentWriter;
+    using Kestrion::TextStyle;
+    ContentWriter writer;
+    writer.beginFrame(ContentWriter::Content);
+    writer.beginTable();
+    writer.beginRow(ContentWriter::HeadRow);
+    for (int column = 0; column < columns; ++column)
+        writer.cell(CellStyle(), TextStyle().fontSize(8).bold(), QStringLiteral("Kolumna %1").arg(column + 1));
+    writer.endRow();
+    const ContentWriter::Look look = writer.look(CellStyle(), TextStyle().fontSize(8));
+    for (int row = 1; row <= rows; ++row) {
+        writer.beginRow();
+        for (int column = 0; column < columns; ++column)
+            writer.cell(look, cellText(row, column));
+        writer.endRow();
+    }
+    writer.endTable();
+    writer.endFrame();
+    writer.beginFrame(ContentWriter::Footer);
+    writer.text(TextStyle().fontSize(8).align(Qt::AlignRight), QStringLiteral("Strona $currentPage"));
+    writer.endFrame();
+    return writer.content();
+}
+
+// One run of the typed table: written, then read directly or through its
+// markup, printed. Prints the times of writing, of the markup, of reading
+// and in all, processor time in all, and the peak memory.
+int runTyped(int rows, const QString &file, bool direct)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 start = processorMilliseconds();
+    Kestrion::ReportContent content = typedContent(rows);
+    const qint64 written = timer.restart();
+    QString text;
+    if (!direct) {
+        // As the documents hand it over today: the content's markup, the content let go of.
+        text = content.markup();
+        content = Kestrion::ReportContent();
+    }
+    const qint64 marked = timer.restart();
+    Kestrion::Report report;
+    if (direct)
+        report.setContent(content);
+    else
+        report.setContent(text);
+    const qint64 read = timer.restart();
+    const int afterRead = residentMegabytes("VmRSS:");
+    QPrinter printer(QPrinter::ScreenResolution);
+    setUp(printer, file);
+    report.print(&printer, true);
+    const qint64 printed = timer.elapsed();
+    std::printf("%lld %lld %lld %lld %d %d %lld\n", written, marked, read, printed, afterRead,
+                residentMegabytes("VmHWM:"), processorMilliseconds() - start);
     return 0;
 }
 
@@ -469,6 +539,40 @@ int compareMemory(QTextStream &out)
     return 0;
 }
 
+// The typed table read directly and through its markup, each in a child of its own.
+int compareTyped(QTextStream &out)
+{
+    QTemporaryDir dir;
+    for (int rows : {24000, 50000}) {
+        out << rows << " rows x " << columns << " columns\n";
+        for (const bool direct : {false, true}) {
+            const QString file = dir.filePath(direct ? QStringLiteral("typed.pdf") : QStringLiteral("markup.pdf"));
+            QProcess process;
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process.start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--typed-run"), QString::number(rows), file,
+                           direct ? QStringLiteral("direct") : QStringLiteral("markup")});
+            process.waitForFinished(-1);
+            const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+            const qint64 reading = fields.value(1).toLongLong() + fields.value(2).toLongLong();
+            out << QStringLiteral("  %1 writing %2 ms, %3 %4 ms, printing %5 ms, in all %6 ms (processor %7 ms); "
+                                  "memory after reading %8 MB, peak %9 MB; %10 pages, %11 rows printed\n")
+                       .arg(direct ? QStringLiteral("setContent(ReportContent):   ")
+                                   : QStringLiteral("markup() + setContent(markup):"))
+                       .arg(fields.value(0).constData())
+                       .arg(direct ? QStringLiteral("reading") : QStringLiteral("markup and reading"))
+                       .arg(reading)
+                       .arg(fields.value(3).constData())
+                       .arg(fields.value(0).toLongLong() + reading + fields.value(3).toLongLong())
+                       .arg(fields.value(6).constData(), fields.value(4).constData(), fields.value(5).constData())
+                       .arg(pdfPages(file))
+                       .arg(printedRows(file));
+            out.flush();
+        }
+    }
+    return 0;
+}
+
 int compareSheets(QTextStream &out)
 {
     constexpr int rows = 40000;
@@ -507,6 +611,8 @@ int main(int argc, char *argv[])
         return runTextDocument(arguments.at(2).toInt(), arguments.at(3));
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--painter"))
         return runPainter(arguments.at(2).toInt(), arguments.at(3));
+    if (arguments.size() == 5 && arguments.at(1) == QLatin1String("--typed-run"))
+        return runTyped(arguments.at(2).toInt(), arguments.at(3), arguments.at(4) == QLatin1String("direct"));
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--sheets-run"))
         return runSheets(arguments.at(2).toInt());
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--snapshot"))
@@ -524,6 +630,8 @@ int main(int argc, char *argv[])
         return compareMemory(out);
     if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--sheets"))
         return compareSheets(out);
+    if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--typed"))
+        return compareTyped(out);
     QList<int> sizes{12000, 24000};
     if (arguments.size() == 2)
         sizes = {arguments.at(1).toInt()};

@@ -3,6 +3,7 @@
 #include "KestrionCheck_p.h"
 #include "KestrionHTML_p.h"
 #include "KestrionMarkupReader_p.h"
+#include "KestrionMarkupValues_p.h"
 #include "KestrionTable_p.h"
 #include "KestrionTest_p.h"
 #include "KestrionText_p.h"
@@ -90,19 +91,19 @@ void TestMarkupReader::ampersands()
 
 void TestMarkupReader::valueSyntax()
 {
-    QCOMPARE(MarkupReader::toInt(QStringLiteral("12")), 12);
-    QCOMPARE(MarkupReader::toInt(QStringLiteral("12px")), 0);
-    QCOMPARE(MarkupReader::toInt(QStringLiteral("99999999999")), 0);
-    QCOMPARE(MarkupReader::toReal(QStringLiteral("0.5")), 0.5);
-    QCOMPARE(MarkupReader::toReal(QStringLiteral("0,5")), 0.0);
-    QVERIFY(MarkupReader::isOn(QStringLiteral("yes")));
-    QVERIFY(MarkupReader::isOn(QStringLiteral("1")));
-    QVERIFY(MarkupReader::isOn(QStringLiteral("true")));
-    QVERIFY(!MarkupReader::isOn(QStringLiteral("TRUE")));
-    QVERIFY(!MarkupReader::isOn(QStringLiteral("false")));
-    QCOMPARE(MarkupReader::toColor(QStringLiteral("#e5e5e5")), QColor(0xe5, 0xe5, 0xe5));
-    QCOMPARE(MarkupReader::toColor(QStringLiteral("transparent")).alpha(), 0);
-    QVERIFY(!MarkupReader::toColor(QStringLiteral("no such colour")).isValid());
+    QCOMPARE(MarkupValues::toInt(QStringLiteral("12")), 12);
+    QCOMPARE(MarkupValues::toInt(QStringLiteral("12px")), 0);
+    QCOMPARE(MarkupValues::toInt(QStringLiteral("99999999999")), 0);
+    QCOMPARE(MarkupValues::toReal(QStringLiteral("0.5")), 0.5);
+    QCOMPARE(MarkupValues::toReal(QStringLiteral("0,5")), 0.0);
+    QVERIFY(MarkupValues::isOn(QStringLiteral("yes")));
+    QVERIFY(MarkupValues::isOn(QStringLiteral("1")));
+    QVERIFY(MarkupValues::isOn(QStringLiteral("true")));
+    QVERIFY(!MarkupValues::isOn(QStringLiteral("TRUE")));
+    QVERIFY(!MarkupValues::isOn(QStringLiteral("false")));
+    QCOMPARE(MarkupValues::toColor(QStringLiteral("#e5e5e5")), QColor(0xe5, 0xe5, 0xe5));
+    QCOMPARE(MarkupValues::toColor(QStringLiteral("transparent")).alpha(), 0);
+    QVERIFY(!MarkupValues::toColor(QStringLiteral("no such colour")).isValid());
 }
 
 void TestMarkupReader::paragraphLinesBecomeBlocks()
@@ -257,7 +258,7 @@ void TestMarkupReader::cellAlignmentWords()
 {
     QFETCH(QString, words);
     QFETCH(int, flags);
-    QCOMPARE(int(MarkupReader::cellAlignment(words)), flags);
+    QCOMPARE(int(MarkupValues::cellAlignment(words)), flags);
 }
 
 void TestMarkupReader::textAlignmentWords()
