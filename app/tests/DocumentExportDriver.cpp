@@ -22,7 +22,7 @@ void exportDocument(QWidget *)
     page.show();
     const int rows = qEnvironmentVariableIsSet("VESTRANO_DRIVER_ROWS") ? qEnvironmentVariableIntValue("VESTRANO_DRIVER_ROWS")
                                                                        : 20000;
-    page.showDocument(new TestDocument(QStringLiteral("Rejestr"), 0,
+    page.showDocument(new TestDocument(QStringLiteral("Rejestr"), {},
                                        { { QStringLiteral("Dokument 1"), TestDocumentPage::registerMarkup(rows) } }),
                       {});
     auto *preview = page.findChild<SheetPreview *>();

@@ -188,9 +188,9 @@ int Document::orientation() const
     return 0;
 }
 
-int Document::formGroups() const
+Document::FormGroups Document::formGroups() const
 {
-    return 0;
+    return {};
 }
 
 Document::PageList Document::prepare(const Values &values)

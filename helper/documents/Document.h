@@ -3,6 +3,7 @@
 #include "helper_global.h"
 
 #include <QDate>
+#include <QFlags>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -28,6 +29,11 @@ public:
     using PageList = QList<Page>;
     // The parameter values a document page reads from its parameter form.
     using Values = QHash<QString, QVariant>;
+    // One group of a parameter form. Each module's form names its own
+    // groups, one bit each, as constants of this type (WasteForm,
+    // PackagingForm, PeriodForm); a document asks for a set of them.
+    enum class FormGroup : int {};
+    Q_DECLARE_FLAGS(FormGroups, FormGroup)
 
     Document();
     virtual ~Document();
@@ -36,8 +42,8 @@ public:
     virtual QString name() const;
     // Printer orientation of the pages: 0 portrait (the default), 1 landscape.
     virtual int orientation() const;
-    // Bit set of the parameter form's groups; 0 asks for no form.
-    virtual int formGroups() const;
+    // The parameter form's groups; none asks for no form.
+    virtual FormGroups formGroups() const;
     // Builds the pages for the parameter values; an empty list when nothing matches.
     virtual PageList prepare(const Values &values);
     // The pages as the document page lists them: by default those of prepare.
@@ -213,3 +219,5 @@ private:
                                const QList<int> &values, const bool &withoutTitle,
                                const bool &shaded);
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Document::FormGroups)

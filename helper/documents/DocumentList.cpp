@@ -79,9 +79,9 @@ int DocumentList::orientation(const int &id) const
     return document ? document->orientation() : 0;
 }
 
-QWidget *DocumentList::editor(const int &mask)
+QWidget *DocumentList::editor(const Document::FormGroups &groups)
 {
-    Q_UNUSED(mask)
+    Q_UNUSED(groups)
     return nullptr;
 }
 

@@ -69,8 +69,8 @@ public:
     virtual QHash<QString, QList<Document *>> templates() const;
     // Printer orientation for a template: that of the current template's document.
     virtual int orientation(const int &id) const;
-    // A new parameter form (a child of the page) for a document's mask, or null for none.
-    virtual QWidget *editor(const int &mask);
+    // A new parameter form (a child of the page) for a document's form groups, or null for none.
+    virtual QWidget *editor(const Document::FormGroups &groups);
     // The parameter values read from the form, which may be null.
     virtual QHash<QString, QVariant> data(QWidget *form) const;
 

@@ -13,9 +13,9 @@ QHash<QString, QList<Document *>> Documents::templates() const
     return { { QStringLiteral("Dokumenty"), { new SimpleContract } } };
 }
 
-QWidget *Documents::editor(const int &mask)
+QWidget *Documents::editor(const Document::FormGroups &groups)
 {
-    Q_UNUSED(mask)
+    Q_UNUSED(groups)
     return nullptr;
 }
 

@@ -16,7 +16,7 @@ public:
     // The group "Dokumenty" with a new printed contract.
     QHash<QString, QList<Document *>> templates() const override;
     // No parameter form for any template: null.
-    QWidget *editor(const int &mask) override;
+    QWidget *editor(const Document::FormGroups &groups) override;
     // No parameters: an empty hash for any widget.
     QHash<QString, QVariant> data(QWidget *form) const override;
 

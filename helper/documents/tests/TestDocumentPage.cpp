@@ -1,8 +1,8 @@
 #include "TestDocumentPage.h"
 
-TestDocument::TestDocument(const QString &name, int mask, const PageList &pages, int orientation,
+TestDocument::TestDocument(const QString &name, FormGroups groups, const PageList &pages, int orientation,
                            bool *destroyed)
-    : m_name(name), m_mask(mask), m_pages(pages), m_orientation(orientation), m_destroyed(destroyed)
+    : m_name(name), m_groups(groups), m_pages(pages), m_orientation(orientation), m_destroyed(destroyed)
 {
 }
 
@@ -54,10 +54,10 @@ QHash<QString, QList<Document *>> TestDocumentPage::templates() const
     return m_groups;
 }
 
-QWidget *TestDocumentPage::editor(const int &mask)
+QWidget *TestDocumentPage::editor(const Document::FormGroups &groups)
 {
-    m_masks.append(mask);
-    if (mask == 0)
+    m_asked.append(groups);
+    if (!groups)
         return nullptr;
     auto *form = new QLineEdit(this);
     form->setObjectName(QStringLiteral("form"));

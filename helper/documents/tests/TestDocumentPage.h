@@ -8,19 +8,26 @@
 #include <QList>
 #include <QPointer>
 
+// The test page's form groups: a document asking for any of them gets the
+// page's line edit as its form.
+namespace TestForm {
+constexpr Document::FormGroup Text{0x1};
+constexpr Document::FormGroup Other{0x2};
+} // namespace TestForm
+
 // A document that returns the pages it was given and remembers its calls.
 // Made kept, its entries keep only their page's number and make the markup
 // when asked, counting how often.
 class TestDocument : public Document
 {
 public:
-    TestDocument(const QString &name, int mask, const PageList &pages, int orientation = 0,
+    TestDocument(const QString &name, FormGroups groups, const PageList &pages, int orientation = 0,
                  bool *destroyed = nullptr);
     ~TestDocument() override;
 
     QString name() const override { return m_name; }
     int orientation() const override { return m_orientation; }
-    int formGroups() const override { return m_mask; }
+    FormGroups formGroups() const override { return m_groups; }
     PageList prepare(const Values &values) override;
     PageEntries entries(const Values &values) override;
     QString headPage(const Values &values, int rows) override;
@@ -36,13 +43,13 @@ public:
 
 private:
     QString m_name;
-    int m_mask;
+    FormGroups m_groups;
     PageList m_pages;
     int m_orientation;
     bool *m_destroyed;
 };
 
-// A module's document page over fixed templates; a mask other than 0 gives
+// A module's document page over fixed templates; a document asking for form groups gets
 // a line edit as the parameter form, whose text becomes the value "text".
 class TestDocumentPage : public DocumentList
 {
@@ -52,7 +59,7 @@ public:
     explicit TestDocumentPage(const QHash<QString, QList<Document *>> &groups);
 
     QHash<QString, QList<Document *>> templates() const override;
-    QWidget *editor(const int &mask) override;
+    QWidget *editor(const Document::FormGroups &groups) override;
     QHash<QString, QVariant> data(QWidget *form) const override;
 
     // The markup of a register of that many rows: a table with a header row
@@ -67,7 +74,7 @@ public:
     using DocumentList::report;
 
     mutable int m_templateCalls = 0;
-    QList<int> m_masks;
+    QList<Document::FormGroups> m_asked;
     QList<QPointer<QLineEdit>> m_forms;
 
 private:

@@ -51,7 +51,7 @@ private slots:
         PlainDocument document;
         QCOMPARE(document.name(), QStringLiteral("Dokument"));
         QCOMPARE(document.orientation(), 0);
-        QCOMPARE(document.formGroups(), 0);
+        QVERIFY(!document.formGroups());
         QVERIFY(document.prepare({{QStringLiteral("dateA"), QDate(2024, 1, 1)}}).isEmpty());
     }
 

@@ -111,10 +111,10 @@ private:
     // without pages.
     void makePage()
     {
-        m_plain = new TestDocument(QStringLiteral("Stan magazynu"), 0, pages({"Pierwsza", "Druga", "Trzecia"}));
-        m_withForm = new TestDocument(QStringLiteral("Karta ewidencji"), 0x21, pages({"Karta 1"}));
-        m_nothing = new TestDocument(QStringLiteral("Bilans"), 0, {});
-        m_formNothing = new TestDocument(QStringLiteral("Karta przekazania"), 0x23, {});
+        m_plain = new TestDocument(QStringLiteral("Stan magazynu"), {}, pages({"Pierwsza", "Druga", "Trzecia"}));
+        m_withForm = new TestDocument(QStringLiteral("Karta ewidencji"), TestForm::Text, pages({"Karta 1"}));
+        m_nothing = new TestDocument(QStringLiteral("Bilans"), {}, {});
+        m_formNothing = new TestDocument(QStringLiteral("Karta przekazania"), TestForm::Text | TestForm::Other, {});
         m_page.reset(new TestDocumentPage({
                 {QStringLiteral("6. Magazyn"), {m_plain, m_nothing}},
                 {QStringLiteral("1. Karty"), {m_withForm, m_formNothing}},
@@ -190,12 +190,12 @@ private slots:
     void groupsAndDocumentsInCharacterOrder()
     {
         TestDocumentPage page({
-                {QStringLiteral("B. Grupa"), {new TestDocument(QStringLiteral("Zeta"), 0, {}),
-                                              new TestDocument(QStringLiteral("alfa"), 0, {}),
-                                              new TestDocument(QStringLiteral("Beta"), 0, {})}},
+                {QStringLiteral("B. Grupa"), {new TestDocument(QStringLiteral("Zeta"), {}, {}),
+                                              new TestDocument(QStringLiteral("alfa"), {}, {}),
+                                              new TestDocument(QStringLiteral("Beta"), {}, {})}},
                 {QStringLiteral("Pusta"), {}},
-                {QStringLiteral("A. Druga"), {new TestDocument(QStringLiteral("Raport"), 0, {})}},
-                {QStringLiteral("1. Pierwsza"), {new TestDocument(QStringLiteral("Karta"), 0, {})}},
+                {QStringLiteral("A. Druga"), {new TestDocument(QStringLiteral("Raport"), {}, {})}},
+                {QStringLiteral("1. Pierwsza"), {new TestDocument(QStringLiteral("Karta"), {}, {})}},
         });
         QTreeView *view = page.findChild<QTreeView *>();
         m_page.reset();
@@ -265,7 +265,7 @@ private slots:
         button("next")->click();
 
         QVERIFY(onResult());
-        QCOMPARE(m_page->m_masks, QList<int>{0});
+        QCOMPARE(m_page->m_asked, QList<Document::FormGroups>{Document::FormGroups()});
         QCOMPARE(m_plain->m_prepared, 1);
         QStringList captions;
         for (int row = 0; row < pageList().count(); ++row)
@@ -280,7 +280,7 @@ private slots:
         choose(QStringLiteral("Karta ewidencji"));
         button("next")->click();
 
-        QCOMPARE(m_page->m_masks, QList<int>{0x21});
+        QCOMPARE(m_page->m_asked, QList<Document::FormGroups>{TestForm::Text});
         QLineEdit *form = m_page->m_forms.value(0);
         QVERIFY(form && form->isVisible());
         QVERIFY(!tree()->isVisible());
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(document.data().toString(), QStringLiteral("Dokument"));
         view->setCurrentIndex(document);
         page.findChild<QPushButton *>(QStringLiteral("next"))->click();
-        QCOMPARE(page.m_masks, QList<int>{0});
+        QCOMPARE(page.m_asked, QList<Document::FormGroups>{Document::FormGroups()});
         QCOMPARE(answers.texts(), QStringList{"Brak dokumentów spełniających kryteria filtrowania."});
         QCOMPARE(page.orientation(page.currentTemplateId()), 0);
     }
@@ -500,8 +500,8 @@ private slots:
 
     void previewOrientationAndZoom()
     {
-        auto *landscape = new TestDocument(QStringLiteral("Karta"), 0, pages({"1"}), 1);
-        auto *portrait = new TestDocument(QStringLiteral("Lista"), 0, pages({"1"}), 0);
+        auto *landscape = new TestDocument(QStringLiteral("Karta"), {}, pages({"1"}), 1);
+        auto *portrait = new TestDocument(QStringLiteral("Lista"), {}, pages({"1"}), 0);
         m_page.reset(new TestDocumentPage({{QStringLiteral("Grupa"), {landscape, portrait}}}));
         m_page->show();
         choose(QStringLiteral("Karta"));
@@ -566,7 +566,7 @@ private slots:
     void theDirectRoute()
     {
         bool destroyed = false;
-        auto *invoice = new TestDocument(QStringLiteral("Faktura"), 0x21,
+        auto *invoice = new TestDocument(QStringLiteral("Faktura"), TestForm::Text,
                                          {{QStringLiteral("Faktura 1/2024"), QStringLiteral("<p>Nabywca</p>")},
                                           {QStringLiteral("Kopia"), QStringLiteral("<p>Kopia</p>")}},
                                          1, &destroyed);
@@ -589,10 +589,10 @@ private slots:
             QCOMPARE(list.currentRow(), 0);
             QVERIFY(Kestrion::ReportProbe::markup(*page.report()).contains(QLatin1String("Nabywca")));
             QVERIFY(page.findChild<QPushButton *>(QStringLiteral("print"))->isEnabled());
-            QVERIFY(page.m_masks.isEmpty());
+            QVERIFY(page.m_asked.isEmpty());
 
             // A document shown again replaces the pages listed before.
-            auto *second = new TestDocument(QStringLiteral("Faktura"), 0x21,
+            auto *second = new TestDocument(QStringLiteral("Faktura"), TestForm::Text,
                                             {{QStringLiteral("Faktura 2/2024"), QStringLiteral("<p>Drugi</p>")}});
             page.showDocument(second, {});
             QCOMPARE(list.count(), 1);
@@ -601,7 +601,7 @@ private slots:
             QVERIFY(Kestrion::ReportProbe::markup(*page.report()).contains(QLatin1String("Drugi")));
 
             // Without a page there is nothing to print.
-            page.showDocument(new TestDocument(QStringLiteral("Pusta"), 0, {}), {});
+            page.showDocument(new TestDocument(QStringLiteral("Pusta"), {}, {}), {});
             QCOMPARE(list.count(), 0);
             QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("print"))->isEnabled());
         }

@@ -145,7 +145,7 @@ private:
     // and OpenDocument export and its print.
     QStringList outputs(const QString &output, bool kept)
     {
-        auto *document = new TestDocument(QStringLiteral("Karta"), 0, threePages(), 1);
+        auto *document = new TestDocument(QStringLiteral("Karta"), {}, threePages(), 1);
         document->m_kept = kept;
         const QString prefix = path(QStringLiteral("%1-%2-").arg(output).arg(kept));
         const PrintedJobs printed([&prefix](int job) { return prefix + QStringLiteral("druk%1.pdf").arg(job); });
@@ -223,7 +223,7 @@ private slots:
         pages.reserve(count);
         for (int row = 1; row <= count; ++row)
             pages.append({QStringLiteral("Dokument %1: 150101").arg(row), QStringLiteral("<p>Karta %1</p>").arg(row)});
-        auto *document = new TestDocument(QStringLiteral("Karta przekazania odpadów"), 0, pages, 1);
+        auto *document = new TestDocument(QStringLiteral("Karta przekazania odpadów"), {}, pages, 1);
         document->m_kept = true;
 
         std::unique_ptr<TestDocumentPage> page = show(document);
@@ -248,7 +248,7 @@ private slots:
 
     void thePreviewPaintsOnlyTheSheetsInView()
     {
-        auto *document = new TestDocument(QStringLiteral("Karta ewidencji odpadów"), 0,
+        auto *document = new TestDocument(QStringLiteral("Karta ewidencji odpadów"), {},
                                           {{QStringLiteral("Dokument 1: 150101"), sheets(300)}}, 0);
         std::unique_ptr<TestDocumentPage> page = show(document);
         auto *preview = page->findChild<SheetPreview *>();
@@ -289,7 +289,7 @@ private slots:
         const PrintedJobs jobs([&job](int) { return job; });
         MessageAnswers answers;
         auto *document = new TestDocument(
-                QStringLiteral("Karta <zbyt> głęboka"), 0,
+                QStringLiteral("Karta <zbyt> głęboka"), {},
                 {{QStringLiteral("Dokument 1"), nestedTooDeeply()},
                  {QStringLiteral("Dokument 2"), QStringLiteral("<p>Zwykła strona</p>")}},
                 1);
@@ -330,7 +330,7 @@ private slots:
     void unreadableMarkupIsToldAsSuch()
     {
         MessageAnswers answers;
-        auto *document = new TestDocument(QStringLiteral("Karta przekazania odpadów"), 0,
+        auto *document = new TestDocument(QStringLiteral("Karta przekazania odpadów"), {},
                                           {{QStringLiteral("Dokument 1"), QStringLiteral("<p>Kowal\x0Bski</p>")}}, 1);
         std::unique_ptr<TestDocumentPage> page = show(document);
         QCOMPARE(answers.asked().size(), 1);
@@ -352,7 +352,7 @@ private slots:
     {
         using Stage = DocumentWork::Stage;
         auto stages = std::make_unique<Stages>(Stage::FirstSheet);
-        auto *document = new TestDocument(QStringLiteral("Ewidencja"), 0,
+        auto *document = new TestDocument(QStringLiteral("Ewidencja"), {},
                                           {{QStringLiteral("Dokument 1"), register_(3000)}}, 0);
         std::unique_ptr<TestDocumentPage> page = show(document);
         auto *preview = page->findChild<SheetPreview *>();
@@ -394,7 +394,7 @@ private slots:
         // shown for them.
         stages.reset();
         stages = std::make_unique<Stages>(Stage::FirstSheet);
-        page->showDocument(new TestDocument(QStringLiteral("Ewidencja"), 0,
+        page->showDocument(new TestDocument(QStringLiteral("Ewidencja"), {},
                                         {{QStringLiteral("Dokument 1"), register_(3000)}}, 0),
                        {});
         QVERIFY(preview->showsFirstSheetAlone());
@@ -406,7 +406,7 @@ private slots:
         // Going back to the tree while the rest is laid out stops that layout.
         stages.reset();
         stages = std::make_unique<Stages>(Stage::FirstSheet);
-        page->showDocument(new TestDocument(QStringLiteral("Ewidencja"), 0,
+        page->showDocument(new TestDocument(QStringLiteral("Ewidencja"), {},
                                         {{QStringLiteral("Dokument 1"), register_(3000)}}, 0),
                        {});
         QVERIFY(preview->showsFirstSheetAlone());
@@ -431,7 +431,7 @@ private slots:
         QFETCH(bool, cancel);
         using Stage = DocumentWork::Stage;
         Stages stages(Stage::Head);
-        auto *document = new TestDocument(QStringLiteral("Ewidencja"), 0x21,
+        auto *document = new TestDocument(QStringLiteral("Ewidencja"), TestForm::Text,
                                           {{QStringLiteral("Dokument 1"), register_(3000)}}, 0);
         document->m_head = register_(DocumentWork::DocumentHeadRows);
         TestDocumentPage page({{QStringLiteral("1. Ewidencje"), {document}}});
@@ -508,7 +508,7 @@ private slots:
     {
         using Stage = DocumentWork::Stage;
         Stages stages(Stage::LayingOut);
-        auto *document = new TestDocument(QStringLiteral("Ewidencja"), 0x21,
+        auto *document = new TestDocument(QStringLiteral("Ewidencja"), TestForm::Text,
                                           {{QStringLiteral("Dokument 1"), register_(3000)}}, 0);
         TestDocumentPage page({{QStringLiteral("1. Ewidencje"), {document}}});
         QPushButton *next = toTheForm(page);
@@ -553,7 +553,7 @@ private slots:
         Document::PageList pages;
         for (int row = 1; row <= (generation ? 2000 : 1); ++row)
             pages.append({QStringLiteral("Dokument %1").arg(row), sheets(generation ? 1 : 300)});
-        auto *document = new TestDocument(QStringLiteral("Karta"), 0x21, pages, 1);
+        auto *document = new TestDocument(QStringLiteral("Karta"), TestForm::Text, pages, 1);
         document->m_kept = true;
         TestDocumentPage page({{QStringLiteral("1. Karty"), {document}}});
         QPushButton *next = toTheForm(page);

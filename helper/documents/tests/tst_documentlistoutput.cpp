@@ -29,7 +29,7 @@ private:
     // the page of the given row current.
     void generate(const Document::PageList &pages, int row = 0)
     {
-        m_document = new TestDocument(QStringLiteral("Karta"), 0, pages, 1);
+        m_document = new TestDocument(QStringLiteral("Karta"), {}, pages, 1);
         m_page.reset(new TestDocumentPage({{QStringLiteral("1. Karty"), {m_document}}}));
         auto *tree = m_page->findChild<QTreeView *>();
         tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0)));

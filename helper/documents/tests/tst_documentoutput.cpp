@@ -138,7 +138,7 @@ private:
         auto page = std::make_unique<TestDocumentPage>(QHash<QString, QList<Document *>>());
         page->resize(1000, 800);
         page->show();
-        page->showDocument(new TestDocument(QStringLiteral("Rejestr"), 0,
+        page->showDocument(new TestDocument(QStringLiteral("Rejestr"), {},
                                             {{QStringLiteral("Dokument 1"), TestDocumentPage::registerMarkup(rows)},
                                              {QStringLiteral("Dokument 2"), QStringLiteral("<p>Druga</p>")}}),
                            {});

@@ -75,7 +75,7 @@ private slots:
         SimpleContract contract;
         QCOMPARE(contract.name(), QStringLiteral("Umowa"));
         QCOMPARE(contract.orientation(), 0);
-        QCOMPARE(contract.formGroups(), 0);
+        QVERIFY(!contract.formGroups());
     }
 
     void everySwitchOff()
@@ -292,8 +292,8 @@ private slots:
         delete one;
         delete other;
 
-        QVERIFY(!page.editor(0));
-        QVERIFY(!page.editor(0x20));
+        QVERIFY(!page.editor({}));
+        QVERIFY(!page.editor(~Document::FormGroups()));
         QVERIFY(page.data(nullptr).isEmpty());
         QVERIFY(page.data(&page).isEmpty());
     }

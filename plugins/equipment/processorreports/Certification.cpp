@@ -15,9 +15,9 @@ QString Certification::name() const
                                         "odzysku");
 }
 
-int Certification::formGroups() const
+Document::FormGroups Certification::formGroups() const
 {
-    return 0;
+    return {};
 }
 
 Document::PageList Certification::prepare(const Values &)

@@ -16,7 +16,7 @@ public:
 
     QString name() const override;
     // No parameter form.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     // The one page "Dokument" with the three copies.
     PageList prepare(const Values &values) override;
 

@@ -1,5 +1,6 @@
 #include "OtherRecycling.h"
 
+#include "PeriodForm.h"
 namespace {
 
 // Section II: acceptances for other recovery (type 8) and other recovery (type 11).
@@ -20,9 +21,9 @@ QString OtherRecycling::name() const
                           "odpadów pochodzących ze zużytego sprzętu");
 }
 
-int OtherRecycling::formGroups() const
+Document::FormGroups OtherRecycling::formGroups() const
 {
-    return 1;
+    return PeriodForm::Period;
 }
 
 Document::PageList OtherRecycling::prepare(const Values &values)

@@ -1,5 +1,6 @@
 #include "Picked.h"
 
+#include "PeriodForm.h"
 #include "frame/EquipmentLogging.h"
 
 #include "Sql.h"
@@ -16,9 +17,9 @@ QString Picked::name() const
     return QStringLiteral("Masa zebranego i przekazanego do przetworzenia zużytego sprzętu");
 }
 
-int Picked::formGroups() const
+Document::FormGroups Picked::formGroups() const
 {
-    return 1;
+    return PeriodForm::Period;
 }
 
 Document::PageList Picked::prepare(const Values &values)

@@ -1,5 +1,6 @@
 #include "Recycling.h"
 
+#include "PeriodForm.h"
 namespace {
 
 // Section II: acceptances for recycling (type 7) and recycling (type 10).
@@ -20,9 +21,9 @@ QString Recycling::name() const
                           "zużytego sprzętu");
 }
 
-int Recycling::formGroups() const
+Document::FormGroups Recycling::formGroups() const
 {
-    return 1;
+    return PeriodForm::Period;
 }
 
 Document::PageList Recycling::prepare(const Values &values)

@@ -12,7 +12,7 @@ public:
 
     QString name() const override;
     // The period form.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // Opens the table of section II.

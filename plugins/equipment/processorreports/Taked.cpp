@@ -1,5 +1,6 @@
 #include "Taked.h"
 
+#include "PeriodForm.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -14,9 +15,9 @@ QString Taked::name() const
     return QStringLiteral("Przetworzony zużyty sprzęt");
 }
 
-int Taked::formGroups() const
+Document::FormGroups Taked::formGroups() const
 {
-    return 1;
+    return PeriodForm::Period;
 }
 
 Document::PageList Taked::prepare(const Values &values)

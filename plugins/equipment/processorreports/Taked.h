@@ -16,7 +16,7 @@ public:
 
     QString name() const override;
     // The period form.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // Opens the table of section II: its title row and the five captions.

@@ -1,5 +1,6 @@
 #include "Introduce.h"
 
+#include "PeriodForm.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -23,9 +24,9 @@ QString Introduce::name() const
     return QStringLiteral("Ilość i masa wprowadzonego sprzętu");
 }
 
-int Introduce::formGroups() const
+Document::FormGroups Introduce::formGroups() const
 {
-    return 1;
+    return PeriodForm::Period;
 }
 
 Document::PageList Introduce::prepare(const Values &values)

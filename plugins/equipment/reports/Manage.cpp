@@ -1,5 +1,6 @@
 #include "Manage.h"
 
+#include "PeriodForm.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -14,9 +15,9 @@ QString Manage::name() const
     return QStringLiteral("Masa zebranego i zagospodarowanego zużytego sprzętu");
 }
 
-int Manage::formGroups() const
+Document::FormGroups Manage::formGroups() const
 {
-    return 1;
+    return PeriodForm::Period;
 }
 
 Document::PageList Manage::prepare(const Values &values)

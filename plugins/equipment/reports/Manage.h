@@ -27,7 +27,7 @@ public:
 
     QString name() const override;
     // The period form.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // Opens a section's table: its title row and the eight column captions.

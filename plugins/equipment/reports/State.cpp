@@ -1,6 +1,7 @@
 #include "State.h"
 
 #include "Decimal.h"
+#include "PeriodForm.h"
 #include "PrintedPercent.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -16,9 +17,9 @@ QString State::name() const
     return QStringLiteral("Osiągnięte poziomy zbierania, odzysku i recyklingu zużytego sprzętu");
 }
 
-int State::formGroups() const
+Document::FormGroups State::formGroups() const
 {
-    return 1;
+    return PeriodForm::Period;
 }
 
 Document::PageList State::prepare(const Values &values)

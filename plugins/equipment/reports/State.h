@@ -13,7 +13,7 @@ public:
 
     QString name() const override;
     // The period form.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // Opens a levels table: its heading row and four captions; collection

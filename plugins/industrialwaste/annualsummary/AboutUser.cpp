@@ -1,7 +1,7 @@
 #include "AboutUser.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "Logging.h"
 #include "Markup.h"
@@ -95,9 +95,9 @@ int AboutUser::orientation() const
     return 0;
 }
 
-int AboutUser::formGroups() const
+Document::FormGroups AboutUser::formGroups() const
 {
-    return FormGroups::AboutUser;
+    return WasteForm::AboutUser;
 }
 
 QString AboutUser::title() const

@@ -12,7 +12,7 @@ class AboutUser : public Document
 public:
     QString name() const override;
     int orientation() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     QString title() const;

@@ -1,7 +1,7 @@
 #include "CreatedWaste.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "Paragraph.h"
 #include "SummaryMarkup.h"
@@ -17,11 +17,11 @@ QString CreatedWaste::name() const
     return QStringLiteral("Dział  2. Rodzaje i ilości wytworzonych odpadów");
 }
 
-int CreatedWaste::formGroups() const
+Document::FormGroups CreatedWaste::formGroups() const
 {
-    return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
-            FormGroups::Installations | FormGroups::AnnualReportNote |
-            FormGroups::PreviousYearNote).toInt();
+    return WasteForm::Period | WasteForm::Options | WasteForm::SumOption |
+            WasteForm::Installations | WasteForm::AnnualReportNote |
+            WasteForm::PreviousYearNote;
 }
 
 QString CreatedWaste::header(const QDate &from, const QDate &to)

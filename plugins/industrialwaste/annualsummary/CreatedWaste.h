@@ -9,7 +9,7 @@ class CreatedWaste : public WasteSumsDocument
 {
 public:
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The section heading and the line of the period: a whole calendar year
     // by its number, any other period by its two dates.

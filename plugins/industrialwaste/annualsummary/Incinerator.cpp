@@ -1,7 +1,7 @@
 #include "Incinerator.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "wastecards/IdRows.h"
 
@@ -89,9 +89,9 @@ QString Incinerator::name() const
     return QStringLiteral("Dział 10. Spalarnie i współspalarnie odpadów");
 }
 
-int Incinerator::formGroups() const
+Document::FormGroups Incinerator::formGroups() const
 {
-    return (FormGroups::Period | FormGroups::PreviousYearNote).toInt();
+    return WasteForm::Period | WasteForm::PreviousYearNote;
 }
 
 QString Incinerator::title() const

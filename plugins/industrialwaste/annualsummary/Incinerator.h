@@ -34,7 +34,7 @@ public:
     };
 
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     QString title() const;

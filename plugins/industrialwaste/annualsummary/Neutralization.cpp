@@ -1,8 +1,8 @@
 #include "Neutralization.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "Sql.h"
 #include "TableCell.h"
@@ -209,9 +209,9 @@ int Neutralization::orientation() const
     return 1;
 }
 
-int Neutralization::formGroups() const
+Document::FormGroups Neutralization::formGroups() const
 {
-    return (FormGroups::Period | FormGroups::PreviousYearNote).toInt();
+    return WasteForm::Period | WasteForm::PreviousYearNote;
 }
 
 QString Neutralization::installationHeading(const QDate &from, const QDate &to)

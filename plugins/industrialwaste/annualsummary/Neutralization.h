@@ -13,7 +13,7 @@ class Neutralization : public Document
 public:
     QString name() const override;
     int orientation() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
     // The heading and the table's first rows, at least three sheets' worth

@@ -1,7 +1,7 @@
 #include "NeutralizedWaste.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "SummaryMarkup.h"
 #include "summarytables/FirstWastes.h"
@@ -15,10 +15,10 @@ QString NeutralizedWaste::name() const
     return QStringLiteral("Dział  6. Rodzaje i ilości unieszkodliwionych odpadów");
 }
 
-int NeutralizedWaste::formGroups() const
+Document::FormGroups NeutralizedWaste::formGroups() const
 {
-    return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
-            FormGroups::AnnualReportNote | FormGroups::PreviousYearNote).toInt();
+    return WasteForm::Period | WasteForm::Options | WasteForm::SumOption |
+            WasteForm::AnnualReportNote | WasteForm::PreviousYearNote;
 }
 
 QString NeutralizedWaste::neutralizedWasteHeading(const QDate &from, const QDate &to)

@@ -9,7 +9,7 @@ class NeutralizedWaste : public WasteSumsDocument
 {
 public:
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The section heading and the line of the period.
     static QString neutralizedWasteHeading(const QDate &from, const QDate &to);

@@ -1,8 +1,8 @@
 #include "ConfirmationDocument.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "Paragraph.h"
 #include "transfercards/CardRecords.h"
@@ -141,9 +141,9 @@ QString ConfirmationDocument::name() const
     return text(m_wording.name);
 }
 
-int ConfirmationDocument::formGroups() const
+Document::FormGroups ConfirmationDocument::formGroups() const
 {
-    return m_blank ? 0 : FormGroups::Period;
+    return m_blank ? FormGroups() : WasteForm::Period;
 }
 
 QString ConfirmationDocument::tableName() const

@@ -44,7 +44,7 @@ public:
 
     QString name() const override;
     // The period's two dates; nothing for the blank form.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page "Dokument N" per confirmation of the period, or the one page
     // "Szablon" of the blank form.

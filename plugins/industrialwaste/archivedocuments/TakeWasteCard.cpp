@@ -1,7 +1,7 @@
 #include "TakeWasteCard.h"
 
-#include "documents/FormGroups.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "archiveforms/ArchiveCardParties.h"
 #include "archiveforms/ArchiveConsignments.h"
@@ -27,9 +27,9 @@ QString TakeWasteCard::name() const
     return QStringLiteral("Karta przekazania odpadu");
 }
 
-int TakeWasteCard::formGroups() const
+Document::FormGroups TakeWasteCard::formGroups() const
 {
-    return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period).toInt();
+    return m_blank ? FormGroups() : WasteForm::Wastes | WasteForm::Owners | WasteForm::Period;
 }
 
 QString TakeWasteCard::blankCard()

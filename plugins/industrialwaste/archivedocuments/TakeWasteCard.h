@@ -22,7 +22,7 @@ public:
     // "Karta przekazania odpadu".
     QString name() const override;
     // Wastes, owners and the period; none for the blank card.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per consignment, captioned "Dokument N: code", or the one
     // page "Szablon" of the blank card.

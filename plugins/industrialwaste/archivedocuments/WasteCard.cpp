@@ -1,8 +1,8 @@
 #include "WasteCard.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "Paragraph.h"
 #include "transfercards/Consignments.h"
@@ -151,12 +151,12 @@ int WasteCard::orientation() const
     return 1;
 }
 
-int WasteCard::formGroups() const
+Document::FormGroups WasteCard::formGroups() const
 {
     // Wastes, period, the other options with "sum" and "filters", regions, places.
-    return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Period | FormGroups::Options |
-            FormGroups::SumOption | FormGroups::Regions | FormGroups::Places |
-            FormGroups::FiltersOption).toInt();
+    return m_blank ? FormGroups() : WasteForm::Wastes | WasteForm::Period | WasteForm::Options |
+            WasteForm::SumOption | WasteForm::Regions | WasteForm::Places |
+            WasteForm::FiltersOption;
 }
 
 Document::PageList WasteCard::prepare(const Values &values)

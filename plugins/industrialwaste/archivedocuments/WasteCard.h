@@ -55,7 +55,7 @@ public:
     int orientation() const override;
     // Wastes, period, the options "sum" and "filters", regions and places;
     // no form for the blank card.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card, captioned "Dokument N: code", or the one page
     // "Szablon" of the blank card.

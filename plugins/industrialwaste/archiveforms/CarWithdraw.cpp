@@ -1,7 +1,7 @@
 #include "CarWithdraw.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "CardActivities.h"
 
@@ -37,9 +37,9 @@ int CarWithdraw::orientation() const
     return 1;
 }
 
-int CarWithdraw::formGroups() const
+Document::FormGroups CarWithdraw::formGroups() const
 {
-    return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Period).toInt();
+    return m_blank ? FormGroups() : WasteForm::Wastes | WasteForm::Period;
 }
 
 Document::PageList CarWithdraw::prepare(const Values &values)

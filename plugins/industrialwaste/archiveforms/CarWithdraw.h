@@ -51,7 +51,7 @@ public:
 
     QString name() const override;
     int orientation() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The heading and the header table: card number, period, the kind of

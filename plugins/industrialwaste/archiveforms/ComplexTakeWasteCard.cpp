@@ -1,7 +1,7 @@
 #include "ComplexTakeWasteCard.h"
 
-#include "documents/FormGroups.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "ArchiveCardParties.h"
 #include "ArchiveConsignments.h"
@@ -29,9 +29,9 @@ QString ComplexTakeWasteCard::name() const
     return QString::fromUtf8("Zbiorcza karta przekazania odpadów");
 }
 
-int ComplexTakeWasteCard::formGroups() const
+Document::FormGroups ComplexTakeWasteCard::formGroups() const
 {
-    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period).toInt();
+    return WasteForm::Wastes | WasteForm::Owners | WasteForm::Period;
 }
 
 QString ComplexTakeWasteCard::numberingMessage()

@@ -20,7 +20,7 @@ public:
     // "Zbiorcza karta przekazania odpadów".
     QString name() const override;
     // Wastes, owners and the period.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card, captioned "Dokument N: code". When the records of
     // a card disagree on their card number, the card gets none and the user

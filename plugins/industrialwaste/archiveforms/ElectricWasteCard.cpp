@@ -1,7 +1,7 @@
 #include "ElectricWasteCard.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "CardActivities.h"
 #include "transfercards/Consignments.h"
@@ -62,9 +62,9 @@ int ElectricWasteCard::orientation() const
     return 1;
 }
 
-int ElectricWasteCard::formGroups() const
+Document::FormGroups ElectricWasteCard::formGroups() const
 {
-    return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Period).toInt();
+    return m_blank ? FormGroups() : WasteForm::Wastes | WasteForm::Period;
 }
 
 Document::PageList ElectricWasteCard::prepare(const Values &values)

@@ -56,7 +56,7 @@ public:
 
     QString name() const override;
     int orientation() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The card head: title, card number label, period, waste code and kind,

@@ -1,7 +1,7 @@
 #include "CollectiveTransferCard.h"
 
-#include "documents/FormGroups.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "CardGroups.h"
 
@@ -35,11 +35,11 @@ int CollectiveTransferCard::orientation() const
     return 1;
 }
 
-int CollectiveTransferCard::formGroups() const
+Document::FormGroups CollectiveTransferCard::formGroups() const
 {
-    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
-            FormGroups::CollectiveCardNote | FormGroups::WholeMonthNote |
-            FormGroups::PeriodChoices).toInt();
+    return WasteForm::Wastes | WasteForm::Owners | WasteForm::Period |
+            WasteForm::CollectiveCardNote | WasteForm::WholeMonthNote |
+            WasteForm::PeriodChoices;
 }
 
 Document::PageList CollectiveTransferCard::prepare(const Values &values)

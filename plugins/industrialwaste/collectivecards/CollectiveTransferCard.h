@@ -29,7 +29,7 @@ public:
     // Landscape.
     int orientation() const override;
     // Wastes, owners, the period with its five choices and the two notices.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card group, captioned "Dokument N: code". When the
     // consignments of a card disagree on their card number, the card gets

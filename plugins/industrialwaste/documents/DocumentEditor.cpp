@@ -2,7 +2,7 @@
 
 #include "ui_DocumentEditor.h"
 
-#include "FormGroups.h"
+#include "WasteForm.h"
 #include "ParameterKeys.h"
 
 #include "catalogues/DumpingGrounds.h"
@@ -33,7 +33,7 @@ const char *const CommentName = "document_editor_comment";
 
 } // namespace
 
-DocumentEditor::DocumentEditor(const int &mask, QWidget *parent)
+DocumentEditor::DocumentEditor(const Document::FormGroups &asked, QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui::DocumentEditor)
 {
@@ -45,41 +45,41 @@ DocumentEditor::DocumentEditor(const int &mask, QWidget *parent)
     m_ui->dateYear->setValue(year);
 
     // The widget of each group of the form.
-    const QList<QPair<FormGroups::Group, QWidget *>> groups = {
-        { FormGroups::Wastes, m_ui->groupWastes },
-        { FormGroups::Owners, m_ui->groupOwners },
-        { FormGroups::DumpingGrounds, m_ui->groupDumpingGround },
-        { FormGroups::Grouping, m_ui->groupSelection },
-        { FormGroups::Date, m_ui->groupDate },
-        { FormGroups::Period, m_ui->groupTwoDate },
-        { FormGroups::CardNumber, m_ui->groupNumber },
-        { FormGroups::Options, m_ui->groupOther },
-        { FormGroups::SumOption, m_ui->sumOption },
-        { FormGroups::TwoCardsOption, m_ui->twoCardsOption },
-        { FormGroups::AboutUser, m_ui->groupAboutUser },
-        { FormGroups::CardNumbering, m_ui->groupAboutQuarter },
-        { FormGroups::Regions, m_ui->groupRegion },
-        { FormGroups::Places, m_ui->groupPlace },
-        { FormGroups::YearQuarter, m_ui->groupYearQuarter },
-        { FormGroups::Installations, m_ui->groupInstallationWhichProducesWastes },
-        { FormGroups::FiltersOption, m_ui->filtersOption },
-        { FormGroups::PeriodOption, m_ui->periodOption },
-        { FormGroups::CollectiveCardNote, m_ui->collectiveCardNote },
-        { FormGroups::WholeMonthNote, m_ui->wholeMonthNote },
-        { FormGroups::AnnualReportNote, m_ui->annualReportNote },
-        { FormGroups::PreviousYearNote, m_ui->previousYearNote },
-        { FormGroups::YearStartNote, m_ui->yearStartNote },
-        { FormGroups::HoldersGrouping, m_ui->holdersGrouping },
-        { FormGroups::PreviousYearChoice, m_ui->previousYearChoice },
-        { FormGroups::YearToDateChoice, m_ui->yearToDateChoice },
-        { FormGroups::MonthToDateChoice, m_ui->monthToDateChoice },
-        { FormGroups::PreviousMonthChoice, m_ui->previousMonthChoice },
-        { FormGroups::TodayChoice, m_ui->todayChoice },
-        { FormGroups::CardCommentOption, m_ui->cardCommentOption },
-        { FormGroups::PaperRecordsNote, m_ui->paperRecordsNote },
+    const QList<QPair<WasteForm::Group, QWidget *>> groups = {
+        { WasteForm::Wastes, m_ui->groupWastes },
+        { WasteForm::Owners, m_ui->groupOwners },
+        { WasteForm::DumpingGrounds, m_ui->groupDumpingGround },
+        { WasteForm::Grouping, m_ui->groupSelection },
+        { WasteForm::Date, m_ui->groupDate },
+        { WasteForm::Period, m_ui->groupTwoDate },
+        { WasteForm::CardNumber, m_ui->groupNumber },
+        { WasteForm::Options, m_ui->groupOther },
+        { WasteForm::SumOption, m_ui->sumOption },
+        { WasteForm::TwoCardsOption, m_ui->twoCardsOption },
+        { WasteForm::AboutUser, m_ui->groupAboutUser },
+        { WasteForm::CardNumbering, m_ui->groupAboutQuarter },
+        { WasteForm::Regions, m_ui->groupRegion },
+        { WasteForm::Places, m_ui->groupPlace },
+        { WasteForm::YearQuarter, m_ui->groupYearQuarter },
+        { WasteForm::Installations, m_ui->groupInstallationWhichProducesWastes },
+        { WasteForm::FiltersOption, m_ui->filtersOption },
+        { WasteForm::PeriodOption, m_ui->periodOption },
+        { WasteForm::CollectiveCardNote, m_ui->collectiveCardNote },
+        { WasteForm::WholeMonthNote, m_ui->wholeMonthNote },
+        { WasteForm::AnnualReportNote, m_ui->annualReportNote },
+        { WasteForm::PreviousYearNote, m_ui->previousYearNote },
+        { WasteForm::YearStartNote, m_ui->yearStartNote },
+        { WasteForm::HoldersGrouping, m_ui->holdersGrouping },
+        { WasteForm::PreviousYearChoice, m_ui->previousYearChoice },
+        { WasteForm::YearToDateChoice, m_ui->yearToDateChoice },
+        { WasteForm::MonthToDateChoice, m_ui->monthToDateChoice },
+        { WasteForm::PreviousMonthChoice, m_ui->previousMonthChoice },
+        { WasteForm::TodayChoice, m_ui->todayChoice },
+        { WasteForm::CardCommentOption, m_ui->cardCommentOption },
+        { WasteForm::PaperRecordsNote, m_ui->paperRecordsNote },
     };
     for (const auto &group : groups) {
-        if (!(mask & group.first))
+        if (!asked.testFlag(group.first))
             group.second->setVisible(false);
     }
 

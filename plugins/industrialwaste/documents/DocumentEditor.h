@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WasteForm.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -14,8 +16,8 @@ class DocumentEditor;
 }
 
 // The parameter form of the module's documents. One form holds every
-// parameter any document asks for; the document's mask (one bit per group or
-// control, see the constructor) decides what is shown. Six lists of catalogue
+// parameter any document asks for; the document's form groups (WasteForm: one
+// per group or control, see the constructor) decide what is shown. Six lists of catalogue
 // records are filled through picker dialogs; the card numbering, its text and
 // the comment check box carry over to the next editor through table "trash".
 class DocumentEditor : public QWidget
@@ -23,8 +25,8 @@ class DocumentEditor : public QWidget
     Q_OBJECT
 
 public:
-    // The form for a document's mask: a clear bit hides its widget.
-    DocumentEditor(const int &mask, QWidget *parent = nullptr);
+    // The form for a document's groups: a group not asked for hides its widget.
+    DocumentEditor(const Document::FormGroups &asked, QWidget *parent = nullptr);
     // Keeps the card numbering and the comment check box for the next editor.
     ~DocumentEditor() override;
 

@@ -160,11 +160,11 @@ QHash<QString, QList<Document *>> Documents::templates() const
     return groups;
 }
 
-QWidget *Documents::editor(const int &mask)
+QWidget *Documents::editor(const Document::FormGroups &groups)
 {
-    if (mask == 0)
+    if (!groups)
         return nullptr;
-    return new DocumentEditor(mask, this);
+    return new DocumentEditor(groups, this);
 }
 
 QHash<QString, QVariant> Documents::data(QWidget *form) const

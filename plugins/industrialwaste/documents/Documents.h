@@ -16,8 +16,8 @@ public:
 
     // The module's documents under their group captions, built anew.
     QHash<QString, QList<Document *>> templates() const override;
-    // A new parameter form for the mask, with the page as parent; null for 0.
-    QWidget *editor(const int &mask) override;
+    // A new parameter form for the form groups, with the page as parent; null for none.
+    QWidget *editor(const Document::FormGroups &groups) override;
     // The 40 parameter values of a DocumentEditor; empty for any other widget.
     QHash<QString, QVariant> data(QWidget *form) const override;
 };

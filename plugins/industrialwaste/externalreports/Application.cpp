@@ -1,7 +1,7 @@
 #include "Application.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "catalogues/NeutralizationInstallationField.h"
 #include "Paragraph.h"
@@ -59,9 +59,9 @@ QString Application::name() const
     return text("Wniosek o wydanie zezwolenia wstępnego");
 }
 
-int Application::formGroups() const
+Document::FormGroups Application::formGroups() const
 {
-    return FormGroups::Period;
+    return WasteForm::Period;
 }
 
 QString Application::applicationTitle() const

@@ -16,7 +16,7 @@ public:
     enum WasteColumn { NumberColumn, WasteKindColumn, ArriveAmountColumn, RecoveryAmountColumn, WasteColumnCount };
 
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
 

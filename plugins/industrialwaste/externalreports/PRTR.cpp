@@ -1,7 +1,7 @@
 #include "PRTR.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "Paragraph.h"
 #include "storagebalance/CompanyHolder.h"
@@ -107,9 +107,9 @@ int PRTR::orientation() const
     return 0;
 }
 
-int PRTR::formGroups() const
+Document::FormGroups PRTR::formGroups() const
 {
-    return FormGroups::Period;
+    return WasteForm::Period;
 }
 
 QString PRTR::prtrFormTitle() const

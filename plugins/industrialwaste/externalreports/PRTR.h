@@ -41,7 +41,7 @@ public:
 
     QString name() const override;
     int orientation() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
     // The page up to the end of its first table of more than `rows` rows,
     // which holds its first `rows` rows; the whole page when no table is

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "storagebalance/CompanyHolder.h"
 #include "transfercards/Consignments.h"
@@ -151,9 +151,9 @@ int QuarterWaste::orientation() const
     return 0;
 }
 
-int QuarterWaste::formGroups() const
+Document::FormGroups QuarterWaste::formGroups() const
 {
-    return (FormGroups::Period | FormGroups::Regions | FormGroups::Places).toInt();
+    return WasteForm::Period | WasteForm::Regions | WasteForm::Places;
 }
 
 QString QuarterWaste::quarterReportHead(const QDate &periodStart, const QDate &periodEnd, const QVariant &commune,

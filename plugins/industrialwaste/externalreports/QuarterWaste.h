@@ -27,7 +27,7 @@ public:
 
     QString name() const override;
     int orientation() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
     // The first page as far as section II's first `rows` rows, that table

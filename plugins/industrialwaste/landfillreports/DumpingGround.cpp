@@ -1,6 +1,6 @@
 #include "DumpingGround.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 #include "documents/ParameterKeys.h"
 #include "Paragraph.h"
 #include "summarytables/FirstWastes.h"
@@ -128,9 +128,9 @@ QString DumpingGround::name() const
     return QStringLiteral("Dział  8. Składowiska odpadów");
 }
 
-int DumpingGround::formGroups() const
+Document::FormGroups DumpingGround::formGroups() const
 {
-    return (FormGroups::Period | FormGroups::PreviousYearNote).toInt();
+    return WasteForm::Period | WasteForm::PreviousYearNote;
 }
 
 QString DumpingGround::dumpingGroundHeading() const

@@ -19,7 +19,7 @@ class DumpingGround : public Document
 {
 public:
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The section heading at the top of every landfill page.

@@ -1,7 +1,7 @@
 #include "DumpingGroundWaste.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "Paragraph.h"
 #include "storagebalance/CompanyHolder.h"
@@ -156,9 +156,9 @@ QString DumpingGroundWaste::name() const
     return QStringLiteral("Wykaz odpadów umieszczonych na składowisku");
 }
 
-int DumpingGroundWaste::formGroups() const
+Document::FormGroups DumpingGroundWaste::formGroups() const
 {
-    return FormGroups::Period;
+    return WasteForm::Period;
 }
 
 float DumpingGroundWaste::hydrationFactor(float water)

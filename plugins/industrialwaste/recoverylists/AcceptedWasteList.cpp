@@ -24,7 +24,7 @@ QString AcceptedWasteList::name() const
     return QString::fromUtf8(m_kind.title);
 }
 
-int AcceptedWasteList::formGroups() const
+Document::FormGroups AcceptedWasteList::formGroups() const
 {
     return m_kind.editor;
 }

@@ -15,7 +15,7 @@ public:
         // The title in the document tree, also the page's heading.
         const char *title;
         // The parameter form's groups.
-        int editor;
+        Document::FormGroups editor;
         // The operation type of the records counted.
         int operationType;
         // Whether the period comes from the form's period buttons, else it
@@ -34,7 +34,7 @@ public:
     explicit AcceptedWasteList(const Kind &kind);
 
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The header table: caption and period, the holder's name and address,

@@ -1,7 +1,7 @@
 #include "Rodo.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "Paragraph.h"
 #include "TwoColumnForm.h"
@@ -37,9 +37,9 @@ QString Rodo::name() const
     return QStringLiteral("Raport o danych osobowych");
 }
 
-int Rodo::formGroups() const
+Document::FormGroups Rodo::formGroups() const
 {
-    return FormGroups::Date;
+    return WasteForm::Date;
 }
 
 Document::PageList Rodo::prepare(const Values &values)

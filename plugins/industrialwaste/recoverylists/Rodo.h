@@ -10,7 +10,7 @@ class Rodo : public Document
 {
 public:
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
     PageEntries entries(const Values &values) override;
 

@@ -1,8 +1,8 @@
 #include "SendWaste.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "storagebalance/CompanyHolder.h"
 #include "summarytables/FirstWastes.h"
@@ -49,11 +49,11 @@ QString SendWaste::name() const
     return QStringLiteral("Odpady przekazane");
 }
 
-int SendWaste::formGroups() const
+Document::FormGroups SendWaste::formGroups() const
 {
-    return (FormGroups::Wastes | FormGroups::Period | FormGroups::PreviousYearChoice |
-            FormGroups::YearToDateChoice | FormGroups::MonthToDateChoice |
-            FormGroups::PreviousMonthChoice).toInt();
+    return WasteForm::Wastes | WasteForm::Period | WasteForm::PreviousYearChoice |
+            WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice |
+            WasteForm::PreviousMonthChoice;
 }
 
 QString SendWaste::transferHeaderTable(const QVariant &code, const QVariant &kind,

@@ -11,7 +11,7 @@ class SendWaste : public Document
 {
 public:
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
     // One page per waste and PCB content transferred in the period, each

@@ -1,7 +1,7 @@
 #include "StoredWasteReport.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "StockMovements.h"
 #include "summarytables/FirstWastes.h"
@@ -26,9 +26,9 @@ QString StoredWasteReport::name() const
     return QStringLiteral("Informacja o masie i rodzajach odpadów magazynowanych");
 }
 
-int StoredWasteReport::formGroups() const
+Document::FormGroups StoredWasteReport::formGroups() const
 {
-    return FormGroups::Date;
+    return WasteForm::Date;
 }
 
 QString StoredWasteReport::storedWasteHeading(const QDate &day)

@@ -12,7 +12,7 @@ class StoredWasteReport : public WasteSumsDocument
 {
 public:
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The heading naming the day.
     static QString storedWasteHeading(const QDate &day);

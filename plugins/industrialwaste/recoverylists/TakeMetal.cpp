@@ -1,8 +1,8 @@
 #include "TakeMetal.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "Paragraph.h"
 #include "TwoColumnForm.h"
@@ -26,10 +26,10 @@ QString TakeMetal::name() const
     return QStringLiteral("Formularz przyjęcia odpadów metali");
 }
 
-int TakeMetal::formGroups() const
+Document::FormGroups TakeMetal::formGroups() const
 {
-    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
-            FormGroups::CardNumber).toInt();
+    return WasteForm::Wastes | WasteForm::Owners | WasteForm::Period |
+            WasteForm::CardNumber;
 }
 
 QString TakeMetal::metalAcceptanceSignatures(const QVariant &holderName, const QVariant &street,

@@ -12,7 +12,7 @@ class TakeMetal : public Document
 {
 public:
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
     PageEntries entries(const Values &values) override;

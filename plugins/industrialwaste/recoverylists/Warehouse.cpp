@@ -1,7 +1,7 @@
 #include "Warehouse.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "StockMovements.h"
 #include "summarytables/FirstWastes.h"
@@ -19,9 +19,9 @@ QString Warehouse::name() const
     return QStringLiteral("Stan magazynu");
 }
 
-int Warehouse::formGroups() const
+Document::FormGroups Warehouse::formGroups() const
 {
-    return FormGroups::Date;
+    return WasteForm::Date;
 }
 
 QString Warehouse::stockHeading(const QDate &day)

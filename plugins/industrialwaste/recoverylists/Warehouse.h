@@ -7,7 +7,7 @@ class Warehouse : public WasteSumsDocument
 {
 public:
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The heading naming the day.
     static QString stockHeading(const QDate &day);

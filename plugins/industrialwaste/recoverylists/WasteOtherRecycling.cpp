@@ -1,10 +1,10 @@
 #include "WasteOtherRecycling.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 WasteOtherRecycling::WasteOtherRecycling()
     : AcceptedWasteList({"Odpady przyjęte do recyklingu",
-                         (FormGroups::Wastes | FormGroups::Period).toInt(), 10, false, "#f7f7f7",
+                         WasteForm::Wastes | WasteForm::Period, 10, false, "#f7f7f7",
                          "Odpady przyjęte do recyklingu", "Numer rejestrowy BDO: ", false})
 {
 }

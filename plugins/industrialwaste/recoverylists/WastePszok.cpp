@@ -1,12 +1,12 @@
 #include "WastePszok.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 WastePszok::WastePszok()
     : AcceptedWasteList({"Odpady przyjęte do punktu zbierania",
-                         (FormGroups::Wastes | FormGroups::Period | FormGroups::PreviousYearChoice
-                          | FormGroups::YearToDateChoice | FormGroups::MonthToDateChoice
-                          | FormGroups::PreviousMonthChoice).toInt(),
+                         WasteForm::Wastes | WasteForm::Period | WasteForm::PreviousYearChoice
+                          | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice
+                          | WasteForm::PreviousMonthChoice,
                          15, true, "#e5e5e5",
                          "Odpady przyjęte do punktu zbierania", "Numer rejestrowy BDO: ", true})
 {

@@ -1,10 +1,10 @@
 #include "WasteRecycling.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 WasteRecycling::WasteRecycling()
     : AcceptedWasteList({"Odpady przyjęte do odzysku",
-                         (FormGroups::Wastes | FormGroups::Period).toInt(), 9, false, "#f7f7f7",
+                         WasteForm::Wastes | WasteForm::Period, 9, false, "#f7f7f7",
                          "Odpady przyjęte do odzysku", "Numer rejestrowy BDO ", false})
 {
 }

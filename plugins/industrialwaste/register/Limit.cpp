@@ -229,9 +229,9 @@ QString Limit::name() const
     return QStringLiteral("Wykorzystane limity");
 }
 
-int Limit::formGroups() const
+Document::FormGroups Limit::formGroups() const
 {
-    return 0;
+    return {};
 }
 
 void Limit::check(const bool &notify)

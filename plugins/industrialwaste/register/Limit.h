@@ -18,7 +18,7 @@ public:
     // "Wykorzystane limity".
     QString name() const override;
     // No parameters.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     // Runs the check without notices and prints t__limit: one page, or none
     // without limits.
     PageList prepare(const Values &values) override;

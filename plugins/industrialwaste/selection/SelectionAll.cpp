@@ -1,6 +1,6 @@
 #include "SelectionAll.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 #include "Paragraph.h"
 #include "SelectionParameters.h"
@@ -12,10 +12,10 @@ QString SelectionAll::name() const
     return QString::fromUtf8("Odpady przyjęte/przekazane: dane zbiorcze");
 }
 
-int SelectionAll::formGroups() const
+Document::FormGroups SelectionAll::formGroups() const
 {
-    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Grouping | FormGroups::Period |
-            FormGroups::HoldersGrouping).toInt();
+    return WasteForm::Wastes | WasteForm::Owners | WasteForm::Grouping | WasteForm::Period |
+            WasteForm::HoldersGrouping;
 }
 
 Document::PageList SelectionAll::prepare(const Values &values)

@@ -1,6 +1,6 @@
 #include "SelectionDetail.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 #include "DetailLayouts.h"
 #include "SelectionParameters.h"
@@ -11,10 +11,10 @@ QString SelectionDetail::name() const
     return QString::fromUtf8("Odpady przyjęte/przekazane: dane szczegółowe");
 }
 
-int SelectionDetail::formGroups() const
+Document::FormGroups SelectionDetail::formGroups() const
 {
-    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Grouping | FormGroups::Period |
-            FormGroups::HoldersGrouping).toInt();
+    return WasteForm::Wastes | WasteForm::Owners | WasteForm::Grouping | WasteForm::Period |
+            WasteForm::HoldersGrouping;
 }
 
 Document::PageList SelectionDetail::prepare(const Values &values)

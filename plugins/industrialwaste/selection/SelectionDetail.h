@@ -14,7 +14,7 @@ class SelectionDetail : public Document
 public:
     QString name() const override;
     // Waste and owner lists, grouping with "Posiadacze odpadów", period.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     // Logs the owner ids, then fills the source table and lays it out.
     PageList prepare(const Values &values) override;
     // Grouped by date: the entries of the first days (SelectionSource::headPage).

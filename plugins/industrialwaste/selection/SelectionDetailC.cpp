@@ -1,6 +1,6 @@
 #include "SelectionDetailC.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 #include "DetailLayouts.h"
 #include "SelectionParameters.h"
@@ -11,9 +11,9 @@ QString SelectionDetailC::name() const
     return QString::fromUtf8("Odpady wytworzone szczegółowe dane");
 }
 
-int SelectionDetailC::formGroups() const
+Document::FormGroups SelectionDetailC::formGroups() const
 {
-    return (FormGroups::Wastes | FormGroups::Grouping | FormGroups::Period).toInt();
+    return WasteForm::Wastes | WasteForm::Grouping | WasteForm::Period;
 }
 
 Document::PageList SelectionDetailC::prepare(const Values &values)

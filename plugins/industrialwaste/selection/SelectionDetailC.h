@@ -14,7 +14,7 @@ class SelectionDetailC : public Document
 public:
     QString name() const override;
     // Waste list, grouping without "Posiadacze odpadów", period.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     // Logs the owner ids, then fills the source table and lays it out.
     PageList prepare(const Values &values) override;
     // Grouped by date: the entries of the first days (SelectionSource::headPage).

@@ -1,6 +1,6 @@
 #include "SelectionTra.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 #include "Paragraph.h"
 #include "SelectionParameters.h"
@@ -12,10 +12,10 @@ QString SelectionTra::name() const
     return QStringLiteral("Transport odpadów");
 }
 
-int SelectionTra::formGroups() const
+Document::FormGroups SelectionTra::formGroups() const
 {
-    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Grouping | FormGroups::Period |
-            FormGroups::HoldersGrouping).toInt();
+    return WasteForm::Wastes | WasteForm::Owners | WasteForm::Grouping | WasteForm::Period |
+            WasteForm::HoldersGrouping;
 }
 
 Document::PageList SelectionTra::prepare(const Values &values)

@@ -14,7 +14,7 @@ class SelectionTra : public Document
 public:
     QString name() const override;
     // Waste and owner lists, grouping with "Posiadacze odpadów", period.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
     // Grouped by date: the entries of the first days (SelectionSource::headPage).
     QString headPage(const Values &values, int rows) override;

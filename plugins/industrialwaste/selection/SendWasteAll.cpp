@@ -1,6 +1,6 @@
 #include "SendWasteAll.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 #include "ListCells.h"
 #include "Paragraph.h"
@@ -52,9 +52,9 @@ QString SendWasteAll::name() const
     return QStringLiteral("Odpady przekazane odbiorcy");
 }
 
-int SendWasteAll::formGroups() const
+Document::FormGroups SendWasteAll::formGroups() const
 {
-    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period).toInt();
+    return WasteForm::Wastes | WasteForm::Owners | WasteForm::Period;
 }
 
 Document::PageList SendWasteAll::prepare(const Values &values)

@@ -20,7 +20,7 @@ public:
 
     QString name() const override;
     // Waste and owner lists, period.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The title, the transferring holder's particulars and the period line.

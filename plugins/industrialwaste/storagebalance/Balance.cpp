@@ -1,6 +1,6 @@
 #include "Balance.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 #include "documents/ParameterKeys.h"
 #include "Paragraph.h"
 #include "recoverylists/StockMovements.h"
@@ -84,9 +84,9 @@ QString Balance::name() const
     return QStringLiteral("Bilans odpadów magazynowych");
 }
 
-int Balance::formGroups() const
+Document::FormGroups Balance::formGroups() const
 {
-    return FormGroups::Period;
+    return WasteForm::Period;
 }
 
 QString Balance::balanceHeading(const QVariant &period)

@@ -22,7 +22,7 @@ public:
     enum Column { Number, Code, Kind, Intake, Release, StockBefore, StockAfter, ColumnCount };
 
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The heading of the first table, with the period text "… do …".
     static QString balanceHeading(const QVariant &period);

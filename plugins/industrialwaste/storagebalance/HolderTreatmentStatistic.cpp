@@ -1,8 +1,8 @@
 #include "HolderTreatmentStatistic.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "CompanyHolder.h"
 #include "MethodMarkup.h"
@@ -39,9 +39,9 @@ QString HolderTreatmentStatistic::name() const
     return QString::fromUtf8(m_treatment.title);
 }
 
-int HolderTreatmentStatistic::formGroups() const
+Document::FormGroups HolderTreatmentStatistic::formGroups() const
 {
-    return (FormGroups::Wastes | FormGroups::Period).toInt();
+    return WasteForm::Wastes | WasteForm::Period;
 }
 
 QString HolderTreatmentStatistic::wasteHolderHeading(const QVariant &holderName,

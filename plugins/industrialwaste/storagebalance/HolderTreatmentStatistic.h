@@ -30,7 +30,7 @@ public:
     explicit HolderTreatmentStatistic(const Treatment &treatment);
 
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
 

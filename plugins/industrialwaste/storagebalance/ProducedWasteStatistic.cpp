@@ -1,7 +1,7 @@
 #include "ProducedWasteStatistic.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "annualsummary/SummaryMarkup.h"
 #include "Paragraph.h"
@@ -21,9 +21,9 @@ QString ProducedWasteStatistic::name() const
     return QString::fromUtf8(m_side.title);
 }
 
-int ProducedWasteStatistic::formGroups() const
+Document::FormGroups ProducedWasteStatistic::formGroups() const
 {
-    return FormGroups::Period;
+    return WasteForm::Period;
 }
 
 QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QDate &to) const

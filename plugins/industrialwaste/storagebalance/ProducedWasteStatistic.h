@@ -25,7 +25,7 @@ public:
     explicit ProducedWasteStatistic(const Side &side);
 
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The heading and the line of the period: a whole calendar year by its
     // number, any other period by its two dates.

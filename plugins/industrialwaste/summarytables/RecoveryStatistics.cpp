@@ -1,7 +1,7 @@
 #include "RecoveryStatistics.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
@@ -10,9 +10,9 @@
 #include "TableMarkup.h"
 #include "RegisterKinds.h"
 
-int RecoveryStatistics::formGroups() const
+Document::FormGroups RecoveryStatistics::formGroups() const
 {
-    return FormGroups::Period;
+    return WasteForm::Period;
 }
 
 QString RecoveryStatistics::recycledStatHeading(const QDate &from, const QDate &to) const

@@ -9,7 +9,7 @@
 class RecoveryStatistics : public WasteSumsDocument
 {
 public:
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The heading and the line of the period.
     QString recycledStatHeading(const QDate &from, const QDate &to) const;

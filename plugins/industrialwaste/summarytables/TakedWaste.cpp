@@ -1,7 +1,7 @@
 #include "TakedWaste.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
@@ -24,10 +24,10 @@ int TakedWaste::orientation() const
     return 1;
 }
 
-int TakedWaste::formGroups() const
+Document::FormGroups TakedWaste::formGroups() const
 {
-    return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
-            FormGroups::PreviousYearNote).toInt();
+    return WasteForm::Period | WasteForm::Options | WasteForm::SumOption |
+            WasteForm::PreviousYearNote;
 }
 
 QString TakedWaste::communalWasteHeading(const QDate &from, const QDate &to)

@@ -10,7 +10,7 @@ class TakedWaste : public WasteSumsDocument
 public:
     QString name() const override;
     int orientation() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The heading and the line of the period.
     static QString communalWasteHeading(const QDate &from, const QDate &to);

@@ -1,6 +1,6 @@
 #include "TransferredWasteSummary.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 #include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
@@ -10,9 +10,9 @@
 #include "TableMarkup.h"
 #include "RegisterKinds.h"
 
-int TransferredWasteSummary::formGroups() const
+Document::FormGroups TransferredWasteSummary::formGroups() const
 {
-    return (FormGroups::Period | FormGroups::PeriodChoices).toInt();
+    return WasteForm::Period | WasteForm::PeriodChoices;
 }
 
 QString TransferredWasteSummary::closing() const

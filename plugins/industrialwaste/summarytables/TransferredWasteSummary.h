@@ -9,7 +9,7 @@
 class TransferredWasteSummary : public WasteSumsDocument
 {
 public:
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The statement of the transfers with the mark.
     static QString transferredWasteQuery(int mark, const QDate &from, const QDate &to,

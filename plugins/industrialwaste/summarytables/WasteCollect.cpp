@@ -1,7 +1,7 @@
 #include "WasteCollect.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
@@ -15,10 +15,10 @@ QString WasteCollect::name() const
     return QStringLiteral("Dział  4. Rodzaje i ilości zebranych odpadów");
 }
 
-int WasteCollect::formGroups() const
+Document::FormGroups WasteCollect::formGroups() const
 {
-    return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
-            FormGroups::AnnualReportNote | FormGroups::PreviousYearNote).toInt();
+    return WasteForm::Period | WasteForm::Options | WasteForm::SumOption |
+            WasteForm::AnnualReportNote | WasteForm::PreviousYearNote;
 }
 
 QString WasteCollect::collectedWasteHeading(const QDate &from, const QDate &to)

@@ -10,7 +10,7 @@ class WasteCollect : public WasteSumsDocument
 {
 public:
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The section heading and the line of the period.
     static QString collectedWasteHeading(const QDate &from, const QDate &to);

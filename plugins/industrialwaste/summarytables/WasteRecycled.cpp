@@ -1,7 +1,7 @@
 #include "WasteRecycled.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "FirstWastes.h"
 #include "RecoveryTablePieces.h"
@@ -42,10 +42,10 @@ QString WasteRecycled::name() const
     return QStringLiteral("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi");
 }
 
-int WasteRecycled::formGroups() const
+Document::FormGroups WasteRecycled::formGroups() const
 {
-    return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
-            FormGroups::AnnualReportNote | FormGroups::PreviousYearNote).toInt();
+    return WasteForm::Period | WasteForm::Options | WasteForm::SumOption |
+            WasteForm::AnnualReportNote | WasteForm::PreviousYearNote;
 }
 
 QString WasteRecycled::recycledWasteHeading(const QDate &from, const QDate &to)

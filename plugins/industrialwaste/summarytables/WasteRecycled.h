@@ -10,7 +10,7 @@ class WasteRecycled : public WasteSumsDocument
 {
 public:
     QString name() const override;
-    int formGroups() const override;
+    FormGroups formGroups() const override;
 
     // The section heading and the line of the period.
     static QString recycledWasteHeading(const QDate &from, const QDate &to);

@@ -1,6 +1,6 @@
 // Long markup is joined in one allocation.
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 #define QT_USE_QSTRINGBUILDER
 
@@ -167,11 +167,11 @@ int TakeWasteCard2020::orientation() const
     return 1;
 }
 
-int TakeWasteCard2020::formGroups() const
+Document::FormGroups TakeWasteCard2020::formGroups() const
 {
-    return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
-            FormGroups::PeriodChoices | FormGroups::CardCommentOption |
-            FormGroups::PaperRecordsNote).toInt();
+    return m_blank ? FormGroups() : WasteForm::Wastes | WasteForm::Owners | WasteForm::Period |
+            WasteForm::PeriodChoices | WasteForm::CardCommentOption |
+            WasteForm::PaperRecordsNote;
 }
 
 Document::PageList TakeWasteCard2020::prepare(const Values &values)

@@ -30,7 +30,7 @@ public:
     int orientation() const override;
     // Wastes, owners, the period with its five choices, the comment and the
     // notice on paper documents; none for the blank form.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per consignment, captioned "Dokument N: code", in the order
     // of waste, other party, date and direction; or the one page "Szablon"

@@ -1,6 +1,6 @@
 #include "TakeWasteCard2015.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 #include "Consignments.h"
 #include "TransferCardPieces.h"
@@ -18,11 +18,11 @@ QString TakeWasteCard2015::name() const
     return text("Karta przekazania odpadów przed 1 maja 2019");
 }
 
-int TakeWasteCard2015::mask() const
+Document::FormGroups TakeWasteCard2015::mask() const
 {
     // Wastes, owners, the period and its five shortcuts.
-    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
-            FormGroups::PeriodChoices).toInt();
+    return WasteForm::Wastes | WasteForm::Owners | WasteForm::Period |
+            WasteForm::PeriodChoices;
 }
 
 QString TakeWasteCard2015::header(const TransferCardHeaderValues &values) const

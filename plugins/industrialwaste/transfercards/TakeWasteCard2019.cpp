@@ -1,7 +1,7 @@
 #include "TakeWasteCard2019.h"
 
-#include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
+#include "documents/WasteForm.h"
 
 #include "Paragraph.h"
 #include "TransferCardPieces.h"
@@ -21,11 +21,11 @@ QString TakeWasteCard2019::name() const
     return text("Karta przekazania odpadów do 31 grudnia 2019");
 }
 
-int TakeWasteCard2019::mask() const
+Document::FormGroups TakeWasteCard2019::mask() const
 {
     // Wastes, owners, the period and its five shortcuts, and the comment.
-    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
-            FormGroups::PeriodChoices | FormGroups::CardCommentOption).toInt();
+    return WasteForm::Wastes | WasteForm::Owners | WasteForm::Period |
+            WasteForm::PeriodChoices | WasteForm::CardCommentOption;
 }
 
 QString TakeWasteCard2019::header(const TransferCardHeaderValues &values) const

@@ -19,7 +19,7 @@ public:
     QString transferSignatureRow2019() const;
 
 protected:
-    int mask() const override;
+    FormGroups mask() const override;
     QString header(const TransferCardHeaderValues &values) const override;
     QString signatureRow() const override;
     QString createStatement() const override;

@@ -61,9 +61,9 @@ int TransferCard::orientation() const
     return 1;
 }
 
-int TransferCard::formGroups() const
+Document::FormGroups TransferCard::formGroups() const
 {
-    return m_blank ? 0 : mask();
+    return m_blank ? FormGroups() : mask();
 }
 
 QString TransferCard::cardEnd(const QSqlRecord &row, const Values &values) const

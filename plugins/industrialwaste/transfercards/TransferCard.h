@@ -27,7 +27,7 @@ public:
     // Landscape.
     int orientation() const override;
     // The layout's parameter form; none for the blank form.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per consignment, captioned "Dokument N: code", or the one
     // page "Szablon" of the blank form.
@@ -83,7 +83,7 @@ public:
 
 protected:
     // The parameter form of the layout.
-    virtual int mask() const = 0;
+    virtual FormGroups mask() const = 0;
     // The header of one card.
     virtual QString header(const TransferCardHeaderValues &values) const = 0;
     // The signature boxes; they close the mass table.

@@ -1,6 +1,6 @@
 #include "WasteCard2020.h"
 
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 
 #include "MassTexts.h"
 
@@ -14,10 +14,10 @@ QString WasteCard2020::name() const
     return QString::fromUtf8("Karta ewidencji odpadów");
 }
 
-int WasteCard2020::mask() const
+Document::FormGroups WasteCard2020::mask() const
 {
     // The older layouts' form with the notice on paper records.
-    return WasteRecordCard::mask() | FormGroups::PaperRecordsNote;
+    return WasteRecordCard::mask() | WasteForm::PaperRecordsNote;
 }
 
 QString WasteCard2020::dateCaption() const

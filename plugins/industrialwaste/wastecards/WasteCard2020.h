@@ -12,7 +12,7 @@ public:
     QString name() const override;
 
 protected:
-    int mask() const override;
+    FormGroups mask() const override;
     QString dateCaption() const override;
     QString mass(const QVariant &value) const override;
     QVariant firstColumn(const QDate &date) const override;

@@ -2,8 +2,8 @@
 
 #include "documents/ParameterKeys.h"
 
-#include "documents/FormGroups.h"
 #include "documents/RegisterPeriod.h"
+#include "documents/WasteForm.h"
 
 #include "CardLineSource.h"
 #include "CardLines.h"
@@ -267,18 +267,18 @@ int WasteRecordCard::orientation() const
     return 1;
 }
 
-int WasteRecordCard::formGroups() const
+Document::FormGroups WasteRecordCard::formGroups() const
 {
-    return m_blank ? 0 : mask();
+    return m_blank ? FormGroups() : mask();
 }
 
-int WasteRecordCard::mask() const
+Document::FormGroups WasteRecordCard::mask() const
 {
-    return (FormGroups::Wastes | FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
-            FormGroups::CardNumbering | FormGroups::Regions | FormGroups::Places |
-            FormGroups::FiltersOption | FormGroups::PeriodOption | FormGroups::PreviousYearChoice |
-            FormGroups::YearToDateChoice | FormGroups::MonthToDateChoice |
-            FormGroups::PreviousMonthChoice).toInt();
+    return WasteForm::Wastes | WasteForm::Period | WasteForm::Options | WasteForm::SumOption |
+            WasteForm::CardNumbering | WasteForm::Regions | WasteForm::Places |
+            WasteForm::FiltersOption | WasteForm::PeriodOption | WasteForm::PreviousYearChoice |
+            WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice |
+            WasteForm::PreviousMonthChoice;
 }
 
 bool WasteRecordCard::printsRegon() const

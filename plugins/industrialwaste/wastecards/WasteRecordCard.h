@@ -50,7 +50,7 @@ public:
     // Landscape.
     int orientation() const override;
     // The layout's parameter form; none for the blank form.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card of the period, captioned "Dokument N: code", or the
     // one page "Szablon" of the blank form.
@@ -102,7 +102,7 @@ public:
 
 protected:
     // The parameter form of the layout.
-    virtual int mask() const;
+    virtual FormGroups mask() const;
     // The header's holder table carries the REGON.
     virtual bool printsRegon() const;
     // The caption of the table's first column.

@@ -23,9 +23,9 @@ QHash<QString, QList<Document *>> Documents::templates() const
     return { { tr("Dokumenty"), { new Record } } };
 }
 
-QWidget *Documents::editor(const int &mask)
+QWidget *Documents::editor(const Document::FormGroups &groups)
 {
-    Q_UNUSED(mask)
+    Q_UNUSED(groups)
     auto *form = new QWidget(this);
     auto *layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);

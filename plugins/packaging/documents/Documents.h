@@ -16,9 +16,9 @@ public:
 
     // The reports and the blank forms, built anew.
     QHash<QString, QList<Document *>> templates() const override;
-    // A new parameter form with the page as parent showing the mask's
-    // groups; null for the mask 0.
-    QWidget *editor(const int &mask) override;
+    // A new parameter form with the page as parent showing the document's
+    // groups; null for a document that asks for none.
+    QWidget *editor(const Document::FormGroups &groups) override;
     // "dateFrom" and "dateTo" (null dates when missing or empty) and
     // "dateYear" (0 when missing), from the form's fields of those names
     // wherever they stand in it, shown or not.

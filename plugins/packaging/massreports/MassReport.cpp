@@ -4,6 +4,7 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
+#include "documents/PackagingForm.h"
 #include "documents/ReportCells.h"
 
 #include <QSqlQuery>
@@ -51,9 +52,9 @@ int MassReport::orientation() const
     return 1;
 }
 
-int MassReport::formGroups() const
+Document::FormGroups MassReport::formGroups() const
 {
-    return m_blank ? 0 : 2;
+    return m_blank ? FormGroups() : PackagingForm::Dates;
 }
 
 Document::PageList MassReport::prepare(const Values &values)

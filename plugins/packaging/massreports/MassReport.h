@@ -49,7 +49,7 @@ public:
     // Landscape.
     int orientation() const override;
     // The period form (2); none for the blank form (0).
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     // The one page "Dokument" for the period "dateFrom" to "dateTo".
     PageList prepare(const Values &values) override;
 

@@ -8,6 +8,7 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
+#include "documents/PackagingForm.h"
 #include "documents/ReportCells.h"
 #include "frame/PackagingLogging.h"
 
@@ -239,9 +240,9 @@ int ProductionPriceAmount::orientation() const
     return 1;
 }
 
-int ProductionPriceAmount::formGroups() const
+Document::FormGroups ProductionPriceAmount::formGroups() const
 {
-    return m_blank ? 0 : 1;
+    return m_blank ? FormGroups() : PackagingForm::Year;
 }
 
 Document::PageList ProductionPriceAmount::prepare(const Values &values)
@@ -484,7 +485,6 @@ void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate
     }
     writeFees(PackagingFeeTable, fees);
 }
-
 
 QString ProductionPriceAmount::packagingFeeRows(const bool &computed)
 {

@@ -46,7 +46,7 @@ public:
     // Landscape.
     int orientation() const override;
     // The year form (1); none for the blank form (0).
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     // One page: "Dokument" for the year "dateYear", or "Szablon" for the
     // blank form, which reads no database.
     PageList prepare(const Values &values) override;

@@ -5,6 +5,7 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
+#include "documents/PackagingForm.h"
 #include "productfee/ProductionPriceAmount.h"
 
 #include <QSqlQuery>
@@ -73,9 +74,9 @@ int RecyclingAmount::orientation() const
     return 1;
 }
 
-int RecyclingAmount::formGroups() const
+Document::FormGroups RecyclingAmount::formGroups() const
 {
-    return m_blank ? 0 : 2;
+    return m_blank ? FormGroups() : PackagingForm::Dates;
 }
 
 Document::PageList RecyclingAmount::prepare(const Values &values)

@@ -26,7 +26,7 @@ public:
     // Landscape.
     int orientation() const override;
     // The period form (2); none for the blank form (0).
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     // One page: "Dokument", or "Szablon" for the blank form.
     PageList prepare(const Values &values) override;
     // The report's start up to its second sheet: the head table, table

@@ -11,9 +11,9 @@ Documents::Documents(QWidget *parent)
     init();
 }
 
-QWidget *Documents::editor(const int &mask)
+QWidget *Documents::editor(const Document::FormGroups &groups)
 {
-    if (mask == 0)
+    if (!groups)
         return nullptr;
     return new DocumentEditor(this);
 }

@@ -17,8 +17,9 @@ public:
 
     // The module's documents under their group captions, built anew.
     QHash<QString, QList<Document *>> templates() const override;
-    // A new period form with the page as parent; null for the mask 0.
-    QWidget *editor(const int &mask) override;
+    // A new period form with the page as parent; null for a document
+    // that asks for no form.
+    QWidget *editor(const Document::FormGroups &groups) override;
     // "dateFrom" and "dateTo": the dates of the form's fields of those
     // names, a null date for a field that is missing or empty.
     QHash<QString, QVariant> data(QWidget *editor) const override;

@@ -11,7 +11,7 @@ function(vestrano_period_document_page target form_dir templates)
     set(page_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     target_sources(${target} PRIVATE
         ${page_dir}/DocumentEditor.cpp ${page_dir}/DocumentEditor.h
-        ${page_dir}/Documents.cpp ${page_dir}/Documents.h
+        ${page_dir}/Documents.cpp ${page_dir}/Documents.h ${page_dir}/PeriodForm.h
         ${form_dir}/DocumentEditor.ui
         ${templates}
     )

@@ -504,9 +504,9 @@ QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit
         tree->setCurrentIndex(index);
         EditorActions::settle();
         const Document *document = page->currentDocument();
-        if (!document || kinds.contains(document->formGroups()))
+        if (!document || kinds.contains(document->formGroups().toInt()))
             continue;
-        kinds.insert(document->formGroups());
+        kinds.insert(document->formGroups().toInt());
         {
             // Only a template with a form stops at "Dalej" for it.
             const QScopedPointer<QWidget> probe(page->editor(document->formGroups()));

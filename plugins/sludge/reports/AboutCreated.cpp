@@ -1,6 +1,7 @@
 #include "AboutCreated.h"
 
 #include "IdCondition.h"
+#include "PeriodForm.h"
 #include "PlantAddress.h"
 
 #include "DatedSource.h"
@@ -70,9 +71,9 @@ QString AboutCreated::name() const
     return QStringLiteral("Zbiorcze zestawienie o komunalnych osadach ściekowych");
 }
 
-int AboutCreated::formGroups() const
+Document::FormGroups AboutCreated::formGroups() const
 {
-    return m_blank ? 0 : 1;
+    return m_blank ? FormGroups() : PeriodForm::Period;
 }
 
 Document::PageList AboutCreated::prepare(const Values &values)

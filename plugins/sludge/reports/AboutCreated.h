@@ -62,7 +62,7 @@ public:
 
     QString name() const override;
     // The period form; none for the blank template.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per group of the period's records ("Dokument 1", ...), or the
     // one page "Szablon" of the blank template: the pages of entries, made.

@@ -1,6 +1,7 @@
 #include "SewageCard.h"
 
 #include "IdCondition.h"
+#include "PeriodForm.h"
 #include "PlantAddress.h"
 
 #include "DatedSource.h"
@@ -108,9 +109,9 @@ QString SewageCard::name() const
     return QStringLiteral("Karta ewidencji osadów");
 }
 
-int SewageCard::formGroups() const
+Document::FormGroups SewageCard::formGroups() const
 {
-    return m_blank ? 0 : 1;
+    return m_blank ? FormGroups() : PeriodForm::Period;
 }
 
 Document::PageList SewageCard::prepare(const Values &values)

@@ -16,7 +16,7 @@ public:
 
     QString name() const override;
     // The period form; none for the blank template.
-    int formGroups() const override;
+    FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card of the period, "Dokument N", or the one page
     // "Szablon" of the blank template.

@@ -1,5 +1,6 @@
 #include "DocumentEditor.h"
 #include "Documents.h"
+#include "PeriodForm.h"
 #include "processorreports/Certification.h"
 #include "processorreports/OtherRecycling.h"
 #include "processorreports/Picked.h"
@@ -116,9 +117,11 @@ private slots:
     void formGroups()
     {
         Documents page;
-        QCOMPARE(page.editor(0), nullptr);
-        for (int mask : { 1, 7 }) {
-            QWidget *form = page.editor(mask);
+        QCOMPARE(page.editor({}), nullptr);
+        // The period, or any groups with it, give the period form.
+        for (const Document::FormGroups groups :
+             { Document::FormGroups(PeriodForm::Period), ~Document::FormGroups() }) {
+            QWidget *form = page.editor(groups);
             QVERIFY(qobject_cast<DocumentEditor *>(form));
             QCOMPARE(form->parent(), &page);
             QCOMPARE(form->findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(),
@@ -162,7 +165,7 @@ private slots:
         QFETCH(QString, name);
         const std::unique_ptr<Document> document(create(report));
         QCOMPARE(document->name(), name);
-        QCOMPARE(document->formGroups(), 1);
+        QCOMPARE(document->formGroups(), Document::FormGroups(PeriodForm::Period));
         QCOMPARE(document->orientation(), 0);
     }
 
@@ -191,7 +194,7 @@ private slots:
         QFETCH(QDate, dateTo);
 
         Documents page;
-        QWidget *form = page.editor(1);
+        QWidget *form = page.editor(PeriodForm::Period);
         page.show();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(&page));

@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, name);
         Certification certificate(recycling);
         QCOMPARE(certificate.name(), name);
-        QCOMPARE(certificate.formGroups(), 0);
+        QVERIFY(!certificate.formGroups());
         QCOMPARE(certificate.orientation(), 0);
 
         const Document::PageList pages = certificate.prepare({});

@@ -1,4 +1,5 @@
 #include "CellTexts.h"
+#include "PeriodForm.h"
 #include "ReportTest.h"
 
 #include "processorreports/OtherRecycling.h"
@@ -82,7 +83,7 @@ private slots:
         QVERIFY(ModuleDatabase::run({ "DELETE FROM users" }));
 
         const std::unique_ptr<Document> document(create(report));
-        QCOMPARE(document->formGroups(), 1);
+        QCOMPARE(document->formGroups(), Document::FormGroups(PeriodForm::Period));
         QCOMPARE(document->orientation(), 0);
         const QList<Rows> parts = tables(page(*document, QDate(2015, 12, 31), QDate(2015, 1, 1)));
         QVERIFY(parts.size() >= 4);

@@ -1,6 +1,7 @@
 #include "annualsummary/AboutUser.h"
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/SummaryMarkup.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
 
 #include "MarkupCells.h"
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(section.name(), text("Dział  1. Dane o posiadaczu odpadów"));
         QCOMPARE(section.title(),
                  text("<h1 align=\"center\">Dział 1. Dane o posiadaczu odpadów</h1>"));
-        QCOMPARE(section.formGroups(), 0x400);
+        QCOMPARE(section.formGroups(), Document::FormGroups(WasteForm::AboutUser));
         QCOMPARE(section.orientation(), 0);
     }
 
@@ -152,7 +153,7 @@ private slots:
     {
         Incinerator section;
         QCOMPARE(section.name(), text("Dział 10. Spalarnie i współspalarnie odpadów"));
-        QCOMPARE(section.formGroups(), 0x200020);
+        QCOMPARE(section.formGroups(), WasteForm::Period | WasteForm::PreviousYearNote);
         QCOMPARE(section.orientation(), 0);
         QCOMPARE(
                 section.title(),

@@ -1,5 +1,6 @@
 #include "SectionFixture.h"
 #include "annualsummary/CreatedWaste.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
 
 #include "testing/PlainRows.h"
@@ -185,7 +186,8 @@ private slots:
     {
         CreatedWaste section;
         QCOMPARE(section.name(), text("Dział  2. Rodzaje i ilości wytworzonych odpadów"));
-        QCOMPARE(section.formGroups(), 0x3081A0);
+        QCOMPARE(section.formGroups(), WasteForm::Period | WasteForm::Options | WasteForm::SumOption
+                 | WasteForm::Installations | WasteForm::AnnualReportNote | WasteForm::PreviousYearNote);
         QCOMPARE(section.orientation(), 0);
     }
 

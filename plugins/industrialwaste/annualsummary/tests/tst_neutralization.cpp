@@ -1,5 +1,6 @@
 #include "SectionFixture.h"
 #include "annualsummary/Neutralization.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
 
 #include "MarkupCells.h"
@@ -271,7 +272,7 @@ private slots:
         QCOMPARE(section.name(),
                  text("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"));
         QCOMPARE(section.orientation(), 1);
-        QCOMPARE(section.formGroups(), 0x200020);
+        QCOMPARE(section.formGroups(), WasteForm::Period | WasteForm::PreviousYearNote);
     }
 
 private:

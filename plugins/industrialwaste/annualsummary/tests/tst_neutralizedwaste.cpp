@@ -1,5 +1,6 @@
 #include "SectionFixture.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
 
 #include "testing/PlainRows.h"
@@ -191,7 +192,8 @@ private slots:
     {
         NeutralizedWaste section;
         QCOMPARE(section.name(), text("Dział  6. Rodzaje i ilości unieszkodliwionych odpadów"));
-        QCOMPARE(section.formGroups(), 0x3001A0);
+        QCOMPARE(section.formGroups(), WasteForm::Period | WasteForm::Options | WasteForm::SumOption
+                 | WasteForm::AnnualReportNote | WasteForm::PreviousYearNote);
         QCOMPARE(section.orientation(), 0);
     }
 

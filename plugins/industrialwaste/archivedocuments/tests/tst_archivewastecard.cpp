@@ -1,8 +1,9 @@
 #include "archivedocuments/WasteCard.h"
 #include "documents/Documents.h"
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "testing/CardFixtures.h"
 #include "testing/PlainRows.h"
-#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "Session.h"
@@ -342,8 +343,9 @@ private slots:
         const auto *templates = dynamic_cast<WasteCard *>(
                 groups.value(QStringLiteral("A. Archiwalne szablony (do 31.12.2014)")).value(0));
         QVERIFY(documents && templates);
-        QCOMPARE(documents->formGroups(), 0x131A1);
-        QCOMPARE(templates->formGroups(), 0);
+        QCOMPARE(documents->formGroups(), WasteForm::Wastes | WasteForm::Period | WasteForm::Options
+                 | WasteForm::SumOption | WasteForm::Regions | WasteForm::Places | WasteForm::FiltersOption);
+        QVERIFY(!templates->formGroups());
         for (const QList<Document *> &group : groups)
             qDeleteAll(group);
     }

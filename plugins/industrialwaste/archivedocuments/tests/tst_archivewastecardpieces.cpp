@@ -1,4 +1,5 @@
 #include "archivedocuments/WasteCard.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
 
 #include "CellForms.h"
@@ -69,8 +70,9 @@ private slots:
         const WasteCard card(false);
         QCOMPARE(card.name(), QStringLiteral("Karta ewidencji odpadu"));
         QCOMPARE(card.orientation(), 1);
-        QCOMPARE(card.formGroups(), 0x131A1);
-        QCOMPARE(WasteCard(true).formGroups(), 0);
+        QCOMPARE(card.formGroups(), WasteForm::Wastes | WasteForm::Period | WasteForm::Options
+                 | WasteForm::SumOption | WasteForm::Regions | WasteForm::Places | WasteForm::FiltersOption);
+        QVERIFY(!WasteCard(true).formGroups());
     }
 
     void header_data()

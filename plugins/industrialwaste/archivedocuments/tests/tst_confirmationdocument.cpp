@@ -1,5 +1,6 @@
 #include "archivedocuments/RecoveryConfirm.h"
 #include "archivedocuments/RecyclingConfirm.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
 
 #include "ConfirmationRows.h"
@@ -64,7 +65,8 @@ private slots:
             QScopedPointer<ConfirmationDocument> document(made(kind, blank));
             QCOMPARE(document->name(), name);
             QCOMPARE(document->orientation(), 0);
-            QCOMPARE(document->formGroups(), blank ? 0 : 0x20);
+            QCOMPARE(document->formGroups(),
+                     blank ? Document::FormGroups() : Document::FormGroups(WasteForm::Period));
         }
     }
 

@@ -6,6 +6,7 @@
 #include "testing/ArchiveCardFixture.h"
 #include "frame/SourceText.h"
 #include "CellForms.h"
+#include "documents/WasteForm.h"
 
 #include "DateEdit.h"
 #include "FixedToday.h"
@@ -75,8 +76,8 @@ private slots:
         TakeWasteCard card(false);
         QCOMPARE(card.name(), QStringLiteral("Karta przekazania odpadu"));
         QCOMPARE(card.orientation(), 0);
-        QCOMPARE(card.formGroups(), 0x23);
-        QCOMPARE(TakeWasteCard(true).formGroups(), 0);
+        QCOMPARE(card.formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period);
+        QVERIFY(!TakeWasteCard(true).formGroups());
     }
 
     // The blank card whatever the values, without touching the database.

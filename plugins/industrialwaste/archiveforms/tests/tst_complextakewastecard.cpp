@@ -1,8 +1,9 @@
 #include "archiveforms/ArchiveTransferPieces.h"
 #include "archiveforms/ComplexTakeWasteCard.h"
 #include "documents/Documents.h"
-#include "testing/ArchiveCardFixture.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
+#include "testing/ArchiveCardFixture.h"
 
 #include "ListedPages.h"
 #include "MessageAnswers.h"
@@ -53,7 +54,7 @@ private slots:
         ComplexTakeWasteCard card;
         QCOMPARE(card.name(), text("Zbiorcza karta przekazania odpadów"));
         QCOMPARE(card.orientation(), 0);
-        QCOMPARE(card.formGroups(), 0x23);
+        QCOMPARE(card.formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period);
     }
 
     void cardsOfMarch()

@@ -1,6 +1,7 @@
 #include "archiveforms/CarWithdraw.h"
 #include "archiveforms/ElectricWasteCard.h"
 #include "documents/Documents.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
 
 #include "Session.h"
@@ -47,7 +48,8 @@ private slots:
                                                    : new ElectricWasteCard(blank));
             QCOMPARE(card->name(), name);
             QCOMPARE(card->orientation(), 1);
-            QCOMPARE(card->formGroups(), blank ? 0 : 0x21);
+            QCOMPARE(card->formGroups(),
+                     blank ? Document::FormGroups() : (WasteForm::Wastes | WasteForm::Period));
         }
     }
 
@@ -61,7 +63,7 @@ private slots:
             if (dynamic_cast<const ElectricWasteCard *>(document) || dynamic_cast<const CarWithdraw *>(document)) {
                 names.append(document->name());
                 // Blank templates: previewed at once, without a parameter form.
-                QCOMPARE(document->formGroups(), 0);
+                QVERIFY(!document->formGroups());
             }
         }
         for (const QList<Document *> &documents : groups)

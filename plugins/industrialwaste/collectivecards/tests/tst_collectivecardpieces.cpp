@@ -1,8 +1,9 @@
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "testing/CardCells.h"
 #include "testing/CardFixtures.h"
-#include "frame/SourceText.h"
 
 #include "CellForms.h"
 #include "MarkupCells.h"
@@ -260,8 +261,14 @@ private slots:
         ComplexTakeWasteCard2019 until;
         QCOMPARE(before.name(), text("Zbiorcza karta przekazania odpadów przed 1 maja 2019"));
         QCOMPARE(until.name(), text("Zbiorcza karta przekazania odpadów do 31 grudnia 2019"));
-        QCOMPARE(before.formGroups(), 0x1F0C0023);
-        QCOMPARE(until.formGroups(), 0x1F0C0023);
+        QCOMPARE(before.formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period
+                 | WasteForm::CollectiveCardNote | WasteForm::WholeMonthNote | WasteForm::PreviousYearChoice
+                 | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice | WasteForm::PreviousMonthChoice
+                 | WasteForm::TodayChoice);
+        QCOMPARE(until.formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period
+                 | WasteForm::CollectiveCardNote | WasteForm::WholeMonthNote | WasteForm::PreviousYearChoice
+                 | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice | WasteForm::PreviousMonthChoice
+                 | WasteForm::TodayChoice);
         QCOMPARE(before.orientation(), 1);
         QCOMPARE(until.orientation(), 1);
     }

@@ -1,5 +1,5 @@
 #include "documents/DocumentEditor.h"
-#include "documents/FormGroups.h"
+#include "documents/WasteForm.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "wastecards/WasteCard2020.h"
 
@@ -127,7 +127,7 @@ protected:
 private slots:
     void visibility_data()
     {
-        QTest::addColumn<int>("mask");
+        QTest::addColumn<Document::FormGroups>("groups");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("hidden");
         const QStringList everyGroup = { "groupWastes", "groupOwners", "groupDumpingGround", "groupSelection",
@@ -137,15 +137,17 @@ private slots:
                                          "wholeMonthNote", "annualReportNote", "paperRecordsNote",
                                          "cardCommentOption" };
         QTest::newRow("period only")
-                << int(FormGroups::Period) << QStringList{ "groupTwoDate", "dateFrom", "dateTo", "label", "label_2" }
+                << Document::FormGroups(WasteForm::Period)
+                << QStringList{ "groupTwoDate", "dateFrom", "dateTo", "label", "label_2" }
                 << everyGroup + QStringList{ "previousYearChoice", "yearToDateChoice", "monthToDateChoice",
                                              "previousMonthChoice", "todayChoice", "previousYearNote",
                                              "yearStartNote" };
         // A check box of a hidden group is not seen although its own group is asked for.
         QTest::newRow("check box without its group")
-                << int(FormGroups::SumOption) << QStringList() << QStringList{ "sumOption", "groupOther" };
+                << Document::FormGroups(WasteForm::SumOption) << QStringList()
+                << QStringList{ "sumOption", "groupOther" };
         QTest::newRow("check boxes of the group")
-                << (FormGroups::Options | FormGroups::SumOption).toInt() << QStringList{ "groupOther", "sumOption" }
+                << (WasteForm::Options | WasteForm::SumOption) << QStringList{ "groupOther", "sumOption" }
                 << QStringList{ "twoCardsOption", "filtersOption", "periodOption" };
         // The waste record card of 2020.
         QTest::newRow("record card")
@@ -166,10 +168,10 @@ private slots:
 
     void visibility()
     {
-        QFETCH(int, mask);
+        QFETCH(Document::FormGroups, groups);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, hidden);
-        DocumentEditor editor(mask);
+        DocumentEditor editor(groups);
         for (const QString &name : std::as_const(shown)) {
             QWidget *widget = editor.findChild<QWidget *>(name);
             QVERIFY2(widget && widget->isVisibleTo(&editor), qPrintable(name));
@@ -185,7 +187,7 @@ private slots:
     void formDefaults()
     {
         FixedToday today(QDate(2051, 3, 4));
-        DocumentEditor editor(0x7FFFFFFF);
+        DocumentEditor editor(~Document::FormGroups());
         QCOMPARE(editor.findChild<QSpinBox *>("year")->value(), 2051);
         // The quarter's year stops at its maximum.
         QCOMPARE(editor.findChild<QSpinBox *>("dateYear")->value(), 2050);
@@ -242,7 +244,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, second);
         QFETCH(QStringList, firstRow);
-        DocumentEditor editor(0x7FFFFFFF);
+        DocumentEditor editor(~Document::FormGroups());
         const QString add = QStringLiteral("new") + list;
         const QString remove = QStringLiteral("remove") + list;
         const QMap<QString, QString> trees = { { "Waste", "wastes" }, { "Owner", "owners" },
@@ -283,7 +285,7 @@ private slots:
 
     void cancelClosesThePicker()
     {
-        DocumentEditor editor(0x1000);
+        DocumentEditor editor(WasteForm::Regions);
         editor.findChild<QToolButton *>("newRegion")->click();
         settle();
         QWidget *chooser = picker(editor, "regions");
@@ -314,7 +316,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, className);
         QFETCH(QString, title);
-        DocumentEditor editor(0x7FFFFFFF);
+        DocumentEditor editor(~Document::FormGroups());
         editor.findChild<QToolButton *>(QStringLiteral("new") + list)->click();
         settle();
         auto *chooser = qobject_cast<TableEditor *>(picker(editor, table));
@@ -326,7 +328,7 @@ private slots:
 
     void listReading()
     {
-        DocumentEditor editor(0x1);
+        DocumentEditor editor(WasteForm::Wastes);
         pick(editor, "newWaste", "wastes", wasteId("150102"));
         pick(editor, "newWaste", "wastes", wasteId("150101"));
         QCOMPARE(editor.wastes(), (QList<int>{ wasteId("150102"), wasteId("150101") }));
@@ -336,7 +338,7 @@ private slots:
     void storedValuesOnEmptyTrash()
     {
         QVERIFY(ModuleDatabase::run({ "DELETE FROM trash" }));
-        DocumentEditor editor(0x7FFFFFFF);
+        DocumentEditor editor(~Document::FormGroups());
         QVERIFY(editor.findChild<QCheckBox *>("quarterTypeA")->isChecked());
         QVERIFY(editor.findChild<QLineEdit *>("quarterValueA")->isEnabled());
         QVERIFY(editor.findChild<QLineEdit *>("quarterValueA")->text().isEmpty());
@@ -346,7 +348,7 @@ private slots:
     void storedValuesCarryOver()
     {
         {
-            DocumentEditor editor(0x800);
+            DocumentEditor editor(WasteForm::CardNumbering);
             auto *numbering = editor.findChild<QCheckBox *>("quarterTypeA");
             auto *value = editor.findChild<QLineEdit *>("quarterValueA");
             value->setText(QStringLiteral("3"));
@@ -358,7 +360,7 @@ private slots:
         QCOMPARE(trashValue("document_editor_quarter_type"), QStringLiteral("1"));
         QCOMPARE(trashValue("document_editor_comment"), QStringLiteral("1"));
         {
-            DocumentEditor editor(0x20);
+            DocumentEditor editor(WasteForm::Period);
             QVERIFY(!editor.findChild<QCheckBox *>("quarterTypeA")->isChecked());
             QVERIFY(!editor.findChild<QLineEdit *>("quarterValueA")->isEnabled());
             QVERIFY(!editor.comment());
@@ -367,8 +369,8 @@ private slots:
             editor.findChild<QLineEdit *>("quarterValueA")->setText(QStringLiteral("12/2024"));
         }
         for (int i = 0; i < 3; ++i)
-            DocumentEditor editor(0x1);
-        DocumentEditor editor(0x800);
+            DocumentEditor editor(WasteForm::Wastes);
+        DocumentEditor editor(WasteForm::CardNumbering);
         QVERIFY(editor.findChild<QCheckBox *>("quarterTypeA")->isChecked());
         QCOMPARE(editor.findChild<QLineEdit *>("quarterValueA")->text(), QStringLiteral("12/2024"));
         for (const char *name : { "document_editor_quarter_type", "document_editor_comment",
@@ -380,7 +382,7 @@ private slots:
     {
         QVERIFY(ModuleDatabase::run({ "DELETE FROM trash",
                                       "INSERT INTO trash(name, value) VALUES('document_editor_quarter_type', 'x')" }));
-        DocumentEditor editor(0x800);
+        DocumentEditor editor(WasteForm::CardNumbering);
         QVERIFY(editor.findChild<QCheckBox *>("quarterTypeA")->isChecked());
     }
 };

@@ -48,8 +48,8 @@ private slots:
     void editorForTheMask()
     {
         Documents page;
-        QVERIFY(!page.editor(0));
-        QWidget *form = page.editor(0x20);
+        QVERIFY(!page.editor({}));
+        QWidget *form = page.editor(WasteForm::Period);
         QVERIFY(qobject_cast<DocumentEditor *>(form));
         QCOMPARE(form->parentWidget(), &page);
         QVERIFY(!form->findChild<QWidget *>("groupWastes")->isVisibleTo(form));
@@ -88,7 +88,7 @@ private slots:
     {
         FixedToday today(QDate(2024, 5, 17));
         Documents page;
-        QWidget *form = page.editor(0x20);
+        QWidget *form = page.editor(WasteForm::Period);
         const QHash<QString, QVariant> values = page.data(form);
         QCOMPARE(values.size(), 40);
 
@@ -120,7 +120,7 @@ private slots:
     void enteredValues()
     {
         Documents page;
-        auto *form = static_cast<DocumentEditor *>(page.editor(0x7FFFFFFF));
+        auto *form = static_cast<DocumentEditor *>(page.editor(~Document::FormGroups()));
         form->findChild<DateEdit *>("dateFrom")->setDate(QDate(2024, 1, 1));
         // An impossible date typed into a field reads as no date.
         auto *to = form->findChild<DateEdit *>("dateTo");

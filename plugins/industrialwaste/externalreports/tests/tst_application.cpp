@@ -1,4 +1,5 @@
 #include "documents/Documents.h"
+#include "documents/WasteForm.h"
 #include "externalreports/Application.h"
 #include "frame/SourceText.h"
 
@@ -106,7 +107,7 @@ private slots:
         Application document;
         QCOMPARE(document.name(), text("Wniosek o wydanie zezwolenia wstępnego"));
         QCOMPARE(document.orientation(), 0);
-        QCOMPARE(document.formGroups(), 0x20);
+        QCOMPARE(document.formGroups(), Document::FormGroups(WasteForm::Period));
         QCOMPARE(document.applicationTitle(),
                  text("<h1 align=\"center\">WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO</h1>"));
         QCOMPARE(document.applicationSection(QStringLiteral("A %2"), QStringLiteral("<p>B %1</p>")),

@@ -1,7 +1,8 @@
-#include "externalreports/PRTR.h"
 #include "documents/Documents.h"
-#include "testing/PlainRows.h"
+#include "documents/WasteForm.h"
+#include "externalreports/PRTR.h"
 #include "frame/SourceText.h"
+#include "testing/PlainRows.h"
 
 #include "FixedToday.h"
 #include "Session.h"
@@ -120,7 +121,7 @@ private slots:
         PRTR document;
         QCOMPARE(document.name(), QStringLiteral("Raport PRTR"));
         QCOMPARE(document.orientation(), 0);
-        QCOMPARE(document.formGroups(), 0x20);
+        QCOMPARE(document.formGroups(), Document::FormGroups(WasteForm::Period));
         QCOMPARE(document.prtrFormTitle(),
                  text("<h1 align=\"center\">FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
                       "TRANSFERU ZANIECZYSZCZEŃ</h1>"));

@@ -2,6 +2,7 @@
 #include "TableMarkup.h"
 #include "documents/Documents.h"
 #include "frame/SourceText.h"
+#include "documents/WasteForm.h"
 
 #include "FixedToday.h"
 #include "MarkupCells.h"
@@ -106,7 +107,7 @@ private slots:
         QuarterWaste document;
         QCOMPARE(document.name(), text("Kwartalne sprawozdanie w zakresie odpadów komunalnych"));
         QCOMPARE(document.orientation(), 0);
-        QCOMPARE(document.formGroups(), 0x3020);
+        QCOMPARE(document.formGroups(), WasteForm::Period | WasteForm::Regions | WasteForm::Places);
     }
 
     void title_data()

@@ -1,7 +1,8 @@
-#include "landfillreports/DumpingGround.h"
 #include "documents/Documents.h"
-#include "testing/PlainRows.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
+#include "landfillreports/DumpingGround.h"
+#include "testing/PlainRows.h"
 
 #include "FixedToday.h"
 #include "MarkupCells.h"
@@ -162,7 +163,7 @@ private slots:
         const DumpingGround section;
         QCOMPARE(section.name(), text("Dział  8. Składowiska odpadów"));
         QCOMPARE(section.orientation(), 0);
-        QCOMPARE(section.formGroups(), 0x200020);
+        QCOMPARE(section.formGroups(), WasteForm::Period | WasteForm::PreviousYearNote);
         QCOMPARE(section.dumpingGroundHeading(),
                  text("<h1 align=\"center\">Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów</h1>"));
         const Table head = MarkupCells::tables(section.decisionTableHead()).value(0);

@@ -1,7 +1,8 @@
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "recoverylists/WasteOtherRecycling.h"
 #include "recoverylists/WastePszok.h"
 #include "recoverylists/WasteRecycling.h"
-#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
@@ -158,19 +159,23 @@ private slots:
     {
         QTest::addColumn<List>("kind");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<int>("editor");
+        QTest::addColumn<Document::FormGroups>("editor");
         QTest::addColumn<QString>("shade");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("bdoLabel");
         QTest::newRow("collection point")
-                << List::Pszok << text("Odpady przyjęte do punktu zbierania") << 0x0F000021
+                << List::Pszok << text("Odpady przyjęte do punktu zbierania")
+                << (WasteForm::Wastes | WasteForm::Period | WasteForm::PreviousYearChoice | WasteForm::YearToDateChoice
+                    | WasteForm::MonthToDateChoice | WasteForm::PreviousMonthChoice)
                 << QStringLiteral("shade") << text("Odpady przyjęte do punktu zbierania")
                 << QStringLiteral("Numer rejestrowy BDO: ");
-        QTest::newRow("recovery") << List::Recycling << text("Odpady przyjęte do odzysku") << 0x21
+        QTest::newRow("recovery") << List::Recycling << text("Odpady przyjęte do odzysku")
+                                  << (WasteForm::Wastes | WasteForm::Period)
                                   << QStringLiteral("light") << text("Odpady przyjęte do odzysku")
                                   << QStringLiteral("Numer rejestrowy BDO ");
         QTest::newRow("recycling")
-                << List::OtherRecycling << text("Odpady przyjęte do recyklingu") << 0x21
+                << List::OtherRecycling << text("Odpady przyjęte do recyklingu")
+                << (WasteForm::Wastes | WasteForm::Period)
                 << QStringLiteral("light") << text("Odpady przyjęte do recyklingu")
                 << QStringLiteral("Numer rejestrowy BDO: ");
     }
@@ -179,7 +184,7 @@ private slots:
     {
         QFETCH(List, kind);
         QFETCH(QString, title);
-        QFETCH(int, editor);
+        QFETCH(Document::FormGroups, editor);
         QFETCH(QString, shade);
         QFETCH(QString, caption);
         QFETCH(QString, bdoLabel);

@@ -1,6 +1,7 @@
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "recoverylists/RecoveryWaste.h"
 #include "storagebalance/MethodMarkup.h"
-#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/TreatmentStat.h"
@@ -135,7 +136,7 @@ private slots:
     {
         RecoveryWaste document;
         QCOMPARE(document.name(), text("Odpady odzyskane we własnym zakresie"));
-        QCOMPARE(document.formGroups(), 0x21);
+        QCOMPARE(document.formGroups(), WasteForm::Wastes | WasteForm::Period);
         QCOMPARE(document.orientation(), 0);
     }
 

@@ -1,6 +1,7 @@
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "recoverylists/Rodo.h"
 #include "recoverylists/TwoColumnForm.h"
-#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
@@ -177,7 +178,7 @@ private slots:
         QVERIFY(section.contains(QStringLiteral("<p align=\"center\" bold=\"1\">A &lt;B&gt;</p>")));
         Rodo document;
         QCOMPARE(document.name(), text("Raport o danych osobowych"));
-        QCOMPARE(document.formGroups(), 0x10);
+        QCOMPARE(document.formGroups(), Document::FormGroups(WasteForm::Date));
         QCOMPARE(document.orientation(), 0);
     }
 

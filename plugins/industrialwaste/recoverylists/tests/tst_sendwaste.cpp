@@ -1,5 +1,6 @@
-#include "recoverylists/SendWaste.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
+#include "recoverylists/SendWaste.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
@@ -237,7 +238,8 @@ private slots:
                                    text("Masa odpadów [Mg]|light bold 20%")}}));
         SendWaste document;
         QCOMPARE(document.name(), text("Odpady przekazane"));
-        QCOMPARE(document.formGroups(), 0x0F000021);
+        QCOMPARE(document.formGroups(), WasteForm::Wastes | WasteForm::Period | WasteForm::PreviousYearChoice
+                 | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice | WasteForm::PreviousMonthChoice);
         QCOMPARE(document.orientation(), 0);
     }
 

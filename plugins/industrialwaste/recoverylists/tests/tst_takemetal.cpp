@@ -1,5 +1,6 @@
-#include "recoverylists/TakeMetal.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
+#include "recoverylists/TakeMetal.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
@@ -163,7 +164,8 @@ private slots:
     {
         TakeMetal document;
         QCOMPARE(document.name(), text("Formularz przyjęcia odpadów metali"));
-        QCOMPARE(document.formGroups(), 0x63);
+        QCOMPARE(document.formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period
+                 | WasteForm::CardNumber);
         QCOMPARE(document.orientation(), 0);
     }
 

@@ -1,7 +1,8 @@
-#include "recoverylists/Warehouse.h"
-#include "recoverylists/StoredWasteReport.h"
-#include "storagebalance/MethodMarkup.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
+#include "recoverylists/StoredWasteReport.h"
+#include "recoverylists/Warehouse.h"
+#include "storagebalance/MethodMarkup.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
@@ -215,10 +216,10 @@ private slots:
         QCOMPARE(storedRows(QStringLiteral("<table>") + storedRow), QStringList(QStringLiteral("2|02|K|1,000||<R>")));
         Warehouse stock;
         QCOMPARE(stock.name(), text("Stan magazynu"));
-        QCOMPARE(stock.formGroups(), 0x10);
+        QCOMPARE(stock.formGroups(), Document::FormGroups(WasteForm::Date));
         StoredWasteReport stored;
         QCOMPARE(stored.name(), text("Informacja o masie i rodzajach odpadów magazynowanych"));
-        QCOMPARE(stored.formGroups(), 0x10);
+        QCOMPARE(stored.formGroups(), Document::FormGroups(WasteForm::Date));
     }
 
 private:

@@ -89,7 +89,7 @@ private slots:
         for (const QList<Document *> &documents : groups)
             qDeleteAll(documents);
         Limit limit;
-        QCOMPARE(limit.formGroups(), 0);
+        QVERIFY(!limit.formGroups());
         QCOMPARE(limit.orientation(), 0);
     }
 

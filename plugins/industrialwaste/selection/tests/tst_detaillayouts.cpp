@@ -1,8 +1,9 @@
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "selection/DetailLayouts.h"
 #include "selection/SelectionDetail.h"
 #include "selection/SelectionDetailC.h"
 #include "selection/SelectionSource.h"
-#include "frame/SourceText.h"
 
 #include "CellForms.h"
 #include "SourceTable.h"
@@ -302,11 +303,12 @@ private slots:
     {
         const SelectionDetail detail;
         QCOMPARE(detail.name(), text("Odpady przyjęte/przekazane: dane szczegółowe"));
-        QCOMPARE(detail.formGroups(), 0x80002B);
+        QCOMPARE(detail.formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Grouping
+                 | WasteForm::Period | WasteForm::HoldersGrouping);
         QCOMPARE(detail.orientation(), 0);
         const SelectionDetailC production;
         QCOMPARE(production.name(), text("Odpady wytworzone szczegółowe dane"));
-        QCOMPARE(production.formGroups(), 0x29);
+        QCOMPARE(production.formGroups(), WasteForm::Wastes | WasteForm::Grouping | WasteForm::Period);
         QCOMPARE(production.orientation(), 0);
     }
 

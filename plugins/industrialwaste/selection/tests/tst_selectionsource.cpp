@@ -1,9 +1,10 @@
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "selection/SelectionAll.h"
 #include "selection/SelectionParameters.h"
 #include "selection/SelectionSource.h"
 #include "selection/SelectionTra.h"
 #include "selection/SummaryLayouts.h"
-#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 
@@ -251,11 +252,13 @@ private slots:
     {
         const SelectionAll all;
         QCOMPARE(all.name(), text("Odpady przyjęte/przekazane: dane zbiorcze"));
-        QCOMPARE(all.formGroups(), 0x80002B);
+        QCOMPARE(all.formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Grouping | WasteForm::Period
+                 | WasteForm::HoldersGrouping);
         QCOMPARE(all.orientation(), 0);
         const SelectionTra transport;
         QCOMPARE(transport.name(), text("Transport odpadów"));
-        QCOMPARE(transport.formGroups(), 0x80002B);
+        QCOMPARE(transport.formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Grouping
+                 | WasteForm::Period | WasteForm::HoldersGrouping);
         QCOMPARE(transport.orientation(), 0);
         QCOMPARE(SelectionSource::selectionHeading(SelectionAll::title(), QDate(2024, 1, 1), QDate(2024, 3, 31)),
                  text("<h1 align='center'>Zbiorcze zestawienie rodzajów oraz ilości przyjętych/przekazanych "

@@ -1,6 +1,7 @@
 #include "documents/Documents.h"
-#include "selection/SendWasteAll.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
+#include "selection/SendWasteAll.h"
 
 #include "FixedToday.h"
 #include "MarkupCells.h"
@@ -96,7 +97,7 @@ private slots:
     {
         const SendWasteAll list;
         QCOMPARE(list.name(), QStringLiteral("Odpady przekazane odbiorcy"));
-        QCOMPARE(list.formGroups(), 0x23);
+        QCOMPARE(list.formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period);
         QCOMPARE(list.orientation(), 0);
     }
 

@@ -1,5 +1,6 @@
-#include "storagebalance/Balance.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
+#include "storagebalance/Balance.h"
 
 #include "testing/DatedFixture.h"
 
@@ -182,7 +183,7 @@ private slots:
     {
         Balance balance;
         QCOMPARE(balance.name(), text("Bilans odpadów magazynowych"));
-        QCOMPARE(balance.formGroups(), 0x20);
+        QCOMPARE(balance.formGroups(), Document::FormGroups(WasteForm::Period));
         QCOMPARE(balance.orientation(), 0);
     }
 

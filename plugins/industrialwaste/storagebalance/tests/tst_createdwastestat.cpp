@@ -1,6 +1,7 @@
-#include "storagebalance/CreatedWasteStat.h"
-#include "storagebalance/CreatedWasteOutsideStat.h"
+#include "documents/WasteForm.h"
 #include "frame/SourceText.h"
+#include "storagebalance/CreatedWasteOutsideStat.h"
+#include "storagebalance/CreatedWasteStat.h"
 
 #include "testing/DatedFixture.h"
 
@@ -160,7 +161,7 @@ private slots:
         QFETCH(QString, caption);
         QScopedPointer<ProducedWasteStatistic> document(statistic(outside));
         QCOMPARE(document->name(), title);
-        QCOMPARE(document->formGroups(), 0x20);
+        QCOMPARE(document->formGroups(), Document::FormGroups(WasteForm::Period));
         QCOMPARE(document->orientation(), 0);
         QCOMPARE(document->producedWasteHeading(QDate(2023, 3, 1), QDate(2023, 3, 31)),
                  QStringLiteral("<h1 align=\"center\">") + heading

@@ -1,6 +1,7 @@
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "storagebalance/DisableWaste.h"
 #include "storagebalance/MethodMarkup.h"
-#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/TreatmentStat.h"
@@ -194,7 +195,7 @@ private slots:
     {
         DisableWaste document;
         QCOMPARE(document.name(), text("Odpady unieszkodliwione"));
-        QCOMPARE(document.formGroups(), 0x21);
+        QCOMPARE(document.formGroups(), WasteForm::Wastes | WasteForm::Period);
         QCOMPARE(document.orientation(), 0);
     }
 

@@ -1,8 +1,9 @@
 #include "SummaryRows.h"
 #include "annualsummary/tests/SectionFixture.h"
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "summarytables/TakedWaste.h"
 #include "summarytables/WasteCollect.h"
-#include "frame/SourceText.h"
 
 #include "MarkupCells.h"
 #include "TestMain.h"
@@ -225,10 +226,12 @@ private slots:
     void identities()
     {
         QCOMPARE(WasteCollect().name(), text("Dział  4. Rodzaje i ilości zebranych odpadów"));
-        QCOMPARE(WasteCollect().formGroups(), 0x3001A0);
+        QCOMPARE(WasteCollect().formGroups(), WasteForm::Period | WasteForm::Options | WasteForm::SumOption
+                 | WasteForm::AnnualReportNote | WasteForm::PreviousYearNote);
         QCOMPARE(WasteCollect().orientation(), 0);
         QCOMPARE(TakedWaste().name(), text("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych"));
-        QCOMPARE(TakedWaste().formGroups(), 0x2001A0);
+        QCOMPARE(TakedWaste().formGroups(), WasteForm::Period | WasteForm::Options | WasteForm::SumOption
+                 | WasteForm::PreviousYearNote);
         QCOMPARE(TakedWaste().orientation(), 1);
         // Three shaded head rows of thirteen captions.
         const MarkupCells::Table head

@@ -1,12 +1,13 @@
 #include "SummaryRows.h"
 #include "annualsummary/tests/SectionFixture.h"
-#include "summarytables/WasteFiz.h"
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "summarytables/CollectiveTransferSummary.h"
+#include "summarytables/WasteFiz.h"
+#include "summarytables/WasteOtherRecoveryStat.h"
 #include "summarytables/WasteRecycled.h"
 #include "summarytables/WasteRecycledStat.h"
-#include "summarytables/WasteOtherRecoveryStat.h"
 #include "summarytables/WasteReuseStat.h"
-#include "frame/SourceText.h"
 
 #include "MarkupCells.h"
 #include "TestMain.h"
@@ -302,16 +303,21 @@ private slots:
     void identities()
     {
         QCOMPARE(WasteRecycled().name(), text("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi"));
-        QCOMPARE(WasteRecycled().formGroups(), 0x3001A0);
+        QCOMPARE(WasteRecycled().formGroups(), WasteForm::Period | WasteForm::Options | WasteForm::SumOption
+                 | WasteForm::AnnualReportNote | WasteForm::PreviousYearNote);
         QCOMPARE(WasteRecycled().orientation(), 0);
         QCOMPARE(WasteFiz().name(), text("Odpady przekazane osobom fizycznym"));
         QCOMPARE(CollectiveTransferSummary().name(), text("Odpady przekazane zestawienie zbiorcze"));
-        QCOMPARE(WasteFiz().formGroups(), 0x1F000020);
-        QCOMPARE(CollectiveTransferSummary().formGroups(), 0x1F000020);
+        QCOMPARE(WasteFiz().formGroups(), WasteForm::Period | WasteForm::PreviousYearChoice
+                 | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice | WasteForm::PreviousMonthChoice
+                 | WasteForm::TodayChoice);
+        QCOMPARE(CollectiveTransferSummary().formGroups(), WasteForm::Period | WasteForm::PreviousYearChoice
+                 | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice | WasteForm::PreviousMonthChoice
+                 | WasteForm::TodayChoice);
         QCOMPARE(WasteRecycledStat().name(), text("Odpady poddane recyklingowi"));
         QCOMPARE(WasteOtherRecoveryStat().name(), text("Odpady poddane innym niż recykling procesom odzysku"));
         QCOMPARE(WasteReuseStat().name(), text("Odpady poddane przygotowaniu do ponownego użycia"));
-        QCOMPARE(WasteReuseStat().formGroups(), 0x20);
+        QCOMPARE(WasteReuseStat().formGroups(), Document::FormGroups(WasteForm::Period));
         QVERIFY(WasteRecycledStat().prepare({}).first().second.startsWith(
                 text("<h1 align=\"center\">Rodzaje i masa odpadów poddanych recyklingowi w instalacjach lub "
                      "urządzeniach</h1>")));

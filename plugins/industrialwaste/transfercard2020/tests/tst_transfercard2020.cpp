@@ -1,7 +1,8 @@
 #include "documents/Documents.h"
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "testing/CardFixtures.h"
 #include "transfercard2020/TakeWasteCard2020.h"
-#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "KestrionMarkupReader_p.h"
@@ -258,8 +259,11 @@ private slots:
     void blankTemplate()
     {
         TakeWasteCard2020 blank(true);
-        QCOMPARE(blank.formGroups(), 0);
-        QCOMPARE(TakeWasteCard2020(false).formGroups(), 0x7F000023);
+        QVERIFY(!blank.formGroups());
+        QCOMPARE(TakeWasteCard2020(false).formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period
+                 | WasteForm::PreviousYearChoice | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice
+                 | WasteForm::PreviousMonthChoice | WasteForm::TodayChoice | WasteForm::CardCommentOption
+                 | WasteForm::PaperRecordsNote);
         QCOMPARE(blank.orientation(), 1);
         QCOMPARE(blank.name(), text("Karta przekazania odpadów"));
         const Document::PageList pages = blank.prepare(year2020());
@@ -306,7 +310,10 @@ private slots:
             const QList<Document *> group = groups.value(text("1. Dokumenty ewidencyjne 2020"));
             QCOMPARE(group.size(), 2);
             QCOMPARE(group.at(1)->name(), text("Karta przekazania odpadów"));
-            QCOMPARE(group.at(1)->formGroups(), 0x7F000023);
+            QCOMPARE(group.at(1)->formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period
+                     | WasteForm::PreviousYearChoice | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice
+                     | WasteForm::PreviousMonthChoice | WasteForm::TodayChoice | WasteForm::CardCommentOption
+                     | WasteForm::PaperRecordsNote);
             for (const QList<Document *> &made : groups)
                 qDeleteAll(made);
         }

@@ -1,8 +1,9 @@
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
+#include "testing/CardCells.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "transfercards/TransferCardPieces.h"
-#include "testing/CardCells.h"
-#include "frame/SourceText.h"
 
 #include "CellForms.h"
 #include "MarkupCells.h"
@@ -371,14 +372,18 @@ private slots:
         QCOMPARE(CardCells::consignmentRows(form),
                  Rows({{QStringLiteral("|center"), QStringLiteral("|center"), QStringLiteral("|center"), QString()}}));
         QVERIFY(form.endsWith(TakeWasteCard2015(true).transferSignatureRow2015()));
-        QCOMPARE(TakeWasteCard2015(true).formGroups(), 0);
-        QCOMPARE(TakeWasteCard2015(false).formGroups(), 0x1F000023);
+        QVERIFY(!TakeWasteCard2015(true).formGroups());
+        QCOMPARE(TakeWasteCard2015(false).formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period
+                 | WasteForm::PreviousYearChoice | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice
+                 | WasteForm::PreviousMonthChoice | WasteForm::TodayChoice);
 
         const Document::PageList newer = TakeWasteCard2019(true).prepare({{QStringLiteral("comment9"), true}});
         QCOMPARE(newer.size(), 1);
         QVERIFY(newer.first().second.endsWith(TakeWasteCard2019(true).transferSignatureRow2019()));
-        QCOMPARE(TakeWasteCard2019(true).formGroups(), 0);
-        QCOMPARE(TakeWasteCard2019(false).formGroups(), 0x3F000023);
+        QVERIFY(!TakeWasteCard2019(true).formGroups());
+        QCOMPARE(TakeWasteCard2019(false).formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period
+                 | WasteForm::PreviousYearChoice | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice
+                 | WasteForm::PreviousMonthChoice | WasteForm::TodayChoice | WasteForm::CardCommentOption);
         QCOMPARE(TakeWasteCard2019(false).orientation(), 1);
         QCOMPARE(TakeWasteCard2019(false).name(), text("Karta przekazania odpadów do 31 grudnia 2019"));
         QCOMPARE(TakeWasteCard2015(false).name(), text("Karta przekazania odpadów przed 1 maja 2019"));

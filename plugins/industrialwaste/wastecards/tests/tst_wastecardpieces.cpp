@@ -1,7 +1,8 @@
+#include "documents/WasteForm.h"
+#include "frame/SourceText.h"
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2019.h"
 #include "wastecards/WasteCard2020.h"
-#include "frame/SourceText.h"
 
 #include "CardLayout.h"
 #include "MarkupCells.h"
@@ -202,21 +203,26 @@ private slots:
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("mask");
-        QTest::newRow("2015") << 2015 << text("Karta ewidencji odpadów przed 1 maja 2019") << 0x0F0339A1;
-        QTest::newRow("2019") << 2019 << text("Karta ewidencji odpadów do 31 grudnia 2019") << 0x0F0339A1;
-        QTest::newRow("2020") << 2020 << text("Karta ewidencji odpadów") << 0x4F0339A1;
+        QTest::addColumn<Document::FormGroups>("groups");
+        const Document::FormGroups olderCard = WasteForm::Wastes | WasteForm::Period | WasteForm::Options
+                | WasteForm::SumOption | WasteForm::CardNumbering | WasteForm::Regions | WasteForm::Places
+                | WasteForm::FiltersOption | WasteForm::PeriodOption | WasteForm::PreviousYearChoice
+                | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice | WasteForm::PreviousMonthChoice;
+        QTest::newRow("2015") << 2015 << text("Karta ewidencji odpadów przed 1 maja 2019") << olderCard;
+        QTest::newRow("2019") << 2019 << text("Karta ewidencji odpadów do 31 grudnia 2019") << olderCard;
+        QTest::newRow("2020") << 2020 << text("Karta ewidencji odpadów")
+                              << (olderCard | WasteForm::PaperRecordsNote);
     }
 
     void layouts()
     {
         QFETCH(int, layout);
         QFETCH(QString, name);
-        QFETCH(int, mask);
+        QFETCH(Document::FormGroups, groups);
         QCOMPARE(cardOfLayout(layout, false)->name(), name);
         QCOMPARE(cardOfLayout(layout, false)->orientation(), 1);
-        QCOMPARE(cardOfLayout(layout, false)->formGroups(), mask);
-        QCOMPARE(cardOfLayout(layout, true)->formGroups(), 0);
+        QCOMPARE(cardOfLayout(layout, false)->formGroups(), groups);
+        QVERIFY(!cardOfLayout(layout, true)->formGroups());
     }
 
     void emptyHeaders()

@@ -85,7 +85,7 @@ private slots:
         Record record;
         QCOMPARE(record.name(), QStringLiteral("Ewidencja faktur"));
         QCOMPARE(record.orientation(), 1);
-        QCOMPARE(record.formGroups(), 0);
+        QVERIFY(!record.formGroups());
     }
 
     void march()

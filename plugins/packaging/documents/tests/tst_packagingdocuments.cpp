@@ -1,5 +1,6 @@
 #include "documents/DocumentEditor.h"
 #include "documents/Documents.h"
+#include "documents/PackagingForm.h"
 
 #include "DateEdit.h"
 #include "FixedToday.h"
@@ -53,23 +54,23 @@ private slots:
 
     void formGroups_data()
     {
-        QTest::addColumn<int>("mask");
+        QTest::addColumn<Document::FormGroups>("groups");
         QTest::addColumn<bool>("year");
         QTest::addColumn<bool>("dates");
-        QTest::newRow("year") << 1 << true << false;
-        QTest::newRow("period") << 2 << false << true;
-        QTest::newRow("both") << 3 << true << true;
+        QTest::newRow("year") << Document::FormGroups(PackagingForm::Year) << true << false;
+        QTest::newRow("period") << Document::FormGroups(PackagingForm::Dates) << false << true;
+        QTest::newRow("both") << (PackagingForm::Year | PackagingForm::Dates) << true << true;
     }
 
     void formGroups()
     {
-        QFETCH(int, mask);
+        QFETCH(Document::FormGroups, groups);
         QFETCH(bool, year);
         QFETCH(bool, dates);
         FixedToday today(QDate(2031, 6, 15));
         Documents page;
-        QCOMPARE(page.editor(0), nullptr);
-        QWidget *form = page.editor(mask);
+        QCOMPARE(page.editor({}), nullptr);
+        QWidget *form = page.editor(groups);
         QVERIFY(qobject_cast<DocumentEditor *>(form));
         QCOMPARE(form->parent(), &page);
         QCOMPARE(groupShown(form, "groupYear"), year);
@@ -89,21 +90,22 @@ private slots:
 
     void data_data()
     {
-        QTest::addColumn<int>("mask");
+        QTest::addColumn<Document::FormGroups>("groups");
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QDate>("to");
-        QTest::newRow("period, the year read too") << 2 << QDate(2024, 3, 1) << QDate(2024, 3, 31);
-        QTest::newRow("year, empty dates") << 1 << QDate() << QDate();
+        QTest::newRow("period, the year read too")
+                << Document::FormGroups(PackagingForm::Dates) << QDate(2024, 3, 1) << QDate(2024, 3, 31);
+        QTest::newRow("year, empty dates") << Document::FormGroups(PackagingForm::Year) << QDate() << QDate();
     }
 
     void data()
     {
-        QFETCH(int, mask);
+        QFETCH(Document::FormGroups, groups);
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         FixedToday today(QDate(2031, 6, 15));
         Documents page;
-        QWidget *form = page.editor(mask);
+        QWidget *form = page.editor(groups);
         if (from.isValid())
             form->findChild<DateEdit *>(QStringLiteral("dateFrom"))->setDate(from);
         if (to.isValid())

@@ -1,3 +1,4 @@
+#include "documents/PackagingForm.h"
 #include "documents/tests/PrintedReport.h"
 #include "massreports/MassCreated.h"
 #include "massreports/MassInside.h"
@@ -136,8 +137,8 @@ private slots:
         QCOMPARE(blank->name(), name);
         QCOMPARE(filled->orientation(), 1);
         QCOMPARE(blank->orientation(), 1);
-        QCOMPARE(filled->formGroups(), 2);
-        QCOMPARE(blank->formGroups(), 0);
+        QCOMPARE(filled->formGroups(), Document::FormGroups(PackagingForm::Dates));
+        QVERIFY(!blank->formGroups());
     }
 
     void sums_data()

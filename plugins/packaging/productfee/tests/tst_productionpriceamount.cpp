@@ -1,3 +1,4 @@
+#include "documents/PackagingForm.h"
 #include "documents/tests/PrintedReport.h"
 #include "productfee/ProductionPriceAmount.h"
 
@@ -221,8 +222,8 @@ private slots:
         QCOMPARE(form.name(), report.name());
         QCOMPARE(report.orientation(), 1);
         QCOMPARE(form.orientation(), 1);
-        QCOMPARE(report.formGroups(), 1);
-        QCOMPARE(form.formGroups(), 0);
+        QCOMPARE(report.formGroups(), Document::FormGroups(PackagingForm::Year));
+        QVERIFY(!form.formGroups());
     }
 
     void packagingFigures()

@@ -1,3 +1,4 @@
+#include "documents/PackagingForm.h"
 #include "documents/tests/PrintedReport.h"
 #include "productfee/ProductionPriceAmount.h"
 #include "recyclingreport/RecyclingAmount.h"
@@ -102,8 +103,8 @@ private slots:
         QCOMPARE(form.name(), report.name());
         QCOMPARE(report.orientation(), 1);
         QCOMPARE(form.orientation(), 1);
-        QCOMPARE(report.formGroups(), 2);
-        QCOMPARE(form.formGroups(), 0);
+        QCOMPARE(report.formGroups(), Document::FormGroups(PackagingForm::Dates));
+        QVERIFY(!form.formGroups());
     }
 
     void head()

@@ -1,5 +1,6 @@
 #include "DocumentEditor.h"
 #include "Documents.h"
+#include "PeriodForm.h"
 
 #include "DateEdit.h"
 
@@ -19,8 +20,8 @@ private slots:
     void periodForm()
     {
         Documents page;
-        QVERIFY(!page.editor(0));
-        QScopedPointer<QWidget> editor(page.editor(1));
+        QVERIFY(!page.editor({}));
+        QScopedPointer<QWidget> editor(page.editor(PeriodForm::Period));
         QVERIFY(qobject_cast<DocumentEditor *>(editor.data()));
         QCOMPARE(editor->parentWidget(), &page);
         QCOMPARE(editor->findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(),

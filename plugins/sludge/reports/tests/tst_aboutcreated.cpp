@@ -1,3 +1,4 @@
+#include "PeriodForm.h"
 #include "reports/AboutCreated.h"
 #include "testing/SludgeTest.h"
 
@@ -56,15 +57,15 @@ private slots:
     void document_data()
     {
         QTest::addColumn<bool>("blank");
-        QTest::addColumn<int>("editor");
-        QTest::newRow("report") << false << 1;
-        QTest::newRow("blank template") << true << 0;
+        QTest::addColumn<Document::FormGroups>("editor");
+        QTest::newRow("report") << false << Document::FormGroups(PeriodForm::Period);
+        QTest::newRow("blank template") << true << Document::FormGroups();
     }
 
     void document()
     {
         QFETCH(bool, blank);
-        QFETCH(int, editor);
+        QFETCH(Document::FormGroups, editor);
         AboutCreated document(blank);
         QCOMPARE(document.name(), QStringLiteral("Zbiorcze zestawienie o komunalnych osadach ściekowych"));
         QCOMPARE(document.formGroups(), editor);

@@ -1,3 +1,4 @@
+#include "PeriodForm.h"
 #include "reports/SewageCard.h"
 #include "testing/SludgeTest.h"
 
@@ -83,15 +84,15 @@ private slots:
     void document_data()
     {
         QTest::addColumn<bool>("blank");
-        QTest::addColumn<int>("editor");
-        QTest::newRow("report") << false << 1;
-        QTest::newRow("blank template") << true << 0;
+        QTest::addColumn<Document::FormGroups>("editor");
+        QTest::newRow("report") << false << Document::FormGroups(PeriodForm::Period);
+        QTest::newRow("blank template") << true << Document::FormGroups();
     }
 
     void document()
     {
         QFETCH(bool, blank);
-        QFETCH(int, editor);
+        QFETCH(Document::FormGroups, editor);
         SewageCard card(blank);
         QCOMPARE(card.name(), QStringLiteral("Karta ewidencji osadów"));
         QCOMPARE(card.formGroups(), editor);

@@ -1,4 +1,5 @@
 #include "Documents.h"
+#include "PeriodForm.h"
 #include "reports/AboutCreated.h"
 #include "reports/SewageCard.h"
 #include "testing/SludgeTest.h"
@@ -61,7 +62,9 @@ private slots:
             QCOMPARE(documents.at(1)->name(),
                      QStringLiteral("Zbiorcze zestawienie o komunalnych osadach ściekowych"));
             for (Document *document : documents) {
-                QCOMPARE(document->formGroups(), group == QLatin1String("Raporty") ? 1 : 0);
+                QCOMPARE(document->formGroups(), group == QLatin1String("Raporty")
+                                                  ? Document::FormGroups(PeriodForm::Period)
+                                                  : Document::FormGroups());
                 delete document;
             }
         }
