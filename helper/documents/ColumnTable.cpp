@@ -73,6 +73,46 @@ void ColumnTable::setCaption(int column, const QString &caption)
         m_columns[column].head.last().text = caption;
 }
 
+void ColumnTable::setSumFormat(const Format &format)
+{
+    for (Column &column : m_columns) {
+        if (column.summing == Sums && !column.format)
+            column.format = format;
+    }
+}
+
+int ColumnTable::indexOf(const QString &source) const
+{
+    if (source.isEmpty())
+        return -1;
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).source == source)
+            return column;
+    }
+    return -1;
+}
+
+QStringList ColumnTable::fields(const QSqlRecord &record) const
+{
+    QStringList fields;
+    for (const Column &column : m_columns) {
+        if (!column.source.isEmpty() && record.contains(column.source))
+            fields.append(column.source);
+    }
+    return fields;
+}
+
+QVariantList ColumnTable::values(const QSqlRecord &record) const
+{
+    QVariantList values;
+    values.reserve(m_columns.size());
+    for (const Column &column : m_columns) {
+        const int field = column.source.isEmpty() ? -1 : record.indexOf(column.source);
+        values.append(field < 0 ? QVariant() : record.value(field));
+    }
+    return values;
+}
+
 Kestrion::TextStyle ColumnTable::textStyle(Align align)
 {
     Kestrion::TextStyle style;
@@ -130,13 +170,37 @@ ColumnTable::Rows ColumnTable::rows(Kestrion::ContentWriter &writer) const
     looks.reserve(m_columns.size());
     for (const Column &column : m_columns)
         looks.append(writer.look(Kestrion::CellStyle(), textStyle(column.align)));
-    return Rows(writer, std::move(looks));
+    return Rows(writer, *this, std::move(looks));
 }
 
-ColumnTable::Rows::Rows(Kestrion::ContentWriter &writer, QList<Kestrion::ContentWriter::Look> looks)
+ColumnTable::Rows::Rows(Kestrion::ContentWriter &writer, const ColumnTable &table,
+                        QList<Kestrion::ContentWriter::Look> looks)
     : m_writer(writer)
+    , m_table(table)
     , m_looks(std::move(looks))
+    , m_sums(m_looks.size())
 {
+}
+
+void ColumnTable::Rows::write(const QSqlRecord &record)
+{
+    write(m_table.values(record));
+}
+
+void ColumnTable::Rows::writeSums(const QString &caption)
+{
+    m_writer.beginRow();
+    for (int column = 0; column < m_looks.size(); ++column) {
+        const Column &declared = m_table.column(column);
+        QString text;
+        if (column == 0)
+            text = caption;
+        else if (declared.summing == Sums)
+            text = declared.format ? declared.format(m_sums.at(column).variant())
+                                   : Document::valueText(m_sums.at(column).variant());
+        m_writer.cell(m_looks.at(column), text);
+    }
+    m_writer.endRow();
 }
 
 void ColumnTable::Rows::write(const QVariantList &values)
@@ -144,10 +208,17 @@ void ColumnTable::Rows::write(const QVariantList &values)
     m_writer.beginRow();
     for (int column = 0; column < m_looks.size(); ++column) {
         QString text;
+        const Column &declared = m_table.column(column);
         if (column < values.size()) {
             const QVariant &value = values.at(column);
-            text = value.typeId() == QMetaType::QString ? value.toString() : Document::valueText(value);
+            if (declared.format && !value.isNull())
+                text = declared.format(value);
+            else
+                text = value.typeId() == QMetaType::QString ? value.toString() : Document::valueText(value);
         }
+        // The sums add what the rows print, so that they match the cells.
+        if (declared.summing == Sums && !text.isEmpty())
+            m_sums[column] += Decimal::fromText(text);
         m_writer.cell(m_looks.at(column), text);
     }
     m_writer.endRow();

@@ -2,13 +2,18 @@
 
 #include "helper_global.h"
 
+#include "Decimal.h"
 #include "TableCell.h"
 
 #include "KestrionContentWriter.h"
 
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 // A document's table declared by its columns: each column once, with the
 // captions of its head (those of the groups above it, its own last), the
@@ -18,6 +23,13 @@
 // column's own caption reaches down to the last head row, and a group's
 // cell is as high as leaves its columns' captions the rows below it.
 //
+// A column names the value it prints (its source): a column of the
+// statement the rows are read with, or a name of the document's own for a
+// value it works out itself. The statement's list of columns is made from
+// the declaration (fields), and a row is written from a record by the
+// names, so that no list of columns is kept in step with another by
+// position.
+//
 //     const ColumnTable masses({
 //         {{{"Data"}}, 10, Align::Center},
 //         {{{"Masa [Mg]", Bold}, {"przyjęta"}}, 8, Align::Right, Sums},
@@ -26,12 +38,16 @@
 //     masses.writeHead(writer);      // two head rows: "Data" two rows high
 //     ColumnTable::Rows rows = masses.rows(writer);
 //     rows.write({date, accepted, transferred});
+//     rows.writeSums(QStringLiteral("SUMA"));
 class HELPER_EXPORT ColumnTable
 {
 public:
     using Align = TableCell::Align;
     enum CaptionLook { Plain, Bold };
     enum Summing { NotSummed, Sums };
+    // The text a value prints; none prints a text as it stands, any other
+    // value as Document::valueText prints it.
+    using Format = std::function<QString(const QVariant &)>;
 
     // One caption of a column's head.
     struct Caption
@@ -52,6 +68,12 @@ public:
         Align align = Align::Left;
         // Whether a sum row adds the column's values up.
         Summing summing = NotSummed;
+        // The name of the value the column prints: a column of the statement
+        // its rows are read with, or a name of the document's own; empty for
+        // a column of no value.
+        QString source;
+        // How its values print.
+        Format format;
     };
 
     explicit ColumnTable(QList<Column> columns);
@@ -65,6 +87,19 @@ public:
     // Replaces the caption of a column's own head (a layout's own caption of
     // the first column), its look kept.
     void setCaption(int column, const QString &caption);
+    // Gives the columns of no format of their own one, the columns that sum
+    // only (a layout's printing of its masses).
+    void setSumFormat(const Format &format);
+
+    // The index of the column whose source is the name; -1 for none.
+    int indexOf(const QString &source) const;
+    // The sources of the columns that the record (a table's or a statement's
+    // columns) holds, in column order: what a statement of that table selects
+    // for the columns.
+    QStringList fields(const QSqlRecord &record) const;
+    // The values of a record, one a column in column order, each read by the
+    // column's source; null for a column whose source the record does not hold.
+    QVariantList values(const QSqlRecord &record) const;
 
     // Begins the table (its frame and padding in device units) and writes its head rows, marked
     // as the head, which the renderer repeats at the top of every sheet the table runs over.
@@ -78,14 +113,25 @@ public:
         // One row of the values, one a column in order; a value beyond those given, or null,
         // prints empty; a text prints as it stands, any other value as Document::valueText
         // prints it.
+        // A column's format, where it has one, prints a value not null. The summed
+        // columns add up what they print.
         void write(const QVariantList &values);
+        // One row of a record's values, each column's read by its source.
+        void write(const QSqlRecord &record);
+        // The sum row: the caption in the first column, in each summed column
+        // the sum of what its rows printed, as its format prints it.
+        void writeSums(const QString &caption);
 
     private:
         friend class ColumnTable;
-        Rows(Kestrion::ContentWriter &writer, QList<Kestrion::ContentWriter::Look> looks);
+        Rows(Kestrion::ContentWriter &writer, const ColumnTable &table,
+             QList<Kestrion::ContentWriter::Look> looks);
 
         Kestrion::ContentWriter &m_writer;
+        const ColumnTable &m_table;
         QList<Kestrion::ContentWriter::Look> m_looks;
+        // The sums of the columns, by column; those of columns not summed stay 0.
+        QList<Decimal> m_sums;
     };
     Rows rows(Kestrion::ContentWriter &writer) const;
 

@@ -4,6 +4,8 @@
 #include "TestMain.h"
 
 #include <QDate>
+#include <QSqlField>
+#include <QSqlRecord>
 
 using Align = ColumnTable::Align;
 using Caption = ColumnTable::Caption;
@@ -109,6 +111,93 @@ private slots:
         for (const MarkupCells::Cell &cell : read.at(0).cells)
             aligns.append(cell.align);
         QCOMPARE(aligns, (QStringList{"center", "", "right"}));
+    }
+
+    // A row written from a record reads each column's value by its source,
+    // wherever the record holds it: a record of the columns in another
+    // order, of more columns, or short of one prints the same cells. A
+    // column of a name no field has, or of none, prints empty.
+    void rowsReadByName_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("fields");
+
+        const QStringList all{"code", "weight", "comment"};
+        QTest::newRow("in the declared order")
+                << all << QVariantList{"01 01", 2.5, "ok"} << QStringList{"01 01", "2,500", "ok", ""} << all;
+        QTest::newRow("in another order")
+                << QStringList{"weight", "comment", "code"} << QVariantList{2.5, "ok", "01 01"}
+                << QStringList{"01 01", "2,500", "ok", ""} << all;
+        QTest::newRow("among other columns")
+                << QStringList{"id", "comment", "date", "code", "weight"}
+                << QVariantList{7, "ok", QDate(2025, 1, 2), "01 01", 1}
+                << QStringList{"01 01", "1,000", "ok", ""} << all;
+        QTest::newRow("short of one, a null")
+                << QStringList{"code", "weight"} << QVariantList{"01 01", QVariant()}
+                << QStringList{"01 01", "", "", ""} << QStringList{"code", "weight"};
+        QTest::newRow("none of them") << QStringList{"id"} << QVariantList{7}
+                                      << QStringList{"", "", "", ""} << QStringList{};
+    }
+    void rowsReadByName()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, fields);
+
+        const auto threeDecimals = [](const QVariant &value) {
+            return Decimal::fromVariant(value).text(3);
+        };
+        const ColumnTable table({{{"Kod"}, 20, Align::Left, ColumnTable::NotSummed, "code"},
+                                 {{"Masa"}, 20, Align::Right, ColumnTable::Sums, "weight", threeDecimals},
+                                 {{"Uwagi"}, 40, Align::Left, ColumnTable::NotSummed, "comment"},
+                                 {{"Lp."}, 20}});
+        QSqlRecord record;
+        for (int at = 0; at < names.size(); ++at) {
+            record.append(QSqlField(names.at(at)));
+            record.setValue(at, values.at(at));
+        }
+        // What a statement of the record's table selects for the columns.
+        QCOMPARE(table.fields(record), fields);
+        QCOMPARE(table.indexOf(QStringLiteral("comment")), 2);
+        QCOMPARE(table.indexOf(QStringLiteral("name")), -1);
+        QCOMPARE(table.indexOf(QString()), -1);
+
+        Kestrion::ContentWriter writer;
+        writer.beginTable();
+        ColumnTable::Rows rows = table.rows(writer);
+        rows.write(record);
+        writer.endTable();
+        QCOMPARE(MarkupCells::texts(MarkupCells::tables(writer.content().contentMarkup()).value(0)),
+                 QList<QStringList>{cells});
+    }
+
+    // The sum row adds up what the summed columns printed, not the values
+    // before their format rounded them, and prints the sums in the
+    // column's format; the caption stands in the first column.
+    void sumsOfWhatPrints()
+    {
+        ColumnTable table({{{"Data"}, 20, Align::Center},
+                           {{"Masa"}, 40, Align::Right, ColumnTable::Sums},
+                           {{"Uwagi"}, 40}});
+        table.setSumFormat([](const QVariant &value) { return Decimal::fromVariant(value).text(3); });
+        Kestrion::ContentWriter writer;
+        writer.beginTable();
+        ColumnTable::Rows rows = table.rows(writer);
+        rows.write({QStringLiteral("1"), 0.0004, QStringLiteral("a")});
+        rows.write({QStringLiteral("2"), 1.0004, QStringLiteral("b")});
+        rows.write({QStringLiteral("3"), QVariant(), QStringLiteral("c")});
+        rows.write({QStringLiteral("4"), 2.5});
+        rows.writeSums(QStringLiteral("SUMA"));
+        writer.endTable();
+        QCOMPARE(MarkupCells::texts(MarkupCells::tables(writer.content().contentMarkup()).value(0)),
+                 (QList<QStringList>{{"1", "0,000", "a"},
+                                     {"2", "1,000", "b"},
+                                     {"3", "", "c"},
+                                     {"4", "2,500", ""},
+                                     {"SUMA", "3,500", ""}}));
     }
 };
 

@@ -54,7 +54,7 @@ const char *const Cards =
         "GROUP BY waste_id, pcb ORDER BY waste_id ASC, pcb ASC";
 
 // What the lines print of their register records and of their managements,
-// each read with one statement for the whole card: the id, then the values.
+// each read with one statement for the whole card and by the names of its columns.
 const char *const RecordLines =
         "SELECT id, industrialWasteOperationType_id, originWeight, numberA, numberB, extraA, extraB, extraC "
         "FROM industrial_wastes WHERE id IN (SELECT value FROM json_each(?))";
@@ -69,14 +69,6 @@ const TableCell::Align ColumnAlignments[] = {
     TableCell::Align::Center, TableCell::Align::Right,  TableCell::Align::Center, TableCell::Align::Center,
     TableCell::Align::Right,  TableCell::Align::Center, TableCell::Align::Center};
 static_assert(std::size(ColumnAlignments) == WasteCard::ColumnCount);
-
-// The values of a line: its key, then what its record or its management prints.
-enum LineColumn {
-    Date, RecordId, ManagementId,
-    OperationTypeId, OriginWeight, NumberA, NumberB, RecordRemark, Imported, FromPerson,
-    ManagementTypeId, Weight, OtherNumberA, OtherNumberB, ManagementRemark, Exported, ToPerson,
-    MethodName
-};
 
 // The parts that are not empty, one per line.
 QString lineByLine(QStringList parts)
@@ -387,28 +379,13 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
     const CardLines::Lines keys = CardLines::unpack(lines, shown);
     const IdRows records(QLatin1String(RecordLines), keys.records);
     const IdRows managements(QLatin1String(ManagementLines), keys.managements);
-    // Fills the line's columns from first on with the row found, when there is one.
-    const auto fill = [](const QVariantList *found, QVariantList &line, int first) {
-        if (!found)
-            return;
-        for (qsizetype column = 0; column < found->size(); ++column)
-            line[first + column] = found->at(column);
-    };
-
     for (const CardLines::Line &key : keys.lines) {
-        QVariantList line(MethodName + 1);
-        line[Date] = key.date;
-        line[RecordId] = key.record;
-        line[ManagementId] = key.management;
         Cells cells;
-        cells[Month] = monthName(line.value(Date).toDate().month());
-        if (line.value(RecordId).toInt() != 0) {
-            fill(records.find(line.value(RecordId).toLongLong()), line, OperationTypeId);
-            recordCells(line, cells);
-        } else if (line.value(ManagementId).toInt() != 0) {
-            fill(managements.find(line.value(ManagementId).toLongLong()), line, ManagementTypeId);
-            managementCells(line, cells);
-        }
+        cells[Month] = monthName(key.date.month());
+        if (key.record != 0)
+            recordCells(records.record(key.record), cells);
+        else if (key.management != 0)
+            managementCells(managements.record(key.management), cells);
         cells[Author] = person;
         // The sums add what the row prints, as rounded to the user's precision.
         for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
@@ -428,10 +405,11 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
 
 // A register record: its mass in the column of its operation type, and its
 // card number with the acceptance remarks.
-void WasteCard::recordCells(const QVariantList &line, Cells &cells) const
+void WasteCard::recordCells(const QSqlRecord &line, Cells &cells) const
 {
-    const QString mass = quantityText(line.value(OriginWeight), true);
-    switch (static_cast<Register::OperationType>(line.value(OperationTypeId).toInt())) {
+    const auto value = [&line](const char *name) { return line.value(QLatin1String(name)); };
+    const QString mass = quantityText(value("originWeight"), true);
+    switch (static_cast<Register::OperationType>(value("industrialWasteOperationType_id").toInt())) {
     case Register::OperationType::Produced:
         cells[ProducedMass] = mass;
         break;
@@ -442,33 +420,36 @@ void WasteCard::recordCells(const QVariantList &line, Cells &cells) const
         cells[AcceptedMass] = mass;
         break;
     }
-    cells[AcceptanceCard] = lineByLine({TransferCard::cardNumber(line.value(NumberA).toString(),
-                                                    line.value(NumberB).toString()),
-                           line.value(RecordRemark).toString(),
-                           line.value(Imported).toBool() ? text("Przywóz do RP") : QString(),
-                           line.value(FromPerson).toBool() ? text("Przyjęcie od os. fiz.") : QString()});
+    // The card number, then the remark, imported, from a natural person.
+    cells[AcceptanceCard] = lineByLine({TransferCard::cardNumber(value("numberA").toString(),
+                                                    value("numberB").toString()),
+                           value("extraA").toString(),
+                           value("extraB").toBool() ? text("Przywóz do RP") : QString(),
+                           value("extraC").toBool() ? text("Przyjęcie od os. fiz.") : QString()});
 }
 
 // A management: a transfer's mass with its card number and remarks, or the
 // mass managed in the holder's own scope with its recovery or disposal method.
-void WasteCard::managementCells(const QVariantList &line, Cells &cells) const
+void WasteCard::managementCells(const QSqlRecord &line, Cells &cells) const
 {
-    const QString number = TransferCard::cardNumber(line.value(OtherNumberA).toString(),
-                                                    line.value(OtherNumberB).toString());
-    const auto type = static_cast<Register::ManagementType>(line.value(ManagementTypeId).toInt());
+    const auto value = [&line](const char *name) { return line.value(QLatin1String(name)); };
+    const QString number = TransferCard::cardNumber(value("otherNumberA").toString(),
+                                                    value("otherNumberB").toString());
+    const auto type = static_cast<Register::ManagementType>(value("industrialWasteManagementType_id").toInt());
     if (type == Register::ManagementType::Transfer) {
-        cells[TransferredMass] = quantityText(line.value(Weight), true);
-        cells[TransferCardNumber] = lineByLine({number, line.value(ManagementRemark).toString(),
-                               line.value(Exported).toBool() ? text("Wywóz poza RP") : QString(),
-                               line.value(ToPerson).toBool() ? text("Przekazane os. fiz.") : QString()});
+        // The card number, then the remark, exported, to a natural person.
+        cells[TransferredMass] = quantityText(value("weight"), true);
+        cells[TransferCardNumber] = lineByLine({number, value("extraA").toString(),
+                               value("extraB").toBool() ? text("Wywóz poza RP") : QString(),
+                               value("extraC").toBool() ? text("Przekazane os. fiz.") : QString()});
         return;
     }
-    cells[OwnMass] = quantityText(line.value(Weight), true);
+    cells[OwnMass] = quantityText(value("weight"), true);
     cells[TransferCardNumber] = number;
     // Disposal, recovery and storage name their method, by its capital R or D.
     if (type == Register::ManagementType::Disposal || type == Register::ManagementType::Recovery
         || type == Register::ManagementType::Storage) {
-        const QString method = line.value(MethodName).toString();
+        const QString method = value("neutralizationMethod_name").toString();
         if (method.contains(QLatin1Char('R')))
             cells[RecoveryMethod] = method;
         if (method.contains(QLatin1Char('D')))

@@ -107,8 +107,8 @@ private:
     QString card(const Run &run, const QSqlRecord &shape, const QByteArray &kept, int rows) const;
     QString holderBlocks(const QSqlRecord &holder) const;
     void appendLines(const Run &run, ValuePack &lines, int count, int shown, QString &markup) const;
-    void recordCells(const QVariantList &line, Cells &cells) const;
-    void managementCells(const QVariantList &line, Cells &cells) const;
+    void recordCells(const QSqlRecord &line, Cells &cells) const;
+    void managementCells(const QSqlRecord &line, Cells &cells) const;
     QString row(const Cells &cells) const;
 
     const bool m_blank;

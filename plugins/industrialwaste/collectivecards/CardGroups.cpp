@@ -6,18 +6,22 @@
 #include "Sql.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 namespace {
 
-// The columns of a group's key in the order of the key, each as a row's
-// consignment reads it; the waste is completed by the caller.
+// The columns of a group's key after the waste, each as a row's
+// consignment reads it, named as a group's record names them.
 const char *const KeyColumns =
-        "ifnull(user_id,0), ifnull(ownerA_id,0), ifnull(ownerB_id,0), ifnull(otherConfirm,0), "
-        "strftime('%Y',originDate), type, ifnull(place_id,0)";
-// The position of the year among the key columns.
-const int YearColumn = 5;
-const int KeyCount = 8;
+        "ifnull(user_id,0) AS user_id, ifnull(ownerA_id,0) AS ownerA_id, ifnull(ownerB_id,0) AS ownerB_id, "
+        "ifnull(otherConfirm,0) AS otherConfirm, strftime('%Y',originDate) AS year, type, "
+        "ifnull(place_id,0) AS place_id";
+// The parts of a group's key in order, by the names of their columns; the
+// year is a text, the others numbers.
+const char *const KeyParts[] = {"waste_id", "user_id", "ownerA_id", "ownerB_id", "otherConfirm",
+                                "year", "type", "place_id"};
+const char *const YearPart = "year";
 
 // The key of a group's values: the numbers and the year joined by commas.
 QString joinedKey(const QStringList &parts)
@@ -31,17 +35,28 @@ CardGroups::CardGroups(const QString &table, bool nullWasteIsZero)
 {
     QSqlQuery rows;
     rows.setForwardOnly(true);
-    const QString waste = nullWasteIsZero ? QStringLiteral("ifnull(waste_id,0)") : QStringLiteral("waste_id");
+    const QString waste = nullWasteIsZero ? QStringLiteral("ifnull(waste_id,0) AS waste_id") : QStringLiteral("waste_id");
     if (!Sql::exec(rows, Document::filledIn(QStringLiteral("SELECT %1, %2, carNumber, numberA, numberB FROM %3"), waste,
                                             QLatin1String(KeyColumns), table)))
         return;
+    // Where the parts of the key and the card's values stand, found by their names once.
+    const QSqlRecord columns = rows.record();
+    QList<int> key;
+    for (const char *part : KeyParts)
+        key.append(columns.indexOf(QLatin1String(part)));
+    const int year = columns.indexOf(QLatin1String(YearPart));
+    const int cars = columns.indexOf(QStringLiteral("carNumber"));
+    const int numberA = columns.indexOf(QStringLiteral("numberA"));
+    const int numberB = columns.indexOf(QStringLiteral("numberB"));
     QStringList parts;
     while (Sql::next(rows)) {
         parts.clear();
         bool inGroup = true;
-        for (int column = 0; column < KeyCount && inGroup; ++column) {
+        for (const int column : std::as_const(key)) {
+            if (!inGroup)
+                break;
             const QVariant value = rows.value(column);
-            if (column == YearColumn) {
+            if (column == year) {
                 inGroup = !value.isNull();
                 parts.append(value.toString());
             } else {
@@ -53,9 +68,8 @@ CardGroups::CardGroups(const QString &table, bool nullWasteIsZero)
         if (!inGroup)
             continue;
         Consignments &group = m_groups[joinedKey(parts)];
-        CollectiveTransferCard::addVehicles(group.vehicles, rows.value(KeyCount).toString());
-        const QString number =
-                CollectiveTransferCard::numberText(rows.value(KeyCount + 1), rows.value(KeyCount + 2));
+        CollectiveTransferCard::addVehicles(group.vehicles, rows.value(cars).toString());
+        const QString number = CollectiveTransferCard::numberText(rows.value(numberA), rows.value(numberB));
         if (!group.numbered) {
             group.number = number;
             group.numbered = true;
@@ -68,11 +82,10 @@ CardGroups::CardGroups(const QString &table, bool nullWasteIsZero)
 QString CardGroups::groupKey(const QSqlRecord &group)
 {
     QStringList parts;
-    for (const char *column : {"waste_id", "user_id", "ownerA_id", "ownerB_id", "otherConfirm"})
-        parts.append(QString::number(group.value(QLatin1String(column)).toInt()));
-    parts.append(group.value(QStringLiteral("year")).toString());
-    parts.append(QString::number(group.value(QStringLiteral("type")).toInt()));
-    parts.append(QString::number(group.value(QStringLiteral("place_id")).toInt()));
+    for (const char *part : KeyParts) {
+        const QVariant value = group.value(QLatin1String(part));
+        parts.append(qstrcmp(part, YearPart) == 0 ? value.toString() : QString::number(value.toInt()));
+    }
     return joinedKey(parts);
 }
 

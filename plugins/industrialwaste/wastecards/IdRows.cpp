@@ -15,7 +15,9 @@ IdRows::IdRows(const QString &statement, const QList<qint64> &ids)
     query.addBindValue(jsonArray(ids));
     if (!Sql::exec(query))
         return;
-    const int columns = query.record().count();
+    m_shape = query.record();
+    m_shape.clearValues();
+    const int columns = m_shape.count();
     m_rows.reserve(ids.size());
     while (Sql::next(query)) {
         QVariantList values;
@@ -30,6 +32,18 @@ const QVariantList *IdRows::find(qint64 id) const
 {
     const auto found = m_rows.constFind(id);
     return found == m_rows.cend() ? nullptr : &found.value();
+}
+
+QSqlRecord IdRows::record(qint64 id) const
+{
+    QSqlRecord record = m_shape;
+    const QVariantList *values = find(id);
+    if (!values || record.isEmpty())
+        return record;
+    record.setValue(0, id);
+    for (int column = 0; column < values->size(); ++column)
+        record.setValue(column + 1, values->at(column));
+    return record;
 }
 
 QString IdRows::jsonArray(const QList<qint64> &ids)

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -20,6 +21,9 @@ public:
     // The values of the id's row after the id, in the statement's order;
     // null for an id without a row.
     const QVariantList *find(qint64 id) const;
+    // The id's row as a record of the statement's columns, read by their
+    // names; every value null for an id without a row.
+    QSqlRecord record(qint64 id) const;
     // How many rows were read.
     int size() const { return int(m_rows.size()); }
 
@@ -28,4 +32,6 @@ public:
 
 private:
     QHash<qint64, QVariantList> m_rows;
+    // The statement's columns, their values null.
+    QSqlRecord m_shape;
 };

@@ -25,6 +25,7 @@
 #include "frame/SourceText.h"
 #include "RegisterKinds.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -38,10 +39,11 @@ const int RowsOfBlankForm = 10;
 // Fewer records of a waste than this many times the rows of a head, in the
 // whole register, are read whole for its card's head.
 const int FewRecordsPerRow = 4;
-// The table of masses, a column a declaration in the order of
-// WasteRecordCard::Column: its head, width, where its values stand and
-// whether the SUMA row adds them up. The first column's caption is the
-// layout's.
+// The table of masses, a column a declaration: its head, width, where its
+// values stand, whether the SUMA row adds them up, and the name of its
+// value: a column of the register's records (a management of none has it
+// empty), or one the card works out of a line. The first column's caption
+// is the layout's.
 ColumnTable massColumns(const QString &dateCaption)
 {
     const Caption produced("Masa wytworzonych odpadów [Mg]");
@@ -50,23 +52,22 @@ ColumnTable massColumns(const QString &dateCaption)
     const Caption own("We własnym zakresie", ColumnTable::Bold);
     const Caption transferred("Odpady przekazane", ColumnTable::Bold);
     const auto sums = ColumnTable::Sums;
-    ColumnTable columns({
-        {{dateCaption}, 10, Align::Center},
-        {{produced, "w związku z eksploatacją instalacji"}, 8, Align::Right, sums},
-        {{produced, "poza instalacją"}, 8, Align::Right, sums},
-        {{"Masa odebranych odpadów komunalnych [Mg]"}, 8, Align::Right, sums},
-        {{"Masa odpadów wydobytych ze składowiska [Mg]"}, 8, Align::Right, sums},
-        {{accepted, "Masa [Mg]"}, 7, Align::Right, sums},
-        {{accepted, "Nr karty przekazania odpadu"}, 8, Align::Center},
-        {{managed, own, "Masa [Mg]"}, 7, Align::Right, sums},
-        {{managed, own, "R/D"}, 4, Align::Center},
-        {{managed, own, "Sposób gospodarowania"}, 8, Align::Center},
-        {{managed, transferred, "Masa [Mg]"}, 7, Align::Right, sums},
-        {{managed, transferred, "Nr karty przekazania odpadu"}, 8, Align::Center},
-        {{managed, "Imię i nazwisko osoby sporządzającej"}, 10, Align::Center},
+    const auto plain = ColumnTable::NotSummed;
+    return ColumnTable({
+        {{dateCaption}, 10, Align::Center, plain, "dateOfLine"},
+        {{produced, "w związku z eksploatacją instalacji"}, 8, Align::Right, sums, "producedInInstallation"},
+        {{produced, "poza instalacją"}, 8, Align::Right, sums, "producedOutside"},
+        {{"Masa odebranych odpadów komunalnych [Mg]"}, 8, Align::Right, sums, "municipalCollected"},
+        {{"Masa odpadów wydobytych ze składowiska [Mg]"}, 8, Align::Right, sums, "takenFromLandfill"},
+        {{accepted, "Masa [Mg]"}, 7, Align::Right, sums, "acceptedMass"},
+        {{accepted, "Nr karty przekazania odpadu"}, 8, Align::Center, plain, "acceptedCardNumber"},
+        {{managed, own, "Masa [Mg]"}, 7, Align::Right, sums, "managedMass"},
+        {{managed, own, "R/D"}, 4, Align::Center, plain, "managementProcess"},
+        {{managed, own, "Sposób gospodarowania"}, 8, Align::Center, plain, "managementKind"},
+        {{managed, transferred, "Masa [Mg]"}, 7, Align::Right, sums, "transferredMass"},
+        {{managed, transferred, "Nr karty przekazania odpadu"}, 8, Align::Center, plain, "transferredCardNumber"},
+        {{managed, "Imię i nazwisko osoby sporządzającej"}, 10, Align::Center, plain, "preparedBy"},
     });
-    Q_ASSERT(columns.columnCount() == WasteRecordCard::ColumnCount);
-    return columns;
 }
 
 // The dates of the values, each read from its first ten characters (a
@@ -83,31 +84,30 @@ bool datesOf(const QVariantList &values, QList<QDate> &dates)
 }
 
 // What the lines of a card print of their register records and of their
-// managements, each read with one statement for the whole card: the id
-// first, then the columns below.
+// managements, each read with one statement for the whole card by the
+// names below; the statements then select the columns of the table that
+// read a column of the record's or the management's table.
 const char *const RecordValues =
-        "SELECT id, industrialWasteOperationType_id, originWeight, originDumping, "
-        "installationWhichProducesWastes_id, numberA, numberB, extraA, extraB, extraC "
-        "FROM industrial_wastes WHERE id IN (SELECT value FROM json_each(?))";
-enum RecordValue {
-    OperationTypeId, OriginWeight, OriginDumping, ProducingInstallation, NumberA, NumberB,
-    AcceptedFrom, Imported, FromPerson
-};
+        "SELECT r.id, r.industrialWasteOperationType_id, r.originWeight, r.originDumping, "
+        "r.installationWhichProducesWastes_id, r.numberA, r.numberB, r.extraA, r.extraB, r.extraC%1 "
+        "FROM industrial_wastes r WHERE r.id IN (SELECT value FROM json_each(?))";
 const char *const ManagementValues =
         "SELECT g.id, g.otherNumberA, g.otherNumberB, g.industrialWasteManagementType_id, g.weight, "
-        "g.extraA, g.extraB, g.extraC, g.extraD, g.extraE, g.extraF, t.name "
+        "g.extraA, g.extraB, g.extraC, g.extraD, g.extraE, g.extraF, t.name AS methodName%1 "
         "FROM industrial_waste_managements g "
         "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
         "WHERE g.id IN (SELECT value FROM json_each(?))";
-enum ManagementValue {
-    OtherNumberA, OtherNumberB, ManagementTypeId, Weight, TransferredTo, Exported, ToPerson,
-    Recycled, PreparedForReuse, OtherRecovery, MethodName
-};
 
-// A value of a row found by its id; null for every column of a row not found.
-QVariant valueOf(const QVariantList *row, int column)
+// The statement of the lines of a table: its columns followed by those of
+// the table of masses that the table holds, each after the table's alias.
+QString linesStatement(const char *statement, const ColumnTable &columns, const char *table,
+                       const char *alias)
 {
-    return row ? row->at(column) : QVariant();
+    QString more;
+    const QStringList fields = columns.fields(QSqlDatabase::database().record(QLatin1String(table)));
+    for (const QString &field : fields)
+        more += QStringLiteral(", %1.%2").arg(QLatin1String(alias), field);
+    return QString::fromLatin1(statement).arg(more);
 }
 
 // A value made safe for markup and turned into its printed text.
@@ -462,8 +462,11 @@ PageEntries WasteRecordCard::cardEntries(const Run &run) const
     // order, the date and the record or management id of each; the card
     // reads the rest of each row by its id when it is made.
     const auto shape = std::make_shared<QSqlRecord>();
-    const ColumnTable columns = massColumns(dateCaption());
-    PageEntries pages([this, run, shape, columns](const QByteArray &kept) {
+    const ColumnTable columns = this->columns();
+    const Statements statements{
+            linesStatement(RecordValues, columns, "industrial_wastes", "r"),
+            linesStatement(ManagementValues, columns, "industrial_waste_managements", "g")};
+    PageEntries pages([this, run, shape, columns, statements](const QByteArray &kept) {
         ValuePack pack(kept);
         const QSqlRecord card = pack.takeRecord(*shape);
         const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
@@ -472,7 +475,7 @@ PageEntries WasteRecordCard::cardEntries(const Run &run) const
         Kestrion::ContentWriter masses;
         columns.writeHead(masses);
         ColumnTable::Rows rows = columns.rows(masses);
-        const bool whole = appendRows(run, holder, pack, pack.take().toInt(), columns, rows);
+        const bool whole = appendRows(run, holder, pack, pack.take().toInt(), columns, statements, rows);
         masses.endTable();
         markup += masses.content().contentMarkup();
         if (whole)
@@ -529,7 +532,7 @@ QString WasteRecordCard::templatePage() const
     columns.writeHead(masses);
     ColumnTable::Rows rows = columns.rows(masses);
     for (int row = 0; row < RowsOfBlankForm; ++row)
-        rows.write(Cells(ColumnCount, empty));
+        rows.write(QVariantList());
     masses.endTable();
     return markup + masses.content().contentMarkup();
 }
@@ -562,119 +565,119 @@ QString WasteRecordCard::cardOpening(const Run &run, const QSqlRecord &card,
 }
 
 bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows,
-                                 const int &count, const ColumnTable &columns, ColumnTable::Rows &table) const
+                                 const int &count, const ColumnTable &columns,
+                                 const Statements &statements, ColumnTable::Rows &table) const
 {
     const bool whole = run.rowLimit <= 0 || count <= run.rowLimit;
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
-    const QList<int> summed = columns.summedColumns();
-    QList<Decimal> totals(summed.size());
 
     // The card's lines in order; what they print read once for the whole card.
     const CardLines::Lines lines = CardLines::unpack(rows, whole ? count : run.rowLimit);
-    const IdRows records(QLatin1String(RecordValues), lines.records);
-    const IdRows managements(QLatin1String(ManagementValues), lines.managements);
+    const IdRows records(statements.records, lines.records);
+    const IdRows managements(statements.managements, lines.managements);
 
     for (const CardLines::Line &line : lines.lines) {
-        Cells cells(ColumnCount);
-        if (line.record != 0)
-            recordCells(records.find(line.record), cells);
-        else if (line.management != 0)
-            managementCells(managements.find(line.management), cells);
-        cells[PreparedBy] = person;
-        // The sums add what the rows print, so that they match the cells.
-        for (int i = 0; i < summed.size(); ++i) {
-            const QString printed = cells.at(summed.at(i)).toString();
-            if (!printed.isEmpty())
-                totals[i] += Decimal::fromText(printed);
+        QVariantList cells(columns.columnCount());
+        if (line.record != 0) {
+            const QSqlRecord record = records.record(line.record);
+            cells = columns.values(record);
+            recordCells(record, columns, cells);
+        } else if (line.management != 0) {
+            const QSqlRecord management = managements.record(line.management);
+            cells = columns.values(management);
+            managementCells(management, columns, cells);
         }
-        cells[DateColumn] = firstColumn(line.date);
+        cells[columns.indexOf(QStringLiteral("preparedBy"))] = person;
+        cells[columns.indexOf(QStringLiteral("dateOfLine"))] = firstColumn(line.date);
         table.write(cells);
     }
 
-    if (whole && run.sum) {
-        Cells cells(ColumnCount, QString());
-        cells[DateColumn] = QStringLiteral("SUMA");
-        for (int i = 0; i < summed.size(); ++i)
-            cells[summed.at(i)] = mass(totals.at(i).variant());
-        table.write(cells);
-    }
+    if (whole && run.sum)
+        table.writeSums(QStringLiteral("SUMA"));
     return whole;
 }
 
 // A register record: its mass in the column of its operation type and, for
 // waste accepted, the transfer card number and the acceptance notes.
-void WasteRecordCard::recordCells(const QVariantList *record, Cells &cells) const
+void WasteRecordCard::recordCells(const QSqlRecord &record, const ColumnTable &columns,
+                                  QVariantList &cells)
 {
-    const auto value = [record](RecordValue column) { return valueOf(record, column); };
+    const auto value = [&record](const char *name) { return record.value(QLatin1String(name)); };
 
-    const int type = value(OperationTypeId).toInt();
-    Column column = AcceptedMass;
+    const int type = value("industrialWasteOperationType_id").toInt();
+    const char *column = "acceptedMass";
     if (type == static_cast<int>(Register::OperationType::Produced)) {
         // Produced: taken out of a landfill, inside an installation, or outside.
-        if (value(OriginDumping).toInt() != 0)
-            column = TakenFromLandfill;
-        else if (value(ProducingInstallation).toInt() > 1)
-            column = ProducedInInstallation;
+        if (value("originDumping").toInt() != 0)
+            column = "takenFromLandfill";
+        else if (value("installationWhichProducesWastes_id").toInt() > 1)
+            column = "producedInInstallation";
         else
-            column = ProducedOutside;
+            column = "producedOutside";
     } else if (type == static_cast<int>(Register::OperationType::MunicipalCollection)) {
-        column = MunicipalCollected;
+        column = "municipalCollected";
     }
-    cells[column] = mass(value(OriginWeight));
+    cells[columns.indexOf(QLatin1String(column))] = value("originWeight");
 
     if (type != static_cast<int>(Register::OperationType::Received))
         return;
-    QString number = cardNumberText(value(NumberA).toString(), value(NumberB).toString());
-    appendLine(number, value(AcceptedFrom).toString());
-    if (value(Imported).toBool())
+    QString number = cardNumberText(value("numberA").toString(), value("numberB").toString());
+    appendLine(number, value("extraA").toString());
+    if (value("extraB").toBool())
         appendLine(number, text("Przywóz do RP"));
-    if (value(FromPerson).toBool())
+    if (value("extraC").toBool())
         appendLine(number, text("Przyjęcie od os. fiz."));
     if (!number.isEmpty())
-        cells[AcceptedCardNumber] = number;
+        cells[columns.indexOf(QStringLiteral("acceptedCardNumber"))] = number;
 }
 
 // A management: its mass as transferred or as managed in the holder's own
 // scope, its process, and the transfer card number with its notes.
-void WasteRecordCard::managementCells(const QVariantList *management, Cells &cells) const
+void WasteRecordCard::managementCells(const QSqlRecord &management, const ColumnTable &columns,
+                                      QVariantList &cells)
 {
-    const auto value = [management](ManagementValue column) { return valueOf(management, column); };
+    const auto value = [&management](const char *name) { return management.value(QLatin1String(name)); };
+    const auto cell = [&columns, &cells](const char *name) -> QVariant & {
+        return cells[columns.indexOf(QLatin1String(name))];
+    };
 
-    QString number = cardNumberText(value(OtherNumberA).toString(), value(OtherNumberB).toString());
-    const QString weight = mass(value(Weight));
-    switch (static_cast<Register::ManagementType>(value(ManagementTypeId).toInt())) {
+    QString number = cardNumberText(value("otherNumberA").toString(), value("otherNumberB").toString());
+    const QVariant weight = value("weight");
+    switch (static_cast<Register::ManagementType>(value("industrialWasteManagementType_id").toInt())) {
     case Register::ManagementType::Transfer:
-        cells[TransferredMass] = weight;
-        appendLine(number, value(TransferredTo).toString());
-        if (value(Exported).toBool())
+        cell("transferredMass") = weight;
+        // The holder it went to, exported, to a natural person.
+        appendLine(number, value("extraA").toString());
+        if (value("extraB").toBool())
             appendLine(number, text("Wywóz poza RP"));
-        if (value(ToPerson).toBool())
+        if (value("extraC").toBool())
             appendLine(number, text("Przekazane os. fiz."));
         break;
     case Register::ManagementType::Recovery: {
-        cells[ManagedMass] = weight;
-        cells[ManagementProcess] = value(MethodName).toString();
+        cell("managedMass") = weight;
+        cell("managementProcess") = value("methodName").toString();
+        // Recycled, prepared for reuse, other recovery.
         QString kind;
-        if (value(Recycled).toBool())
+        if (value("extraD").toBool())
             appendLine(kind, QStringLiteral("Rec"));
-        if (value(PreparedForReuse).toBool())
+        if (value("extraE").toBool())
             appendLine(kind, QStringLiteral("Wtn"));
-        if (value(OtherRecovery).toBool())
+        if (value("extraF").toBool())
             appendLine(kind, QStringLiteral("Ppu"));
-        cells[ManagementKind] = kind;
+        cell("managementKind") = kind;
         break;
     }
     case Register::ManagementType::Disposal:
     case Register::ManagementType::Storage:
-        cells[ManagedMass] = weight;
-        cells[ManagementProcess] = value(MethodName).toString();
+        cell("managedMass") = weight;
+        cell("managementProcess") = value("methodName").toString();
         break;
     default:  // processing by the holder itself, or no kind
-        cells[ManagedMass] = weight;
+        cell("managedMass") = weight;
         break;
     }
-    cells[TransferredCardNumber] = number;
+    cell("transferredCardNumber") = number;
 }
 
 // --- Pieces of the card's markup ---
@@ -748,14 +751,21 @@ QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dat
     return markup + TableMarkup::row(numbers) + TableMarkup::tableClose();
 }
 
+ColumnTable WasteRecordCard::columns() const
+{
+    ColumnTable columns = massColumns(dateCaption());
+    columns.setSumFormat([this](const QVariant &value) { return mass(value); });
+    return columns;
+}
+
 QString WasteRecordCard::wasteCardTableHead() const
 {
     Kestrion::ContentWriter head;
-    massColumns(dateCaption()).writeHead(head);
+    columns().writeHead(head);
     return head.content().contentMarkup();
 }
 
-QString WasteRecordCard::wasteCardRow(const Cells &cells)
+QString WasteRecordCard::wasteCardRow(const QVariantList &cells)
 {
     Kestrion::ContentWriter row;
     massColumns(QString()).rows(row).write(cells);

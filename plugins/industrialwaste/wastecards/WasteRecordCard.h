@@ -25,26 +25,6 @@ class ValuePack;
 class WasteRecordCard : public Document
 {
 public:
-    // The columns of the table of masses, as the form numbers them from 1.
-    enum Column {
-        DateColumn,              // the month or the date of the row
-        ProducedInInstallation,  // mass produced in running an installation
-        ProducedOutside,         // mass produced outside an installation
-        MunicipalCollected,      // mass of municipal waste collected
-        TakenFromLandfill,       // mass taken out of a landfill
-        AcceptedMass,            // mass accepted by the holder
-        AcceptedCardNumber,      // the transfer card of waste accepted
-        ManagedMass,             // mass managed in the holder's own scope
-        ManagementProcess,       // the R or D process
-        ManagementKind,          // "Rec", "Wtn", "Ppu"
-        TransferredMass,         // mass transferred to another holder
-        TransferredCardNumber,   // the transfer card of waste transferred
-        PreparedBy,              // the person who keeps the card
-        ColumnCount
-    };
-    // The values of one table row by Column.
-    using Cells = QList<QVariant>;
-
     explicit WasteRecordCard(const bool &blank);
 
     // Landscape.
@@ -78,11 +58,15 @@ public:
                             const QVariant &holderName, const QVariant &registerNumber,
                             const QVariant &nip, const QVariant &regon,
                             const QVariant &cardNumber) const;
+    // The table of masses of the layout, its masses printed as the layout
+    // prints them.
+    ColumnTable columns() const;
     // The opening tag and the three header rows of the table of masses; the
     // table is left open.
     QString wasteCardTableHead() const;
-    // One data row of the table of masses; missing cells print empty.
-    static QString wasteCardRow(const Cells &cells);
+    // One data row of the table of masses, a value a column in order; missing
+    // cells print empty.
+    static QString wasteCardRow(const QVariantList &cells);
     // A titled table of an address: province, commune, town, business phone,
     // e-mail, then street, house number, flat number and postal code.
     static QString addressTable(const QString &title, const QVariant &province,
@@ -114,6 +98,12 @@ protected:
 
 private:
     struct Run;
+    // The statements of the lines' records and managements.
+    struct Statements
+    {
+        QString records;
+        QString managements;
+    };
 
     // The period, the filters and the options of the values, and the
     // settings of the current user.
@@ -132,9 +122,13 @@ private:
     // table of the columns; false when the run's row limit cut the rows
     // short, and left the sum out.
     bool appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows, const int &count,
-                    const ColumnTable &columns, ColumnTable::Rows &table) const;
-    void recordCells(const QVariantList *record, Cells &cells) const;
-    void managementCells(const QVariantList *management, Cells &cells) const;
+                    const ColumnTable &columns, const Statements &statements,
+                    ColumnTable::Rows &table) const;
+    // The cells of the columns that a register record's or a management's
+    // values fill, by the names of the columns.
+    static void recordCells(const QSqlRecord &record, const ColumnTable &columns, QVariantList &cells);
+    static void managementCells(const QSqlRecord &management, const ColumnTable &columns,
+                                QVariantList &cells);
 
     const bool m_blank;
 };

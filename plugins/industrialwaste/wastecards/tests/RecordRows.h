@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wastecards/WasteRecordCard.h"
+#include "CardColumn.h"
 #include "testing/PlainRows.h"
 
 #include <QList>
@@ -8,17 +8,17 @@
 #include <QStringList>
 
 // The rows of a record card's table of masses, each as its cells' texts by
-// WasteRecordCard::Column: a cell of one paragraph for every column, the
+// CardColumn: a cell of one paragraph for every column, the
 // dates, card numbers, processes, kinds and the keeper centred, the masses
 // right, and nothing else set.
 inline QList<QStringList> recordRows(const QString &markup)
 {
     QStringList alignments;
-    for (int column = 0; column < WasteRecordCard::ColumnCount; ++column)
+    for (int column = 0; column < CardColumnCount; ++column)
         alignments.append(QStringLiteral("right"));
-    for (const int centred : {WasteRecordCard::DateColumn, WasteRecordCard::AcceptedCardNumber,
-                              WasteRecordCard::ManagementProcess, WasteRecordCard::ManagementKind,
-                              WasteRecordCard::TransferredCardNumber, WasteRecordCard::PreparedBy})
+    for (const int centred : {DateColumn, AcceptedCardNumber,
+                              ManagementProcess, ManagementKind,
+                              TransferredCardNumber, PreparedBy})
         alignments[centred] = QStringLiteral("center");
     return alignedCells(markup, alignments);
 }

@@ -5,6 +5,7 @@
 #include "wastecards/WasteCard2020.h"
 
 #include "CardLayout.h"
+#include "CardColumn.h"
 #include "MarkupCells.h"
 
 #include "TestMain.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-using Column = WasteRecordCard::Column;
+using Column = CardColumn;
 using Table = MarkupCells::Table;
 
 // The columns a row spans.
@@ -117,20 +118,20 @@ void checkTableHead(const Table &table, const QString &dateCaption)
     }
     // The first row spans every column; the third fills those that the
     // cells of three rows leave open (four of the first row).
-    QCOMPARE(spannedColumns(table.at(0)), int(WasteRecordCard::ColumnCount));
-    QCOMPARE(spannedColumns(table.at(2)) + 4, int(WasteRecordCard::ColumnCount));
+    QCOMPARE(spannedColumns(table.at(0)), int(CardColumnCount));
+    QCOMPARE(spannedColumns(table.at(2)) + 4, int(CardColumnCount));
 }
 
 // The alignment of each column's paragraph in a data row.
 QString alignmentOf(int column)
 {
     switch (Column(column)) {
-    case WasteRecordCard::DateColumn:
-    case WasteRecordCard::AcceptedCardNumber:
-    case WasteRecordCard::ManagementProcess:
-    case WasteRecordCard::ManagementKind:
-    case WasteRecordCard::TransferredCardNumber:
-    case WasteRecordCard::PreparedBy:
+    case DateColumn:
+    case AcceptedCardNumber:
+    case ManagementProcess:
+    case ManagementKind:
+    case TransferredCardNumber:
+    case PreparedBy:
         return QStringLiteral("center");
     default:
         return QStringLiteral("right");
@@ -142,8 +143,8 @@ QString alignmentOf(int column)
 void checkDataRow(const MarkupCells::Row &row, const QMap<Column, QString> &expected)
 {
     QVERIFY(!row.head);
-    QCOMPARE(row.cells.size(), int(WasteRecordCard::ColumnCount));
-    for (int column = 0; column < WasteRecordCard::ColumnCount; ++column) {
+    QCOMPARE(row.cells.size(), int(CardColumnCount));
+    for (int column = 0; column < CardColumnCount; ++column) {
         const MarkupCells::Cell &cell = row.cells.at(column);
         QCOMPARE(cell.text, expected.value(Column(column)));
         QCOMPARE(cell.align, alignmentOf(column));
@@ -248,25 +249,25 @@ private slots:
 
     void rowOfEmptyTexts()
     {
-        const auto row = [](const WasteRecordCard::Cells &cells) {
+        const auto row = [](const QVariantList &cells) {
             return MarkupCells::tables(QStringLiteral("<table>") + WasteRecordCard::wasteCardRow(cells)
                                        + QStringLiteral("</table>"))
                     .value(0)
                     .value(0);
         };
-        checkDataRow(row(WasteRecordCard::Cells(WasteRecordCard::ColumnCount, QString())), {});
-        checkDataRow(row(WasteRecordCard::Cells(WasteRecordCard::ColumnCount)), {});
+        checkDataRow(row(QVariantList(CardColumnCount, QString())), {});
+        checkDataRow(row(QVariantList(CardColumnCount)), {});
         // Missing cells print empty.
-        checkDataRow(row(WasteRecordCard::Cells()), {});
+        checkDataRow(row(QVariantList()), {});
     }
 
     void rowValues()
     {
-        WasteRecordCard::Cells cells(WasteRecordCard::ColumnCount, QString());
-        cells[WasteRecordCard::DateColumn] = QDate(2025, 3, 15);
-        cells[WasteRecordCard::AcceptedCardNumber] = QStringLiteral("12/2019\nFirma <Eko>");
-        cells[WasteRecordCard::ManagedMass] = 2.5;
-        cells[WasteRecordCard::PreparedBy] = QStringLiteral("Jan %1 Kowalski");
+        QVariantList cells(CardColumnCount, QString());
+        cells[DateColumn] = QDate(2025, 3, 15);
+        cells[AcceptedCardNumber] = QStringLiteral("12/2019\nFirma <Eko>");
+        cells[ManagedMass] = 2.5;
+        cells[PreparedBy] = QStringLiteral("Jan %1 Kowalski");
         const QString row = WasteRecordCard::wasteCardRow(cells);
         // Texts escaped: the markup holds no "<" of a value.
         QVERIFY(row.contains(QStringLiteral("Firma &lt;Eko&gt;")));
@@ -274,10 +275,10 @@ private slots:
         checkDataRow(MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>"))
                              .value(0)
                              .value(0),
-                     {{WasteRecordCard::DateColumn, QStringLiteral("15-03-2025")},
-                      {WasteRecordCard::AcceptedCardNumber, QStringLiteral("12/2019\nFirma <Eko>")},
-                      {WasteRecordCard::ManagedMass, QStringLiteral("2,50")},
-                      {WasteRecordCard::PreparedBy, QStringLiteral("Jan %1 Kowalski")}});
+                     {{DateColumn, QStringLiteral("15-03-2025")},
+                      {AcceptedCardNumber, QStringLiteral("12/2019\nFirma <Eko>")},
+                      {ManagedMass, QStringLiteral("2,50")},
+                      {PreparedBy, QStringLiteral("Jan %1 Kowalski")}});
     }
 
     void addressOfNineEmptyTexts()
