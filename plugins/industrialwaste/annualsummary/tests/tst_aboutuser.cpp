@@ -98,7 +98,7 @@ private slots:
                               text("Odbieranie odpadów komunalnych")}));
         // Table A, the checklist, the preparer, then Table B on a new page.
         const QStringList order{
-                text("<h1 align=\"center\">Dział 1. Dane o posiadaczu odpadów</h1><h2>\nTabela A. </h2>"),
+                text("<h1 align='center'>Dział 1. Dane o posiadaczu odpadów</h1><h2>\nTabela A. </h2>"),
                 text("Wypełniono i załączono"),
                 text("Dane osoby sporządzającej"),
                 text("<break/><h2>Tabela B."),

@@ -33,7 +33,7 @@ const char *const Title = "KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI";
 void checkHeader(const QString &markup, const QString &number, const QString &period,
                  const QString &operatorText, bool station, bool point)
 {
-    QVERIFY(markup.startsWith(QStringLiteral("<h1 align=\"center\">") + text(Title) + QStringLiteral("</h1>")));
+    QVERIFY(markup.startsWith(QStringLiteral("<h1 align='center'>") + text(Title) + QStringLiteral("</h1>")));
     const MarkupCells::Table table = MarkupCells::tables(markup).value(0);
     QCOMPARE(CellForms::rows(table),
              CellForms::Rows({{text(Title) + QStringLiteral("|bold 50%"), QStringLiteral("Nr karty ") + number + QStringLiteral("|25%"),
