@@ -154,7 +154,7 @@ private slots:
                                 {text("Nr domu\nhouse9"), text("Nr lokalu\nflat7")}));
         QVERIFY(page.contains(text("działalności: 01-05-2010</p>")));
         static const QRegularExpression activity(
-                QStringLiteral("<p bold=\"1\">(\\w+)</p>.*?checked=\"(\\d)\""));
+                QStringLiteral("<p bold='1'>(\\w+)</p>.*?checked=\"(\\d)\""));
         QStringList kinds;
         const int start = page.indexOf(text("Rodzaj prowadzonej działalności:"));
         for (auto match = activity.globalMatch(page.mid(start)); match.hasNext();) {

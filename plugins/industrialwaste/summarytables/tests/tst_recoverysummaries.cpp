@@ -29,7 +29,7 @@ Document::Values period(const QDate &from, const QDate &to, bool sum = false)
 
 bool holdsRow(const QString &markup)
 {
-    return markup.contains(text("<p align=\"center\">01 01 01</p>"));
+    return markup.contains(text("<p align='center'>01 01 01</p>"));
 }
 
 // Where a waste handed over, recovered or stored lands: the lists, the
