@@ -596,13 +596,13 @@ QString Document::address(const QString &title, const QVariant &voivodeship,
                           const QVariant &postcode) const
 {
     const auto field = [](const char *caption, const QVariant &value) {
-        return TableCell::form().width(20).captioned(QString::fromUtf8(caption), value);
+        return TableCell().width(20).captioned(QString::fromUtf8(caption), value);
     };
     const auto part = [](const char *caption, const QVariant &value) {
-        return TableCell::form().captioned(QString::fromUtf8(caption), value);
+        return TableCell().captioned(QString::fromUtf8(caption), value);
     };
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form()
+            + TableMarkup::row(TableCell()
                                        .align(TableCell::Align::Center)
                                        .colSpan(5)
                                        .boldText()
@@ -610,7 +610,7 @@ QString Document::address(const QString &title, const QVariant &voivodeship,
             + TableMarkup::row(field("Województwo", voivodeship) + field("Gmina", commune)
                                + field("Miejscowość", locality) + field("Telefon służbowy", phone)
                                + field("Faks służbowy", fax))
-            + TableMarkup::row(TableCell::form().colSpan(2).captioned(QStringLiteral("Ulica"), street)
+            + TableMarkup::row(TableCell().colSpan(2).captioned(QStringLiteral("Ulica"), street)
                                + part("Nr domu", house) + part("Nr lokalu", flat)
                                + part("Kod pocztowy", postcode))
             + TableMarkup::tableClose();
@@ -645,13 +645,13 @@ QString Document::activityRow(const QString &title, const QStringList &labels,
             width = titleCell ? 50 : 25;
         if (titleCell) {
             if (shaded) {
-                markup += TableCell::form().width(20).shaded().boldText().text(Markup::escape(title));
+                markup += TableCell().width(20).shaded().boldText().text(Markup::escape(title));
             } else {
-                markup += TableCell::form().width(width).text(Markup::escape(title));
+                markup += TableCell().width(width).text(Markup::escape(title));
             }
         } else {
             const int item = withoutTitle ? i : i - 1;
-            TableCell cell = TableCell::form().align(TableCell::Align::Center);
+            TableCell cell = TableCell().align(TableCell::Align::Center);
             if (shaded) {
                 cell.width(16);
             } else {

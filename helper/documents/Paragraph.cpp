@@ -1,5 +1,8 @@
 #include "Paragraph.h"
 
+#include "Document.h"
+#include "Markup.h"
+
 Paragraph &Paragraph::bold()
 {
     m_look.boldText();
@@ -36,22 +39,41 @@ Paragraph &Paragraph::spacingBelow(int points)
     return *this;
 }
 
+Paragraph &Paragraph::heading(int level)
+{
+    Q_ASSERT(level >= 1 && level <= 3);
+    m_level = level;
+    return *this;
+}
+
 QString Paragraph::text(const QString &markup) const
 {
-    return m_look.paragraph(markup);
+    QString paragraph = m_look.paragraph(markup);
+    if (m_level > 0) {
+        // The cell's paragraph "<p …>…</p>" named as the heading it is.
+        const QString name = QLatin1Char('h') + QString::number(m_level);
+        paragraph.replace(1, 1, name);
+        paragraph.replace(paragraph.size() - 2, 1, name);
+    }
+    return paragraph;
 }
 
 QString Paragraph::value(const QVariant &value) const
 {
-    return m_look.valueParagraph(value);
+    return text(Document::valueText(Markup::escape(value)));
 }
 
 QString Paragraph::empty() const
 {
-    return m_look.paragraph(QString());
+    return text(QString());
 }
 
 QString Paragraph::blank(int lines)
 {
     return Paragraph().empty().repeated(lines);
+}
+
+QString Paragraph::pageBreak()
+{
+    return QStringLiteral("<break/>");
 }

@@ -8,14 +8,20 @@
 #include <QVariant>
 
 // One paragraph of a report outside a table's cell: "<p …>text</p>", its
-// look set by name, as a cell's paragraph is (TableCell).
+// look set by name, as a cell's paragraph is (TableCell); or a heading of a
+// level from 1 to 3, "<h1 …>text</h1>".
 //
 //     Paragraph().bold().align(Paragraph::Align::Right).text(period)
+//     Paragraph().heading(1).align(Paragraph::Align::Center).text(title)
 //     Paragraph::blank(2)    // two empty lines of room
 class HELPER_EXPORT Paragraph
 {
 public:
     using Align = TableCell::Align;
+
+    // The paragraph a heading of the level: 1 (the document's title), 2 or 3,
+    // the levels the renderer sets.
+    Paragraph &heading(int level);
 
     Paragraph &bold();
     Paragraph &italic();
@@ -36,7 +42,10 @@ public:
     QString empty() const;
     // Empty paragraphs of the plain look, a line of room each.
     static QString blank(int lines = 1);
+    // The end of a sheet: what follows begins the next.
+    static QString pageBreak();
 
 private:
     TableCell m_look;
+    int m_level = 0;
 };

@@ -6,34 +6,19 @@
 const char *const TableCell::Shade = "#e5e5e5";
 const char *const TableCell::LightShade = "#f7f7f7";
 
-TableCell::TableCell(Quotes quotes)
-    : m_quote(quotes == Quotes::Single ? QLatin1Char('\'') : QLatin1Char('"'))
+TableCell TableCell::label()
 {
-}
-
-TableCell TableCell::label(Quotes quotes)
-{
-    return TableCell(quotes).shaded();
-}
-
-TableCell TableCell::form()
-{
-    return TableCell(Quotes::Double);
-}
-
-TableCell TableCell::formLabel()
-{
-    return label(Quotes::Double);
+    return TableCell().shaded();
 }
 
 QString TableCell::formTitle(int columns, const QString &title)
 {
-    return form().colSpan(columns).boldText().alignText(Align::Center).text(title);
+    return TableCell().colSpan(columns).boldText().alignText(Align::Center).text(title);
 }
 
 QString TableCell::columnHead(int width, const QString &caption)
 {
-    return formLabel().width(width).boldText().alignText(Align::Center).text(caption);
+    return label().width(width).boldText().alignText(Align::Center).text(caption);
 }
 
 QString TableCell::columnHead(int width, const char *caption)
@@ -41,19 +26,14 @@ QString TableCell::columnHead(int width, const char *caption)
     return columnHead(width, QString::fromUtf8(caption));
 }
 
-TableCell TableCell::formLabel(int width)
-{
-    return form().width(width).shaded();
-}
-
 void TableCell::append(QString &attributes, QLatin1String name, const QString &value) const
 {
     attributes += QLatin1Char(' ');
     attributes += name;
     attributes += QLatin1Char('=');
-    attributes += m_quote;
+    attributes += QLatin1Char('\'');
     attributes += value;
-    attributes += m_quote;
+    attributes += QLatin1Char('\'');
 }
 
 TableCell &TableCell::shaded()
@@ -95,18 +75,6 @@ TableCell &TableCell::align(Align alignment)
 TableCell &TableCell::bold()
 {
     append(m_attributes, QLatin1String("bold"), QStringLiteral("1"));
-    return *this;
-}
-
-TableCell &TableCell::spacedOpening()
-{
-    m_spaced = true;
-    return *this;
-}
-
-TableCell &TableCell::quotes(Quotes quotes)
-{
-    m_quote = quotes == Quotes::Single ? QLatin1Char('\'') : QLatin1Char('"');
     return *this;
 }
 
@@ -211,28 +179,14 @@ TableCell &TableCell::rotated()
     return *this;
 }
 
-TableCell &TableCell::spacedParagraph()
-{
-    m_paragraphSpaced = true;
-    return *this;
-}
-
-TableCell &TableCell::spacedParagraphEnd()
-{
-    m_paragraphEndSpaced = true;
-    return *this;
-}
-
 QString TableCell::paragraphOpening() const
 {
-    return (m_paragraphSpaced ? QLatin1String("<p ") : QLatin1String("<p")) + m_paragraph
-            + (m_paragraphEndSpaced ? QLatin1String(" >") : QLatin1String(">"));
+    return QLatin1String("<p") + m_paragraph + QLatin1Char('>');
 }
 
 QString TableCell::opening() const
 {
-    return QStringLiteral("<td") + m_attributes
-            + (m_spaced ? QLatin1String(" >") : QLatin1String(">"));
+    return QLatin1String("<td") + m_attributes + QLatin1Char('>');
 }
 
 QString TableCell::textOpening() const
@@ -253,10 +207,9 @@ QString TableCell::text(const QString &markup) const
     cell.reserve(m_attributes.size() + m_paragraph.size() + markup.size() + 20);
     cell += QLatin1String("<td");
     cell += m_attributes;
-    cell += m_spaced ? QLatin1String(" >") : QLatin1String(">");
-    cell += m_paragraphSpaced ? QLatin1String("<p ") : QLatin1String("<p");
+    cell += QLatin1String("><p");
     cell += m_paragraph;
-    cell += m_paragraphEndSpaced ? QLatin1String(" >") : QLatin1String(">");
+    cell += QLatin1Char('>');
     cell += markup;
     cell += textClosing();
     return cell;

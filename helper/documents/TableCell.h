@@ -6,8 +6,7 @@
 #include <QVariant>
 
 // One cell of a report table: "<td …><p …>text</p></td>". The attributes of
-// the cell and of its paragraph are written in the order they are set, so
-// that a form keeps the markup it has always printed.
+// the cell and of its paragraph are written in the order they are set.
 //
 //     TableCell::label().width(20).boldText().text(QStringLiteral("Kod odpadu"))
 //     TableCell().colSpan(5).value(code)
@@ -15,8 +14,6 @@ class HELPER_EXPORT TableCell
 {
 public:
     enum class Align { Left, Center, Right };
-    // The quotes round the attributes' values.
-    enum class Quotes { Single, Double };
     // Where the cell's content stands between its top and its bottom.
     enum class Vertical { Top, Middle, Bottom };
 
@@ -25,23 +22,16 @@ public:
     // The lighter background of the rows that group the rows below them.
     static const char *const LightShade;
 
-    explicit TableCell(Quotes quotes = Quotes::Single);
-    // A cell of the shade, the shade its first attribute.
-    static TableCell label(Quotes quotes = Quotes::Single);
-    // The cells of the forms whose markup quotes its values with double
-    // quotes: a plain cell and a label cell.
-    static TableCell form();
-    static TableCell formLabel();
-    // The title of a table of those forms: a cell across the columns, its
-    // text (markup) bold and centred.
+    // A cell of the shade.
+    static TableCell label();
+    // The title of a form's table: a cell across the columns, its text
+    // (markup) bold and centred.
     static QString formTitle(int columns, const QString &title);
-    // The head of a column of those forms: a label cell of the width, its
-    // caption (markup) bold and centred.
+    // The head of a column: a label cell of the width, its caption (markup)
+    // bold and centred.
     static QString columnHead(int width, const QString &caption);
     // The same of a caption in UTF-8.
     static QString columnHead(int width, const char *caption);
-    // A label cell of those forms whose width is written before its shade.
-    static TableCell formLabel(int width);
 
     // --- The cell's attributes ---
     TableCell &shaded();
@@ -53,10 +43,6 @@ public:
     TableCell &height(int points);
     TableCell &align(Align alignment);
     TableCell &bold();
-    // A space before the opening's end: "<td >", "<td colspan='2' >".
-    TableCell &spacedOpening();
-    // The quotes of the attributes set from here on.
-    TableCell &quotes(Quotes quotes);
     // The room between the cell's frame and its content in points.
     TableCell &padding(int points);
     // The content at the top, middle or bottom ("bottom"), or there and at
@@ -89,10 +75,6 @@ public:
     // The paragraph turned a quarter to the left, read from the bottom up
     // ("rotate"), as a label down the side of a block.
     TableCell &rotated();
-    // A second space after the paragraph's name, "<p  bold='1'>", and a space
-    // before its opening's end, "<p align='right' >".
-    TableCell &spacedParagraph();
-    TableCell &spacedParagraphEnd();
 
     // "<td …>".
     QString opening() const;
@@ -132,8 +114,4 @@ private:
 
     QString m_attributes;
     QString m_paragraph;
-    QChar m_quote;
-    bool m_spaced = false;
-    bool m_paragraphSpaced = false;
-    bool m_paragraphEndSpaced = false;
 };

@@ -8,10 +8,9 @@ QString TableMarkup::tableOpen()
     return QStringLiteral("<table>");
 }
 
-QString TableMarkup::tableOpen(std::initializer_list<std::pair<const char *, const char *>> attributes,
-                               TableCell::Quotes quotes)
+QString TableMarkup::tableOpen(std::initializer_list<std::pair<const char *, const char *>> attributes)
 {
-    const QLatin1Char quote(quotes == TableCell::Quotes::Single ? '\'' : '"');
+    const QLatin1Char quote('"');
     QString opening = QStringLiteral("<table");
     for (const auto &[name, value] : attributes)
         opening += QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + quote + QString::fromUtf8(value) + quote;
@@ -46,12 +45,6 @@ QString TableMarkup::checkBox(int checked)
 QString TableMarkup::checkBox(int checked, int size)
 {
     return QStringLiteral("<check size=\"") + QString::number(size) + QStringLiteral("\" checked=\"")
-            + QString::number(checked) + QStringLiteral("\"/>");
-}
-
-QString TableMarkup::checkBoxSizeQuoted(int checked, int size)
-{
-    return QStringLiteral("<check size='") + QString::number(size) + QStringLiteral("' checked=\"")
             + QString::number(checked) + QStringLiteral("\"/>");
 }
 
@@ -98,10 +91,4 @@ QString TableMarkup::headRows(const QString &rows)
     }
     marked += QStringView(rows).mid(from);
     return marked;
-}
-
-QString TableMarkup::checkBox(int checked, TableCell::Quotes quotes)
-{
-    const QLatin1Char quote(quotes == TableCell::Quotes::Single ? '\'' : '"');
-    return QStringLiteral("<check checked=") + quote + QString::number(checked) + quote + QStringLiteral("/>");
 }

@@ -19,11 +19,10 @@ public:
     // "<table>", a table with the report's default frame, left open for rows.
     static QString tableOpen();
     // A table of attributes of its own ("border", "padding", "width", …),
-    // each written in the order given and in the quotes given:
+    // each written in the order given:
     // tableOpen({{"border", "0"}, {"padding", "0"}}) is
     // "<table border=\"0\" padding=\"0\">".
-    static QString tableOpen(std::initializer_list<std::pair<const char *, const char *>> attributes,
-                             TableCell::Quotes quotes = TableCell::Quotes::Double);
+    static QString tableOpen(std::initializer_list<std::pair<const char *, const char *>> attributes);
     // "</table>".
     static QString tableClose();
     // "<tr>…</tr>" round the cells' markup.
@@ -39,8 +38,6 @@ public:
     static QString checkBox(int checked);
     // A check box of the size in points, "<check size=\"20\" checked=\"1\"/>".
     static QString checkBox(int checked, int size);
-    // The same with its size in single quotes, "<check size='20' checked=\"1\"/>".
-    static QString checkBoxSizeQuoted(int checked, int size);
     // One row with a plain cell "<td><p>…</p></td>" per value, in order; each
     // value passes through Markup::escape and Document::valueText (nothing for null).
     static QString plainRow(const QVariantList &values);
@@ -48,7 +45,4 @@ public:
     // (rows of a table inside a cell excepted) becomes a header row, which
     // the renderer repeats at the top of every sheet the table runs over.
     static QString headRows(const QString &rows);
-    // A check box whose attribute takes the quotes given:
-    // "<check checked='1'/>" of single quotes.
-    static QString checkBox(int checked, TableCell::Quotes quotes);
 };

@@ -50,7 +50,8 @@ Document::PageList SimpleContract::prepare(const Values &values)
 
 QString SimpleContract::title(const QSqlRecord &contract)
 {
-    return filledIn(QStringLiteral("<h1 align=\"center\">UMOWA Nr %1</h1>"), text(contract, "name"));
+    return filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("UMOWA Nr %1")), text(contract, "name"));
 }
 
 QString SimpleContract::parties(const QSqlRecord &contract)
@@ -206,10 +207,10 @@ QString SimpleContract::wasteLines(const QSqlRecord &contract)
 
 QString SimpleContract::signatures()
 {
-    const TableCell party = TableCell::form().width(30).alignText(TableCell::Align::Center);
+    const TableCell party = TableCell().width(30).alignText(TableCell::Align::Center);
     return Paragraph().spacingAbove(30).empty() + TableMarkup::tableOpen({{"border", "0"}})
             + TableMarkup::row(party.text(QStringLiteral("Zleceniodawca\n(podpis i pieczęć firmy)"))
-                               + TableCell::form().width(40).empty()
+                               + TableCell().width(40).empty()
                                + party.text(QStringLiteral("Zleceniobiorca\n(podpis i pieczęć firmy)")))
             + TableMarkup::tableClose();
 }

@@ -8,8 +8,9 @@
 
 // The modules build their documents of typed pieces (TableCell, TableMarkup,
 // Paragraph, ColumnTable): no source of a module writes the tag of a
-// paragraph, a cell, a row or a table by hand. Rich text of the windows
-// (help panes, tool tips) is not a printed page and is named here.
+// paragraph, a heading, a cell, a row, a table, a line or sheet break, a
+// check box, an image or a text block by hand. Rich text of the windows (help
+// panes, tool tips) is not a printed page and is named here.
 class tst_HandwrittenMarkup : public QObject
 {
     Q_OBJECT
@@ -22,9 +23,11 @@ private slots:
                 QStringLiteral("plugins/industrialwaste/catalogues/InstallationWhichProducesWastes.cpp"),
                 QStringLiteral("plugins/industrialwaste/catalogues/NeutralizationInstallationsTypes.cpp"),
                 QStringLiteral("plugins/industrialwaste/catalogues/ElectronicProductField.cpp"),
-                QStringLiteral("plugins/industrialwaste/catalogues/Catalogues.cpp")};
+                QStringLiteral("plugins/industrialwaste/catalogues/Catalogues.cpp"),
+                QStringLiteral("plugins/shared/WasteField.cpp")};
         // A tag inside a string literal: what a line of code writes into a page.
-        const QRegularExpression tag(QStringLiteral("\"[^\"]*<(p|td|tr|table)[ >/]"));
+        const QRegularExpression tag(
+                QStringLiteral("\"[^\"]*</?(p|td|tr|table|h[1-6]|br|break|check|image|text)[ >/]"));
         QStringList found;
         int files = 0;
         QDirIterator it(QStringLiteral(VESTRANO_SOURCE_DIR "/plugins"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},

@@ -1,3 +1,4 @@
+#include "Paragraph.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
 
@@ -56,12 +57,9 @@ private slots:
     {
         QCOMPARE(TableMarkup::tableOpen(), QStringLiteral("<table>"));
         QCOMPARE(TableMarkup::tableClose(), QStringLiteral("</table>"));
-        // Attributes in the order and the quotes given.
+        // Attributes in the order given.
         QCOMPARE(TableMarkup::tableOpen({{"padding", "0"}, {"border", "0"}}),
                  QStringLiteral("<table padding=\"0\" border=\"0\">"));
-        QCOMPARE(TableMarkup::tableOpen({{"width", "100%"}, {"style", "border-color:black;"}},
-                                        TableCell::Quotes::Single),
-                 QStringLiteral("<table width='100%' style='border-color:black;'>"));
     }
 
     void headRows_data()
@@ -90,12 +88,11 @@ private slots:
         QCOMPARE(TableMarkup::headRows(rows), marked);
     }
 
-    // A cell writes its attributes in the order they are set, so that a
-    // form moved onto it prints what it printed before.
+    // A cell writes its attributes in the order they are set, each in
+    // single quotes.
     void cells_data()
     {
         using Align = TableCell::Align;
-        using Quotes = TableCell::Quotes;
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("markup");
         QTest::newRow("plain") << TableCell().text(QStringLiteral("a")) << "<td><p>a</p></td>";
@@ -103,31 +100,23 @@ private slots:
                 << TableCell::label().width(20).rowSpan(2).colSpan(3).text(QStringLiteral("a"))
                 << "<td background-color='#e5e5e5' width='20%' rowspan='2' colspan='3'><p>a</p></td>";
         QTest::newRow("width before the shade")
-                << TableCell(Quotes::Double).width(50).shaded().text(QStringLiteral("a"))
-                << "<td width=\"50%\" background-color=\"#e5e5e5\"><p>a</p></td>";
-        QTest::newRow("quotes changed on the way")
-                << TableCell().colSpan(2).quotes(Quotes::Double).rowSpan(3).empty()
-                << "<td colspan='2' rowspan=\"3\"></td>";
+                << TableCell().width(50).shaded().text(QStringLiteral("a"))
+                << "<td width='50%' background-color='#e5e5e5'><p>a</p></td>";
         QTest::newRow("cell and paragraph alignment, bold")
                 << TableCell().align(Align::Left).bold().alignText(Align::Right).boldText().text(QStringLiteral("a"))
                 << "<td align='left' bold='1'><p align='right' bold='1'>a</p></td>";
         QTest::newRow("height") << TableCell().align(Align::Left).height(90).text(QString())
                                 << "<td align='left' height='90'><p></p></td>";
         QTest::newRow("room below the paragraph")
-                << TableCell(Quotes::Double).spacingBelow(40).text(QStringLiteral("Podpis"))
-                << "<td><p spacing-bottom=\"40\">Podpis</p></td>";
-        QTest::newRow("spaced, no attributes") << TableCell().spacedOpening().text(QStringLiteral("a"))
-                                               << "<td ><p>a</p></td>";
-        QTest::newRow("spaced after attributes") << TableCell().colSpan(2).spacedOpening().text(QStringLiteral("a"))
-                                                 << "<td colspan='2' ><p>a</p></td>";
+                << TableCell().spacingBelow(40).text(QStringLiteral("Podpis"))
+                << "<td><p spacing-bottom='40'>Podpis</p></td>";
         QTest::newRow("value escaped, as Document::valueText prints it")
                 << TableCell().value(QStringLiteral("<A> & %1")) + TableCell().value(1.5)
                            + TableCell().value(QDate(2024, 2, 1)) + TableCell().value(QVariant())
                 << "<td><p>&lt;A&gt; & %1</p></td><td><p>1,50</p></td><td><p>01-02-2024</p></td><td><p></p></td>";
         QTest::newRow("captioned: the caption as markup, the value escaped")
-                << TableCell(Quotes::Double).width(25).captioned(QStringLiteral("<b>Ulica</b>"),
-                                                                 QStringLiteral("Polna <1>"))
-                << "<td width=\"25%\"><p><b>Ulica</b></p><p>Polna &lt;1&gt;</p></td>";
+                << TableCell().width(25).captioned(QStringLiteral("<b>Ulica</b>"), QStringLiteral("Polna <1>"))
+                << "<td width='25%'><p><b>Ulica</b></p><p>Polna &lt;1&gt;</p></td>";
         QTest::newRow("captioned, no value") << TableCell().captioned(QStringLiteral("Data"), QVariant())
                                              << "<td><p>Data</p><p></p></td>";
         QTest::newRow("paragraphs of the cell's paragraph attributes")
@@ -137,59 +126,54 @@ private slots:
                 << "<td><p align='center'>a</p><check checked=\"1\"/></td>";
         QTest::newRow("a check box of a size") << TableMarkup::checkBox(0, 20)
                                                << "<check size=\"20\" checked=\"0\"/>";
-        QTest::newRow("a check box of a size in single quotes") << TableMarkup::checkBoxSizeQuoted(1, 20)
-                                                                << "<check size='20' checked=\"1\"/>";
         QTest::newRow("the forms' title") << TableCell::formTitle(5, QStringLiteral("Decyzje"))
-                                          << "<td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td>";
+                                          << "<td colspan='5'><p bold='1' align='center'>Decyzje</p></td>";
         QTest::newRow("the forms' cells: plain, label, column head")
-                << TableCell::form().width(10).text(QStringLiteral("a")) + TableCell::formLabel().colSpan(2).empty()
+                << TableCell().width(10).text(QStringLiteral("a")) + TableCell::label().colSpan(2).empty()
                            + TableCell::columnHead(15, "Masa odpadów [Mg]")
-                << "<td width=\"10%\"><p>a</p></td><td background-color=\"#e5e5e5\" colspan=\"2\"></td>"
-                   "<td background-color=\"#e5e5e5\" width=\"15%\"><p bold=\"1\" align=\"center\">Masa odpadów "
+                << "<td width='10%'><p>a</p></td><td background-color='#e5e5e5' colspan='2'></td>"
+                   "<td background-color='#e5e5e5' width='15%'><p bold='1' align='center'>Masa odpadów "
                    "[Mg]</p></td>";
         QTest::newRow("room above and beside the paragraph, in their order")
-                << TableCell(Quotes::Double).spacingLeft(5).spacingRight(45).text(QStringLiteral("a"))
+                << TableCell().spacingLeft(5).spacingRight(45).text(QStringLiteral("a"))
                            + TableCell().align(Align::Left).spacingAbove(70).alignText(Align::Center).text(
                                    QStringLiteral("b"))
-                << "<td><p spacing-left=\"5\" spacing-right=\"45\">a</p></td>"
+                << "<td><p spacing-left='5' spacing-right='45'>a</p></td>"
                    "<td align='left'><p spacing-top='70' align='center'>b</p></td>";
-        QTest::newRow("check boxes of either quotes")
-                << TableMarkup::checkBox(1, Quotes::Single) + TableMarkup::checkBox(0, Quotes::Double)
-                << "<check checked='1'/><check checked=\"0\"/>";
-        QTest::newRow("the forms' label of a width, its width first")
-                << TableCell::formLabel(9).text(QStringLiteral("Kod odpadów"))
-                << "<td width=\"9%\" background-color=\"#e5e5e5\"><p>Kod odpadów</p></td>";
+        QTest::newRow("check boxes") << TableMarkup::checkBox(1) + TableMarkup::checkBox(0)
+                                     << "<check checked=\"1\"/><check checked=\"0\"/>";
         QTest::newRow("padding, the top or bottom alone and with a side either way")
-                << TableCell::form().padding(2).align(TableCell::Vertical::Bottom).empty()
-                           + TableCell::form().align(TableCell::Vertical::Top, Align::Center).empty()
+                << TableCell().padding(2).align(TableCell::Vertical::Bottom).empty()
+                           + TableCell().align(TableCell::Vertical::Top, Align::Center).empty()
                            + TableCell().align(Align::Left, TableCell::Vertical::Top).empty()
-                << "<td padding=\"2\" align=\"bottom\"></td><td align=\"top center\"></td>"
+                << "<td padding='2' align='bottom'></td><td align='top center'></td>"
                    "<td align='left top'></td>";
-        QTest::newRow("type size and weight said outright, in their order and quotes")
-                << TableCell().colSpan(2).quotes(Quotes::Double).fontSize(9).quotes(Quotes::Single).regularText().text(
-                           QStringLiteral("a"))
-                << "<td colspan='2'><p font-size=\"9\" bold='0'>a</p></td>";
+        QTest::newRow("type size and weight said outright, in their order")
+                << TableCell().colSpan(2).fontSize(9).regularText().text(QStringLiteral("a"))
+                << "<td colspan='2'><p font-size='9' bold='0'>a</p></td>";
         QTest::newRow("type size and a turned paragraph, in their order")
-                << TableCell::form().fontSize(11).boldText().rotated().text(QStringLiteral("Dane"))
+                << TableCell().fontSize(11).boldText().rotated().text(QStringLiteral("Dane"))
                            + TableCell().alignText(Align::Center).fontSize(20).paragraph(QStringLiteral("A"))
-                << "<td><p font-size=\"11\" bold=\"1\" rotate=\"1\">Dane</p></td><p align='center' font-size='20'>A</p>";
+                << "<td><p font-size='11' bold='1' rotate='1'>Dane</p></td><p align='center' font-size='20'>A</p>";
         QTest::newRow("light shade, a colour of its own, border")
                 << TableCell().lightShaded().border(1).empty() + TableCell().background("#abcdef").border(0).empty()
                 << "<td background-color='#f7f7f7' border='1'></td><td background-color='#abcdef' border='0'></td>";
         QTest::newRow("both alignments, the vertical one alone")
                 << TableCell().colSpan(4).align(Align::Left, TableCell::Vertical::Top).empty()
-                           + TableCell(Quotes::Double).align(Align::Center, TableCell::Vertical::Middle).empty()
-                           + TableCell(Quotes::Double).align(TableCell::Vertical::Top).empty()
-                << "<td colspan='4' align='left top'></td><td align=\"center middle\"></td><td align=\"top\"></td>";
-        QTest::newRow("room above, type size, quotes changed in the paragraph")
-                << TableCell().quotes(Quotes::Double).fontSize(7).quotes(Quotes::Single).spacingAbove(93).text(
-                           QStringLiteral("data i podpis"))
-                << "<td><p font-size=\"7\" spacing-top='93'>data i podpis</p></td>";
-        QTest::newRow("spaced paragraph openings")
-                << TableCell().spacedParagraph().boldText().text(QStringLiteral("a"))
-                           + TableCell().alignText(Align::Right).spacedParagraphEnd().paragraph(QStringLiteral("b"))
-                           + TableCell().spacedParagraph().spacedParagraphEnd().text(QString())
-                << "<td><p  bold='1'>a</p></td><p align='right' >b</p><td><p  ></p></td>";
+                           + TableCell().align(Align::Center, TableCell::Vertical::Middle).empty()
+                           + TableCell().align(TableCell::Vertical::Top).empty()
+                << "<td colspan='4' align='left top'></td><td align='center middle'></td><td align='top'></td>";
+        QTest::newRow("paragraphs: plain, a heading centred, a heading's value escaped, room above")
+                << Paragraph().bold().text(QStringLiteral("a"))
+                           + Paragraph().heading(1).align(Align::Center).text(QStringLiteral("Tytuł"))
+                           + Paragraph().heading(2).value(QStringLiteral("<B> & %1"))
+                           + Paragraph().heading(3).spacingAbove(20).empty()
+                << "<p bold='1'>a</p><h1 align='center'>Tytuł</h1><h2>&lt;B&gt; & %1</h2><h3 spacing-top='20'></h3>";
+        QTest::newRow("empty lines and the sheet's end") << Paragraph::blank(2) + Paragraph::pageBreak()
+                                                         << "<p></p><p></p><break/>";
+        QTest::newRow("type size, room above")
+                << TableCell().fontSize(7).spacingAbove(93).text(QStringLiteral("data i podpis"))
+                << "<td><p font-size='7' spacing-top='93'>data i podpis</p></td>";
     }
 
     void cells()
@@ -210,12 +194,12 @@ private slots:
         QTest::addColumn<CellForms::Rows>("expected");
         const QString table = TableMarkup::tableOpen()
                 + TableMarkup::headRow(TableCell::columnHead(25, "Kod") + TableCell().colSpan(2).text(QStringLiteral("a")))
-                + TableMarkup::row(TableCell::form().width(34).holding(
-                                           TableCell::form().fontSize(20).boldText().paragraph(QStringLiteral("A"))
-                                           + TableCell::form().paragraph(QStringLiteral("dla &lt;B&gt;")))
-                                   + TableCell::formLabel().rowSpan(6).rotated().alignText(Align::Center)
+                + TableMarkup::row(TableCell().width(34).holding(
+                                           TableCell().fontSize(20).boldText().paragraph(QStringLiteral("A"))
+                                           + TableCell().paragraph(QStringLiteral("dla &lt;B&gt;")))
+                                   + TableCell::label().rowSpan(6).rotated().alignText(Align::Center)
                                              .text(QStringLiteral("Dane"))
-                                   + TableCell::form().captioned(QStringLiteral("NIP"), QVariant()))
+                                   + TableCell().captioned(QStringLiteral("NIP"), QVariant()))
                 + TableMarkup::tableClose();
         QTest::newRow("the marks alone") << table << 0
                                          << CellForms::Rows{{"Kod|shade bold 25% center", "a|span 2"},
@@ -229,7 +213,7 @@ private slots:
                 << TableMarkup::tableOpen()
                         + TableMarkup::row(TableCell().lightShaded().border(1).text(QStringLiteral("a"))
                                            + TableCell().background("#abcdef").regularText().text(QStringLiteral("b"))
-                                           + TableCell(TableCell::Quotes::Double).spacingBelow(40).text(
+                                           + TableCell().spacingBelow(40).text(
                                                    QStringLiteral("Podpis")))
                         + TableMarkup::tableClose()
                 << int(CellForms::EveryAttribute)

@@ -84,7 +84,7 @@ private slots:
         const qsizetype signatures = text.indexOf(Signatures);
         QVERIFY(signatures > 0);
         QCOMPARE(text.left(signatures),
-                 QStringLiteral("<h1 align=\"center\">UMOWA Nr U/1/2021</h1>"
+                 QStringLiteral("<h1 align='center'>UMOWA Nr U/1/2021</h1>"
                                 // Party A's text ends with a blank, so two stand before "reprezentowanym".
                                 "<p>Zawarta w dniu 01-03-2021 pomiędzy Alfa, Polna 1, 00-001 Warszawa , "
                                 "numer rejestrowy BDO:000012345  reprezentowanym przez:</p>"

@@ -1,4 +1,5 @@
 #include "Certification.h"
+#include "Paragraph.h"
 
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -23,7 +24,7 @@ Document::FormGroups Certification::formGroups() const
 Document::PageList Certification::prepare(const Values &)
 {
     const Wording texts = wording(m_recycling);
-    const QString pageBreak = QStringLiteral("<break/>");
+    const QString pageBreak = Paragraph::pageBreak();
     const QString body =
             copy(texts, QStringLiteral("A"),
                  QStringLiteral("Przeznaczony dla prowadzącego zakład przetwarzania"))
@@ -83,14 +84,14 @@ QString Certification::copy(const Wording &texts, const QString &letter,
 QString Certification::certificateHead(const QString &heading, const QString &letter,
                                        const QString &addressee)
 {
-    const TableCell letterCell = TableCell::form().width(34);
-    const TableCell field = TableCell::form().align(TableCell::Align::Left).width(33);
+    const TableCell letterCell = TableCell().width(34);
+    const TableCell field = TableCell().align(TableCell::Align::Left).width(33);
     // The heading heads every sheet the certificate runs over.
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(TableCell::formLabel().colSpan(3).fontSize(13).boldText()
+            + TableMarkup::headRows(TableMarkup::row(TableCell::label().colSpan(3).fontSize(13).boldText()
                                                              .alignText(TableCell::Align::Center).text(heading)))
             + TableMarkup::row(
-                    letterCell.holding(TableCell::form().fontSize(20).alignText(TableCell::Align::Center)
+                    letterCell.holding(TableCell().fontSize(20).alignText(TableCell::Align::Center)
                                                .boldText().paragraph(letter)
                                        + letterCell.paragraph(addressee))
                     + field.text(QStringLiteral("Data wystawienia"))
@@ -102,10 +103,10 @@ QString Certification::certificateParties(const QString &issuer, const QString &
 {
     // Each label cell spans the six rows of its block; the room under each
     // field's label is left for handwriting.
-    const TableCell label = TableCell::formLabel()
+    const TableCell label = TableCell::label()
                                     .align(TableCell::Vertical::Bottom, TableCell::Align::Center)
                                     .width(10).rowSpan(6).fontSize(11).boldText().rotated();
-    const QString firm = TableCell::form().width(40).spacingBelow(30).text(
+    const QString firm = TableCell().width(40).spacingBelow(30).text(
             QStringLiteral("Firma oraz oznaczenie siedziby"));
     QString html = TableMarkup::tableOpen() + TableMarkup::row(label.text(issuer) + firm + label.text(plant) + firm);
     const struct
@@ -118,7 +119,7 @@ QString Certification::certificateParties(const QString &issuer, const QString &
                    { 30, "NIP" },
                    { 30, "REGON" } };
     for (const auto &field : fields) {
-        const QString cell = TableCell::form().spacingBelow(field.room).text(QString::fromUtf8(field.caption));
+        const QString cell = TableCell().spacingBelow(field.room).text(QString::fromUtf8(field.caption));
         html += TableMarkup::row(cell + cell);
     }
     return html + TableMarkup::tableClose();
@@ -128,14 +129,14 @@ QString Certification::certificateWasteTable(const QString &received, const QStr
                                              const QString &process, const QString &statement,
                                              const QString &preparer, const QString &signature)
 {
-    const TableCell field30 = TableCell::form().spacingBelow(30);
-    const TableCell field60 = TableCell::form().spacingBelow(60);
+    const TableCell field30 = TableCell().spacingBelow(30);
+    const TableCell field60 = TableCell().spacingBelow(60);
     QString html = TableMarkup::tableOpen();
-    html += TableMarkup::row(TableCell::form().width(50).spacingBelow(60).text(QStringLiteral("Nazwa rodzaju odpadu"))
-                             + TableCell::form().width(50).spacingBelow(60).text(QStringLiteral("Kod odpadu")));
+    html += TableMarkup::row(TableCell().width(50).spacingBelow(60).text(QStringLiteral("Nazwa rodzaju odpadu"))
+                             + TableCell().width(50).spacingBelow(60).text(QStringLiteral("Kod odpadu")));
     html += TableMarkup::row(field30.text(received) + field30.text(processed));
-    html += TableMarkup::row(TableCell::form().colSpan(2).spacingBelow(30).text(process));
-    html += TableMarkup::row(TableCell::form().colSpan(2).fontSize(11).text(statement));
+    html += TableMarkup::row(TableCell().colSpan(2).spacingBelow(30).text(process));
+    html += TableMarkup::row(TableCell().colSpan(2).fontSize(11).text(statement));
     html += TableMarkup::row(field60.text(preparer) + field60.text(signature));
     return html + TableMarkup::tableClose();
 }

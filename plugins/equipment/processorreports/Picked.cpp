@@ -84,9 +84,9 @@ QString Picked::collectedEquipmentTableHead()
 {
     // The columns but the collected masses run down both caption rows.
     const auto caption = [](const char *text) {
-        return TableCell::form().width(20).rowSpan(2).text(QString::fromUtf8(text));
+        return TableCell().width(20).rowSpan(2).text(QString::fromUtf8(text));
     };
-    const TableCell source = TableCell::form().width(20);
+    const TableCell source = TableCell().width(20);
     // The caption and the column heads head every sheet the table runs over.
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(headingRow(5, QStringLiteral("II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU"))
@@ -94,7 +94,7 @@ QString Picked::collectedEquipmentTableHead()
                     caption("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt")
                     + caption("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zebrany zużyty "
                               "sprzęt")
-                    + TableCell::form().colSpan(2).text(QStringLiteral("Masa zebranego zużytego sprzętu [kg]"))
+                    + TableCell().colSpan(2).text(QStringLiteral("Masa zebranego zużytego sprzętu [kg]"))
                     + caption("Masa zużytego sprzętu przekazanego do prowadzącego zakład przetwarzania [kg]"))
             + TableMarkup::row(source.text(QStringLiteral("pochodzącego z gospodarstw domowych"))
                                + source.text(QStringLiteral(

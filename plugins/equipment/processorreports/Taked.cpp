@@ -185,8 +185,8 @@ QString Taked::transferredWasteTableHead(const QString &title)
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     headingRow(3, title)
-                    + TableMarkup::row(TableCell::form().width(20).text(QStringLiteral("Kod odpadu"))
-                                       + TableCell::form().width(60).text(QStringLiteral("Nazwa rodzaju odpadu"))
-                                       + TableCell::form().width(20).text(
+                    + TableMarkup::row(TableCell().width(20).text(QStringLiteral("Kod odpadu"))
+                                       + TableCell().width(60).text(QStringLiteral("Nazwa rodzaju odpadu"))
+                                       + TableCell().width(20).text(
                                                QStringLiteral("Masa przekazanych odpadów [kg]"))));
 }

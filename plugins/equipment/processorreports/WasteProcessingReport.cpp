@@ -10,7 +10,7 @@ QString WasteProcessingReport::wasteMassTableHead(const QString &title,
                                                   const QString &acceptedCaption,
                                                   const QString &processedCaption)
 {
-    const TableCell caption = TableCell::form().width(25);
+    const TableCell caption = TableCell().width(25);
     // The caption and the column heads head every sheet the table runs over.
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(headingRow(4, title)

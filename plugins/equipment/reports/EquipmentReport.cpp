@@ -59,12 +59,12 @@ QString EquipmentReport::reportHeader(const QString &title, const QString &symbo
 {
     // The addressee's and the symbol's cells: a bold caption over a bold text.
     const auto captioned = [](const QString &caption, const QString &text) {
-        const TableCell cell = TableCell::formLabel().width(40).boldText();
+        const TableCell cell = TableCell::label().width(40).boldText();
         return cell.holding(cell.paragraph(caption) + cell.paragraph(text));
     };
     const QString addressee = captioned(QStringLiteral("ADRESAT:"),
                                         QStringLiteral("GŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA"));
-    TableCell titleCell = TableCell::form();
+    TableCell titleCell = TableCell();
     if (!symbol.isEmpty())
         titleCell.rowSpan(2);
     const QString titleText = titleCell.shaded().width(60).boldText().text(filledIn(title, dateFrom, dateTo));
@@ -78,7 +78,7 @@ QString EquipmentReport::reportHeader(const QString &title, const QString &symbo
 
 QString EquipmentReport::headingRow(int columns, const QString &heading)
 {
-    return TableMarkup::row(TableCell::formLabel().colSpan(columns).boldText().text(heading));
+    return TableMarkup::row(TableCell::label().colSpan(columns).boldText().text(heading));
 }
 
 QString EquipmentReport::producerDataSection(const QString &heading,
@@ -89,9 +89,9 @@ QString EquipmentReport::producerDataSection(const QString &heading,
                                              const QVariant &flatNumber, const QVariant &nip,
                                              const QVariant &regon)
 {
-    const TableCell wide = TableCell::form().colSpan(4);
-    const TableCell half = TableCell::form().colSpan(2);
-    const TableCell quarter = TableCell::form().width(25);
+    const TableCell wide = TableCell().colSpan(4);
+    const TableCell half = TableCell().colSpan(2);
+    const TableCell quarter = TableCell().width(25);
 
     QString html = headedTable(4, heading);
     html += TableMarkup::row(wide.captioned(QStringLiteral("Numer rejestrowy"), registerNumber));
@@ -113,14 +113,14 @@ QString EquipmentReport::preparerSection(const QString &heading, const QVariant 
                                          const QVariant &fax, const QVariant &email)
 {
     QString html = headedTable(3, heading);
-    html += TableMarkup::row(TableCell::form().captioned(QStringLiteral("Imię"), firstName)
-                             + TableCell::form().colSpan(2).captioned(QStringLiteral("Nazwisko"), lastName));
-    html += TableMarkup::row(TableCell::form().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
-                             + TableCell::form().width(33).captioned(QStringLiteral("Faks służbowy"), fax)
-                             + TableCell::form().width(33).captioned(QStringLiteral("E-mail służbowy"), email));
+    html += TableMarkup::row(TableCell().captioned(QStringLiteral("Imię"), firstName)
+                             + TableCell().colSpan(2).captioned(QStringLiteral("Nazwisko"), lastName));
+    html += TableMarkup::row(TableCell().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
+                             + TableCell().width(33).captioned(QStringLiteral("Faks służbowy"), fax)
+                             + TableCell().width(33).captioned(QStringLiteral("E-mail służbowy"), email));
     // Room for the date and the signature under their captions.
-    html += TableMarkup::row(TableCell::form().spacingBelow(40).text(QStringLiteral("Data"))
-                             + TableCell::form().colSpan(2).spacingBelow(40).text(
+    html += TableMarkup::row(TableCell().spacingBelow(40).text(QStringLiteral("Data"))
+                             + TableCell().colSpan(2).spacingBelow(40).text(
                                      QStringLiteral("Podpis i pieczątka zbierającego zużyty sprzęt")));
     return html + TableMarkup::tableClose();
 }
@@ -136,12 +136,12 @@ QString EquipmentReport::collectionPointRow(const QVariant &number, const QVaria
                                             const QVariant &flatNumber)
 {
     // "Miejscowość" is the printed form's own spelling.
-    return TableMarkup::row(TableCell::form().width(4).value(number)
-                            + TableCell::form().width(26).captioned(QStringLiteral("Miejscowość"), city)
-                            + TableCell::form().width(25).captioned(QStringLiteral("Kod pocztowy"), postalCode)
-                            + TableCell::form().width(25).captioned(QStringLiteral("Ulica"), street)
-                            + TableCell::form().width(10).captioned(QStringLiteral("Nr domu"), houseNumber)
-                            + TableCell::form().width(10).captioned(QStringLiteral("Nr lokalu"), flatNumber));
+    return TableMarkup::row(TableCell().width(4).value(number)
+                            + TableCell().width(26).captioned(QStringLiteral("Miejscowość"), city)
+                            + TableCell().width(25).captioned(QStringLiteral("Kod pocztowy"), postalCode)
+                            + TableCell().width(25).captioned(QStringLiteral("Ulica"), street)
+                            + TableCell().width(10).captioned(QStringLiteral("Nr domu"), houseNumber)
+                            + TableCell().width(10).captioned(QStringLiteral("Nr lokalu"), flatNumber));
 }
 
 QString EquipmentReport::collectionPoints()
@@ -168,17 +168,17 @@ QString EquipmentReport::twoTextTwoValueRow(const QVariant &cell1, const QVarian
 
 QString EquipmentReport::columnCaption(int width, const char *caption)
 {
-    return TableCell::form().width(width).text(QString::fromUtf8(caption));
+    return TableCell().width(width).text(QString::fromUtf8(caption));
 }
 
 TableCell EquipmentReport::textCell()
 {
-    return TableCell::form();
+    return TableCell();
 }
 
 TableCell EquipmentReport::valueCell()
 {
-    return TableCell::form().alignText(TableCell::Align::Right);
+    return TableCell().alignText(TableCell::Align::Right);
 }
 
 QString EquipmentReport::productText(const QVariant &id)

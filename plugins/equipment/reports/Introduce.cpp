@@ -114,7 +114,7 @@ QString Introduce::equipmentTableHead(const QString &title, const bool &lighting
 {
     // The columns before the batteries' run down both caption rows.
     const auto caption = [](int width, const char *text) {
-        return TableCell::form().width(width).rowSpan(2).text(QString::fromUtf8(text));
+        return TableCell().width(width).rowSpan(2).text(QString::fromUtf8(text));
     };
     QString captions;
     if (lighting) {
@@ -127,9 +127,9 @@ QString Introduce::equipmentTableHead(const QString &title, const bool &lighting
                 + caption(14, "Ilość sprzętu [szt]");
     }
     captions += caption(14, "Masa sprzętu [kg]")
-            + TableCell::form().colSpan(ColumnCount - BatteryKindColumn).text(
+            + TableCell().colSpan(ColumnCount - BatteryKindColumn).text(
                     QStringLiteral("Baterie i akumulatory stosowane na potrzeby działania sprzętu"));
-    const TableCell battery = TableCell::form().width(14);
+    const TableCell battery = TableCell().width(14);
     // The caption and the column heads head every sheet the table runs over.
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(headingRow(ColumnCount, title) + TableMarkup::row(captions)

@@ -140,7 +140,7 @@ QString Manage::managedMassRow(const QVariant &group, const QVariant &kinds,
                                const QVariant &recovered, const QVariant &disposed)
 {
     // The texts carry their alignment on the cell, the masses on the paragraph.
-    const TableCell text = TableCell::form().align(TableCell::Align::Left);
+    const TableCell text = TableCell().align(TableCell::Align::Left);
     QString cells = text.value(group) + text.value(kinds);
     for (const QVariant *value : { &collected, &processed, &reused, &recycled, &recovered,
                                    &disposed })

@@ -1,4 +1,5 @@
 #include "AboutUser.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -23,8 +24,8 @@ QString tableBoxes(int section, const QList<int> &ticks)
     const char tables[] = "ABC";
     QString rows = TableMarkup::row(TableCell::formTitle(2, QString::number(section)));
     for (int table = 0; table < ticks.size(); ++table) {
-        TableCell box = TableCell::form();
-        TableCell name = TableCell::form();
+        TableCell box = TableCell();
+        TableCell name = TableCell();
         if (table == 0) {
             box.width(30);
             name.width(70);
@@ -102,7 +103,8 @@ Document::FormGroups AboutUser::formGroups() const
 
 QString AboutUser::title() const
 {
-    return QStringLiteral("<h1 align=\"center\">Dział 1. Dane o posiadaczu odpadów</h1>");
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Dział 1. Dane o posiadaczu odpadów"));
 }
 
 QString AboutUser::holderTable(const QVariant &year, const QVariant &name, const QVariant &number,
@@ -112,15 +114,15 @@ QString AboutUser::holderTable(const QVariant &year, const QVariant &name, const
                                const QVariant &nip, const QVariant &regon,
                                const QVariant &pkd) const
 {
-    const TableCell quarter = TableCell::form().width(25);
-    const TableCell half = TableCell::form().colSpan(2);
-    return QStringLiteral("<h2>\nTabela A. </h2>") + TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().width(70).boldText().text(QStringLiteral("Dane o posiadaczu odpadów"))
-                               + TableCell::form().width(30).text(fill("Rok sprawozdawczy %1", {year})))
-            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Posiadacz odpadów"), name)
-                               + TableCell::form().captioned(QStringLiteral("Nr rejestrowy"), number))
+    const TableCell quarter = TableCell().width(25);
+    const TableCell half = TableCell().colSpan(2);
+    return Paragraph().heading(2).text(QStringLiteral("\nTabela A. ")) + TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell().width(70).boldText().text(QStringLiteral("Dane o posiadaczu odpadów"))
+                               + TableCell().width(30).text(fill("Rok sprawozdawczy %1", {year})))
+            + TableMarkup::row(TableCell().captioned(QStringLiteral("Posiadacz odpadów"), name)
+                               + TableCell().captioned(QStringLiteral("Nr rejestrowy"), number))
             + TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form()
+            + TableMarkup::row(TableCell()
                                        .colSpan(4)
                                        .alignText(Align::Center)
                                        .boldText()
@@ -129,13 +131,13 @@ QString AboutUser::holderTable(const QVariant &year, const QVariant &name, const
                                + quarter.captioned(QStringLiteral("Miejscowość"), city)
                                + quarter.captioned(QStringLiteral("Telefon służbowy"), phone)
                                + quarter.captioned(QStringLiteral("Faks służbowy"), fax))
-            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Kod pocztowy"), postcode)
-                               + TableCell::form().captioned(QStringLiteral("Ulica"), street)
-                               + TableCell::form().captioned(QStringLiteral("Nr domu"), house)
-                               + TableCell::form().captioned(QStringLiteral("Nr lokalu"), flat))
+            + TableMarkup::row(TableCell().captioned(QStringLiteral("Kod pocztowy"), postcode)
+                               + TableCell().captioned(QStringLiteral("Ulica"), street)
+                               + TableCell().captioned(QStringLiteral("Nr domu"), house)
+                               + TableCell().captioned(QStringLiteral("Nr lokalu"), flat))
             + TableMarkup::row(half.captioned(QStringLiteral("NIP"), nip)
                                + half.captioned(QStringLiteral("REGON"), regon))
-            + TableMarkup::row(TableCell::form().colSpan(4).text(
+            + TableMarkup::row(TableCell().colSpan(4).text(
                     fill("Rodzaj prowadzonej działalności według klasyfikacji PKD %1", {pkd})))
             + TableMarkup::tableClose();
 }
@@ -147,17 +149,17 @@ QString AboutUser::preparerTable(const QVariant &firstName, const QVariant &surn
     return TableMarkup::tableOpen()
             + TableMarkup::row(
                     TableCell::formTitle(3, QStringLiteral("Dane osoby sporządzającej zbiorcze zestawienie danych")))
-            + TableMarkup::row(TableCell::form().colSpan(2).captioned(QStringLiteral("Imię"), firstName)
-                               + TableCell::form().captioned(QStringLiteral("Nazwisko"), surname))
-            + TableMarkup::row(TableCell::form().width(25).captioned(QStringLiteral("Telefon służbowy"), phone)
-                               + TableCell::form().width(25).captioned(QStringLiteral("Faks służbowy"), fax)
-                               + TableCell::form().width(50).captioned(QStringLiteral("E-mail służbowy"), email))
+            + TableMarkup::row(TableCell().colSpan(2).captioned(QStringLiteral("Imię"), firstName)
+                               + TableCell().captioned(QStringLiteral("Nazwisko"), surname))
+            + TableMarkup::row(TableCell().width(25).captioned(QStringLiteral("Telefon służbowy"), phone)
+                               + TableCell().width(25).captioned(QStringLiteral("Faks służbowy"), fax)
+                               + TableCell().width(50).captioned(QStringLiteral("E-mail służbowy"), email))
             + TableMarkup::tableClose() + TableMarkup::tableOpen()
             + TableMarkup::row(
-                    TableCell::form().width(34).height(90).align(Vertical::Top, Align::Center).text(QStringLiteral("Data"))
-                    + TableCell::form().width(33).align(Vertical::Top, Align::Center).text(
+                    TableCell().width(34).height(90).align(Vertical::Top, Align::Center).text(QStringLiteral("Data"))
+                    + TableCell().width(33).align(Vertical::Top, Align::Center).text(
                             QStringLiteral("Podpis sporządzającego"))
-                    + TableCell::form().width(33).align(Vertical::Top, Align::Center).text(
+                    + TableCell().width(33).align(Vertical::Top, Align::Center).text(
                             QStringLiteral("Podpis i pieczątka posiadacza odpadów")))
             + TableMarkup::tableClose();
 }
@@ -166,26 +168,28 @@ QString AboutUser::placeTable(const QVariant &province, const QVariant &commune,
                               const QVariant &city, const QVariant &street, const QVariant &house,
                               const QVariant &flat) const
 {
-    const TableCell third = TableCell::form().width(33);
-    return QStringLiteral("<break/><h2>Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach</h2>")
+    const TableCell third = TableCell().width(33);
+    return Paragraph::pageBreak()
+            + Paragraph().heading(2).text(
+                    QStringLiteral("Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach"))
             + TableMarkup::tableOpen()
             + TableMarkup::row(TableCell::formTitle(3, QStringLiteral("Miejsce prowadzenia działalności")))
-            + TableMarkup::row(TableCell::form().width(34).captioned(QStringLiteral("Województwo"), province)
+            + TableMarkup::row(TableCell().width(34).captioned(QStringLiteral("Województwo"), province)
                                + third.captioned(QStringLiteral("Gmina"), commune)
                                + third.captioned(QStringLiteral("Miejscowość"), city))
-            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Ulica"), street)
-                               + TableCell::form().captioned(QStringLiteral("Nr domu"), house)
-                               + TableCell::form().captioned(QStringLiteral("Nr lokalu"), flat))
+            + TableMarkup::row(TableCell().captioned(QStringLiteral("Ulica"), street)
+                               + TableCell().captioned(QStringLiteral("Nr domu"), house)
+                               + TableCell().captioned(QStringLiteral("Nr lokalu"), flat))
             + TableMarkup::tableClose();
 }
 
 QString AboutUser::decisionsTableHead() const
 {
-    const TableCell column = TableCell::form().width(15);
+    const TableCell column = TableCell().width(15);
     return TableMarkup::headRows(
             TableMarkup::tableOpen() + TableMarkup::row(TableCell::formTitle(5, QStringLiteral("Decyzje")))
             + TableMarkup::row(
-                    TableCell::form().width(40).text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
+                    TableCell().width(40).text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
                     + column.text(QStringLiteral("Znak decyzji")) + column.text(QStringLiteral("Data wydania decyzji"))
                     + column.text(QStringLiteral("Termin obowiązywania decyzji"))
                     + column.text(QStringLiteral("Organ wydający decyzję"))));
@@ -206,8 +210,8 @@ QString AboutUser::activityDatesTable(const QVariant &start, const QVariant &end
 {
     return TableMarkup::tableOpen()
             + TableMarkup::row(
-                    TableCell::form().width(100).text(fill("Data rozpoczęcia prowadzenia działalności: %1", {start})))
-            + TableMarkup::row(TableCell::form().text(
+                    TableCell().width(100).text(fill("Data rozpoczęcia prowadzenia działalności: %1", {start})))
+            + TableMarkup::row(TableCell().text(
                     fill("Data zakończenia prowadzenia działalności (jeśli dotyczy): %1", {end})))
             + TableMarkup::tableClose();
 }
@@ -249,22 +253,22 @@ QString AboutUser::checklist(const Values &values) const
         QList<int> ticks;
         for (const char *key : keys)
             ticks.append(tick(values, key));
-        return TableCell::form().align(Align::Center).width(12).padding(0).holding(tableBoxes(section, ticks));
+        return TableCell().align(Align::Center).width(12).padding(0).holding(tableBoxes(section, ticks));
     };
     const auto sectionCell = [&values](int section, const char *key) {
-        const TableCell cell = TableCell::form().align(Align::Center).width(6).boldText().alignText(Align::Center);
+        const TableCell cell = TableCell().align(Align::Center).width(6).boldText().alignText(Align::Center);
         return cell.holding(cell.paragraph(QString::number(section))
                             + TableMarkup::checkBox(tick(values, key), 20));
     };
 
-    const QString sections = TableCell::form().width(16).text(QStringLiteral("Wypełniono i załączono działy, tabele "))
+    const QString sections = TableCell().width(16).text(QStringLiteral("Wypełniono i załączono działy, tabele "))
             + tablesCell(1, {"chapter1A", "chapter1B"}) + sectionCell(2, "chapter2") + sectionCell(3, "chapter3")
             + sectionCell(4, "chapter4") + tablesCell(5, {"chapter5A", "chapter5B", "chapter5C"})
             + tablesCell(6, {"chapter6A", "chapter6B"}) + sectionCell(7, "chapter7") + sectionCell(8, "chapter8")
             + sectionCell(9, "chapter9") + tablesCell(10, {"chapter10A", "chapter10B"});
     return TableMarkup::tableOpen() + TableMarkup::row(sections)
-            + TableMarkup::row(TableCell::form().text(QStringLiteral("Łączna liczba załączników"))
-                               + TableCell::form().colSpan(10).value(
+            + TableMarkup::row(TableCell().text(QStringLiteral("Łączna liczba załączników"))
+                               + TableCell().colSpan(10).value(
                                        values.value(ParameterKeys::AttachmentCount).toString()))
             + TableMarkup::tableClose();
 }

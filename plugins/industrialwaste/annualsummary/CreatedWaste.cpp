@@ -26,8 +26,9 @@ Document::FormGroups CreatedWaste::formGroups() const
 
 QString CreatedWaste::header(const QDate &from, const QDate &to)
 {
-    return QStringLiteral("<h1 align=\"center\">Dział 2.\tZbiorcze zestawienie danych o rodzajach "
-                          "i ilościach wytworzonych odpadów</h1>")
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Dział 2.\tZbiorcze zestawienie danych o rodzajach "
+                          "i ilościach wytworzonych odpadów"))
             + SummaryMarkup::periodLine(from, to);
 }
 

@@ -1,4 +1,5 @@
 #include "Incinerator.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -33,10 +34,10 @@ const int BoxSize = 20;
 // A box under its caption, centred in a cell of the width.
 QString boxCell(int width, const char *caption, int checked)
 {
-    return TableCell::form()
+    return TableCell()
             .align(Align::Center)
             .width(width)
-            .holding(TableCell::form().paragraph(QString::fromUtf8(caption)) + TableMarkup::checkBox(checked, BoxSize));
+            .holding(TableCell().paragraph(QString::fromUtf8(caption)) + TableMarkup::checkBox(checked, BoxSize));
 }
 
 // The borderless table of the cells, one row.
@@ -54,7 +55,7 @@ QString yesNo(int state)
 // The same beside the label.
 QString labelledYesNo(const char *label, int state)
 {
-    return boxTable(TableCell::form().width(50).text(QString::fromUtf8(label)) + boxCell(25, "tak", state)
+    return boxTable(TableCell().width(50).text(QString::fromUtf8(label)) + boxCell(25, "tak", state)
                     + boxCell(25, "nie", state == 0 ? 1 : 0));
 }
 
@@ -96,23 +97,24 @@ Document::FormGroups Incinerator::formGroups() const
 
 QString Incinerator::title() const
 {
-    return QStringLiteral(
-            "<h1 align=\"center\">Dział 10. Zbiorcze zestawienie danych o spalarniach i "
-            "współspalarniach odpadów</h1>");
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(QStringLiteral(
+            "Dział 10. Zbiorcze zestawienie danych o spalarniach i "
+            "współspalarniach odpadów"));
 }
 
 QString Incinerator::installationTypeTable(const QString &heading, int sp, int wspC, int wspZ,
                                            int wsp, const QVariant &share) const
 {
     const auto type = [](const char *name, int checked) {
-        return TableCell::form()
+        return TableCell()
                 .width(25)
                 .align(Align::Center)
-                .holding(TableCell::form().boldText().paragraph(QString::fromUtf8(name))
+                .holding(TableCell().boldText().paragraph(QString::fromUtf8(name))
                          + TableMarkup::checkBox(checked));
     };
-    const TableCell quarter = TableCell::form().width(25);
-    return filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(heading)) + TableMarkup::tableOpen()
+    const TableCell quarter = TableCell().width(25);
+    return filledIn(Paragraph().heading(2).text(
+            QStringLiteral("%1")), Markup::escape(heading)) + TableMarkup::tableOpen()
             + TableMarkup::row(quarter.text(QStringLiteral("Typ instalacji"))
                                + quarter.holding(TableMarkup::tableOpen({{"padding", "0"}, {"border", "0"}})
                                                  + TableMarkup::row(type("SP", sp) + type("WSP-C", wspC)
@@ -129,11 +131,11 @@ QString Incinerator::decisionsTableHead() const
     return TableMarkup::tableOpen()
             + TableMarkup::row(TableCell::formTitle(DecisionColumnCount, QStringLiteral("Decyzje")))
             + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::form().width(40).text(QStringLiteral("Decyzja"))
-                                     + TableCell::form().width(15).text(QStringLiteral("Znak decyzji"))
-                                     + TableCell::form().width(15).text(QStringLiteral("Data wydania decyzji"))
-                                     + TableCell::form().width(15).text(QStringLiteral("Termin obowiązywania decyzji"))
-                                     + TableCell::form().width(15).text(QStringLiteral("Organ wydający decyzję"))));
+                    TableMarkup::row(TableCell().width(40).text(QStringLiteral("Decyzja"))
+                                     + TableCell().width(15).text(QStringLiteral("Znak decyzji"))
+                                     + TableCell().width(15).text(QStringLiteral("Data wydania decyzji"))
+                                     + TableCell().width(15).text(QStringLiteral("Termin obowiązywania decyzji"))
+                                     + TableCell().width(15).text(QStringLiteral("Organ wydający decyzję"))));
 }
 
 QString Incinerator::technicalDataTable(const QVariant &capacity, const QVariant &annualAmount,
@@ -141,14 +143,14 @@ QString Incinerator::technicalDataTable(const QVariant &capacity, const QVariant
                                         int dedusting, int metalRemoval, int toxinRemoval,
                                         const QVariant &otherCleaning) const
 {
-    const TableCell label = TableCell::form().colSpan(2);
-    const TableCell value = TableCell::form().colSpan(3);
-    const TableCell fifth = TableCell::form().width(20);
+    const TableCell label = TableCell().colSpan(2);
+    const TableCell value = TableCell().colSpan(3);
+    const TableCell fifth = TableCell().width(20);
     const auto cleaning = [&fifth](const char *caption, int state) {
-        return fifth.holding(TableCell::form().paragraph(QString::fromUtf8(caption)) + yesNo(state));
+        return fifth.holding(TableCell().paragraph(QString::fromUtf8(caption)) + yesNo(state));
     };
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form()
+            + TableMarkup::row(TableCell()
                                        .colSpan(5)
                                        .alignText(Align::Center)
                                        .boldText()
@@ -157,17 +159,17 @@ QString Incinerator::technicalDataTable(const QVariant &capacity, const QVariant
             + TableMarkup::row(label.text(QStringLiteral("Roczna ilość odpadów dopuszczona do przetworzenia, "
                                                          "określona w decyzji [Mg]"))
                                + value.value(annualAmount))
-            + TableMarkup::row(TableCell::form().rowSpan(2).colSpan(2).text(QStringLiteral(
+            + TableMarkup::row(TableCell().rowSpan(2).colSpan(2).text(QStringLiteral(
                                        "Odzysk energii w roku sprawozdawczym (jeżeli TAK, podać ilość w [GJ/rok])"))
-                               + TableCell::form()
+                               + TableCell()
                                          .align(Align::Center)
                                          .colSpan(2)
-                                         .holding(TableCell::form().paragraph(QStringLiteral("Tak"))
+                                         .holding(TableCell().paragraph(QStringLiteral("Tak"))
                                                   + TableMarkup::checkBox(energyYes, BoxSize))
-                               + TableCell::form()
+                               + TableCell()
                                          .align(Align::Center)
                                          .rowSpan(2)
-                                         .holding(TableCell::form().paragraph(QStringLiteral("Nie"))
+                                         .holding(TableCell().paragraph(QStringLiteral("Nie"))
                                                   + TableMarkup::checkBox(energyNo, BoxSize)))
             + TableMarkup::row(label.text(textAndValue("Ilość: ", energy)))
             + TableMarkup::row(fifth.text(QStringLiteral("Oczyszczanie gazów lub pyłów"))
@@ -180,9 +182,9 @@ QString Incinerator::technicalDataTable(const QVariant &capacity, const QVariant
 QString Incinerator::monitoringTable(int monitoring, int review, const QVariant &description,
                                      const QVariant &reviewYear) const
 {
-    const TableCell half = TableCell::form().width(50);
+    const TableCell half = TableCell().width(50);
     const auto line = [](const char *text, const QVariant &value) {
-        return TableCell::form().paragraph(textAndValue(text, value));
+        return TableCell().paragraph(textAndValue(text, value));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::row(
@@ -193,12 +195,12 @@ QString Incinerator::monitoringTable(int monitoring, int review, const QVariant 
 
 QString Incinerator::wasteTableHead() const
 {
-    const QString kinds = TableCell::form().rowSpan(2).text(QStringLiteral("kod odpadów"))
-            + TableCell::form().rowSpan(2).text(QStringLiteral("rodzaj odpadów"))
-            + TableCell::form().colSpan(2).text(QStringLiteral("masa odpadów [Mg]"));
-    const QString masses = TableCell::form().text(QStringLiteral("masa odpadów"))
-            + TableCell::form().text(QStringLiteral("sucha masa odpadów"));
-    const TableCell side = TableCell::form().colSpan(ArisingCode);
+    const QString kinds = TableCell().rowSpan(2).text(QStringLiteral("kod odpadów"))
+            + TableCell().rowSpan(2).text(QStringLiteral("rodzaj odpadów"))
+            + TableCell().colSpan(2).text(QStringLiteral("masa odpadów [Mg]"));
+    const QString masses = TableCell().text(QStringLiteral("masa odpadów"))
+            + TableCell().text(QStringLiteral("sucha masa odpadów"));
+    const TableCell side = TableCell().colSpan(ArisingCode);
     return TableMarkup::tableOpen()
             + TableMarkup::row(TableCell::formTitle(WasteColumnCount, QStringLiteral("Dane o odpadach")))
             // The column heads head every sheet the list runs over.

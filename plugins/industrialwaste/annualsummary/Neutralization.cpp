@@ -1,4 +1,5 @@
 #include "Neutralization.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
@@ -219,30 +220,31 @@ QString Neutralization::installationHeading(const QDate &from, const QDate &to)
     const QString period = onlyYear(from, to) != 0
             ? filledIn(QStringLiteral("za rok: %1"), from.year())
             : filledIn(QStringLiteral("za okres: od %1 do %2"), from, to);
-    return filledIn(QStringLiteral("<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
+    return filledIn(Paragraph().heading(1).text(
+            QStringLiteral("Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
                                    "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
                                    "składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych "
-                                   "oraz spalarni i współspalarni odpadów %1</h1>"),
+                                   "oraz spalarni i współspalarni odpadów %1")),
                     period);
 }
 
 QString Neutralization::installationTableHead()
 {
     const auto whole = [](int width, const char *text) {
-        return TableCell::formLabel().width(width).rowSpan(3).text(QString::fromUtf8(text));
+        return TableCell::label().width(width).rowSpan(3).text(QString::fromUtf8(text));
     };
     const auto waste = [](int width, const char *text) {
-        return TableCell::formLabel().width(width).rowSpan(2).text(QString::fromUtf8(text));
+        return TableCell::label().width(width).rowSpan(2).text(QString::fromUtf8(text));
     };
     const auto masses
-            = [](const char *text) { return TableCell::formLabel().width(5).colSpan(2).text(QString::fromUtf8(text)); };
-    const auto mass = [](const char *text) { return TableCell::formLabel().width(5).text(QString::fromUtf8(text)); };
+            = [](const char *text) { return TableCell::label().width(5).colSpan(2).text(QString::fromUtf8(text)); };
+    const auto mass = [](const char *text) { return TableCell::label().width(5).text(QString::fromUtf8(text)); };
     return TableMarkup::tableOpen({{"padding", "2"}})
             + TableMarkup::headRows(
                     // The numbers of a register's thousands of rows keep
                     // their column's width: a head of the first rows then
                     // lays out the page's first sheet.
-                    TableMarkup::row(TableCell::formLabel()
+                    TableMarkup::row(TableCell::label()
                                              .width(4)
                                              .rowSpan(3)
                                              .alignText(TableCell::Align::Center)
@@ -255,10 +257,10 @@ QString Neutralization::installationTableHead()
                                              "Roczna ilość odpadów dopuszczona do odzysku lub unieszkodliwienia "
                                              "określona w decyzji [Mg/rok]")
                                      + whole(7, "Projektowana moc przerobowa [Mg/rok]")
-                                     + TableCell::formLabel().colSpan(5).text(
+                                     + TableCell::label().colSpan(5).text(
                                              QStringLiteral("Odpady poddane procesowi odzysku lub "
                                                             "unieszkodliwiania w roku sprawozdawczym"))
-                                     + TableCell::formLabel().colSpan(4).text(
+                                     + TableCell::label().colSpan(4).text(
                                              QStringLiteral("Odpady powstające podczas procesu odzysku lub "
                                                             "unieszkodliwiania")))
                     + TableMarkup::row(waste(4, "proces [R lub D]") + waste(6, "kod odpadów")
@@ -271,7 +273,7 @@ QString Neutralization::installationTableHead()
 
 TableCell Neutralization::rowCell(Column column)
 {
-    TableCell cell = TableCell::form();
+    TableCell cell = TableCell();
     switch (column) {
     case Number:
     case Process:

@@ -1,4 +1,5 @@
 #include "NeutralizedWaste.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -23,8 +24,9 @@ Document::FormGroups NeutralizedWaste::formGroups() const
 
 QString NeutralizedWaste::neutralizedWasteHeading(const QDate &from, const QDate &to)
 {
-    return QStringLiteral("<h1 align=\"center\">Dział 6. Zbiorcze zestawienie danych o rodzajach "
-                          "i ilościach unieszkodliwionych odpadów</h1>")
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Dział 6. Zbiorcze zestawienie danych o rodzajach "
+                          "i ilościach unieszkodliwionych odpadów"))
             + SummaryMarkup::periodLine(from, to);
 }
 

@@ -14,20 +14,20 @@ using Align = TableCell::Align;
 // it, in a paragraph of the alignment (none for the kind).
 QString valueCell(const QVariant &value, Align align)
 {
-    return TableCell::form().alignText(align).value(value);
+    return TableCell().alignText(align).value(value);
 }
 
 // The six cells of a waste-and-process row.
 QString wasteMethodCells(const QVariant &number, const QVariant &code, const QVariant &name,
                          const QVariant &mass, const QVariant &dryMass, const QVariant &process)
 {
-    return valueCell(number, Align::Center) + valueCell(code, Align::Center) + TableCell::form().value(name)
+    return valueCell(number, Align::Center) + valueCell(code, Align::Center) + TableCell().value(name)
             + valueCell(mass, Align::Right) + valueCell(dryMass, Align::Right) + valueCell(process, Align::Center);
 }
 
 QString sumCells(const QVariant &mass, const QVariant &dryMass)
 {
-    return TableCell::form().colSpan(SummaryMarkup::Mass).boldText().text(QStringLiteral("SUMA"))
+    return TableCell().colSpan(SummaryMarkup::Mass).boldText().text(QStringLiteral("SUMA"))
             + valueCell(mass, Align::Right) + valueCell(dryMass, Align::Right);
 }
 
@@ -47,13 +47,13 @@ QString SummaryMarkup::massDryMassTableHead(const QString &massCaption)
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(
-                            TableCell::formLabel().width(7).rowSpan(2).alignText(centre).text(QStringLiteral("Lp."))
-                            + TableCell::formLabel().width(13).rowSpan(2).alignText(centre).text(
+                            TableCell::label().width(7).rowSpan(2).alignText(centre).text(QStringLiteral("Lp."))
+                            + TableCell::label().width(13).rowSpan(2).alignText(centre).text(
                                     QStringLiteral("Kod odpadów"))
-                            + TableCell::formLabel().width(50).rowSpan(2).text(QStringLiteral("Rodzaj odpadów"))
-                            + TableCell::formLabel().colSpan(2).text(massCaption))
-                    + TableMarkup::row(TableCell::formLabel().width(15).text(QStringLiteral("masa odpadów"))
-                                       + TableCell::formLabel().width(15).text(QStringLiteral("sucha masa odpadów"))));
+                            + TableCell::label().width(50).rowSpan(2).text(QStringLiteral("Rodzaj odpadów"))
+                            + TableCell::label().colSpan(2).text(massCaption))
+                    + TableMarkup::row(TableCell::label().width(15).text(QStringLiteral("masa odpadów"))
+                                       + TableCell::label().width(15).text(QStringLiteral("sucha masa odpadów"))));
 }
 
 QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code,
@@ -61,7 +61,7 @@ QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code
                                     const QVariant &dryMass)
 {
     return TableMarkup::row(valueCell(number, Align::Center) + valueCell(code, Align::Center)
-                            + TableCell::form().value(kind) + valueCell(mass, Align::Right)
+                            + TableCell().value(kind) + valueCell(mass, Align::Right)
                             + valueCell(dryMass, Align::Right));
 }
 
@@ -83,43 +83,45 @@ QString SummaryMarkup::wasteMethodRow7(const QVariant &number, const QVariant &c
 
 QString SummaryMarkup::sumRow(const QVariant &mass, const QVariant &dryMass)
 {
-    return TableMarkup::row(sumCells(mass, dryMass) + TableCell::formLabel().text(QString()));
+    return TableMarkup::row(sumCells(mass, dryMass) + TableCell::label().text(QString()));
 }
 
 QString SummaryMarkup::sumRowWide(const QVariant &mass, const QVariant &dryMass)
 {
-    return TableMarkup::row(sumCells(mass, dryMass) + TableCell::formLabel().colSpan(2).text(QString()));
+    return TableMarkup::row(sumCells(mass, dryMass) + TableCell::label().colSpan(2).text(QString()));
 }
 
 QString SummaryMarkup::wasteHeadRows(int kindWidth, const QString &firstRowCells, const QString &secondRowCells)
 {
     return TableMarkup::headRows(
             TableMarkup::row(
-                    TableCell::formLabel().rowSpan(2).width(10).alignText(Align::Center).text(QStringLiteral("Lp."))
-                    + TableCell::formLabel()
+                    TableCell::label().rowSpan(2).width(10).alignText(Align::Center).text(QStringLiteral("Lp."))
+                    + TableCell::label()
                               .rowSpan(2)
                               .width(14)
                               .alignText(Align::Center)
                               .text(QStringLiteral("Kod odpadów"))
-                    + TableCell::formLabel().rowSpan(2).width(kindWidth).text(QStringLiteral("Rodzaj odpadów"))
-                    + TableCell::formLabel().colSpan(2).text(QStringLiteral("Masa odpadów [Mg]")) + firstRowCells)
-            + TableMarkup::row(TableCell::formLabel().width(15).text(QStringLiteral("masa odpadów"))
-                               + TableCell::formLabel().width(15).text(QStringLiteral("sucha masa odpadów"))
+                    + TableCell::label().rowSpan(2).width(kindWidth).text(QStringLiteral("Rodzaj odpadów"))
+                    + TableCell::label().colSpan(2).text(QStringLiteral("Masa odpadów [Mg]")) + firstRowCells)
+            + TableMarkup::row(TableCell::label().width(15).text(QStringLiteral("masa odpadów"))
+                               + TableCell::label().width(15).text(QStringLiteral("sucha masa odpadów"))
                                + secondRowCells));
 }
 
 QString SummaryMarkup::processTableHead(const QString &caption, const QString &process)
 {
-    return Document::filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(caption)) + TableMarkup::tableOpen()
-            + wasteHeadRows(40, TableCell::formLabel().rowSpan(2).width(10).text(Markup::escape(process)));
+    return Document::filledIn(Paragraph().heading(2).text(
+            QStringLiteral("%1")), Markup::escape(caption)) + TableMarkup::tableOpen()
+            + wasteHeadRows(40, TableCell::label().rowSpan(2).width(10).text(Markup::escape(process)));
 }
 
 QString SummaryMarkup::processTableHead7(const QString &caption, const QString &process,
                                          const QString &code)
 {
-    return Document::filledIn(QStringLiteral("<h2 spacing-top=\"20\">%1</h2>"), Markup::escape(caption))
+    return Document::filledIn(Paragraph().heading(2).spacingAbove(20).text(
+            QStringLiteral("%1")), Markup::escape(caption))
             + TableMarkup::tableOpen()
-            + wasteHeadRows(40, TableCell::formLabel().colSpan(2).text(Markup::escape(process)),
-                            TableCell::formLabel().width(5).text(Markup::escape(code))
-                                    + TableCell::formLabel().width(5).text(QStringLiteral("Lp")));
+            + wasteHeadRows(40, TableCell::label().colSpan(2).text(Markup::escape(process)),
+                            TableCell::label().width(5).text(Markup::escape(code))
+                                    + TableCell::label().width(5).text(QStringLiteral("Lp")));
 }

@@ -176,16 +176,16 @@ QString ConfirmationDocument::confirmHeader(const QString &copy, const QVariant 
     QString titled = title.paragraph(text(m_wording.title));
     if (start.isValid())
         titled += TableCell().paragraph(filledIn(QStringLiteral("za %1 rok"), start.year()));
-    const TableCell quarter = TableCell::form().width(25);
-    const TableCell pair = TableCell::form().colSpan(2);
+    const TableCell quarter = TableCell().width(25);
+    const TableCell pair = TableCell().colSpan(2);
     // The owner's field beside the operator's.
     const auto sides = [&pair](const QString &ownerCaption, const QVariant &owner, const QString &operatorCaption,
                                const QVariant &operatorValue) {
-        return TableMarkup::row(TableCell::form().captioned(ownerCaption, owner)
+        return TableMarkup::row(TableCell().captioned(ownerCaption, owner)
                                 + pair.captioned(operatorCaption, operatorValue));
     };
     QString markup = TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(title.holding(titled)));
-    markup += TableMarkup::row(TableCell::form().width(50).holding(copy)
+    markup += TableMarkup::row(TableCell().width(50).holding(copy)
                                + quarter.captioned(QStringLiteral("Nr dokumentu"), number)
                                + quarter.captioned(QStringLiteral("Zezwolenie na odzysk"), permission));
     markup += sides(text("Przedsiębiorca (organizacja odzysku) przekazujący odpad"), ownerName,
@@ -208,8 +208,8 @@ QString ConfirmationDocument::confirmSection1Head() const
     const auto centred = [](int width, const char *caption) {
         return TableCell().width(width).alignText(TableCell::Align::Center).text(text(caption));
     };
-    const auto cell = [](int width, const char *caption) { return TableCell::form().width(width).text(text(caption)); };
-    return QStringLiteral("<h2>") + text(m_wording.section1Heading) + QStringLiteral("</h2>")
+    const auto cell = [](int width, const char *caption) { return TableCell().width(width).text(text(caption)); };
+    return Paragraph().heading(2).text(text(m_wording.section1Heading))
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
                     centred(7, "Lp") + centred(13, "Kod odpadu") + cell(43, "Rodzaj odpadu") + cell(7, "Jednostka")
@@ -231,17 +231,17 @@ QString ConfirmationDocument::confirmSection2Head() const
 {
     QString masses;
     for (int column = 0; column < m_wording.massColumns; ++column)
-        masses += TableCell::form().width(11).text(text(MassColumns[column]));
-    return QStringLiteral("<h2>") + text(m_wording.section2Heading) + QStringLiteral("</h2>")
+        masses += TableCell().width(11).text(text(MassColumns[column]));
+    return Paragraph().heading(2).text(text(m_wording.section2Heading))
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::form().width(m_wording.packagingWidth).rowSpan(3).text(
+                    TableMarkup::row(TableCell().width(m_wording.packagingWidth).rowSpan(3).text(
                                              text("Rodzaj opakowania, z którego powstał odpad"))
-                                     + TableCell::form().width(11).rowSpan(3).text(
+                                     + TableCell().width(11).rowSpan(3).text(
                                              text("Przyjęte do odzysku odpady"))
-                                     + TableCell::form().colSpan(m_wording.massColumns).text(QStringLiteral("kg")))
+                                     + TableCell().colSpan(m_wording.massColumns).text(QStringLiteral("kg")))
                     + TableMarkup::row(
-                            TableCell::form().colSpan(m_wording.massColumns).text(text(m_wording.section2Result)))
+                            TableCell().colSpan(m_wording.massColumns).text(text(m_wording.section2Result)))
                     + TableMarkup::row(masses));
 }
 
@@ -271,7 +271,7 @@ QString ConfirmationDocument::templatePage() const
     QString page;
     for (int copy = 0; copy < captions.size(); ++copy) {
         if (copy > 0)
-            page += QStringLiteral("<break/>");
+            page += Paragraph::pageBreak();
         page += confirmHeader(captions.at(copy), empty, empty, empty, empty, empty, empty, empty, empty, empty,
                               empty, empty)
                 + confirmSection1Head();
@@ -362,7 +362,7 @@ QString ConfirmationDocument::confirmation(const QDate &from, const QVariant &ow
     QString page;
     for (int copy = 0; copy < (firstCopyOnly ? 1 : captions.size()); ++copy) {
         if (copy > 0)
-            page += QStringLiteral("<break/>");
+            page += Paragraph::pageBreak();
         page += confirmHeader(captions.at(copy), number, decision, holder.value(QStringLiteral("name")), ownerAddress,
                               holder.value(QStringLiteral("phone")), holder.value(QStringLiteral("taxpayerNumber")),
                               business.value(QStringLiteral("baseName")), businessAddress,

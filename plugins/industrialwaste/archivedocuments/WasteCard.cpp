@@ -471,7 +471,7 @@ QString WasteCard::archiveWasteCardHeader(const QDate &dateFrom, const QDate &da
                                           const QVariant &wasteCode, const QVariant &wasteName,
                                           const QVariant &pcb, const QVariant &holderName) const
 {
-    const TableCell quarter = TableCell::form().width(25);
+    const TableCell quarter = TableCell().width(25);
     QString markup = TableMarkup::tableOpen();
     QString period;
     if (dateFrom.isValid() && dateTo.isValid()) {
@@ -480,12 +480,12 @@ QString WasteCard::archiveWasteCardHeader(const QDate &dateFrom, const QDate &da
     } else {
         period = quarter.text(QStringLiteral("Rok kalendarzowy"));
     }
-    markup += TableMarkup::row(TableCell::form().width(50).boldText().alignText(TableCell::Align::Center).text(
+    markup += TableMarkup::row(TableCell().width(50).boldText().alignText(TableCell::Align::Center).text(
                                        QStringLiteral("KARTA EWIDENCJI ODPADU"))
                                + quarter.text(QStringLiteral("Nr karty")) + period);
     // A caption and its value in one paragraph across the table.
     const auto line = [](const QString &caption, const QVariant &value) {
-        return TableMarkup::row(TableCell::form().colSpan(3).text(caption + valueText(value)));
+        return TableMarkup::row(TableCell().colSpan(3).text(caption + valueText(value)));
     };
     markup += line(QStringLiteral("Kod odpadu: "), Markup::escape(wasteCode));
     markup += line(QStringLiteral("Rodzaj odpadu: "), Markup::escape(wasteName));
@@ -499,12 +499,12 @@ QString WasteCard::archiveWasteCardHeader(const QDate &dateFrom, const QDate &da
 
 QString WasteCard::archiveWasteCardTableHead() const
 {
-    const auto cell = [](const char *caption) { return TableCell::form().width(9).text(text(caption)); };
+    const auto cell = [](const char *caption) { return TableCell().width(9).text(text(caption)); };
     const auto down = [](int width, int rows, const char *caption) {
-        return TableCell::form().width(width).rowSpan(rows).text(text(caption));
+        return TableCell().width(width).rowSpan(rows).text(text(caption));
     };
     const auto centred = [](int columns, const char *caption) {
-        return TableCell::form().colSpan(columns).alignText(TableCell::Align::Center).text(text(caption));
+        return TableCell().colSpan(columns).alignText(TableCell::Align::Center).text(text(caption));
     };
     return TableMarkup::tableOpen({{"width", "100%"}, {"cellpadding", "5"}, {"cellspacing", "0"},
                                     {"style", "border-color:black;"}, {"border", "0.5"}})
@@ -513,7 +513,7 @@ QString WasteCard::archiveWasteCardTableHead() const
                                      + down(9, 3, "Masa odebranych odpadów komunalnych [Mg]")
                                      + down(9, 3, "Masa przyjętych odpadów [Mg]")
                                      + down(9, 3, "Nr karty przekazania odpadu")
-                                     + TableCell::form().bold().colSpan(6).alignText(TableCell::Align::Center).text(
+                                     + TableCell().bold().colSpan(6).alignText(TableCell::Align::Center).text(
                                              QStringLiteral("Gospodarowanie odpadami")))
                     + TableMarkup::row(centred(3, "We własnym zakresie") + centred(2, "Odpady przekazane")
                                        + down(9, 2, "Imię i nazwisko osoby sporządzającej"))
@@ -532,7 +532,7 @@ QString WasteCard::archiveWasteCardRow(const QVariant &month, const QVariant &pr
     static const std::array<QString, ColumnCount> openings = [] {
         std::array<QString, ColumnCount> cells;
         for (int column = 0; column < ColumnCount; ++column)
-            cells[column] = TableCell::form().alignText(ColumnAlignments[column]).textOpening();
+            cells[column] = TableCell().alignText(ColumnAlignments[column]).textOpening();
         return cells;
     }();
     // Written piece by piece: a "%2" in a remark stays as it is.

@@ -1,4 +1,5 @@
 #include "ArchiveTransferPieces.h"
+#include "Paragraph.h"
 
 #include "Document.h"
 #include "TableCell.h"
@@ -59,10 +60,11 @@ QString ArchiveTransferPieces::cardHeader(
         const QString &destination)
 {
     const QString prefix = QLatin1String(kind);
-    const TableCell fifth = TableCell::form().width(20);
-    QString markup = QStringLiteral("<h1 align=\"center\">") + prefix + text("KARTA PRZEKAZANIA ODPADÓW</h1>");
+    const TableCell fifth = TableCell().width(20);
+    QString markup = Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            prefix + text("KARTA PRZEKAZANIA ODPADÓW"));
     markup += TableMarkup::tableOpen();
-    markup += TableMarkup::row(TableCell::form().width(60).text(prefix + QStringLiteral("KARTA PRZEKAZANIA ODPADU"))
+    markup += TableMarkup::row(TableCell().width(60).text(prefix + QStringLiteral("KARTA PRZEKAZANIA ODPADU"))
                                + captioned(fifth, "Nr karty", cardNumber, true)
                                + captioned(fifth, "Rok ewidencji", recordYear, true));
     markup += TableMarkup::tableClose();
@@ -83,7 +85,7 @@ QString ArchiveTransferPieces::cardHeader(
     for (const QVariant *regon : {&senderRegon, &carrierRegon, &receiverRegon})
         regons += partyCell().text(QStringLiteral("Nr regon ") + Document::valueText(*regon));
     markup += TableMarkup::row(regons);
-    const TableCell across = TableCell::form().colSpan(3);
+    const TableCell across = TableCell().colSpan(3);
     markup += TableMarkup::row(captioned(across, "Miejsce przeznaczenia odpadów", destination, false));
     markup += TableMarkup::row(
             across.text(text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")));
@@ -100,8 +102,8 @@ QString ArchiveTransferPieces::recoveryRequest(int requested)
 QString ArchiveTransferPieces::archiveWasteCodeTable(const QString &wasteCode, const QString &wasteKind)
 {
     return TableMarkup::tableOpen()
-            + TableMarkup::row(captioned(TableCell::form().width(25), "Kod odpadu", wasteCode, true)
-                               + captioned(TableCell::form().width(75), "Rodzaj odpadu", wasteKind, true))
+            + TableMarkup::row(captioned(TableCell().width(25), "Kod odpadu", wasteCode, true)
+                               + captioned(TableCell().width(75), "Rodzaj odpadu", wasteKind, true))
             + TableMarkup::tableClose();
 }
 
@@ -117,9 +119,9 @@ QString ArchiveTransferPieces::archiveTakeMassHead()
 
 QString ArchiveTransferPieces::massTableHead(const char *firstColumn)
 {
-    const TableCell third = TableCell::form().width(33);
+    const TableCell third = TableCell().width(33);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().width(34).text(text(firstColumn))
+            + TableMarkup::row(TableCell().width(34).text(text(firstColumn))
                                + third.text(text("Masa przekazanych odpadów [Mg]"))
                                + third.text(text("Numer rejestracyjny pojazdu, przyczepy lub naczepy")));
 }

@@ -1,4 +1,5 @@
 #include "CarWithdraw.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -85,26 +86,27 @@ QString CarWithdraw::vehicleCardHeader(const QString &cardNumber, const QDate &d
         return TableCell().holding(TableMarkup::checkBox(mark(ticked)));
     };
     const QString strip = TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
-            + TableMarkup::row(TableCell::form().spacingRight(15).text(text("Rodzaj działalności:"))
+            + TableMarkup::row(TableCell().spacingRight(15).text(text("Rodzaj działalności:"))
                                + box(dismantlingStation)
-                               + TableCell::form().spacingLeft(5).spacingRight(45).text(
+                               + TableCell().spacingLeft(5).spacingRight(45).text(
                                        text("Prowadzący stację demontażu"))
                                + box(collectionPoint)
-                               + TableCell::form().spacingLeft(5).text(text("Prowadzący punkt zbierania pojazdów")))
+                               + TableCell().spacingLeft(5).text(text("Prowadzący punkt zbierania pojazdów")))
             + TableMarkup::tableClose();
 
-    const TableCell quarter = TableCell::form().width(25);
-    const TableCell across = TableCell::form().colSpan(HeaderColumnCount);
-    QString markup = text("<h1 align=\"center\">KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI</h1>");
+    const TableCell quarter = TableCell().width(25);
+    const TableCell across = TableCell().colSpan(HeaderColumnCount);
+    QString markup = Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            text("KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI"));
     markup += TableMarkup::tableOpen();
     markup += TableMarkup::row(
-            TableCell::form().width(50).boldText().text(text("KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI"))
+            TableCell().width(50).boldText().text(text("KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI"))
             + quarter.text(QStringLiteral("Nr karty ") + Markup::escape(cardNumber))
             + quarter.text(filledIn(QStringLiteral("od %1 do %2"), dateFrom, dateTo)));
     markup += TableMarkup::row(
-            TableCell::form().colSpan(2).text(text("Kod odpadu przyjętego do stacji demontażu lub punktu "
+            TableCell().colSpan(2).text(text("Kod odpadu przyjętego do stacji demontażu lub punktu "
                                                    "zbierania pojazdów"))
-            + TableCell::form().text(QStringLiteral("Rodzaj odpadu")));
+            + TableCell().text(QStringLiteral("Rodzaj odpadu")));
     // The strip is markup and stands directly in its cell.
     markup += TableMarkup::row(across.holding(strip));
     markup += TableMarkup::row(
@@ -116,18 +118,18 @@ QString CarWithdraw::vehicleCardHeader(const QString &cardNumber, const QDate &d
 QString CarWithdraw::vehicleCollectionTableHead() const
 {
     const auto cell = [](int width, const char *caption) {
-        return TableCell::form().width(width).text(text(caption));
+        return TableCell().width(width).text(text(caption));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     CardActivities::collectionTitleRow(CollectionColumnCount)
-                    + TableMarkup::row(TableCell::form().width(9).rowSpan(3).text(text("Miesiąc"))
-                                       + TableCell::form().rowSpan(2).colSpan(3).text(
+                    + TableMarkup::row(TableCell().width(9).rowSpan(3).text(text("Miesiąc"))
+                                       + TableCell().rowSpan(2).colSpan(3).text(
                                                text("Pojazdy przyjęte do punktu zbierania pojazdów"))
-                                       + TableCell::form().colSpan(5).text(
+                                       + TableCell().colSpan(5).text(
                                                text("Przyjęte do stacji demontażu pojazdów od")))
-                    + TableMarkup::row(TableCell::form().colSpan(3).text(text("punktu zbierania pojazdów"))
-                                       + TableCell::form().colSpan(2).text(text("właściciela pojazdu")))
+                    + TableMarkup::row(TableCell().colSpan(3).text(text("punktu zbierania pojazdów"))
+                                       + TableCell().colSpan(2).text(text("właściciela pojazdu")))
                     + TableMarkup::row(cell(11, "Masa [Mg]") + cell(8, "Liczba [szt.]")
                                        + cell(17, "Nr karty przekazania odpadu")
                                        + cell(17, "Nr karty przekazania odpadu") + cell(11, "Masa [Mg]")
@@ -137,20 +139,20 @@ QString CarWithdraw::vehicleCollectionTableHead() const
 
 QString CarWithdraw::vehicleProcessingTableHead() const
 {
-    const auto cell = [](const char *caption) { return TableCell::form().text(text(caption)); };
-    const auto down = [](const char *caption) { return TableCell::form().rowSpan(2).text(text(caption)); };
+    const auto cell = [](const char *caption) { return TableCell().text(text(caption)); };
+    const auto down = [](const char *caption) { return TableCell().rowSpan(2).text(text(caption)); };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
             TableMarkup::row(TableCell::formTitle(ProcessingColumnCount, QStringLiteral("Przetwarzanie")))
             + TableMarkup::row(
-                    TableCell::form().rowSpan(3).text(text("Miesiąc"))
-                    + TableCell::form().colSpan(3).text(
+                    TableCell().rowSpan(3).text(text("Miesiąc"))
+                    + TableCell().colSpan(3).text(
                             text("Wytwarzanie odpadów w wyniku demontażu pojazdów wycofanych z eksploatacji"))
-                    + TableCell::form().colSpan(8).text(text("Gospodarowanie odpadami powstałymi w wyniku "
+                    + TableCell().colSpan(8).text(text("Gospodarowanie odpadami powstałymi w wyniku "
                                                              "demontażu pojazdów wycofanych z eksploatacji")))
             + TableMarkup::row(down("Kod odpadu") + down("Rodzaj odpadu") + down("Masa wytworzonych odpadów [Mg]")
-                               + TableCell::form().colSpan(4).text(text("We własnym zakresie"))
-                               + TableCell::form().colSpan(3).text(
+                               + TableCell().colSpan(4).text(text("We własnym zakresie"))
+                               + TableCell().colSpan(3).text(
                                        text("Odpady przekazane innemu posiadaczowi odpadów"))
                                + down("Imię i nazwisko osoby sporządzającej"))
             + TableMarkup::row(cell("Masa [Mg]") + cell("Metoda odzysku R") + cell("Metoda unieszkodliwiania D")

@@ -16,7 +16,7 @@ QString CardActivities::row(const Document &card, const QSqlRecord &company)
 
 QString CardActivities::collectionTitleRow(int columns)
 {
-    return TableMarkup::row(TableCell::form()
+    return TableMarkup::row(TableCell()
                                     .colSpan(columns)
                                     .alignText(TableCell::Align::Center)
                                     .boldText()

@@ -275,24 +275,24 @@ QString ElectricWasteCard::equipmentCardHeader(const QVariant &processorName,
                                                const QVariant &equipmentGroup, const QDate &dateFrom,
                                                const QDate &dateTo) const
 {
-    const TableCell quarter = TableCell::form().width(25);
-    const TableCell pair = TableCell::form().colSpan(2);
+    const TableCell quarter = TableCell().width(25);
+    const TableCell pair = TableCell().colSpan(2);
     // The values are markup: a caption's paragraph over the value's own.
     const auto captioned = [](const TableCell &cell, const char *caption, const QVariant &value) {
         return cell.holding(cell.paragraph(text(caption)) + cell.paragraph(valueText(value)));
     };
     QString markup = tableOpening();
     markup += TableMarkup::row(
-            TableCell::form().width(50).boldText().alignText(TableCell::Align::Center).text(
+            TableCell().width(50).boldText().alignText(TableCell::Align::Center).text(
                     text("KARTA EWIDENCJI ZUŻYTEGO SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO"))
             + quarter.text(QStringLiteral("Nr karty"))
             + quarter.text(filledIn(QStringLiteral("od %1 do %2"), dateFrom, dateTo)));
-    markup += TableMarkup::row(TableCell::form().text(QStringLiteral("Kod odpadu ") + valueText(wasteCode))
+    markup += TableMarkup::row(TableCell().text(QStringLiteral("Kod odpadu ") + valueText(wasteCode))
                                + pair.text(QStringLiteral("Rodzaj odpadu ") + valueText(wasteKind)));
     markup += TableMarkup::row(
-            TableCell::form().text(text("Numer i nazwa grupy sprzętu ") + valueText(equipmentGroup))
+            TableCell().text(text("Numer i nazwa grupy sprzętu ") + valueText(equipmentGroup))
             + pair.text(text("Numer i nazwa rodzaju sprzętu ") + valueText(equipmentKind)));
-    markup += TableMarkup::row(captioned(TableCell::form(), "Prowadzący zakład przetwarzania", processorName)
+    markup += TableMarkup::row(captioned(TableCell(), "Prowadzący zakład przetwarzania", processorName)
                                + captioned(pair, "Nr rejestrowy", registryNumber));
     markup += TableMarkup::tableClose();
     return markup;
@@ -314,19 +314,19 @@ QString ElectricWasteCard::equipmentCardAddress(const QString &title, const QVar
 
 QString ElectricWasteCard::equipmentCollectionTableHead() const
 {
-    const TableCell cell = TableCell::form();
+    const TableCell cell = TableCell();
     const QString card = cell.text(QStringLiteral("Nr karty"));
     const QString mass = cell.text(QStringLiteral("Masa [Mg]"));
     return tableOpening()
             + TableMarkup::headRows(
                     CardActivities::collectionTitleRow(CollectionColumnCount)
-                    + TableMarkup::row(TableCell::form().rowSpan(3).text(text("Miesiąc"))
-                                       + TableCell::form().colSpan(4).text(text("Przyjęte"))
-                                       + TableCell::form().colSpan(2).rowSpan(2).text(
+                    + TableMarkup::row(TableCell().rowSpan(3).text(text("Miesiąc"))
+                                       + TableCell().colSpan(4).text(text("Przyjęte"))
+                                       + TableCell().colSpan(2).rowSpan(2).text(
                                                text("Przekazanie do innego zakładu przetwarzania"))
-                                       + TableCell::form().rowSpan(2).text(text("Przetwarzanie we własnym zakresie")))
-                    + TableMarkup::row(TableCell::form().colSpan(2).text(text("od innego zbierającego zużyty sprzęt"))
-                                       + TableCell::form().colSpan(2).text(text("od użytkownika sprzętu")))
+                                       + TableCell().rowSpan(2).text(text("Przetwarzanie we własnym zakresie")))
+                    + TableMarkup::row(TableCell().colSpan(2).text(text("od innego zbierającego zużyty sprzęt"))
+                                       + TableCell().colSpan(2).text(text("od użytkownika sprzętu")))
                     + TableMarkup::row(card + mass + card + mass + card + mass + mass));
 }
 
@@ -338,30 +338,30 @@ QString ElectricWasteCard::equipmentCollectionRow(const QVariant &month,
                                                   const QVariant &transferMass,
                                                   const QVariant &ownProcessingMass) const
 {
-    QString cells = TableCell::form().width(16).value(month);
+    QString cells = TableCell().width(16).value(month);
     for (const QVariant &value : {otherCollectorCard, otherCollectorMass, userCard, userMass,
                                   transferCard, transferMass, ownProcessingMass})
-        cells += TableCell::form().width(12).value(value);
+        cells += TableCell().width(12).value(value);
     return TableMarkup::row(cells);
 }
 
 QString ElectricWasteCard::equipmentProcessingTableHead() const
 {
-    const auto cell = [](const char *caption) { return TableCell::form().width(7).text(text(caption)); };
+    const auto cell = [](const char *caption) { return TableCell().width(7).text(text(caption)); };
     const auto down = [](int width, const char *caption) {
-        return TableCell::form().width(width).rowSpan(2).text(text(caption));
+        return TableCell().width(width).rowSpan(2).text(text(caption));
     };
     return tableOpening()
             + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::form().colSpan(4).text(
+                    TableMarkup::row(TableCell().colSpan(4).text(
                                              text("Wytwarzanie odpadów w wyniku przetworzenia zużytego sprzętu"))
-                                     + TableCell::form().colSpan(9).text(
+                                     + TableCell().colSpan(9).text(
                                              text("Gospodarowanie odpadami powstałymi w wyniku przetworzenia "
                                                   "zużytego sprzętu")))
                     + TableMarkup::row(down(7, "Miesiąc") + down(7, "Kod odpadu") + down(14, "Rodzaj odpadu")
                                        + down(7, "Masa wytworzonych odpadów [Mg]")
-                                       + TableCell::form().colSpan(5).text(text("we własnym zakresie"))
-                                       + TableCell::form().colSpan(3).text(
+                                       + TableCell().colSpan(5).text(text("we własnym zakresie"))
+                                       + TableCell().colSpan(3).text(
                                                text("przekazanie innemu posiadaczowi odpadów"))
                                        + down(9, "Imię i nazwisko osoby sporządzającej"))
                     + TableMarkup::row(cell("Masa [Mg]") + cell("Metoda odzysku R")
@@ -371,5 +371,5 @@ QString ElectricWasteCard::equipmentProcessingTableHead() const
                                               "przeznaczonych do ponownego użycia [Mg]")
                                        + cell("Data przekazania odpadów wytworzonych ze zużytego sprzętu")
                                        + cell("Masa [Mg]")
-                                       + TableCell::form().text(text("Nr karty przekazania odpadu"))));
+                                       + TableCell().text(text("Nr karty przekazania odpadu"))));
 }

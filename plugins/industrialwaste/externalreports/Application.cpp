@@ -66,23 +66,24 @@ Document::FormGroups Application::formGroups() const
 
 QString Application::applicationTitle() const
 {
-    return text("<h1 align=\"center\">WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO</h1>");
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            text("WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO"));
 }
 
 QString Application::applicationSection(const QString &caption, const QString &content) const
 {
-    // Both at once, so that a "%2" in the caption is not filled by the content.
-    return QStringLiteral("<h2>%1</h2>%2").arg(caption, content);
+    return Paragraph().heading(2).text(caption) + content;
 }
 
 QString Application::recoveryWasteTableHead() const
 {
-    const auto head = [](int width, const char *caption) { return TableCell::form().width(width).text(text(caption)); };
+    const auto head = [](int width, const char *caption) { return TableCell().width(width).text(text(caption)); };
     // The columns in WasteColumn's order.
-    return text("<h2>3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:</h2>")
+    return Paragraph().heading(2).text(
+            text("3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:"))
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
-                    TableCell::form().width(7).align(Align::Center, TableCell::Vertical::Middle).text(QStringLiteral("Lp."))
+                    TableCell().width(7).align(Align::Center, TableCell::Vertical::Middle).text(QStringLiteral("Lp."))
                     + head(43, "Rodzaje odpadów przewidzianych do odzysku określonych w załączniku III, IV i IVA do "
                                "rozporządzenia nr 1013/2006")
                     + head(25, "Ilości odpadów danego rodzaju planowane do przywozu na teren Rzeczypospolitej "
@@ -94,18 +95,18 @@ QString Application::recoveryWasteTableHead() const
 QString Application::recoveryWasteRow(const QVariant &number, const QVariant &waste, const QVariant &arriveAmount,
                                       const QVariant &recoveryAmount) const
 {
-    const TableCell right = TableCell::form().alignText(Align::Right);
-    return TableMarkup::row(TableCell::form().alignText(Align::Center).text(shown(number))
-                            + TableCell::form().text(shown(waste)) + right.text(shown(arriveAmount))
+    const TableCell right = TableCell().alignText(Align::Right);
+    return TableMarkup::row(TableCell().alignText(Align::Center).text(shown(number))
+                            + TableCell().text(shown(waste)) + right.text(shown(arriveAmount))
                             + right.text(shown(recoveryAmount)));
 }
 
 QString Application::applicationSignatures() const
 {
     const QString dots(28, QLatin1Char('.'));
-    const QString margin = TableCell::form().width(20).empty();
-    const TableCell centred = TableCell::form().align(Align::Center);
-    const TableCell line = TableCell::form().width(30).align(Align::Center);
+    const QString margin = TableCell().width(20).empty();
+    const TableCell centred = TableCell().align(Align::Center);
+    const TableCell line = TableCell().width(30).align(Align::Center);
     return TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(margin + line.text(dots) + line.text(dots) + margin)
             + TableMarkup::row(margin
                                + centred.text(text("(imię i nazwisko osoby sporządzającej wniosek, telefon, faks, "

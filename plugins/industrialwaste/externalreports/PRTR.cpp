@@ -34,23 +34,26 @@ struct ReleaseMethod
 {
     int id;
     const char *heading;
+    // The heading's level: the fourth part of the form is a section of its own.
+    int headingLevel;
     const char *methodCaption;
     const char *amountCaption;
 };
 
 const ReleaseMethod ReleaseMethods[] = {
-    {1, "<h3>III.A. Uwolnienia do powietrza</h3>",
+    {1, "III.A. Uwolnienia do powietrza", 3,
      "metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do powietrza",
      "ilość uwalnianego zanieczyszczenia [kg/rok]"},
-    {2, "<h3>III.B. Uwolnienia do wody</h3>",
+    {2, "III.B. Uwolnienia do wody", 3,
      "metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do wody",
      "ilość uwalnianego zanieczyszczenia [kg/rok]"},
-    {3, "<h3>III.C. Uwolnienia do gleby</h3>",
+    {3, "III.C. Uwolnienia do gleby", 3,
      "metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do gleby",
      "ilość uwalnianego zanieczyszczenia [kg/rok]"},
-    {4, "<h2>IV. Transfer każdego zanieczyszczenia zawartego w ściekach przeznaczonych do oczyszczania poza "
+    {4, "IV. Transfer każdego zanieczyszczenia zawartego w ściekach przeznaczonych do oczyszczania poza "
         "miejsce powstania w ilościach przekraczających wartość progową (zgodnie z załącznikiem nr II do "
-        "rozporządzenia 166/2006)</h2>",
+        "rozporządzenia 166/2006)",
+     2,
      "metoda pozyskania informacji o ilości zanieczyszczenia transferowanego w ściekach",
      "ilość transferowanego zanieczyszczenia [kg/rok]"},
 };
@@ -114,8 +117,9 @@ Document::FormGroups PRTR::formGroups() const
 
 QString PRTR::prtrFormTitle() const
 {
-    return text("<h1 align=\"center\">FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
-                "TRANSFERU ZANIECZYSZCZEŃ</h1>");
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            text("FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
+                "TRANSFERU ZANIECZYSZCZEŃ"));
 }
 
 QString PRTR::reportingPersonSection(const QVariant &year, const QVariant &name, const QVariant &phone,
@@ -124,13 +128,13 @@ QString PRTR::reportingPersonSection(const QVariant &year, const QVariant &name,
     const auto line = [](const char *label, const QVariant &value) {
         return TableMarkup::row(TableCell().text(text(label)) + TableCell().value(value));
     };
-    return filled("<h2>I. Sprawozdanie za rok %1</h2>", year)
-            + text("<h3>I.A. Dane osoby sporządzającej sprawozdanie</h3>")
+    return Paragraph().heading(2).text(filled("I. Sprawozdanie za rok %1", year))
+            + Paragraph().heading(3).text(text("I.A. Dane osoby sporządzającej sprawozdanie"))
             + TableMarkup::tableOpen({{"border", "0"}})
             + line("Imię i nazwisko:", name) + line("Numer telefonu kontaktowego:", phone)
             + line("Adres e-mail:", email)
-            + text("</table><h2>II. Identyfikacja zakładu</h2>"
-                   "<h3>II.A. Lokalizacja i profil działalności zakładu</h3>");
+            + TableMarkup::tableClose() + Paragraph().heading(2).text(text("II. Identyfikacja zakładu"))
+            + Paragraph().heading(3).text(text("II.A. Lokalizacja i profil działalności zakładu"));
 }
 
 QString PRTR::identificationRow(const QVariant &label, const QVariant &value) const
@@ -150,8 +154,9 @@ QString PRTR::coordinatesTable(const QVariant &longitude, const QVariant &latitu
 
 QString PRTR::activityTableHead() const
 {
-    return Paragraph::blank() + text("<h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
-                "załącznikiem nr I do rozporządzenia 166/2006)</h3>")
+    return Paragraph::blank() + Paragraph().heading(3).text(
+            text("II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
+                "załącznikiem nr I do rozporządzenia 166/2006)"))
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
                     TableCell().width(10).text(text("Liczba porządkowa"))
@@ -165,9 +170,10 @@ QString PRTR::activityTableHead() const
 
 QString PRTR::releaseSectionHead() const
 {
-    return TableMarkup::tableClose() + Paragraph::blank() + text("<h2>III. Dane dotyczące uwolnień zanieczyszczeń spowodowanych przez zakład dla "
+    return TableMarkup::tableClose() + Paragraph::blank() + Paragraph().heading(2).text(
+            text("III. Dane dotyczące uwolnień zanieczyszczeń spowodowanych przez zakład dla "
                 "każdego zanieczyszczenia przekraczającego wartość progową (zgodnie z załącznikiem nr II do "
-                "rozporządzenia 166/2006)</h2>");
+                "rozporządzenia 166/2006)"));
 }
 
 QString PRTR::pollutantTableHead(const QString &heading, const QString &methodCaption,
@@ -219,7 +225,8 @@ QString transferHeadCells(int width)
 QString PRTR::wasteTransferTableHead(const QString &title) const
 {
     const TableCell method = TableCell().width(20);
-    return filledIn(QStringLiteral("<h3>%1</h3>"), Markup::escape(title)) + TableMarkup::tableOpen()
+    return filledIn(Paragraph().heading(3).text(
+            QStringLiteral("%1")), Markup::escape(title)) + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(transferHeadCells(20))
                                     + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))));
 }
@@ -227,7 +234,8 @@ QString PRTR::wasteTransferTableHead(const QString &title) const
 QString PRTR::foreignTransferTableHead() const
 {
     const TableCell method = TableCell().width(8);
-    return text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3>") + TableMarkup::tableOpen()
+    return Paragraph().heading(3).text(
+            text("V.B. Transfer odpadów niebezpiecznych do innych krajów")) + TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(transferHeadCells(15)
                                      + TableCell()
@@ -243,7 +251,7 @@ QString PRTR::foreignTransferTableHead() const
 QString PRTR::confidentialityTableHead() const
 {
     const TableCell wide = TableCell().width(45);
-    return text("<h2>VI. Poufność danych</h2>") + TableMarkup::tableOpen()
+    return Paragraph().heading(2).text(text("VI. Poufność danych")) + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(TableCell().width(10).text(text("Lp."))
                                                      + wide.text(text("Rodzaj informacji traktowanej jako poufna"))
                                                      + wide.text(text("Przyczyna nieujawnienia informacji"))));
@@ -383,14 +391,16 @@ QString PRTR::pageBody(const Values &values, int rows) const
     // A table cut to its first rows ends the page.
     const QString cutEnd = TableMarkup::tableClose();
     for (const ReleaseMethod &method : ReleaseMethods) {
-        page += pollutantTableHead(text(method.heading), text(method.methodCaption), text(method.amountCaption));
+        page += pollutantTableHead(Paragraph().heading(method.headingLevel).text(
+                text(method.heading)), text(method.methodCaption), text(method.amountCaption));
         if (pollutantRows(page, method.id, from, to, rows))
             return page + cutEnd;
         page += TableMarkup::tableClose() + Paragraph::blank();
     }
 
-    page += text("<h2>V. Transfer odpadów poza miejsce wytwarzania dla zakładu przekraczającego wartość progową "
-                 "(zgodnie z art. 5 rozporządzenia 166/2006)</h2>")
+    page += Paragraph().heading(2).text(
+            text("V. Transfer odpadów poza miejsce wytwarzania dla zakładu przekraczającego wartość progową "
+                 "(zgodnie z art. 5 rozporządzenia 166/2006)"))
             + wasteTransferTableHead(text("V.A. Transfer odpadów niebezpiecznych w granicach kraju"));
     // Counted once for the three tables.
     const bool fromManagements = rows > 0

@@ -135,7 +135,8 @@ Document::FormGroups DumpingGround::formGroups() const
 
 QString DumpingGround::dumpingGroundHeading() const
 {
-    return QStringLiteral("<h1 align=\"center\">Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów</h1>");
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów"));
 }
 
 QString DumpingGround::addressRows(int first, const QVariant &province, const QVariant &commune,
@@ -143,18 +144,18 @@ QString DumpingGround::addressRows(int first, const QVariant &province, const QV
                                    const QVariant &street, const QVariant &houseNumber, const QVariant &flatNumber,
                                    const QVariant &postalCode)
 {
-    const TableCell town = TableCell::form().width(19);
-    return TableMarkup::row(TableCell::form().width(4).text(QString::number(first))
-                            + TableCell::form().width(20).captioned(text("Województwo"), province)
+    const TableCell town = TableCell().width(19);
+    return TableMarkup::row(TableCell().width(4).text(QString::number(first))
+                            + TableCell().width(20).captioned(text("Województwo"), province)
                             + town.captioned(QStringLiteral("Gmina"), commune)
                             + town.captioned(text("Miejscowość"), city)
                             + town.captioned(text("Telefon służbowy"), phone)
                             + town.captioned(text("Faks służbowy"), fax))
-            + TableMarkup::row(TableCell::form().text(QString::number(first + 1))
-                               + TableCell::form().colSpan(2).captioned(QStringLiteral("Ulica"), street)
-                               + TableCell::form().captioned(QStringLiteral("Nr domu"), houseNumber)
-                               + TableCell::form().captioned(QStringLiteral("Nr lokalu"), flatNumber)
-                               + TableCell::form().captioned(QStringLiteral("Kod pocztowy"), postalCode));
+            + TableMarkup::row(TableCell().text(QString::number(first + 1))
+                               + TableCell().colSpan(2).captioned(QStringLiteral("Ulica"), street)
+                               + TableCell().captioned(QStringLiteral("Nr domu"), houseNumber)
+                               + TableCell().captioned(QStringLiteral("Nr lokalu"), flatNumber)
+                               + TableCell().captioned(QStringLiteral("Kod pocztowy"), postalCode));
 }
 
 QString DumpingGround::dumpingGroundGeneralTable(const QVariant &name, const QVariant &province,
@@ -165,12 +166,12 @@ QString DumpingGround::dumpingGroundGeneralTable(const QVariant &name, const QVa
 {
     return TableMarkup::tableOpen()
             + TableMarkup::row(
-                    TableCell::form().colSpan(6).boldText().alignText(Align::Center).text(text("Ogólne informacje")))
-            + TableMarkup::row(TableCell::form().text(QStringLiteral("1"))
-                               + TableCell::form().colSpan(5).alignText(Align::Center).boldText().text(
+                    TableCell().colSpan(6).boldText().alignText(Align::Center).text(text("Ogólne informacje")))
+            + TableMarkup::row(TableCell().text(QStringLiteral("1"))
+                               + TableCell().colSpan(5).alignText(Align::Center).boldText().text(
                                        text("Nazwa i adres składowiska odpadów")))
-            + TableMarkup::row(TableCell::form().text(QStringLiteral("2"))
-                               + TableCell::form().colSpan(5).text(
+            + TableMarkup::row(TableCell().text(QStringLiteral("2"))
+                               + TableCell().colSpan(5).text(
                                        filledIn(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
             + addressRows(3, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
             + TableMarkup::tableClose();
@@ -185,7 +186,7 @@ QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVa
                                                  int soo, int soinio, int won) const
 {
     const auto box = [](const char *type, int ticked) {
-        return TableCell::form().width(25).align(Align::Center).holding(
+        return TableCell().width(25).align(Align::Center).holding(
                 Paragraph().text(QLatin1String(type)) + TableMarkup::checkBox(ticked));
     };
     const QString boxes = TableMarkup::tableOpen({{"border", "0"}})
@@ -193,33 +194,33 @@ QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVa
             + TableMarkup::tableClose();
     // A numbered item of a label and its value.
     const auto item = [](int number, const QString &label, const QString &value) {
-        return TableMarkup::row(TableCell::form().text(QString::number(number))
-                                + TableCell::form().colSpan(2).text(label)
-                                + TableCell::form().colSpan(3).holding(value));
+        return TableMarkup::row(TableCell().text(QString::number(number))
+                                + TableCell().colSpan(2).text(label)
+                                + TableCell().colSpan(3).holding(value));
     };
 
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().width(4).text(QStringLiteral("5"))
-                               + TableCell::form().colSpan(5).alignText(Align::Center).boldText().text(
+            + TableMarkup::row(TableCell().width(4).text(QStringLiteral("5"))
+                               + TableCell().colSpan(5).alignText(Align::Center).boldText().text(
                                        text("Nazwa i adres zarządzającego składowiskiem odpadów")))
-            + TableMarkup::row(TableCell::form().text(QStringLiteral("6"))
-                               + TableCell::form().colSpan(5).text(
+            + TableMarkup::row(TableCell().text(QStringLiteral("6"))
+                               + TableCell().colSpan(5).text(
                                        filledIn(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
             + addressRows(7, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
-            + item(9, QStringLiteral("Nip"), TableCell::form().paragraph(valueText(Markup::escape(nip))))
-            + item(10, QStringLiteral("Regon"), TableCell::form().paragraph(valueText(Markup::escape(regon))))
+            + item(9, QStringLiteral("Nip"), TableCell().paragraph(valueText(Markup::escape(nip))))
+            + item(10, QStringLiteral("Regon"), TableCell().paragraph(valueText(Markup::escape(regon))))
             + item(11, text("Współrzędne geograficzne składowiska"),
-                   TableCell::form().paragraph(valueText(Markup::escape(coordinates))))
+                   TableCell().paragraph(valueText(Markup::escape(coordinates))))
             + item(12, text("Typ składowiska"), boxes) + TableMarkup::tableClose();
 }
 
 QString DumpingGround::decisionTableHead() const
 {
-    const TableCell column = TableCell::form().width(14);
+    const TableCell column = TableCell().width(14);
     return TableMarkup::headRows(
             TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().width(4).empty()
-                               + TableCell::form().width(26).text(text("Rodzaj decyzji"))
+            + TableMarkup::row(TableCell().width(4).empty()
+                               + TableCell().width(26).text(text("Rodzaj decyzji"))
                                + column.text(text("Znak decyzji")) + column.text(text("Data wydania decyzji"))
                                + column.text(text("Termin obowiązywania decyzji"))
                                + column.text(text("Organ wydający decyzję"))
@@ -283,15 +284,15 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
 QString DumpingGround::technicalDataHeading() const
 {
     return TableMarkup::row(
-                   TableCell::form().colSpan(7).boldText().alignText(Align::Center).text(text("Dane techniczne")))
+                   TableCell().colSpan(7).boldText().alignText(Align::Center).text(text("Dane techniczne")))
             + TableMarkup::tableClose();
 }
 
 QString DumpingGround::numberedValueRow(int number, const QString &label, const QVariant &value) const
 {
-    return TableMarkup::row(TableCell::form().width(4).text(QString::number(number))
-                            + TableCell::form().width(70).value(label)
-                            + TableCell::form().width(26).value(value));
+    return TableMarkup::row(TableCell().width(4).text(QString::number(number))
+                            + TableCell().width(70).value(label)
+                            + TableCell().width(26).value(value));
 }
 
 QString DumpingGround::numberedGroupRows(int number, const QString &title, QList<QString> labels,
@@ -305,12 +306,12 @@ QString DumpingGround::numberedGroupRows(int number, const QString &title, QList
     for (int row = 0; row < rows; ++row) {
         const QVariant value = row < values.size() ? values.at(row) : QVariant();
         if (row == 0) {
-            markup += TableMarkup::row(TableCell::form().width(4).rowSpan(rows).text(QString::number(number))
-                                       + TableCell::form().width(20).rowSpan(rows).value(title)
-                                       + TableCell::form().width(50).value(labels.at(row))
-                                       + TableCell::form().width(26).value(value));
+            markup += TableMarkup::row(TableCell().width(4).rowSpan(rows).text(QString::number(number))
+                                       + TableCell().width(20).rowSpan(rows).value(title)
+                                       + TableCell().width(50).value(labels.at(row))
+                                       + TableCell().width(26).value(value));
         } else {
-            markup += TableMarkup::row(TableCell::form().value(labels.at(row)) + TableCell::form().value(value));
+            markup += TableMarkup::row(TableCell().value(labels.at(row)) + TableCell().value(value));
         }
     }
     return markup;
@@ -321,19 +322,19 @@ QString DumpingGround::isolationLayerRows(int number, const QString &title, cons
                                           QList<QVariant> names) const
 {
     const int count = codes.size();
-    QString markup = TableMarkup::row(TableCell::form().width(4).rowSpan(count + 3).text(QString::number(number))
-                                      + TableCell::form().width(20).rowSpan(count + 3).value(title)
-                                      + TableCell::form().colSpan(2).text(QStringLiteral("[tak/nie]"))
-                                      + TableCell::form().value(answer))
-            + TableMarkup::row(TableCell::form().colSpan(2).text(text("rodzaj materiału"))
-                               + TableCell::form().value(material))
-            + TableMarkup::row(TableCell::form().width(26).rowSpan(count + 1).text(
+    QString markup = TableMarkup::row(TableCell().width(4).rowSpan(count + 3).text(QString::number(number))
+                                      + TableCell().width(20).rowSpan(count + 3).value(title)
+                                      + TableCell().colSpan(2).text(QStringLiteral("[tak/nie]"))
+                                      + TableCell().value(answer))
+            + TableMarkup::row(TableCell().colSpan(2).text(text("rodzaj materiału"))
+                               + TableCell().value(material))
+            + TableMarkup::row(TableCell().width(26).rowSpan(count + 1).text(
                                        text("w przypadku wykorzystywania odpadów podać kod i rodzaj odpadów"))
-                               + TableCell::form().width(10).text(text("Kod odpadów"))
-                               + TableCell::form().width(40).text(text("Rodzaj odpadów")));
+                               + TableCell().width(10).text(text("Kod odpadów"))
+                               + TableCell().width(40).text(text("Rodzaj odpadów")));
     for (int row = 0; row < count; ++row)
-        markup += TableMarkup::row(TableCell::form().value(codes.at(row))
-                                   + TableCell::form().value(row < names.size() ? names.at(row) : QVariant()));
+        markup += TableMarkup::row(TableCell().value(codes.at(row))
+                                   + TableCell().value(row < names.size() ? names.at(row) : QVariant()));
     return markup;
 }
 
@@ -343,12 +344,12 @@ QString DumpingGround::landfillWasteTable(int number, const QString &title, QLis
 {
     const int rows = codes.size() + 1;
     QString markup = TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().rowSpan(rows).width(4).text(QString::number(number))
-                               + TableCell::form().rowSpan(rows).width(20).value(title)
-                               + TableCell::form().width(10).text(text("kod odpadów"))
-                               + TableCell::form().width(50).text(text("rodzaj odpadów"))
-                               + TableCell::form().width(8).text(text("masa odpadów [Mg]"))
-                               + TableCell::form().width(8).text(dryMass ? text("sucha masa odpadów [Mg]")
+            + TableMarkup::row(TableCell().rowSpan(rows).width(4).text(QString::number(number))
+                               + TableCell().rowSpan(rows).width(20).value(title)
+                               + TableCell().width(10).text(text("kod odpadów"))
+                               + TableCell().width(50).text(text("rodzaj odpadów"))
+                               + TableCell().width(8).text(text("masa odpadów [Mg]"))
+                               + TableCell().width(8).text(dryMass ? text("sucha masa odpadów [Mg]")
                                                                   : text("cel wykorzystania odpadów")));
     // A shorter companion list leaves its cells empty.
     auto at = [](const QList<QVariant> &list, int index) { return index < list.size() ? list.at(index) : QVariant(); };
@@ -553,7 +554,7 @@ QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &
     const int id = landfill.value("id").toInt();
     QString markup = TableMarkup::tableOpen()
             + TableMarkup::row(
-                    TableCell::form().colSpan(3).boldText().alignText(Align::Center).text(text("Dane o odpadach")))
+                    TableCell().colSpan(3).boldText().alignText(Align::Center).text(text("Dane o odpadach")))
             + numberedValueRow(51, text("Czy odpady są składowane w sposób nieselektywny? [tak/nie]"),
                                landfill.yesNo("storageNonselective"))
             + TableMarkup::tableClose();

@@ -43,19 +43,19 @@ using Align = TableCell::Align;
 
 QString grey(int width, const char *caption)
 {
-    return TableCell::formLabel(width).text(QString::fromUtf8(caption));
+    return TableCell().width(width).shaded().text(QString::fromUtf8(caption));
 }
 
 // The cell of a number, a code or a period, centred.
 TableCell centred()
 {
-    return TableCell::form().alignText(Align::Center);
+    return TableCell().alignText(Align::Center);
 }
 
 // The cell of a mass, a rate or a fee.
 TableCell rightAligned()
 {
-    return TableCell::form().alignText(Align::Right);
+    return TableCell().alignText(Align::Right);
 }
 
 // The cells of a place of environment use: its number, address, commune
@@ -63,7 +63,7 @@ TableCell rightAligned()
 QString placeCells(int number, const QString &address, const QString &commune, const QString &district,
                    int rows = 0)
 {
-    TableCell cell = TableCell::form();
+    TableCell cell = TableCell();
     if (rows > 0)
         cell.rowSpan(rows);
     TableCell numberCell = cell;
@@ -192,18 +192,18 @@ QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, cons
         communes.append(QString());
         districts.append(QString());
     }
-    const TableCell labelled = TableCell::form().width(18);
+    const TableCell labelled = TableCell().width(18);
     QString markup = TableMarkup::tableOpen();
-    markup += TableMarkup::row(TableCell::formLabel().colSpan(4).boldText().text(
+    markup += TableMarkup::row(TableCell::label().colSpan(4).boldText().text(
                                        QStringLiteral("ODPADY UMIESZCZONE NA SKŁADOWISKU"))
-                               + TableCell::form().colSpan(2).holding(
-                                       TableCell::form().paragraph(QStringLiteral("półrocze/rok"))
-                                       + TableCell::form().paragraph(filledIn(QStringLiteral("%1 %2"), from, to))));
+                               + TableCell().colSpan(2).holding(
+                                       TableCell().paragraph(QStringLiteral("półrocze/rok"))
+                                       + TableCell().paragraph(filledIn(QStringLiteral("%1 %2"), from, to))));
     markup += TableMarkup::row(
-            TableCell::form().colSpan(2).rowSpan(2).text(QStringLiteral("Podmiot korzystający ze środowiska"))
-            + TableCell::form().colSpan(4).text(QStringLiteral("Miejsce/miejsca korzystania ze środowiska")));
-    markup += TableMarkup::row(TableCell::form().width(6).alignText(Align::Center).text(QStringLiteral("Lp"))
-                               + TableCell::form().width(22).text(QStringLiteral("Adres"))
+            TableCell().colSpan(2).rowSpan(2).text(QStringLiteral("Podmiot korzystający ze środowiska"))
+            + TableCell().colSpan(4).text(QStringLiteral("Miejsce/miejsca korzystania ze środowiska")));
+    markup += TableMarkup::row(TableCell().width(6).alignText(Align::Center).text(QStringLiteral("Lp"))
+                               + TableCell().width(22).text(QStringLiteral("Adres"))
                                + labelled.text(QStringLiteral("Gmina")) + labelled.text(QStringLiteral("Powiat")));
     const QString first = addresses.takeFirst(), firstCommune = communes.takeFirst(),
                   firstDistrict = districts.takeFirst();
@@ -212,7 +212,7 @@ QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, cons
                                + placeCells(1, first, firstCommune, firstDistrict, addresses.isEmpty() ? 2 : 1));
     // The holder's name and address run down beside the further places,
     // the second on their row.
-    const TableCell holder = TableCell::form().rowSpan(qMax(1, int(addresses.size())));
+    const TableCell holder = TableCell().rowSpan(qMax(1, int(addresses.size())));
     QString holderCells = holder.captioned(QStringLiteral("Nazwa"), name)
             + holder.captioned(QStringLiteral("Adres"), address);
     if (addresses.isEmpty())
@@ -228,13 +228,13 @@ QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, cons
 
 QString DumpingGroundWaste::landfillDecisionsTableHead() const
 {
-    const TableCell quarter = TableCell::form().width(25);
+    const TableCell quarter = TableCell().width(25);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::formLabel().colSpan(4).text(QStringLiteral("UMIESZCZENIE ODPADÓW NA SKŁADOWISKU")))
+            + TableMarkup::row(TableCell::label().colSpan(4).text(QStringLiteral("UMIESZCZENIE ODPADÓW NA SKŁADOWISKU")))
             + TableMarkup::row(
-                    TableCell::form().colSpan(2).text(QStringLiteral("Decyzja zatwierdzająca instrukcję eksploatacji "
+                    TableCell().colSpan(2).text(QStringLiteral("Decyzja zatwierdzająca instrukcję eksploatacji "
                                                                      "składowiska"))
-                    + TableCell::form().colSpan(2).text(
+                    + TableCell().colSpan(2).text(
                             QStringLiteral("Zezwolenie na prowadzenie działalności w zakresie odzysku lub "
                                            "unieszkodliwiania odpadów/ pozwolenie zintegrowane/inna decyzja w "
                                            "zakresie gospodarki odpadami")))
@@ -247,16 +247,17 @@ QString DumpingGroundWaste::landfillDecisionsTableHead() const
 QString DumpingGroundWaste::landfillDecisionsRow(const QVariant &decision, const QVariant &decisionPeriod,
                                                  const QVariant &permit, const QVariant &permitPeriod) const
 {
-    return TableMarkup::row(TableCell::form().value(decision) + centred().value(decisionPeriod)
-                            + TableCell::form().value(permit) + centred().value(permitPeriod));
+    return TableMarkup::row(TableCell().value(decision) + centred().value(decisionPeriod)
+                            + TableCell().value(permit) + centred().value(permitPeriod));
 }
 
 QString DumpingGroundWaste::feeTableHead(const QString &title) const
 {
-    return Paragraph::blank() + filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(title))
+    return Paragraph::blank() + filledIn(Paragraph().heading(2).text(
+            QStringLiteral("%1")), Markup::escape(title))
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
-                    TableCell::formLabel(6).alignText(Align::Center).text(QStringLiteral("Lp."))
+                    TableCell().width(6).shaded().alignText(Align::Center).text(QStringLiteral("Lp."))
                     + grey(9, "Kod odpadów") + grey(23, "Rodzaj odpadów") + grey(10, "Masa [Mg]")
                     + grey(10, "Stan uwodnienia [%]") + grey(12, "Współczynnik") + grey(9, "Liczba dób")
                     + grey(11, "Jednostkowa stawka opłaty [zł/Mg]") + grey(10, "Wysokość opłaty [zł]")));
@@ -268,7 +269,7 @@ QString DumpingGroundWaste::feeRow(const QVariant &number, const QVariant &code,
 {
     const TableCell right = rightAligned();
     return TableMarkup::row(centred().text(valueText(number)) + centred().value(code)
-                            + TableCell::form().value(wasteName) + right.value(mass) + right.value(water)
+                            + TableCell().value(wasteName) + right.value(mass) + right.value(water)
                             + right.value(coefficient) + right.value(days) + right.value(rate) + right.value(fee));
 }
 
@@ -276,7 +277,7 @@ QString DumpingGroundWaste::feeTotalRow(const QVariant &total) const
 {
     // An amount in złoty; a text (a total that could not be computed) as it stands.
     const QString amount = total.typeId() == QMetaType::QString ? valueText(total) : valueText(total) + QStringLiteral(" zł");
-    return TableMarkup::row(TableCell::form().colSpan(8).text(QStringLiteral("Wysokość opłaty ogółem [zł]"))
+    return TableMarkup::row(TableCell().colSpan(8).text(QStringLiteral("Wysokość opłaty ogółem [zł]"))
                             + rightAligned().value(amount))
             + TableMarkup::tableClose();
 }
@@ -290,13 +291,13 @@ QString DumpingGroundWaste::communeFeeTableHead() const
 
 QString DumpingGroundWaste::communeFeeRow(const QVariant &number, const QVariant &commune, const QVariant &sum) const
 {
-    return TableMarkup::row(centred().text(valueText(number)) + TableCell::form().value(commune)
+    return TableMarkup::row(centred().text(valueText(number)) + TableCell().value(commune)
                             + rightAligned().text(valueText(sum)));
 }
 
 QString DumpingGroundWaste::communeFeeTotalRow(const QVariant &total) const
 {
-    return TableMarkup::row(TableCell::form().colSpan(2).text(QStringLiteral("Wysokość opłaty ogółem [zł]"))
+    return TableMarkup::row(TableCell().colSpan(2).text(QStringLiteral("Wysokość opłaty ogółem [zł]"))
                             + rightAligned().text(valueText(total)))
             + TableMarkup::tableClose();
 }
@@ -304,7 +305,7 @@ QString DumpingGroundWaste::communeFeeTotalRow(const QVariant &total) const
 QString DumpingGroundWaste::feeListSignatures() const
 {
     const QString dots(57, QLatin1Char('.'));
-    const TableCell half = TableCell::form().width(50).alignText(Align::Center);
+    const TableCell half = TableCell().width(50).alignText(Align::Center);
     return Paragraph::blank(2) + TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
             + TableMarkup::row(half.text(dots) + half.text(dots))
             + TableMarkup::row(centred().text(QStringLiteral("(data)"))
@@ -351,8 +352,9 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                 yearsWithoutRates.append(year);
         }
 
-        QString markup = QStringLiteral("<h1 align=\"center\">Wykaz zawierający informacje o umieszczonych odpadach "
-                                        "na składowisku</h1>");
+        QString markup = Paragraph().heading(1).align(Paragraph::Align::Center).text(
+                QStringLiteral("Wykaz zawierający informacje o umieszczonych odpadach "
+                                        "na składowisku"));
         if (pageUnpriced)
             markup += Paragraph().bold().text(missingRatesText(pageYears));
         markup += usePlaces(from, to, holder, holderAddress, landfill) + Paragraph::blank();
@@ -505,7 +507,7 @@ QString DumpingGroundWaste::feeTables(int landfill) const
         }
         markup += feeTotalRow(totalComplete ? total.value().variant() : QVariant(QString::fromUtf8(NotComputed)));
         if (!nonselective)
-            markup += QStringLiteral("<break/>");
+            markup += Paragraph::pageBreak();
     }
     return markup + Paragraph::blank();
 }

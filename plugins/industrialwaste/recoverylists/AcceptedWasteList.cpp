@@ -1,4 +1,5 @@
 #include "AcceptedWasteList.h"
+#include "Paragraph.h"
 #include "StoredWasteReport.h"
 
 #include "documents/ParameterKeys.h"
@@ -35,17 +36,17 @@ QString AcceptedWasteList::acceptedWasteHeaderTable(const QVariant &holderName,
                                                     const QVariant &phone, const QDate &from,
                                                     const QDate &to) const
 {
-    const TableCell shade = TableCell::form().background(m_kind.grey).boldText();
-    const TableCell half = TableCell::form().width(50);
+    const TableCell shade = TableCell().background(m_kind.grey).boldText();
+    const TableCell half = TableCell().width(50);
     return TableMarkup::tableOpen()
             + TableMarkup::row(shade.text(QString::fromUtf8(m_kind.caption))
                                + shade.text(QStringLiteral("od ") + valueText(from) + QStringLiteral(" do ")
                                             + valueText(to)))
             + TableMarkup::row(half.captioned(QStringLiteral("Posiadacz odpadów"), holderName)
                                + half.captioned(QStringLiteral("Adres"), address))
-            + TableMarkup::row(TableCell::form().text(QString::fromUtf8(m_kind.bdoLabel)
+            + TableMarkup::row(TableCell().text(QString::fromUtf8(m_kind.bdoLabel)
                                                       + valueText(Markup::escape(bdoNumber)))
-                               + TableCell::form().text(QStringLiteral("Telefon/fax ")
+                               + TableCell().text(QStringLiteral("Telefon/fax ")
                                                         + valueText(Markup::escape(phone))))
             + TableMarkup::tableClose();
 }
@@ -53,7 +54,7 @@ QString AcceptedWasteList::acceptedWasteHeaderTable(const QVariant &holderName,
 QString AcceptedWasteList::wasteWeightTableHead() const
 {
     const auto head = [this](int width, const QString &caption) {
-        return TableCell::form().background(m_kind.grey).width(width).boldText().alignText(TableCell::Align::Center)
+        return TableCell().background(m_kind.grey).width(width).boldText().alignText(TableCell::Align::Center)
                 .text(caption);
     };
     return TableMarkup::tableOpen()
@@ -76,7 +77,8 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
     }
 
     const QSqlRecord holder = Document::company();
-    QString markup = filledIn(QStringLiteral("<h1 align=\"center\">%1</h1>"), QString::fromUtf8(m_kind.title))
+    QString markup = filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("%1")), QString::fromUtf8(m_kind.title))
             + acceptedWasteHeaderTable(holder.value(QStringLiteral("baseName")),
                                        CompanyHolder::address(holder),
                                        holder.value(QStringLiteral("baseNumber1")),

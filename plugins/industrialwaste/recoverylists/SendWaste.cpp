@@ -1,4 +1,5 @@
 #include "SendWaste.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
@@ -61,27 +62,28 @@ QString SendWaste::transferHeaderTable(const QVariant &code, const QVariant &kin
                                        const QVariant &holderName, const QVariant &address,
                                        const QVariant &bdoNumber, const QVariant &phone)
 {
-    const TableCell half = TableCell::form().lightShaded().width(50);
-    const TableCell title = TableCell::form().lightShaded().colSpan(2).boldText();
-    return QStringLiteral("<h1 align=\"center\">ODPADY PRZEKAZANE</h1>") + TableMarkup::tableOpen()
+    const TableCell half = TableCell().lightShaded().width(50);
+    const TableCell title = TableCell().lightShaded().colSpan(2).boldText();
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("ODPADY PRZEKAZANE")) + TableMarkup::tableOpen()
             + TableMarkup::row(half.text(QStringLiteral("Ilość odpadów przekazanych"))
                                + half.text(QStringLiteral("od ") + valueText(from) + QStringLiteral(" do ")
                                            + valueText(to)))
             + TableMarkup::row(title.text(QStringLiteral("Kod odpadu: ") + valueText(Markup::escape(code))))
             + TableMarkup::row(title.text(QStringLiteral("Rodzaj odpadu: ") + valueText(Markup::escape(kind))))
-            + TableMarkup::row(TableCell::form().colSpan(2).text(QStringLiteral("Procentowa zawartość PCB w odpadzie: ")
+            + TableMarkup::row(TableCell().colSpan(2).text(QStringLiteral("Procentowa zawartość PCB w odpadzie: ")
                                                                  + valueText(Markup::escape(pcb))))
-            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Posiadacz odpadów:"), holderName)
-                               + TableCell::form().captioned(QStringLiteral("Adres:"), address))
-            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Numer rejestrowy BDO:"), bdoNumber)
-                               + TableCell::form().captioned(QStringLiteral("Telefon/fax:"), phone))
+            + TableMarkup::row(TableCell().captioned(QStringLiteral("Posiadacz odpadów:"), holderName)
+                               + TableCell().captioned(QStringLiteral("Adres:"), address))
+            + TableMarkup::row(TableCell().captioned(QStringLiteral("Numer rejestrowy BDO:"), bdoNumber)
+                               + TableCell().captioned(QStringLiteral("Telefon/fax:"), phone))
             + TableMarkup::tableClose();
 }
 
 QString SendWaste::receiverTableHead()
 {
     const auto head = [](int width, const QString &caption) {
-        return TableCell::form().lightShaded().width(width).boldText().text(caption);
+        return TableCell().lightShaded().width(width).boldText().text(caption);
     };
     return TableMarkup::tableOpen()
             + TableMarkup::row(head(7, QStringLiteral("Lp.")) + head(73, QStringLiteral("Nazwa i adres"))

@@ -1,4 +1,5 @@
 #include "StoredWasteReport.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -33,15 +34,16 @@ Document::FormGroups StoredWasteReport::formGroups() const
 
 QString StoredWasteReport::storedWasteHeading(const QDate &day)
 {
-    return filledIn(QStringLiteral("<h1 align=\"center\">Informacja o masie i rodzajach odpadów "
-                                   "magazynowanych - stan na %1</h1>"),
+    return filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Informacja o masie i rodzajach odpadów "
+                                   "magazynowanych - stan na %1")),
                     day);
 }
 
 QString StoredWasteReport::storedWasteTableHead()
 {
     const auto caption = [](int width, const char *text) {
-        return TableCell::formLabel().width(width).alignText(Align::Center).text(QString::fromUtf8(text));
+        return TableCell::label().width(width).alignText(Align::Center).text(QString::fromUtf8(text));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
@@ -54,10 +56,10 @@ QString StoredWasteReport::storedWasteRow(const QVariant &number, const QVariant
                                    const QVariant &kind, const QVariant &stock,
                                    const QVariant &dryStock, const QVariant &purpose)
 {
-    const TableCell centred = TableCell::form().alignText(Align::Center);
-    const TableCell right = TableCell::form().alignText(Align::Right);
+    const TableCell centred = TableCell().alignText(Align::Center);
+    const TableCell right = TableCell().alignText(Align::Right);
     return TableMarkup::row(centred.value(number) + centred.value(code)
-                            + TableCell::form().alignText(Align::Left).value(kind) + right.value(stock)
+                            + TableCell().alignText(Align::Left).value(kind) + right.value(stock)
                             + right.value(dryStock) + right.value(purpose));
 }
 
@@ -65,13 +67,13 @@ QString StoredWasteReport::totalCells(const QStringList &totals)
 {
     QString cells = totalLabel().text(QStringLiteral("Razem:"));
     for (const QString &total : totals)
-        cells += TableCell::form().alignText(Align::Right).text(total);
+        cells += TableCell().alignText(Align::Right).text(total);
     return cells;
 }
 
 TableCell StoredWasteReport::totalLabel()
 {
-    return TableCell::formLabel().colSpan(3).boldText().alignText(Align::Right);
+    return TableCell::label().colSpan(3).boldText().alignText(Align::Right);
 }
 
 FirstWastes::Reads StoredWasteReport::reads() const
@@ -118,7 +120,7 @@ int StoredWasteReport::page(const Values &values, const FirstWastes &wastes, QSt
     if (!wastes.first()) {
         markup += TableMarkup::row(
                 totalCells({quantityText(total.value()), quantityText(dryTotal.value())})
-                + TableCell::formLabel().boldText().alignText(Align::Right).text(QString()));
+                + TableCell::label().boldText().alignText(Align::Right).text(QString()));
     }
     markup += TableMarkup::tableClose();
     return number - 1;

@@ -38,7 +38,7 @@ QString TakeMetal::metalAcceptanceSignatures(const QVariant &holderName, const Q
     const Paragraph line;
     const QString holder = line.value(holderName) + line.value(street)
             + line.value(postalCode.toString() + QLatin1Char(' ') + city.toString());
-    const auto top = [](int width) { return TableCell::form().align(TableCell::Vertical::Top).width(width); };
+    const auto top = [](int width) { return TableCell().align(TableCell::Vertical::Top).width(width); };
     return TableMarkup::tableOpen()
             + TableMarkup::row(
                     top(34).holding(TableCell().paragraph(QStringLiteral(

@@ -8,38 +8,38 @@
 
 QString TwoColumnForm::labelValueRow(const QVariant &label, const QVariant &value)
 {
-    const TableCell half = TableCell::form().width(50);
+    const TableCell half = TableCell().width(50);
     return TableMarkup::row(half.value(label) + half.value(value));
 }
 
 QString TwoColumnForm::sectionRow(const QString &text)
 {
-    return TableMarkup::bandRow(TableCell::form().colSpan(2).boldText().text(text));
+    return TableMarkup::bandRow(TableCell().colSpan(2).boldText().text(text));
 }
 
 QString TwoColumnForm::sectionRow(const QString &text, TableCell::Align alignment)
 {
-    return TableMarkup::bandRow(TableCell::form().colSpan(2).alignText(alignment).boldText().text(text));
+    return TableMarkup::bandRow(TableCell().colSpan(2).alignText(alignment).boldText().text(text));
 }
 
 QString TwoColumnForm::companyRow(const QVariant &companyName, const QVariant &companyAddress)
 {
     return TableMarkup::row(
-            TableCell::form().text(QStringLiteral("Nazwa i adres przedsiębiorcy przekazującego odpady"))
-            + TableCell::form().captioned(Document::valueText(Markup::escape(companyName)), companyAddress));
+            TableCell().text(QStringLiteral("Nazwa i adres przedsiębiorcy przekazującego odpady"))
+            + TableCell().captioned(Document::valueText(Markup::escape(companyName)), companyAddress));
 }
 
 QString TwoColumnForm::titleRow(const QString &title, const QString &caption, const QVariant &value)
 {
-    const TableCell half = TableCell::form().width(50);
+    const TableCell half = TableCell().width(50);
     return TableMarkup::row(TableCell(half).alignText(TableCell::Align::Center).boldText().text(title)
                             + half.captioned(caption, value));
 }
 
 QString TwoColumnForm::holdingRow(const QString &label, const QString &markup, bool boldLabel)
 {
-    TableCell labelCell = TableCell::form();
+    TableCell labelCell = TableCell();
     if (boldLabel)
         labelCell.boldText();
-    return TableMarkup::row(labelCell.text(label) + TableCell::form().holding(markup));
+    return TableMarkup::row(labelCell.text(label) + TableCell().holding(markup));
 }

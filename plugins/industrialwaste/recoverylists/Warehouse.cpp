@@ -1,4 +1,5 @@
 #include "Warehouse.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -26,7 +27,8 @@ Document::FormGroups Warehouse::formGroups() const
 
 QString Warehouse::stockHeading(const QDate &day)
 {
-    return filledIn(QStringLiteral("<h1 align=\"center\">Stan magazynu na dzień %1</h1>"), day);
+    return filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Stan magazynu na dzień %1")), day);
 }
 
 QString Warehouse::stockTableHead()

@@ -1,4 +1,5 @@
 #include "Limit.h"
+#include "Paragraph.h"
 
 #include "Decimal.h"
 #include "Message.h"
@@ -288,7 +289,8 @@ void Limit::check(const bool &notify)
 Document::PageList Limit::prepare(const Values &)
 {
     check(false);
-    QString text = QStringLiteral("<h1 align='center'>WYKORZYSTANE LIMITY</h1>");
+    QString text = Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("WYKORZYSTANE LIMITY"));
     text += TableMarkup::tableOpen();
     // The column heads head every sheet of a long register of limits.
     const char *const captions[ColumnCount] = {"Nazwa", "Kod odpadu", "Kwota limitu [Mg]",

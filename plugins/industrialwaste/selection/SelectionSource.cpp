@@ -404,7 +404,7 @@ void SelectionSource::fillManagements(const Source &source, const QDate &from, c
 
 QString SelectionSource::selectionHeading(const QString &title, const QDate &from, const QDate &to)
 {
-    return QStringLiteral("<h1 align='center'>") + title + QStringLiteral("</h1>")
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(title)
             + Paragraph().align(Paragraph::Align::Right)
                       .text(Document::filledIn(QStringLiteral("\nInformacja za okres: %1 - %2\n"), from, to));
 }

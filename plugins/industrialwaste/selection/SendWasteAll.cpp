@@ -71,8 +71,9 @@ Document::PageList SendWasteAll::prepare(const Values &values)
 QString SendWasteAll::receiverHeading(const QDate &from, const QDate &to) const
 {
     const QSqlRecord holder = company();
-    const QString empty = QStringLiteral("<h1 align='center'></h1>");
-    return empty + empty + text("<h1 align='center'>ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY</h1>") + empty + empty
+    const QString empty = Paragraph().heading(1).align(Paragraph::Align::Center).empty();
+    return empty + empty + Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            text("ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY")) + empty + empty
             + empty + Paragraph::blank(2)
             + Paragraph().bold().text(text("Dane podmiotu przekazującego odpady:"))
             + Paragraph().text(column(holder, "baseName")) + TransferCardPieces::baseAddress(holder)

@@ -91,7 +91,8 @@ Document::FormGroups Balance::formGroups() const
 
 QString Balance::balanceHeading(const QVariant &period)
 {
-    return QStringLiteral("<h1 align=\"center\">BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE</h1>")
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE"))
             + Paragraph().bold().align(Paragraph::Align::Right).text(
                     filledIn(QStringLiteral("Informacja o odpadach w magazynie w okresie od %1"), period));
 }
@@ -105,9 +106,9 @@ QString Balance::balanceTableHead()
 
 QString Balance::previousPeriodsHeading(const QDate &from, const QDate &to)
 {
-    return QStringLiteral("<h1 align=\"center\"></h1><h1 align=\"center\"></h1>"
-                          "<h1 align=\"center\">ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH "
-                          "OKRESACH</h1>")
+    const Paragraph title = Paragraph().heading(1).align(Paragraph::Align::Center);
+    return title.empty() + title.empty()
+            + title.text(QStringLiteral("ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH OKRESACH"))
             + Paragraph().bold().align(Paragraph::Align::Right).text(
                     filledIn(QStringLiteral("Informacja o odpadach w magazynie w okresie przed dniem %1 oraz stan "
                                             "magazynu na dzień %1 i %2"),
@@ -131,7 +132,7 @@ QString Balance::balanceRow(const QVariant &number, const QVariant &code, const 
         const TableCell::Align alignment = column == Kind
                 ? TableCell::Align::Left
                 : (column < Kind ? TableCell::Align::Center : TableCell::Align::Right);
-        cells += TableCell::form().alignText(alignment).value(values[column]);
+        cells += TableCell().alignText(alignment).value(values[column]);
     }
     return TableMarkup::row(cells);
 }

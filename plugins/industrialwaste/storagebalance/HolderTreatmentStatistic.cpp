@@ -1,4 +1,5 @@
 #include "HolderTreatmentStatistic.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
@@ -58,18 +59,18 @@ QString HolderTreatmentStatistic::wasteHolderHeading(const QVariant &holderName,
     const auto field = [](const char *caption, const QVariant &value) {
         return QString::fromUtf8(caption) + valueText(Markup::escape(value));
     };
-    const TableCell across = TableCell::form().colSpan(2);
-    const TableCell half = TableCell::form().width(50);
+    const TableCell across = TableCell().colSpan(2);
+    const TableCell half = TableCell().width(50);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().text(QString::fromUtf8(m_treatment.quantity))
-                               + TableCell::form().text(filledIn(QStringLiteral("od %1 do %2"), from, to)))
+            + TableMarkup::row(TableCell().text(QString::fromUtf8(m_treatment.quantity))
+                               + TableCell().text(filledIn(QStringLiteral("od %1 do %2"), from, to)))
             + TableMarkup::row(across.text(field("Kod odpadu ", code)))
             + TableMarkup::row(across.text(field("Rodzaj odpadu ", kind)))
             + TableMarkup::row(across.text(field("Procentowa zawartość PCB w odpadzie ", content)))
             + TableMarkup::row(half.captioned(QStringLiteral("Posiadacz odpadów"), holderName)
                                + half.captioned(QStringLiteral("Adres"), address))
-            + TableMarkup::row(TableCell::form().text(field("REGON ", regon))
-                               + TableCell::form().text(field("Telefon/fax ", phone)))
+            + TableMarkup::row(TableCell().text(field("REGON ", regon))
+                               + TableCell().text(field("Telefon/fax ", phone)))
             + TableMarkup::tableClose();
 }
 
@@ -107,7 +108,8 @@ QString HolderTreatmentStatistic::page(const QSqlRecord &holder, const QSqlRecor
                                        const QVariant &pcb, const QString &methodRows,
                                        const QDate &from, const QDate &to) const
 {
-    return filledIn(QStringLiteral("<h1 align=\"center\">%1</h1>"), QString::fromUtf8(m_treatment.quantity))
+    return filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("%1")), QString::fromUtf8(m_treatment.quantity))
             + wasteHolderHeading(holder.value(QStringLiteral("baseName")),
                                  CompanyHolder::address(holder),
                                  holder.value(QStringLiteral("baseRegon")),

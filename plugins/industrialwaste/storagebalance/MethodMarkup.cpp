@@ -8,8 +8,8 @@ namespace {
 // A kind of activity: its name over its check box.
 QString tickCell(const char *label, int flag)
 {
-    return TableCell::form().align(TableCell::Align::Center).width(20).holding(
-            TableCell::form().boldText().paragraph(QString::fromUtf8(label)) + TableMarkup::checkBox(flag));
+    return TableCell().align(TableCell::Align::Center).width(20).holding(
+            TableCell().boldText().paragraph(QString::fromUtf8(label)) + TableMarkup::checkBox(flag));
 }
 
 // Where each column's data stands.
@@ -25,8 +25,8 @@ QString MethodMarkup::activityTicksTable(const int &production, const int &picki
     const QString ticks = tickCell("W", production) + tickCell("Zb", picking) + tickCell("Tr", transport)
             + tickCell("Od", recycling) + tickCell("Un", disposal);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().width(100).holding(
-                    TableCell::form()
+            + TableMarkup::row(TableCell().width(100).holding(
+                    TableCell()
                             .alignText(TableCell::Align::Center)
                             .boldText()
                             .paragraph(QStringLiteral("Działalność w zakresie"))
@@ -37,7 +37,7 @@ QString MethodMarkup::activityTicksTable(const int &production, const int &picki
 QString MethodMarkup::methodTableHead()
 {
     const auto caption = [](int width, const char *text) {
-        return TableCell::form().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(text));
+        return TableCell().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(text));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(caption(7, "Lp.") + caption(8, "Metoda")
@@ -53,6 +53,6 @@ QString MethodMarkup::wasteWeightRow(const QVariant &number, const QVariant &cod
     const QVariant values[ColumnCount] = {number, code, description, mass};
     QString cells;
     for (int column = Number; column < ColumnCount; ++column)
-        cells += TableCell::form().alignText(DataAlignment[column]).value(values[column]);
+        cells += TableCell().alignText(DataAlignment[column]).value(values[column]);
     return TableMarkup::row(cells);
 }

@@ -31,13 +31,13 @@ QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QD
     const QString period = onlyYear(from, to) != 0
             ? filledIn(QStringLiteral("Informacja za rok: %1"), from.year())
             : filledIn(QStringLiteral("Informacja wygenerowana za okres: od %1 do %2"), from, to);
-    return QString::fromUtf8(m_side.heading)
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(QString::fromUtf8(m_side.heading))
             + Paragraph().spacingAbove(15).spacingBelow(15).align(Paragraph::Align::Right).text(period);
 }
 
 QString ProducedWasteStatistic::producedWasteTableHead() const
 {
-    TableCell caption = TableCell::formLabel().width(100).alignText(TableCell::Align::Left);
+    TableCell caption = TableCell::label().width(100).alignText(TableCell::Align::Left);
     caption.boldText();
     const QString captionCell
             = caption.holding(QLatin1Char(' ') + caption.paragraph(QString::fromUtf8(m_side.caption)));

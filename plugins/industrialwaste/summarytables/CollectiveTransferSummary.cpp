@@ -1,4 +1,5 @@
 #include "CollectiveTransferSummary.h"
+#include "Paragraph.h"
 
 QString CollectiveTransferSummary::name() const
 {
@@ -12,5 +13,6 @@ int CollectiveTransferSummary::mark() const
 
 QString CollectiveTransferSummary::heading() const
 {
-    return QStringLiteral("<h1 align=\"center\">Odpady przekazane zestawienie zbiorcze</h1>");
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Odpady przekazane zestawienie zbiorcze"));
 }

@@ -16,8 +16,8 @@ namespace {
 // The "Razem:" label over three columns and the two totals.
 QString totalCells(const QVariant &mass, const QVariant &dryMass)
 {
-    const TableCell total = TableCell::form().alignText(TableCell::Align::Right);
-    return TableCell::formLabel()
+    const TableCell total = TableCell().alignText(TableCell::Align::Right);
+    return TableCell::label()
                    .colSpan(3)
                    .boldText()
                    .alignText(TableCell::Align::Right)
@@ -200,7 +200,7 @@ QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,
 
 QString RecoveryTablePieces::totalRow(const QVariant &mass, const QVariant &dryMass)
 {
-    return TableMarkup::row(totalCells(mass, dryMass) + TableCell::formLabel().text(QString()));
+    return TableMarkup::row(totalCells(mass, dryMass) + TableCell::label().text(QString()));
 }
 
 QString RecoveryTablePieces::totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass)
@@ -215,11 +215,11 @@ QString RecoveryTablePieces::recoveryProcessTableHead(const QString &caption)
 
 QString RecoveryTablePieces::colonSumRow(const QVariantList &totals, int emptyCells)
 {
-    QString cells = TableCell::form().colSpan(3).boldText().text(QStringLiteral("SUMA:"));
-    const TableCell total = TableCell::form().alignText(TableCell::Align::Right);
+    QString cells = TableCell().colSpan(3).boldText().text(QStringLiteral("SUMA:"));
+    const TableCell total = TableCell().alignText(TableCell::Align::Right);
     for (const QVariant &value : totals)
         cells += total.value(value);
     for (int cell = 0; cell < emptyCells; ++cell)
-        cells += TableCell::form().text(QString());
+        cells += TableCell().text(QString());
     return TableMarkup::row(cells);
 }

@@ -1,4 +1,5 @@
 #include "TakedWaste.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -32,34 +33,35 @@ Document::FormGroups TakedWaste::formGroups() const
 
 QString TakedWaste::communalWasteHeading(const QDate &from, const QDate &to)
 {
-    return QStringLiteral("<h1 align=\"center\">Dział 3. Zbiorcze zestawienie danych o rodzajach i ilościach "
-                          "odebranych odpadów komunalnych</h1>")
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Dział 3. Zbiorcze zestawienie danych o rodzajach i ilościach "
+                          "odebranych odpadów komunalnych"))
             + SummaryMarkup::periodLine(from, to);
 }
 
 QString TakedWaste::communalWasteTableHead()
 {
-    const auto column = [](const char *text) { return TableCell::formLabel().width(9).text(QString::fromUtf8(text)); };
+    const auto column = [](const char *text) { return TableCell::label().width(9).text(QString::fromUtf8(text)); };
     const QString masses = column("masa odpadów") + column("sucha masa odpadów");
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(
-                            TableCell::formLabel()
+                            TableCell::label()
                                     .width(7)
                                     .rowSpan(3)
                                     .alignText(TableCell::Align::Center)
                                     .text(QStringLiteral("Lp."))
-                            + TableCell::formLabel()
+                            + TableCell::label()
                                       .width(13)
                                       .rowSpan(3)
                                       .alignText(TableCell::Align::Center)
                                       .text(QStringLiteral("Kod odpadu"))
-                            + TableCell::formLabel().width(26).rowSpan(3).text(QStringLiteral("Rodzaj odpadu"))
-                            + TableCell::formLabel().colSpan(4).text(QStringLiteral("Masa odebranych odpadów [Mg]"))
-                            + TableCell::formLabel().rowSpan(2).colSpan(2).text(QStringLiteral("Liczba obsługiwanych")))
+                            + TableCell::label().width(26).rowSpan(3).text(QStringLiteral("Rodzaj odpadu"))
+                            + TableCell::label().colSpan(4).text(QStringLiteral("Masa odebranych odpadów [Mg]"))
+                            + TableCell::label().rowSpan(2).colSpan(2).text(QStringLiteral("Liczba obsługiwanych")))
                     + TableMarkup::row(
-                            TableCell::formLabel().colSpan(2).text(QStringLiteral("ogółem"))
-                            + TableCell::formLabel().colSpan(2).text(QStringLiteral("z gospodarstw domowych")))
+                            TableCell::label().colSpan(2).text(QStringLiteral("ogółem"))
+                            + TableCell::label().colSpan(2).text(QStringLiteral("z gospodarstw domowych")))
                     + TableMarkup::row(masses + masses + column("gospodarstw domowych") + column("innych podmiotów")));
 }
 
@@ -69,9 +71,9 @@ QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &cod
                                      const QVariant &householdDryMass, const QVariant &households,
                                      const QVariant &others)
 {
-    const TableCell centred = TableCell::form().alignText(TableCell::Align::Center);
-    const TableCell amount = TableCell::form().alignText(TableCell::Align::Right);
-    QString cells = centred.value(number) + centred.value(code) + TableCell::form().value(kind);
+    const TableCell centred = TableCell().alignText(TableCell::Align::Center);
+    const TableCell amount = TableCell().alignText(TableCell::Align::Right);
+    QString cells = centred.value(number) + centred.value(code) + TableCell().value(kind);
     for (const QVariant *value :
          {&mass, &dryMass, &householdMass, &householdDryMass, &households, &others})
         cells += amount.value(*value);

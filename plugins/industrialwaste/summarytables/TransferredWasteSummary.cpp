@@ -1,4 +1,5 @@
 #include "TransferredWasteSummary.h"
+#include "Paragraph.h"
 
 #include "documents/WasteForm.h"
 
@@ -54,7 +55,7 @@ int TransferredWasteSummary::page(const Values &values, const FirstWastes &waste
     Consignments::period(values, from, to);
     dateLastYear(from, to);
 
-    markup = heading() + SummaryMarkup::periodLine(from, to) + QStringLiteral("<h2></h2>")
+    markup = heading() + SummaryMarkup::periodLine(from, to) + Paragraph().heading(2).empty()
             + TableMarkup::tableOpen() + SummaryMarkup::wasteHeadRows(50);
     const QList<RecoveryTablePieces::MethodSum> sums
             = RecoveryTablePieces::methodSums(transferredWasteQuery(mark(), from, to, wastes), to.year());

@@ -1,4 +1,5 @@
 #include "WasteCollect.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -23,8 +24,9 @@ Document::FormGroups WasteCollect::formGroups() const
 
 QString WasteCollect::collectedWasteHeading(const QDate &from, const QDate &to)
 {
-    return QStringLiteral("<h1 align=\"center\">Dział 4. Zbiorcze zestawienie danych o rodzajach i "
-                          "ilościach zebranych odpadów</h1>")
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Dział 4. Zbiorcze zestawienie danych o rodzajach i "
+                          "ilościach zebranych odpadów"))
             + SummaryMarkup::periodLine(from, to);
 }
 

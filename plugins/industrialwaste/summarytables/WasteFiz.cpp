@@ -14,9 +14,10 @@ int WasteFiz::mark() const
 
 QString WasteFiz::heading() const
 {
-    return QStringLiteral("<h1 align=\"center\">Odpady przekazane osobom fizycznym lub jednostkom "
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Odpady przekazane osobom fizycznym lub jednostkom "
                           "organizacyjnym niebędącym przedsiębiorcami w celu poddania odzyskowi na "
-                          "własne potrzeby</h1>");
+                          "własne potrzeby"));
 }
 
 QString WasteFiz::closing() const

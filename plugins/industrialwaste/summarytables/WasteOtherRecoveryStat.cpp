@@ -1,4 +1,5 @@
 #include "WasteOtherRecoveryStat.h"
+#include "Paragraph.h"
 
 QString WasteOtherRecoveryStat::name() const
 {
@@ -7,8 +8,9 @@ QString WasteOtherRecoveryStat::name() const
 
 QString WasteOtherRecoveryStat::heading() const
 {
-    return QStringLiteral("<h1 align=\"center\">Rodzaje i masa odpadów poddanych innym niż "
-                          "recykling procesom odzysku w instalacjach lub urządzeniach</h1>");
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Rodzaje i masa odpadów poddanych innym niż "
+                          "recykling procesom odzysku w instalacjach lub urządzeniach"));
 }
 
 QString WasteOtherRecoveryStat::marks() const

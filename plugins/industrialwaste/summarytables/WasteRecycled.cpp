@@ -1,4 +1,5 @@
 #include "WasteRecycled.h"
+#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -50,8 +51,9 @@ Document::FormGroups WasteRecycled::formGroups() const
 
 QString WasteRecycled::recycledWasteHeading(const QDate &from, const QDate &to)
 {
-    return QStringLiteral("<h1 align=\"center\">Dział 5.\tZbiorcze zestawienie danych o rodzajach i "
-                          "ilościach odpadów poddanych odzyskowi</h1>")
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Dział 5.\tZbiorcze zestawienie danych o rodzajach i "
+                          "ilościach odpadów poddanych odzyskowi"))
             + SummaryMarkup::periodLine(from, to);
 }
 

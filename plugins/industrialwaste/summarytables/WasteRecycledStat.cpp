@@ -1,4 +1,5 @@
 #include "WasteRecycledStat.h"
+#include "Paragraph.h"
 
 QString WasteRecycledStat::name() const
 {
@@ -7,8 +8,9 @@ QString WasteRecycledStat::name() const
 
 QString WasteRecycledStat::heading() const
 {
-    return QStringLiteral("<h1 align=\"center\">Rodzaje i masa odpadów poddanych "
-                          "recyklingowi w instalacjach lub urządzeniach</h1>");
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Rodzaje i masa odpadów poddanych "
+                          "recyklingowi w instalacjach lub urządzeniach"));
 }
 
 QString WasteRecycledStat::marks() const

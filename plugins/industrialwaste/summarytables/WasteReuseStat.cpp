@@ -1,4 +1,5 @@
 #include "WasteReuseStat.h"
+#include "Paragraph.h"
 
 QString WasteReuseStat::name() const
 {
@@ -7,8 +8,9 @@ QString WasteReuseStat::name() const
 
 QString WasteReuseStat::heading() const
 {
-    return QStringLiteral("<h1 align=\"center\">Rodzaje i masa odpadów "
-                          "poddanych przygotowaniu do ponownego użycia</h1>");
+    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Rodzaje i masa odpadów "
+                          "poddanych przygotowaniu do ponownego użycia"));
 }
 
 QString WasteReuseStat::marks() const

@@ -49,7 +49,7 @@ QString captionRow()
     static_assert(std::size(captions) == Record::ColumnCount, "a caption a column");
     QString cells;
     for (const Caption &caption : captions) {
-        TableCell cell = TableCell::formLabel().width(caption.width);
+        TableCell cell = TableCell::label().width(caption.width);
         if (caption.centred)
             cell.alignText(TableCell::Align::Center);
         cells += cell.text(QString::fromUtf8(caption.text));
@@ -97,7 +97,8 @@ QString Record::registerPage(const Values &values, int rows)
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
 
-    QString markup = filledIn(QStringLiteral("<h1 align=\"center\">Ewidencja faktur za okres od %1 do %2</h1>"),
+    QString markup = filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("Ewidencja faktur za okres od %1 do %2")),
                               from, to)
             + TableMarkup::tableOpen() + captionRow();
 
@@ -151,9 +152,9 @@ QString Record::registerPage(const Values &values, int rows)
     QString goods;
     QString number;
     QString cells;
-    const QString centred = TableCell::form().alignText(TableCell::Align::Center).textOpening();
-    const QString leftAligned = TableCell::form().textOpening();
-    const QString rightAligned = TableCell::form().alignText(TableCell::Align::Right).textOpening();
+    const QString centred = TableCell().alignText(TableCell::Align::Center).textOpening();
+    const QString leftAligned = TableCell().textOpening();
+    const QString rightAligned = TableCell().alignText(TableCell::Align::Right).textOpening();
     int written = 0;
     // The lines of goods written: an invoice's row is as tall as its goods,
     // and a few invoices of many goods fill the first sheet.
@@ -195,7 +196,7 @@ QString Record::registerPage(const Values &values, int rows)
         appendCell(cells, centred, number);
         appendCell(cells, centred, dateText(invoices.value(saleDateColumn)));
         appendCell(cells, centred, dateText(invoices.value(fixedDateColumn)));
-        cells += TableCell::form().holding(goods);
+        cells += TableCell().holding(goods);
         appendCell(cells, leftAligned, invoices.value(dealerColumn).toString());
         appendCell(cells, leftAligned, invoices.value(buyerColumn).toString());
         appendCell(cells, rightAligned, exact ? Decimal::fromGrosze(amounts.net()).amountText() : beyond);
@@ -207,11 +208,11 @@ QString Record::registerPage(const Values &values, int rows)
 
     // The sums are those of the whole period: a register cut short has none.
     if (!cut && values.value(QStringLiteral("sum")).toBool()) {
-        const TableCell sum = TableCell::form().align(TableCell::Align::Right).alignText(TableCell::Align::Right);
-        markup += TableMarkup::row(TableCell::form().colSpan(Net).text(QStringLiteral("SUMA:"))
+        const TableCell sum = TableCell().align(TableCell::Align::Right).alignText(TableCell::Align::Right);
+        markup += TableMarkup::row(TableCell().colSpan(Net).text(QStringLiteral("SUMA:"))
                                    + sum.value(totalsExact ? totalNet.amountText() : beyond)
                                    + sum.value(totalsExact ? totalGross.amountText() : beyond)
-                                   + TableCell::form().empty());
+                                   + TableCell().empty());
     }
     // Closed in place: a register of a year is too long to be copied once more.
     markup += TableMarkup::tableClose();

@@ -30,7 +30,7 @@ QString captioned(const char *caption, const QVariant &value)
 // largest amount.
 TableCell amount()
 {
-    return TableCell::form().padding(2).alignText(Align::Right);
+    return TableCell().padding(2).alignText(Align::Right);
 }
 
 QString amountCell(const QString &text)
@@ -79,9 +79,9 @@ QString heading(const QSqlRecord &invoice, bool withoutVat)
     // An invoice leaves its sale date empty where it is the date of issue.
     const QVariant sold = invoice.value(QStringLiteral("saleDate"));
     const QVariant soldOn = Variants::isNull(sold) ? invoice.value(QStringLiteral("date")) : sold;
-    const TableCell title = TableCell::form().width(35).fontSize(11).alignText(Align::Center).boldText();
+    const TableCell title = TableCell().width(35).fontSize(11).alignText(Align::Center).boldText();
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form()
+            + TableMarkup::row(TableCell()
                                        .width(30)
                                        .rowSpan(3)
                                        .align(TableCell::Vertical::Bottom)
@@ -89,12 +89,12 @@ QString heading(const QSqlRecord &invoice, bool withoutVat)
                                        .text(QStringLiteral("Pieczęć sprzedawcy"))
                                + title.text(captioned(withoutVat ? "FAKTURA NR " : "FAKTURA VAT NR ", number))
                                + title.text(QStringLiteral("ORYGINAŁ / KOPIA")))
-            + TableMarkup::row(TableCell::form().value(placeAndDate)
-                               + TableCell::form().text(captioned("Data sprzed. ", Document::dateText(soldOn))))
+            + TableMarkup::row(TableCell().value(placeAndDate)
+                               + TableCell().text(captioned("Data sprzed. ", Document::dateText(soldOn))))
             + TableMarkup::row(
-                    TableCell::form().text(captioned("Termin płatności ",
+                    TableCell().text(captioned("Termin płatności ",
                                                      Document::dateText(invoice.value(QStringLiteral("fixedDate")))))
-                    + TableCell::form().text(captioned("Nr ewid. ", invoice.value(QStringLiteral("recordNumber")))))
+                    + TableCell().text(captioned("Nr ewid. ", invoice.value(QStringLiteral("recordNumber")))))
             + TableMarkup::tableClose();
 }
 
@@ -106,7 +106,7 @@ QString partyBlock(const QSqlRecord &invoice, const QString &side)
     auto text = [&](const char *column) {
         return Markup::escape(invoice.value(side + QLatin1String(column)).toString());
     };
-    return TableCell::form().paragraph(text("Name") + QLatin1Char('\n') + text("Street") + QLatin1Char('\n')
+    return TableCell().paragraph(text("Name") + QLatin1Char('\n') + text("Street") + QLatin1Char('\n')
                                        + text("Code") + QLatin1Char(' ') + text("City"));
 }
 
@@ -116,13 +116,13 @@ QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
     auto value = [&invoice](const char *column) {
         return invoice.value(QLatin1String(column));
     };
-    const TableCell dealer = TableCell::form();
-    const TableCell buyer = TableCell::form().colSpan(2);
-    const TableCell bank = TableCell::form().width(50);
+    const TableCell dealer = TableCell();
+    const TableCell buyer = TableCell().colSpan(2);
+    const TableCell bank = TableCell().width(50);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().align(Align::Left).holding(
+            + TableMarkup::row(TableCell().align(Align::Left).holding(
                                        dealer.paragraph(QStringLiteral("Sprzedawca")) + partyBlock(invoice, QStringLiteral("dealer")))
-                               + TableCell::form().align(Align::Left).colSpan(2).holding(
+                               + TableCell().align(Align::Left).colSpan(2).holding(
                                        dealer.paragraph(QStringLiteral("Nabywca")) + partyBlock(invoice, QStringLiteral("buyer"))))
             + TableMarkup::row(dealer.text(captioned("NIP ", value("dealerNip")))
                                + buyer.text(captioned("NIP ", value("buyerNip"))))
@@ -132,8 +132,8 @@ QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
                                + buyer.text(captioned("BDO ", value("buyerNumber"))))
             + TableMarkup::row(bank.holding(bank.paragraph(captioned("Nazwa i adres banku: ", value("bankName")))
                                             + bank.paragraph(captioned("Nr konta: ", value("bankAccount"))))
-                               + TableCell::form().width(35).text(captioned("Sposób zapłaty ", paymentType))
-                               + TableCell::form().width(15).text(captioned("Transport ", value("transport"))))
+                               + TableCell().width(35).text(captioned("Sposób zapłaty ", paymentType))
+                               + TableCell().width(15).text(captioned("Transport ", value("transport"))))
             + TableMarkup::tableClose();
 }
 
@@ -141,23 +141,23 @@ QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
 QString itemTableHead()
 {
     const auto caption = [](int width, const char *text) {
-        return TableCell::formLabel().width(width).rowSpan(2).text(QString::fromUtf8(text));
+        return TableCell::label().width(width).rowSpan(2).text(QString::fromUtf8(text));
     };
     // Both rows head every sheet the table runs over.
     const QString first
-            = TableCell::formLabel().width(4).rowSpan(2).alignText(TableCell::Align::Center).text(QStringLiteral("Lp"))
+            = TableCell::label().width(4).rowSpan(2).alignText(TableCell::Align::Center).text(QStringLiteral("Lp"))
             + caption(12, "Nazwa towaru lub usługi") + caption(8, "PKWiU") + caption(5, "Jednostka")
             + caption(8, "Ilość")
-            + TableCell::formLabel().colSpan(2).text(QStringLiteral("Cena jednostkowa bez podatku"))
-            + TableCell::formLabel().colSpan(2).text(QStringLiteral("Wartość towaru / usługi bez podatku"))
-            + TableCell::formLabel().colSpan(3).text(QStringLiteral("Podatek"))
-            + TableCell::formLabel().colSpan(2).text(QStringLiteral("Wartość towaru / usługi wraz z podatkiem"));
+            + TableCell::label().colSpan(2).text(QStringLiteral("Cena jednostkowa bez podatku"))
+            + TableCell::label().colSpan(2).text(QStringLiteral("Wartość towaru / usługi bez podatku"))
+            + TableCell::label().colSpan(3).text(QStringLiteral("Podatek"))
+            + TableCell::label().colSpan(2).text(QStringLiteral("Wartość towaru / usługi wraz z podatkiem"));
     // Each złoty column holds twelve digits and a sign, the largest amount
     // an invoice computes, whole at the type of the form.
     QString units;
     for (const auto &[width, unit] : {std::pair{12, "zł"}, {3, "gr"}, {12, "zł"}, {3, "gr"}, {3, "%"}, {12, "zł"},
                                       {3, "gr"}, {12, "zł"}, {3, "gr"}})
-        units += TableCell::formLabel().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(unit));
+        units += TableCell::label().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(unit));
     return TableMarkup::headRows(TableMarkup::row(first) + TableMarkup::row(units));
 }
 
@@ -230,9 +230,9 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
         splitZlotyGrosze(amounts.gross, texts[4], texts[5]);
     }
 
-    const TableCell centred = TableCell::form().alignText(Align::Center);
+    const TableCell centred = TableCell().alignText(Align::Center);
     return TableMarkup::row(
-            centred.value(number) + TableCell::form().value(name) + TableCell::form().value(pkwiu)
+            centred.value(number) + TableCell().value(name) + TableCell().value(pkwiu)
             + centred.value(unit)
             // The quantity as stored, however large, with the margin of an
             // amount: with every decimal the net was reckoned from.
@@ -311,10 +311,10 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
 
     // "RAZEM" with the amount in words.
     const auto total = [](int columns, const char *caption) {
-        return TableCell::formLabel().colSpan(columns).boldText().text(QString::fromUtf8(caption));
+        return TableCell::label().colSpan(columns).boldText().text(QString::fromUtf8(caption));
     };
-    markup += TableMarkup::row(TableCell::form().rowSpan(2).colSpan(3).value(words) + total(4, "RAZEM")
-                               + amountCells({ netZloty, netGrosze }) + TableCell::form().text(QString())
+    markup += TableMarkup::row(TableCell().rowSpan(2).colSpan(3).value(words) + total(4, "RAZEM")
+                               + amountCells({ netZloty, netGrosze }) + TableCell().text(QString())
                                + amountCells({ taxZloty, taxGrosze, sumZloty, sumGrosze }));
 
     // "W TYM": the first rate; the signature row the second; a row for each further one.
@@ -322,7 +322,7 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
     markup += TableMarkup::row(total(4, "W TYM") + amountCells(groups.size() > 0 ? groupTexts(groups.at(0)) : none));
     const int span = qMax(2, int(groups.size()));
     const auto signature = [span](int columns, const char *caption) {
-        return TableCell::form().rowSpan(span).colSpan(columns).spacingBelow(60).fontSize(7).text(
+        return TableCell().rowSpan(span).colSpan(columns).spacingBelow(60).fontSize(7).text(
                 QString::fromUtf8(caption));
     };
     markup += TableMarkup::row(

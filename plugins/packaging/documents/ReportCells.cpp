@@ -11,7 +11,7 @@ QString ReportCells::companyCell(const QString &label, const QVariant &name, con
 {
     const QString number =
             HouseNumber::join(Markup::escape(house.toString()), Markup::escape(flat.toString()));
-    const TableCell cell = TableCell::form().colSpan(2);
+    const TableCell cell = TableCell().colSpan(2);
     return cell.holding(cell.paragraph(label)
                         + cell.paragraph(Document::filledIn(QStringLiteral("%1\n%2 %3\n%4 %5"), Markup::escape(name),
                                                             Markup::escape(street), number, Markup::escape(postcode),
@@ -30,5 +30,5 @@ QString ReportCells::phoneCell(const QVariant &phone)
 
 TableCell ReportCells::sideCell()
 {
-    return TableCell::form().align(TableCell::Align::Left).width(25);
+    return TableCell().align(TableCell::Align::Left).width(25);
 }

@@ -44,15 +44,15 @@ QString MassCreated::totalRow(const QVariantList &totals) const
 
 QString MassCreated::massTableHead() const
 {
-    const TableCell mass = TableCell::form().width(10);
-    const TableCell limit = TableCell::form().width(25);
+    const TableCell mass = TableCell().width(10);
+    const TableCell limit = TableCell().width(25);
     return Paragraph::blank(2) + TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(
-                            TableCell::form().width(20).rowSpan(2).text(
+                            TableCell().width(20).rowSpan(2).text(
                                     QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))
-                            + TableCell::form().colSpan(3).text(QStringLiteral("Masa ") + texts().subject)
-                            + TableCell::form().colSpan(2).text(QStringLiteral(
+                            + TableCell().colSpan(3).text(QStringLiteral("Masa ") + texts().subject)
+                            + TableCell().colSpan(2).text(QStringLiteral(
                                     "Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości "
                                     "ołowiu, kadmu, rtęci i chromu sześciowartościowego w opakowaniu")))
                     + TableMarkup::row(
@@ -66,8 +66,8 @@ QString MassCreated::massTableHead() const
 QString MassCreated::massTotalRow(const QVariantList &totals)
 {
     // Contents are not added up: the grey cell stands under them.
-    return TableMarkup::row(TableCell::form().text(QStringLiteral("RAZEM")) + valueCells(totals.mid(0, 4))
-                            + TableCell::formLabel().alignText(TableCell::Align::Right).text(QString()));
+    return TableMarkup::row(TableCell().text(QStringLiteral("RAZEM")) + valueCells(totals.mid(0, 4))
+                            + TableCell::label().alignText(TableCell::Align::Right).text(QString()));
 }
 
 void MassCreated::massSums(QList<Decimal> &out, const QList<int> &materials, const QDate &from,

@@ -39,12 +39,12 @@ QString MassOutside::totalRow(const QVariantList &totals) const
 
 QString MassOutside::exportMassTableHead()
 {
-    const TableCell mass = TableCell::form().width(20);
+    const TableCell mass = TableCell().width(20);
     return Paragraph::blank(2) + TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::form().width(40).rowSpan(2).text(
+                    TableMarkup::row(TableCell().width(40).rowSpan(2).text(
                                              QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))
-                                     + TableCell::form().colSpan(3).text(
+                                     + TableCell().colSpan(3).text(
                                              QStringLiteral("Masa wywiezionych za granicę opakowań")))
                     + TableMarkup::row(mass.text(QStringLiteral("Jednorazowych [Mg]"))
                                        + mass.text(QStringLiteral("Wielokrotnego użytku [Mg]"))

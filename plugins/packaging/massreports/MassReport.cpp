@@ -1,4 +1,5 @@
 #include "MassReport.h"
+#include "Paragraph.h"
 
 #include "PrintedSum.h"
 #include "Sql.h"
@@ -111,16 +112,18 @@ QString MassReport::massHeader(const bool &blank, const QDate &from, const QDate
                                const QVariant &regon) const
 {
     const QString report = QStringLiteral("Sprawozdanie o masie ") + m_texts.subject;
-    QString markup = blank ? QStringLiteral("<h1 align=\"center\">%1</h1>").arg(report)
-                           : filledIn(QStringLiteral("<h1 align=\"center\">%1 za okres od %2 do %3</h1>"), report,
+    QString markup = blank ? Paragraph().heading(1).align(Paragraph::Align::Center).text(
+            QStringLiteral("%1")).arg(report)
+                           : filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
+                                   QStringLiteral("%1 za okres od %2 do %3")), report,
                                       from, to);
     const QString period = blank ? QStringLiteral(" .......... do ..........")
                                  : filledIn(QStringLiteral(" %1 do %2"), from, to);
     // The period and the addressee run down both rows of the company.
-    const TableCell side = TableCell::form().align(TableCell::Align::Left).rowSpan(2).width(25);
+    const TableCell side = TableCell().align(TableCell::Align::Left).rowSpan(2).width(25);
     const QString periodCell = side.holding(
-            TableCell::form().spacingBelow(10).paragraph(report + QStringLiteral(" za okres od") + period)
-            + TableCell::form().fontSize(10).boldText().alignText(TableCell::Align::Center).paragraph(m_texts.formCode));
+            TableCell().spacingBelow(10).paragraph(report + QStringLiteral(" za okres od") + period)
+            + TableCell().fontSize(10).boldText().alignText(TableCell::Align::Center).paragraph(m_texts.formCode));
     const QString addressee = side.holding(side.paragraph(QStringLiteral("Adresat:"))
                                            + side.paragraph(QStringLiteral("Marszałek Województwa")));
     markup += TableMarkup::tableOpen()
@@ -132,13 +135,13 @@ QString MassReport::massHeader(const bool &blank, const QDate &from, const QDate
 
 QString MassReport::massRow(const bool &leftAligned, const QVariant &label, const QVariantList &values)
 {
-    const TableCell labelCell = leftAligned ? TableCell::form() : TableCell::form().alignText(TableCell::Align::Right);
+    const TableCell labelCell = leftAligned ? TableCell() : TableCell().alignText(TableCell::Align::Right);
     return TableMarkup::row(labelCell.value(label) + valueCells(values));
 }
 
 QString MassReport::valueCells(const QVariantList &values)
 {
-    const TableCell cell = TableCell::form().alignText(TableCell::Align::Right);
+    const TableCell cell = TableCell().alignText(TableCell::Align::Right);
     QString cells;
     for (const QVariant &value : values)
         cells += cell.text(quantityText(value, true));

@@ -36,9 +36,9 @@ struct LevelHeads
 
 LevelHeads levelHeads(const TableCell &tall, const TableCell &column, const QString &surplus)
 {
-    const TableCell pair = TableCell::form().colSpan(2);
+    const TableCell pair = TableCell().colSpan(2);
     LevelHeads heads;
-    heads.first = TableCell::form().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
+    heads.first = TableCell().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
             + pair.text(QStringLiteral("Wymagany poziom:")) + pair.text(QStringLiteral("Osiągnięty poziom:"))
             + pair.text(surplus);
     heads.second = pair.text(QStringLiteral("odzyskowi:")) + pair.text(QStringLiteral("recyklingowi:"));
@@ -277,16 +277,16 @@ QString ProductionPriceAmount::report(const int &year) const
     // Table 1 as it prints; the fees of Table 4 follow from it.
     const QList<FiguresRow> packaging = packagingFigures();
     markup += packagingRows(packaging);
-    markup += QStringLiteral("</table><break/>");
+    markup += TableMarkup::tableClose() + Paragraph::pageBreak();
     fillRecoveryTable(from, to);
-    markup += packagingRecoveryTableHead() + recoveryRows() + QStringLiteral("</table><break/>");
+    markup += packagingRecoveryTableHead() + recoveryRows() + TableMarkup::tableClose() + Paragraph::pageBreak();
     fillProductLevelTable(from, to, year);
-    markup += productRecoveryTableHead() + productLevelRows() + QStringLiteral("</table><break/>");
+    markup += productRecoveryTableHead() + productLevelRows() + TableMarkup::tableClose() + Paragraph::pageBreak();
     fillPackagingFeeTable(from, to, packaging);
-    markup += packagingFeeTableHead() + packagingFeeRows(levels) + QStringLiteral("</table>");
+    markup += packagingFeeTableHead() + packagingFeeRows(levels) + TableMarkup::tableClose();
     fillProductFeeTable(from, to, year);
-    markup += QStringLiteral("<br/><break/>") + productFeeTableHead() + productFeeRows(levels)
-            + QStringLiteral("</table>");
+    markup += Paragraph::pageBreak() + productFeeTableHead() + productFeeRows(levels)
+            + TableMarkup::tableClose();
     if (!levels) {
         Message::warning(nullptr, missingLevels + QStringLiteral(" Poziomy można uzupełnić w katalogu "
                                                                  "„Wymagane poziomy odzysku i recyklingu”."));
@@ -620,16 +620,16 @@ QString ProductionPriceAmount::blankForm()
     markup += packagingTableHead();
     for (int row = 0; row < 6; ++row)
         markup += packagingTableRow(QVariantList(16), 1);
-    markup += QStringLiteral("</table><break/>") + packagingRecoveryTableHead();
+    markup += TableMarkup::tableClose() + Paragraph::pageBreak() + packagingRecoveryTableHead();
     for (const RecoveryRow &row : packagingRecoveryRows())
         markup += packagingRecoveryRow(row.kind, QVariantList(8), row.wide, row.groupLabel);
-    markup += QStringLiteral("</table><break/>") + productRecoveryTableHead() + emptyPlainRows(6, 16);
-    markup += QStringLiteral("</table><break/>") + packagingFeeTableHead();
+    markup += TableMarkup::tableClose() + Paragraph::pageBreak() + productRecoveryTableHead() + emptyPlainRows(6, 16);
+    markup += TableMarkup::tableClose() + Paragraph::pageBreak() + packagingFeeTableHead();
     for (int row = 0; row < 6; ++row)
         markup += packagingFeeRow(QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), 1);
     // Table 5 follows Table 4 on its page.
-    markup += QStringLiteral("</table>") + productFeeTableHead() + emptyPlainRows(6, 6);
-    return markup + QStringLiteral("</table>") + feeReportSignatures();
+    markup += TableMarkup::tableClose() + productFeeTableHead() + emptyPlainRows(6, 6);
+    return markup + TableMarkup::tableClose() + feeReportSignatures();
 }
 
 void ProductionPriceAmount::sumRecords(const QDate &from, const QDate &to)
@@ -719,7 +719,7 @@ QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year
                                               const QVariant &phone, const QVariant &regon)
 {
     const QString period = blank ? QStringLiteral("za .......... rok") : filledIn(QStringLiteral("za %1 rok"), year);
-    const TableCell centred = TableCell::form().alignText(Align::Center);
+    const TableCell centred = TableCell().alignText(Align::Center);
     const QString title = Paragraph().fontSize(10).bold().align(Align::Center).text(QStringLiteral("Sprawozdanie OŚ-OP1"))
             + Paragraph().align(Align::Center).spacingAbove(10).text(QStringLiteral("o wysokości należnej opłaty produktowej"))
             + centred.paragraph(period);
@@ -729,15 +729,15 @@ QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year
                                                             "adres przedsiębiorcy/Nazwa i siedziba oraz "
                                                             "adres organizacji odzysku:"),
                                              name, street, house, flat, postcode, city)
-                    + TableCell::form().rowSpan(2).width(25).holding(title)
-                    + TableCell::form()
+                    + TableCell().rowSpan(2).width(25).holding(title)
+                    + TableCell()
                               .align(Align::Left)
                               .width(25)
-                              .holding(TableCell::form().paragraph(QStringLiteral("Adresat:"))
-                                       + TableCell::form().paragraph(QStringLiteral("Marszałek Województwa"))))
+                              .holding(TableCell().paragraph(QStringLiteral("Adresat:"))
+                                       + TableCell().paragraph(QStringLiteral("Marszałek Województwa"))))
             + TableMarkup::row(
                     ReportCells::regonCell(regon) + ReportCells::phoneCell(phone)
-                    + TableCell::form()
+                    + TableCell()
                               .align(Align::Left)
                               .text(QStringLiteral("Przekazać w terminie do dnia 31 marca roku kalendarzowego "
                                                    "następującego po roku, którego sprawozdanie dotyczy")))
@@ -746,19 +746,20 @@ QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year
 
 QString ProductionPriceAmount::packagingTableHead()
 {
-    const TableCell whole = TableCell::form().rowSpan(3);
-    const TableCell tall = TableCell::form().rowSpan(2);
-    const LevelHeads levels = levelHeads(tall, TableCell::form(),
+    const TableCell whole = TableCell().rowSpan(3);
+    const TableCell tall = TableCell().rowSpan(2);
+    const LevelHeads levels = levelHeads(tall, TableCell(),
                                          QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
-    return QStringLiteral("<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty "
-                          "poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
-                          "<h2>Tabela 1 - Opakowania</h2>")
+    return Paragraph().heading(2).text(QStringLiteral(
+                   "Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty poziom "
+                   "odzysku i recyklingu odpadów opakowaniowych i poużytkowych"))
+            + Paragraph().heading(2).text(QStringLiteral("Tabela 1 - Opakowania"))
             + TableMarkup::tableOpen()
             // The column heads head every sheet the table runs over.
             + TableMarkup::headRows(TableMarkup::row(
                           whole.text(QStringLiteral("Lp."))
                           + whole.text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                          + TableCell::form().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
+                          + TableCell().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
                           + levels.first)
                   + TableMarkup::row(tall.text(QStringLiteral("ogółem")) + tall.text(QStringLiteral("Wielomateriałowych"))
                                      + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
@@ -771,34 +772,35 @@ QString ProductionPriceAmount::packagingTableRow(const QVariantList &values, con
     // The columns held as one figure for all packaging.
     static const QList<int> recoveryColumns{PlacedForRecovery, RecoveredTotal, RecoveredInYear, RequiredRecovery,
                                             AchievedRecovery, SurplusRecovery};
-    QString markup = TableCell::form().width(3).text(valueText(values.value(PackagingNumber)))
-            + TableCell::form().width(13).value(values.value(PackagingKind));
+    QString markup = TableCell().width(3).text(valueText(values.value(PackagingNumber)))
+            + TableCell().width(13).value(values.value(PackagingKind));
     for (int column = PlacedTotal; column < PackagingColumnCount; ++column) {
         const QVariant value = values.value(column);
         if (!recoveryColumns.contains(column))
-            markup += TableCell::form().width(6).text(valueText(value));
+            markup += TableCell().width(6).text(valueText(value));
         else if (span > 0)
-            markup += TableCell::form().width(6).rowSpan(span).text(valueText(value));
+            markup += TableCell().width(6).rowSpan(span).text(valueText(value));
     }
     return TableMarkup::row(markup);
 }
 
 QString ProductionPriceAmount::packagingRecoveryTableHead()
 {
-    const TableCell plain = TableCell::form();
-    return QStringLiteral("<h2>Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
+    const TableCell plain = TableCell();
+    return Paragraph().heading(2).text(
+            QStringLiteral("Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
                           "termicznemu przekształcaniu w spalarniach i współspalarniach odpadów z odzyskiem energii "
-                          "(kg)</h2>")
+                          "(kg)"))
             + TableMarkup::tableOpen()
             // The column heads head every sheet the table runs over.
             + TableMarkup::headRows(TableMarkup::row(TableCell()
                                              .colSpan(2)
                                              .rowSpan(3)
                                              .text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                                     + TableCell::form().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
-                                     + TableCell::form().colSpan(7).text(QStringLiteral("kg")))
+                                     + TableCell().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
+                                     + TableCell().colSpan(7).text(QStringLiteral("kg")))
                   + TableMarkup::row(
-                          TableCell::form().colSpan(7).text(QStringLiteral("Odpady poddane odzyskowi, w tym "
+                          TableCell().colSpan(7).text(QStringLiteral("Odpady poddane odzyskowi, w tym "
                                                                            "termicznemu przekształceniu z odzyskiem "
                                                                            "energii, w wyniku")))
                   + TableMarkup::row(plain.text(QStringLiteral("recyklingu materiału"))
@@ -819,11 +821,11 @@ QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const 
 {
     QString markup;
     if (!wide && !groupLabel.isEmpty())
-        markup += TableCell::form().width(10).rowSpan(3).value(groupLabel);
+        markup += TableCell().width(10).rowSpan(3).value(groupLabel);
     // A wide row keeps the blank before the tag's end.
     markup += wide ? TableCell().colSpan(2).value(kind) : TableCell().colSpan(1).width(10).value(kind);
     for (int i = 0; i < 8; ++i)
-        markup += TableCell::form().width(10).text(valueText(values.value(i)));
+        markup += TableCell().width(10).text(valueText(values.value(i)));
     return TableMarkup::row(markup);
 }
 
@@ -845,17 +847,17 @@ const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagin
 
 QString ProductionPriceAmount::productRecoveryTableHead()
 {
-    const TableCell tall = TableCell::form().width(6).rowSpan(2);
-    const LevelHeads levels = levelHeads(tall, TableCell::form().width(6),
+    const TableCell tall = TableCell().width(6).rowSpan(2);
+    const LevelHeads levels = levelHeads(tall, TableCell().width(6),
                                          QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
-    return QStringLiteral("<h2>Tabela 3 - Produkty</h2>") + TableMarkup::tableOpen()
+    return Paragraph().heading(2).text(QStringLiteral("Tabela 3 - Produkty")) + TableMarkup::tableOpen()
             // The column heads head every sheet the table runs over.
             + TableMarkup::headRows(TableMarkup::row(
-                          TableCell::form().width(3).rowSpan(3).text(QStringLiteral("Lp."))
-                          + TableCell::form().width(10).rowSpan(3).text(
+                          TableCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
+                          + TableCell().width(10).rowSpan(3).text(
                                   QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                          + TableCell::form().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                          + TableCell::form().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
+                          + TableCell().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                          + TableCell().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
                           + levels.first)
                   + TableMarkup::row(tall.text(QStringLiteral("ogółem"))
                                      + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
@@ -865,17 +867,18 @@ QString ProductionPriceAmount::productRecoveryTableHead()
 
 QString ProductionPriceAmount::packagingFeeTableHead()
 {
-    const TableCell column = TableCell::form().width(20);
-    return QStringLiteral("<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2>")
+    const TableCell column = TableCell().width(20);
+    return Paragraph().heading(2).text(QStringLiteral("Wysokość należnej opłaty produktowej"))
+            + Paragraph().heading(2).text(QStringLiteral("Tabela 4 - Opakowania"))
             + TableMarkup::tableOpen()
             // The column heads head every sheet the table runs over.
             + TableMarkup::headRows(TableMarkup::row(
-                          TableCell::form().width(10).rowSpan(3).text(QStringLiteral("Lp."))
-                          + TableCell::form().width(30).rowSpan(3).text(
+                          TableCell().width(10).rowSpan(3).text(QStringLiteral("Lp."))
+                          + TableCell().width(30).rowSpan(3).text(
                                   QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                          + TableCell::form().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
-                  + TableMarkup::row(TableCell::form().colSpan(2).text(QStringLiteral("z tego dla:"))
-                                     + TableCell::form().width(20).rowSpan(2).text(QStringLiteral("Razem")))
+                          + TableCell().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
+                  + TableMarkup::row(TableCell().colSpan(2).text(QStringLiteral("z tego dla:"))
+                                     + TableCell().width(20).rowSpan(2).text(QStringLiteral("Razem")))
                   + TableMarkup::row(column.text(QStringLiteral("recyklingu")) + column.text(QStringLiteral("odzysku"))));
 }
 
@@ -883,34 +886,34 @@ QString ProductionPriceAmount::packagingFeeRow(const QVariant &number, const QVa
                                                const QVariant &recyclingFee, const QVariant &recoveryFee,
                                                const QVariant &totalFee, const int &rowSpan)
 {
-    QString markup = TableCell::form().text(valueText(number)) + TableCell::form().value(productName)
-            + TableCell::form().text(valueText(recyclingFee));
+    QString markup = TableCell().text(valueText(number)) + TableCell().value(productName)
+            + TableCell().text(valueText(recyclingFee));
     // The recovery fee and the total stand once for all packaging.
     if (rowSpan > 0)
-        markup += TableCell::form().rowSpan(rowSpan).text(valueText(recoveryFee))
-                + TableCell::form().rowSpan(rowSpan).text(valueText(totalFee));
+        markup += TableCell().rowSpan(rowSpan).text(valueText(recoveryFee))
+                + TableCell().rowSpan(rowSpan).text(valueText(totalFee));
     return TableMarkup::row(markup);
 }
 
 QString ProductionPriceAmount::productFeeTableHead()
 {
-    const TableCell column = TableCell::form().width(11);
-    return QStringLiteral("<h2>Tabela 5 - Produkty</h2>") + TableMarkup::tableOpen()
+    const TableCell column = TableCell().width(11);
+    return Paragraph().heading(2).text(QStringLiteral("Tabela 5 - Produkty")) + TableMarkup::tableOpen()
             // The column heads head every sheet the table runs over.
             + TableMarkup::headRows(TableMarkup::row(
-                          TableCell::form().width(5).rowSpan(3).text(QStringLiteral("Lp."))
-                          + TableCell::form().width(45).rowSpan(3).text(
+                          TableCell().width(5).rowSpan(3).text(QStringLiteral("Lp."))
+                          + TableCell().width(45).rowSpan(3).text(
                                   QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                          + TableCell::form().width(17).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                          + TableCell::form().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
-                  + TableMarkup::row(TableCell::form().width(11).rowSpan(2).text(QStringLiteral("ogółem"))
-                                     + TableCell::form().colSpan(2).text(QStringLiteral("z tego dla:")))
+                          + TableCell().width(17).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                          + TableCell().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
+                  + TableMarkup::row(TableCell().width(11).rowSpan(2).text(QStringLiteral("ogółem"))
+                                     + TableCell().colSpan(2).text(QStringLiteral("z tego dla:")))
                   + TableMarkup::row(column.text(QStringLiteral("odzysku")) + column.text(QStringLiteral("recyklingu"))));
 }
 
 QString ProductionPriceAmount::feeReportSignatures()
 {
-    const TableCell third = TableCell::form().width(33).alignText(Align::Center);
+    const TableCell third = TableCell().width(33).alignText(Align::Center);
     const QString dots = third.text(QStringLiteral(".............."));
     return Paragraph::blank() + TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(dots + dots + dots)
             + TableMarkup::row(third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła "

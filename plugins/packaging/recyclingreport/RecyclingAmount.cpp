@@ -1,4 +1,5 @@
 #include "RecyclingAmount.h"
+#include "Paragraph.h"
 
 #include "PrintedSum.h"
 #include "ProductRuns.h"
@@ -101,7 +102,7 @@ QString RecyclingAmount::headPage(const Values &values, int rows)
     QDate to;
     period(values, from, to);
     // Tabela 2 begins the second sheet; its rows are left out.
-    return packagingPart(from, to) + QStringLiteral("</table>");
+    return packagingPart(from, to) + TableMarkup::tableClose();
 }
 
 void RecyclingAmount::period(const Values &values, QDate &from, QDate &to)
@@ -114,14 +115,14 @@ void RecyclingAmount::period(const Values &values, QDate &from, QDate &to)
 QString RecyclingAmount::packagingPart(const QDate &from, const QDate &to)
 {
     return recyclingReportHead(from, to) + packagingSectionHead() + packagingRows(from, to) + TableMarkup::tableClose()
-            + QStringLiteral("<break/>") + ProductionPriceAmount::packagingRecoveryTableHead();
+            + Paragraph::pageBreak() + ProductionPriceAmount::packagingRecoveryTableHead();
 }
 
 QString RecyclingAmount::report(const QDate &from, const QDate &to)
 {
-    QString markup = packagingPart(from, to) + materialRows(from, to) + QStringLiteral("</table><break/>");
-    markup += productRecoveryTableHead() + productRows(from, to) + QStringLiteral("</table><break/>");
-    markup += QStringLiteral("<h2>Dział 2. Wpływy z opłaty produktowej</h2>");
+    QString markup = packagingPart(from, to) + materialRows(from, to) + TableMarkup::tableClose() + Paragraph::pageBreak();
+    markup += productRecoveryTableHead() + productRows(from, to) + TableMarkup::tableClose() + Paragraph::pageBreak();
+    markup += Paragraph().heading(2).text(QStringLiteral("Dział 2. Wpływy z opłaty produktowej"));
     // The income tables go straight into the markup, which is never copied
     // whole: they hold a row per income record.
     appendIncomeTable(markup, QStringLiteral("2.1 Opakowania"), Packaging, from, to);
@@ -135,13 +136,14 @@ QString RecyclingAmount::blankForm()
     QString markup = recyclingReportHead(QVariant(), QVariant()) + packagingSectionHead();
     for (int row = 0; row < 6; ++row)
         markup += packagingRow(QVariant(), QVariant(), QVariantList(12));
-    markup += TableMarkup::tableClose() + QStringLiteral("<break/>") + ProductionPriceAmount::packagingRecoveryTableHead();
+    markup += TableMarkup::tableClose() + Paragraph::pageBreak() + ProductionPriceAmount::packagingRecoveryTableHead();
     for (const ProductionPriceAmount::RecoveryRow &row : ProductionPriceAmount::packagingRecoveryRows())
         markup += ProductionPriceAmount::packagingRecoveryRow(row.kind, QVariantList(8), row.wide, row.groupLabel);
-    markup += QStringLiteral("</table><break/>") + productRecoveryTableHead();
+    markup += TableMarkup::tableClose() + Paragraph::pageBreak() + productRecoveryTableHead();
     for (int row = 0; row < 6; ++row)
         markup += productRecoveryRow(QVariant(), QVariant(), QVariant(), QVariantList(11));
-    markup += QStringLiteral("</table><break/><h2>Dział 2. Wpływy z opłaty produktowej</h2>");
+    markup += TableMarkup::tableClose() + Paragraph::pageBreak()
+              + Paragraph().heading(2).text(QStringLiteral("Dział 2. Wpływy z opłaty produktowej"));
     for (const QString &caption : {QStringLiteral("2.1 Opakowania"), QStringLiteral("2.2 Produkty")}) {
         markup += incomeTableHead(caption);
         for (int row = 0; row < 7; ++row)
@@ -279,7 +281,7 @@ QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVaria
     const QString dots = plain.paragraph(QStringLiteral("..........................."));
     return TableMarkup::tableOpen()
             + TableMarkup::row(plain.holding(plain.paragraph(QStringLiteral("Marszałek województwa")) + dots + dots)
-                               + TableCell::form().width(34).rowSpan(2).holding(
+                               + TableCell().width(34).rowSpan(2).holding(
                                        plain.paragraph(QStringLiteral("Sprawozdanie OŚ-OP2"))
                                        + plain.paragraph(QStringLiteral(
                                                  "o wielkości wprowadzonych na rynek krajowy opakowań i produktów, "
@@ -292,8 +294,8 @@ QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVaria
                                                + plain.paragraph(QStringLiteral(
                                                          "2) Narodowy Fundusz Ochrony Środowiska i Gospodarki Wodnej"))))
             // Under the marshal's box the form has nothing to fill in.
-            + TableMarkup::row(TableCell::form().width(33).text(QString())
-                               + TableCell::form().width(33).text(QStringLiteral(
+            + TableMarkup::row(TableCell().width(33).text(QString())
+                               + TableCell().width(33).text(QStringLiteral(
                                          "Przekazać w terminie do dnia 30 kwietnia roku kalendarzowego "
                                          "następującego po roku, którego sprawozdanie dotyczy")))
             + TableMarkup::tableClose();
@@ -301,7 +303,7 @@ QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVaria
 
 QString RecyclingAmount::recyclingSignatures()
 {
-    const TableCell third = TableCell::form().width(33).alignText(TableCell::Align::Center);
+    const TableCell third = TableCell().width(33).alignText(TableCell::Align::Center);
     const QString dots = third.text(QStringLiteral(".............."));
     return TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(dots + dots + dots)
             + TableMarkup::row(
@@ -313,15 +315,17 @@ QString RecyclingAmount::recyclingSignatures()
 
 QString RecyclingAmount::packagingSectionHead()
 {
-    const TableCell spanned = TableCell::form();
+    const TableCell spanned = TableCell();
     const TableCell tall = TableCell().width(6).rowSpan(2);
     const TableCell column = TableCell().width(6);
     const auto pair = [&spanned](const char *caption) {
         return TableCell(spanned).colSpan(2).text(QString::fromUtf8(caption));
     };
-    return QStringLiteral("<h2>Dział 1.</h2><h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów "
-                          "oraz osiągnięte poziomy odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
-                          "<h2>1.1 Opakowania</h2>")
+    return Paragraph().heading(2).text(QStringLiteral("Dział 1."))
+            + Paragraph().heading(2).text(QStringLiteral(
+                    "Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięte poziomy "
+                    "odzysku i recyklingu odpadów opakowaniowych i poużytkowych"))
+            + Paragraph().heading(2).text(QStringLiteral("1.1 Opakowania"))
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
                     TableCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
@@ -347,17 +351,17 @@ QString RecyclingAmount::packagingRow(const QVariant &number, const QVariant &na
 
 QString RecyclingAmount::productRecoveryTableHead()
 {
-    const TableCell tall = TableCell::form().width(6).rowSpan(2);
+    const TableCell tall = TableCell().width(6).rowSpan(2);
     const auto spanning = [](int columns, const char *caption) {
-        return TableCell::form().colSpan(columns).text(QString::fromUtf8(caption));
+        return TableCell().colSpan(columns).text(QString::fromUtf8(caption));
     };
-    return QStringLiteral("<h2>Tabela 3 - Produkty</h2>") + TableMarkup::tableOpen()
+    return Paragraph().heading(2).text(QStringLiteral("Tabela 3 - Produkty")) + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
-                    TableCell::form().width(3).rowSpan(3).text(QStringLiteral("Lp."))
-                    + TableCell::form().width(16).rowSpan(3).text(
+                    TableCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
+                    + TableCell().width(16).rowSpan(3).text(
                             QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                    + TableCell::form().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                    + TableCell::form().width(6).rowSpan(3).text(QStringLiteral("Jednostka miary"))
+                    + TableCell().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                    + TableCell().width(6).rowSpan(3).text(QStringLiteral("Jednostka miary"))
                     + spanning(3, "Masa wprowadzonych na rynek produktów")
                     + spanning(4, "Masa odpadów poddanych w kg:") + spanning(2, "Wymagany poziom:")
                     + spanning(2, "Osiągnięta wielkość przekraczająca wymagany poziom:"))
@@ -367,7 +371,7 @@ QString RecyclingAmount::productRecoveryTableHead()
                                + spanning(2, "odzyskowi:") + spanning(2, "recyklingowi:")
                                + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
                                + tall.text(QStringLiteral("odzysku")) + tall.text(QStringLiteral("recyklingu")))
-            + TableMarkup::row(inYearHeads(TableCell::form().width(6))));
+            + TableMarkup::row(inYearHeads(TableCell().width(6))));
 }
 
 QString RecyclingAmount::productRecoveryRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
@@ -381,22 +385,23 @@ QString RecyclingAmount::productRecoveryRow(const QVariant &number, const QVaria
 
 QString RecyclingAmount::incomeTableHead(const QString &caption)
 {
-    const TableCell column = TableCell::form().width(14);
+    const TableCell column = TableCell().width(14);
     const QString first = TableMarkup::row(
-            TableCell::form().width(4).rowSpan(3).text(QStringLiteral("Lp."))
-            + TableCell::form().width(26).rowSpan(3).text(
+            TableCell().width(4).rowSpan(3).text(QStringLiteral("Lp."))
+            + TableCell().width(26).rowSpan(3).text(
                     QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-            + TableCell::form().colSpan(3).text(QStringLiteral("Kwota wpłaconej opłaty produktowej zł."))
-            + TableCell::form().colSpan(2).rowSpan(2).text(
+            + TableCell().colSpan(3).text(QStringLiteral("Kwota wpłaconej opłaty produktowej zł."))
+            + TableCell().colSpan(2).rowSpan(2).text(
                     QStringLiteral("Kwota wpłaconej zaległej opłaty produktowej wraz z odsetkami za zwłokę "
                                    "oraz dodatkowej opłaty produktowej, w zł.")));
     const QString second = TableMarkup::row(TableCell(column).rowSpan(2).text(QStringLiteral("ogółem"))
-                                            + TableCell::form().colSpan(2).text(QStringLiteral("Z tego dla:")));
+                                            + TableCell().colSpan(2).text(QStringLiteral("Z tego dla:")));
     const QString third = TableMarkup::row(column.text(QStringLiteral("odzysku"))
                                            + column.text(QStringLiteral("recyklingu"))
                                            + column.text(QStringLiteral("ogółem"))
                                            + column.text(QStringLiteral("w tym odsetki")));
-    return filledIn(QStringLiteral("<h2>%1</h2>"), caption) + TableMarkup::tableOpen()
+    return filledIn(Paragraph().heading(2).text(
+            QStringLiteral("%1")), caption) + TableMarkup::tableOpen()
             + TableMarkup::headRows(first + second + third);
 }
 

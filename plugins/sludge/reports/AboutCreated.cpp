@@ -27,15 +27,15 @@ using Align = TableCell::Align;
 // A row of a label and a spanning cell holding a borderless table of boxes.
 QString boxesRow(const QString &label, const QString &boxes)
 {
-    return TableMarkup::row(TableCell::form().text(label)
-                            + TableCell::form().colSpan(3).holding(TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
+    return TableMarkup::row(TableCell().text(label)
+                            + TableCell().colSpan(3).holding(TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
                                                             + TableMarkup::row(boxes) + TableMarkup::tableClose()));
 }
 
 // One labelled box of a boxes row.
 QString box(int width, const char *label, int ticked)
 {
-    const TableCell cell = TableCell::form().align(Align::Center).width(width);
+    const TableCell cell = TableCell().align(Align::Center).width(width);
     return cell.holding(cell.paragraph(QString::fromUtf8(label)) + TableMarkup::checkBox(ticked));
 }
 
@@ -324,14 +324,14 @@ QString AboutCreated::applicationPlaceTable(const QVariant &number, const QVaria
                                             const QVariant &plotNumber, const QVariant &surveyNumber)
 {
     const auto labelled = [](const char *label, const QVariant &value) {
-        return TableMarkup::row(TableCell::form().text(QString::fromUtf8(label)) + TableCell::form().value(value));
+        return TableMarkup::row(TableCell().text(QString::fromUtf8(label)) + TableCell().value(value));
     };
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().rowSpan(5).width(7).text(valueText(number))
-                               + TableCell::form().rowSpan(5).width(23).text(
+            + TableMarkup::row(TableCell().rowSpan(5).width(7).text(valueText(number))
+                               + TableCell().rowSpan(5).width(23).text(
                                        QStringLiteral("Miejsce stosowania komunalnych osadów ściekowych"))
-                               + TableCell::form().width(35).text(QStringLiteral("województwo"))
-                               + TableCell::form().width(35).value(province))
+                               + TableCell().width(35).text(QStringLiteral("województwo"))
+                               + TableCell().width(35).value(province))
             + labelled("powiat", district) + labelled("gmina", commune) + labelled("numer działki", plotNumber)
             + labelled("numer obrębu geodezyjnego", surveyNumber) + TableMarkup::tableClose();
 }
@@ -380,23 +380,23 @@ const QList<AboutCreated::CompositionLine> &AboutCreated::compositionLines()
 QString AboutCreated::summaryTitleTable(const QVariant &plantName, const QVariant &year)
 {
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().width(70).alignText(Align::Center).boldText().text(
+            + TableMarkup::row(TableCell().width(70).alignText(Align::Center).boldText().text(
                                        QStringLiteral("Zbiorcze zestawienie danych o wytworzonych komunalnych "
                                                       "osadach ściekowych"))
-                               + TableCell::form().align(Align::Left).width(15).text(QStringLiteral("Nr karty"))
-                               + TableCell::form().align(Align::Left).width(15).captioned(
+                               + TableCell().align(Align::Left).width(15).text(QStringLiteral("Nr karty"))
+                               + TableCell().align(Align::Left).width(15).captioned(
                                        QStringLiteral("Rok kalendarzowy"), year))
             + TableMarkup::row(
-                    TableCell::form().colSpan(3).captioned(QStringLiteral("Nazwa oczyszczalni ścieków"), plantName))
+                    TableCell().colSpan(3).captioned(QStringLiteral("Nazwa oczyszczalni ścieków"), plantName))
             + TableMarkup::tableClose();
 }
 
 QString AboutCreated::decisionTableHead()
 {
-    const TableCell column = TableCell::form().width(20);
+    const TableCell column = TableCell().width(20);
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::form().colSpan(DecisionColumnCount).text(QStringLiteral("Decyzje")))
+                    TableMarkup::row(TableCell().colSpan(DecisionColumnCount).text(QStringLiteral("Decyzje")))
                     + TableMarkup::row(column.text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
                                        + column.text(QStringLiteral("Znak decyzji"))
                                        + column.text(QStringLiteral("Data wydania decyzji"))
@@ -406,10 +406,10 @@ QString AboutCreated::decisionTableHead()
 
 QString AboutCreated::compositionTableHead()
 {
-    const TableCell column = TableCell::form().width(25);
+    const TableCell column = TableCell().width(25);
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::form().colSpan(CompositionColumnCount).text(
+                    TableMarkup::row(TableCell().colSpan(CompositionColumnCount).text(
                             QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich "
                                            "wytwórcę")))
                     + TableMarkup::row(
@@ -422,8 +422,8 @@ QString AboutCreated::compositionTableHead()
 QString AboutCreated::compositionRow(const QVariant &label, const QVariant &lowest,
                                      const QVariant &highest, const QVariant &average)
 {
-    const TableCell value = TableCell::form().alignText(Align::Right);
-    return TableMarkup::row(TableCell::form().value(label) + value.value(lowest) + value.value(highest)
+    const TableCell value = TableCell().alignText(Align::Right);
+    return TableMarkup::row(TableCell().value(label) + value.value(lowest) + value.value(highest)
                             + value.value(average));
 }
 
@@ -436,8 +436,8 @@ QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant 
     const auto pair = [](const TableCell &cell, const QVariant &first, const QVariant &second) {
         return cell.holding(cell.valueParagraph(first) + cell.valueParagraph(second));
     };
-    const TableCell values = TableCell::form().alignText(Align::Right);
-    return TableMarkup::row(pair(TableCell::form(), label1, label2) + pair(values, lowest1, lowest2)
+    const TableCell values = TableCell().alignText(Align::Right);
+    return TableMarkup::row(pair(TableCell(), label1, label2) + pair(values, lowest1, lowest2)
                             + pair(values, highest1, highest2) + pair(values, average1, average2));
 }
 
@@ -458,25 +458,25 @@ QString AboutCreated::sludgeFormRow(int liquid, int earthy, int pasty)
 
 QString AboutCreated::massTotalRow(const QVariant &label, const QVariant &value)
 {
-    return TableMarkup::row(TableCell::form().value(label) + TableCell::form().colSpan(3).value(value));
+    return TableMarkup::row(TableCell().value(label) + TableCell().colSpan(3).value(value));
 }
 
 QString AboutCreated::applicationTableHead()
 {
-    const TableCell mass = TableCell::form().width(7);
+    const TableCell mass = TableCell().width(7);
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(
-                            TableCell::form().width(7).rowSpan(2).text(QStringLiteral("Lp."))
-                            + TableCell::form().colSpan(2).text(
+                            TableCell().width(7).rowSpan(2).text(QStringLiteral("Lp."))
+                            + TableCell().colSpan(2).text(
                                     QStringLiteral("Masa zastosowanych komunalnych osadów ściekowych"))
-                            + TableCell::form().width(13).rowSpan(2).text(
+                            + TableCell().width(13).rowSpan(2).text(
                                     QStringLiteral("Podmiot władający nieruchomością gruntową"))
-                            + TableCell::form().width(26).rowSpan(2).text(QStringLiteral("Adres"))
-                            + TableCell::form().width(15).rowSpan(2).text(
+                            + TableCell().width(26).rowSpan(2).text(QStringLiteral("Adres"))
+                            + TableCell().width(15).rowSpan(2).text(
                                     QStringLiteral("Powierzchnia stosowania komunalnych osadów ściekowych [ha]"))
-                            + TableCell::form().width(10).rowSpan(2).text(QStringLiteral("Typ gleby"))
-                            + TableCell::form().width(15).rowSpan(2).text(
+                            + TableCell().width(10).rowSpan(2).text(QStringLiteral("Typ gleby"))
+                            + TableCell().width(15).rowSpan(2).text(
                                     QStringLiteral("Cel stosowania komunalnych osadów ściekowych")))
                     + TableMarkup::row(mass.text(QStringLiteral("[Mg]")) + mass.text(QStringLiteral("[Mg] s.m."))));
 }
@@ -485,15 +485,15 @@ QString AboutCreated::preparerTable(const QVariant &firstName, const QVariant &s
                                     const QVariant &phone, const QVariant &fax,
                                     const QVariant &email)
 {
-    const TableCell signature = TableCell::form().spacingBelow(40);
+    const TableCell signature = TableCell().spacingBelow(40);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::formLabel().colSpan(3).alignText(Align::Center).boldText().text(
+            + TableMarkup::row(TableCell::label().colSpan(3).alignText(Align::Center).boldText().text(
                     QStringLiteral("Dane sporządzającego")))
-            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Imię"), firstName)
-                               + TableCell::form().colSpan(2).captioned(QStringLiteral("Nazwisko"), surname))
-            + TableMarkup::row(TableCell::form().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
-                               + TableCell::form().width(33).captioned(QStringLiteral("Faks służbowy"), fax)
-                               + TableCell::form().width(33).captioned(QStringLiteral("E-mail służbowy"), email))
+            + TableMarkup::row(TableCell().captioned(QStringLiteral("Imię"), firstName)
+                               + TableCell().colSpan(2).captioned(QStringLiteral("Nazwisko"), surname))
+            + TableMarkup::row(TableCell().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
+                               + TableCell().width(33).captioned(QStringLiteral("Faks służbowy"), fax)
+                               + TableCell().width(33).captioned(QStringLiteral("E-mail służbowy"), email))
             + TableMarkup::row(signature.text(QStringLiteral("Data"))
                                + signature.text(QStringLiteral("Podpis sporządzającego"))
                                + signature.text(QStringLiteral("Podpis i pieczątka posiadacza odpadów")))

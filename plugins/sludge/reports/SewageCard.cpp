@@ -318,36 +318,36 @@ QString SewageCard::composition(const QVariant &treatmentName, const QSqlRecord 
 
 QString SewageCard::headerTable(const QVariant &producer, const QVariant &year)
 {
-    const TableCell side = TableCell::form().align(TableCell::Align::Left).width(15);
+    const TableCell side = TableCell().align(TableCell::Align::Left).width(15);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form()
+            + TableMarkup::row(TableCell()
                                        .width(70)
                                        .alignText(TableCell::Align::Center)
                                        .boldText()
                                        .text(QStringLiteral("KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH"))
                                + side.text(QStringLiteral("Nr karty"))
                                + side.captioned(QStringLiteral("Rok kalendarzowy"), year))
-            + TableMarkup::row(TableCell::form().colSpan(3).captioned(
+            + TableMarkup::row(TableCell().colSpan(3).captioned(
                     QStringLiteral("Wytwórca komunalnych osadów ściekowych"), producer))
             + TableMarkup::tableClose();
 }
 
 QString SewageCard::compositionHead(const QVariant &treatment, const QVariant &ph)
 {
-    const TableCell title = TableCell::form().colSpan(2).alignText(TableCell::Align::Center).boldText();
+    const TableCell title = TableCell().colSpan(2).alignText(TableCell::Align::Center).boldText();
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form().colSpan(4).captioned(
+            + TableMarkup::row(TableCell().colSpan(4).captioned(
                     QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę"),
                     treatment))
-            + TableMarkup::row(TableCell::form().colSpan(4).alignText(TableCell::Align::Center).boldText().text(
+            + TableMarkup::row(TableCell().colSpan(4).alignText(TableCell::Align::Center).boldText().text(
                     QStringLiteral("Skład i właściwości komunalnych osadów ściekowych")))
-            + TableMarkup::row(TableCell::form().text(QStringLiteral("Odczyn pH")) + number().value(ph)
+            + TableMarkup::row(TableCell().text(QStringLiteral("Odczyn pH")) + number().value(ph)
                                + title.text(QStringLiteral("Zawartość metali ciężkich [mg/kg s.m.]")));
 }
 
 TableCell SewageCard::number(int width)
 {
-    TableCell cell = TableCell::form();
+    TableCell cell = TableCell();
     if (width > 0)
         cell.width(width);
     return cell.alignText(TableCell::Align::Right);
@@ -356,20 +356,20 @@ TableCell SewageCard::number(int width)
 QString SewageCard::propertyRow(const QVariant &label, const QVariant &value,
                                 const QVariant &metalLabel, const QVariant &metalValue)
 {
-    return TableMarkup::row(TableCell::form().width(35).value(label) + number(15).value(value)
+    return TableMarkup::row(TableCell().width(35).value(label) + number(15).value(value)
                             + metalCells(metalLabel, metalValue));
 }
 
 QString SewageCard::metalCells(const QVariant &metalLabel, const QVariant &metalValue)
 {
-    return TableCell::form().width(35).value(metalLabel) + number(15).value(metalValue);
+    return TableCell().width(35).value(metalLabel) + number(15).value(metalValue);
 }
 
 QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, const QVariant &value1,
                             const QVariant &value2, const QVariant &metalLabel,
                             const QVariant &metalValue)
 {
-    const TableCell labels = TableCell::form().width(35);
+    const TableCell labels = TableCell().width(35);
     const TableCell values = number(15);
     return TableMarkup::row(
             labels.holding(labels.valueParagraph(label1) + labels.valueParagraph(label2))
@@ -380,19 +380,19 @@ QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, cons
 QString SewageCard::applicationHead()
 {
     const auto caption = [](int width, const char *text) {
-        return TableCell::form().width(width).rowSpan(2).text(QString::fromUtf8(text));
+        return TableCell().width(width).rowSpan(2).text(QString::fromUtf8(text));
     };
-    const auto mass = [](const char *unit) { return TableCell::form().width(8).text(QString::fromUtf8(unit)); };
+    const auto mass = [](const char *unit) { return TableCell().width(8).text(QString::fromUtf8(unit)); };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::form()
+                    TableMarkup::row(TableCell()
                                              .colSpan(ApplicationColumnCount)
                                              .alignText(TableCell::Align::Center)
                                              .boldText()
                                              .text(QStringLiteral("Stosowanie komunalnych osadów ściekowych")))
                     + TableMarkup::row(caption(8, "Miesiąc")
-                                       + TableCell::form().colSpan(2).text(QStringLiteral("Masa wytworzonych osadów"))
-                                       + TableCell::form().colSpan(2).text(QStringLiteral("Masa zastosowanych osadów"))
+                                       + TableCell().colSpan(2).text(QStringLiteral("Masa wytworzonych osadów"))
+                                       + TableCell().colSpan(2).text(QStringLiteral("Masa zastosowanych osadów"))
                                        + caption(8, "Cel zastosowania osadów")
                                        + caption(10, "Podmiot władający nieruchomością gruntową") + caption(10, "Adres")
                                        + caption(8, "Nr karty przekazania odpadu")

@@ -98,7 +98,7 @@ private slots:
                               text("Odbieranie odpadów komunalnych")}));
         // Table A, the checklist, the preparer, then Table B on a new page.
         const QStringList order{
-                text("<h1 align=\"center\">Dział 1. Dane o posiadaczu odpadów</h1><h2>\nTabela A. </h2>"),
+                text("<h1 align='center'>Dział 1. Dane o posiadaczu odpadów</h1><h2>\nTabela A. </h2>"),
                 text("Wypełniono i załączono"),
                 text("Dane osoby sporządzającej"),
                 text("<break/><h2>Tabela B."),
@@ -154,7 +154,7 @@ private slots:
                                 {text("Nr domu\nhouse9"), text("Nr lokalu\nflat7")}));
         QVERIFY(page.contains(text("działalności: 01-05-2010</p>")));
         static const QRegularExpression activity(
-                QStringLiteral("<p bold=\"1\">(\\w+)</p>.*?checked=\"(\\d)\""));
+                QStringLiteral("<p bold='1'>(\\w+)</p>.*?checked=\"(\\d)\""));
         QStringList kinds;
         const int start = page.indexOf(text("Rodzaj prowadzonej działalności:"));
         for (auto match = activity.globalMatch(page.mid(start)); match.hasNext();) {

@@ -110,7 +110,7 @@ private slots:
                         {text("Data zakończenia prowadzenia działalności (jeśli dotyczy): ")}}));
         QCOMPARE(section.name(), text("Dział  1. Dane o posiadaczu odpadów"));
         QCOMPARE(section.title(),
-                 text("<h1 align=\"center\">Dział 1. Dane o posiadaczu odpadów</h1>"));
+                 text("<h1 align='center'>Dział 1. Dane o posiadaczu odpadów</h1>"));
         QCOMPARE(section.formGroups(), Document::FormGroups(WasteForm::AboutUser));
         QCOMPARE(section.orientation(), 0);
     }
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(section.orientation(), 0);
         QCOMPARE(
                 section.title(),
-                text("<h1 align=\"center\">Dział 10. Zbiorcze zestawienie danych o spalarniach i "
+                text("<h1 align='center'>Dział 10. Zbiorcze zestawienie danych o spalarniach i "
                      "współspalarniach odpadów</h1>"));
     }
 

@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(
-                text("<h1 align=\"center\">Dział 2.\tZbiorcze zestawienie danych o rodzajach i "
+                text("<h1 align='center'>Dział 2.\tZbiorcze zestawienie danych o rodzajach i "
                      "ilościach wytworzonych odpadów</h1><p spacing-top='15' spacing-bottom='15' "
                      "align='right'>")
                 + period + QStringLiteral("</p><table><tr header=\"1\">")));

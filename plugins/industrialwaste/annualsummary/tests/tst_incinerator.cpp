@@ -121,7 +121,7 @@ private slots:
         const QString second = pages.at(1).second;
 
         QVERIFY(first.startsWith(
-                text("<h1 align=\"center\">Dział 10. Zbiorcze zestawienie danych o spalarniach i "
+                text("<h1 align='center'>Dział 10. Zbiorcze zestawienie danych o spalarniach i "
                      "współspalarniach odpadów</h1><h2>Tabela B. Zbiorcze zestawienie danych o "
                      "spalarniach i współspalarniach odpadów termicznie przekształcających odpady "
                      "określone w art. 49a ust. 1 ustawy z dnia 27 kwietnia 2001 r. o odpadach</h2>")));

@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(
-                text("<h1 align=\"center\">Dział 6. Zbiorcze zestawienie danych o rodzajach i "
+                text("<h1 align='center'>Dział 6. Zbiorcze zestawienie danych o rodzajach i "
                      "ilościach unieszkodliwionych odpadów</h1><p spacing-top='15' "
                      "spacing-bottom='15' align='right'>")
                 + period + QStringLiteral("</p><h2>Tabela A.")));
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(tableRows(page, text(CaptionB)),
                  QStringList({"1|02 02 02|" + kind + "|1,000|||"}));
         QVERIFY(!page.contains(QStringLiteral("SUMA")));
-        QVERIFY(page.contains(text("<h2 spacing-top=\"20\">Tabela B.")));
+        QVERIFY(page.contains(text("<h2 spacing-top='20'>Tabela B.")));
     }
 
     void startAfterEnd()

@@ -131,7 +131,7 @@ private slots:
         // The columns under "Gospodarowanie odpadami" are the form's last six.
         QCOMPARE(table.value(0).cells.value(5).colSpan, WasteCard::ColumnCount - WasteCard::OwnMass);
         // "Gospodarowanie odpadami": bold the cell, centred its paragraph.
-        QVERIFY(head.contains(QStringLiteral("bold=\"1\" colspan=\"6\"><p align=\"center\">Gospodarowanie")));
+        QVERIFY(head.contains(QStringLiteral("bold='1' colspan='6'><p align='center'>Gospodarowanie")));
     }
 
     void rows()

@@ -90,7 +90,7 @@ private slots:
         // carrier's address and the destination; the REGON number, the waste
         // code and the date in their own line.
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(text("<h1 align=\"center\">KARTA PRZEKAZANIA ODPADÓW</h1>")));
+        QVERIFY(page.startsWith(text("<h1 align='center'>KARTA PRZEKAZANIA ODPADÓW</h1>")));
         QVERIFY(page.endsWith(ArchiveTransferPieces::archiveSignatureRow()));
         const QList<CellForms::Rows> tables = CellForms::tables(page);
         QCOMPARE(tables.size(), 5);

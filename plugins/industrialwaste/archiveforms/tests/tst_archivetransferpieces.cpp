@@ -51,7 +51,7 @@ private slots:
         const QString header = ArchiveTransferPieces::archiveCollectiveCardHeader(None, None, None, None, None, None,
                                                                                   None, None, None, None, None,
                                                                                   QString());
-        QVERIFY(header.startsWith(text("<h1 align=\"center\">ZBIORCZA KARTA PRZEKAZANIA ODPADÓW</h1>")));
+        QVERIFY(header.startsWith(text("<h1 align='center'>ZBIORCZA KARTA PRZEKAZANIA ODPADÓW</h1>")));
         checkHeader(header,
                     {QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n"),
                      QStringLiteral("Rok ewidencji\n")},
@@ -87,7 +87,7 @@ private slots:
                                      {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
         QVERIFY(collective.contains(QStringLiteral("<p>Adres</p><p>SA</p></td>")));
         QString single = header(&ArchiveTransferPieces::archiveTakeCardHeader);
-        QVERIFY(single.startsWith(text("<h1 align=\"center\">KARTA PRZEKAZANIA ODPADÓW</h1>")));
+        QVERIFY(single.startsWith(text("<h1 align='center'>KARTA PRZEKAZANIA ODPADÓW</h1>")));
         QCOMPARE(single.replace(QStringLiteral("KARTA PRZEKAZANIA"), QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA")),
                  collective);
     }

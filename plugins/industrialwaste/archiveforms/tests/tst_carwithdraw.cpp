@@ -33,7 +33,7 @@ const char *const Title = "KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI";
 void checkHeader(const QString &markup, const QString &number, const QString &period,
                  const QString &operatorText, bool station, bool point)
 {
-    QVERIFY(markup.startsWith(QStringLiteral("<h1 align=\"center\">") + text(Title) + QStringLiteral("</h1>")));
+    QVERIFY(markup.startsWith(QStringLiteral("<h1 align='center'>") + text(Title) + QStringLiteral("</h1>")));
     const MarkupCells::Table table = MarkupCells::tables(markup).value(0);
     QCOMPARE(CellForms::rows(table),
              CellForms::Rows({{text(Title) + QStringLiteral("|bold 50%"), QStringLiteral("Nr karty ") + number + QStringLiteral("|25%"),
@@ -53,9 +53,9 @@ void checkHeader(const QString &markup, const QString &number, const QString &pe
                                   QString(), text("Prowadzący punkt zbierania pojazdów")}}));
     QCOMPARE(boxes.value(0).cells.value(1).checks, QList<bool>({station}));
     QCOMPARE(boxes.value(0).cells.value(3).checks, QList<bool>({point}));
-    QVERIFY(strip.contains(text("<p spacing-right=\"15\">Rodzaj działalności:</p>")));
-    QVERIFY(strip.contains(text("<p spacing-left=\"5\" spacing-right=\"45\">Prowadzący stację demontażu</p>")));
-    QVERIFY(strip.contains(text("<p spacing-left=\"5\">Prowadzący punkt zbierania pojazdów</p>")));
+    QVERIFY(strip.contains(text("<p spacing-right='15'>Rodzaj działalności:</p>")));
+    QVERIFY(strip.contains(text("<p spacing-left='5' spacing-right='45'>Prowadzący stację demontażu</p>")));
+    QVERIFY(strip.contains(text("<p spacing-left='5'>Prowadzący punkt zbierania pojazdów</p>")));
     // Only 1 ticks a box in the report.
     QCOMPARE(strip.count(QRegularExpression(QStringLiteral("<check checked=['\"]1['\"]/>"))), int(station) + int(point));
 }
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(collection.value(3).cells.size(), int(CarWithdraw::CollectionColumnCount) - 1);
         QCOMPARE(collection.value(0).cells.value(0).colSpan, int(CarWithdraw::CollectionColumnCount));
         // The title's paragraph: alignment before bold.
-        QVERIFY(card.vehicleCollectionTableHead().contains(QStringLiteral("<p align=\"center\" bold=\"1\">Zbieranie</p>")));
+        QVERIFY(card.vehicleCollectionTableHead().contains(QStringLiteral("<p align='center' bold='1'>Zbieranie</p>")));
 
         const QString processingHead = card.vehicleProcessingTableHead();
         const MarkupCells::Table processing = MarkupCells::tables(processingHead + QStringLiteral("</table>")).value(0);
@@ -157,7 +157,7 @@ private slots:
                            text("Data przekazania odpadów wytworzonych z demontażu pojazdów"),
                            QStringLiteral("Masa [Mg]"), QStringLiteral("Nr karty przekazania odpadu")}}));
         QCOMPARE(processing.value(0).cells.value(0).colSpan, int(CarWithdraw::ProcessingColumnCount));
-        QVERIFY(processingHead.contains(QStringLiteral("<p bold=\"1\" align=\"center\">Przetwarzanie</p>")));
+        QVERIFY(processingHead.contains(QStringLiteral("<p bold='1' align='center'>Przetwarzanie</p>")));
         // Every row of both heads heads each sheet its table runs over.
         for (const MarkupCells::Table &head : {collection, processing}) {
             for (const MarkupCells::Row &row : head)

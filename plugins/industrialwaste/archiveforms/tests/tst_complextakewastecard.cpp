@@ -85,7 +85,7 @@ private slots:
                               text("Transportujący odpad\n"),
                               text("Posiadacz odpadów, który przyjmuje odpad\nA <B> & C")}));
         QVERIFY(transfer.contains(QStringLiteral("<p>A &lt;B&gt; & C</p>")));
-        QVERIFY(transfer.contains(QStringLiteral("<p bold=\"1\">TAK</p><check checked=\"1\"/>")));
+        QVERIFY(transfer.contains(QStringLiteral("<p bold='1'>TAK</p><check checked=\"1\"/>")));
         QVERIFY(transfer.contains(text("<p>Składowa 1\nGmina Kutno\nkutnowski</p></td>")));
         QVERIFY(transfer.contains(QStringLiteral("<p>Nr karty</p><p></p>")));
         QVERIFY(transfer.contains(ArchiveTransferPieces::centeredRow3("od 01-03-2014 do 31-03-2014", "4,000",

@@ -196,7 +196,7 @@ private slots:
                                   {text("od innego zbierającego zużyty sprzęt|span 2"), text("od użytkownika sprzętu|span 2")},
                                   {cardNumber, mass, cardNumber, mass, cardNumber, mass, mass}}));
         QCOMPARE(collection.value(0).cells.value(0).colSpan, int(ElectricWasteCard::CollectionColumnCount));
-        QVERIFY(collectionHead.contains(QStringLiteral("<p align=\"center\" bold=\"1\">Zbieranie</p>")));
+        QVERIFY(collectionHead.contains(QStringLiteral("<p align='center' bold='1'>Zbieranie</p>")));
         // Every row of the head heads each sheet the table runs over.
         for (const MarkupCells::Row &row : collection)
             QVERIFY(row.head);

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(document.orientation(), 0);
         QCOMPARE(document.formGroups(), Document::FormGroups(WasteForm::Period));
         QCOMPARE(document.applicationTitle(),
-                 text("<h1 align=\"center\">WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO</h1>"));
+                 text("<h1 align='center'>WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO</h1>"));
         QCOMPARE(document.applicationSection(QStringLiteral("A %2"), QStringLiteral("<p>B %1</p>")),
                  QStringLiteral("<h2>A %2</h2><p>B %1</p>"));
         const QString head = document.recoveryWasteTableHead();

@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(document.orientation(), 0);
         QCOMPARE(document.formGroups(), Document::FormGroups(WasteForm::Period));
         QCOMPARE(document.prtrFormTitle(),
-                 text("<h1 align=\"center\">FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
+                 text("<h1 align='center'>FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
                       "TRANSFERU ZANIECZYSZCZEŃ</h1>"));
         const QString person = document.reportingPersonSection(2024, text("Jan <K> & S"), QVariant(), text("a@b.pl"));
         QVERIFY(person.startsWith(text("<h2>I. Sprawozdanie za rok 2024</h2><h3>I.A. Dane osoby sporządzającej "

@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(section.orientation(), 0);
         QCOMPARE(section.formGroups(), WasteForm::Period | WasteForm::PreviousYearNote);
         QCOMPARE(section.dumpingGroundHeading(),
-                 text("<h1 align=\"center\">Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów</h1>"));
+                 text("<h1 align='center'>Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów</h1>"));
         const Table head = MarkupCells::tables(section.decisionTableHead()).value(0);
         QCOMPARE(head.size(), 1);
         QVERIFY(head.first().head);

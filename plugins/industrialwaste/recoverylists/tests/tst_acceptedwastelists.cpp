@@ -215,7 +215,7 @@ private slots:
         const QDate from = buttons ? QDate() : QDate(2025, 1, 1);
         const QDate to = buttons ? QDate() : QDate(2025, 3, 15);
         QVERIFY(document->prepare({}).first().second.startsWith(
-                QStringLiteral("<h1 align=\"center\">") + title + QStringLiteral("</h1>")
+                QStringLiteral("<h1 align='center'>") + title + QStringLiteral("</h1>")
                 + document->acceptedWasteHeaderTable(QVariant(), QStringLiteral(" \n "), QVariant(),
                                                      QVariant(), from, to)
                 + document->wasteWeightTableHead()));

@@ -119,7 +119,7 @@ private slots:
         const Document::PageList result = prepare({9002}, QDate(), QDate());
         QCOMPARE(result.size(), 1);
         const QString page = result.first().second;
-        QVERIFY2(page.startsWith(text("<h1 align=\"center\">Ilość odpadów odzyskanych we własnym zakresie</h1>"
+        QVERIFY2(page.startsWith(text("<h1 align='center'>Ilość odpadów odzyskanych we własnym zakresie</h1>"
                                       "<table>")),
                  qPrintable(page));
         const CellForms::Rows first = CellForms::tables(page).value(0);

@@ -97,7 +97,7 @@ private slots:
         // An owner without any data keeps every row.
         QCOMPARE(CellForms::table(pages.at(0).second), head + ownerRows({}));
         // The sections' titles stand centred in the one paragraph of their row.
-        QCOMPARE(pages.at(1).second.count(QStringLiteral("<td colspan=\"2\"><p align=\"center\" bold=\"1\">")), 4);
+        QCOMPARE(pages.at(1).second.count(QStringLiteral("<td colspan='2'><p align='center' bold='1'>")), 4);
     }
 
     void reportDate_data()
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(row(section), Rows({{QStringLiteral("A <B>|bold span 2 center")}}));
         QCOMPARE(CellForms::table(QStringLiteral("<table>") + section + QStringLiteral("</table>"), CellForms::Bands),
                  Rows({{QStringLiteral("band"), QStringLiteral("A <B>|bold span 2 center")}}));
-        QVERIFY(section.contains(QStringLiteral("<p align=\"center\" bold=\"1\">A &lt;B&gt;</p>")));
+        QVERIFY(section.contains(QStringLiteral("<p align='center' bold='1'>A &lt;B&gt;</p>")));
         Rodo document;
         QCOMPARE(document.name(), text("Raport o danych osobowych"));
         QCOMPARE(document.formGroups(), Document::FormGroups(WasteForm::Date));

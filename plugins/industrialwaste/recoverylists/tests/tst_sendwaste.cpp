@@ -220,7 +220,7 @@ private slots:
                                                               QDate(2025, 2, 28), 2, text("A<B>"),
                                                               text("ul. <X> 1\n00-001 Y"), QStringLiteral("7"),
                                                               QStringLiteral("T"));
-        QVERIFY(header.startsWith(QStringLiteral("<h1 align=\"center\">ODPADY PRZEKAZANE</h1><table>")));
+        QVERIFY(header.startsWith(QStringLiteral("<h1 align='center'>ODPADY PRZEKAZANE</h1><table>")));
         // The period and the waste in the light shade, the holder's
         // particulars each under its caption; record texts escaped.
         QCOMPARE(CellForms::table(header),

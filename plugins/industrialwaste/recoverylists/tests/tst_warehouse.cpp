@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(text("<h1 align=\"center\">Stan magazynu na dzień ") + heading
+        QVERIFY(page.startsWith(text("<h1 align='center'>Stan magazynu na dzień ") + heading
                                 + QStringLiteral("</h1>") + Warehouse::stockTableHead()));
         QCOMPARE(weightRows(page), rows);
         QVERIFY(page.endsWith(QStringLiteral("</table>")));
@@ -199,7 +199,7 @@ private slots:
                             + MethodMarkup::wasteWeightRow(1, text("01"), text("A<B>"), text("1,000"))),
                  QStringList(QStringLiteral("1|01|A<B>|1,000")));
         QCOMPARE(StoredWasteReport::storedWasteHeading(QDate(2025, 3, 15)),
-                 text("<h1 align=\"center\">Informacja o masie i rodzajach odpadów magazynowanych - "
+                 text("<h1 align='center'>Informacja o masie i rodzajach odpadów magazynowanych - "
                       "stan na 15-03-2025</h1>"));
         QVERIFY(allHead(StoredWasteReport::storedWasteTableHead()));
         QCOMPARE(rowsOf(StoredWasteReport::storedWasteTableHead()),

@@ -35,7 +35,7 @@ QStringList balanceRows(const QString &markup)
     return rows;
 }
 
-const char SecondHeading[] = "<h1 align=\"center\"></h1><h1 align=\"center\"></h1>";
+const char SecondHeading[] = "<h1 align='center'></h1><h1 align='center'></h1>";
 
 } // namespace
 
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(
-                text("<h1 align=\"center\">BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE</h1>"
+                text("<h1 align='center'>BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE</h1>"
                      "<p bold='1' align='right'>Informacja o odpadach w magazynie w okresie od ")
                 + period + QStringLiteral("</p>") + Balance::balanceTableHead()));
         const int split = page.indexOf(QLatin1String(SecondHeading));
@@ -147,7 +147,7 @@ private slots:
     {
         QCOMPARE(Balance::previousPeriodsHeading(QDate(2024, 3, 1), QDate(2024, 3, 31)),
                  QLatin1String(SecondHeading)
-                         + text("<h1 align=\"center\">ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH "
+                         + text("<h1 align='center'>ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH "
                                 "OKRESACH</h1><p bold='1' align='right'>Informacja o odpadach w "
                                 "magazynie w okresie przed dniem 01-03-2024 oraz stan magazynu na "
                                 "dzień 01-03-2024 i 31-03-2024</p>"));

@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(QStringLiteral("<h1 align=\"center\">")));
+        QVERIFY(page.startsWith(QStringLiteral("<h1 align='center'>")));
         QVERIFY(page.contains(QStringLiteral("align='right'>") + period + QStringLiteral("</p>")
                               + document->producedWasteTableHead()));
         QCOMPARE(bodyRows(page), expectedRows(rows, total));
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(document->formGroups(), Document::FormGroups(WasteForm::Period));
         QCOMPARE(document->orientation(), 0);
         QCOMPARE(document->producedWasteHeading(QDate(2023, 3, 1), QDate(2023, 3, 31)),
-                 QStringLiteral("<h1 align=\"center\">") + heading
+                 QStringLiteral("<h1 align='center'>") + heading
                          + text("</h1><p spacing-top='15' spacing-bottom='15' align='right'>"
                                 "Informacja wygenerowana za okres: od 01-03-2023 do 31-03-2023</p>"));
         // The caption over the table, then both head rows of the table, the

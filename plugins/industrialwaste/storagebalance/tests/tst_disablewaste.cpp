@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(result.size(), 1);
         QCOMPARE(result.first().first, QStringLiteral("Dokument 1: 02 02 02"));
         QCOMPARE(result.first().second,
-                 text("<h1 align=\"center\">Ilość odpadów unieszkodliwionych we własnym zakresie</h1>")
+                 text("<h1 align='center'>Ilość odpadów unieszkodliwionych we własnym zakresie</h1>")
                          + DisableWaste().wasteHolderHeading(
                                  text("Firma <Test> & Syn"), text("ul. Leśna 12/5\n40-001 Katowice"),
                                  QStringLiteral("123"), QStringLiteral("32 100"),

@@ -138,13 +138,13 @@ private slots:
         const QString head = text("<p spacing-top='15' spacing-bottom='15' align='right'>") + line
                 + text("</p>");
         const QString collected = WasteCollect().prepare(values).first().second;
-        QVERIFY(collected.startsWith(text("<h1 align=\"center\">Dział 4. Zbiorcze zestawienie danych o "
+        QVERIFY(collected.startsWith(text("<h1 align='center'>Dział 4. Zbiorcze zestawienie danych o "
                                           "rodzajach i ilościach zebranych odpadów</h1>")
                                      + head + text("<table><tr header=\"1\">")));
         QCOMPARE(summaryRows(collected).first().section(QLatin1Char('|'), 2, 2), kind);
         QVERIFY(!collected.contains(QStringLiteral("SUMA")));
         const QString communal = TakedWaste().prepare(values).first().second;
-        QVERIFY(communal.startsWith(text("<h1 align=\"center\">Dział 3. Zbiorcze zestawienie danych o rodzajach i "
+        QVERIFY(communal.startsWith(text("<h1 align='center'>Dział 3. Zbiorcze zestawienie danych o rodzajach i "
                                          "ilościach odebranych odpadów komunalnych</h1>")
                                     + head + text("<table><tr header=\"1\">")));
         QCOMPARE(summaryRows(communal).first().section(QLatin1Char('|'), 2, 2), kind);

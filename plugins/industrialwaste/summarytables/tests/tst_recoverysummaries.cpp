@@ -30,7 +30,7 @@ Document::Values period(const QDate &from, const QDate &to, bool sum = false)
 
 bool holdsRow(const QString &markup)
 {
-    return markup.contains(text("<p align=\"center\">01 01 01</p>"));
+    return markup.contains(text("<p align='center'>01 01 01</p>"));
 }
 
 // Where a waste handed over, recovered or stored lands: the lists, the
@@ -180,7 +180,7 @@ private slots:
                 = WasteRecycled().prepare(period(QDate(2024, 1, 1), QDate(2024, 12, 31), true));
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(text("<h1 align=\"center\">Dział 5.\tZbiorcze zestawienie danych o "
+        QVERIFY(page.startsWith(text("<h1 align='center'>Dział 5.\tZbiorcze zestawienie danych o "
                                      "rodzajach i ilościach odpadów poddanych odzyskowi</h1>")));
         QCOMPARE(summaryRows(tableAfter(page, text(CaptionA))), QStringList({"SUMA|0,000|0,000|"}));
         // The ordinal numbers "3" and "4" are summed as the numbers they hold.
@@ -188,7 +188,7 @@ private slots:
                  QStringList({text("1|") + Row + "|2,000||R3|7", "SUMA|2,000|0,000|"}));
         QCOMPARE(summaryRows(tableAfter(page, text(CaptionC))), QStringList({"SUMA|0,000|0,000|"}));
         QVERIFY(tableAfter(page, text(CaptionB)).startsWith(text(CaptionB)));
-        QVERIFY(page.contains(text("<h2 spacing-top=\"20\">Tabela B.")));
+        QVERIFY(page.contains(text("<h2 spacing-top='20'>Tabela B.")));
         // The code's column under the process, shaded as the head.
         const MarkupCells::Table tableB = MarkupCells::tables(tableAfter(page, text(CaptionB))).value(0);
         QVERIFY(tableB.size() >= 2);
@@ -227,7 +227,7 @@ private slots:
             QVERIFY(summaryRows(pages.first().second).first().startsWith(text("Razem:|0,000|0,000")));
         }
         const QString natural = always[0]->prepare(empty).first().second;
-        QVERIFY(natural.startsWith(text("<h1 align=\"center\">Odpady przekazane osobom fizycznym lub "
+        QVERIFY(natural.startsWith(text("<h1 align='center'>Odpady przekazane osobom fizycznym lub "
                                         "jednostkom organizacyjnym")));
         QVERIFY(natural.contains(text("</p><h2></h2><table>")));
         // Both rows of the head head every sheet.
@@ -319,10 +319,10 @@ private slots:
         QCOMPARE(WasteReuseStat().name(), text("Odpady poddane przygotowaniu do ponownego użycia"));
         QCOMPARE(WasteReuseStat().formGroups(), Document::FormGroups(WasteForm::Period));
         QVERIFY(WasteRecycledStat().prepare({}).first().second.startsWith(
-                text("<h1 align=\"center\">Rodzaje i masa odpadów poddanych recyklingowi w instalacjach lub "
+                text("<h1 align='center'>Rodzaje i masa odpadów poddanych recyklingowi w instalacjach lub "
                      "urządzeniach</h1>")));
         QVERIFY(WasteReuseStat().prepare({}).first().second.startsWith(
-                text("<h1 align=\"center\">Rodzaje i masa odpadów poddanych przygotowaniu do ponownego "
+                text("<h1 align='center'>Rodzaje i masa odpadów poddanych przygotowaniu do ponownego "
                      "użycia</h1>")));
     }
 

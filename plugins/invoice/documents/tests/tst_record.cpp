@@ -50,7 +50,7 @@ QString page(const QDate &from, const QDate &to, const QVariant &sum = QVariant(
 
 QString heading(const char *from, const char *to)
 {
-    return QStringLiteral("<h1 align=\"center\">Ewidencja faktur za okres od %1 do %2</h1>")
+    return QStringLiteral("<h1 align='center'>Ewidencja faktur za okres od %1 do %2</h1>")
             .arg(QLatin1String(from), QLatin1String(to));
 }
 

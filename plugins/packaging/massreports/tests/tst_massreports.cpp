@@ -264,7 +264,7 @@ private slots:
         QFETCH(QString, period);
         FixedToday today(QDate(2024, 5, 20));
         const QString markup = page(QStringLiteral("MassCreated"), from, to);
-        QVERIFY(markup.startsWith(QStringLiteral("<h1 align=\"center\">Sprawozdanie o masie wytworzonych opakowań "
+        QVERIFY(markup.startsWith(QStringLiteral("<h1 align='center'>Sprawozdanie o masie wytworzonych opakowań "
                                                  "za okres ")
                                   + period + QStringLiteral("</h1>")));
         QCOMPARE(header(markup).value(0).value(1),
@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString markup = pages.first().second;
-        QVERIFY(markup.startsWith(QStringLiteral("<h1 align=\"center\">") + title + QStringLiteral("</h1><table><tr>")));
+        QVERIFY(markup.startsWith(QStringLiteral("<h1 align='center'>") + title + QStringLiteral("</h1><table><tr>")));
         // The period of dots with the form's symbol, the addressee; the
         // company's cells with their labels over empty values.
         const QList<QStringList> rows = header(markup);

@@ -491,7 +491,7 @@ private slots:
         // Table 4 opens a page after Table 3, Table 5 a page after Table 4,
         // and the signatures close the report.
         QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::packagingFeeTableHead()));
-        QVERIFY(markup.contains(QStringLiteral("</table><br/><break/>") + ProductionPriceAmount::productFeeTableHead()));
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::productFeeTableHead()));
         QVERIFY(markup.endsWith(QStringLiteral("</table>") + ProductionPriceAmount::feeReportSignatures()));
         // Generated again in the same session, the report is the same.
         if (!products.isEmpty())
