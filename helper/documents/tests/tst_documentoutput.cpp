@@ -567,6 +567,9 @@ private slots:
     // the child. A document asked for in turn ends it normally.
     void aDocumentAskedForOutOfTurnFiresItsAssert_data()
     {
+#if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
+        QSKIP("asserts are off in this tree");
+#endif
         QTest::addColumn<QByteArray>("call");
         // The assert's condition (or Q_ASSERT_X's message); empty where none fires.
         QTest::addColumn<QString>("assertion");
@@ -596,24 +599,13 @@ private slots:
 
     void aDocumentAskedForOutOfTurnFiresItsAssert()
     {
-#if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
-        QSKIP("asserts are off in this tree");
-#endif
         QFETCH(QByteArray, call);
         QFETCH(QString, assertion);
         QFETCH(bool, withMessage);
         QFETCH(QString, function);
-        const PlantedCall child(call);
-        if (assertion.isEmpty()) {
-            QVERIFY2(child.endedNormally(), qPrintable(child.said()));
-            return;
-        }
         const QString source = QStringLiteral("helper/documents/DocumentWork.cpp");
-        const int line = PlantedCall::lineOf(source, function, withMessage ? QLatin1Char('"') + assertion : assertion);
-        QVERIFY(line > 0);
-        QVERIFY2(child.endedAbnormally(), qPrintable(child.said()));
-        QVERIFY2(child.said().contains(PlantedCall::assertMessage(assertion, source, line, withMessage)),
-                 qPrintable(child.said()));
+        const QString wrong = PlantedCall(call).wrongEnd(source, function, assertion, withMessage);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
 private:

@@ -74,6 +74,19 @@ QString PlantedCall::said() const
     return QStringLiteral("child %1; its standard error:\n%2").arg(end, m_said);
 }
 
+QString PlantedCall::wrongEnd(const QString &source, const QString &after, const QString &assertion,
+                              bool withMessage) const
+{
+    if (assertion.isEmpty())
+        return endedNormally() ? QString() : QStringLiteral("expected to end normally; ") + said();
+    const int line = lineOf(source, after, withMessage ? QLatin1Char('"') + assertion : assertion);
+    if (line <= 0)
+        return QStringLiteral("no assert holding %1 below %2 in %3").arg(assertion, after, source);
+    if (!endedAbnormally() || !m_said.contains(assertMessage(assertion, source, line, withMessage)))
+        return QStringLiteral("expected the assert at %1, line %2; ").arg(source).arg(line) + said();
+    return QString();
+}
+
 QRegularExpression PlantedCall::assertMessage(const QString &text, const QString &source, int line,
                                               bool withMessage)
 {

@@ -33,6 +33,13 @@ public:
     // What the child wrote on its standard error, and how it ended.
     QString said() const;
 
+    // What was wrong with the child's end, or empty when it ended as the row
+    // expects: normally where no assertion is given, otherwise aborted by the
+    // assert holding the assertion (Q_ASSERT's condition, or Q_ASSERT_X's
+    // message) in the source file, the first one below the line holding
+    // `after`.
+    QString wrongEnd(const QString &source, const QString &after, const QString &assertion, bool withMessage) const;
+
     // The line Qt prints for the assert at that line of the source file:
     // with Q_ASSERT's condition, or with Q_ASSERT_X's message.
     static QRegularExpression assertMessage(const QString &text, const QString &source, int line, bool withMessage);

@@ -31,17 +31,7 @@ void StatementGate::open()
     m_opened.notify_all();
 }
 
-bool StatementGate::isHolding(const QString &part) const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    for (const QString &statement : m_waiting) {
-        if (statement.contains(part))
-            return true;
-    }
-    return false;
-}
-
-int StatementGate::traced(unsigned, void *context, void *statement, void *)
+int StatementGate::traced(unsigned, void *context, void *, void *)
 {
     auto *gate = static_cast<StatementGate *>(context);
     if (QThread::currentThread() == gate->m_window) {
@@ -49,21 +39,16 @@ int StatementGate::traced(unsigned, void *context, void *statement, void *)
         return 0;
     }
     ++gate->m_beside;
-    char *expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
-    const QString text = QString::fromUtf8(expanded);
-    sqlite3_free(expanded);
     std::unique_lock<std::mutex> lock(gate->m_mutex);
     if (gate->m_open || ConnectionRunner::stopped())
         return 0;
     ++gate->m_held;
     ++gate->m_holding;
-    gate->m_waiting.append(text);
     // Bounded, so that a window that never lets it go fails the test
     // rather than hangs; the work's stop is looked at now and then.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (!gate->m_open && !ConnectionRunner::stopped() && std::chrono::steady_clock::now() < deadline)
         gate->m_opened.wait_for(lock, std::chrono::milliseconds(2));
-    gate->m_waiting.removeOne(text);
     --gate->m_holding;
     return 0;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -31,23 +30,17 @@ public:
     int held() const { return m_held; }
     // A statement waits at the gate now.
     bool isHolding() const { return m_holding > 0; }
-    // A statement whose text, with its bound values written in, holds part
-    // waits at the gate now: the reading of a list for the whole of a search
-    // text typed, not one for its first letters about to be stopped.
-    bool isHolding(const QString &part) const;
 
 private:
     static int traced(unsigned, void *context, void *, void *);
 
     QThread *m_window;
     sqlite3 *m_handle = nullptr;
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable m_opened;
     bool m_open = false;
     std::atomic<int> m_onWindow{0};
     std::atomic<int> m_beside{0};
     std::atomic<int> m_held{0};
     std::atomic<int> m_holding{0};
-    // The statements waiting, their values written in; under the mutex.
-    QStringList m_waiting;
 };

@@ -45,7 +45,7 @@ QSqlRecord group(const QVariant &tax, const QVariant &price)
 QStringList amounts(const QString &markup)
 {
     QStringList texts;
-    static const QRegularExpression amount(QStringLiteral("<p align=\"right\">(.*?)</p>"));
+    static const QRegularExpression amount(QStringLiteral("<p align=[\"']right[\"']>(.*?)</p>"));
     for (QRegularExpressionMatchIterator cells = amount.globalMatch(markup); cells.hasNext();)
         texts.append(cells.next().captured(1));
     return texts;
