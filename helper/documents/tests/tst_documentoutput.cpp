@@ -570,12 +570,7 @@ private slots:
 #if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
         QSKIP("asserts are off in this tree");
 #endif
-        QTest::addColumn<QByteArray>("call");
-        // The assert's condition (or Q_ASSERT_X's message); empty where none fires.
-        QTest::addColumn<QString>("assertion");
-        QTest::addColumn<bool>("withMessage");
-        // The function the assert is in.
-        QTest::addColumn<QString>("function");
+        PlantedCall::addColumns();
         const QString window = QStringLiteral("QThread::currentThread() == ConnectionRunner::windowThread()");
         QTest::newRow("a document asked for in turn") << QByteArray("run") << QString() << false << QString();
         QTest::newRow("a document asked for while another is made")

@@ -298,12 +298,7 @@ private slots:
 #if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
         QSKIP("asserts are off in this tree");
 #endif
-        QTest::addColumn<QByteArray>("call");
-        // The assert's condition (or Q_ASSERT_X's message); empty where none fires.
-        QTest::addColumn<QString>("assertion");
-        QTest::addColumn<bool>("withMessage");
-        // The function the assert is in.
-        QTest::addColumn<QString>("function");
+        PlantedCall::addColumns();
         QTest::newRow("New, Save, New and Esc") << QByteArray("steps") << QString() << false << QString();
         QTest::newRow("New inside Save") << QByteArray("newInsideSave")
                                          << QStringLiteral("a step of a record began inside another") << true

@@ -74,6 +74,14 @@ QString PlantedCall::said() const
     return QStringLiteral("child %1; its standard error:\n%2").arg(end, m_said);
 }
 
+void PlantedCall::addColumns()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QString>("assertion");
+    QTest::addColumn<bool>("withMessage");
+    QTest::addColumn<QString>("function");
+}
+
 QString PlantedCall::wrongEnd(const QString &source, const QString &after, const QString &assertion,
                               bool withMessage) const
 {

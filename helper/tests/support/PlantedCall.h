@@ -33,6 +33,11 @@ public:
     // What the child wrote on its standard error, and how it ended.
     QString said() const;
 
+    // The columns of a test's table of planted calls: the call, the assert's
+    // condition (or Q_ASSERT_X's message; empty where none is to fire),
+    // whether it is a message, and the function the assert is in.
+    static void addColumns();
+
     // What was wrong with the child's end, or empty when it ended as the row
     // expects: normally where no assertion is given, otherwise aborted by the
     // assert holding the assertion (Q_ASSERT's condition, or Q_ASSERT_X's

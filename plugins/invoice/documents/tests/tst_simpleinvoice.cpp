@@ -462,7 +462,7 @@ private slots:
             user.setFlag(UserSettings::RemoveInvoiceVat, setting.toBool());
         const QString markup = page(1);
         user.setFlag(UserSettings::RemoveInvoiceVat, false);
-        QVERIFY2(markup.contains(QStringLiteral("bold=\"1\">%1</p></td>").arg(title)), qPrintable(markup));
+        QVERIFY2(markup.contains(QStringLiteral("bold='1'>%1</p></td>").arg(title)), qPrintable(markup));
         // Nothing else changes.
         QString other = markup;
         other.replace(title, QStringLiteral("FAKTURA VAT NR 12/2024"));
@@ -490,7 +490,7 @@ private slots:
                                         "ORYGINAŁ / KOPIA|bold 35% center" },
                                       { "Kraków, dn. 15-03-2024", "Data sprzed. 14-03-2024" },
                                       { "Termin płatności ", "Nr ewid. " } }));
-        QVERIFY(markup.contains(QLatin1String("<p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA VAT NR")));
+        QVERIFY(markup.contains(QLatin1String("<p font-size='11' align='center' bold='1'>FAKTURA VAT NR")));
         QVERIFY(markup.contains(QLatin1String("Firma &lt;X&gt; & Syn")));
         QCOMPARE(CellForms::rows(tables.at(PartiesTable), CellForms::HeadRows).mid(0, 2),
                  QList<QStringList>({ { "Sprzedawca\nFirma <X> & Syn\nPolna 1\n30-001 Kraków|left",
@@ -540,7 +540,7 @@ private slots:
                     QCOMPARE(cell.attributes.value(QStringLiteral("padding")), QStringLiteral("2"));
             }
         }
-        QCOMPARE(markup.count(QStringLiteral("<p spacing-bottom=\"60\" font-size=\"7\">Imię i nazwisko")), 2);
+        QCOMPARE(markup.count(QStringLiteral("<p spacing-bottom='60' font-size='7'>Imię i nazwisko")), 2);
     }
 
     void twoItemsOfAThird()
