@@ -44,7 +44,7 @@ const QHash<QString, QString> &servedStatements()
              "SELECT p.waste_id, g.weight FROM industrial_waste_managements g NOT INDEXED CROSS JOIN "
              "industrial_wastes p INDEXED BY [i__industrial_wastes__id_waste_id_pcb_template] "
              "ON p.id=g.industrialWaste_id WHERE ifnull(p.template,0)=0 AND g.industrialWasteManagementType_id=7"},
-            {"i__industrial_waste_managements__neutralizationInstallation",
+            {"i__industrial_waste_managements__neutralizationInstallation_neutralizationMethod_id_date",
              "SELECT iwm.id FROM industrial_waste_managements iwm, industrial_wastes iw WHERE "
              "iwm.industrialWaste_id=iw.id AND iwm.neutralizationInstallation=1 AND "
              "iwm.neutralizationMethod_id IN (24,25) AND iwm.date BETWEEN date('2025-01-01') AND "

@@ -31,9 +31,12 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
             // characters, a page of the file for each management.
             {"i__industrial_wastes__id_waste_id_pcb_template", "industrial_wastes", "[id], [waste_id], [pcb], [template]"},
             // Dział 7 (the wastes each installation produced) and Dział 10
-            // (the thermal treatments of each plant).
-            {"i__industrial_waste_managements__neutralizationInstallation", "industrial_waste_managements",
-             "[neutralizationInstallation]"},
+            // (the thermal treatments of each plant): an installation's
+            // treatments of a period by their methods, without its other
+            // managements, which are most of them. A database made before
+            // keeps the index of the installation alone beside it.
+            {"i__industrial_waste_managements__neutralizationInstallation_neutralizationMethod_id_date",
+             "industrial_waste_managements", "[neutralizationInstallation], [neutralizationMethod_id], [date]"},
             // The application for a preliminary permit: the wastes of each
             // application.
             {"i__application_wastes__application_id", "application_wastes", "[application_id]"},
