@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 
 // Code, kind, mass text and dry-mass text of one waste row half.
@@ -302,13 +304,24 @@ Document::PageList Incinerator::prepare(const Values &values)
                         "WHERE iwm.industrialWaste_id=iw.id AND iw.waste_id=w.id AND iwm.neutralizationInstallation=%1 "
                         "AND iwm.neutralizationMethod_id in (24,25) AND iwm.date BETWEEN date('%2') AND date('%3')"),
                 id, fromText, toText);
-        QList<qint64> treatmentIds;
+        // Found along the index of installation, method and date, and
+        // listed in register order.
+        QList<std::pair<qint64, WasteCells>> found;
         if (Sql::exec(treatment, treatments)) {
             while (Sql::next(treatment)) {
-                treatmentIds.append(treatment.value(0).toLongLong());
-                treated.append({treatment.value(1), oldWasteNameHelper(to.year(), treatment.record()),
-                                quantityText(treatment.value(4), true), quantityText(treatment.value(5), true)});
+                found.append({treatment.value(0).toLongLong(),
+                              {treatment.value(1), oldWasteNameHelper(to.year(), treatment.record()),
+                               quantityText(treatment.value(4), true), quantityText(treatment.value(5), true)}});
             }
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto &left, const auto &right) { return left.first < right.first; });
+        QList<qint64> treatmentIds;
+        treatmentIds.reserve(found.size());
+        treated.reserve(found.size());
+        for (const auto &row : std::as_const(found)) {
+            treatmentIds.append(row.first);
+            treated.append(row.second);
         }
         // The wastes that arose from the treatments, read at once and then
         // listed treatment by treatment, each treatment's in register order.

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 namespace {
 
@@ -111,6 +112,21 @@ private slots:
             QVERIFY(page.second.contains(text("Dane techniczne instalacji")));
             QVERIFY(!page.second.contains(QStringLiteral("<break/>")));
         }
+    }
+
+    // The treatments are listed in register order, whatever order the
+    // index they are found along gives them (method, then date).
+    void treatmentsInRegisterOrder()
+    {
+        QSqlQuery later;
+        QVERIFY(later.exec(QStringLiteral(
+                "INSERT INTO industrial_waste_managements (id, industrialWaste_id, neutralizationInstallation, "
+                "neutralizationMethod_id, date, weight) VALUES (7, 1, 1, 24, '2024-04-01', 3)")));
+        QCOMPARE(pagesRows(Incinerator().prepare(period(QDate(2024, 1, 1), QDate(2024, 12, 31)))),
+                 QStringList({text("01 01 01|Nowa 1|0,000||03 03 03|Nowa <3>|0,300|0,100;"
+                                   "02 02 02|Nowa 2|2,500|1,000|01 01 01|Nowa 1|0,400|;"
+                                   "01 01 01|Nowa 1|3,000||02 02 02|Nowa 2|0,500|0,200"),
+                              text("01 01 01|Nowa 1|8,000||03 03 03|Nowa <3>|0,600|")}));
     }
 
     void pageOfEachInstallation()
