@@ -104,12 +104,28 @@ QStringList ColumnTable::fields(const QSqlRecord &record) const
 
 QVariantList ColumnTable::values(const QSqlRecord &record) const
 {
+    QVariantList row;
+    row.reserve(record.count());
+    for (int field = 0; field < record.count(); ++field)
+        row.append(record.value(field));
+    return positions(record).values(row);
+}
+
+ColumnTable::Positions ColumnTable::positions(const QSqlRecord &shape) const
+{
+    Positions positions;
+    positions.m_fields.reserve(m_columns.size());
+    for (const Column &column : m_columns)
+        positions.m_fields.append(column.source.isEmpty() ? -1 : shape.indexOf(column.source));
+    return positions;
+}
+
+QVariantList ColumnTable::Positions::values(const QVariantList &row) const
+{
     QVariantList values;
-    values.reserve(m_columns.size());
-    for (const Column &column : m_columns) {
-        const int field = column.source.isEmpty() ? -1 : record.indexOf(column.source);
-        values.append(field < 0 ? QVariant() : record.value(field));
-    }
+    values.reserve(m_fields.size());
+    for (const int field : m_fields)
+        values.append(field < 0 || field >= row.size() ? QVariant() : row.at(field));
     return values;
 }
 

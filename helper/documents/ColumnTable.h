@@ -101,6 +101,29 @@ public:
     // column's source; null for a column whose source the record does not hold.
     QVariantList values(const QSqlRecord &record) const;
 
+    // Where the columns' sources stand in one shape of row (a statement's
+    // columns), found by name once: each row of that shape is then read by
+    // position. Rows of another shape feeding the same table (another
+    // statement's) are read by positions of their own.
+    class HELPER_EXPORT Positions
+    {
+    public:
+        Positions() = default;
+        // The values of a row of the shape, given in the shape's order, one a
+        // column in column order; null for a column whose source the shape
+        // does not hold or the row falls short of.
+        QVariantList values(const QVariantList &row) const;
+        // The position of a column's source in the shape; -1 for none.
+        int field(int column) const { return m_fields.value(column, -1); }
+
+    private:
+        friend class ColumnTable;
+        // By column, the position of its source in the shape, or -1.
+        QList<int> m_fields;
+    };
+    // The positions of the columns' sources in the shape (its values unread).
+    Positions positions(const QSqlRecord &shape) const;
+
     // Begins the table (its frame and padding in device units) and writes its head rows, marked
     // as the head, which the renderer repeats at the top of every sheet the table runs over.
     void writeHead(Kestrion::ContentWriter &writer, double border = 0.5, int padding = 5) const;

@@ -174,6 +174,53 @@ private slots:
                  QList<QStringList>{cells});
     }
 
+    // Two statements of their columns in different orders feed one table
+    // (a card's records and its managements): each statement's rows are
+    // read by the positions found in its own shape, row after row in any
+    // mix, and print each value in its column; positions found once for the
+    // table would put one statement's values in the other's columns.
+    void rowsOfTwoShapes()
+    {
+        const auto threeDecimals = [](const QVariant &value) {
+            return Decimal::fromVariant(value).text(3);
+        };
+        ColumnTable table({{{"Kod"}, 20, Align::Left, ColumnTable::NotSummed, "code"},
+                           {{"Masa"}, 20, Align::Right, ColumnTable::Sums, "weight", threeDecimals},
+                           {{"Uwagi"}, 40, Align::Left, ColumnTable::NotSummed, "comment"},
+                           {{"Lp."}, 20}});
+        table.setSumFormat(threeDecimals);
+        const auto shape = [](const QStringList &names) {
+            QSqlRecord record;
+            for (const QString &name : names)
+                record.append(QSqlField(name));
+            return record;
+        };
+        const ColumnTable::Positions records =
+                table.positions(shape({"code", "weight", "comment"}));
+        const ColumnTable::Positions managements =
+                table.positions(shape({"id", "comment", "weight", "note"}));
+        QCOMPARE(records.field(0), 0);
+        QCOMPARE(managements.field(0), -1);
+        QCOMPARE(managements.field(2), 1);
+        QCOMPARE(managements.field(3), -1);
+
+        Kestrion::ContentWriter writer;
+        writer.beginTable();
+        ColumnTable::Rows rows = table.rows(writer);
+        rows.write(records.values({"01 01", 1.5, "przyjęty"}));
+        rows.write(managements.values({7, "przekazany", 0.5, "x"}));
+        rows.write(records.values({"02 02", 2}));
+        rows.write(managements.values({}));
+        rows.writeSums(QStringLiteral("SUMA"));
+        writer.endTable();
+        QCOMPARE(MarkupCells::texts(MarkupCells::tables(writer.content().contentMarkup()).value(0)),
+                 (QList<QStringList>{{"01 01", "1,500", "przyjęty", ""},
+                                     {"", "0,500", "przekazany", ""},
+                                     {"02 02", "2,000", "", ""},
+                                     {"", "", "", ""},
+                                     {"SUMA", "4,000", "", ""}}));
+    }
+
     // The sum row adds up what the summed columns printed, not the values
     // before their format rounded them, and prints the sums in the
     // column's format; the caption stands in the first column.

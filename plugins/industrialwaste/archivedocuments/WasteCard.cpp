@@ -10,6 +10,8 @@
 #include "wastecards/CardLineSource.h"
 #include "wastecards/CardLines.h"
 #include "wastecards/IdRows.h"
+#include "wastecards/ManagementFields.h"
+#include "wastecards/RecordFields.h"
 #include "wastecards/WasteRecordCard.h"
 
 #include "Decimal.h"
@@ -60,7 +62,7 @@ const char *const RecordLines =
         "FROM industrial_wastes WHERE id IN (SELECT value FROM json_each(?))";
 const char *const ManagementLines =
         "SELECT g.id, g.industrialWasteManagementType_id, g.weight, g.otherNumberA, g.otherNumberB, g.extraA, "
-        "g.extraB, g.extraC, t.name AS neutralizationMethod_name FROM industrial_waste_managements g "
+        "g.extraB, g.extraC, t.name AS methodName FROM industrial_waste_managements g "
         "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
         "WHERE g.id IN (SELECT value FROM json_each(?))";
 // The alignment of each column's values, by WasteCard::Column.
@@ -379,13 +381,21 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
     const CardLines::Lines keys = CardLines::unpack(lines, shown);
     const IdRows records(QLatin1String(RecordLines), keys.records);
     const IdRows managements(QLatin1String(ManagementLines), keys.managements);
+    // Each statement's names found once, its rows read by position; a line
+    // whose row is not found reads every value null.
+    const RecordFields recordFields(records.valueShape());
+    const ManagementFields managementFields(managements.valueShape());
+    const QVariantList none;
     for (const CardLines::Line &key : keys.lines) {
         Cells cells;
         cells[Month] = monthName(key.date.month());
-        if (key.record != 0)
-            recordCells(records.record(key.record), cells);
-        else if (key.management != 0)
-            managementCells(managements.record(key.management), cells);
+        if (key.record != 0) {
+            const QVariantList *found = records.find(key.record);
+            recordCells(found ? *found : none, recordFields, cells);
+        } else if (key.management != 0) {
+            const QVariantList *found = managements.find(key.management);
+            managementCells(found ? *found : none, managementFields, cells);
+        }
         cells[Author] = person;
         // The sums add what the row prints, as rounded to the user's precision.
         for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
@@ -405,11 +415,11 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
 
 // A register record: its mass in the column of its operation type, and its
 // card number with the acceptance remarks.
-void WasteCard::recordCells(const QSqlRecord &line, Cells &cells) const
+void WasteCard::recordCells(const QVariantList &line, const RecordFields &fields, Cells &cells) const
 {
-    const auto value = [&line](const char *name) { return line.value(QLatin1String(name)); };
-    const QString mass = quantityText(value("originWeight"), true);
-    switch (static_cast<Register::OperationType>(value("industrialWasteOperationType_id").toInt())) {
+    const auto value = [&line](int field) -> const QVariant & { return IdRows::valueAt(line, field); };
+    const QString mass = quantityText(value(fields.weight), true);
+    switch (static_cast<Register::OperationType>(value(fields.type).toInt())) {
     case Register::OperationType::Produced:
         cells[ProducedMass] = mass;
         break;
@@ -421,35 +431,35 @@ void WasteCard::recordCells(const QSqlRecord &line, Cells &cells) const
         break;
     }
     // The card number, then the remark, imported, from a natural person.
-    cells[AcceptanceCard] = lineByLine({TransferCard::cardNumber(value("numberA").toString(),
-                                                    value("numberB").toString()),
-                           value("extraA").toString(),
-                           value("extraB").toBool() ? text("Przywóz do RP") : QString(),
-                           value("extraC").toBool() ? text("Przyjęcie od os. fiz.") : QString()});
+    cells[AcceptanceCard] = lineByLine({TransferCard::cardNumber(value(fields.numberA).toString(),
+                                                    value(fields.numberB).toString()),
+                           value(fields.note).toString(),
+                           value(fields.imported).toBool() ? text("Przywóz do RP") : QString(),
+                           value(fields.fromPerson).toBool() ? text("Przyjęcie od os. fiz.") : QString()});
 }
 
 // A management: a transfer's mass with its card number and remarks, or the
 // mass managed in the holder's own scope with its recovery or disposal method.
-void WasteCard::managementCells(const QSqlRecord &line, Cells &cells) const
+void WasteCard::managementCells(const QVariantList &line, const ManagementFields &fields, Cells &cells) const
 {
-    const auto value = [&line](const char *name) { return line.value(QLatin1String(name)); };
-    const QString number = TransferCard::cardNumber(value("otherNumberA").toString(),
-                                                    value("otherNumberB").toString());
-    const auto type = static_cast<Register::ManagementType>(value("industrialWasteManagementType_id").toInt());
+    const auto value = [&line](int field) -> const QVariant & { return IdRows::valueAt(line, field); };
+    const QString number = TransferCard::cardNumber(value(fields.numberA).toString(),
+                                                    value(fields.numberB).toString());
+    const auto type = static_cast<Register::ManagementType>(value(fields.type).toInt());
     if (type == Register::ManagementType::Transfer) {
         // The card number, then the remark, exported, to a natural person.
-        cells[TransferredMass] = quantityText(value("weight"), true);
-        cells[TransferCardNumber] = lineByLine({number, value("extraA").toString(),
-                               value("extraB").toBool() ? text("Wywóz poza RP") : QString(),
-                               value("extraC").toBool() ? text("Przekazane os. fiz.") : QString()});
+        cells[TransferredMass] = quantityText(value(fields.weight), true);
+        cells[TransferCardNumber] = lineByLine({number, value(fields.note).toString(),
+                               value(fields.exported).toBool() ? text("Wywóz poza RP") : QString(),
+                               value(fields.toPerson).toBool() ? text("Przekazane os. fiz.") : QString()});
         return;
     }
-    cells[OwnMass] = quantityText(value("weight"), true);
+    cells[OwnMass] = quantityText(value(fields.weight), true);
     cells[TransferCardNumber] = number;
     // Disposal, recovery and storage name their method, by its capital R or D.
     if (type == Register::ManagementType::Disposal || type == Register::ManagementType::Recovery
         || type == Register::ManagementType::Storage) {
-        const QString method = value("neutralizationMethod_name").toString();
+        const QString method = value(fields.method).toString();
         if (method.contains(QLatin1Char('R')))
             cells[RecoveryMethod] = method;
         if (method.contains(QLatin1Char('D')))

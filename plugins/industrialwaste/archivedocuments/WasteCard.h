@@ -13,6 +13,9 @@
 
 #include <array>
 
+struct ManagementFields;
+struct RecordFields;
+
 class ValuePack;
 
 // The waste record card ("Karta ewidencji odpadu") of the rules in force
@@ -107,8 +110,10 @@ private:
     QString card(const Run &run, const QSqlRecord &shape, const QByteArray &kept, int rows) const;
     QString holderBlocks(const QSqlRecord &holder) const;
     void appendLines(const Run &run, ValuePack &lines, int count, int shown, QString &markup) const;
-    void recordCells(const QSqlRecord &line, Cells &cells) const;
-    void managementCells(const QSqlRecord &line, Cells &cells) const;
+    // The cells a line's row fills: a row of the records' or the
+    // managements' statement, read by the positions of the fields.
+    void recordCells(const QVariantList &line, const RecordFields &fields, Cells &cells) const;
+    void managementCells(const QVariantList &line, const ManagementFields &fields, Cells &cells) const;
     QString row(const Cells &cells) const;
 
     const bool m_blank;

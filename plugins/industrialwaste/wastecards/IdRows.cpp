@@ -34,16 +34,18 @@ const QVariantList *IdRows::find(qint64 id) const
     return found == m_rows.cend() ? nullptr : &found.value();
 }
 
-QSqlRecord IdRows::record(qint64 id) const
+QSqlRecord IdRows::valueShape() const
 {
-    QSqlRecord record = m_shape;
-    const QVariantList *values = find(id);
-    if (!values || record.isEmpty())
-        return record;
-    record.setValue(0, id);
-    for (int column = 0; column < values->size(); ++column)
-        record.setValue(column + 1, values->at(column));
-    return record;
+    QSqlRecord shape = m_shape;
+    if (!shape.isEmpty())
+        shape.remove(0);
+    return shape;
+}
+
+const QVariant &IdRows::valueAt(const QVariantList &row, int position)
+{
+    static const QVariant none;
+    return position < 0 || position >= row.size() ? none : row.at(position);
 }
 
 QString IdRows::jsonArray(const QList<qint64> &ids)

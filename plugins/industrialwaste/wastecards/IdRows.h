@@ -21,9 +21,12 @@ public:
     // The values of the id's row after the id, in the statement's order;
     // null for an id without a row.
     const QVariantList *find(qint64 id) const;
-    // The id's row as a record of the statement's columns, read by their
-    // names; every value null for an id without a row.
-    QSqlRecord record(qint64 id) const;
+    // The columns of the values find gives, the statement's after the id,
+    // their values null: where a name stands in every row, found once.
+    QSqlRecord valueShape() const;
+    // A value of a row find gave, read by its position in valueShape; null
+    // for a position of none (-1) or past the row's end.
+    static const QVariant &valueAt(const QVariantList &row, int position);
     // How many rows were read.
     int size() const { return int(m_rows.size()); }
 

@@ -8,7 +8,9 @@
 #include "CardLineSource.h"
 #include "CardLines.h"
 #include "IdRows.h"
+#include "ManagementFields.h"
 #include "MassTexts.h"
+#include "RecordFields.h"
 #include "transfercards/Consignments.h"
 
 #include "ColumnTable.h"
@@ -201,6 +203,121 @@ QString holderTitle()
 QString placeTitle()
 {
     return text("Miejsce prowadzenia działalności");
+}
+
+// The columns of the table of masses that the card fills itself, found by
+// their sources once for all the lines.
+struct CardColumns
+{
+    explicit CardColumns(const ColumnTable &columns)
+    {
+        const auto at = [&columns](const char *source) { return columns.indexOf(QLatin1String(source)); };
+        date = at("dateOfLine");
+        preparedBy = at("preparedBy");
+        producedInInstallation = at("producedInInstallation");
+        producedOutside = at("producedOutside");
+        municipalCollected = at("municipalCollected");
+        takenFromLandfill = at("takenFromLandfill");
+        acceptedMass = at("acceptedMass");
+        acceptedCardNumber = at("acceptedCardNumber");
+        managedMass = at("managedMass");
+        managementProcess = at("managementProcess");
+        managementKind = at("managementKind");
+        transferredMass = at("transferredMass");
+        transferredCardNumber = at("transferredCardNumber");
+    }
+    int date;
+    int preparedBy;
+    int producedInInstallation;
+    int producedOutside;
+    int municipalCollected;
+    int takenFromLandfill;
+    int acceptedMass;
+    int acceptedCardNumber;
+    int managedMass;
+    int managementProcess;
+    int managementKind;
+    int transferredMass;
+    int transferredCardNumber;
+};
+
+// A register record: its mass in the column of its operation type and, for
+// waste accepted, the transfer card number and the acceptance notes.
+void recordCells(const QVariantList &record, const RecordFields &fields, const CardColumns &columns,
+                 QVariantList &cells)
+{
+    const auto value = [&record](int field) -> const QVariant & { return IdRows::valueAt(record, field); };
+
+    const int type = value(fields.type).toInt();
+    int column = columns.acceptedMass;
+    if (type == static_cast<int>(Register::OperationType::Produced)) {
+        // Produced: taken out of a landfill, inside an installation, or outside.
+        if (value(fields.fromLandfill).toInt() != 0)
+            column = columns.takenFromLandfill;
+        else if (value(fields.installation).toInt() > 1)
+            column = columns.producedInInstallation;
+        else
+            column = columns.producedOutside;
+    } else if (type == static_cast<int>(Register::OperationType::MunicipalCollection)) {
+        column = columns.municipalCollected;
+    }
+    cells[column] = value(fields.weight);
+
+    if (type != static_cast<int>(Register::OperationType::Received))
+        return;
+    QString number = cardNumberText(value(fields.numberA).toString(), value(fields.numberB).toString());
+    appendLine(number, value(fields.note).toString());
+    if (value(fields.imported).toBool())
+        appendLine(number, text("Przywóz do RP"));
+    if (value(fields.fromPerson).toBool())
+        appendLine(number, text("Przyjęcie od os. fiz."));
+    if (!number.isEmpty())
+        cells[columns.acceptedCardNumber] = number;
+}
+
+// A management: its mass as transferred or as managed in the holder's own
+// scope, its process, and the transfer card number with its notes.
+void managementCells(const QVariantList &management, const ManagementFields &fields,
+                     const CardColumns &columns, QVariantList &cells)
+{
+    const auto value = [&management](int field) -> const QVariant & { return IdRows::valueAt(management, field); };
+
+    QString number = cardNumberText(value(fields.numberA).toString(), value(fields.numberB).toString());
+    const QVariant &weight = value(fields.weight);
+    switch (static_cast<Register::ManagementType>(value(fields.type).toInt())) {
+    case Register::ManagementType::Transfer:
+        cells[columns.transferredMass] = weight;
+        // The holder it went to, exported, to a natural person.
+        appendLine(number, value(fields.note).toString());
+        if (value(fields.exported).toBool())
+            appendLine(number, text("Wywóz poza RP"));
+        if (value(fields.toPerson).toBool())
+            appendLine(number, text("Przekazane os. fiz."));
+        break;
+    case Register::ManagementType::Recovery: {
+        cells[columns.managedMass] = weight;
+        cells[columns.managementProcess] = value(fields.method).toString();
+        // Recycled, prepared for reuse, other recovery.
+        QString kind;
+        if (value(fields.recycled).toBool())
+            appendLine(kind, QStringLiteral("Rec"));
+        if (value(fields.forReuse).toBool())
+            appendLine(kind, QStringLiteral("Wtn"));
+        if (value(fields.otherRecovery).toBool())
+            appendLine(kind, QStringLiteral("Ppu"));
+        cells[columns.managementKind] = kind;
+        break;
+    }
+    case Register::ManagementType::Disposal:
+    case Register::ManagementType::Storage:
+        cells[columns.managedMass] = weight;
+        cells[columns.managementProcess] = value(fields.method).toString();
+        break;
+    default:  // processing by the holder itself, or no kind
+        cells[columns.managedMass] = weight;
+        break;
+    }
+    cells[columns.transferredCardNumber] = number;
 }
 
 // The cards: one row per waste and PCB content, in ascending waste id and
@@ -572,112 +689,42 @@ bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
 
-    // The card's lines in order; what they print read once for the whole card.
+    // The card's lines in order; what they print read once for the whole
+    // card, each statement's names found once and its rows read by position.
     const CardLines::Lines lines = CardLines::unpack(rows, whole ? count : run.rowLimit);
     const IdRows records(statements.records, lines.records);
     const IdRows managements(statements.managements, lines.managements);
+    const QSqlRecord recordShape = records.valueShape();
+    const QSqlRecord managementShape = managements.valueShape();
+    const ColumnTable::Positions recordColumns = columns.positions(recordShape);
+    const ColumnTable::Positions managementColumns = columns.positions(managementShape);
+    const RecordFields recordFields(recordShape);
+    const ManagementFields managementFields(managementShape);
+    const CardColumns cardColumns(columns);
+    // A line whose row is not found reads every value null.
+    const QVariantList none;
 
     for (const CardLines::Line &line : lines.lines) {
         QVariantList cells(columns.columnCount());
         if (line.record != 0) {
-            const QSqlRecord record = records.record(line.record);
-            cells = columns.values(record);
-            recordCells(record, columns, cells);
+            const QVariantList *found = records.find(line.record);
+            const QVariantList &record = found ? *found : none;
+            cells = recordColumns.values(record);
+            recordCells(record, recordFields, cardColumns, cells);
         } else if (line.management != 0) {
-            const QSqlRecord management = managements.record(line.management);
-            cells = columns.values(management);
-            managementCells(management, columns, cells);
+            const QVariantList *found = managements.find(line.management);
+            const QVariantList &management = found ? *found : none;
+            cells = managementColumns.values(management);
+            managementCells(management, managementFields, cardColumns, cells);
         }
-        cells[columns.indexOf(QStringLiteral("preparedBy"))] = person;
-        cells[columns.indexOf(QStringLiteral("dateOfLine"))] = firstColumn(line.date);
+        cells[cardColumns.preparedBy] = person;
+        cells[cardColumns.date] = firstColumn(line.date);
         table.write(cells);
     }
 
     if (whole && run.sum)
         table.writeSums(QStringLiteral("SUMA"));
     return whole;
-}
-
-// A register record: its mass in the column of its operation type and, for
-// waste accepted, the transfer card number and the acceptance notes.
-void WasteRecordCard::recordCells(const QSqlRecord &record, const ColumnTable &columns,
-                                  QVariantList &cells)
-{
-    const auto value = [&record](const char *name) { return record.value(QLatin1String(name)); };
-
-    const int type = value("industrialWasteOperationType_id").toInt();
-    const char *column = "acceptedMass";
-    if (type == static_cast<int>(Register::OperationType::Produced)) {
-        // Produced: taken out of a landfill, inside an installation, or outside.
-        if (value("originDumping").toInt() != 0)
-            column = "takenFromLandfill";
-        else if (value("installationWhichProducesWastes_id").toInt() > 1)
-            column = "producedInInstallation";
-        else
-            column = "producedOutside";
-    } else if (type == static_cast<int>(Register::OperationType::MunicipalCollection)) {
-        column = "municipalCollected";
-    }
-    cells[columns.indexOf(QLatin1String(column))] = value("originWeight");
-
-    if (type != static_cast<int>(Register::OperationType::Received))
-        return;
-    QString number = cardNumberText(value("numberA").toString(), value("numberB").toString());
-    appendLine(number, value("extraA").toString());
-    if (value("extraB").toBool())
-        appendLine(number, text("Przywóz do RP"));
-    if (value("extraC").toBool())
-        appendLine(number, text("Przyjęcie od os. fiz."));
-    if (!number.isEmpty())
-        cells[columns.indexOf(QStringLiteral("acceptedCardNumber"))] = number;
-}
-
-// A management: its mass as transferred or as managed in the holder's own
-// scope, its process, and the transfer card number with its notes.
-void WasteRecordCard::managementCells(const QSqlRecord &management, const ColumnTable &columns,
-                                      QVariantList &cells)
-{
-    const auto value = [&management](const char *name) { return management.value(QLatin1String(name)); };
-    const auto cell = [&columns, &cells](const char *name) -> QVariant & {
-        return cells[columns.indexOf(QLatin1String(name))];
-    };
-
-    QString number = cardNumberText(value("otherNumberA").toString(), value("otherNumberB").toString());
-    const QVariant weight = value("weight");
-    switch (static_cast<Register::ManagementType>(value("industrialWasteManagementType_id").toInt())) {
-    case Register::ManagementType::Transfer:
-        cell("transferredMass") = weight;
-        // The holder it went to, exported, to a natural person.
-        appendLine(number, value("extraA").toString());
-        if (value("extraB").toBool())
-            appendLine(number, text("Wywóz poza RP"));
-        if (value("extraC").toBool())
-            appendLine(number, text("Przekazane os. fiz."));
-        break;
-    case Register::ManagementType::Recovery: {
-        cell("managedMass") = weight;
-        cell("managementProcess") = value("methodName").toString();
-        // Recycled, prepared for reuse, other recovery.
-        QString kind;
-        if (value("extraD").toBool())
-            appendLine(kind, QStringLiteral("Rec"));
-        if (value("extraE").toBool())
-            appendLine(kind, QStringLiteral("Wtn"));
-        if (value("extraF").toBool())
-            appendLine(kind, QStringLiteral("Ppu"));
-        cell("managementKind") = kind;
-        break;
-    }
-    case Register::ManagementType::Disposal:
-    case Register::ManagementType::Storage:
-        cell("managedMass") = weight;
-        cell("managementProcess") = value("methodName").toString();
-        break;
-    default:  // processing by the holder itself, or no kind
-        cell("managedMass") = weight;
-        break;
-    }
-    cell("transferredCardNumber") = number;
 }
 
 // --- Pieces of the card's markup ---

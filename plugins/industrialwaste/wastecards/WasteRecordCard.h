@@ -124,11 +124,6 @@ private:
     bool appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows, const int &count,
                     const ColumnTable &columns, const Statements &statements,
                     ColumnTable::Rows &table) const;
-    // The cells of the columns that a register record's or a management's
-    // values fill, by the names of the columns.
-    static void recordCells(const QSqlRecord &record, const ColumnTable &columns, QVariantList &cells);
-    static void managementCells(const QSqlRecord &management, const ColumnTable &columns,
-                                QVariantList &cells);
 
     const bool m_blank;
 };
