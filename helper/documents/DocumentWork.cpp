@@ -552,10 +552,26 @@ void DocumentWork::work(Job &job)
         makeHead(job);
     if (!nothing)
         result.pages = request.document ? request.document->entries(request.values) : request.pages;
-    // Held by the entry, the page's markup is shared, not copied.
+    // Held by the entry, the page's markup or typed content is shared, not
+    // copied; a kept entry's is made now, while the work holds the connection.
     QByteArray markup;
-    if (!job.tally.cancelled.load() && request.row >= 0 && request.row < result.pages.size())
-        markup = result.pages.report(request.row);
+    Kestrion::ReportContent typed;
+    if (!job.tally.cancelled.load() && request.row >= 0 && request.row < result.pages.size()) {
+        if (result.pages.isTyped(request.row))
+            typed = result.pages.content(request.row);
+        else
+            markup = result.pages.report(request.row);
+    }
+    const bool hasPage = !markup.isEmpty() || !typed.isEmpty();
+    // The report takes the page as it is held, then lets go of it.
+    const auto givePage = [&markup, &typed](Kestrion::Report &report) {
+        if (!typed.isEmpty())
+            report.setContent(typed);
+        else
+            report.setContent(markup);
+        markup.clear();
+        typed = Kestrion::ReportContent();
+    };
     WorkProgress::setThreadTally(nullptr);
     UserSettings::setThreadValues(nullptr);
     Clock::setThreadToday(QDate());
@@ -569,11 +585,10 @@ void DocumentWork::work(Job &job)
 
     if (request.output) {
         // The output of a page made now: its report is the output's alone.
-        if (!markup.isEmpty() && !job.tally.cancelled.load() && !result.failed) {
+        if (hasPage && !job.tally.cancelled.load() && !result.failed) {
             result.report = std::make_unique<Kestrion::Report>();
             result.report->setCarryOn([&job] { return !job.tally.cancelled.load(); });
-            result.report->setContent(markup);
-            markup.clear();
+            givePage(*result.report);
             result.report->setCarryOn({});
             output(job, *result.report);
             // Let go of here: a long page's report takes a while to destroy.
@@ -586,7 +601,7 @@ void DocumentWork::work(Job &job)
         return;
     }
     // A page of a document that lost a statement is not laid out: it is not shown.
-    if (!markup.isEmpty() && !job.tally.cancelled.load() && !result.failed) {
+    if (hasPage && !job.tally.cancelled.load() && !result.failed) {
         tell(Stage::LayingOut, 0);
         // Reading and layout stop between segments of rows and between
         // sheets once the user cancelled.
@@ -599,7 +614,8 @@ void DocumentWork::work(Job &job)
             if (job.headReady.load() && request.row == 0) {
                 const std::lock_guard<std::mutex> lock(job.mutex);
                 image = job.headSheet;
-            } else {
+            } else if (!markup.isEmpty()) {
+                // A typed page makes no head yet: its first sheet shows once it is laid out.
                 Kestrion::Report head;
                 head.setCarryOn(carryOn);
                 if (head.layOutHead(markup, request.headRows, request.sheet) && carryOn())
@@ -616,8 +632,7 @@ void DocumentWork::work(Job &job)
         }
         result.report = std::make_unique<Kestrion::Report>();
         result.report->setCarryOn(carryOn);
-        result.report->setContent(markup);
-        markup.clear();
+        givePage(*result.report);
         if (carryOn()) {
             result.sheets = result.report->layout(request.sheet, [&job, &carryOn](int) {
                 ++job.sheetsLaidOut;

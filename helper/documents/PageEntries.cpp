@@ -5,6 +5,8 @@
 #include "ValuePack.h"
 #include "WorkProgress.h"
 
+#include "KestrionReport.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -34,6 +36,13 @@ PageEntries::PageEntries(const Maker &maker)
 {
 }
 
+PageEntries PageEntries::typed(const ContentMaker &maker)
+{
+    PageEntries entries;
+    entries.m_contentMaker = maker;
+    return entries;
+}
+
 PageEntries PageEntries::ofRows(QSqlQuery &rows, const RowCaption &caption, const RowMaker &make)
 {
     const auto shape = std::make_shared<QSqlRecord>(rows.record());
@@ -53,6 +62,12 @@ PageEntries PageEntries::ofRows(QSqlQuery &rows, const RowCaption &caption, cons
 void PageEntries::append(const QString &caption, const QString &markup)
 {
     m_entries.append(Entry{caption, ReportEnvelope::wrapUtf8(markup), false});
+    added();
+}
+
+void PageEntries::append(const QString &caption, const Kestrion::ReportContent &body)
+{
+    m_entries.append(Entry{caption, QByteArray(), false, body});
     added();
 }
 
@@ -77,6 +92,8 @@ QString PageEntries::markup(int row) const
 {
     if (row < 0 || row >= m_entries.size())
         return QString();
+    if (isTyped(row))
+        return body(row).contentMarkup();
     const Entry &entry = m_entries.at(row);
     if (!entry.madeLater)
         return ReportEnvelope::body(entry.bytes);
@@ -87,10 +104,48 @@ QByteArray PageEntries::report(int row) const
 {
     if (row < 0 || row >= m_entries.size())
         return QByteArray();
+    if (isTyped(row))
+        return ReportEnvelope::wrapUtf8(markup(row));
     const Entry &entry = m_entries.at(row);
     if (!entry.madeLater)
         return entry.bytes;
     return ReportEnvelope::wrapUtf8(m_maker ? m_maker(entry.bytes) : QString());
+}
+
+bool PageEntries::isTyped(int row) const
+{
+    if (row < 0 || row >= m_entries.size())
+        return false;
+    const Entry &entry = m_entries.at(row);
+    return entry.madeLater ? bool(m_contentMaker) : !entry.body.isEmpty();
+}
+
+Kestrion::ReportContent PageEntries::body(int row) const
+{
+    if (!isTyped(row))
+        return Kestrion::ReportContent();
+    const Entry &entry = m_entries.at(row);
+    return entry.madeLater ? m_contentMaker(entry.bytes) : entry.body;
+}
+
+Kestrion::ReportContent PageEntries::content(int row) const
+{
+    return isTyped(row) ? ReportEnvelope::wrap(body(row)) : Kestrion::ReportContent();
+}
+
+void PageEntries::setOn(Kestrion::Report &report, int row) const
+{
+    if (isTyped(row))
+        report.setContent(content(row));
+    else
+        report.setContent(this->report(row));
+}
+
+bool PageEntries::layOutHead(Kestrion::Report &report, int row, int rows, const QSize &sheet) const
+{
+    if (isTyped(row))
+        return false;
+    return report.layOutHead(this->report(row), rows, sheet);
 }
 
 bool PageEntries::isKept(int row) const

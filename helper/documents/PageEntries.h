@@ -4,14 +4,21 @@
 
 #include "Document.h"
 
+#include "KestrionReportContent.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 
 class QSqlQuery;
 class QSqlRecord;
+
+namespace Kestrion {
+class Report;
+}
 
 // The page list of one run of a document as the document page holds it: one
 // entry per page, each a caption and a markup body. An entry either holds
@@ -27,6 +34,12 @@ class QSqlRecord;
 // while it is shown, printed or exported, not as text, a wrapped copy and
 // the renderer's copy besides.
 //
+// A document may write its pages as typed content (PageContent) instead of
+// markup: an entry then holds, or its maker makes, the page's typed body,
+// which the report takes as it stands (setOn), without markup written or
+// read. Its markup (markup, report) is still given, written from the typed
+// body, for whatever reads a page as text.
+//
 // What a kept entry holds must be enough on its own: the maker reads the
 // base tables, never a working table that another document refills
 // meanwhile. Copies share their entries.
@@ -35,6 +48,8 @@ class HELPER_EXPORT PageEntries
 public:
     // Makes the markup of an entry from what the entry keeps.
     using Maker = std::function<QString(const QByteArray &kept)>;
+    // Makes the typed body of an entry (PageContent::body) from what it keeps.
+    using ContentMaker = std::function<Kestrion::ReportContent(const QByteArray &kept)>;
 
     // An empty list.
     PageEntries();
@@ -44,6 +59,8 @@ public:
     PageEntries(Document::PageList &&pages);
     // An empty list whose kept entries the maker makes.
     explicit PageEntries(const Maker &maker);
+    // An empty list whose kept entries the maker makes as typed bodies.
+    static PageEntries typed(const ContentMaker &maker);
 
     // The entries of the rows a statement gives (executed, before its first
     // row), one kept entry per row: each keeps its row packed (ValuePack),
@@ -56,6 +73,8 @@ public:
 
     // Adds an entry that holds its markup.
     void append(const QString &caption, const QString &markup);
+    // Adds an entry that holds its typed body (PageContent::body).
+    void append(const QString &caption, const Kestrion::ReportContent &body);
     // Adds an entry whose markup the maker makes from the kept bytes.
     void appendKept(const QString &caption, const QByteArray &kept);
 
@@ -69,6 +88,17 @@ public:
     // the entry's own, shared, where it holds its markup; made now for a kept
     // entry. Empty outside the list.
     QByteArray report(int row) const;
+    // True when entry row is typed content: held, or made by a typed maker.
+    bool isTyped(int row) const;
+    // The whole typed report of entry row (its body in ReportEnvelope's
+    // frames), made now for a kept entry; empty for an entry of markup.
+    Kestrion::ReportContent content(int row) const;
+    // Gives the report entry row: its typed report, or its report markup.
+    void setOn(Kestrion::Report &report, int row) const;
+    // Lays the head of entry row out as Kestrion::Report::layOutHead does
+    // (its first `rows` rows of every table); true where that gave the
+    // first sheet of the whole page. A typed entry gives no head: false.
+    bool layOutHead(Kestrion::Report &report, int row, int rows, const QSize &sheet) const;
     // True when entry row keeps what its markup is made from, not the markup.
     bool isKept(int row) const;
     // True when both are copies of one list, holding the same entries.
@@ -91,11 +121,17 @@ private:
         // maker makes it from.
         QByteArray bytes;
         bool madeLater = false;
+        // The typed body held; empty for markup or a kept entry.
+        Kestrion::ReportContent body;
     };
+
+    // The typed body of entry row, held or made; empty for markup.
+    Kestrion::ReportContent body(int row) const;
 
     void added();
 
     QList<Entry> m_entries;
     Maker m_maker;
+    ContentMaker m_contentMaker;
     bool m_cancelled = false;
 };

@@ -46,6 +46,8 @@ public:
     static QString pageBreak();
 
 private:
+    friend class PageContent;
+
     TableCell m_look;
     int m_level = 0;
 };

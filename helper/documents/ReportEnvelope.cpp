@@ -1,9 +1,15 @@
 #include "ReportEnvelope.h"
 
+#include "KestrionContentWriter.h"
+#include "KestrionReportContent.h"
+#include "KestrionTextStyle.h"
+
 #include <QStringEncoder>
 
 namespace {
 
+// The styles of Opening and the footer of Closing, as the typed envelope
+// writes them: keep both in step.
 const char Opening[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"
                        "<report>"
                        "<style>"
@@ -75,4 +81,26 @@ QString ReportEnvelope::body(const QByteArray &report)
     if (report.size() < OpeningSize + ClosingSize)
         return QString();
     return QString::fromUtf8(report.constData() + OpeningSize, report.size() - OpeningSize - ClosingSize);
+}
+
+Kestrion::ReportContent ReportEnvelope::wrap(const Kestrion::ReportContent &body)
+{
+    Kestrion::ContentWriter writer(body);
+    writer.beginFrame(Kestrion::ContentWriter::Footer);
+    writer.text(paragraphStyle().align(Qt::AlignRight), QStringLiteral("Strona $currentPage"));
+    writer.endFrame();
+    return writer.content();
+}
+
+Kestrion::TextStyle ReportEnvelope::paragraphStyle()
+{
+    return Kestrion::TextStyle().fontSize(8);
+}
+
+Kestrion::TextStyle ReportEnvelope::headingStyle(int level)
+{
+    Q_ASSERT(level >= 1 && level <= 3);
+    if (level == 1)
+        return Kestrion::TextStyle().spacingBottom(7).fontSize(11).bold();
+    return Kestrion::TextStyle().spacingBottom(4).spacingTop(4).fontSize(8).bold();
 }

@@ -5,6 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+namespace Kestrion {
+class ReportContent;
+class TextStyle;
+}
+
 // The report markup round the markup body of a page of the document page:
 // the styles of its reports, the content frame the body goes into and the
 // footer that numbers the sheets. A page's report markup is made as UTF-8
@@ -20,4 +25,12 @@ public:
     static QByteArray wrapUtf8(const QString &body);
     // The body of report markup that wrapUtf8 made.
     static QString body(const QByteArray &report);
+
+    // The same envelope round a typed page body (PageContent::body, one
+    // content frame): the body, then the footer that numbers the sheets.
+    static Kestrion::ReportContent wrap(const Kestrion::ReportContent &body);
+    // The look the envelope's styles give a paragraph, and a heading of the
+    // level (1 to 3): what a typed body writes its texts in.
+    static Kestrion::TextStyle paragraphStyle();
+    static Kestrion::TextStyle headingStyle(int level);
 };

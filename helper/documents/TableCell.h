@@ -108,6 +108,9 @@ public:
     static QLatin1String verticalName(Vertical vertical);
 
 private:
+    // The typed page reads a cell's look from its attributes.
+    friend class PageContent;
+
     // "<p …>".
     QString paragraphOpening() const;
     void append(QString &attributes, QLatin1String name, const QString &value) const;

@@ -8,6 +8,7 @@
 #include "HeadRows.h"
 #include "MarkupFaults.h"
 #include "MessageAnswers.h"
+#include "PageEntries.h"
 #include "PaintedTypeSizes.h"
 #include "ReportOutput.h"
 #include "ToolOutput.h"
@@ -34,6 +35,86 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// The documents whose pages still reach the renderer as markup.
+const char *const MarkupDocuments[] = {
+    "Opakowania (archiwalny): Szablony / Masa wytworzonych opakowań",
+    "Opakowania (archiwalny): Szablony / Masa opakowań przywiezionych z zagranicy",
+    "Opakowania (archiwalny): Szablony / Masa opakowań wywiezionych za granicę",
+    "Opakowania (archiwalny): Szablony / Wysokość należnej opłaty produktowej",
+    "Opakowania (archiwalny): Szablony / Osiągnięta wielkość odzysku i recyklingu",
+    "Opakowania (archiwalny): Raporty / Masa wytworzonych opakowań",
+    "Opakowania (archiwalny): Raporty / Masa opakowań przywiezionych z zagranicy",
+    "Opakowania (archiwalny): Raporty / Masa opakowań wywiezionych za granicę",
+    "Opakowania (archiwalny): Raporty / Wysokość należnej opłaty produktowej",
+    "Opakowania (archiwalny): Raporty / Osiągnięta wielkość odzysku i recyklingu",
+    "Umowy cywilno-prawne:  / Umowa",
+    "Zużyty sprzęt (archiwalny): Zaświadczenia / Zaświadczenie potwierdzające recykling",
+    "Zużyty sprzęt (archiwalny): Zaświadczenia / Zaświadczenie potwierdzające inne niż recykling procesy odzysku",
+    "Zużyty sprzęt (archiwalny): Raporty / Masa zebranego i przekazanego do przetworzenia zużytego sprzętu",
+    "Zużyty sprzęt (archiwalny): Raporty / Masa zebranego i zagospodarowanego zużytego sprzętu",
+    "Zużyty sprzęt (archiwalny): Raporty / Masa przyjętych oraz poddanych recyklingowi odpadów pochodzących ze zużytego sprzętu",
+    "Zużyty sprzęt (archiwalny): Raporty / Masa przyjętych oraz poddanych innym niż recykling procesom odzysku odpadów pochodzących ze zużytego sprzętu",
+    "Zużyty sprzęt (archiwalny): Raporty / Ilość i masa wprowadzonego sprzętu",
+    "Zużyty sprzęt (archiwalny): Raporty / Przetworzony zużyty sprzęt",
+    "Zużyty sprzęt (archiwalny): Raporty / Osiągnięte poziomy zbierania, odzysku i recyklingu zużytego sprzętu",
+    "Faktury:  / Faktura",
+    "Faktury: Dokumenty / Ewidencja faktur",
+    "Osady ściekowe (archiwalny): Szablony / Karta ewidencji osadów",
+    "Osady ściekowe (archiwalny): Szablony / Zbiorcze zestawienie o komunalnych osadach ściekowych",
+    "Osady ściekowe (archiwalny): Raporty / Karta ewidencji osadów",
+    "Osady ściekowe (archiwalny): Raporty / Zbiorcze zestawienie o komunalnych osadach ściekowych",
+    "Odpady: 4. Statystyki - Przekazanie odpadów / Odpady przekazane osobom fizycznym",
+    "Odpady: 4. Statystyki - Przekazanie odpadów / Odpady przekazane zestawienie zbiorcze",
+    "Odpady: 4. Statystyki - Przekazanie odpadów / Odpady przekazane odbiorcy",
+    "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji odpadu",
+    "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji zużytego sprzętu elektrycznego i elektronicznego",
+    "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji pojazdów wycofanych z eksploatacji",
+    "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta przekazania odpadu",
+    "Odpady: A. Archiwalne szablony (do 31.12.2014) / Dokument potwierdzający odzysk",
+    "Odpady: A. Archiwalne szablony (do 31.12.2014) / Dokument potwierdzający recykling",
+    "Odpady: 2. Dokumenty ewidencyjne do 31 grudnia 2019 / Karta ewidencji odpadów do 31 grudnia 2019",
+    "Odpady: 2. Dokumenty ewidencyjne do 31 grudnia 2019 / Karta przekazania odpadów do 31 grudnia 2019",
+    "Odpady: 2. Dokumenty ewidencyjne do 31 grudnia 2019 / Zbiorcza karta przekazania odpadów do 31 grudnia 2019",
+    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Karta ewidencji odpadu",
+    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Karta przekazania odpadu",
+    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Formularz przyjęcia odpadów metali",
+    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Zbiorcza karta przekazania odpadów",
+    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Dokument potwierdzający odzysk",
+    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Dokument potwierdzający recykling",
+    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Raport PRTR",
+    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Kwartalne sprawozdanie w zakresie odpadów komunalnych",
+    "Odpady: A. Wnioski / Wniosek o wydanie zezwolenia wstępnego",
+    "Odpady: 7. Statystyki - Odzysk, recykling, unieszkodliwianie / Odpady odzyskane we własnym zakresie",
+    "Odpady: 7. Statystyki - Odzysk, recykling, unieszkodliwianie / Odpady przyjęte do odzysku",
+    "Odpady: 7. Statystyki - Odzysk, recykling, unieszkodliwianie / Odpady przyjęte do recyklingu",
+    "Odpady: 7. Statystyki - Odzysk, recykling, unieszkodliwianie / Odpady poddane recyklingowi",
+    "Odpady: 7. Statystyki - Odzysk, recykling, unieszkodliwianie / Odpady poddane innym niż recykling procesom odzysku",
+    "Odpady: 7. Statystyki - Odzysk, recykling, unieszkodliwianie / Odpady poddane przygotowaniu do ponownego użycia",
+    "Odpady: 1. Dokumenty ewidencyjne 2020 / Karta ewidencji odpadów",
+    "Odpady: 1. Dokumenty ewidencyjne 2020 / Karta przekazania odpadów",
+    "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte/przekazane: dane zbiorcze",
+    "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte/przekazane: dane szczegółowe",
+    "Odpady: 8. Statystyki - Pozostałe / Transport odpadów",
+    "Odpady: 8. Statystyki - Pozostałe / Wykorzystane limity",
+    "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte do punktu zbierania",
+    "Odpady: 9. Zbiorcze zestawienia danych dla Marszałka Województwa / Dział  1. Dane o posiadaczu odpadów",
+    "Odpady: 9. Zbiorcze zestawienia danych dla Marszałka Województwa / Dział  2. Rodzaje i ilości wytworzonych odpadów",
+    "Odpady: 9. Zbiorcze zestawienia danych dla Marszałka Województwa / Dział  3. Rodzaje i ilości odebranych odpadów komunalnych",
+    "Odpady: 9. Zbiorcze zestawienia danych dla Marszałka Województwa / Dział  4. Rodzaje i ilości zebranych odpadów",
+    "Odpady: 9. Zbiorcze zestawienia danych dla Marszałka Województwa / Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi",
+    "Odpady: 9. Zbiorcze zestawienia danych dla Marszałka Województwa / Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów",
+    "Odpady: 9. Zbiorcze zestawienia danych dla Marszałka Województwa / Dział  8. Składowiska odpadów",
+    "Odpady: 9. Zbiorcze zestawienia danych dla Marszałka Województwa / Dział 10. Spalarnie i współspalarnie odpadów",
+    "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta ewidencji odpadów przed 1 maja 2019",
+    "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta przekazania odpadów przed 1 maja 2019",
+    "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Zbiorcza karta przekazania odpadów przed 1 maja 2019",
+    "Odpady: 5. Statystyki - Wytworzone odpady / Odpady wytworzone w instalacji",
+    "Odpady: 5. Statystyki - Wytworzone odpady / Odpady wytworzone szczegółowe dane",
+    "Odpady: 6. Statystyki - Magazyn / Stan magazynu",
+    "Odpady: 6. Statystyki - Magazyn / Informacja o masie i rodzajach odpadów magazynowanych",
+    "Odpady: 6. Statystyki - Magazyn / Bilans odpadów magazynowych",
+};
 
 // The smallest type a printed form may use, in points.
 constexpr double SmallestType = 6.0;
@@ -85,6 +166,65 @@ private slots:
     void cleanupTestCase()
     {
         m_fixture.close();
+    }
+
+    // Every document hands the renderer its pages as typed content, save
+    // those named in MarkupDocuments, whose pages are still markup (read
+    // back by the markup reader): a document moved to typed content leaves
+    // the list, and no document joins it. Each document's pages are made
+    // with every check box of its form ticked, on the fixture's year; a
+    // document of no page there is told apart.
+    void pagesAreTypedSaveTheNamed()
+    {
+        const FixedToday today(FixtureDocuments::today());
+        const QDate from(FullFixture::Year, 1, 1);
+        const QDate to(FullFixture::Year, 12, 31);
+        QStringList markup;
+        QStringList typed;
+        QStringList mixed;
+        int pageless = 0;
+        for (const AllDocuments::Entry &entry : m_fixture.documents().entries()) {
+            const QString name = QStringLiteral("%1: %2 / %3").arg(entry.module, entry.group, entry.title);
+            const PageEntries pages = entry.document->entries(AllDocuments::values(entry, from, to, true));
+            int typedPages = 0;
+            for (int row = 0; row < pages.size(); ++row)
+                typedPages += pages.isTyped(row) ? 1 : 0;
+            if (pages.isEmpty())
+                ++pageless;
+            else if (typedPages == pages.size())
+                typed.append(name);
+            else if (typedPages == 0)
+                markup.append(name);
+            else
+                mixed.append(name);
+        }
+        qInfo().noquote() << QStringLiteral("%1 documents: %2 typed, %3 markup, %4 of no page on the fixture; typed: %5")
+                                     .arg(m_fixture.documents().entries().size())
+                                     .arg(typed.size())
+                                     .arg(markup.size())
+                                     .arg(pageless)
+                                     .arg(typed.join(QStringLiteral("; ")));
+        QCOMPARE(mixed, QStringList());
+        QStringList expected;
+        for (const char *const name : MarkupDocuments)
+            expected.append(QString::fromUtf8(name));
+        QStringList joined;
+        for (const QString &name : std::as_const(markup)) {
+            if (!expected.contains(name))
+                joined.append(name);
+        }
+        QStringList left;
+        for (const QString &name : std::as_const(expected)) {
+            if (!markup.contains(name))
+                left.append(name);
+        }
+        for (const QString &name : std::as_const(joined))
+            qWarning().noquote() << QStringLiteral("markup, not named: \"%1\"").arg(name);
+        for (const QString &name : std::as_const(left))
+            qWarning().noquote() << QStringLiteral("named, not markup (typed, or gone): \"%1\"").arg(name);
+        QVERIFY2(joined.isEmpty(), "a document's pages are markup: write them typed (PageContent)");
+        QVERIFY2(left.isEmpty(), "a document named as markup is not: take its name off MarkupDocuments");
+        QCOMPARE(markup.size(), expected.size());
     }
 
     void typeNeverBelowSixPoints_data()

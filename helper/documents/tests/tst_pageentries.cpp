@@ -1,7 +1,11 @@
 #include "Document.h"
+#include "PageContent.h"
+#include "Paragraph.h"
 #include "PageEntries.h"
 #include "ReportEnvelope.h"
 #include "ValuePack.h"
+
+#include "KestrionReport.h"
 
 #include "TestMain.h"
 
@@ -188,6 +192,57 @@ private slots:
         PageEntries made([&body](const QByteArray &) { return body; });
         made.appendKept(QStringLiteral("Dokument"), "1");
         QCOMPARE(made.report(0), report);
+    }
+
+    // A typed page, held or made from what its entry keeps, reaches the
+    // report as typed content in the envelope (its footer numbering the
+    // sheets), makes no head, and still gives its markup for whatever reads
+    // a page as text; an entry of markup stays markup beside it.
+    void typedPagesReachTheReportTyped()
+    {
+        const auto body = [](const QString &text) {
+            PageContent page;
+            page.paragraph(Paragraph().bold(), text);
+            page.pageBreak();
+            page.paragraph(Paragraph(), QStringLiteral("Druga"));
+            return page.body();
+        };
+        PageEntries held;
+        held.append(QStringLiteral("Typowany"), body(QStringLiteral("Pierwsza <a> & b")));
+        held.append(QStringLiteral("Znaczniki"), QStringLiteral("<p>Tekst</p>"));
+        int made = 0;
+        PageEntries kept = PageEntries::typed([&made, &body](const QByteArray &bytes) {
+            ++made;
+            return body(QString::fromUtf8(bytes));
+        });
+        kept.appendKept(QStringLiteral("Zachowany"), "Pierwsza <a> & b");
+        QCOMPARE(made, 0);
+        QVERIFY(held.isTyped(0));
+        QVERIFY(!held.isTyped(1));
+        QVERIFY(kept.isTyped(0));
+        QVERIFY(!held.isTyped(2));
+        QVERIFY(held.content(1).isEmpty());
+        QCOMPARE(kept.content(0), held.content(0));
+        QCOMPARE(made, 1);
+        for (const PageEntries *entries : {&held, &kept}) {
+            Kestrion::Report report;
+            entries->setOn(report, 0);
+            QCOMPARE(report.layout(QSize(700, 1000)), 2);
+            // The page's content and the envelope's footer.
+            QCOMPARE(report.frames().size(), 2);
+            QVERIFY(!entries->layOutHead(report, 0, 10, QSize(700, 1000)));
+            // Its markup, written from the typed page, prints the same sheets.
+            Kestrion::Report fromMarkup;
+            fromMarkup.setContent(entries->report(0));
+            QVERIFY(!fromMarkup.isUnreadable());
+            QCOMPARE(fromMarkup.layout(QSize(700, 1000)), 2);
+            QVERIFY(entries->markup(0).contains(QStringLiteral("Pierwsza &lt;a&gt;")));
+        }
+        Kestrion::Report markup;
+        held.setOn(markup, 1);
+        QCOMPARE(markup.layout(QSize(700, 1000)), 1);
+        QCOMPARE(held.toList().size(), 2);
+        QCOMPARE(held.toList().at(1).second, QStringLiteral("<p>Tekst</p>"));
     }
 
     // One kept entry per row of the statement, captioned from the row as it

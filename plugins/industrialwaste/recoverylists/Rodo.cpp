@@ -3,34 +3,18 @@
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
 
-#include "Paragraph.h"
 #include "TwoColumnForm.h"
 #include "storagebalance/CompanyHolder.h"
 
 #include "Clock.h"
 #include "HouseNumber.h"
-#include "Markup.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "Sql.h"
-#include "TableMarkup.h"
 #include "ValuePack.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-namespace {
-
-QString paragraph(const QStringList &texts)
-{
-    return Paragraph().value(texts.join(QLatin1Char(' ')));
-}
-
-QString section(const char *title)
-{
-    return TwoColumnForm::sectionRow(QString::fromUtf8(title), TableCell::Align::Center);
-}
-
-} // namespace
 
 QString Rodo::name() const
 {
@@ -57,16 +41,17 @@ PageEntries Rodo::entries(const Values &values)
         return holder.value(QLatin1String(column)).toString();
     };
     // The street and the house and flat numbers as every document joins them.
-    const QString administrator = paragraph({text("baseName")})
-            + paragraph({text("baseStreet"),
-                         HouseNumber::join(text("baseLocaleNumberA"), text("baseLocaleNumberB"))})
-            + paragraph({text("baseCode"), text("baseCity")});
+    const QStringList administrator{
+            text("baseName"),
+            QStringList{text("baseStreet"), HouseNumber::join(text("baseLocaleNumberA"), text("baseLocaleNumberB"))}
+                    .join(QLatin1Char(' ')),
+            QStringList{text("baseCode"), text("baseCity")}.join(QLatin1Char(' '))};
 
     // An entry keeps its owner's id; the owner's row is read when the page
     // is shown. The catalogue may hold a hundred thousand owners with long
     // names and notes, whose rows kept whole would cost the list hundreds of
     // megabytes before its first page.
-    PageEntries pages([day, administrator](const QByteArray &kept) {
+    PageEntries pages = PageEntries::typed([day, administrator](const QByteArray &kept) {
         ValuePack pack(kept);
         return page(Document::owner(pack.take().toInt()), day, administrator);
     });
@@ -82,28 +67,41 @@ PageEntries Rodo::entries(const Values &values)
     return pages;
 }
 
-QString Rodo::page(const QSqlRecord &owner, const QDate &day, const QString &administrator)
+Kestrion::ReportContent Rodo::page(const QSqlRecord &owner, const QDate &day, const QStringList &administrator)
 {
-    const auto row = [&owner](const char *label, const char *column) {
-        return TwoColumnForm::labelValueRow(QString::fromUtf8(label),
-                                            owner.value(QLatin1String(column)));
+    PageContent page;
+    const auto row = [&page, &owner](const char *label, const char *column) {
+        TwoColumnForm::labelValueRow(page, QString::fromUtf8(label), owner.value(QLatin1String(column)));
     };
-    return TableMarkup::tableOpen()
-            + TwoColumnForm::titleRow(QStringLiteral("Raport o danych osobowych"),
-                                      QStringLiteral("Data wygenerowania raportu"), day)
-            + TwoColumnForm::holdingRow(QStringLiteral("Dane podmiotu administrującego danymi"), administrator,
-                                        true)
-            + section("Dane podstawowe")
-            + row("Nazwa firmy", "name") + row("Imię i nazwisko", "person")
-            + row("Ulica", "street") + row("Kod pocztowy", "postalCode") + row("Miasto", "city")
-            + row("NIP", "taxpayerNumber") + row("REGON", "regonNumber")
-            + row("Numer rejestrowy BDO", "ownerNumber") + row("E-mail:", "email")
-            + row("Telefon", "phone") + row("Fax", "fax")
-            + section("Miejsce prowadzenia działalności") + row("Ulica", "placeStreet")
-            + row("Miasto", "placeCity") + row("Kod pocztowy", "placeCode")
-            + section("Dane personalne") + row("Nr dowodu osobistego", "identityCardNumber")
-            + row("PESEL", "personalNumber") + section("Dane dodatkowe")
-            + TwoColumnForm::companyRow(owner.value(QStringLiteral("companyName")),
-                                        owner.value(QStringLiteral("companyAddress")))
-            + TableMarkup::tableClose();
+    const auto section = [&page](const char *title) {
+        TwoColumnForm::sectionRow(page, QString::fromUtf8(title), TableCell::Align::Center);
+    };
+    page.beginTable();
+    TwoColumnForm::titleRow(page, QStringLiteral("Raport o danych osobowych"),
+                            QStringLiteral("Data wygenerowania raportu"), day);
+    TwoColumnForm::holdingRow(page, QStringLiteral("Dane podmiotu administrującego danymi"), administrator, true);
+    section("Dane podstawowe");
+    row("Nazwa firmy", "name");
+    row("Imię i nazwisko", "person");
+    row("Ulica", "street");
+    row("Kod pocztowy", "postalCode");
+    row("Miasto", "city");
+    row("NIP", "taxpayerNumber");
+    row("REGON", "regonNumber");
+    row("Numer rejestrowy BDO", "ownerNumber");
+    row("E-mail:", "email");
+    row("Telefon", "phone");
+    row("Fax", "fax");
+    section("Miejsce prowadzenia działalności");
+    row("Ulica", "placeStreet");
+    row("Miasto", "placeCity");
+    row("Kod pocztowy", "placeCode");
+    section("Dane personalne");
+    row("Nr dowodu osobistego", "identityCardNumber");
+    row("PESEL", "personalNumber");
+    section("Dane dodatkowe");
+    TwoColumnForm::companyRow(page, owner.value(QStringLiteral("companyName")),
+                              owner.value(QStringLiteral("companyAddress")));
+    page.endTable();
+    return page.body();
 }

@@ -5,6 +5,8 @@
 
 #include "Document.h"
 #include "Markup.h"
+#include "PageContent.h"
+#include "Paragraph.h"
 
 QString TwoColumnForm::labelValueRow(const QVariant &label, const QVariant &value)
 {
@@ -42,4 +44,51 @@ QString TwoColumnForm::holdingRow(const QString &label, const QString &markup, b
     if (boldLabel)
         labelCell.boldText();
     return TableMarkup::row(labelCell.text(label) + TableCell().holding(markup));
+}
+
+void TwoColumnForm::labelValueRow(PageContent &page, const QVariant &label, const QVariant &value)
+{
+    const TableCell half = TableCell().width(50);
+    page.beginRow();
+    page.valueCell(half, label);
+    page.valueCell(half, value);
+    page.endRow();
+}
+
+void TwoColumnForm::sectionRow(PageContent &page, const QString &text, TableCell::Align alignment)
+{
+    page.beginRow(PageContent::BandRow);
+    page.cell(TableCell().colSpan(2).alignText(alignment).boldText(), text);
+    page.endRow();
+}
+
+void TwoColumnForm::companyRow(PageContent &page, const QVariant &companyName, const QVariant &companyAddress)
+{
+    page.beginRow();
+    page.cell(TableCell(), QStringLiteral("Nazwa i adres przedsiębiorcy przekazującego odpady"));
+    page.captionedCell(TableCell(), Document::valueText(companyName), companyAddress);
+    page.endRow();
+}
+
+void TwoColumnForm::titleRow(PageContent &page, const QString &title, const QString &caption, const QVariant &value)
+{
+    const TableCell half = TableCell().width(50);
+    page.beginRow();
+    page.cell(TableCell(half).alignText(TableCell::Align::Center).boldText(), title);
+    page.captionedCell(half, caption, value);
+    page.endRow();
+}
+
+void TwoColumnForm::holdingRow(PageContent &page, const QString &label, const QStringList &paragraphs, bool boldLabel)
+{
+    TableCell labelCell = TableCell();
+    if (boldLabel)
+        labelCell.boldText();
+    page.beginRow();
+    page.cell(labelCell, label);
+    page.beginCell(TableCell());
+    for (const QString &paragraph : paragraphs)
+        page.paragraph(Paragraph(), paragraph);
+    page.endCell();
+    page.endRow();
 }

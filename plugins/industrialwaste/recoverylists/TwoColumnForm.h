@@ -3,10 +3,13 @@
 #include "TableCell.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Rows of the two-column forms: the personal-data report and the metal
 // acceptance form.
+class PageContent;
+
 class TwoColumnForm
 {
 public:
@@ -28,4 +31,14 @@ public:
     // A row of the label (markup), bold if asked, beside a cell of its own
     // markup.
     static QString holdingRow(const QString &label, const QString &markup, bool boldLabel = false);
+
+    // The same rows written into a typed page (PageContent), their texts
+    // as they print, not markup: a holding row's cell holds the paragraphs
+    // given.
+    static void labelValueRow(PageContent &page, const QVariant &label, const QVariant &value);
+    static void sectionRow(PageContent &page, const QString &text, TableCell::Align alignment);
+    static void companyRow(PageContent &page, const QVariant &companyName, const QVariant &companyAddress);
+    static void titleRow(PageContent &page, const QString &title, const QString &caption, const QVariant &value);
+    static void holdingRow(PageContent &page, const QString &label, const QStringList &paragraphs,
+                           bool boldLabel = false);
 };

@@ -155,7 +155,7 @@ private:
             words += QStringLiteral("run %1: %2 pages\n").arg(run + 1).arg(pages.size());
             for (const int page : pagesWritten(pages.size())) {
                 Kestrion::Report report;
-                report.setContent(pages.report(page));
+                pages.setOn(report, page);
                 QPrinter printer(QPrinter::ScreenResolution);
                 PaintedTypeSizes::setUpPrinter(printer, entry.document->orientation());
                 printer.setOutputFormat(QPrinter::PdfFormat);

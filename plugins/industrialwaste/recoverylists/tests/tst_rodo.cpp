@@ -9,6 +9,7 @@
 #include "CellForms.h"
 #include "TwoColumnRows.h"
 #include "MarkupCells.h"
+#include "PageEntries.h"
 #include "TestMain.h"
 
 #include <QSqlQuery>
@@ -96,8 +97,11 @@ private slots:
                                    text("ABC123"), text("90010112345"), text("Złom <S>"), text("Ruda 1")}));
         // An owner without any data keeps every row.
         QCOMPARE(CellForms::table(pages.at(0).second), head + ownerRows({}));
-        // The sections' titles stand centred in the one paragraph of their row.
-        QCOMPARE(pages.at(1).second.count(QStringLiteral("<td colspan='2'><p align='center' bold='1'>")), 4);
+        // The pages reach the renderer as typed content.
+        const PageEntries entries = Rodo().entries({{QStringLiteral("date"), QDate(2024, 3, 5)}});
+        QCOMPARE(entries.size(), 3);
+        for (int row = 0; row < entries.size(); ++row)
+            QVERIFY(entries.isTyped(row));
     }
 
     void reportDate_data()

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include "KestrionContentWriter.h"
+#include "KestrionReportContent.h"
+
+#include <QString>
+#include <QVariant>
+
+class Paragraph;
+class TableCell;
+
+// A page's body written as typed content (Kestrion::ReportContent), for
+// PageEntries to hand the renderer as it stands: no markup is written or
+// read for it. Its pieces take the looks of the markup builders (TableCell,
+// Paragraph) and print as the markup those write prints, in the envelope's
+// styles (ReportEnvelope). Texts are given as they print, not escaped.
+//
+//     PageContent page;
+//     page.beginTable();
+//     page.beginRow(PageContent::BandRow);
+//     page.cell(TableCell().colSpan(2).boldText(), QStringLiteral("Dane"));
+//     page.endRow();
+//     …
+//     page.endTable();
+//     return page.body();
+class HELPER_EXPORT PageContent
+{
+public:
+    using Row = Kestrion::ContentWriter::Row;
+    static constexpr Row PlainRow = Kestrion::ContentWriter::PlainRow;
+    static constexpr Row HeadRow = Kestrion::ContentWriter::HeadRow;
+    static constexpr Row BandRow = Kestrion::ContentWriter::BandRow;
+
+    // Begins the page's content frame.
+    PageContent();
+
+    // A paragraph of the look and text; of the value as Document::valueText prints it.
+    void paragraph(const Paragraph &look, const QString &text);
+    void paragraphValue(const Paragraph &look, const QVariant &value);
+    // The end of a sheet: what follows begins the next.
+    void pageBreak();
+
+    // A table with the report's default frame (TableMarkup::tableOpen()).
+    void beginTable();
+    void endTable();
+    void beginRow(Row row = PlainRow);
+    void endRow();
+    // A cell of one paragraph of the text (TableCell::text), of the value
+    // (TableCell::value), of a caption over a value (TableCell::captioned).
+    void cell(const TableCell &look, const QString &text);
+    void valueCell(const TableCell &look, const QVariant &value);
+    void captionedCell(const TableCell &look, const QString &caption, const QVariant &value);
+    // A cell of paragraphs of its own (TableCell::holding): its paragraphs
+    // in the look of a cell's paragraph (cellParagraph) or of a paragraph
+    // outside tables (paragraph), then endCell.
+    void beginCell(const TableCell &look);
+    void cellParagraph(const TableCell &look, const QString &text);
+    void endCell();
+
+    // Ends the content frame and returns the body written.
+    Kestrion::ReportContent body();
+
+    // The looks the markup of a cell gives the cell and its paragraph.
+    static Kestrion::CellStyle cellStyle(const TableCell &look);
+    static Kestrion::TextStyle textStyle(const TableCell &look);
+    static Kestrion::TextStyle textStyle(const Paragraph &look);
+
+private:
+    Kestrion::ContentWriter m_writer;
+    bool m_ended = false;
+};

@@ -1,0 +1,225 @@
+#include "Markup.h"
+#include "PageContent.h"
+#include "Paragraph.h"
+#include "ReportEnvelope.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
+
+#include "KestrionReport.h"
+
+#include <QDate>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using Align = TableCell::Align;
+using Vertical = TableCell::Vertical;
+
+// A page written both ways: as markup by the markup builders, and typed by
+// PageContent with the same looks and texts.
+struct Page
+{
+    const char *name;
+    std::function<QString()> markup;
+    std::function<void(PageContent &page)> typed;
+};
+
+// A table of one row of the cell, its text given as it prints and escaped for the markup.
+Page oneCell(const char *name, const TableCell &look, const QString &text)
+{
+    return {name,
+            [look, text] {
+                return TableMarkup::tableOpen() + TableMarkup::row(look.text(Markup::escape(text)) + TableCell().text(QStringLiteral("obok")))
+                        + TableMarkup::tableClose();
+            },
+            [look, text](PageContent &page) {
+                page.beginTable();
+                page.beginRow();
+                page.cell(look, text);
+                page.cell(TableCell(), QStringLiteral("obok"));
+                page.endRow();
+                page.endTable();
+            }};
+}
+
+const QString Long = QStringLiteral("Odpady o kodzie 17 09 04 przekazane do odzysku R5 w ilości, która zawija się w wierszu");
+
+const QList<Page> &pages()
+{
+    static const QList<Page> all{
+            oneCell("plain", TableCell(), QStringLiteral("Tekst")),
+            oneCell("width and bold centred text", TableCell().width(30).boldText().alignText(Align::Center), Long),
+            oneCell("shaded label", TableCell::label().width(20).boldText(), QStringLiteral("Kod odpadu")),
+            oneCell("light shade, italic, right", TableCell().lightShaded().italicText().alignText(Align::Right), Long),
+            oneCell("height, padding, no frame", TableCell().height(80).padding(12).border(0), QStringLiteral("Wysoka")),
+            oneCell("bottom", TableCell().height(60).align(Vertical::Bottom), QStringLiteral("Dół")),
+            oneCell("top centre", TableCell().height(60).align(Vertical::Top, Align::Center), QStringLiteral("Góra")),
+            oneCell("right bottom", TableCell().height(60).align(Align::Right, Vertical::Bottom), QStringLiteral("Prawo")),
+            oneCell("cell aligned right", TableCell().align(Align::Right), QStringLiteral("1 234,50")),
+            oneCell("spacing and type size", TableCell().spacingAbove(6).spacingBelow(9).spacingLeft(4).spacingRight(3).fontSize(11), Long),
+            oneCell("rotated", TableCell().rotated().height(120), QStringLiteral("Z boku")),
+            oneCell("regular text", TableCell().regularText(), QStringLiteral("Zwykły")),
+            oneCell("empty text", TableCell().width(40), QString()),
+            oneCell("characters of markup", TableCell(), QStringLiteral("<b> & &amp; \"a\" 'b' ]]> \x01 tab\tend")),
+            {"spans and a captioned value",
+             [] {
+                 return TableMarkup::tableOpen()
+                         + TableMarkup::headRow(TableCell().rowSpan(2).width(20).text(QStringLiteral("Lp."))
+                                                + TableCell().colSpan(2).text(QStringLiteral("Masa")))
+                         + TableMarkup::headRow(TableCell().width(40).text(QStringLiteral("przyjęta"))
+                                                + TableCell().width(40).text(QStringLiteral("przekazana")))
+                         + TableMarkup::row(TableCell().value(7)
+                                            + TableCell().captioned(QStringLiteral("Dnia"), QDate(2024, 3, 5))
+                                            + TableCell().value(QVariant()))
+                         + TableMarkup::tableClose();
+             },
+             [](PageContent &page) {
+                 page.beginTable();
+                 page.beginRow(PageContent::HeadRow);
+                 page.cell(TableCell().rowSpan(2).width(20), QStringLiteral("Lp."));
+                 page.cell(TableCell().colSpan(2), QStringLiteral("Masa"));
+                 page.endRow();
+                 page.beginRow(PageContent::HeadRow);
+                 page.cell(TableCell().width(40), QStringLiteral("przyjęta"));
+                 page.cell(TableCell().width(40), QStringLiteral("przekazana"));
+                 page.endRow();
+                 page.beginRow();
+                 page.valueCell(TableCell(), 7);
+                 page.captionedCell(TableCell(), QStringLiteral("Dnia"), QDate(2024, 3, 5));
+                 page.valueCell(TableCell(), QVariant());
+                 page.endRow();
+                 page.endTable();
+             }},
+            {"paragraphs, headings, a cell of paragraphs and a break",
+             [] {
+                 return Paragraph().heading(1).align(Align::Center).text(QStringLiteral("Karta"))
+                         + Paragraph().heading(2).text(QStringLiteral("Dział 1"))
+                         + Paragraph().heading(3).italic().text(QStringLiteral("Część"))
+                         + Paragraph().bold().align(Align::Right).fontSize(10).spacingAbove(5).spacingBelow(8).text(Long)
+                         + Paragraph().value(QDate(2024, 1, 2))
+                         + TableMarkup::tableOpen()
+                         + TableMarkup::row(TableCell().boldText().text(QStringLiteral("Dane"))
+                                            + TableCell().holding(Paragraph().text(QStringLiteral("Pierwszy"))
+                                                                  + Paragraph().text(QStringLiteral("Drugi"))
+                                                                  + TableCell().alignText(Align::Right).paragraph(QStringLiteral("Trzeci"))))
+                         + TableMarkup::tableClose() + Paragraph::pageBreak()
+                         + Paragraph().text(QStringLiteral("Po przerwie"));
+             },
+             [](PageContent &page) {
+                 page.paragraph(Paragraph().heading(1).align(Align::Center), QStringLiteral("Karta"));
+                 page.paragraph(Paragraph().heading(2), QStringLiteral("Dział 1"));
+                 page.paragraph(Paragraph().heading(3).italic(), QStringLiteral("Część"));
+                 page.paragraph(Paragraph().bold().align(Align::Right).fontSize(10).spacingAbove(5).spacingBelow(8), Long);
+                 page.paragraphValue(Paragraph(), QDate(2024, 1, 2));
+                 page.beginTable();
+                 page.beginRow();
+                 page.cell(TableCell().boldText(), QStringLiteral("Dane"));
+                 page.beginCell(TableCell());
+                 page.paragraph(Paragraph(), QStringLiteral("Pierwszy"));
+                 page.paragraph(Paragraph(), QStringLiteral("Drugi"));
+                 page.cellParagraph(TableCell().alignText(Align::Right), QStringLiteral("Trzeci"));
+                 page.endCell();
+                 page.endRow();
+                 page.endTable();
+                 page.pageBreak();
+                 page.paragraph(Paragraph(), QStringLiteral("Po przerwie"));
+             }},
+            {"a long table: its head repeated, bands kept with their rows",
+             [] {
+                 QString markup = TableMarkup::tableOpen()
+                         + TableMarkup::headRow(TableCell::columnHead(30, "Kod") + TableCell::columnHead(70, "Nazwa"));
+                 for (int row = 0; row < 300; ++row) {
+                     if (row % 40 == 0)
+                         markup += TableMarkup::bandRow(TableCell().colSpan(2).lightShaded().boldText().text(QStringLiteral("Grupa %1").arg(row / 40)));
+                     markup += TableMarkup::row(TableCell().value(row) + TableCell().value(row % 7 == 0 ? Long : QStringLiteral("krótki")));
+                 }
+                 return markup + TableMarkup::tableClose();
+             },
+             [](PageContent &page) {
+                 page.beginTable();
+                 page.beginRow(PageContent::HeadRow);
+                 page.cell(TableCell::label().width(30).boldText().alignText(Align::Center), QStringLiteral("Kod"));
+                 page.cell(TableCell::label().width(70).boldText().alignText(Align::Center), QStringLiteral("Nazwa"));
+                 page.endRow();
+                 for (int row = 0; row < 300; ++row) {
+                     if (row % 40 == 0) {
+                         page.beginRow(PageContent::BandRow);
+                         page.cell(TableCell().colSpan(2).lightShaded().boldText(), QStringLiteral("Grupa %1").arg(row / 40));
+                         page.endRow();
+                     }
+                     page.beginRow();
+                     page.valueCell(TableCell(), row);
+                     page.valueCell(TableCell(), row % 7 == 0 ? Long : QStringLiteral("krótki"));
+                     page.endRow();
+                 }
+                 page.endTable();
+             }},
+    };
+    return all;
+}
+
+// The sheets of the report laid out on the size, painted.
+QList<QImage> sheets(Kestrion::Report &report, const QSize &size)
+{
+    QList<QImage> painted;
+    const int count = report.layout(size);
+    for (int index = 0; index < count; ++index) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report.paintSheet(&painter, index);
+        painter.end();
+        painted.append(image);
+    }
+    return painted;
+}
+
+} // namespace
+
+// A page written as typed content (PageContent) prints as the same page
+// written as markup by the markup builders (TableCell, TableMarkup,
+// Paragraph) in the report's envelope: the looks of the builders mean the
+// same both ways.
+class tst_PageContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printsAsItsMarkup_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QSize>("sheet");
+        for (int index = 0; index < pages().size(); ++index) {
+            QTest::addRow("%s, A4", pages().at(index).name) << index << QSize(718, 1047);
+            QTest::addRow("%s, narrow", pages().at(index).name) << index << QSize(300, 400);
+        }
+    }
+
+    void printsAsItsMarkup()
+    {
+        QFETCH(int, index);
+        QFETCH(QSize, sheet);
+        const Page &page = pages().at(index);
+        Kestrion::Report markup;
+        markup.setContent(ReportEnvelope::wrap(page.markup()));
+        QVERIFY(markup.isComplete());
+        PageContent content;
+        page.typed(content);
+        Kestrion::Report typed;
+        typed.setContent(ReportEnvelope::wrap(content.body()));
+        QVERIFY(typed.isComplete());
+        const QList<QImage> expected = sheets(markup, sheet);
+        const QList<QImage> printed = sheets(typed, sheet);
+        QCOMPARE(printed.size(), expected.size());
+        QVERIFY(!printed.isEmpty());
+        for (int at = 0; at < printed.size(); ++at)
+            QVERIFY2(printed.at(at) == expected.at(at), qPrintable(QStringLiteral("sheet %1 differs").arg(at + 1)));
+    }
+};
+
+QTEST_MAIN(tst_PageContent)
+#include "tst_pagecontent.moc"
