@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <utility>
+
 #include <memory>
 
 PageEntries::PageEntries() = default;
@@ -53,6 +55,13 @@ PageEntries PageEntries::ofRows(QSqlQuery &rows, const RowCaption &caption, cons
 void PageEntries::append(const QString &caption, const QString &markup)
 {
     m_entries.append(Entry{caption, ReportEnvelope::wrapUtf8(markup), false});
+    added();
+}
+
+void PageEntries::appendReport(const QString &caption, QByteArray &&report)
+{
+    m_entries.append(Entry{caption, std::move(report), false});
+    report = QByteArray();
     added();
 }
 

@@ -76,3 +76,24 @@ QString ReportEnvelope::body(const QByteArray &report)
         return QString();
     return QString::fromUtf8(report.constData() + OpeningSize, report.size() - OpeningSize - ClosingSize);
 }
+
+void ReportEnvelope::open(QByteArray &report)
+{
+    report.clear();
+    report.append(Opening, OpeningSize);
+}
+
+void ReportEnvelope::appendUtf8(QByteArray &report, QStringView piece)
+{
+    const qsizetype at = report.size();
+    report.resize(at + utf8Size(piece));
+    QStringEncoder encode(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    [[maybe_unused]] char *const end = encode.appendToBuffer(report.data() + at, piece);
+    Q_ASSERT(end == report.constData() + report.size());
+}
+
+void ReportEnvelope::close(QByteArray &report)
+{
+    report.append(Closing, ClosingSize);
+    report.squeeze();
+}

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // The report markup round the markup body of a page of the document page:
 // the styles of its reports, the content frame the body goes into and the
@@ -20,4 +21,12 @@ public:
     static QByteArray wrapUtf8(const QString &body);
     // The body of report markup that wrapUtf8 made.
     static QString body(const QByteArray &report);
+
+    // The same report written piece by piece, for a body too long to be
+    // held whole as text besides: open, the body's pieces appended in
+    // order, close. The bytes are those wrapUtf8 makes of the pieces
+    // joined, where no piece ends inside a surrogate pair.
+    static void open(QByteArray &report);
+    static void appendUtf8(QByteArray &report, QStringView piece);
+    static void close(QByteArray &report);
 };
