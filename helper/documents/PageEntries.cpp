@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <utility>
+
 #include <memory>
 
 PageEntries::PageEntries() = default;
@@ -68,6 +70,13 @@ void PageEntries::append(const QString &caption, const QString &markup)
 void PageEntries::append(const QString &caption, const Kestrion::ReportContent &body)
 {
     m_entries.append(Entry{caption, QByteArray(), false, body});
+    added();
+}
+
+void PageEntries::appendReport(const QString &caption, QByteArray &&report)
+{
+    m_entries.append(Entry{caption, std::move(report), false});
+    report = QByteArray();
     added();
 }
 

@@ -8,6 +8,8 @@
 
 #include "HouseNumber.h"
 #include "Markup.h"
+#include "PageEntries.h"
+#include "ReportEnvelope.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -15,6 +17,8 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <utility>
 
 namespace {
 
@@ -90,6 +94,10 @@ const char *const FirstTransfers =
 const char *const TransferParties =
         "LEFT JOIN owners o ON t.owner=o.id LEFT JOIN neutralization_installations n ON t.neutralization=n.id "
         "WHERE t.fieldA=%1 AND iwm.date BETWEEN date('%2') AND date('%3') ORDER BY iwm.date, iwm.id, t.id";
+
+// The rows of a transfer table written before they are moved on into the
+// report's text.
+const int SpilledRows = 4096;
 
 // " LIMIT n" reading one row more than `rows`, to tell a longer table; none
 // for 0.
@@ -288,7 +296,7 @@ bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
 }
 
 bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows,
-                             bool fromManagements) const
+                             bool fromManagements, const std::function<void()> &spill) const
 {
     QSqlQuery transfers;
     transfers.setForwardOnly(true);
@@ -332,13 +340,26 @@ bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
                                   valueText(value(nCode)), valueText(value(nCity)));
         }
         markup += TableMarkup::plainRow(cells);
+        if (spill && (row + 1) % SpilledRows == 0)
+            spill();
     }
     return false;
 }
 
 Document::PageList PRTR::prepare(const Values &values)
 {
-    return {{QStringLiteral("Dokument"), pageBody(values, 0)}};
+    return entries(values).toList();
+}
+
+PageEntries PRTR::entries(const Values &values)
+{
+    QByteArray report;
+    ReportEnvelope::open(report);
+    ReportEnvelope::appendUtf8(report, pageBody(values, 0, &report));
+    ReportEnvelope::close(report);
+    PageEntries pages;
+    pages.appendReport(QStringLiteral("Dokument"), std::move(report));
+    return pages;
 }
 
 QString PRTR::headPage(const Values &values, int rows)
@@ -346,7 +367,7 @@ QString PRTR::headPage(const Values &values, int rows)
     return pageBody(values, rows);
 }
 
-QString PRTR::pageBody(const Values &values, int rows) const
+QString PRTR::pageBody(const Values &values, int rows, QByteArray *report) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
@@ -388,13 +409,26 @@ QString PRTR::pageBody(const Values &values, int rows) const
                                      field("prtrInstallationsCount")})
             + releaseSectionHead();
 
-    // A table cut to its first rows ends the page.
-    const QString cutEnd = TableMarkup::tableClose();
+    // A table cut to its first rows ends the page. The page, a row per
+    // transfer over a long period, grows by appending alone: a sum of it
+    // and a piece would copy it whole once per piece.
+    const auto cutEnd = [&page]() -> QString {
+        page += TableMarkup::tableClose();
+        return std::move(page);
+    };
+    // Moves what is written so far on into the report, where there is one.
+    std::function<void()> spill;
+    if (report) {
+        spill = [&page, report]() {
+            ReportEnvelope::appendUtf8(*report, page);
+            page.resize(0);
+        };
+    }
     for (const ReleaseMethod &method : ReleaseMethods) {
         page += pollutantTableHead(Paragraph().heading(method.headingLevel).text(
                 text(method.heading)), text(method.methodCaption), text(method.amountCaption));
         if (pollutantRows(page, method.id, from, to, rows))
-            return page + cutEnd;
+            return cutEnd();
         page += TableMarkup::tableClose() + Paragraph::blank();
     }
 
@@ -407,15 +441,16 @@ QString PRTR::pageBody(const Values &values, int rows) const
             && simpleValue(QStringLiteral("industrial_waste_management_transfers"), QStringLiteral("count(*)"))
                             .toLongLong()
                     > qint64(ManyTransfersPerRow) * rows;
-    if (wasteTransferRows(page, 0, from, to, rows, fromManagements))
-        return page + cutEnd;
+    if (wasteTransferRows(page, 0, from, to, rows, fromManagements, spill))
+        return cutEnd();
     page += TableMarkup::tableClose() + Paragraph::blank() + foreignTransferTableHead();
-    if (wasteTransferRows(page, 1, from, to, rows, fromManagements))
-        return page + cutEnd;
+    if (wasteTransferRows(page, 1, from, to, rows, fromManagements, spill))
+        return cutEnd();
     page += TableMarkup::tableClose() + Paragraph::blank()
             + wasteTransferTableHead(text("V.C. Transfer odpadów innych niż niebezpieczne"));
-    if (wasteTransferRows(page, 2, from, to, rows, fromManagements))
-        return page + cutEnd;
-    return page + TableMarkup::tableClose() + Paragraph::blank() + confidentialityTableHead()
+    if (wasteTransferRows(page, 2, from, to, rows, fromManagements, spill))
+        return cutEnd();
+    page += TableMarkup::tableClose() + Paragraph::blank() + confidentialityTableHead()
             + TableMarkup::tableClose() + Paragraph::blank() + operatorSignature();
+    return page;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // The report form for the national register of pollutant releases and
 // transfers: one page with the holder's identification, its activity, the
 // releases of the period by way of release and the waste transferred off
@@ -43,6 +45,11 @@ public:
     int orientation() const override;
     FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
+    // The one page, written into its report's UTF-8 text a few thousand
+    // rows at a time: a period of a large register holds a row per
+    // transfer, a page of a few hundred megabytes, never held whole as
+    // text besides.
+    PageEntries entries(const Values &values) override;
     // The page up to the end of its first table of more than `rows` rows,
     // which holds its first `rows` rows; the whole page when no table is
     // that long. Each table's rows are read in an order an index serves, so
@@ -87,11 +94,15 @@ public:
     // that many rows, read from the managements in date order where
     // `fromManagements` (the register holds many transfers); true when there
     // were more.
+    // `spill`, where given, is called every few thousand rows and may take
+    // the markup written so far.
     bool wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows = 0,
-                           bool fromManagements = false) const;
+                           bool fromManagements = false, const std::function<void()> &spill = {}) const;
 
 private:
     // The page for the values; with `rows` above 0 it ends with the first
-    // table that has more rows, cut to them (headPage).
-    QString pageBody(const Values &values, int rows) const;
+    // table that has more rows, cut to them (headPage). With `report` the
+    // page's markup is moved on into it as it is written (ReportEnvelope::
+    // appendUtf8), and what is returned is the rest to append.
+    QString pageBody(const Values &values, int rows, QByteArray *report = nullptr) const;
 };

@@ -4,6 +4,9 @@
 #include "frame/SourceText.h"
 #include "testing/PlainRows.h"
 
+#include "PageEntries.h"
+#include "ReportEnvelope.h"
+
 #include "FixedToday.h"
 #include "Session.h"
 #include "ToolOutput.h"
@@ -363,6 +366,48 @@ private slots:
         QCOMPARE(foreign, (QStringList{text("D|0,000|M|X||Odbiorca <E>|Hafenstr. 1, D-20095 Hamburg|"
                                             "Spalarnia, Kai 12/3, D-20095 Hamburg"),
                                        text("R||M||||,  |,  ,  ")}));
+    }
+
+    // A long period's page is written into its report a few thousand rows at
+    // a time: every row once, in order, the same bytes as the page made
+    // whole, across the places where the rows are moved on (names and
+    // descriptions of two- and three-byte characters).
+    void aLongPageIsTheWholePage()
+    {
+        // More rows of each kind than are moved on at once.
+        const int managements = 13000;
+        int ofKind[3] = {0, 0, 0};
+        for (int id = 1; id <= managements; ++id)
+            ++ofKind[id % 3];
+        QStringList statements;
+        statements << management(1, "2024-01-01")
+                   << text("INSERT INTO owners (id, name, street, postalCode, city) VALUES "
+                           "(7, 'Odbiorca „Żuraw”', 'Łąkowa 1', '00-950', 'Łódź')")
+                   << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                     "INSERT INTO industrial_wastes (id, waste_id, template) SELECT i, 914, 0 FROM n")
+                              .arg(managements)
+                   << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                     "INSERT INTO industrial_waste_managements (id, industrialWaste_id, date, weight) "
+                                     "SELECT i, i, date('2024-01-01', '+' || (i * 365 / %1) || ' days'), i / 1000.0 FROM n")
+                              .arg(managements)
+                   << text("INSERT INTO industrial_waste_management_transfers (industrialWasteManagement_id, fieldA, "
+                           "fieldB, fieldC, code, description, owner) SELECT id, id % 3, id % 2, 0, 'K' || id, "
+                           "'opis ąę € ' || id, 7 FROM industrial_waste_managements");
+        QVERIFY(ModuleDatabase::run(statements));
+        const Document::Values period = periodOf(YearStart, YearEnd);
+        const PageEntries entries = PRTR().entries(period);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.caption(0), QStringLiteral("Dokument"));
+        const QString whole = PRTR().headPage(period, 0);
+        QCOMPARE(entries.report(0), ReportEnvelope::wrapUtf8(whole));
+        const QString markup = entries.markup(0);
+        QCOMPARE(markup, page(YearStart, YearEnd));
+        const QStringList domestic = plainRows(tableAfter(markup, text(DomesticTitle)), 5);
+        QCOMPARE(domestic.size(), ofKind[0]);
+        QCOMPARE(domestic.first(), text("D|0,003|M|K3|opis ąę € 3"));
+        QCOMPARE(domestic.last(), text("D|12,999|M|K12999|opis ąę € 12999"));
+        QCOMPARE(plainRows(tableAfter(markup, text(ForeignTitle)), 8).size(), ofKind[1]);
+        QCOMPARE(plainRows(tableAfter(markup, text(OtherTitle)), 5).size(), ofKind[2]);
     }
 
     void printed()
