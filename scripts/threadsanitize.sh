@@ -67,6 +67,13 @@ vestrano_polish_locale
 # programs' crash handler, whose test crashes them on purpose) does, and a
 # test that crashes ends by the signal, which fails it, rather than by the
 # sanitizer's stop with the status races are given (0).
+# A program under a file-size limit below 512 KiB does not start here: the
+# sanitizer's start-up writes a 512 KiB file of its own (in TMPDIR, removed at
+# once) and maps it whole over the shadow of the read-only data, and a write
+# cut short by the limit leaves a mapping past the file's end, whose first
+# reading there ends the program by SIGBUS (no option turns it off). The
+# tests' child programs refuse such a limit in this build
+# (ChildProgram::smallestFileSizeLimit), and their limits lie above it.
 # Qt's own event dispatcher, not GLib's: its wake-ups between threads are
 # then Qt's code too.
 export QT_NO_GLIB=1
