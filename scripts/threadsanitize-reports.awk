@@ -1,7 +1,8 @@
 # Sorts the ThreadSanitizer reports in the verbose output of ctest (each line
 # "N: ..." from test number N) into races made wholly by Qt's code, counted
-# by where they happen, races with one access Qt's and the other's stack lost
-# from the sanitizer's history, printed apart for a person to judge, and
+# by where they happen, races with one access Qt's (or the C library's, in
+# what it keeps under its own lock) and the other's stack lost from the
+# sanitizer's history, printed apart for a person to judge, and
 # everything else, printed whole with its test. Races made inside the C
 # library itself on state it keeps under a lock of its own (the rules' "libc"
 # entries: both accesses' innermost frames the C library's, one of them in
@@ -209,10 +210,14 @@ number in open && open[number] {
             libcRaces[testName(number)]++
             libcTotal++
         } else if (race[number] && accesses[number] == 2 && lostAccesses[number] == 1 \
-                   && (qtAccesses[number] == 1 || (innerQt[number] == 1 && allocatedByQt[number]))) {
+                   && (qtAccesses[number] == 1 || (innerQt[number] == 1 && allocatedByQt[number]) \
+                       || innerKept[number] == 1)) {
             # One access Qt's (or, on memory of Qt's thread machinery, made
-            # inside Qt), the other's stack lost from the history: to be
-            # judged by a person, printed apart.
+            # inside Qt, or made inside the C library in what it keeps under
+            # its own lock: the time zone's name freed by tzset() on one
+            # thread, its copy made on another lost from a long-running
+            # thread's history), the other's stack lost from the history: to
+            # be judged by a person, printed apart.
             lost = lost "==== " testName(number) "\n" report[number] "\n\n"
             lostTotal++
         } else {
@@ -293,7 +298,7 @@ END {
     }
     if (lostTotal > 0) {
         print ""
-        print "Races with one access made by Qt's code and the other's stack lost (" lostTotal "):"
+        print "Races with one access made by Qt's code or inside the C library's own state and the other's stack lost (" lostTotal "):"
         printf "%s", lost
     }
     if (stopTotal > 0) {
