@@ -114,6 +114,9 @@ text ~ /^WARNING: ThreadSanitizer: / {
     atomicAccess[number] = 0
     deref[number] = 0
     qtFree[number] = 0
+    qtMade[number] = 0
+    eventRead[number] = 0
+    eventFreed[number] = 0
     # The first access's header is on the next line.
     next
 }
@@ -185,6 +188,15 @@ number in open && open[number] {
         }
         if (seen[number] == 1 && allocating[number] && isQtMachinery(module, file))
             allocatedByQt[number] = 1
+        # An event Qt's code made (the call of a queued connection, made in
+        # the emission on the emitting thread), read through QEvent's inline
+        # accessors or deleted by Qt's code where it is delivered.
+        if (seen[number] == 1 && allocating[number] && isQt(module, file))
+            qtMade[number] = 1
+        if (seen[number] == 1 && file ~ /\/QtCore\/qcoreevent\.h:/)
+            eventRead[number] = 1
+        if (seen[number] == 1 && freeing[number] && file ~ /^QCoreApplicationPrivate::sendPostedEvents\(/)
+            eventFreed[number] = 1
         if (isQt(module, file)) {
             sawQt[number] = 1
             if (where[number] == "")
@@ -203,6 +215,14 @@ number in open && open[number] {
             key = where[number]
             gsub(/<null> <null> /, "", key)
             qt[key]++
+            qtTotal++
+        } else if (race[number] && accesses[number] == 2 && qtMade[number] && (eventRead[number] || eventFreed[number])) {
+            # An event Qt's code made on another thread (a queued call of a
+            # signal emitted there: QThread::finished() reaching a receiver
+            # of this thread), posted under its queue's lock (a futex) before
+            # the emission ends, and read by an event filter of ours or
+            # deleted by Qt's code at its delivery: Qt's queue orders them.
+            qt["an event made by Qt's code on another thread, read or deleted at its delivery"]++
             qtTotal++
         } else if (race[number] && accesses[number] == 2 && innerLibc[number] == 2 && innerKept[number] >= 1) {
             # Both accesses made inside the C library itself, one of them in

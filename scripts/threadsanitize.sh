@@ -18,9 +18,14 @@
 # after its end, a pool's work taken after a semaphore, a queued call's
 # event read by an event filter, shared text let go before Qt's code frees
 # its last copy), and the script fails; the last copy freed inside a
-# QVariant must be sorted as the last release of shared data it is, and the
+# QVariant must be sorted as the last release of shared data it is, the
 # C library's time zone read again by two threads (tzset, under a lock of
-# the C library's own) as the C library's.
+# the C library's own) as the C library's; the event of a thread's
+# finished() that Qt's code made on the ending thread, read by an event
+# filter and deleted where it is delivered before the emission has ended,
+# is sorted as Qt's where the sanitizer reports it (not every run: the
+# delivery must come before the emission's end, and no wake-up of the
+# receiving thread through the system may order it).
 #
 # Qt is not built with ThreadSanitizer. Its locks and waits that go through
 # the C library (pthread mutexes and conditions, thread starts) are still
