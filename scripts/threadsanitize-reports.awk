@@ -145,6 +145,7 @@ number in open && open[number] {
         freeing[number] = 0
         sawQt[number] = 0
         qtOnly[number] = 1
+        oursSeen[number] = 0
     } else if (text ~ /^  Location is heap block .* allocated by /) {
         closeAccess(number)
         allocation[number] = 1
@@ -167,7 +168,7 @@ number in open && open[number] {
             # An access that is the allocation itself (operator new): the
             # frame that called it says whose memory it is, as a heap
             # block's allocation does.
-            if (seen[number] == 0 && text ~ /^ +#0 (operator new|malloc|calloc)/)
+            if (seen[number] == 0 && text ~ /^ +#0 (operator new|malloc|calloc|realloc)[ (]/)
                 allocating[number] = 1
             if (seen[number] == 0 && text ~ /^ +#0 (operator delete|free)[ (]/)
                 freeing[number] = 1
@@ -197,6 +198,13 @@ number in open && open[number] {
             eventRead[number] = 1
         if (seen[number] == 1 && freeing[number] && file ~ /^QCoreApplicationPrivate::sendPostedEvents\(/)
             eventFreed[number] = 1
+        # Qt's code delivering a queued call (QObject::event), reached
+        # through Qt's frames alone: the call's event and its arguments,
+        # read or destroyed there.
+        if (!oursSeen[number] && isQt(module, file) && file ~ /^QObject::event\(QEvent\*\)/)
+            eventFreed[number] = 1
+        if (!isQt(module, file) && !isNobodys(module))
+            oursSeen[number] = 1
         if (isQt(module, file)) {
             sawQt[number] = 1
             if (where[number] == "")
@@ -219,10 +227,11 @@ number in open && open[number] {
         } else if (race[number] && accesses[number] == 2 && qtMade[number] && (eventRead[number] || eventFreed[number])) {
             # An event Qt's code made on another thread (a queued call of a
             # signal emitted there: QThread::finished() reaching a receiver
-            # of this thread), posted under its queue's lock (a futex) before
-            # the emission ends, and read by an event filter of ours or
-            # deleted by Qt's code at its delivery: Qt's queue orders them.
-            qt["an event made by Qt's code on another thread, read or deleted at its delivery"]++
+            # of this thread, a file dialog's own thread telling what it
+            # found), with the call's arguments, posted under its queue's
+            # lock (a futex), and read by an event filter of ours or read or
+            # destroyed by Qt's code at its delivery: Qt's queue orders them.
+            qt["an event (a queued call and its arguments) made by Qt's code on another thread, read or deleted at its delivery"]++
             qtTotal++
         } else if (race[number] && accesses[number] == 2 && innerLibc[number] == 2 && innerKept[number] >= 1) {
             # Both accesses made inside the C library itself, one of them in
