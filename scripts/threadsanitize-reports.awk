@@ -1,7 +1,8 @@
 # Sorts the ThreadSanitizer reports in the verbose output of ctest (each line
 # "N: ..." from test number N) into races made wholly by Qt's code, counted
-# by where they happen, races with one access Qt's and the other's stack lost
-# from the sanitizer's history, printed apart for a person to judge, and
+# by where they happen, races with one access Qt's (or the C library's, in
+# what it keeps under its own lock) and the other's stack lost from the
+# sanitizer's history, printed apart for a person to judge, and
 # everything else, printed whole with its test. Races made inside the C
 # library itself on state it keeps under a lock of its own (the rules' "libc"
 # entries: both accesses' innermost frames the C library's, one of them in
@@ -113,6 +114,9 @@ text ~ /^WARNING: ThreadSanitizer: / {
     atomicAccess[number] = 0
     deref[number] = 0
     qtFree[number] = 0
+    qtMade[number] = 0
+    eventRead[number] = 0
+    eventFreed[number] = 0
     # The first access's header is on the next line.
     next
 }
@@ -141,6 +145,7 @@ number in open && open[number] {
         freeing[number] = 0
         sawQt[number] = 0
         qtOnly[number] = 1
+        oursSeen[number] = 0
     } else if (text ~ /^  Location is heap block .* allocated by /) {
         closeAccess(number)
         allocation[number] = 1
@@ -163,7 +168,7 @@ number in open && open[number] {
             # An access that is the allocation itself (operator new): the
             # frame that called it says whose memory it is, as a heap
             # block's allocation does.
-            if (seen[number] == 0 && text ~ /^ +#0 (operator new|malloc|calloc)/)
+            if (seen[number] == 0 && text ~ /^ +#0 (operator new|malloc|calloc|realloc)[ (]/)
                 allocating[number] = 1
             if (seen[number] == 0 && text ~ /^ +#0 (operator delete|free)[ (]/)
                 freeing[number] = 1
@@ -184,6 +189,22 @@ number in open && open[number] {
         }
         if (seen[number] == 1 && allocating[number] && isQtMachinery(module, file))
             allocatedByQt[number] = 1
+        # An event Qt's code made (the call of a queued connection, made in
+        # the emission on the emitting thread), read through QEvent's inline
+        # accessors or deleted by Qt's code where it is delivered.
+        if (seen[number] == 1 && allocating[number] && isQt(module, file))
+            qtMade[number] = 1
+        if (seen[number] == 1 && file ~ /\/QtCore\/qcoreevent\.h:/)
+            eventRead[number] = 1
+        if (seen[number] == 1 && freeing[number] && file ~ /^QCoreApplicationPrivate::sendPostedEvents\(/)
+            eventFreed[number] = 1
+        # Qt's code delivering a queued call (QObject::event), reached
+        # through Qt's frames alone: the call's event and its arguments,
+        # read or destroyed there.
+        if (!oursSeen[number] && isQt(module, file) && file ~ /^QObject::event\(QEvent\*\)/)
+            eventFreed[number] = 1
+        if (!isQt(module, file) && !isNobodys(module))
+            oursSeen[number] = 1
         if (isQt(module, file)) {
             sawQt[number] = 1
             if (where[number] == "")
@@ -203,16 +224,29 @@ number in open && open[number] {
             gsub(/<null> <null> /, "", key)
             qt[key]++
             qtTotal++
+        } else if (race[number] && accesses[number] == 2 && qtMade[number] && (eventRead[number] || eventFreed[number])) {
+            # An event Qt's code made on another thread (a queued call of a
+            # signal emitted there: QThread::finished() reaching a receiver
+            # of this thread, a file dialog's own thread telling what it
+            # found), with the call's arguments, posted under its queue's
+            # lock (a futex), and read by an event filter of ours or read or
+            # destroyed by Qt's code at its delivery: Qt's queue orders them.
+            qt["an event (a queued call and its arguments) made by Qt's code on another thread, read or deleted at its delivery"]++
+            qtTotal++
         } else if (race[number] && accesses[number] == 2 && innerLibc[number] == 2 && innerKept[number] >= 1) {
             # Both accesses made inside the C library itself, one of them in
             # what it keeps under a lock of its own (the "libc" rules).
             libcRaces[testName(number)]++
             libcTotal++
         } else if (race[number] && accesses[number] == 2 && lostAccesses[number] == 1 \
-                   && (qtAccesses[number] == 1 || (innerQt[number] == 1 && allocatedByQt[number]))) {
+                   && (qtAccesses[number] == 1 || (innerQt[number] == 1 && allocatedByQt[number]) \
+                       || innerKept[number] == 1)) {
             # One access Qt's (or, on memory of Qt's thread machinery, made
-            # inside Qt), the other's stack lost from the history: to be
-            # judged by a person, printed apart.
+            # inside Qt, or made inside the C library in what it keeps under
+            # its own lock: the time zone's name freed by tzset() on one
+            # thread, its copy made on another lost from a long-running
+            # thread's history), the other's stack lost from the history: to
+            # be judged by a person, printed apart.
             lost = lost "==== " testName(number) "\n" report[number] "\n\n"
             lostTotal++
         } else {
@@ -293,7 +327,7 @@ END {
     }
     if (lostTotal > 0) {
         print ""
-        print "Races with one access made by Qt's code and the other's stack lost (" lostTotal "):"
+        print "Races with one access made by Qt's code or inside the C library's own state and the other's stack lost (" lostTotal "):"
         printf "%s", lost
     }
     if (stopTotal > 0) {

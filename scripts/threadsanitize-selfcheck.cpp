@@ -228,6 +228,43 @@ long long queuedCallInspected()
     return calls.calls;
 }
 
+// A thread's finished() reaching a receiver of this thread queued: Qt's code
+// makes the call's event inside the emission, on the ending thread, and
+// posts it under its queue's lock, a futex; this thread's event filter reads
+// it at its delivery. A slot connected directly after it keeps the emission
+// going, so that the delivery comes before the emission's end (where the
+// thread's end is told to the sanitizer). Qt's code and its queue alone
+// order the event's making before its reading: sorted as Qt's where the
+// sanitizer reports it (in some runs only: a wake-up of this thread through
+// the system, which it sees, orders the rest).
+long long finishedEventInspected()
+{
+    MetaCalls calls;
+    QCoreApplication::instance()->installEventFilter(&calls);
+    QObject receiver;
+    // Woken already, as in queuedCallInspected().
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    std::atomic<bool> posted{false};
+    std::atomic<bool> delivered{false};
+    QThread *thread = QThread::create([] {});
+    QObject::connect(thread, &QThread::finished, &receiver,
+                     [&delivered] { delivered.store(true, std::memory_order_relaxed); }, Qt::QueuedConnection);
+    QObject::connect(thread, &QThread::finished, thread, [&posted, &delivered] {
+        posted.store(true, std::memory_order_relaxed);
+        for (int n = 0; n < 500 && !delivered.load(std::memory_order_relaxed); ++n)
+            QThread::msleep(2);
+    }, Qt::DirectConnection);
+    thread->start();
+    while (!posted.load(std::memory_order_relaxed)) {
+    }
+    while (!delivered.load(std::memory_order_relaxed))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    thread->wait();
+    delete thread;
+    QCoreApplication::instance()->removeEventFilter(&calls);
+    return calls.calls;
+}
+
 // A thread of its own deletes the copy, which lets go of the text it shares
 // in our code; returned once it did, ordered by nothing the sanitizer sees.
 QThread *letGo(QString *copy, std::atomic<bool> &dropped)
@@ -319,8 +356,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     // "hand-overs": the ordered hand-overs alone, which fail nothing.
     if (argc > 1 && QByteArray(argv[1]) == "hand-overs") {
-        std::printf("%lld\n", handOvers() + queuedCallInspected() + sharedTextLetGo() + sharedTextInAVariantLetGo()
-                                       + weakReferenceLetGo() + timeZoneReadTwice());
+        std::printf("%lld\n", handOvers() + queuedCallInspected() + finishedEventInspected() + sharedTextLetGo()
+                                       + sharedTextInAVariantLetGo() + weakReferenceLetGo() + timeZoneReadTwice());
         return 0;
     }
     Planted planted;
@@ -346,6 +383,7 @@ int main(int argc, char *argv[])
     seen += handOvers();
     seen += plantedRaceInAQThread();
     seen += queuedCallInspected();
+    seen += finishedEventInspected();
     seen += sharedTextLetGo();
     seen += sharedTextInAVariantLetGo();
     seen += weakReferenceLetGo();

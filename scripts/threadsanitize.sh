@@ -18,9 +18,14 @@
 # after its end, a pool's work taken after a semaphore, a queued call's
 # event read by an event filter, shared text let go before Qt's code frees
 # its last copy), and the script fails; the last copy freed inside a
-# QVariant must be sorted as the last release of shared data it is, and the
+# QVariant must be sorted as the last release of shared data it is, the
 # C library's time zone read again by two threads (tzset, under a lock of
-# the C library's own) as the C library's.
+# the C library's own) as the C library's; the event of a thread's
+# finished() that Qt's code made on the ending thread, read by an event
+# filter and deleted where it is delivered before the emission has ended,
+# is sorted as Qt's where the sanitizer reports it (not every run: the
+# delivery must come before the emission's end, and no wake-up of the
+# receiving thread through the system may order it).
 #
 # Qt is not built with ThreadSanitizer. Its locks and waits that go through
 # the C library (pthread mutexes and conditions, thread starts) are still
@@ -67,6 +72,13 @@ vestrano_polish_locale
 # programs' crash handler, whose test crashes them on purpose) does, and a
 # test that crashes ends by the signal, which fails it, rather than by the
 # sanitizer's stop with the status races are given (0).
+# A program under a file-size limit below 512 KiB does not start here: the
+# sanitizer's start-up writes a 512 KiB file of its own (in TMPDIR, removed at
+# once) and maps it whole over the shadow of the read-only data, and a write
+# cut short by the limit leaves a mapping past the file's end, whose first
+# reading there ends the program by SIGBUS (no option turns it off). The
+# tests' child programs refuse such a limit in this build
+# (ChildProgram::smallestFileSizeLimit), and their limits lie above it.
 # Qt's own event dispatcher, not GLib's: its wake-ups between threads are
 # then Qt's code too.
 export QT_NO_GLIB=1

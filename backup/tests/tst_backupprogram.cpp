@@ -30,8 +30,10 @@ private slots:
     // nothing of the export left beside it or in the temporary folder.
     void aFileSizeLimitIsToldAndTheProgramGoesOn()
     {
-        // Each database within the limit, the archive of both past it.
-        const QByteArray database = BackupFixture::database(QString(100, QLatin1Char('x')), 1000);
+        // Each database within the limit, the archive of both past it; the
+        // limit (about 700 KiB) above what a sanitized build's program needs
+        // to start (ChildProgram::smallestFileSizeLimit).
+        const QByteArray database = BackupFixture::database(QString(100, QLatin1Char('x')), 4000);
         for (const QString &key : { QStringLiteral("user_1"), QStringLiteral("user_2") }) {
             QVERIFY(BackupFixture::addUser(key, key, QStringLiteral("databases/%1.db").arg(key), database));
         }

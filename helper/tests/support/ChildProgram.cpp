@@ -11,6 +11,14 @@
 
 #include <sys/resource.h>
 
+#if defined(__SANITIZE_THREAD__)
+#define VESTRANO_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VESTRANO_THREAD_SANITIZER 1
+#endif
+#endif
+
 ChildProgram::ChildProgram(const QString &program)
     : m_program(program), m_environment(QProcessEnvironment::systemEnvironment())
 {
@@ -31,8 +39,22 @@ void ChildProgram::setEnvironment(const QString &name, const QString &value)
     m_environment.insert(name, value);
 }
 
+qint64 ChildProgram::smallestFileSizeLimit()
+{
+#ifdef VESTRANO_THREAD_SANITIZER
+    return 512 * 1024;
+#else
+    return 0;
+#endif
+}
+
 bool ChildProgram::start()
 {
+    if (m_fileSizeLimit >= 0 && m_fileSizeLimit < smallestFileSizeLimit()) {
+        qWarning("A file-size limit of %lld bytes is below the %lld this build's programs need to start",
+                 m_fileSizeLimit, smallestFileSizeLimit());
+        return false;
+    }
     QProcessEnvironment environment = m_environment;
     if (!m_driver.isEmpty()) {
         // Beside what the test itself has preloaded (a sanitizer's hooks), so

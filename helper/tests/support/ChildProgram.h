@@ -25,6 +25,12 @@ public:
 
     // Set before start().
     void setFileSizeLimit(qint64 bytes) { m_fileSizeLimit = bytes; }
+    // The smallest file-size limit a program of this build starts under: in
+    // a build with ThreadSanitizer, whose start-up writes a 512 KiB file of
+    // its own (in TMPDIR) and maps it whole, 512 KiB. Cut short by a smaller
+    // limit, that file's mapping ends the program by SIGBUS at its first
+    // reading past the cut. start() refuses a smaller limit there.
+    static qint64 smallestFileSizeLimit();
     void setDriver(const QString &library) { m_driver = library; }
     void setEnvironment(const QString &name, const QString &value);
     // Keeps its error output (its debug log) among its lines too.
