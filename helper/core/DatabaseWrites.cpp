@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,8 +29,19 @@ struct Connection
     quint64 serial = 0;
     QString file;
     // The tables written by the transaction going on (under the mutex: the
-    // hooks run on whatever thread runs the connection's statements).
+    // hooks run on whatever thread runs the connection's statements), and
+    // the last one met, so that a statement writing many rows of one table
+    // takes the mutex once.
     QSet<QString> written;
+    QByteArray lastWritten;
+    // Rows the update hook has met, and SQLite's count of rows changed, as
+    // at the last mark: a change the hook does not meet (a table emptied
+    // whole, a table without rowids) leaves the second ahead of the first.
+    std::atomic<qint64> rowsMet{0};
+    qint64 rowsMetAtMark = 0;
+    qint64 changesAtMark = 0;
+    // Grows with each mark that finds a change of a table not known.
+    quint64 unknownWrites = 0;
     // The busy handler of ours: its timeout, and the time this wait began.
     bool busyHandler = false;
     int busyTimeout = 0;
@@ -53,12 +65,18 @@ std::vector<std::unique_ptr<Connection>> connections;
 std::map<QString, QHash<QString, quint64>> files;
 std::vector<Reader> readers;
 
-void onPreupdate(void *context, sqlite3 *, int, const char *database, const char *table, sqlite3_int64,
-                 sqlite3_int64)
+// The update hook, not the pre-update hook: SQLite gives up its quick
+// delete of a whole table (the truncate optimisation) while a pre-update
+// hook is set, and the documents empty their work tables whole. Rows it
+// deletes that way pass by the update hook; mark() finds them by SQLite's
+// count of changes.
+void onUpdate(void *context, int, const char *database, const char *table, sqlite3_int64)
 {
-    if (qstrcmp(database, "main") != 0)
-        return;
     auto *connection = static_cast<Connection *>(context);
+    connection->rowsMet.fetch_add(1, std::memory_order_relaxed);
+    if (qstrcmp(database, "main") != 0 || connection->lastWritten == table)
+        return;
+    connection->lastWritten = table;
     const std::lock_guard<std::mutex> lock(mutex);
     connection->written.insert(QString::fromUtf8(table).toLower());
 }
@@ -74,6 +92,7 @@ int onCommit(void *context)
             tables.insert(table, generation);
         connection->written.clear();
     }
+    connection->lastWritten.clear();
     return 0;
 }
 
@@ -82,6 +101,7 @@ void onRollback(void *context)
     auto *connection = static_cast<Connection *>(context);
     const std::lock_guard<std::mutex> lock(mutex);
     connection->written.clear();
+    connection->lastWritten.clear();
 }
 
 int onBusy(void *context, int attempts)
@@ -114,10 +134,11 @@ Connection *connectionOf(sqlite3 *handle)
         connection->handle = handle;
         connection->serial = ++serials;
         connection->file = DatabaseWrites::fileOf(handle);
+        connection->changesAtMark = sqlite3_total_changes64(handle);
     }
     sqlite3_commit_hook(handle, &onCommit, connection);
     sqlite3_rollback_hook(handle, &onRollback, connection);
-    sqlite3_preupdate_hook(handle, &onPreupdate, connection);
+    sqlite3_update_hook(handle, &onUpdate, connection);
     return connection;
 }
 
@@ -175,14 +196,24 @@ DatabaseWrites::Mark DatabaseWrites::mark(const QSqlDatabase &database)
 {
     Mark mark;
     sqlite3 *handle = SqliteHandle::of(database);
-    if (!handle)
+    // Within a transaction of its own the connection sees rows that others
+    // (a count's connection) do not yet.
+    if (!handle || !sqlite3_get_autocommit(handle))
         return mark;
     mark.connection = watch(handle);
     mark.dataVersion = pragmaValue(handle, "PRAGMA data_version");
     const std::lock_guard<std::mutex> lock(mutex);
     for (const std::unique_ptr<Connection> &known : connections) {
-        if (known->serial == mark.connection)
-            mark.file = known->file;
+        if (known->serial != mark.connection)
+            continue;
+        const qint64 changes = sqlite3_total_changes64(handle);
+        const qint64 met = known->rowsMet.load();
+        if (changes - known->changesAtMark > met - known->rowsMetAtMark)
+            ++known->unknownWrites;
+        known->changesAtMark = changes;
+        known->rowsMetAtMark = met;
+        mark.file = known->file;
+        mark.unknownWrites = known->unknownWrites;
     }
     const auto tables = files.find(mark.file);
     if (tables != files.end())
@@ -193,7 +224,7 @@ DatabaseWrites::Mark DatabaseWrites::mark(const QSqlDatabase &database)
 bool DatabaseWrites::unchanged(const Mark &then, const Mark &now, const QStringList &tables)
 {
     if (!then.isValid() || !now.isValid() || then.connection != now.connection
-        || then.dataVersion != now.dataVersion)
+        || then.dataVersion != now.dataVersion || then.unknownWrites != now.unknownWrites)
         return false;
     for (const QString &table : tables) {
         const QString name = table.toLower();

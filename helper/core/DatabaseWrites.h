@@ -16,7 +16,11 @@ struct sqlite3;
 // table's generation grows when a transaction that wrote the table commits
 // (a rollback leaves it); writes by other connections and programs move the
 // connection's data version (SQLite's "PRAGMA data_version"), the table
-// they wrote unknown.
+// they wrote unknown. The rows are met through SQLite's update hook, which
+// leaves SQLite its quick delete of a whole table (a pre-update hook would
+// not); such a delete, or a write to a table without rowids, passes by the
+// hook and is found by SQLite's count of changes at the next mark, its
+// table unknown: every result read before it is then read again.
 //
 // It also keeps the readers of a file that may be stopped (a list's count,
 // on a connection of its own): a write of a connection installed here that
@@ -34,6 +38,9 @@ public:
         QString file;
         QHash<QString, quint64> tables;
         qint64 dataVersion = -1;
+        // Marks of the connection that found a write of its own to a table
+        // not known (a table emptied whole, one without rowids) before them.
+        quint64 unknownWrites = 0;
 
         bool isValid() const { return connection != 0 && dataVersion >= 0; }
     };

@@ -1,4 +1,5 @@
 #include "BusyWait.h"
+#include "DatabaseWrites.h"
 #include "ListCount.h"
 #include "OpenedDatabase.h"
 #include "SqliteHandle.h"
@@ -7,6 +8,7 @@
 #include "TestMain.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -25,6 +27,7 @@ bool makeTables(int wastes)
     QStringList statements{QStringLiteral("CREATE TABLE kind (id INTEGER PRIMARY KEY, name TEXT)"),
                            QStringLiteral("CREATE TABLE waste (id INTEGER PRIMARY KEY, kind_id INTEGER, mass REAL)"),
                            QStringLiteral("CREATE TABLE owner (id INTEGER PRIMARY KEY, name TEXT)"),
+                           QStringLiteral("CREATE TABLE kind_code (code TEXT PRIMARY KEY, kind_id INTEGER) WITHOUT ROWID"),
                            QStringLiteral("INSERT INTO kind VALUES (1, 'odpady'), (2, 'złom')"),
                            QStringLiteral("BEGIN")};
     for (int id = 1; id <= wastes; ++id)
@@ -102,6 +105,14 @@ private slots:
                 << QStringList{"BEGIN", "INSERT INTO owner VALUES (1, 'Kowalski')", "SAVEPOINT s",
                                "DELETE FROM waste WHERE id = 99", "ROLLBACK TO s", "COMMIT"}
                 << true << 50;
+        // Emptied whole, a table passes by SQLite's row hooks (its quick
+        // delete); the count is made again whatever table it was.
+        QTest::newRow("the listed table emptied whole") << false << QStringList{"DELETE FROM waste"} << true << 0;
+        QTest::newRow("a joined table emptied whole") << false << QStringList{"DELETE FROM kind"} << true << 0;
+        QTest::newRow("a table it does not read emptied whole")
+                << false << QStringList{"INSERT INTO owner VALUES (1, 'Kowalski')", "DELETE FROM owner"} << true << 50;
+        QTest::newRow("a row added to a table without rowids")
+                << false << QStringList{"INSERT INTO kind_code VALUES ('odpady', 1)"} << true << 50;
         QTest::newRow("a row added by another program")
                 << true << QStringList{"INSERT INTO waste VALUES (101, 1, 101)"} << true << 51;
         QTest::newRow("another program's write in a table it does not read")
@@ -140,6 +151,29 @@ private slots:
         // Counted again, it is kept again.
         QCOMPARE(countOf(CountOfHeavy, heavierThan), rows);
         QCOMPARE(ListCount::reads() - reads, countedAgain ? 1 : 0);
+    }
+
+    // Watching a connection's writes leaves SQLite its quick delete of a
+    // whole table (the truncate optimisation): the documents empty their
+    // work tables that way, and a pre-update hook would have every row
+    // deleted one by one. The plan of such a delete clears the table.
+    void aTableIsStillEmptiedWhole()
+    {
+        TestDatabase database;
+        QVERIFY(database.isOpen());
+        QVERIFY(OpenedDatabase::prepareConnection(QSqlDatabase::database()));
+        QVERIFY(makeTables(10));
+        QVERIFY(DatabaseWrites::watch(QSqlDatabase::database()) != 0);
+        QVERIFY(TestDatabase::run({"CREATE TEMP TABLE t__work (a INTEGER)"}));
+        for (const QString &table : {QStringLiteral("waste"), QStringLiteral("t__work")}) {
+            QSqlQuery plan(QSqlDatabase::database());
+            QVERIFY(plan.exec(QStringLiteral("EXPLAIN DELETE FROM %1").arg(table)));
+            QStringList opcodes;
+            while (plan.next())
+                opcodes.append(plan.value(1).toString());
+            QVERIFY2(opcodes.contains(QLatin1String("Clear")), qPrintable(table + ": " + opcodes.join(' ')));
+            QVERIFY2(!opcodes.contains(QLatin1String("Delete")), qPrintable(table + ": " + opcodes.join(' ')));
+        }
     }
 
     // A write of the program that meets a long count holding the file (a
