@@ -587,6 +587,9 @@ int measure()
     shown.stop();
     auto *list = window.findChild<QListWidget *>(QStringLiteral("modules"));
     TableEditor *registerEditor = listOf(window, "industrial_wastes");
+    // Held from the start: the register's page may be made anew (its list
+    // deleted) once another module is chosen.
+    const QPointer<TableEditor> earlier = registerEditor;
     if (!list || !registerEditor) {
         out << "no register list in the window" << Qt::endl;
         return 1;
@@ -635,7 +638,6 @@ int measure()
     // The register shown again (its page may be made anew, with a list of
     // its own): how long until the list shown is counted.
     out << "register list shown again:" << Qt::endl;
-    const QPointer<TableEditor> earlier = registerEditor;
     QElapsedTimer again;
     again.start();
     list->setCurrentRow(0);

@@ -1,5 +1,6 @@
 #include "OpenedDatabase.h"
 
+#include "DatabaseWrites.h"
 #include "DecimalSums.h"
 #include "Sql.h"
 #include "UnconfirmedRows.h"
@@ -149,6 +150,8 @@ bool OpenedDatabase::prepare(const QSqlDatabase &database, const Progress &progr
 bool OpenedDatabase::prepareConnection(const QSqlDatabase &database)
 {
     bool done = runOn(database, QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
+    // A write that meets a list's count stops it rather than wait (DatabaseWrites).
+    DatabaseWrites::install(database);
     done = runOn(database, QStringLiteral("PRAGMA cache_size=-%1").arg(CacheKiB)) && done;
     // The documents' sums add the masses typed, not their binary neighbours.
     return DecimalSums::install(database) && done;

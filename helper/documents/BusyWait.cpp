@@ -1,6 +1,7 @@
 #include "BusyWait.h"
 
 #include "DatabaseErrors.h"
+#include "DatabaseWrites.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -33,13 +34,16 @@ BusyWait::BusyWait(sqlite3 *handle, const std::atomic<bool> *stop)
 {
     if (!m_handle)
         return;
-    m_budget = busyTimeout(m_handle);
+    // The connection's own handler (DatabaseWrites) leaves its timeout 0 to SQLite.
+    m_budget = DatabaseWrites::busyTimeout(m_handle);
+    if (m_budget < 0)
+        m_budget = busyTimeout(m_handle);
     sqlite3_busy_handler(m_handle, &BusyWait::waitOrGiveUp, this);
 }
 
 BusyWait::~BusyWait()
 {
-    if (m_handle)
+    if (m_handle && !DatabaseWrites::restoreBusyHandler(m_handle))
         sqlite3_busy_timeout(m_handle, m_budget);
 }
 
@@ -48,6 +52,8 @@ int BusyWait::waitOrGiveUp(void *context, int)
     auto *wait = static_cast<BusyWait *>(context);
     if (wait->m_stop && wait->m_stop->load())
         return 0;
+    // A list's count holding the file lets go at once.
+    const bool stopped = DatabaseWrites::stopReaders(wait->m_handle) > 0;
     if (wait->m_waited >= wait->m_budget) {
         DatabaseErrors::record(SQLITE_BUSY, QStringLiteral("database is locked"));
         return 0;
@@ -55,7 +61,7 @@ int BusyWait::waitOrGiveUp(void *context, int)
     // The time slept, not the time asked for: a busy machine wakes late.
     QElapsedTimer slept;
     slept.start();
-    QThread::msleep(ulong(qMin(BusyWaitSlice, wait->m_budget - wait->m_waited)));
+    QThread::msleep(ulong(qMin(stopped ? 1 : BusyWaitSlice, wait->m_budget - wait->m_waited)));
     wait->m_waited += int(qMax<qint64>(1, slept.elapsed()));
     return 1;
 }

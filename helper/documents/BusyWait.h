@@ -11,7 +11,8 @@ struct sqlite3;
 // timeout in all, however many of them meet it (not once per statement),
 // and not at all once the flag (when given) is set; a lock given up on is
 // counted as a failure of the thread that waited (DatabaseErrors), which
-// SQLite does not log itself. The connection's timeout is back afterwards.
+// SQLite does not log itself. A list's count that holds the file is stopped
+// (DatabaseWrites). The connection's own handling is back afterwards.
 // Made and destroyed on the thread that runs the connection's statements.
 class HELPER_EXPORT BusyWait
 {

@@ -579,14 +579,25 @@ void TableModel::countRows()
     if (statement.isEmpty())
         return;
     ListCount::stop(m_counting);
+    // The same list counted before, its tables unchanged since.
+    const int known = ListCount::known(database(), statement, m_filterValues);
+    if (known >= 0) {
+        m_counting.reset();
+        m_count = known;
+        m_countedKey = key;
+        m_countedFilter = filterKey();
+        emit listedRowsChanged();
+        return;
+    }
     m_countingKey = key;
     m_counting = ListCount::count(this, database(), statement, m_filterValues, [this, key](int rows) {
         m_counting.reset();
         if (key != countKey())
             return;
         if (rows < 0) {
-            // Stopped for a write, or it failed: the bar spans the rows
-            // held until the user reaches for it again.
+            // Stopped by the list, or it failed (a count a write stopped is
+            // made again): the bar spans the rows held until the user
+            // reaches for it again.
             return;
         }
         m_count = rows;
