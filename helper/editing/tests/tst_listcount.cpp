@@ -48,7 +48,8 @@ int countOf(const QString &statement, const QVariantList &values, ListCount::Han
         *handle = count;
     if (!QTest::qWaitFor([&told] { return told != -2; }, waitMs)) {
         ListCount::stop(count);
-        QTest::qWaitFor([] { return ListCount::isIdle(); }, 30000);
+        if (!QTest::qWaitFor([] { return ListCount::isIdle(); }, 30000))
+            qWarning("a stopped count has not ended");
         return -1;
     }
     return told;
@@ -207,7 +208,8 @@ private slots:
                                                          [&told](int rows) { told = rows; });
         const auto stopCount = qScopeGuard([count] {
             ListCount::stop(count);
-            QTest::qWaitFor([] { return ListCount::isIdle(); }, 60000);
+            if (!QTest::qWaitFor([] { return ListCount::isIdle(); }, 60000))
+                qWarning("a stopped count has not ended");
         });
         QTRY_VERIFY_WITH_TIMEOUT(fileIsRead(database.path()), 30000);
 
