@@ -10,9 +10,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <utility>
-
 #include <memory>
+#include <utility>
 
 PageEntries::PageEntries() = default;
 
@@ -148,13 +147,6 @@ void PageEntries::setOn(Kestrion::Report &report, int row) const
         report.setContent(content(row));
     else
         report.setContent(this->report(row));
-}
-
-bool PageEntries::layOutHead(Kestrion::Report &report, int row, int rows, const QSize &sheet) const
-{
-    if (isTyped(row))
-        return false;
-    return report.layOutHead(this->report(row), rows, sheet);
 }
 
 bool PageEntries::isKept(int row) const

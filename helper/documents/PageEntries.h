@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -98,10 +97,6 @@ public:
     Kestrion::ReportContent content(int row) const;
     // Gives the report entry row: its typed report, or its report markup.
     void setOn(Kestrion::Report &report, int row) const;
-    // Lays the head of entry row out as Kestrion::Report::layOutHead does
-    // (its first `rows` rows of every table); true where that gave the
-    // first sheet of the whole page. A typed entry gives no head: false.
-    bool layOutHead(Kestrion::Report &report, int row, int rows, const QSize &sheet) const;
     // True when entry row keeps what its markup is made from, not the markup.
     bool isKept(int row) const;
     // True when both are copies of one list, holding the same entries.

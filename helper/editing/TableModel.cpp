@@ -579,16 +579,8 @@ void TableModel::countRows()
     if (statement.isEmpty())
         return;
     ListCount::stop(m_counting);
-    // The same list counted before, its tables unchanged since.
-    const int known = ListCount::known(database(), statement, m_filterValues);
-    if (known >= 0) {
-        m_counting.reset();
-        m_count = known;
-        m_countedKey = key;
-        m_countedFilter = filterKey();
-        emit listedRowsChanged();
-        return;
-    }
+    // The same list counted before, its tables unchanged since, is told
+    // its kept count without reading the file.
     m_countingKey = key;
     m_counting = ListCount::count(this, database(), statement, m_filterValues, [this, key](int rows) {
         m_counting.reset();

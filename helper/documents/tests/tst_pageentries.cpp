@@ -217,7 +217,7 @@ private slots:
 
     // A typed page, held or made from what its entry keeps, reaches the
     // report as typed content in the envelope (its footer numbering the
-    // sheets), makes no head, and still gives its markup for whatever reads
+    // sheets), and still gives its markup for whatever reads
     // a page as text; an entry of markup stays markup beside it.
     void typedPagesReachTheReportTyped()
     {
@@ -251,7 +251,6 @@ private slots:
             QCOMPARE(report.layout(QSize(700, 1000)), 2);
             // The page's content and the envelope's footer.
             QCOMPARE(report.frames().size(), 2);
-            QVERIFY(!entries->layOutHead(report, 0, 10, QSize(700, 1000)));
             // Its markup, written from the typed page, prints the same sheets.
             Kestrion::Report fromMarkup;
             fromMarkup.setContent(entries->report(0));
