@@ -130,6 +130,23 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Runs the event loop until done() holds or a minute has gone by; false if
+// it never held. A move that reads rows first ends after the reading, not
+// after the key press.
+template<typename Done>
+bool settleUntil(Done done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    settle();
+    return true;
+}
+
 double ms(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
@@ -243,13 +260,29 @@ int main(int argc, char *argv[])
         QApplication::sendEvent(editor->table(), &event);
         settle();
     };
+    // The list holds a window of its rows: the place of the current row in
+    // the whole order is counted from the window's end or start.
+    TableModel *const list = editor->model();
+    const auto currentRow = [editor] { return editor->table()->currentIndex().row(); };
+    const auto place = [&] {
+        const int row = currentRow();
+        if (row < 0)
+            return -1;
+        if (list->holdsEnd())
+            return list->listedRows() < 0 ? -1 : list->listedRows() - list->rowCount() + row;
+        return list->firstPosition() < 0 ? -1 : list->firstPosition() + row;
+    };
     editor->table()->setFocus();
     timer.restart();
     press(Qt::Key_End);
+    const bool endReached = settleUntil([&] {
+        return !list->isReading() && list->holdsEnd() && currentRow() == list->rowCount() - 1 && place() >= 0;
+    });
     const double endTime = ms(timer);
-    const int endRow = editor->table()->currentIndex().row();
+    const int endRow = place();
     timer.restart();
     press(Qt::Key_Home);
+    const bool homeReached = settleUntil([&] { return !list->isReading() && list->holdsStart() && currentRow() == 0; });
     const double homeTime = ms(timer);
     delete editor;
 
@@ -264,8 +297,9 @@ int main(int argc, char *argv[])
     std::printf("rows read at first: %d of %d; after the searches: %d, %d\n", shown, rows, found[0],
                 found[1]);
     std::printf("search \"ĘCZ\" (contains, folded): %8.1f ms, %d rows\n", foldedKey, foldedFound);
-    std::printf("Ctrl+End: %8.1f ms to row %d of %d   Ctrl+Home: %8.1f ms\n", endTime, endRow + 1, rows,
-                homeTime);
+    std::printf("Ctrl+End: %8.1f ms to row %d of %d%s   Ctrl+Home: %8.1f ms%s\n", endTime, endRow + 1, rows,
+                endReached ? "" : " (NOT the last row after a minute)", homeTime,
+                homeReached ? "" : " (NOT the first row after a minute)");
     std::printf("memory added: editor %ld KiB   bare model %ld KiB   peak %ld KiB\n", editorMemory,
                 bareMemory, peakMemoryKiB());
     std::printf("search WHERE (contains): %s\n", qPrintable(where[1]));
