@@ -252,7 +252,8 @@ bool parse(const QStringList &arguments, Options &options)
         } else if (argument == QLatin1String("--only")) {
             options.only = QRegularExpression(value);
         } else if (argument == QLatin1String("--data")) {
-            options.data = value;
+            // Handed to the children, which work in a folder of their own.
+            options.data = value.isEmpty() ? value : QFileInfo(value).absoluteFilePath();
         } else if (argument == QLatin1String("--timeout")) {
             options.timeout = value.toInt();
         } else if (argument == QLatin1String("--generate")) {
@@ -525,10 +526,13 @@ int main(int argc, char *argv[])
     // The internal modes: --run DATABASE KEY PDF [all] ("-" for no PDF), --cancel DATABASE KEY - [all].
     const bool allYears = arguments.value(5) == QLatin1String("all");
     if ((mode == QLatin1String("--run") || mode == QLatin1String("--cancel")) && arguments.size() >= 5) {
+        // The paths are taken from where the program was started, before
+        // the child moves into its user's folder.
+        const QString database = QFileInfo(arguments.at(2)).absoluteFilePath();
+        const QString pdf = arguments.at(4) == QLatin1String("-") ? QString() : QFileInfo(arguments.at(4)).absoluteFilePath();
         prepareChild(environment);
         const bool cancel = mode == QLatin1String("--cancel");
-        const QString pdf = arguments.at(4) == QLatin1String("-") ? QString() : arguments.at(4);
-        return runOne(arguments.at(2), arguments.at(3), pdf, cancel, allYears);
+        return runOne(database, arguments.at(3), pdf, cancel, allYears);
     }
     if (mode == QLatin1String("--summary") && arguments.size() == 3)
         return summarize(arguments.at(2));
