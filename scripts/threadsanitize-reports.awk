@@ -34,6 +34,11 @@
 # failed to restore: a race on such machinery memory whose known access is
 # made inside Qt (a QThread's wait condition destroyed after wait() returned,
 # the thread's last touch of it unrecorded) goes to the races to be judged.
+# One more is Qt's: memory met on a thread (not the main one) whose whole
+# stack at that access holds no frame of ours (a thread Qt started for
+# itself and runs its own code on alone, a file dialog's file-information
+# thread), when the other access's first frame is Qt's too; what follows it
+# on that side are the callers that entered Qt (a dialog's event loop).
 #
 #   awk -v rules=scripts/threadsanitize.supp [-v depth=3] -f scripts/threadsanitize-reports.awk LOG
 #
@@ -117,6 +122,8 @@ text ~ /^WARNING: ThreadSanitizer: / {
     qtMade[number] = 0
     eventRead[number] = 0
     eventFreed[number] = 0
+    qtThreadAlone[number] = 0
+    inStack[number] = 0
     # The first access's header is on the next line.
     next
 }
@@ -131,6 +138,37 @@ text ~ /^WARNING: ThreadSanitizer: / {
 number in open && open[number] && text ~ /^ +#[0-9]+ .*(QArrayData::deref\(\)|QtPrivate::RefCount::deref\(\)|QSharedData::deref|QWeakPointer<[^>]*>::~QWeakPointer\(\))/ {
     if (wanted[number] && atomicAccess[number] == accesses[number])
         deref[number] = 1
+}
+
+# The whole stack of each access, past the first frames the rules above look
+# at: an access made on a thread of its own (not the main thread) with no
+# frame of ours anywhere on its stack, and a frame of Qt's, is made while
+# that thread runs Qt's code alone (a thread Qt started for itself: a file
+# dialog's file-information thread). A thread that runs code of ours (a
+# QThread's run() or function, a pool's task) shows that frame below
+# whatever Qt's code it calls.
+number in open && open[number] {
+    if (text ~ /^  [A-Za-z ]*(read|write|Read|Write) of size [0-9]+ at /) {
+        inStack[number] = 1
+        stackOurs[number] = 0
+        stackQt[number] = 0
+        stackFrames[number] = 0
+        stackThread[number] = (text ~ / by thread T[0-9]+/)
+    } else if (inStack[number] && text ~ /^ +#[0-9]+ /) {
+        if (readFrame(text)) {
+            stackFrames[number]++
+            if (isQt(module, file))
+                stackQt[number] = 1
+            else if (!isNobodys(module))
+                stackOurs[number] = 1
+        }
+    } else if (inStack[number] && text ~ /failed to restore the stack/) {
+        stackOurs[number] = 1
+    } else if (inStack[number]) {
+        inStack[number] = 0
+        if (stackThread[number] && stackFrames[number] > 0 && stackQt[number] && !stackOurs[number])
+            qtThreadAlone[number]++
+    }
 }
 
 number in open && open[number] {
@@ -232,6 +270,20 @@ number in open && open[number] {
             # lock (a futex), and read by an event filter of ours or read or
             # destroyed by Qt's code at its delivery: Qt's queue orders them.
             qt["an event (a queued call and its arguments) made by Qt's code on another thread, read or deleted at its delivery"]++
+            qtTotal++
+        } else if (race[number] && accesses[number] == 2 && qtThreadAlone[number] >= 1 && innerQt[number] == 2) {
+            # Memory a thread running Qt's code alone made or read (no frame
+            # of ours anywhere on its stack), met by Qt's code on another
+            # thread (the first frame of that access below the sanitizer's
+            # is Qt's): a file dialog's file-information thread making the
+            # files' details it sends its model, which Qt's code delivers,
+            # reads and frees in the event loop the dialog runs. The frames
+            # of ours on that side are the callers that entered Qt (opened
+            # the dialog), not an access: Qt's own code in between is not
+            # instrumented and shows no frame. A thread of ours that made
+            # or touched the memory shows its own frame, and the race is
+            # reported.
+            qt["memory of a thread running Qt's code alone, met by Qt's code on another thread"]++
             qtTotal++
         } else if (race[number] && accesses[number] == 2 && innerLibc[number] == 2 && innerKept[number] >= 1) {
             # Both accesses made inside the C library itself, one of them in

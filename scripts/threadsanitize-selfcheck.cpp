@@ -19,7 +19,9 @@
 // the event after the post's release); implicitly shared text a thread lets
 // go of before this one assigns over the last copy or clears the QVariant
 // that holds it (Qt frees it, ordered by the counter's atomics only; the
-// second is sorted as such); a weak reference (QPointer) a thread lets go of
+// second is sorted as such); a folder listed by Qt's file-system model,
+// whose own thread makes what Qt's code frees here (sorted as Qt's); a weak
+// reference (QPointer) a thread lets go of
 // before this one deletes its object (Qt frees the counter, sorted the
 // same). And the C library's own: two threads reading the time zone again
 // (tzset), each freeing and copying its name under the library's lock.
@@ -27,11 +29,14 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileSystemModel>
 #include <QList>
 #include <QPointer>
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 #include <QVariant>
@@ -234,9 +239,10 @@ long long queuedCallInspected()
 // it at its delivery. A slot connected directly after it keeps the emission
 // going, so that the delivery comes before the emission's end (where the
 // thread's end is told to the sanitizer). Qt's code and its queue alone
-// order the event's making before its reading: sorted as Qt's where the
-// sanitizer reports it (in some runs only: a wake-up of this thread through
-// the system, which it sees, orders the rest).
+// order the event's making before its reading: sorted as Qt's. This thread
+// takes the posted events without waiting for the wake-up the post makes
+// (the sanitizer takes the wake-up's reading for an order, and the report
+// was then made only in some runs): reported every run.
 long long finishedEventInspected()
 {
     MetaCalls calls;
@@ -257,12 +263,40 @@ long long finishedEventInspected()
     thread->start();
     while (!posted.load(std::memory_order_relaxed)) {
     }
+    // Delivered without waiting for the wake-up the post makes: a wait
+    // would read it, and the sanitizer takes that reading for an order.
     while (!delivered.load(std::memory_order_relaxed))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents();
     thread->wait();
     delete thread;
     QCoreApplication::instance()->removeEventFilter(&calls);
     return calls.calls;
+}
+
+// A folder listed by a file-system model, as a file dialog lists it: Qt's
+// own file-information thread, running Qt's code alone, makes the files'
+// details and sends them to the model queued; Qt's code delivers them here,
+// reads them and frees them, below this function, which only runs the event
+// loop. Qt's queue orders the two under its lock (a futex), and nothing
+// the sanitizer sees does: the posted events are taken without a wait on
+// the thread's wake-up (which the sanitizer would see), so that the
+// report is made every run, and is sorted as Qt's.
+__attribute__((noinline)) long long folderListed()
+{
+    QTemporaryDir folder;
+    for (int n = 0; n < 20; ++n) {
+        QFile file(folder.filePath(QStringLiteral("plik%1.txt").arg(n)));
+        if (!file.open(QIODevice::WriteOnly))
+            return 0;
+    }
+    QFileSystemModel model;
+    std::atomic<bool> loaded{false};
+    QObject::connect(&model, &QFileSystemModel::directoryLoaded, &model,
+                     [&loaded] { loaded.store(true, std::memory_order_relaxed); });
+    const QModelIndex root = model.setRootPath(folder.path());
+    while (!loaded.load(std::memory_order_relaxed))
+        QCoreApplication::sendPostedEvents();
+    return model.rowCount(root);
 }
 
 // A thread of its own deletes the copy, which lets go of the text it shares
@@ -356,8 +390,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     // "hand-overs": the ordered hand-overs alone, which fail nothing.
     if (argc > 1 && QByteArray(argv[1]) == "hand-overs") {
-        std::printf("%lld\n", handOvers() + queuedCallInspected() + finishedEventInspected() + sharedTextLetGo()
-                                       + sharedTextInAVariantLetGo() + weakReferenceLetGo() + timeZoneReadTwice());
+        std::printf("%lld\n", handOvers() + queuedCallInspected() + finishedEventInspected() + folderListed()
+                                       + sharedTextLetGo() + sharedTextInAVariantLetGo() + weakReferenceLetGo() + timeZoneReadTwice());
         return 0;
     }
     Planted planted;
@@ -384,6 +418,7 @@ int main(int argc, char *argv[])
     seen += plantedRaceInAQThread();
     seen += queuedCallInspected();
     seen += finishedEventInspected();
+    seen += folderListed();
     seen += sharedTextLetGo();
     seen += sharedTextInAVariantLetGo();
     seen += weakReferenceLetGo();

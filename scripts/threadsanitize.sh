@@ -23,9 +23,14 @@
 # the C library's own) as the C library's; the event of a thread's
 # finished() that Qt's code made on the ending thread, read by an event
 # filter and deleted where it is delivered before the emission has ended,
-# is sorted as Qt's where the sanitizer reports it (not every run: the
-# delivery must come before the emission's end, and no wake-up of the
-# receiving thread through the system may order it).
+# is sorted as Qt's (the receiving thread takes its posted events without
+# waiting for the wake-up, which would order them, so the report is made
+# every run); a folder listed by Qt's file-system model, whose file-
+# information thread (Qt's code alone on its stack) makes the files' details
+# that Qt's code reads and frees in an event loop a function of ours runs,
+# as a file dialog's does, is sorted as Qt's: the function's frame is the
+# caller that entered Qt, not an access. The QByteArray race stays ours:
+# the thread that fills it runs a function of ours.
 #
 # Qt is not built with ThreadSanitizer. Its locks and waits that go through
 # the C library (pthread mutexes and conditions, thread starts) are still
@@ -114,8 +119,12 @@ qt=(-I/usr/include/x86_64-linux-gnu/qt6 -I/usr/include/x86_64-linux-gnu/qt6/QtCo
 command -v pkg-config >/dev/null && qt=($(pkg-config --cflags --libs Qt6Core))
 g++ -std=c++17 -O1 -fPIC -shared scripts/threadsanitize-qt.cpp -o build-tsan/libthreadsanitize-qt.so \
     "${qt[@]}" -ldl
+# The program of planted races lists a folder with Qt's file-system model
+# (QtGui) as a file dialog does.
+qtgui=(-I/usr/include/x86_64-linux-gnu/qt6/QtGui -lQt6Gui)
+command -v pkg-config >/dev/null && qtgui=($(pkg-config --cflags --libs Qt6Gui))
 g++ -std=c++17 -O0 -g -fPIC -fsanitize=thread scripts/threadsanitize-selfcheck.cpp \
-    -o build-tsan/threadsanitize-selfcheck "${qt[@]}"
+    -o build-tsan/threadsanitize-selfcheck "${qt[@]}" "${qtgui[@]}"
 
 # QtTest stops a test function after five minutes of its own; the test's
 # whole time is bounded by the timeout above instead.
@@ -134,10 +143,16 @@ if grep -qx "3 report(s) with an access of our own" <<<"$selfcheck" \
    && grep -qi "plantedField" <<<"$selfcheck" && grep -q "QByteArray::fill" <<<"$selfcheck" \
    && grep -qi "plantedInThread" <<<"$selfcheck" \
    && grep -q "implicitly shared data, freed by Qt's code, left out (2)" <<<"$selfcheck" \
-   && grep -q "the C library on what it keeps under its own lock, left out (1)" <<<"$selfcheck"; then
+   && grep -q "the C library on what it keeps under its own lock, left out (1)" <<<"$selfcheck" \
+   && grep -q "^  [1-9][0-9]*  an event (a queued call and its arguments) made by Qt's code on another thread" \
+           <<<"$selfcheck" \
+   && grep -q "#[0-9]* eventFilter .*threadsanitize-selfcheck\.cpp" threadsanitize-selfcheck.log \
+   && grep -q "^  [1-9][0-9]*  memory of a thread running Qt's code alone, met by Qt's code on another thread" \
+           <<<"$selfcheck"; then
     echo "Self-check: the three planted races (a plain field, a QByteArray's bytes, a QThread's field) reported, nothing else;"
     echo "  the ordered hand-overs (a queued call's event, shared text let go) not reported, the one in a QVariant and a"
-    echo "  weak reference let go sorted as Qt's, the C library's time zone read by two threads as the C library's"
+    echo "  weak reference let go sorted as Qt's, the C library's time zone read by two threads as the C library's;"
+    echo "  a thread's finished() read at its delivery, and a folder listed by Qt's file-information thread, as Qt's"
 else
     echo "Self-check FAILED: the planted races were not reported as our own, or more was:"
     echo "$selfcheck"
