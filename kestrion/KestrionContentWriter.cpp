@@ -17,6 +17,14 @@ qsizetype ContentWriter::position() const
     return m_content.d->bytes.size();
 }
 
+ReportContent ContentWriter::contentEndingTables() const
+{
+    ContentWriter ended(*this);
+    while (!ended.m_tables.isEmpty())
+        ended.endTable();
+    return ended.m_content;
+}
+
 int ContentWriter::textStyleNumber(TextStyle const &style)
 {
     ContentData &data = *m_content.d;

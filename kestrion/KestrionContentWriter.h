@@ -93,6 +93,10 @@ public:
     ReportContent content() const { return m_content; }
     /// Returns the bytes written so far.
     qsizetype position() const;
+    /// Returns what was written so far with every table begun ended there, as though its rows
+    /// ended with the last one written: the start of a longer content, written between rows. The
+    /// writer goes on as it was.
+    ReportContent contentEndingTables() const;
 
 private:
     int textStyleNumber(TextStyle const &style);

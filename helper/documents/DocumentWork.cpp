@@ -6,6 +6,7 @@
 #include "DamagedTables.h"
 #include "DatabaseErrors.h"
 #include "Message.h"
+#include "PageStart.h"
 #include "ReportEnvelope.h"
 #include "UserSettings.h"
 #include "WindowEvents.h"
@@ -92,6 +93,9 @@ struct DocumentWork::Job
     std::atomic<bool> headReady{false};
     QImage headSheet;
     bool headShown = false;
+    // The first sheet of a typed page laid out from its start as it was
+    // written (the work's thread's alone).
+    QImage startSheet;
     std::atomic<int> sheetsLaidOut{0};
     // The steps of an output, once known (0 before).
     std::atomic<int> total{0};
@@ -457,6 +461,35 @@ void DocumentWork::makeHead(Job &job)
     tell(Stage::Head, 1);
 }
 
+bool DocumentWork::layOutStart(Job &job, const Kestrion::ReportContent &start)
+{
+    const Request &request = job.request;
+    const auto carryOn = [&job] { return !job.tally.cancelled.load(); };
+    Kestrion::Report report;
+    report.setCarryOn(carryOn);
+    report.setContent(start);
+    // Two sheets at most: the start gives the first sheet of the whole page
+    // where it runs past it.
+    int sheets = 0;
+    if (carryOn())
+        sheets = report.layout(request.sheet, [&carryOn](int index) { return index < 1 && carryOn(); });
+    if (!carryOn())
+        return true;
+    if (sheets < 2)
+        return false;
+    job.startSheet = request.paintSheet(report, 0);
+    // The first page of a document made now shows while the rest is made.
+    if (request.document && request.row == 0 && request.showHead) {
+        {
+            const std::lock_guard<std::mutex> lock(job.mutex);
+            job.headSheet = job.startSheet;
+        }
+        job.headReady = true;
+        tell(Stage::Head, 1);
+    }
+    return true;
+}
+
 void DocumentWork::answer(QWidget *window, Job &job)
 {
     Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
@@ -557,10 +590,17 @@ void DocumentWork::work(Job &job)
     QByteArray markup;
     Kestrion::ReportContent typed;
     if (!job.tally.cancelled.load() && request.row >= 0 && request.row < result.pages.size()) {
-        if (result.pages.isTyped(request.row))
+        if (result.pages.isTyped(request.row)) {
+            // A typed page offers its start while it is written: its first
+            // sheet is laid out from the first part of that one reading.
+            std::unique_ptr<PageStart> start;
+            if (request.paintSheet && !request.output && !(job.headReady.load() && request.row == 0))
+                start = std::make_unique<PageStart>(
+                        [&job](const Kestrion::ReportContent &content) { return layOutStart(job, content); });
             typed = result.pages.content(request.row);
-        else
+        } else {
             markup = result.pages.report(request.row);
+        }
     }
     const bool hasPage = !markup.isEmpty() || !typed.isEmpty();
     // The report takes the page as it is held, then lets go of it.
@@ -614,8 +654,10 @@ void DocumentWork::work(Job &job)
             if (job.headReady.load() && request.row == 0) {
                 const std::lock_guard<std::mutex> lock(job.mutex);
                 image = job.headSheet;
+            } else if (!job.startSheet.isNull()) {
+                // A typed page's start gave its first sheet while it was written.
+                image = job.startSheet;
             } else if (!markup.isEmpty()) {
-                // A typed page makes no head yet: its first sheet shows once it is laid out.
                 Kestrion::Report head;
                 head.setCarryOn(carryOn);
                 if (head.layOutHead(markup, request.headRows, request.sheet) && carryOn())

@@ -52,6 +52,12 @@ class Report;
 // window's thread shows it (Request::showHead) while the work makes the
 // document behind the progress.
 //
+// A typed page offers its start while it is written (PageStart): the work
+// lays the start out and, where it gives the page's first sheet, paints it;
+// for the first page of a document made now, the window's thread shows it
+// at once (Request::showHead), as a head, while the page is still written.
+// The first sheet so comes from the first part of the page's one reading.
+//
 // The first sheet of a long page is shown before the rest is read and laid
 // out: the work reads the first rows of the page's tables and lays them out
 // (Kestrion::Report::layOutHead); where that gives the first sheet of the
@@ -242,6 +248,10 @@ private:
     // Lays out the head of the document's first page and paints its first
     // sheet where that is the page's.
     static void makeHead(Job &job);
+    // Lays out the start of a typed page offered while it is written
+    // (PageStart) and paints its first sheet where that is the page's;
+    // true once no more starts are wanted.
+    static bool layOutStart(Job &job, const Kestrion::ReportContent &start);
     // Hands the report to the request's output.
     static void output(Job &job, Kestrion::Report &report);
     // Shows a question the work waits on, on the window's thread, and hands the answer back.

@@ -1,5 +1,7 @@
 #include "PageContent.h"
 
+#include "PageStart.h"
+
 #include "Document.h"
 #include "Paragraph.h"
 #include "ReportEnvelope.h"
@@ -214,4 +216,12 @@ Kestrion::ReportContent PageContent::body()
         m_ended = true;
     }
     return m_writer.content();
+}
+
+void PageContent::offerStart()
+{
+    if (m_ended || m_nextOffer > LastOffer || ++m_offerRows < m_nextOffer || !PageStart::wanted())
+        return;
+    m_nextOffer *= 2;
+    PageStart::offer(m_writer.contentEndingTables());
 }

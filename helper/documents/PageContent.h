@@ -67,7 +67,21 @@ public:
     static Kestrion::TextStyle textStyle(const TableCell &look);
     static Kestrion::TextStyle textStyle(const Paragraph &look);
 
+    // The writer of the body, for what writes pieces of its own into it (ColumnTable).
+    Kestrion::ContentWriter &writer() { return m_writer; }
+    // Between the rows of a table: offers the body so far, its tables ended
+    // here, as the start of the page (PageStart), where one is waited for
+    // and the rows written reach the next of a few growing counts (a sheet's
+    // worth or more, not a layout at every row). Only tables that ask each
+    // column's width may be cut so.
+    void offerStart();
+
 private:
     Kestrion::ContentWriter m_writer;
     bool m_ended = false;
+    // The rows offered at and the count of the next offer.
+    int m_offerRows = 0;
+    int m_nextOffer = FirstOffer;
+    static constexpr int FirstOffer = 32;
+    static constexpr int LastOffer = 4096;
 };

@@ -1,5 +1,10 @@
 #include "TestDocumentPage.h"
 
+#include "ColumnTable.h"
+#include "PageContent.h"
+#include "Paragraph.h"
+#include "TableCell.h"
+
 TestDocument::TestDocument(const QString &name, FormGroups groups, const PageList &pages, int orientation,
                            bool *destroyed)
     : m_name(name), m_groups(groups), m_pages(pages), m_orientation(orientation), m_destroyed(destroyed)
@@ -26,8 +31,37 @@ QString TestDocument::headPage(const Values &values, int rows)
     return m_head;
 }
 
+Kestrion::ReportContent TestDocument::typedRegister(int rows, std::atomic<int> *written)
+{
+    const ColumnTable table({{{{QStringLiteral("Data")}}, 25, TableCell::Align::Center},
+                             {{{QStringLiteral("Opis")}}, 75, TableCell::Align::Left}});
+    PageContent page;
+    page.paragraph(Paragraph(), QStringLiteral("Ewidencja"));
+    table.writeHead(page.writer());
+    ColumnTable::Rows lines = table.rows(page.writer());
+    for (int row = 1; row <= rows; ++row) {
+        lines.write(QVariantList{QStringLiteral("2024-01-%1").arg(row % 28 + 1, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("wiersz %1").arg(row)});
+        if (written)
+            *written = row;
+        page.offerStart();
+    }
+    page.writer().endTable();
+    return page.body();
+}
+
 PageEntries TestDocument::entries(const Values &values)
 {
+    if (m_typedRows > 0) {
+        ++m_prepared;
+        m_values = values;
+        PageEntries entries = PageEntries::typed([this](const QByteArray &) {
+            ++m_typedMade;
+            return typedRegister(m_typedRows, &m_typedWritten);
+        });
+        entries.appendKept(QStringLiteral("Dokument 1"), QByteArray("0"));
+        return entries;
+    }
     if (!m_kept)
         return Document::entries(values);
     ++m_prepared;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "Document.h"
 #include "DocumentList.h"
 #include "PageEntries.h"
@@ -40,6 +42,14 @@ public:
     // The head of the first page it gives, and the rows asked of it.
     QString m_head;
     int m_headRows = 0;
+    // Above 0: one typed page of a register's table of that many rows,
+    // offering its start as it is written; the makings of the page and the
+    // rows written so far by the one going on.
+    int m_typedRows = 0;
+    std::atomic<int> m_typedMade{0};
+    std::atomic<int> m_typedWritten{0};
+    // The typed page written whole, as the entry makes it.
+    static Kestrion::ReportContent typedRegister(int rows, std::atomic<int> *written = nullptr);
 
 private:
     QString m_name;

@@ -12,6 +12,8 @@
 #include "TestDocumentPage.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
+#include <QPainter>
+#include "ReportEnvelope.h"
 
 #include <QProgressDialog>
 #include <QPushButton>
@@ -500,6 +502,80 @@ private slots:
         QCOMPARE(ListedPages(&page).currentRow(), 0);
         for (int stage = told; stage < stages.list().size(); ++stage)
             QVERIFY(stages.list().at(stage).first != Stage::Head);
+    }
+
+    void aTypedPageShowsItsFirstSheetFromItsOneReading_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QSize>("sheet");
+        QTest::addColumn<bool>("early");
+        QTest::newRow("long, A4") << 3000 << QSize(718, 1047) << true;
+        QTest::newRow("long, narrow") << 3000 << QSize(300, 400) << true;
+        QTest::newRow("of two sheets") << 120 << QSize(718, 1047) << true;
+        QTest::newRow("of one sheet") << 10 << QSize(718, 1047) << false;
+    }
+
+    // A typed page of a long table shows its first sheet while it is still
+    // written, laid out from the first rows of the one reading that makes
+    // the whole page: the page is made once, and the sheet shown is the
+    // first sheet of the whole page laid out.
+    void aTypedPageShowsItsFirstSheetFromItsOneReading()
+    {
+        QFETCH(int, rows);
+        QFETCH(QSize, sheet);
+        QFETCH(bool, early);
+        using Stage = DocumentWork::Stage;
+        TestDocument document(QStringLiteral("Ewidencja"), {}, {}, 0);
+        document.m_typedRows = rows;
+        std::mutex mutex;
+        QList<Stage> stages;
+        int writtenAtHead = -1;
+        DocumentWork::setStageHook([&](Stage stage, int) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            stages.append(stage);
+            if (stage == Stage::Head)
+                writtenAtHead = document.m_typedWritten.load();
+        });
+        const auto paint = [sheet](Kestrion::Report &report, int index) {
+            QImage image(sheet, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            report.paintSheet(&painter, index);
+            return image;
+        };
+        QImage shown;
+        DocumentWork::Request request;
+        request.document = &document;
+        request.row = 0;
+        request.sheet = sheet;
+        request.paintSheet = paint;
+        request.showHead = [&shown](const QImage &image) { shown = image; };
+        QWidget window;
+        DocumentWork work;
+        DocumentWork::Result result = work.run(&window, QStringLiteral("Ewidencja"), request);
+        if (result.layingOut) {
+            QVERIFY(work.awaitLayout(&window, QStringLiteral("Ewidencja")));
+            result = work.takeLayout();
+        }
+        DocumentWork::setStageHook({});
+        QVERIFY(result.report);
+
+        Kestrion::Report whole;
+        whole.setContent(ReportEnvelope::wrap(TestDocument::typedRegister(rows)));
+        QVERIFY(whole.layout(sheet) >= 1);
+        QCOMPARE(result.sheets, whole.layout(sheet));
+        QCOMPARE(document.m_typedMade.load(), 1);
+        QCOMPARE(stages.contains(Stage::Head), early);
+        if (!early) {
+            QVERIFY(shown.isNull());
+            return;
+        }
+        // Shown before the page was whole: from the start of its reading.
+        QVERIFY(writtenAtHead > 0);
+        QVERIFY2(writtenAtHead < rows, qPrintable(QString::number(writtenAtHead)));
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown == paint(whole, 0));
+        QVERIFY(!result.firstSheetChanged);
     }
 
     // "Anuluj" while the page is laid out for the preview stops that layout

@@ -1,0 +1,38 @@
+#include "PageStart.h"
+
+#include "ReportEnvelope.h"
+
+#include "KestrionContentWriter.h"
+
+namespace {
+
+// The innermost start waited for on this thread.
+thread_local PageStart *waiting = nullptr;
+
+} // namespace
+
+PageStart::PageStart(const Taker &taker)
+    : m_taker(taker)
+    , m_outer(waiting)
+{
+    waiting = this;
+}
+
+PageStart::~PageStart()
+{
+    waiting = m_outer;
+}
+
+bool PageStart::wanted()
+{
+    return waiting && !waiting->m_taken && waiting->m_taker;
+}
+
+void PageStart::offer(const Kestrion::ReportContent &body)
+{
+    if (!wanted())
+        return;
+    Kestrion::ContentWriter ended(body);
+    ended.endFrame();
+    waiting->m_taken = waiting->m_taker(ReportEnvelope::wrap(ended.content()));
+}
