@@ -1,8 +1,8 @@
 #include "Certification.h"
-#include "Paragraph.h"
 
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 Certification::Certification(const bool &recycling)
     : m_recycling(recycling)
@@ -21,18 +21,19 @@ Document::FormGroups Certification::formGroups() const
     return {};
 }
 
-Document::PageList Certification::prepare(const Values &)
+PageEntries Certification::entries(const Values &)
 {
     const Wording texts = wording(m_recycling);
-    const QString pageBreak = Paragraph::pageBreak();
-    const QString body =
-            copy(texts, QStringLiteral("A"),
-                 QStringLiteral("Przeznaczony dla prowadzącego zakład przetwarzania"))
-            + pageBreak
-            + copy(texts, QStringLiteral("B"),
-                   QStringLiteral("Przeznaczony dla Głównego Inspektora Ochrony Środowiska"))
-            + pageBreak + copy(texts, QStringLiteral("C"), texts.addresseeC);
-    return { { QStringLiteral("Dokument"), body } };
+    PageContent page;
+    copy(page, texts, QStringLiteral("A"), QStringLiteral("Przeznaczony dla prowadzącego zakład przetwarzania"));
+    page.pageBreak();
+    copy(page, texts, QStringLiteral("B"),
+         QStringLiteral("Przeznaczony dla Głównego Inspektora Ochrony Środowiska"));
+    page.pageBreak();
+    copy(page, texts, QStringLiteral("C"), texts.addresseeC);
+    PageEntries pages;
+    pages.append(QStringLiteral("Dokument"), page.body());
+    return pages;
 }
 
 Certification::Wording Certification::wording(const bool &recycling)
@@ -68,47 +69,53 @@ Certification::Wording Certification::wording(const bool &recycling)
                             "niż recykling procesów odzysku") };
 }
 
-QString Certification::copy(const Wording &texts, const QString &letter,
-                            const QString &addressee)
+void Certification::copy(PageContent &page, const Wording &texts, const QString &letter,
+                         const QString &addressee)
 {
-    return certificateHead(texts.heading, letter, addressee)
-            + certificateParties(texts.issuer,
-                                 QStringLiteral("Dane prowadzącego zakład przetwarzania"))
-            + certificateWasteTable(texts.received, texts.processed, texts.process,
-                                    texts.statement,
-                                    QStringLiteral("Imię i nazwisko osoby sporządzającej "
-                                                   "zaświadczenie, telefon, faks, e-mail"),
-                                    texts.signature);
+    certificateHead(page, texts.heading, letter, addressee);
+    certificateParties(page, texts.issuer, QStringLiteral("Dane prowadzącego zakład przetwarzania"));
+    certificateWasteTable(page, texts.received, texts.processed, texts.process, texts.statement,
+                          QStringLiteral("Imię i nazwisko osoby sporządzającej zaświadczenie, telefon, faks, e-mail"),
+                          texts.signature);
 }
 
-QString Certification::certificateHead(const QString &heading, const QString &letter,
-                                       const QString &addressee)
+void Certification::certificateHead(PageContent &page, const QString &heading, const QString &letter,
+                                    const QString &addressee)
 {
     const TableCell letterCell = TableCell().width(34);
     const TableCell field = TableCell().align(TableCell::Align::Left).width(33);
+    page.beginTable();
     // The heading heads every sheet the certificate runs over.
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(TableCell::label().colSpan(3).fontSize(13).boldText()
-                                                             .alignText(TableCell::Align::Center).text(heading)))
-            + TableMarkup::row(
-                    letterCell.holding(TableCell().fontSize(20).alignText(TableCell::Align::Center)
-                                               .boldText().paragraph(letter)
-                                       + letterCell.paragraph(addressee))
-                    + field.text(QStringLiteral("Data wystawienia"))
-                    + field.text(QStringLiteral("Numer kolejny zaświadczenia")))
-            + TableMarkup::tableClose();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell::label().colSpan(3).fontSize(13).boldText().alignText(TableCell::Align::Center), heading);
+    page.endRow();
+    page.beginRow();
+    page.beginCell(letterCell);
+    page.cellParagraph(TableCell().fontSize(20).alignText(TableCell::Align::Center).boldText(), letter);
+    page.cellParagraph(letterCell, addressee);
+    page.endCell();
+    page.cell(field, QStringLiteral("Data wystawienia"));
+    page.cell(field, QStringLiteral("Numer kolejny zaświadczenia"));
+    page.endRow();
+    page.endTable();
 }
 
-QString Certification::certificateParties(const QString &issuer, const QString &plant)
+void Certification::certificateParties(PageContent &page, const QString &issuer, const QString &plant)
 {
     // Each label cell spans the six rows of its block; the room under each
     // field's label is left for handwriting.
     const TableCell label = TableCell::label()
                                     .align(TableCell::Vertical::Bottom, TableCell::Align::Center)
                                     .width(10).rowSpan(6).fontSize(11).boldText().rotated();
-    const QString firm = TableCell().width(40).spacingBelow(30).text(
-            QStringLiteral("Firma oraz oznaczenie siedziby"));
-    QString html = TableMarkup::tableOpen() + TableMarkup::row(label.text(issuer) + firm + label.text(plant) + firm);
+    const TableCell firm = TableCell().width(40).spacingBelow(30);
+    const QString firmCaption = QStringLiteral("Firma oraz oznaczenie siedziby");
+    page.beginTable();
+    page.beginRow();
+    page.cell(label, issuer);
+    page.cell(firm, firmCaption);
+    page.cell(label, plant);
+    page.cell(firm, firmCaption);
+    page.endRow();
     const struct
     {
         int room;
@@ -119,24 +126,39 @@ QString Certification::certificateParties(const QString &issuer, const QString &
                    { 30, "NIP" },
                    { 30, "REGON" } };
     for (const auto &field : fields) {
-        const QString cell = TableCell().spacingBelow(field.room).text(QString::fromUtf8(field.caption));
-        html += TableMarkup::row(cell + cell);
+        const TableCell cell = TableCell().spacingBelow(field.room);
+        page.beginRow();
+        page.cell(cell, QString::fromUtf8(field.caption));
+        page.cell(cell, QString::fromUtf8(field.caption));
+        page.endRow();
     }
-    return html + TableMarkup::tableClose();
+    page.endTable();
 }
 
-QString Certification::certificateWasteTable(const QString &received, const QString &processed,
-                                             const QString &process, const QString &statement,
-                                             const QString &preparer, const QString &signature)
+void Certification::certificateWasteTable(PageContent &page, const QString &received, const QString &processed,
+                                          const QString &process, const QString &statement,
+                                          const QString &preparer, const QString &signature)
 {
     const TableCell field30 = TableCell().spacingBelow(30);
     const TableCell field60 = TableCell().spacingBelow(60);
-    QString html = TableMarkup::tableOpen();
-    html += TableMarkup::row(TableCell().width(50).spacingBelow(60).text(QStringLiteral("Nazwa rodzaju odpadu"))
-                             + TableCell().width(50).spacingBelow(60).text(QStringLiteral("Kod odpadu")));
-    html += TableMarkup::row(field30.text(received) + field30.text(processed));
-    html += TableMarkup::row(TableCell().colSpan(2).spacingBelow(30).text(process));
-    html += TableMarkup::row(TableCell().colSpan(2).fontSize(11).text(statement));
-    html += TableMarkup::row(field60.text(preparer) + field60.text(signature));
-    return html + TableMarkup::tableClose();
+    const auto row = [&page](const TableCell &first, const QString &firstText, const TableCell &second,
+                             const QString &secondText) {
+        page.beginRow();
+        page.cell(first, firstText);
+        page.cell(second, secondText);
+        page.endRow();
+    };
+    const auto wideRow = [&page](const TableCell &cell, const QString &text) {
+        page.beginRow();
+        page.cell(cell, text);
+        page.endRow();
+    };
+    const TableCell half = TableCell().width(50).spacingBelow(60);
+    page.beginTable();
+    row(half, QStringLiteral("Nazwa rodzaju odpadu"), half, QStringLiteral("Kod odpadu"));
+    row(field30, received, field30, processed);
+    wideRow(TableCell().colSpan(2).spacingBelow(30), process);
+    wideRow(TableCell().colSpan(2).fontSize(11), statement);
+    row(field60, preparer, field60, signature);
+    page.endTable();
 }

@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+class PageContent;
+
 // The blank certificate a recycler ("Zaświadczenie potwierdzające
 // recykling") or an operator of other recovery ("Zaświadczenie potwierdzające
 // inne niż recykling procesy odzysku") fills in by hand: three copies, A for
@@ -18,20 +20,20 @@ public:
     // No parameter form.
     FormGroups formGroups() const override;
     // The one page "Dokument" with the three copies.
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // The head of one copy: the heading over the copy's letter and
     // addressee, the date of issue and the certificate's number.
-    static QString certificateHead(const QString &heading, const QString &letter,
-                                   const QString &addressee);
+    static void certificateHead(PageContent &page, const QString &heading, const QString &letter,
+                                const QString &addressee);
     // The blocks of the issuer and of the processing plant under their
     // rotated labels, with room for the firm, address, contacts and numbers.
-    static QString certificateParties(const QString &issuer, const QString &plant);
+    static void certificateParties(PageContent &page, const QString &issuer, const QString &plant);
     // The waste, its masses and process, the statement and the fields of the
     // preparer and of the signature.
-    static QString certificateWasteTable(const QString &received, const QString &processed,
-                                         const QString &process, const QString &statement,
-                                         const QString &preparer, const QString &signature);
+    static void certificateWasteTable(PageContent &page, const QString &received, const QString &processed,
+                                      const QString &process, const QString &statement,
+                                      const QString &preparer, const QString &signature);
 
 private:
     // The texts in which the two kinds differ.
@@ -50,7 +52,7 @@ private:
     // The texts of the certificate of recycling, or of other recovery.
     static Wording wording(const bool &recycling);
     // One copy of the three tables for its letter and addressee.
-    static QString copy(const Wording &texts, const QString &letter, const QString &addressee);
+    static void copy(PageContent &page, const Wording &texts, const QString &letter, const QString &addressee);
 
     bool m_recycling;
 };

@@ -26,7 +26,7 @@ Document::FormGroups OtherRecycling::formGroups() const
     return PeriodForm::Period;
 }
 
-Document::PageList OtherRecycling::prepare(const Values &values)
+PageEntries OtherRecycling::entries(const Values &values)
 {
     const Frame frame{
         QStringLiteral("SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH INNYM NIŻ RECYKLING "
@@ -35,12 +35,12 @@ Document::PageList OtherRecycling::prepare(const Values &values)
         QStringLiteral("I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE INNYCH NIŻ RECYKLING "
                        "PROCESÓW ODZYSKU"),
         QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
-    return framedPage(values, frame, [](const QDate &from, const QDate &to) {
-        return wasteSection(Recovered, from, to);
+    return framedPage(values, frame, [](PageContent &page, const QDate &from, const QDate &to) {
+        wasteSection(page, Recovered, from, to);
     });
 }
 
-QString OtherRecycling::wasteTableHead()
+void OtherRecycling::wasteTableHead(PageContent &page)
 {
-    return wasteMassTableHead(Recovered.title, Recovered.acceptedCaption, Recovered.processedCaption);
+    wasteMassTableHead(page, Recovered.title, Recovered.acceptedCaption, Recovered.processedCaption);
 }

@@ -13,8 +13,8 @@ public:
     QString name() const override;
     // The period form.
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // Opens the table of section II.
-    static QString wasteTableHead();
+    static void wasteTableHead(PageContent &page);
 };

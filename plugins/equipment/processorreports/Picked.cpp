@@ -5,7 +5,6 @@
 
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/EquipmentOperations.h"
 
 #include <QSqlQuery>
@@ -22,31 +21,32 @@ Document::FormGroups Picked::formGroups() const
     return PeriodForm::Period;
 }
 
-Document::PageList Picked::prepare(const Values &values)
+PageEntries Picked::entries(const Values &values)
 {
     const Frame frame{
         QStringLiteral("SPRAWOZDANIE O MASIE ZEBRANEGO I PRZEKAZANEGO DO PROWADZĄCEGO ZAKŁAD "
                        "PRZETWARZANIA ZUŻYTEGO SPRZĘTU OD %1 DO %2"),
         QString(), QStringLiteral("I. DANE ZBIERAJĄCEGO ZUŻYTY SPRZĘT"),
         QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
-    return framedPage(values, frame, [](const QDate &from, const QDate &to) {
-        return collectionPoints() + equipmentSection(from, to);
+    return framedPage(values, frame, [](PageContent &page, const QDate &from, const QDate &to) {
+        collectionPoints(page);
+        equipmentSection(page, from, to);
     });
 }
 
-QString Picked::equipmentSection(const QDate &from, const QDate &to)
+void Picked::equipmentSection(PageContent &page, const QDate &from, const QDate &to)
 {
-    QString html = collectedEquipmentTableHead();
+    collectedEquipmentTableHead(page);
     QSqlQuery query;
     if (Sql::exec(query, massQuery(from, to))) {
         while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
-            html += collectedEquipmentRow(productText(group), collectedKinds(group, from, to),
-                                          quantityText(query.value("wA"), true), quantityText(query.value("wB"), true),
-                                          quantityText(query.value("wC"), true));
+            collectedEquipmentRow(page, productText(group), collectedKinds(group, from, to),
+                                  quantityText(query.value("wA"), true), quantityText(query.value("wB"), true),
+                                  quantityText(query.value("wC"), true));
         }
     }
-    return html + TableMarkup::tableClose();
+    page.endTable();
 }
 
 QString Picked::massQuery(const QDate &from, const QDate &to)
@@ -80,33 +80,34 @@ QString Picked::collectedKinds(const QVariant &groupId, const QDate &from, const
     return kindLines(statement);
 }
 
-QString Picked::collectedEquipmentTableHead()
+void Picked::collectedEquipmentTableHead(PageContent &page)
 {
     // The columns but the collected masses run down both caption rows.
-    const auto caption = [](const char *text) {
-        return TableCell().width(20).rowSpan(2).text(QString::fromUtf8(text));
+    const auto caption = [&page](const char *text) {
+        page.cell(TableCell().width(20).rowSpan(2), QString::fromUtf8(text));
     };
     const TableCell source = TableCell().width(20);
     // The caption and the column heads head every sheet the table runs over.
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(headingRow(5, QStringLiteral("II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU"))
-            + TableMarkup::row(
-                    caption("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt")
-                    + caption("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zebrany zużyty "
-                              "sprzęt")
-                    + TableCell().colSpan(2).text(QStringLiteral("Masa zebranego zużytego sprzętu [kg]"))
-                    + caption("Masa zużytego sprzętu przekazanego do prowadzącego zakład przetwarzania [kg]"))
-            + TableMarkup::row(source.text(QStringLiteral("pochodzącego z gospodarstw domowych"))
-                               + source.text(QStringLiteral(
-                                       "pochodzącego od użytkowników innych niż gospodarstwa domowe"))));
+    headedTable(page, 5, QStringLiteral("II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU"));
+    page.beginRow(PageContent::HeadRow);
+    caption("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt");
+    caption("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt");
+    page.cell(TableCell().colSpan(2), QStringLiteral("Masa zebranego zużytego sprzętu [kg]"));
+    caption("Masa zużytego sprzętu przekazanego do prowadzącego zakład przetwarzania [kg]");
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(source, QStringLiteral("pochodzącego z gospodarstw domowych"));
+    page.cell(source, QStringLiteral("pochodzącego od użytkowników innych niż gospodarstwa domowe"));
+    page.endRow();
 }
 
-QString Picked::collectedEquipmentRow(const QVariant &group, const QVariant &kinds,
-                                      const QVariant &households, const QVariant &others,
-                                      const QVariant &passedOn)
+void Picked::collectedEquipmentRow(PageContent &page, const QVariant &group, const QVariant &kinds,
+                                   const QVariant &households, const QVariant &others, const QVariant &passedOn)
 {
-    QString cells = textCell().value(group) + textCell().value(kinds);
+    page.beginRow();
+    page.valueCell(textCell(), group);
+    page.valueCell(textCell(), kinds);
     for (const QVariant *value : { &households, &others, &passedOn })
-        cells += valueCell().value(*value);
-    return TableMarkup::row(cells);
+        page.valueCell(valueCell(), *value);
+    page.endRow();
 }

@@ -15,13 +15,13 @@ public:
     QString name() const override;
     // The period form.
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // Opens the table of section II: its title row and the two caption rows.
-    static QString collectedEquipmentTableHead();
+    static void collectedEquipmentTableHead(PageContent &page);
     // One group: its text, its kinds and the masses from households, from
     // other users and passed on.
-    static QString collectedEquipmentRow(const QVariant &group, const QVariant &kinds,
+    static void collectedEquipmentRow(PageContent &page, const QVariant &group, const QVariant &kinds,
                                          const QVariant &households, const QVariant &others,
                                          const QVariant &passedOn);
     // The sums per group: houseWeight as wA and otherWeight as wB of the
@@ -36,5 +36,5 @@ public:
 
 private:
     // The table of section II with one row per group, closed.
-    static QString equipmentSection(const QDate &from, const QDate &to);
+    static void equipmentSection(PageContent &page, const QDate &from, const QDate &to);
 };

@@ -26,19 +26,19 @@ Document::FormGroups Recycling::formGroups() const
     return PeriodForm::Period;
 }
 
-Document::PageList Recycling::prepare(const Values &values)
+PageEntries Recycling::entries(const Values &values)
 {
     const Frame frame{
         QStringLiteral("SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH RECYKLINGOWI ODPADÓW "
                        "POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU OD %1 DO %2"),
         QString(), QStringLiteral("I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE RECYKLINGU"),
         QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
-    return framedPage(values, frame, [](const QDate &from, const QDate &to) {
-        return wasteSection(Recycled, from, to);
+    return framedPage(values, frame, [](PageContent &page, const QDate &from, const QDate &to) {
+        wasteSection(page, Recycled, from, to);
     });
 }
 
-QString Recycling::recyclingWasteTableHead()
+void Recycling::recyclingWasteTableHead(PageContent &page)
 {
-    return wasteMassTableHead(Recycled.title, Recycled.acceptedCaption, Recycled.processedCaption);
+    wasteMassTableHead(page, Recycled.title, Recycled.acceptedCaption, Recycled.processedCaption);
 }

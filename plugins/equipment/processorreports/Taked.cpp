@@ -3,7 +3,6 @@
 #include "PeriodForm.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/EquipmentOperations.h"
 
 #include <QSqlQuery>
@@ -20,26 +19,26 @@ Document::FormGroups Taked::formGroups() const
     return PeriodForm::Period;
 }
 
-Document::PageList Taked::prepare(const Values &values)
+PageEntries Taked::entries(const Values &values)
 {
     const Frame frame{ QStringLiteral("SPRAWOZDANIE O PRZETWORZONYM ZUŻYTYM SPRZĘCIE OD %1 DO %2"),
                        QString(), QStringLiteral("I. DANE PROWADZĄCEGO ZAKŁAD PRZETWARZANIA"),
                        QStringLiteral("VI. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
-    return framedPage(values, frame, [](const QDate &from, const QDate &to) {
+    return framedPage(values, frame, [](PageContent &page, const QDate &from, const QDate &to) {
         // Sections III to V read the waste operation types 7 to 9 (the
         // acceptances for recycling, other recovery and disposal), as this
         // report always has.
-        return equipmentSection(from, to)
-                + wasteSection(QStringLiteral("III. DANE DOTYCZĄCE ODPADÓW POWSTAŁYCH Z "
+        equipmentSection(page, from, to);
+        wasteSection(page, QStringLiteral("III. DANE DOTYCZĄCE ODPADÓW POWSTAŁYCH Z "
                                               "PRZETWORZENIA ZUŻYTEGO SPRZĘTU PRZEKAZANYCH "
                                               "PROWADZĄCEMU DZIAŁALNOŚĆ W ZAKRESIE RECYKLINGU"),
-                               7, from, to)
-                + wasteSection(QStringLiteral("IV. DANE DOTYCZĄCE ODPADÓW POWSTAŁYCH Z "
+                               7, from, to);
+        wasteSection(page, QStringLiteral("IV. DANE DOTYCZĄCE ODPADÓW POWSTAŁYCH Z "
                                               "PRZETWORZENIA ZUŻYTEGO SPRZĘTU PRZEKAZANYCH "
                                               "PROWADZĄCEMU DZIAŁALNOŚĆ W ZAKRESIE INNYCH NIŻ "
                                               "RECYKLING PROCESÓW ODZYSKU"),
-                               8, from, to)
-                + wasteSection(QStringLiteral("V. DANE DOTYCZĄCE ODPADÓW POWSTAŁYCH Z "
+                               8, from, to);
+        wasteSection(page, QStringLiteral("V. DANE DOTYCZĄCE ODPADÓW POWSTAŁYCH Z "
                                               "PRZETWORZENIA ZUŻYTEGO SPRZĘTU PRZEKAZANYCH "
                                               "PROWADZĄCEMU DZIAŁALNOŚĆ W ZAKRESIE "
                                               "UNIESZKODLIWIANIA ODPADÓW"),
@@ -47,36 +46,41 @@ Document::PageList Taked::prepare(const Values &values)
     });
 }
 
-QString Taked::equipmentSection(const QDate &from, const QDate &to)
+void Taked::equipmentSection(PageContent &page, const QDate &from, const QDate &to)
 {
-    QString html = processedEquipmentTableHead();
+    processedEquipmentTableHead(page);
     const QHash<qint64, QString> kinds = processedKinds(from, to);
     QSqlQuery query;
     if (Sql::exec(query, equipmentQuery(from, to))) {
         while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
-            html += TableMarkup::plainRow({ productText(group),
-                                            group.isNull() ? QString() : kinds.value(group.toLongLong()),
-                                            quantityText(query.value("weightA"), true),
-                                            quantityText(query.value("weightB"), true),
-                                            quantityText(query.value("weightC"), true) });
+            page.beginRow();
+            page.valueCell(TableCell(), productText(group));
+            page.valueCell(TableCell(), group.isNull() ? QString() : kinds.value(group.toLongLong()));
+            page.valueCell(TableCell(), quantityText(query.value("weightA"), true));
+            page.valueCell(TableCell(), quantityText(query.value("weightB"), true));
+            page.valueCell(TableCell(), quantityText(query.value("weightC"), true));
+            page.endRow();
         }
     }
-    return html + TableMarkup::tableClose();
+    page.endTable();
 }
 
-QString Taked::wasteSection(const QString &title, const int &type, const QDate &from,
-                            const QDate &to)
+void Taked::wasteSection(PageContent &page, const QString &title, const int &type, const QDate &from,
+                         const QDate &to)
 {
-    QString html = transferredWasteTableHead(title);
+    transferredWasteTableHead(page, title);
     QSqlQuery query;
     if (Sql::exec(query, wasteQuery(type, from, to))) {
         while (Sql::next(query)) {
-            html += TableMarkup::plainRow({ query.value("code"), query.value("name"),
-                                            quantityText(query.value("weight"), true) });
+            page.beginRow();
+            page.valueCell(TableCell(), query.value("code"));
+            page.valueCell(TableCell(), query.value("name"));
+            page.valueCell(TableCell(), quantityText(query.value("weight"), true));
+            page.endRow();
         }
     }
-    return html + TableMarkup::tableClose();
+    page.endTable();
 }
 
 QString Taked::equipmentQuery(const QDate &from, const QDate &to)
@@ -165,28 +169,26 @@ QString Taked::wasteQuery(const int &type, const QDate &from, const QDate &to)
                     type, sqlDate(from), sqlDate(to));
 }
 
-QString Taked::processedEquipmentTableHead()
+void Taked::processedEquipmentTableHead(PageContent &page)
 {
     // The caption and the column heads head every sheet the table runs over.
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    headingRow(5, QStringLiteral("II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU"))
-            + TableMarkup::row(
-                    columnCaption(30, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
-                    + columnCaption(25, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
-                    + columnCaption(15, "Masa zużytego sprzętu przyjętego do zakładu przetwarzania [kg]")
-                    + columnCaption(15, "Masa przetworzonego zużytego sprzętu [kg]")
-                    + columnCaption(15, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
-                                        "przekazanych do ponownego użycia [kg]")));
+    headedTable(page, 5, QStringLiteral("II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU"));
+    page.beginRow(PageContent::HeadRow);
+    columnCaption(page, 30, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt");
+    columnCaption(page, 25, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt");
+    columnCaption(page, 15, "Masa zużytego sprzętu przyjętego do zakładu przetwarzania [kg]");
+    columnCaption(page, 15, "Masa przetworzonego zużytego sprzętu [kg]");
+    columnCaption(page, 15, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
+                            "przekazanych do ponownego użycia [kg]");
+    page.endRow();
 }
 
-QString Taked::transferredWasteTableHead(const QString &title)
+void Taked::transferredWasteTableHead(PageContent &page, const QString &title)
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    headingRow(3, title)
-                    + TableMarkup::row(TableCell().width(20).text(QStringLiteral("Kod odpadu"))
-                                       + TableCell().width(60).text(QStringLiteral("Nazwa rodzaju odpadu"))
-                                       + TableCell().width(20).text(
-                                               QStringLiteral("Masa przekazanych odpadów [kg]"))));
+    headedTable(page, 3, title);
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(20), QStringLiteral("Kod odpadu"));
+    page.cell(TableCell().width(60), QStringLiteral("Nazwa rodzaju odpadu"));
+    page.cell(TableCell().width(20), QStringLiteral("Masa przekazanych odpadów [kg]"));
+    page.endRow();
 }

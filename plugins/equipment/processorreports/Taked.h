@@ -17,13 +17,13 @@ public:
     QString name() const override;
     // The period form.
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // Opens the table of section II: its title row and the five captions.
-    static QString processedEquipmentTableHead();
+    static void processedEquipmentTableHead(PageContent &page);
     // Opens the table of a waste section under its title: the captions of
     // the code, the name and the mass.
-    static QString transferredWasteTableHead(const QString &title);
+    static void transferredWasteTableHead(PageContent &page, const QString &title);
     // The sums per group of the management weights dated in the period:
     // accepted (operation 2) as weightA, processed (3) as weightB, passed on
     // for reuse (13) as weightC.
@@ -44,8 +44,8 @@ public:
 
 private:
     // The table of section II with one row per group, closed.
-    static QString equipmentSection(const QDate &from, const QDate &to);
+    static void equipmentSection(PageContent &page, const QDate &from, const QDate &to);
     // The table of one waste section with one row per waste, closed.
-    static QString wasteSection(const QString &title, const int &type, const QDate &from,
+    static void wasteSection(PageContent &page, const QString &title, const int &type, const QDate &from,
                                 const QDate &to);
 };

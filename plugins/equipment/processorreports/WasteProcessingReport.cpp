@@ -2,21 +2,21 @@
 
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
-QString WasteProcessingReport::wasteMassTableHead(const QString &title,
-                                                  const QString &acceptedCaption,
-                                                  const QString &processedCaption)
+void WasteProcessingReport::wasteMassTableHead(PageContent &page, const QString &title,
+                                               const QString &acceptedCaption, const QString &processedCaption)
 {
     const TableCell caption = TableCell().width(25);
     // The caption and the column heads head every sheet the table runs over.
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(headingRow(4, title)
-                                    + TableMarkup::row(caption.text(QStringLiteral("Kod odpadu"))
-                                                       + caption.text(QStringLiteral("Nazwa rodzaju odpadu"))
-                                                       + caption.text(acceptedCaption) + caption.text(processedCaption)));
+    headedTable(page, 4, title);
+    page.beginRow(PageContent::HeadRow);
+    page.cell(caption, QStringLiteral("Kod odpadu"));
+    page.cell(caption, QStringLiteral("Nazwa rodzaju odpadu"));
+    page.cell(caption, acceptedCaption);
+    page.cell(caption, processedCaption);
+    page.endRow();
 }
 
 QString WasteProcessingReport::wasteMassQuery(const QDate &from, const QDate &to,
@@ -37,18 +37,16 @@ QString WasteProcessingReport::wasteMassQuery(const QDate &from, const QDate &to
                     sqlDate(from), sqlDate(to), acceptedType, processedType);
 }
 
-QString WasteProcessingReport::wasteSection(const Section &section, const QDate &from,
-                                            const QDate &to)
+void WasteProcessingReport::wasteSection(PageContent &page, const Section &section, const QDate &from,
+                                         const QDate &to)
 {
-    QString html = wasteMassTableHead(section.title, section.acceptedCaption,
-                                      section.processedCaption);
+    wasteMassTableHead(page, section.title, section.acceptedCaption, section.processedCaption);
     QSqlQuery query;
     if (Sql::exec(query, wasteMassQuery(from, to, section.acceptedType, section.processedType))) {
         while (Sql::next(query)) {
-            html += twoTextTwoValueRow(query.value("code"), query.value("name"),
-                                       quantityText(query.value("weightA"), true),
-                                       quantityText(query.value("weightB"), true));
+            twoTextTwoValueRow(page, query.value("code"), query.value("name"),
+                               quantityText(query.value("weightA"), true), quantityText(query.value("weightB"), true));
         }
     }
-    return html + TableMarkup::tableClose();
+    page.endTable();
 }

@@ -25,13 +25,13 @@ public:
 
     // Opens the table of section II: its title row and the captions of the
     // code, the name and the two masses, a quarter of the width each.
-    static QString wasteMassTableHead(const QString &title, const QString &acceptedCaption,
-                                      const QString &processedCaption);
+    static void wasteMassTableHead(PageContent &page, const QString &title, const QString &acceptedCaption,
+                                   const QString &processedCaption);
     // The sums per waste_id of the weights of the two operation types dated
     // in the period (both days included), as weightA and weightB, with the
     // catalogue waste's code and name (NULL without a catalogue row).
     static QString wasteMassQuery(const QDate &from, const QDate &to, const int &acceptedType,
                                   const int &processedType);
     // The table of section II with one row per waste, in waste_id order, closed.
-    static QString wasteSection(const Section &section, const QDate &from, const QDate &to);
+    static void wasteSection(PageContent &page, const Section &section, const QDate &from, const QDate &to);
 };

@@ -1,20 +1,10 @@
 #include "EquipmentReport.h"
 
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
-
-namespace {
-
-// A table opened by its heading row, which heads every sheet the table runs over.
-QString headedTable(int columns, const QString &heading)
-{
-    return TableMarkup::tableOpen() + TableMarkup::headRows(EquipmentReport::headingRow(columns, heading));
-}
-
-} // namespace
 
 void EquipmentReport::period(const Values &values, QDate &from, QDate &to)
 {
@@ -33,142 +23,177 @@ QString EquipmentReport::sqlDate(const QDate &date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-Document::PageList EquipmentReport::framedPage(const Values &values, const Frame &frame,
-                                               const Sections &sections)
+PageEntries EquipmentReport::framedPage(const Values &values, const Frame &frame, const Sections &sections)
 {
     QDate from;
     QDate to;
     period(values, from, to);
     const QSqlRecord row = party();
 
-    QString html = reportHeader(frame.title, frame.symbol, from, to);
-    html += producerDataSection(frame.partyHeading, row.value("baseNumber"), row.value("baseName"),
-                                row.value("baseProvince"), row.value("baseCity"),
-                                row.value("baseCode"), row.value("baseStreet"),
-                                row.value("baseLocaleNumberA"), row.value("baseLocaleNumberB"),
-                                row.value("baseNip"), row.value("baseRegon"));
-    html += sections(from, to);
-    html += preparerSection(frame.personHeading, row.value("personFirstName"),
-                            row.value("personSecondName"), row.value("personPhone"),
-                            row.value("personFax"), row.value("personEmail"));
-    return { { QStringLiteral("Dokument"), html } };
+    PageContent page;
+    reportHeader(page, frame.title, frame.symbol, from, to);
+    producerDataSection(page, frame.partyHeading, row.value("baseNumber"), row.value("baseName"),
+                        row.value("baseProvince"), row.value("baseCity"), row.value("baseCode"),
+                        row.value("baseStreet"), row.value("baseLocaleNumberA"), row.value("baseLocaleNumberB"),
+                        row.value("baseNip"), row.value("baseRegon"));
+    sections(page, from, to);
+    preparerSection(page, frame.personHeading, row.value("personFirstName"), row.value("personSecondName"),
+                    row.value("personPhone"), row.value("personFax"), row.value("personEmail"));
+    PageEntries pages;
+    pages.append(QStringLiteral("Dokument"), page.body());
+    return pages;
 }
 
-QString EquipmentReport::reportHeader(const QString &title, const QString &symbol,
-                                      const QVariant &dateFrom, const QVariant &dateTo)
+void EquipmentReport::reportHeader(PageContent &page, const QString &title, const QString &symbol,
+                                   const QVariant &dateFrom, const QVariant &dateTo)
 {
     // The addressee's and the symbol's cells: a bold caption over a bold text.
-    const auto captioned = [](const QString &caption, const QString &text) {
+    const auto captioned = [&page](const QString &caption, const QString &text) {
         const TableCell cell = TableCell::label().width(40).boldText();
-        return cell.holding(cell.paragraph(caption) + cell.paragraph(text));
+        page.beginCell(cell);
+        page.cellParagraph(cell, caption);
+        page.cellParagraph(cell, text);
+        page.endCell();
     };
-    const QString addressee = captioned(QStringLiteral("ADRESAT:"),
-                                        QStringLiteral("GŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA"));
+    const auto addressee = [&captioned] {
+        captioned(QStringLiteral("ADRESAT:"), QStringLiteral("GŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA"));
+    };
     TableCell titleCell = TableCell();
     if (!symbol.isEmpty())
         titleCell.rowSpan(2);
-    const QString titleText = titleCell.shaded().width(60).boldText().text(filledIn(title, dateFrom, dateTo));
-
-    if (symbol.isEmpty())
-        return TableMarkup::tableOpen() + TableMarkup::row(titleText + addressee) + TableMarkup::tableClose();
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(titleText + captioned(QStringLiteral("SYMBOL:"), symbol))
-            + TableMarkup::row(addressee) + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(titleCell.shaded().width(60).boldText(), filledIn(title, dateFrom, dateTo));
+    if (symbol.isEmpty()) {
+        addressee();
+    } else {
+        captioned(QStringLiteral("SYMBOL:"), symbol);
+        page.endRow();
+        page.beginRow();
+        addressee();
+    }
+    page.endRow();
+    page.endTable();
 }
 
-QString EquipmentReport::headingRow(int columns, const QString &heading)
+void EquipmentReport::headingRow(PageContent &page, int columns, const QString &heading, PageContent::Row row)
 {
-    return TableMarkup::row(TableCell::label().colSpan(columns).boldText().text(heading));
+    page.beginRow(row);
+    page.cell(TableCell::label().colSpan(columns).boldText(), heading);
+    page.endRow();
 }
 
-QString EquipmentReport::producerDataSection(const QString &heading,
-                                             const QVariant &registerNumber,
-                                             const QVariant &name, const QVariant &province,
-                                             const QVariant &city, const QVariant &postalCode,
-                                             const QVariant &street, const QVariant &houseNumber,
-                                             const QVariant &flatNumber, const QVariant &nip,
-                                             const QVariant &regon)
+void EquipmentReport::headedTable(PageContent &page, int columns, const QString &heading)
+{
+    page.beginTable();
+    headingRow(page, columns, heading, PageContent::HeadRow);
+}
+
+void EquipmentReport::producerDataSection(PageContent &page, const QString &heading,
+                                          const QVariant &registerNumber, const QVariant &name,
+                                          const QVariant &province, const QVariant &city,
+                                          const QVariant &postalCode, const QVariant &street,
+                                          const QVariant &houseNumber, const QVariant &flatNumber,
+                                          const QVariant &nip, const QVariant &regon)
 {
     const TableCell wide = TableCell().colSpan(4);
     const TableCell half = TableCell().colSpan(2);
     const TableCell quarter = TableCell().width(25);
+    const auto wideRow = [&page, &wide](const QString &caption, const QVariant &value) {
+        page.beginRow();
+        page.captionedCell(wide, caption, value);
+        page.endRow();
+    };
 
-    QString html = headedTable(4, heading);
-    html += TableMarkup::row(wide.captioned(QStringLiteral("Numer rejestrowy"), registerNumber));
-    html += TableMarkup::row(wide.captioned(QStringLiteral("Firma przedsiębiorcy (nazwa)"), name));
-    html += headingRow(4, QStringLiteral("Oznaczenie siedziby i adres"));
-    html += TableMarkup::row(half.captioned(QStringLiteral("Województwo"), province)
-                             + half.captioned(QStringLiteral("Miejscowość"), city));
-    html += TableMarkup::row(quarter.captioned(QStringLiteral("Kod pocztowy"), postalCode)
-                             + quarter.captioned(QStringLiteral("Ulica"), street)
-                             + quarter.captioned(QStringLiteral("Nr domu"), houseNumber)
-                             + quarter.captioned(QStringLiteral("Nr lokalu"), flatNumber));
-    html += TableMarkup::row(wide.captioned(QStringLiteral("NIP"), nip));
-    html += TableMarkup::row(wide.captioned(QStringLiteral("REGON"), regon));
-    return html + TableMarkup::tableClose();
+    headedTable(page, 4, heading);
+    wideRow(QStringLiteral("Numer rejestrowy"), registerNumber);
+    wideRow(QStringLiteral("Firma przedsiębiorcy (nazwa)"), name);
+    headingRow(page, 4, QStringLiteral("Oznaczenie siedziby i adres"));
+    page.beginRow();
+    page.captionedCell(half, QStringLiteral("Województwo"), province);
+    page.captionedCell(half, QStringLiteral("Miejscowość"), city);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(quarter, QStringLiteral("Kod pocztowy"), postalCode);
+    page.captionedCell(quarter, QStringLiteral("Ulica"), street);
+    page.captionedCell(quarter, QStringLiteral("Nr domu"), houseNumber);
+    page.captionedCell(quarter, QStringLiteral("Nr lokalu"), flatNumber);
+    page.endRow();
+    wideRow(QStringLiteral("NIP"), nip);
+    wideRow(QStringLiteral("REGON"), regon);
+    page.endTable();
 }
 
-QString EquipmentReport::preparerSection(const QString &heading, const QVariant &firstName,
-                                         const QVariant &lastName, const QVariant &phone,
-                                         const QVariant &fax, const QVariant &email)
+void EquipmentReport::preparerSection(PageContent &page, const QString &heading, const QVariant &firstName,
+                                      const QVariant &lastName, const QVariant &phone, const QVariant &fax,
+                                      const QVariant &email)
 {
-    QString html = headedTable(3, heading);
-    html += TableMarkup::row(TableCell().captioned(QStringLiteral("Imię"), firstName)
-                             + TableCell().colSpan(2).captioned(QStringLiteral("Nazwisko"), lastName));
-    html += TableMarkup::row(TableCell().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
-                             + TableCell().width(33).captioned(QStringLiteral("Faks służbowy"), fax)
-                             + TableCell().width(33).captioned(QStringLiteral("E-mail służbowy"), email));
+    headedTable(page, 3, heading);
+    page.beginRow();
+    page.captionedCell(TableCell(), QStringLiteral("Imię"), firstName);
+    page.captionedCell(TableCell().colSpan(2), QStringLiteral("Nazwisko"), lastName);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(TableCell().width(34), QStringLiteral("Telefon służbowy"), phone);
+    page.captionedCell(TableCell().width(33), QStringLiteral("Faks służbowy"), fax);
+    page.captionedCell(TableCell().width(33), QStringLiteral("E-mail służbowy"), email);
+    page.endRow();
     // Room for the date and the signature under their captions.
-    html += TableMarkup::row(TableCell().spacingBelow(40).text(QStringLiteral("Data"))
-                             + TableCell().colSpan(2).spacingBelow(40).text(
-                                     QStringLiteral("Podpis i pieczątka zbierającego zużyty sprzęt")));
-    return html + TableMarkup::tableClose();
+    page.beginRow();
+    page.cell(TableCell().spacingBelow(40), QStringLiteral("Data"));
+    page.cell(TableCell().colSpan(2).spacingBelow(40), QStringLiteral("Podpis i pieczątka zbierającego zużyty sprzęt"));
+    page.endRow();
+    page.endTable();
 }
 
-QString EquipmentReport::collectionPointsTableHead()
+void EquipmentReport::collectionPointsTableHead(PageContent &page)
 {
-    return headedTable(6, QStringLiteral("Adresy miejsc, w których zbierany jest zużyty sprzęt"));
+    headedTable(page, 6, QStringLiteral("Adresy miejsc, w których zbierany jest zużyty sprzęt"));
 }
 
-QString EquipmentReport::collectionPointRow(const QVariant &number, const QVariant &city,
-                                            const QVariant &postalCode, const QVariant &street,
-                                            const QVariant &houseNumber,
-                                            const QVariant &flatNumber)
+void EquipmentReport::collectionPointRow(PageContent &page, const QVariant &number, const QVariant &city,
+                                         const QVariant &postalCode, const QVariant &street,
+                                         const QVariant &houseNumber, const QVariant &flatNumber)
 {
     // "Miejscowość" is the printed form's own spelling.
-    return TableMarkup::row(TableCell().width(4).value(number)
-                            + TableCell().width(26).captioned(QStringLiteral("Miejscowość"), city)
-                            + TableCell().width(25).captioned(QStringLiteral("Kod pocztowy"), postalCode)
-                            + TableCell().width(25).captioned(QStringLiteral("Ulica"), street)
-                            + TableCell().width(10).captioned(QStringLiteral("Nr domu"), houseNumber)
-                            + TableCell().width(10).captioned(QStringLiteral("Nr lokalu"), flatNumber));
+    page.beginRow();
+    page.valueCell(TableCell().width(4), number);
+    page.captionedCell(TableCell().width(26), QStringLiteral("Miejscowość"), city);
+    page.captionedCell(TableCell().width(25), QStringLiteral("Kod pocztowy"), postalCode);
+    page.captionedCell(TableCell().width(25), QStringLiteral("Ulica"), street);
+    page.captionedCell(TableCell().width(10), QStringLiteral("Nr domu"), houseNumber);
+    page.captionedCell(TableCell().width(10), QStringLiteral("Nr lokalu"), flatNumber);
+    page.endRow();
 }
 
-QString EquipmentReport::collectionPoints()
+void EquipmentReport::collectionPoints(PageContent &page)
 {
-    QString html = collectionPointsTableHead();
+    collectionPointsTableHead(page);
     QSqlQuery query;
     if (Sql::exec(query, QStringLiteral("SELECT * FROM hardware_places"))) {
         int number = 0;
         while (Sql::next(query)) {
-            html += collectionPointRow(++number, query.value("city"), query.value("code"),
-                                       query.value("street"), query.value("localeNumberA"),
-                                       query.value("localeNumberB"));
+            collectionPointRow(page, ++number, query.value("city"), query.value("code"), query.value("street"),
+                               query.value("localeNumberA"), query.value("localeNumberB"));
         }
     }
-    return html + TableMarkup::tableClose();
+    page.endTable();
 }
 
-QString EquipmentReport::twoTextTwoValueRow(const QVariant &cell1, const QVariant &cell2,
-                                            const QVariant &cell3, const QVariant &cell4)
+void EquipmentReport::twoTextTwoValueRow(PageContent &page, const QVariant &cell1, const QVariant &cell2,
+                                         const QVariant &cell3, const QVariant &cell4)
 {
-    return TableMarkup::row(textCell().value(cell1) + textCell().value(cell2) + valueCell().value(cell3)
-                            + valueCell().value(cell4));
+    page.beginRow();
+    page.valueCell(textCell(), cell1);
+    page.valueCell(textCell(), cell2);
+    page.valueCell(valueCell(), cell3);
+    page.valueCell(valueCell(), cell4);
+    page.endRow();
 }
 
-QString EquipmentReport::columnCaption(int width, const char *caption)
+void EquipmentReport::columnCaption(PageContent &page, int width, const char *caption)
 {
-    return TableCell().width(width).text(QString::fromUtf8(caption));
+    page.cell(TableCell().width(width), QString::fromUtf8(caption));
 }
 
 TableCell EquipmentReport::textCell()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Document.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "TableCell.h"
 
 #include <QDate>
@@ -13,12 +15,9 @@
 // The frame every report of the equipment module shares: the period, the
 // party (the users row with the largest id), the header with the title and
 // the addressee, the party's section, the report's own sections and the
-// section of the person who prepared it, all on one page "Dokument". A
-// report differs from the next only in the texts of its frame; the markup
-// pieces below, shared by the reports, live here once.
-//
-// Every piece that takes values passes texts through Markup::escape, so a
-// "<" in a stored name never blanks the page.
+// section of the person who prepared it, all on one page "Dokument", written
+// as typed content (PageContent). A report differs from the next only in the
+// texts of its frame; the pieces below, shared by the reports, live here once.
 class EquipmentReport : public Document
 {
 public:
@@ -37,7 +36,7 @@ public:
     };
 
     // The builder of a report's own sections for the completed period.
-    using Sections = std::function<QString(const QDate &from, const QDate &to)>;
+    using Sections = std::function<void(PageContent &page, const QDate &from, const QDate &to)>;
 
     // The period of the parameters "dateFrom" and "dateTo", completed and
     // ordered by dateYear.
@@ -48,50 +47,52 @@ public:
     // A date as the SQL of the reports compares it: "yyyy-MM-dd".
     static QString sqlDate(const QDate &date);
     // The one page "Dokument": the frame around the report's own sections.
-    static PageList framedPage(const Values &values, const Frame &frame, const Sections &sections);
+    static PageEntries framedPage(const Values &values, const Frame &frame, const Sections &sections);
 
     // --- The frame's tables ---
 
     // The header table: the title with the period beside the addressee; with
     // a symbol, the title spans two rows beside the symbol over the addressee.
-    static QString reportHeader(const QString &title, const QString &symbol,
-                                const QVariant &dateFrom, const QVariant &dateTo);
+    static void reportHeader(PageContent &page, const QString &title, const QString &symbol,
+                             const QVariant &dateFrom, const QVariant &dateTo);
     // Section I: the party's register number, name, seat address and tax numbers.
-    static QString producerDataSection(const QString &heading, const QVariant &registerNumber,
-                                       const QVariant &name, const QVariant &province,
-                                       const QVariant &city, const QVariant &postalCode,
-                                       const QVariant &street, const QVariant &houseNumber,
-                                       const QVariant &flatNumber, const QVariant &nip,
-                                       const QVariant &regon);
+    static void producerDataSection(PageContent &page, const QString &heading, const QVariant &registerNumber,
+                                    const QVariant &name, const QVariant &province, const QVariant &city,
+                                    const QVariant &postalCode, const QVariant &street,
+                                    const QVariant &houseNumber, const QVariant &flatNumber,
+                                    const QVariant &nip, const QVariant &regon);
     // The closing section: the preparer's name, phone, fax and e-mail, and
     // room for the date and the signature.
-    static QString preparerSection(const QString &heading, const QVariant &firstName,
-                                   const QVariant &lastName, const QVariant &phone,
-                                   const QVariant &fax, const QVariant &email);
+    static void preparerSection(PageContent &page, const QString &heading, const QVariant &firstName,
+                                const QVariant &lastName, const QVariant &phone, const QVariant &fax,
+                                const QVariant &email);
 
-    // A row of one shaded cell across the columns, its text (markup) bold:
-    // the heading of a table or of a part of it.
-    static QString headingRow(int columns, const QString &heading);
+    // A row of one shaded cell across the columns, its text bold: the
+    // heading of a table (a head row) or of a part of it.
+    static void headingRow(PageContent &page, int columns, const QString &heading,
+                           PageContent::Row row = PageContent::PlainRow);
+    // Opens a table by its heading row, which heads every sheet the table runs over.
+    static void headedTable(PageContent &page, int columns, const QString &heading);
 
     // --- Pieces of the reports' own sections ---
 
     // Opens the table of the addresses of the collection points.
-    static QString collectionPointsTableHead();
+    static void collectionPointsTableHead(PageContent &page);
     // One collection point: its number and address.
-    static QString collectionPointRow(const QVariant &number, const QVariant &city,
-                                      const QVariant &postalCode, const QVariant &street,
-                                      const QVariant &houseNumber, const QVariant &flatNumber);
+    static void collectionPointRow(PageContent &page, const QVariant &number, const QVariant &city,
+                                   const QVariant &postalCode, const QVariant &street,
+                                   const QVariant &houseNumber, const QVariant &flatNumber);
     // The whole table of the collection points: every row of
     // hardware_places, whoever's, numbered from 1.
-    static QString collectionPoints();
+    static void collectionPoints(PageContent &page);
     // A column's caption (UTF-8) in a plain cell of the width.
-    static QString columnCaption(int width, const char *caption);
+    static void columnCaption(PageContent &page, int width, const char *caption);
     // The cells of the reports' rows: a text, and a value aligned right.
     static TableCell textCell();
     static TableCell valueCell();
     // A row of two plain cells and two right-aligned ones.
-    static QString twoTextTwoValueRow(const QVariant &cell1, const QVariant &cell2,
-                                      const QVariant &cell3, const QVariant &cell4);
+    static void twoTextTwoValueRow(PageContent &page, const QVariant &cell1, const QVariant &cell2,
+                                   const QVariant &cell3, const QVariant &cell4);
     // The text of an equipment group or kind: its index, a blank and its
     // name; a single blank for an id without catalogue row.
     static QString productText(const QVariant &id);

@@ -3,7 +3,6 @@
 #include "PeriodForm.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -29,30 +28,30 @@ Document::FormGroups Introduce::formGroups() const
     return PeriodForm::Period;
 }
 
-Document::PageList Introduce::prepare(const Values &values)
+PageEntries Introduce::entries(const Values &values)
 {
     const Frame frame{
         QStringLiteral("SPRAWOZDANIE O ILOŚCI I MASIE SPRZĘTU WPROWADZONEGO DO OBROTU NA "
                        "TERYTORIUM KRAJU OD %1 DO %2"),
         QString(), QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"),
         QStringLiteral("V. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
-    return framedPage(values, frame, [](const QDate &from, const QDate &to) {
-        return groupSection(QStringLiteral("II. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA "
+    return framedPage(values, frame, [](PageContent &page, const QDate &from, const QDate &to) {
+        groupSection(page, QStringLiteral("II. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA "
                                            "TERYTORIUM KRAJU SPRZĘTU PRZEZNACZONEGO DLA "
                                            "GOSPODARSTW DOMOWYCH W GRUPACH 1-4 ORAZ 6-10"),
-                            QStringLiteral("target=0 AND electronicProduct_id<>205"), from, to)
-                + lightingSection(from, to)
-                + groupSection(QStringLiteral("IV. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA "
+                     QStringLiteral("target=0 AND electronicProduct_id<>205"), from, to);
+        lightingSection(page, from, to);
+        groupSection(page, QStringLiteral("IV. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA "
                                               "TERYTORIUM KRAJU SPRZĘTU INNEGO NIŻ PRZEZNACZONY "
                                               "DLA GOSPODARSTW DOMOWYCH"),
                                QStringLiteral("target=1"), from, to);
     });
 }
 
-QString Introduce::groupSection(const QString &title, const QString &condition,
-                                const QDate &from, const QDate &to)
+void Introduce::groupSection(PageContent &page, const QString &title, const QString &condition,
+                             const QDate &from, const QDate &to)
 {
-    QString html = equipmentTableHead(title, false);
+    equipmentTableHead(page, title, false);
     QSqlQuery query;
     const QString statement =
             filledIn(QStringLiteral("SELECT electronicProduct_id, battery, "
@@ -69,20 +68,20 @@ QString Introduce::groupSection(const QString &title, const QString &condition,
     if (Sql::exec(query, statement)) {
         while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
-            html += equipmentRow(productText(group), groupKinds(group),
+            equipmentRow(page, productText(group), groupKinds(group),
                                  quantityText(query.value("hardwareCount"), true),
                                  quantityText(query.value("hardwareWeight"), true),
                                  batteryName(query.value("battery")),
                                  quantityText(query.value("batteryCount"), true),
-                                 quantityText(query.value("batteryWeight"), true), false);
+                         quantityText(query.value("batteryWeight"), true), false);
         }
     }
-    return html + TableMarkup::tableClose();
+    page.endTable();
 }
 
-QString Introduce::lightingSection(const QDate &from, const QDate &to)
+void Introduce::lightingSection(PageContent &page, const QDate &from, const QDate &to)
 {
-    QString html = equipmentTableHead(QStringLiteral("III. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU "
+    equipmentTableHead(page, QStringLiteral("III. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU "
                                                      "NA TERYTORIUM KRAJU SPRZĘTU OŚWIETLENIOWEGO "
                                                      "PRZEZNACZONEGO DLA GOSPODARSTW DOMOWYCH"),
                                       true);
@@ -98,52 +97,60 @@ QString Introduce::lightingSection(const QDate &from, const QDate &to)
             "GROUP BY wr.electronicProduct_id"), sqlDate(from), sqlDate(to));
     if (Sql::exec(query, statement)) {
         while (Sql::next(query)) {
-            html += equipmentRow(productText(query.value("electronicProduct_id")),
+            equipmentRow(page, productText(query.value("electronicProduct_id")),
                                  quantityText(query.value("hardwareCount"), true),
                                  quantityText(query.value("lightWeight"), true),
                                  quantityText(query.value("hardwareWeight"), true),
                                  batteryName(query.value("battery")),
                                  quantityText(query.value("batteryCount"), true),
-                                 quantityText(query.value("batteryWeight"), true), true);
+                         quantityText(query.value("batteryWeight"), true), true);
         }
     }
-    return html + TableMarkup::tableClose();
+    page.endTable();
 }
 
-QString Introduce::equipmentTableHead(const QString &title, const bool &lighting)
+void Introduce::equipmentTableHead(PageContent &page, const QString &title, const bool &lighting)
 {
     // The columns before the batteries' run down both caption rows.
-    const auto caption = [](int width, const char *text) {
-        return TableCell().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    const auto caption = [&page](int width, const char *text) {
+        page.cell(TableCell().width(width).rowSpan(2), QString::fromUtf8(text));
     };
-    QString captions;
-    if (lighting) {
-        captions = caption(16, "Numer i nazwa rodzaju sprzętu oświetleniowego")
-                + caption(14, "Ilość sprzętu [szt]")
-                + caption(14, "Masa opraw oświetleniowych, w których łączna masa metali, minerałów, szkła "
-                              "oraz drewna przekracza 90 % masy wyrobu [kg]");
-    } else {
-        captions = caption(16, "Numer i nazwa grupy sprzętu") + caption(14, "Numer i nazwa rodzaju sprzętu")
-                + caption(14, "Ilość sprzętu [szt]");
-    }
-    captions += caption(14, "Masa sprzętu [kg]")
-            + TableCell().colSpan(ColumnCount - BatteryKindColumn).text(
-                    QStringLiteral("Baterie i akumulatory stosowane na potrzeby działania sprzętu"));
-    const TableCell battery = TableCell().width(14);
     // The caption and the column heads head every sheet the table runs over.
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(headingRow(ColumnCount, title) + TableMarkup::row(captions)
-                                    + TableMarkup::row(battery.text(QStringLiteral("Rodzaj"))
-                                                       + battery.text(QStringLiteral("ilość [szt]"))
-                                                       + battery.text(QStringLiteral("masa [kg]"))));
+    headedTable(page, ColumnCount, title);
+    page.beginRow(PageContent::HeadRow);
+    if (lighting) {
+        caption(16, "Numer i nazwa rodzaju sprzętu oświetleniowego");
+        caption(14, "Ilość sprzętu [szt]");
+        caption(14, "Masa opraw oświetleniowych, w których łączna masa metali, minerałów, szkła "
+                    "oraz drewna przekracza 90 % masy wyrobu [kg]");
+    } else {
+        caption(16, "Numer i nazwa grupy sprzętu");
+        caption(14, "Numer i nazwa rodzaju sprzętu");
+        caption(14, "Ilość sprzętu [szt]");
+    }
+    caption(14, "Masa sprzętu [kg]");
+    page.cell(TableCell().colSpan(ColumnCount - BatteryKindColumn),
+              QStringLiteral("Baterie i akumulatory stosowane na potrzeby działania sprzętu"));
+    page.endRow();
+    const TableCell battery = TableCell().width(14);
+    page.beginRow(PageContent::HeadRow);
+    page.cell(battery, QStringLiteral("Rodzaj"));
+    page.cell(battery, QStringLiteral("ilość [szt]"));
+    page.cell(battery, QStringLiteral("masa [kg]"));
+    page.endRow();
 }
 
-QString Introduce::equipmentRow(const QVariant &cell1, const QVariant &cell2, const QVariant &cell3,
-                                const QVariant &cell4, const QVariant &cell5,
-                                const QVariant &cell6, const QVariant &cell7,
-                                const bool &lighting)
+void Introduce::equipmentRow(PageContent &page, const QVariant &cell1, const QVariant &cell2,
+                             const QVariant &cell3, const QVariant &cell4, const QVariant &cell5,
+                             const QVariant &cell6, const QVariant &cell7, const bool &lighting)
 {
-    return TableMarkup::row(textCell().value(cell1) + (lighting ? valueCell() : textCell()).value(cell2)
-                            + valueCell().value(cell3) + valueCell().value(cell4) + textCell().value(cell5)
-                            + valueCell().value(cell6) + valueCell().value(cell7));
+    page.beginRow();
+    page.valueCell(textCell(), cell1);
+    page.valueCell(lighting ? valueCell() : textCell(), cell2);
+    page.valueCell(valueCell(), cell3);
+    page.valueCell(valueCell(), cell4);
+    page.valueCell(textCell(), cell5);
+    page.valueCell(valueCell(), cell6);
+    page.valueCell(valueCell(), cell7);
+    page.endRow();
 }

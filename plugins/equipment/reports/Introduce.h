@@ -26,21 +26,20 @@ public:
     QString name() const override;
     // The period form.
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // Opens the table of one section: its title row and the two caption
     // rows; the lighting layout counts kinds and the fixtures' mass.
-    static QString equipmentTableHead(const QString &title, const bool &lighting);
+    static void equipmentTableHead(PageContent &page, const QString &title, const bool &lighting);
     // One data row of seven cells; the lighting layout right-aligns the second.
-    static QString equipmentRow(const QVariant &cell1, const QVariant &cell2, const QVariant &cell3,
-                                const QVariant &cell4, const QVariant &cell5,
-                                const QVariant &cell6, const QVariant &cell7,
-                                const bool &lighting);
+    static void equipmentRow(PageContent &page, const QVariant &cell1, const QVariant &cell2,
+                             const QVariant &cell3, const QVariant &cell4, const QVariant &cell5,
+                             const QVariant &cell6, const QVariant &cell7, const bool &lighting);
 
 private:
     // Sections II and IV: one row a group of the entries for the target.
-    static QString groupSection(const QString &title, const QString &condition,
-                                const QDate &from, const QDate &to);
+    static void groupSection(PageContent &page, const QString &title, const QString &condition,
+                             const QDate &from, const QDate &to);
     // Section III: one row a kind of the lighting entries for households.
-    static QString lightingSection(const QDate &from, const QDate &to);
+    static void lightingSection(PageContent &page, const QDate &from, const QDate &to);
 };

@@ -3,7 +3,6 @@
 #include "PeriodForm.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/EquipmentOperations.h"
 
 #include <QSqlQuery>
@@ -20,30 +19,30 @@ Document::FormGroups Manage::formGroups() const
     return PeriodForm::Period;
 }
 
-Document::PageList Manage::prepare(const Values &values)
+PageEntries Manage::entries(const Values &values)
 {
     const Frame frame{
         QStringLiteral("SPRAWOZDANIE O MASIE ZUŻYTEGO SPRZĘTU ZEBRANEGO, PODDANEGO PRZETWARZANIU, "
                        "ODZYSKOWI W TYM RECYKLINGOWI ORAZ UNIESZKODLIWIANIU OD %1 DO %2"),
         QStringLiteral("OŚ - SEE 2"), QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"),
         QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
-    return framedPage(values, frame, [](const QDate &from, const QDate &to) {
-        return section(QStringLiteral("II. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM Z GOSPODARSTW "
-                                      "DOMOWYCH"), from, to, 0)
-                + section(QStringLiteral("III. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM OD UŻYTKOWNIKÓW "
+    return framedPage(values, frame, [](PageContent &page, const QDate &from, const QDate &to) {
+        section(page, QStringLiteral("II. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM Z GOSPODARSTW "
+                                     "DOMOWYCH"), from, to, 0);
+        section(page, QStringLiteral("III. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM OD UŻYTKOWNIKÓW "
                                          "INNYCH NIŻ GOSPODARSTWA DOMOWE"), from, to, 1);
     });
 }
 
-QString Manage::section(const QString &caption, const QDate &from, const QDate &to,
-                        const int &target)
+void Manage::section(PageContent &page, const QString &caption, const QDate &from, const QDate &to,
+                     const int &target)
 {
-    QString html = managedMassTableHead(caption);
+    managedMassTableHead(page, caption);
     QSqlQuery query;
     if (Sql::exec(query, managedMassQuery(from, to, target))) {
         while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
-            html += managedMassRow(productText(group), groupKinds(group),
+            managedMassRow(page, productText(group), groupKinds(group),
                                    quantityText(query.value("MasaPochOgolem"), true),
                                    quantityText(query.value("MasaPrzetw"), true),
                                    quantityText(query.value("MasaPonowneUz"), true),
@@ -52,7 +51,7 @@ QString Manage::section(const QString &caption, const QDate &from, const QDate &
                                    quantityText(query.value("MasaOdpUnieszk"), true));
         }
     }
-    return html + TableMarkup::tableClose();
+    page.endTable();
 }
 
 QString Manage::managedMassQuery(const QDate &from, const QDate &to, const int &target)
@@ -114,36 +113,37 @@ QString Manage::managedMassQuery(const QDate &from, const QDate &to, const int &
     return statement;
 }
 
-QString Manage::managedMassTableHead(const QString &caption)
+void Manage::managedMassTableHead(PageContent &page, const QString &caption)
 {
     // The caption and the column heads head every sheet the table runs over.
-    const QString heads = headingRow(ColumnCount, caption)
-            + TableMarkup::row(
-                    columnCaption(14, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
-                    + columnCaption(14, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
-                    + columnCaption(12, "Masa zebranego zużytego sprzętu [kg]")
-                    + columnCaption(12, "Masa zużytego sprzętu poddanego przetwarzaniu [kg]")
-                    + columnCaption(12, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
-                                        "przekazanych do ponownego użycia [kg]")
-                    + columnCaption(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
-                                        "recyklingu [kg]")
-                    + columnCaption(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
-                                        "odzysku innego niż recykling [kg]")
-                    + columnCaption(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu przekazanych do "
-                                        "unieszkodliwiania [kg]"));
-    return TableMarkup::tableOpen() + TableMarkup::headRows(heads);
+    headedTable(page, ColumnCount, caption);
+    page.beginRow(PageContent::HeadRow);
+    columnCaption(page, 14, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt");
+    columnCaption(page, 14, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt");
+    columnCaption(page, 12, "Masa zebranego zużytego sprzętu [kg]");
+    columnCaption(page, 12, "Masa zużytego sprzętu poddanego przetwarzaniu [kg]");
+    columnCaption(page, 12, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
+                            "przekazanych do ponownego użycia [kg]");
+    columnCaption(page, 12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
+                            "recyklingu [kg]");
+    columnCaption(page, 12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
+                            "odzysku innego niż recykling [kg]");
+    columnCaption(page, 12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu przekazanych do "
+                            "unieszkodliwiania [kg]");
+    page.endRow();
 }
 
-QString Manage::managedMassRow(const QVariant &group, const QVariant &kinds,
-                               const QVariant &collected, const QVariant &processed,
-                               const QVariant &reused, const QVariant &recycled,
-                               const QVariant &recovered, const QVariant &disposed)
+void Manage::managedMassRow(PageContent &page, const QVariant &group, const QVariant &kinds,
+                            const QVariant &collected, const QVariant &processed,
+                            const QVariant &reused, const QVariant &recycled,
+                            const QVariant &recovered, const QVariant &disposed)
 {
     // The texts carry their alignment on the cell, the masses on the paragraph.
     const TableCell text = TableCell().align(TableCell::Align::Left);
-    QString cells = text.value(group) + text.value(kinds);
-    for (const QVariant *value : { &collected, &processed, &reused, &recycled, &recovered,
-                                   &disposed })
-        cells += valueCell().value(*value);
-    return TableMarkup::row(cells);
+    page.beginRow();
+    page.valueCell(text, group);
+    page.valueCell(text, kinds);
+    for (const QVariant *value : { &collected, &processed, &reused, &recycled, &recovered, &disposed })
+        page.valueCell(valueCell(), *value);
+    page.endRow();
 }

@@ -28,15 +28,15 @@ public:
     QString name() const override;
     // The period form.
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // Opens a section's table: its title row and the eight column captions.
-    static QString managedMassTableHead(const QString &caption);
+    static void managedMassTableHead(PageContent &page, const QString &caption);
     // One group: its text, its kinds and the six masses.
-    static QString managedMassRow(const QVariant &group, const QVariant &kinds,
-                                  const QVariant &collected, const QVariant &processed,
-                                  const QVariant &reused, const QVariant &recycled,
-                                  const QVariant &recovered, const QVariant &disposed);
+    static void managedMassRow(PageContent &page, const QVariant &group, const QVariant &kinds,
+                               const QVariant &collected, const QVariant &processed,
+                               const QVariant &reused, const QVariant &recycled,
+                               const QVariant &recovered, const QVariant &disposed);
     // The sums per group for the target (0 households, 1 other users): the
     // collected mass by the entries' operationDate, every other mass by the
     // dates of its own management or waste operation.
@@ -44,6 +44,6 @@ public:
 
 private:
     // One section's table with its rows.
-    static QString section(const QString &caption, const QDate &from, const QDate &to,
-                           const int &target);
+    static void section(PageContent &page, const QString &caption, const QDate &from, const QDate &to,
+                        const int &target);
 };

@@ -4,8 +4,6 @@
 #include "PeriodForm.h"
 #include "PrintedPercent.h"
 #include "Sql.h"
-#include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/EquipmentOperations.h"
 
 #include <QSqlQuery>
@@ -22,14 +20,14 @@ Document::FormGroups State::formGroups() const
     return PeriodForm::Period;
 }
 
-Document::PageList State::prepare(const Values &values)
+PageEntries State::entries(const Values &values)
 {
     const Frame frame{
         QStringLiteral("SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I RECYKLINGU "
                        "ZUŻYTEGO SPRZĘTU OD %1 DO %2"),
         QStringLiteral("OŚ - SEE 3"), QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"),
         QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
-    return framedPage(values, frame, [](const QDate &fromDate, const QDate &toDate) {
+    return framedPage(values, frame, [](PageContent &page, const QDate &fromDate, const QDate &toDate) {
         const QString from = sqlDate(fromDate);
         const QString to = sqlDate(toDate);
         // Placed on the market by `date`, collected by operationDate; an
@@ -82,13 +80,15 @@ Document::PageList State::prepare(const Values &values)
                 ") r, electronic_products g WHERE r.electronicProduct_id=g.id "
                 "GROUP BY r.electronicProduct_id,g.id HAVING COUNT(*)>0 "
                 "ORDER BY g.`index`,g.`name`"), from, to);
-        return collectionPoints() + levels(false, collection) + levels(true, recovery);
+        collectionPoints(page);
+        levels(page, false, collection);
+        levels(page, true, recovery);
     });
 }
 
-QString State::levels(const bool &recovery, const QString &statement)
+void State::levels(PageContent &page, const bool &recovery, const QString &statement)
 {
-    QString html = levelsTableHead(recovery);
+    levelsTableHead(page, recovery);
     QSqlQuery query;
     if (Sql::exec(query, statement)) {
         while (Sql::next(query)) {
@@ -107,29 +107,29 @@ QString State::levels(const bool &recovery, const QString &statement)
                 levelA = PrintedPercent::ofMasses(mass("partA"), mass("wholeA"));
                 levelB = PrintedPercent::ofMasses(mass("partB"), mass("wholeB"));
             }
-            html += twoTextTwoValueRow(filledIn(QStringLiteral("%1 %2"), query.value("code"),
-                                                query.value("name")),
-                                       groupKinds(group), quantityText(levelA, true), quantityText(levelB, true));
+            twoTextTwoValueRow(page, filledIn(QStringLiteral("%1 %2"), query.value("code"), query.value("name")),
+                               groupKinds(group), quantityText(levelA, true), quantityText(levelB, true));
         }
     }
-    return html + TableMarkup::tableClose();
+    page.endTable();
 }
 
-QString State::levelsTableHead(const bool &recovery)
+void State::levelsTableHead(PageContent &page, const bool &recovery)
 {
-    QString columns = columnCaption(35, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
-            + columnCaption(35, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt");
-    if (recovery) {
-        columns += columnCaption(15, "Osiągnięty poziom odzysku [%]")
-                + columnCaption(15, "Osiągnięty poziom recyklingu [%]");
-    } else {
-        columns += columnCaption(15, "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego z gospodarstw "
-                                     "domowych [%]")
-                + columnCaption(15, "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego od użytkowników "
-                                    "innych niż gospodarstwa domowe [%]");
-    }
     // The caption and the column heads head every sheet the table runs over.
-    const QString caption = recovery ? QStringLiteral("III. DANE O OSIĄGNIĘTYCH POZIOMACH ODZYSKU I RECYKLINGU")
-                                     : QStringLiteral("II. DANE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA");
-    return TableMarkup::tableOpen() + TableMarkup::headRows(headingRow(4, caption) + TableMarkup::row(columns));
+    headedTable(page, 4, recovery ? QStringLiteral("III. DANE O OSIĄGNIĘTYCH POZIOMACH ODZYSKU I RECYKLINGU")
+                                  : QStringLiteral("II. DANE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA"));
+    page.beginRow(PageContent::HeadRow);
+    columnCaption(page, 35, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt");
+    columnCaption(page, 35, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt");
+    if (recovery) {
+        columnCaption(page, 15, "Osiągnięty poziom odzysku [%]");
+        columnCaption(page, 15, "Osiągnięty poziom recyklingu [%]");
+    } else {
+        columnCaption(page, 15, "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego z gospodarstw "
+                                "domowych [%]");
+        columnCaption(page, 15, "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego od użytkowników "
+                                "innych niż gospodarstwa domowe [%]");
+    }
+    page.endRow();
 }

@@ -14,14 +14,14 @@ public:
     QString name() const override;
     // The period form.
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // Opens a levels table: its heading row and four captions; collection
     // levels (section II), or with the flag recovery and recycling levels
     // (section III).
-    static QString levelsTableHead(const bool &recovery);
+    static void levelsTableHead(PageContent &page, const bool &recovery);
 
 private:
     // The table of one section: the rows of the statement, closed.
-    static QString levels(const bool &recovery, const QString &statement);
+    static void levels(PageContent &page, const bool &recovery, const QString &statement);
 };

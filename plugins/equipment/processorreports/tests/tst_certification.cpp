@@ -60,7 +60,7 @@ QList<Rows> copy(const Kind &kind, const QString &letter, const QString &address
           "Numer kolejny zaświadczenia|33% left" },
     };
     const auto label = [](const QString &text) {
-        return text + "|shade bold rows 6 10% bottom center font-size=11 rotate=1";
+        return text + "|shade bold rows 6 10% center bottom font-size=11 rotate=1";
     };
     const QString firm = QStringLiteral("Firma oraz oznaczenie siedziby|40% spacing-bottom=30");
     Rows parties{ { label(kind.issuer), firm, label(QStringLiteral("Dane prowadzącego zakład przetwarzania")), firm } };
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(!certificate.formGroups());
         QCOMPARE(certificate.orientation(), 0);
 
-        const Document::PageList pages = certificate.prepare({});
+        const Document::PageList pages = certificate.entries({}).toList();
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString html = pages.first().second;
@@ -157,17 +157,17 @@ private slots:
         const Document::Values values{ { QStringLiteral("dateFrom"), QDate(2015, 1, 1) },
                                        { QStringLiteral("dateTo"), QDate(2015, 12, 31) },
                                        { QStringLiteral("other"), QStringLiteral("<x>") } };
-        QCOMPARE(certificate.prepare(values), pages);
+        QCOMPARE(certificate.entries(values).toList(), pages);
         QVERIFY(ModuleDatabase::run({ "DELETE FROM users", "DELETE FROM wastes",
                                       "DELETE FROM hardware_places" }));
-        QCOMPARE(certificate.prepare(values), pages);
+        QCOMPARE(certificate.entries(values).toList(), pages);
     }
 
     // Copies A and B go to the same parties in both kinds; copy C to the issuer.
     void addresseesOfTheCopies()
     {
-        const QStringList ofRecycling = addressees(Certification(true).prepare({}).first().second);
-        const QStringList ofOther = addressees(Certification(false).prepare({}).first().second);
+        const QStringList ofRecycling = addressees(Certification(true).entries({}).toList().first().second);
+        const QStringList ofOther = addressees(Certification(false).entries({}).toList().first().second);
         QCOMPARE(ofRecycling.size(), 3);
         QCOMPARE(ofOther.size(), 3);
         QCOMPARE(ofRecycling.mid(0, 2), ofOther.mid(0, 2));

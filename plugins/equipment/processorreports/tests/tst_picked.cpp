@@ -2,7 +2,6 @@
 
 #include "processorreports/Picked.h"
 
-#include "TableMarkup.h"
 #include "TestMain.h"
 
 using namespace ReportTest;
@@ -46,9 +45,9 @@ private slots:
 
     void equipmentTable()
     {
-        QCOMPARE(table(Picked::collectedEquipmentTableHead()), EquipmentHead);
-        const QString row = Picked::collectedEquipmentRow("1 Grupa <A>", "2 Kind\n5 Other", "1,000", QString(), "0,000");
-        QCOMPARE(table(TableMarkup::tableOpen() + row),
+        QCOMPARE(table(typedTable([&](PageContent &page) { Picked::collectedEquipmentTableHead(page); })), EquipmentHead);
+        const QString row = typedRows([&](PageContent &page) { Picked::collectedEquipmentRow(page, "1 Grupa <A>", "2 Kind\n5 Other", "1,000", QString(), "0,000"); });
+        QCOMPARE(table(row),
                  Rows({ groupRow("1 Grupa <A>", "2 Kind\n5 Other", "1,000", QString(), "0,000") }));
         QVERIFY(row.contains(QLatin1String("1 Grupa &lt;A&gt;")));
     }
@@ -66,10 +65,11 @@ private slots:
         const QList<Rows> parts = tables(page(report, From, To));
         QCOMPARE(parts.size(), 5);
         QCOMPARE(parts.at(2),
-                 table(EquipmentReport::collectionPointsTableHead()
-                       + EquipmentReport::collectionPointRow(1, "Kraków", "30-001", "Wąska", 3, QVariant())
-                       + EquipmentReport::collectionPointRow(2, "Gdańsk", "80-001", "Morska", 10, 2)
-                       + EquipmentReport::collectionPointRow(3, "Łódź", "90-001", "Długa", 1, 1)));
+                 table(typedTable(EquipmentReport::collectionPointsTableHead, [](PageContent &page) {
+                     EquipmentReport::collectionPointRow(page, 1, "Kraków", "30-001", "Wąska", 3, QVariant());
+                     EquipmentReport::collectionPointRow(page, 2, "Gdańsk", "80-001", "Morska", 10, 2);
+                     EquipmentReport::collectionPointRow(page, 3, "Łódź", "90-001", "Długa", 1, 1);
+                 })));
         // An empty register: the heading rows of part II only.
         QCOMPARE(parts.at(3), EquipmentHead);
     }

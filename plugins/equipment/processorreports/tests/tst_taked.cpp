@@ -111,8 +111,8 @@ private slots:
 
     void tableHeads()
     {
-        QCOMPARE(table(Taked::processedEquipmentTableHead()), EquipmentHead);
-        QCOMPARE(table(Taked::transferredWasteTableHead(QStringLiteral("III. TYTUŁ"))),
+        QCOMPARE(table(typedTable([&](PageContent &page) { Taked::processedEquipmentTableHead(page); })), EquipmentHead);
+        QCOMPARE(table(typedTable([&](PageContent &page) { Taked::transferredWasteTableHead(page, QStringLiteral("III. TYTUŁ")); })),
                  wasteHead(QStringLiteral("III. TYTUŁ")));
     }
 

@@ -70,12 +70,12 @@ private slots:
                             { "Kod odpadu|25%", "Nazwa rodzaju odpadu|25%", accepted + "|25%",
                               processed + "|25%" } });
         };
-        QCOMPARE(table(OtherRecycling::wasteTableHead()),
+        QCOMPARE(table(typedTable([&](PageContent &page) { OtherRecycling::wasteTableHead(page); })),
                  head("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH "
                       "INNYM NIŻ RECYKLING PROCESOM ODZYSKU",
                       "Masa odpadów przyjmowanych do innych niż recykling procesów odzysku (w kg)",
                       "Masa odpadów poddanych innym niż recykling procesom odzysku (w kg)"));
-        QCOMPARE(table(Recycling::recyclingWasteTableHead()),
+        QCOMPARE(table(typedTable([&](PageContent &page) { Recycling::recyclingWasteTableHead(page); })),
                  head("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH RECYKLINGOWI",
                       "Masa odpadów przyjętych do recyklingu [kg]", "Masa odpadów poddanych recyklingowi [kg]"));
     }

@@ -3,11 +3,16 @@
 #include "ModuleDatabase.h"
 
 #include "Document.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "CellForms.h"
 #include "Session.h"
 #include "UserSettings.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <functional>
 
 // Shared steps of the report tests: the report's page for a period, its
 // tables and their rows, and the user's precision.
@@ -17,21 +22,68 @@ namespace ReportTest {
 // report did not give exactly one page "Dokument".
 inline QString page(Document &report, const QDate &from, const QDate &to)
 {
-    const Document::PageList pages = report.prepare(
-            { { QStringLiteral("dateFrom"), from }, { QStringLiteral("dateTo"), to } });
+    const Document::PageList pages = report.entries(
+            { { QStringLiteral("dateFrom"), from }, { QStringLiteral("dateTo"), to } }).toList();
     if (pages.size() != 1 || pages.first().first != QLatin1String("Dokument"))
         return QString();
     return pages.first().second;
+}
+
+// The markup of the typed pieces write writes into a page of their own;
+// typedRows writes them as rows of one table.
+inline QString typed(const std::function<void(PageContent &)> &write)
+{
+    PageContent page;
+    write(page);
+    return page.body().contentMarkup();
+}
+
+inline QString typedRows(const std::function<void(PageContent &)> &write)
+{
+    return typed([&write](PageContent &page) {
+        page.beginTable();
+        write(page);
+        page.endTable();
+    });
+}
+
+// The markup of a table whose head open writes, with the rows of write.
+inline QString typedTable(const std::function<void(PageContent &)> &open,
+                          const std::function<void(PageContent &)> &write = {})
+{
+    return typed([&open, &write](PageContent &page) {
+        open(page);
+        if (write)
+            write(page);
+        page.endTable();
+    });
 }
 
 // A table read back into its rows, each its cells' forms (CellForms), every
 // attribute told, a head row's first "head".
 using Rows = CellForms::Rows;
 
-// The tables of a page in order, each its rows of cell forms.
+// The tables of a page in order, each its rows of cell forms. The pages are
+// typed content, whose markup names the envelope's type size on every
+// paragraph; a form tells a size only where a cell sets its own.
 inline QList<Rows> tables(const QString &html)
 {
-    return CellForms::tables(html, CellForms::EveryAttribute | CellForms::HeadRows);
+    static const QRegularExpression sizeAfter(QStringLiteral(" font-size=8(?!\\d)"));
+    static const QRegularExpression sizeFirst(QStringLiteral("\\|font-size=8(?!\\d) ?"));
+    QList<Rows> read = CellForms::tables(html, CellForms::EveryAttribute | CellForms::HeadRows);
+    for (Rows &rows : read) {
+        for (QStringList &row : rows) {
+            for (QString &cell : row) {
+                cell.replace(sizeAfter, QString());
+                cell.replace(sizeFirst, QStringLiteral("|"));
+                if (cell.endsWith(QLatin1Char('|')))
+                    cell.chop(1);
+                if (cell.endsWith(QLatin1String(" /")))
+                    cell += QLatin1String(" -");
+            }
+        }
+    }
+    return read;
 }
 
 // The first table of a piece of markup, closed or left open for rows.

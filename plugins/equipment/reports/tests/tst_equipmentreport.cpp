@@ -3,7 +3,7 @@
 #include "reports/EquipmentReport.h"
 
 #include "FixedToday.h"
-#include "TableMarkup.h"
+#include "Paragraph.h"
 #include "TestMain.h"
 
 using namespace ReportTest;
@@ -14,14 +14,13 @@ namespace {
 class FrameOnly : public EquipmentReport
 {
 public:
-    PageList prepare(const Values &values) override
+    PageEntries entries(const Values &values) override
     {
         const Frame frame{ QStringLiteral("TYTUŁ OD %1 DO %2"), QString(),
                            QStringLiteral("I. NAGŁÓWEK"), QStringLiteral("III. OSOBA") };
-        return framedPage(values, frame,
-                          [](const QDate &from, const QDate &to) {
-                              return QStringLiteral("[%1 %2]").arg(sqlDate(from), sqlDate(to));
-                          });
+        return framedPage(values, frame, [](PageContent &page, const QDate &from, const QDate &to) {
+            page.paragraph(Paragraph(), QStringLiteral("[%1 %2]").arg(sqlDate(from), sqlDate(to)));
+        });
     }
 };
 
@@ -71,7 +70,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, symbol);
         QFETCH(QString, printed);
-        const QString markup = EquipmentReport::reportHeader(title, symbol, QDate(2024, 1, 1), QDate(2024, 3, 31));
+        const QString markup = typed([&](PageContent &page) {
+            EquipmentReport::reportHeader(page, title, symbol, QDate(2024, 1, 1), QDate(2024, 3, 31));
+        });
         QCOMPARE(tables(markup).size(), 1);
         QCOMPARE(table(markup), header(printed, symbol));
     }
@@ -79,10 +80,11 @@ private slots:
     // The party's fields under their labels, texts escaped, a null value empty.
     void producerDataSection()
     {
-        const QString markup = EquipmentReport::producerDataSection(
-                QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"), "E0001", "Firma <Test> & Syn",
-                "mazowieckie", "Warszawa", "00-001", "Prosta", "12", QVariant(), "1234567890",
-                "123456789");
+        const QString markup = typed([](PageContent &page) {
+            EquipmentReport::producerDataSection(page, QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"), "E0001",
+                                                 "Firma <Test> & Syn", "mazowieckie", "Warszawa", "00-001",
+                                                 "Prosta", "12", QVariant(), "1234567890", "123456789");
+        });
         QCOMPARE(tables(markup).size(), 1);
         QCOMPARE(table(markup),
                  ReportTest::party(QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"),
@@ -102,24 +104,29 @@ private slots:
     void preparerSection()
     {
         QFETCH(QString, heading);
-        const QString markup = EquipmentReport::preparerSection(heading, "Jan", "Nowak", "22 111 22 33",
-                                                                QVariant(), "jan@firma.pl");
+        const QString markup = typed([&heading](PageContent &page) {
+            EquipmentReport::preparerSection(page, heading, "Jan", "Nowak", "22 111 22 33", QVariant(),
+                                             "jan@firma.pl");
+        });
         QCOMPARE(tables(markup).size(), 1);
         QCOMPARE(table(markup), person(heading, { "Jan", "Nowak", "22 111 22 33", QString(), "jan@firma.pl" }));
     }
 
     void rowPieces()
     {
-        const QString places = EquipmentReport::collectionPointsTableHead()
-                + EquipmentReport::collectionPointRow(2, "Łódź <Bałuty>", "90-001", "Długa", 7, QVariant());
+        const QString places = typedTable(EquipmentReport::collectionPointsTableHead, [](PageContent &page) {
+            EquipmentReport::collectionPointRow(page, 2, "Łódź <Bałuty>", "90-001", "Długa", 7, QVariant());
+        });
         QCOMPARE(table(places),
                  Rows({ { "head", heading("Adresy miejsc, w których zbierany jest zużyty sprzęt", 6) },
                         { "2|4%", "Miejscowość\nŁódź <Bałuty>|26%", "Kod pocztowy\n90-001|25%",
                           "Ulica\nDługa|25%", "Nr domu\n7|10%", "Nr lokalu\n|10%" } }));
         QVERIFY(places.contains(QStringLiteral("Łódź &lt;Bałuty&gt;")));
 
-        const QString row = EquipmentReport::twoTextTwoValueRow("1 A<B", QVariant(), "40,000", QString());
-        QCOMPARE(table(TableMarkup::tableOpen() + row),
+        const QString row = typedRows([](PageContent &page) {
+            EquipmentReport::twoTextTwoValueRow(page, "1 A<B", QVariant(), "40,000", QString());
+        });
+        QCOMPARE(table(row),
                  Rows({ { text("1 A<B"), text(QString()), number("40,000"), number(QString()) } }));
         QVERIFY(row.contains(QLatin1String("1 A&lt;B")));
     }
@@ -131,7 +138,7 @@ private slots:
                   "INSERT INTO hardware_places(id, city, street, code, localeNumberA, "
                   "localeNumberB, user_id) VALUES(5, 'Kraków', 'Wąska', '30-001', 3, NULL, 1), "
                   "(9, 'Gdańsk', 'Morska', '80-001', 10, 2, 2)" }));
-        const Rows lines = table(EquipmentReport::collectionPoints());
+        const Rows lines = table(typed(EquipmentReport::collectionPoints));
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.at(1),
                  QStringList({ "1|4%", "Miejscowość\nKraków|26%", "Kod pocztowy\n30-001|25%",
@@ -141,8 +148,7 @@ private slots:
                                "Ulica\nMorska|25%", "Nr domu\n10|10%", "Nr lokalu\n2|10%" }));
 
         QVERIFY(ModuleDatabase::run({ "DELETE FROM hardware_places" }));
-        QCOMPARE(EquipmentReport::collectionPoints(),
-                 EquipmentReport::collectionPointsTableHead() + TableMarkup::tableClose());
+        QCOMPARE(typed(EquipmentReport::collectionPoints), typedTable(EquipmentReport::collectionPointsTableHead));
     }
 
     void texts()
@@ -234,7 +240,7 @@ private slots:
     {
         FixedToday today(QDate(2026, 5, 13));
         FrameOnly report;
-        const Document::PageList pages = report.prepare({});
+        const Document::PageList pages = report.entries({}).toList();
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages.first().second.contains(QLatin1String("[2026-01-01 2026-05-13]")));
     }

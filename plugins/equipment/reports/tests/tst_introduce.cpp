@@ -2,7 +2,6 @@
 
 #include "reports/Introduce.h"
 
-#include "TableMarkup.h"
 #include "TestMain.h"
 
 #include <algorithm>
@@ -59,18 +58,18 @@ private slots:
         QCOMPARE(parts.size(), 6);
         QVERIFY(joined(parts.at(0)).contains(QLatin1String("OD 01-01-2024 DO 31-03-2024")));
         QCOMPARE(parts.at(1).value(0), QStringList({ "head", heading(QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"), 4) }));
-        QCOMPARE(parts.at(2), table(Introduce::equipmentTableHead(
+        QCOMPARE(parts.at(2), table(typedTable([&](PageContent &page) { Introduce::equipmentTableHead(page, 
                                       "II. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA TERYTORIUM "
                                       "KRAJU SPRZĘTU PRZEZNACZONEGO DLA GOSPODARSTW DOMOWYCH W "
-                                      "GRUPACH 1-4 ORAZ 6-10", false)));
-        QCOMPARE(parts.at(3), table(Introduce::equipmentTableHead(
+                                      "GRUPACH 1-4 ORAZ 6-10", false); })));
+        QCOMPARE(parts.at(3), table(typedTable([&](PageContent &page) { Introduce::equipmentTableHead(page, 
                                       "III. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA TERYTORIUM "
                                       "KRAJU SPRZĘTU OŚWIETLENIOWEGO PRZEZNACZONEGO DLA "
-                                      "GOSPODARSTW DOMOWYCH", true)));
-        QCOMPARE(parts.at(4), table(Introduce::equipmentTableHead(
+                                      "GOSPODARSTW DOMOWYCH", true); })));
+        QCOMPARE(parts.at(4), table(typedTable([&](PageContent &page) { Introduce::equipmentTableHead(page, 
                                       "IV. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA TERYTORIUM "
                                       "KRAJU SPRZĘTU INNEGO NIŻ PRZEZNACZONY DLA GOSPODARSTW "
-                                      "DOMOWYCH", false)));
+                                      "DOMOWYCH", false); })));
         QCOMPARE(parts.at(5).value(0),
                  QStringList({ "head", heading(QStringLiteral("V. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3) }));
     }
@@ -96,7 +95,7 @@ private slots:
     {
         QFETCH(bool, lighting);
         QFETCH(QStringList, captions);
-        QCOMPARE(table(Introduce::equipmentTableHead(QStringLiteral("TYTUŁ"), lighting)),
+        QCOMPARE(table(typedTable([&](PageContent &page) { Introduce::equipmentTableHead(page, QStringLiteral("TYTUŁ"), lighting); })),
                  headed({ { heading(QStringLiteral("TYTUŁ"), 7) },
                         captions + QStringList{ "Masa sprzętu [kg]|rows 2 14%",
                                                 "Baterie i akumulatory stosowane na potrzeby działania sprzętu|span 3" },
@@ -115,8 +114,8 @@ private slots:
     {
         QFETCH(bool, lighting);
         QFETCH(QString, second);
-        const QString row = Introduce::equipmentRow("a", "b", "c", "d", "<e>", "f", QVariant(), lighting);
-        QCOMPARE(table(TableMarkup::tableOpen() + row),
+        const QString row = typedRows([&](PageContent &page) { Introduce::equipmentRow(page, "a", "b", "c", "d", "<e>", "f", QVariant(), lighting); });
+        QCOMPARE(table(row),
                  Rows({ { text("a"), second, number("c"), number("d"), text("<e>"), number("f"), number(QString()) } }));
         QVERIFY(row.contains(QLatin1String("&lt;e&gt;")));
     }

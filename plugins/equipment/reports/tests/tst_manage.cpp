@@ -2,7 +2,6 @@
 
 #include "reports/Manage.h"
 
-#include "TableMarkup.h"
 #include "TestMain.h"
 
 using namespace ReportTest;
@@ -70,7 +69,7 @@ private slots:
     // The caption and the column heads, all of them head rows.
     void tableHead()
     {
-        QCOMPARE(table(Manage::managedMassTableHead(QStringLiteral("II. SEKCJA"))),
+        QCOMPARE(table(typedTable([&](PageContent &page) { Manage::managedMassTableHead(page, QStringLiteral("II. SEKCJA")); })),
                  Rows({ { "head", heading(QStringLiteral("II. SEKCJA"), 8) },
                         { "head",
                           "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt|14%",
@@ -89,8 +88,8 @@ private slots:
 
     void row()
     {
-        const QString row = Manage::managedMassRow("1 <A>", QVariant(), "1", "2", "3", "4", "5", "6");
-        QCOMPARE(table(TableMarkup::tableOpen() + row),
+        const QString row = typedRows([&](PageContent &page) { Manage::managedMassRow(page, "1 <A>", QVariant(), "1", "2", "3", "4", "5", "6"); });
+        QCOMPARE(table(row),
                  Rows({ massRow("1 <A>", QString(), { "1", "2", "3", "4", "5", "6" }) }));
         QVERIFY(row.contains(QLatin1String("1 &lt;A&gt;")));
     }
@@ -101,12 +100,12 @@ private slots:
         const QList<Rows> parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
         QCOMPARE(parts.size(), 5);
         QCOMPARE(parts.at(0).value(0).value(1), QStringLiteral("SYMBOL:\nOŚ - SEE 2|shade bold 40%"));
-        QCOMPARE(parts.at(2), table(Manage::managedMassTableHead(
+        QCOMPARE(parts.at(2), table(typedTable([&](PageContent &page) { Manage::managedMassTableHead(page, 
                                       "II. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM Z GOSPODARSTW "
-                                      "DOMOWYCH")));
-        QCOMPARE(parts.at(3), table(Manage::managedMassTableHead(
+                                      "DOMOWYCH"); })));
+        QCOMPARE(parts.at(3), table(typedTable([&](PageContent &page) { Manage::managedMassTableHead(page, 
                                       "III. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM OD UŻYTKOWNIKÓW "
-                                      "INNYCH NIŻ GOSPODARSTWA DOMOWE")));
+                                      "INNYCH NIŻ GOSPODARSTWA DOMOWE"); })));
         QCOMPARE(parts.at(4).value(0),
                  QStringList({ "head", heading(QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3) }));
     }

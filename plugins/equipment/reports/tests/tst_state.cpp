@@ -82,7 +82,7 @@ private slots:
         QFETCH(bool, recovery);
         QFETCH(QString, heading);
         QFETCH(QStringList, levels);
-        QCOMPARE(table(State::levelsTableHead(recovery)),
+        QCOMPARE(table(typedTable([&](PageContent &page) { State::levelsTableHead(page, recovery); })),
                  Rows({ { "head", ReportTest::heading(heading, 4) },
                         QStringList{ "head",
                                      "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty "
@@ -102,9 +102,9 @@ private slots:
         QCOMPARE(parts.at(0), header(QStringLiteral("SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I "
                                                     "RECYKLINGU ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024"),
                                      QStringLiteral("OŚ - SEE 3")));
-        QCOMPARE(parts.at(2), table(EquipmentReport::collectionPointsTableHead()));
-        QCOMPARE(parts.at(3), table(State::levelsTableHead(false)));
-        QCOMPARE(parts.at(4), table(State::levelsTableHead(true)));
+        QCOMPARE(parts.at(2), table(typedTable([&](PageContent &page) { EquipmentReport::collectionPointsTableHead(page); })));
+        QCOMPARE(parts.at(3), table(typedTable([&](PageContent &page) { State::levelsTableHead(page, false); })));
+        QCOMPARE(parts.at(4), table(typedTable([&](PageContent &page) { State::levelsTableHead(page, true); })));
         QCOMPARE(parts.at(5).value(0),
                  QStringList({ "head", ReportTest::heading(QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3) }));
     }
@@ -122,9 +122,10 @@ private slots:
         QCOMPARE(parts.size(), 6);
 
         QCOMPARE(parts.at(2),
-                 table(EquipmentReport::collectionPointsTableHead()
-                       + EquipmentReport::collectionPointRow(1, "Opole", "45-001", QVariant(), QVariant(), QVariant())
-                       + EquipmentReport::collectionPointRow(2, "Nysa", "48-300", QVariant(), QVariant(), QVariant())));
+                 table(typedTable(EquipmentReport::collectionPointsTableHead, [](PageContent &page) {
+                     EquipmentReport::collectionPointRow(page, 1, "Opole", "45-001", QVariant(), QVariant(), QVariant());
+                     EquipmentReport::collectionPointRow(page, 2, "Nysa", "48-300", QVariant(), QVariant(), QVariant());
+                 })));
 
         // 4 collected of 10 placed for households, 1 of 5 for other users;
         // nothing placed gives empty levels.
