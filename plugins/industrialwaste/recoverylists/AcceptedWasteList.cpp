@@ -7,11 +7,11 @@
 #include "storagebalance/MethodMarkup.h"
 #include "transfercards/Consignments.h"
 
-#include "Markup.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -30,40 +30,46 @@ Document::FormGroups AcceptedWasteList::formGroups() const
     return m_kind.editor;
 }
 
-QString AcceptedWasteList::acceptedWasteHeaderTable(const QVariant &holderName,
-                                                    const QVariant &address,
-                                                    const QVariant &bdoNumber,
-                                                    const QVariant &phone, const QDate &from,
-                                                    const QDate &to) const
+void AcceptedWasteList::acceptedWasteHeaderTable(PageContent &page, const QVariant &holderName,
+                                                 const QVariant &address, const QVariant &bdoNumber,
+                                                 const QVariant &phone, const QDate &from, const QDate &to) const
 {
     const TableCell shade = TableCell().background(m_kind.grey).boldText();
     const TableCell half = TableCell().width(50);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(shade.text(QString::fromUtf8(m_kind.caption))
-                               + shade.text(QStringLiteral("od ") + valueText(from) + QStringLiteral(" do ")
-                                            + valueText(to)))
-            + TableMarkup::row(half.captioned(QStringLiteral("Posiadacz odpadów"), holderName)
-                               + half.captioned(QStringLiteral("Adres"), address))
-            + TableMarkup::row(TableCell().text(QString::fromUtf8(m_kind.bdoLabel)
-                                                      + valueText(Markup::escape(bdoNumber)))
-                               + TableCell().text(QStringLiteral("Telefon/fax ")
-                                                        + valueText(Markup::escape(phone))))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(shade, QString::fromUtf8(m_kind.caption));
+    page.cell(shade, QStringLiteral("od ") + valueText(from) + QStringLiteral(" do ") + valueText(to));
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(half, QStringLiteral("Posiadacz odpadów"), holderName);
+    page.captionedCell(half, QStringLiteral("Adres"), address);
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell(), QString::fromUtf8(m_kind.bdoLabel) + valueText(bdoNumber));
+    page.cell(TableCell(), QStringLiteral("Telefon/fax ") + valueText(phone));
+    page.endRow();
+    page.endTable();
 }
 
-QString AcceptedWasteList::wasteWeightTableHead() const
+void AcceptedWasteList::wasteWeightTableHead(PageContent &page) const
 {
-    const auto head = [this](int width, const QString &caption) {
-        return TableCell().background(m_kind.grey).width(width).boldText().alignText(TableCell::Align::Center)
-                .text(caption);
-    };
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    head(7, QStringLiteral("Lp.")) + head(13, QStringLiteral("Kod odpadu"))
-                    + head(65, QStringLiteral("Rodzaj odpadu")) + head(15, QStringLiteral("Masa [Mg]"))));
+    const TableCell head = TableCell().background(m_kind.grey).boldText().alignText(TableCell::Align::Center);
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell(head).width(7), QStringLiteral("Lp."));
+    page.cell(TableCell(head).width(13), QStringLiteral("Kod odpadu"));
+    page.cell(TableCell(head).width(65), QStringLiteral("Rodzaj odpadu"));
+    page.cell(TableCell(head).width(15), QStringLiteral("Masa [Mg]"));
+    page.endRow();
 }
 
 Document::PageList AcceptedWasteList::prepare(const Values &values)
+{
+    return entries(values).toList();
+}
+
+PageEntries AcceptedWasteList::entries(const Values &values)
 {
     const QString filter = Consignments::wasteFilter(values);
     QDate from;
@@ -77,13 +83,12 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
     }
 
     const QSqlRecord holder = Document::company();
-    QString markup = filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("%1")), QString::fromUtf8(m_kind.title))
-            + acceptedWasteHeaderTable(holder.value(QStringLiteral("baseName")),
-                                       CompanyHolder::address(holder),
-                                       holder.value(QStringLiteral("baseNumber1")),
-                                       holder.value(QStringLiteral("basePhone")), from, to)
-            + wasteWeightTableHead();
+    PageContent page;
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), QString::fromUtf8(m_kind.title));
+    acceptedWasteHeaderTable(page, holder.value(QStringLiteral("baseName")), CompanyHolder::address(holder),
+                             holder.value(QStringLiteral("baseNumber1")), holder.value(QStringLiteral("basePhone")),
+                             from, to);
+    wasteWeightTableHead(page);
 
     // An open period (a date missing) compares with an empty date and
     // finds nothing.
@@ -100,15 +105,18 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
     if (Sql::exec(query, statement)) {
         for (int number = 1; Sql::next(query); ++number) {
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
-            markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
-                                                   waste.value(QStringLiteral("name")),
-                                                   quantityText(query.value(1), true));
+            MethodMarkup::wasteWeightRow(page, number, waste.value(QStringLiteral("code")),
+                                         waste.value(QStringLiteral("name")), quantityText(query.value(1), true));
             total.add(query.value(1));
         }
     }
     if (m_kind.totalRow) {
-        markup += TableMarkup::row(StoredWasteReport::totalCells({quantityText(total.value())}));
+        page.beginRow();
+        StoredWasteReport::totalCells(page, {quantityText(total.value())});
+        page.endRow();
     }
-    markup += TableMarkup::tableClose();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    page.endTable();
+    PageEntries pages;
+    pages.append(QStringLiteral("Dokument"), page.body());
+    return pages;
 }

@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+class PageContent;
+
 // The list of waste the holder accepted under one operation type in a
 // period, summed per waste, under a header with the holder's data. The
 // lists of waste accepted at a collection point, for recovery and for
@@ -36,15 +38,17 @@ public:
     QString name() const override;
     FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
+    // The one page, typed (PageContent).
+    PageEntries entries(const Values &values) override;
 
     // The header table: caption and period, the holder's name and address,
     // its BDO number and telephone.
-    QString acceptedWasteHeaderTable(const QVariant &holderName, const QVariant &address,
-                                     const QVariant &bdoNumber, const QVariant &phone,
-                                     const QDate &from, const QDate &to) const;
+    void acceptedWasteHeaderTable(PageContent &page, const QVariant &holderName, const QVariant &address,
+                                  const QVariant &bdoNumber, const QVariant &phone, const QDate &from,
+                                  const QDate &to) const;
     // Opens the list table with its head row (number, code, kind, mass),
     // repeated on every page; the table stays open for the rows.
-    QString wasteWeightTableHead() const;
+    void wasteWeightTableHead(PageContent &page) const;
 
 private:
     const Kind m_kind;

@@ -9,6 +9,7 @@
 
 #include "Clock.h"
 #include "Markup.h"
+#include "PageContent.h"
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -69,6 +70,13 @@ QString StoredWasteReport::totalCells(const QStringList &totals)
     for (const QString &total : totals)
         cells += TableCell().alignText(Align::Right).text(total);
     return cells;
+}
+
+void StoredWasteReport::totalCells(PageContent &page, const QStringList &totals)
+{
+    page.cell(totalLabel(), QStringLiteral("Razem:"));
+    for (const QString &total : totals)
+        page.cell(TableCell().alignText(Align::Right), total);
 }
 
 TableCell StoredWasteReport::totalLabel()

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class PageContent;
 class TableCell;
 
 // The stock and the dry-mass stock of every stored waste on a day, with the
@@ -25,6 +26,8 @@ public:
     // The cells of a "Razem:" row: the label over three columns, then a
     // right-aligned cell of each total (markup); the row is left open.
     static QString totalCells(const QStringList &totals);
+    // The same cells written into a typed page's open row.
+    static void totalCells(PageContent &page, const QStringList &totals);
 
 private:
     static TableCell totalLabel();

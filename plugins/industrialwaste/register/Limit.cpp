@@ -3,10 +3,11 @@
 
 #include "Decimal.h"
 #include "Message.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "PrintedPercent.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -286,21 +287,26 @@ void Limit::check(const bool &notify)
     }
 }
 
-Document::PageList Limit::prepare(const Values &)
+Document::PageList Limit::prepare(const Values &values)
+{
+    return entries(values).toList();
+}
+
+PageEntries Limit::entries(const Values &)
 {
     check(false);
-    QString text = Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("WYKORZYSTANE LIMITY"));
-    text += TableMarkup::tableOpen();
+    PageContent page;
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), QStringLiteral("WYKORZYSTANE LIMITY"));
+    page.beginTable();
     // The column heads head every sheet of a long register of limits.
     const char *const captions[ColumnCount] = {"Nazwa", "Kod odpadu", "Kwota limitu [Mg]",
                                                "Masa odpadów zewidencjonowanych w ramach limitu [Mg]",
                                                "Wykorzystanie limitu [%]"};
     const int widths[ColumnCount] = {58, 9, 11, 11, 11};
-    QString heads;
+    page.beginRow(PageContent::HeadRow);
     for (int column = Name; column < ColumnCount; ++column)
-        heads += TableCell::label().width(widths[column]).text(QString::fromUtf8(captions[column]));
-    text += TableMarkup::headRows(TableMarkup::row(heads));
+        page.cell(TableCell::label().width(widths[column]), QString::fromUtf8(captions[column]));
+    page.endRow();
     int rows = 0;
     QSqlQuery query;
     if (Sql::exec(query, QStringLiteral("SELECT * FROM t__limit"))) {
@@ -311,15 +317,19 @@ Document::PageList Limit::prepare(const Values &)
             };
             // The columns in the order of Column.
             const TableCell right = TableCell().alignText(TableCell::Align::Right);
-            text += TableMarkup::row(TableCell().value(record.value(QStringLiteral("name")))
-                                     + TableCell().value(record.value(QStringLiteral("code")))
-                                     + right.text(mass("amountA")) + right.text(mass("amountB"))
-                                     + right.text(mass("amountC") + QLatin1Char('%')));
+            page.beginRow();
+            page.valueCell(TableCell(), record.value(QStringLiteral("name")));
+            page.valueCell(TableCell(), record.value(QStringLiteral("code")));
+            page.cell(right, mass("amountA"));
+            page.cell(right, mass("amountB"));
+            page.cell(right, mass("amountC") + QLatin1Char('%'));
+            page.endRow();
             ++rows;
         }
     }
-    text += TableMarkup::tableClose();
-    if (rows == 0)
-        return {};
-    return { { QStringLiteral("Dokument"), text } };
+    page.endTable();
+    PageEntries pages;
+    if (rows > 0)
+        pages.append(QStringLiteral("Dokument"), page.body());
+    return pages;
 }

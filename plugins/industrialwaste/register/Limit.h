@@ -22,6 +22,8 @@ public:
     // Runs the check without notices and prints t__limit: one page, or none
     // without limits.
     PageList prepare(const Values &values) override;
+    // The same page, typed (PageContent).
+    PageEntries entries(const Values &values) override;
 
     // Measures every limit; with notify, tells the user of each limit newly
     // exceeded. A limit stays marked as announced while it stays exceeded.

@@ -12,11 +12,11 @@
 #include "wastecards/IdRows.h"
 
 #include "Decimal.h"
-#include "Markup.h"
 #include "Message.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QMap>
@@ -26,10 +26,10 @@ namespace {
 
 using Align = TableCell::Align;
 
-// A column of the user's record as text safe for markup.
+// A column of the user's record as it prints.
 QString column(const QSqlRecord &user, const char *name)
 {
-    return Markup::escape(Document::valueText(user.value(QLatin1String(name))));
+    return Document::valueText(user.value(QLatin1String(name)));
 }
 
 // Tells that no receiver is chosen; the list then covers every holder.
@@ -59,43 +59,63 @@ Document::FormGroups SendWasteAll::formGroups() const
 
 Document::PageList SendWasteAll::prepare(const Values &values)
 {
+    return entries(values).toList();
+}
+
+PageEntries SendWasteAll::entries(const Values &values)
+{
     const SelectionParameters parameters(values);
     if (parameters.owners().isEmpty())
         noReceiver();
-    QString markup = receiverHeading(parameters.from(), parameters.to());
+    PageContent page;
+    receiverHeading(page, parameters.from(), parameters.to());
     if (parameters.selection() >= 0 && parameters.selection() <= 3)
-        receiverLayout(markup, parameters);
-    return {{QStringLiteral("Dokument"), markup}};
+        receiverLayout(page, parameters);
+    PageEntries pages;
+    pages.append(QStringLiteral("Dokument"), page.body());
+    return pages;
 }
 
-QString SendWasteAll::receiverHeading(const QDate &from, const QDate &to) const
+void SendWasteAll::receiverHeading(PageContent &page, const QDate &from, const QDate &to) const
 {
     const QSqlRecord holder = company();
-    const QString empty = Paragraph().heading(1).align(Paragraph::Align::Center).empty();
-    return empty + empty + Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            text("ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY")) + empty + empty
-            + empty + Paragraph::blank(2)
-            + Paragraph().bold().text(text("Dane podmiotu przekazującego odpady:"))
-            + Paragraph().text(column(holder, "baseName")) + TransferCardPieces::baseAddress(holder)
-            + Paragraph().text(QStringLiteral("Numer NIP: ") + column(holder, "baseNip"))
-            + Paragraph().text(QStringLiteral("Numer rejestrowy BDO: ") + column(holder, "baseNumber1"))
-            + Paragraph::blank()
-            + Paragraph().align(Paragraph::Align::Right)
-                      .text(filledIn(QStringLiteral("\nInformacja za okres od %1 do %2  \n"), from, to));
+    const Paragraph title = Paragraph().heading(1).align(Paragraph::Align::Center);
+    const Paragraph plain;
+    const auto lines = [&page](const Paragraph &look, int count) {
+        for (int line = 0; line < count; ++line)
+            page.paragraph(look, QString());
+    };
+    lines(title, 2);
+    page.paragraph(title, text("ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY"));
+    lines(title, 3);
+    lines(plain, 2);
+    page.paragraph(Paragraph().bold(), text("Dane podmiotu przekazującego odpady:"));
+    page.paragraph(plain, column(holder, "baseName"));
+    page.paragraph(plain, TransferCardPieces::baseAddressText(holder));
+    page.paragraph(plain, QStringLiteral("Numer NIP: ") + column(holder, "baseNip"));
+    page.paragraph(plain, QStringLiteral("Numer rejestrowy BDO: ") + column(holder, "baseNumber1"));
+    lines(plain, 1);
+    page.paragraph(Paragraph().align(Paragraph::Align::Right),
+                   filledIn(QStringLiteral("\nInformacja za okres od %1 do %2  \n"), from, to));
 }
 
-void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &parameters) const
+void SendWasteAll::receiverLayout(PageContent &page, const SelectionParameters &parameters) const
 {
     const auto head = [](int width, Align alignment) {
         return ListCells::boldText(TableCell().width(width).shaded().align(alignment));
     };
     const TableCell massHead = head(12, Align::Center);
-    markup += TableMarkup::tableOpen()
-            + TableMarkup::row(head(11, Align::Center).text(text("Kod odpadu"))
-                               + head(77, Align::Left).text(QStringLiteral("Rodzaj odpadu"))
-                               + massHead.holding(massHead.paragraph(QStringLiteral("Masa odpadu"))
-                                                  + massHead.paragraph(QStringLiteral("[Mg]"))))
-            + TableMarkup::tableClose() + TableMarkup::tableOpen();
+    page.beginTable();
+    page.beginRow();
+    page.cell(head(11, Align::Center), text("Kod odpadu"));
+    page.cell(head(77, Align::Left), QStringLiteral("Rodzaj odpadu"));
+    page.beginCell(massHead);
+    page.cellParagraph(massHead, QStringLiteral("Masa odpadu"));
+    page.cellParagraph(massHead, QStringLiteral("[Mg]"));
+    page.endCell();
+    page.endRow();
+    page.endTable();
+    page.beginTable();
     const SelectionSource::Source &source = SelectionSource::Transfers;
     const QString days = QStringLiteral("between date('%1') AND date('%2')")
                                  .arg(parameters.from().toString(QStringLiteral("yyyy-MM-dd")),
@@ -114,7 +134,7 @@ void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &pa
                                     FirstWastes::managementsReading(parameters.from(), parameters.to()),
                                     QStringLiteral("x")),
                             source.managementType, days, parameters.wasteFilter(), parameters.ownerFilter()))) {
-        markup += TableMarkup::tableClose();
+        page.endTable();
         return;
     }
     QMap<qint64, Decimal> transferred;
@@ -134,16 +154,18 @@ void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &pa
                             parameters.wasteFilter(), parameters.ownerFilter()));
     wastes.addBindValue(IdRows::jsonArray(transferred.keys()));
     if (!Sql::exec(wastes)) {
-        markup += TableMarkup::tableClose();
+        page.endTable();
         return;
     }
     const TableCell code = TableCell().width(11).align(Align::Center);
     const TableCell kind = TableCell().width(77).align(Align::Left);
     const TableCell mass = TableCell().width(12).align(Align::Center);
     while (Sql::next(wastes)) {
-        markup += TableMarkup::row(code.text(Markup::escape(valueText(wastes.value(1))))
-                                   + kind.text(Markup::escape(valueText(wastes.value(2))))
-                                   + mass.text(quantityText(transferred.value(wastes.value(0).toLongLong()))));
+        page.beginRow();
+        page.valueCell(code, wastes.value(1));
+        page.valueCell(kind, wastes.value(2));
+        page.cell(mass, quantityText(transferred.value(wastes.value(0).toLongLong())));
+        page.endRow();
     }
-    markup += TableMarkup::tableClose();
+    page.endTable();
 }

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 
+class PageContent;
 class SelectionParameters;
 
 #include <QDate>
@@ -22,14 +23,16 @@ public:
     // Waste and owner lists, period.
     FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
+    // The one page, typed (PageContent).
+    PageEntries entries(const Values &values) override;
 
     // The title, the transferring holder's particulars and the period line.
-    QString receiverHeading(const QDate &from, const QDate &to) const;
+    void receiverHeading(PageContent &page, const QDate &from, const QDate &to) const;
     // The head table and the body table: code, kind and the mass transferred,
     // one row per waste accepted or transferred in the parameters' period
     // (of their wastes and owners), in waste id order. Only the transfers
     // are copied (into t__selection_detail), each waste's summed in the
     // order of their receivers' names and ids and their dates; of the
     // accepted entries only their wastes are read.
-    void receiverLayout(QString &markup, const SelectionParameters &parameters) const;
+    void receiverLayout(PageContent &page, const SelectionParameters &parameters) const;
 };

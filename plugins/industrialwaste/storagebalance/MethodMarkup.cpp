@@ -1,5 +1,6 @@
 #include "MethodMarkup.h"
 
+#include "PageContent.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
 
@@ -55,4 +56,14 @@ QString MethodMarkup::wasteWeightRow(const QVariant &number, const QVariant &cod
     for (int column = Number; column < ColumnCount; ++column)
         cells += TableCell().alignText(DataAlignment[column]).value(values[column]);
     return TableMarkup::row(cells);
+}
+
+void MethodMarkup::wasteWeightRow(PageContent &page, const QVariant &number, const QVariant &code,
+                                  const QVariant &description, const QVariant &mass)
+{
+    const QVariant values[ColumnCount] = {number, code, description, mass};
+    page.beginRow();
+    for (int column = Number; column < ColumnCount; ++column)
+        page.valueCell(TableCell().alignText(DataAlignment[column]), values[column]);
+    page.endRow();
 }

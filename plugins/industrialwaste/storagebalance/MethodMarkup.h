@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class PageContent;
+
 // Table pieces of the statistics of waste a holder treats itself and of the
 // lists of accepted waste: the box of the holder's kinds of activity, the
 // table of masses by treatment method and its rows.
@@ -26,4 +28,7 @@ public:
     // it (nothing for null).
     static QString wasteWeightRow(const QVariant &number, const QVariant &code,
                                   const QVariant &description, const QVariant &mass);
+    // The same row written into a typed page.
+    static void wasteWeightRow(PageContent &page, const QVariant &number, const QVariant &code,
+                               const QVariant &description, const QVariant &mass);
 };

@@ -15,13 +15,17 @@ inline QList<QStringList> alignedCells(const MarkupCells::Table &table, const QS
     const auto aligned = [](const MarkupCells::Cell &cell, const QString &alignment) {
         if (!cell.attributes.isEmpty() || cell.paragraphs != 1 || !cell.checks.isEmpty())
             return false;
+        // A paragraph aligned left prints as one of no alignment: a typed
+        // page's markup writes none for it.
         QMap<QString, QString> expected;
-        if (!alignment.isEmpty())
+        if (!alignment.isEmpty() && alignment != QLatin1String("left"))
             expected.insert(QStringLiteral("align"), alignment);
         // The documents' type size written out is the size a paragraph of none prints in.
         QMap<QString, QString> written = cell.paragraphAttributes.first();
         if (written.value(QStringLiteral("font-size")) == QLatin1String("8"))
             written.remove(QStringLiteral("font-size"));
+        if (written.value(QStringLiteral("align")) == QLatin1String("left"))
+            written.remove(QStringLiteral("align"));
         return written == expected;
     };
     QList<QStringList> rows;

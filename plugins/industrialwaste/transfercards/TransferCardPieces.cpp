@@ -56,14 +56,25 @@ QString TransferCardPieces::ownerPlace(const QSqlRecord &owner)
             + QLatin1Char(' ') + value(owner, "placeCity");
 }
 
+QString TransferCardPieces::baseAddressText(const QSqlRecord &user)
+{
+    return addressText(user, "baseStreet", "baseLocaleNumberA", "baseLocaleNumberB", "baseCode", "baseCity");
+}
+
 QString TransferCardPieces::address(const QSqlRecord &user, const char *street, const char *house,
                                     const char *flat, const char *code, const char *city)
 {
-    const QString flatNumber = value(user, flat);
-    const QString number = flatNumber.isEmpty() ? value(user, house)
-                                                : HouseNumber::join(value(user, house), flatNumber);
-    return value(user, street) + QLatin1Char(' ') + number + QLatin1Char('\n') + value(user, code)
-            + QLatin1Char(' ') + value(user, city);
+    return Markup::escape(addressText(user, street, house, flat, code, city));
+}
+
+QString TransferCardPieces::addressText(const QSqlRecord &user, const char *street, const char *house,
+                                        const char *flat, const char *code, const char *city)
+{
+    const auto plain = [&user](const char *name) { return user.value(QLatin1String(name)).toString(); };
+    const QString flatNumber = plain(flat);
+    const QString number = flatNumber.isEmpty() ? plain(house) : HouseNumber::join(plain(house), flatNumber);
+    return plain(street) + QLatin1Char(' ') + number + QLatin1Char('\n') + plain(code) + QLatin1Char(' ')
+            + plain(city);
 }
 
 QString TransferCardPieces::wasteCodeKindTable(const QString &code, const QString &kind)

@@ -30,6 +30,8 @@ public:
     static QString baseAddress(const QSqlRecord &user);
     // The address of the registered office in the same form, plain text.
     static QString baseAddressLines(const QSqlRecord &user);
+    // The same address as it prints, not escaped: for a typed page (PageContent).
+    static QString baseAddressText(const QSqlRecord &user);
     // The address of an owner: street, a line feed, postal code and town,
     // plain text.
     static QString ownerAddressLines(const QSqlRecord &owner);
@@ -71,4 +73,7 @@ public:
 private:
     static QString address(const QSqlRecord &user, const char *street, const char *house,
                            const char *flat, const char *code, const char *city);
+    // The same address as it prints, not escaped.
+    static QString addressText(const QSqlRecord &user, const char *street, const char *house, const char *flat,
+                               const char *code, const char *city);
 };

@@ -9,7 +9,12 @@
 
 #include "CellForms.h"
 #include "MarkupCells.h"
+#include "PageContent.h"
+#include "PageEntries.h"
+#include "Paragraph.h"
 #include "TestMain.h"
+
+#include <functional>
 
 namespace {
 
@@ -32,6 +37,16 @@ AcceptedWasteList *list(List kind)
 QStringList totalRow(const QString &mass)
 {
     return {QStringLiteral("Razem:|shade bold span 3 right"), mass + QStringLiteral("|right")};
+}
+
+// The markup of a typed page the pieces write.
+QString markupOf(const std::function<void(PageContent &page)> &write)
+{
+    PageContent page;
+    write(page);
+    PageEntries entries;
+    entries.append(QString(), page.body());
+    return entries.markup(0);
 }
 
 } // namespace
@@ -144,7 +159,7 @@ private slots:
         QVERIFY(periodCell.bold);
         QCOMPARE(weightRows(page), rows);
         QVERIFY2(page.endsWith(QStringLiteral("</table>")), qPrintable(page));
-        QVERIFY(page.contains(document->wasteWeightTableHead()));
+        QVERIFY(document->entries(parameters).isTyped(0));
         // The weight table: its head, a row per waste, the total where the
         // list has one.
         const CellForms::Rows table = CellForms::tables(page).value(1);
@@ -193,16 +208,20 @@ private slots:
         QCOMPARE(document->name(), title);
         QCOMPARE(document->formGroups(), editor);
         QCOMPARE(document->orientation(), 0);
-        QCOMPARE(CellForms::table(document->acceptedWasteHeaderTable(
-                         text("Firma <Test> & Syn"), text("ul. Leśna 12/4\n40-001 Katowice"), QStringLiteral("123"),
-                         QStringLiteral("32 1"), QDate(2025, 2, 1), QDate(2025, 2, 28))),
+        QCOMPARE(CellForms::table(markupOf([&document](PageContent &page) {
+                     document->acceptedWasteHeaderTable(page, text("Firma <Test> & Syn"),
+                                                        text("ul. Leśna 12/4\n40-001 Katowice"), QStringLiteral("123"),
+                                                        QStringLiteral("32 1"), QDate(2025, 2, 1), QDate(2025, 2, 28));
+                 })),
                  CellForms::Rows({{caption + QStringLiteral("|%1 bold").arg(shade),
                                    QStringLiteral("od 01-02-2025 do 28-02-2025|%1 bold").arg(shade)},
                                   {text("Posiadacz odpadów\nFirma <Test> & Syn|50%"),
                                    text("Adres\nul. Leśna 12/4\n40-001 Katowice|50%")},
                                   {bdoLabel + QStringLiteral("123"), QStringLiteral("Telefon/fax 32 1")}}));
-        const QString head = document->wasteWeightTableHead();
-        const MarkupCells::Table headTable = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
+        const MarkupCells::Table headTable = MarkupCells::tables(markupOf([&document](PageContent &page) {
+                                                 document->wasteWeightTableHead(page);
+                                                 page.endTable();
+                                             })).value(0);
         QCOMPARE(headTable.size(), 1);
         QVERIFY(headTable.first().head);
         const QString form = QStringLiteral("|%1 bold %2% center").arg(shade);
@@ -214,11 +233,16 @@ private slots:
         const bool buttons = kind == List::Pszok;
         const QDate from = buttons ? QDate() : QDate(2025, 1, 1);
         const QDate to = buttons ? QDate() : QDate(2025, 3, 15);
-        QVERIFY(document->prepare({}).first().second.startsWith(
-                QStringLiteral("<h1 align='center'>") + title + QStringLiteral("</h1>")
-                + document->acceptedWasteHeaderTable(QVariant(), QStringLiteral(" \n "), QVariant(),
-                                                     QVariant(), from, to)
-                + document->wasteWeightTableHead()));
+        const QString expected = markupOf([&document, from, to, &title](PageContent &page) {
+            page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), title);
+            document->acceptedWasteHeaderTable(page, QVariant(), QStringLiteral(" \n "), QVariant(), QVariant(), from,
+                                               to);
+            document->wasteWeightTableHead(page);
+            page.endTable();
+        });
+        const QString page = document->prepare({}).first().second;
+        QVERIFY2(page.startsWith(expected.left(expected.lastIndexOf(QStringLiteral("</table>")))),
+                 qPrintable(page));
     }
 
 private:

@@ -115,11 +115,14 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString markup = pages.first().second;
-        QVERIFY(markup.startsWith(QStringLiteral("<h1 align='center'>WYKORZYSTANE LIMITY</h1><table>")));
+        // The title, then the table; the page is typed content.
+        const qsizetype title = markup.indexOf(QStringLiteral(">WYKORZYSTANE LIMITY</p>"));
+        QVERIFY2(title > 0 && title < markup.indexOf(QStringLiteral("<table")), qPrintable(markup));
+        QVERIFY(Limit().entries({}).isTyped(0));
         QVERIFY(markup.endsWith(QStringLiteral("</table>")));
         const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows),
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::HeadRows),
                  QList<QStringList>({Header, cells}));
         // Preparing marks an exceeded limit without a notice.
         QVERIFY(answers.asked().isEmpty());

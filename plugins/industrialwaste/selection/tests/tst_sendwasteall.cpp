@@ -7,12 +7,16 @@
 #include "MarkupCells.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "PageContent.h"
+#include "PageEntries.h"
+#include "ReportEnvelope.h"
 #include "TableCell.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -53,6 +57,39 @@ void verifyTables(const QString &page, const QList<QStringList> &body)
     }
     QCOMPARE(head.first().cells.at(SendWasteAll::MassColumn).paragraphs, 2);
 }
+
+// The paragraphs of a page outside its tables, each its text, then "|" and
+// what sets it apart: "title" for the type of the document's title, "bold",
+// the alignment ("right", "center").
+QStringList paragraphs(const QString &markup)
+{
+    QString outside = markup;
+    outside.remove(QRegularExpression(QStringLiteral("<table.*</table>"),
+                                      QRegularExpression::DotMatchesEverythingOption
+                                              | QRegularExpression::InvertedGreedinessOption));
+    const QString title = QString::number(ReportEnvelope::headingStyle(1).fontSize());
+    QStringList found;
+    QRegularExpressionMatchIterator match = QRegularExpression(
+            QStringLiteral("<p([^>]*)>(.*)</p>"), QRegularExpression::DotMatchesEverythingOption
+                                                        | QRegularExpression::InvertedGreedinessOption)
+                                                    .globalMatch(outside);
+    while (match.hasNext()) {
+        const QRegularExpressionMatch paragraph = match.next();
+        const QMap<QString, QString> attributes = MarkupCells::attributes(QStringLiteral("p") + paragraph.captured(1));
+        QStringList marks;
+        if (attributes.value(QStringLiteral("font-size")) == title)
+            marks.append(QStringLiteral("title"));
+        if (attributes.value(QStringLiteral("bold")) == QLatin1String("1"))
+            marks.append(QStringLiteral("bold"));
+        if (attributes.contains(QStringLiteral("align")))
+            marks.append(attributes.value(QStringLiteral("align")));
+        found.append(paragraph.captured(2) + (marks.isEmpty() ? QString() : QLatin1Char('|') + marks.join(QLatin1Char(' '))));
+    }
+    return found;
+}
+
+// The period line as the list prints it.
+const QString PeriodLine = QStringLiteral("\nInformacja za okres od 01-01-2020 do 31-12-2020  \n|right");
 
 } // namespace
 
@@ -111,8 +148,8 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
-        QVERIFY(page.contains(QStringLiteral("<p align='right'>\nInformacja za okres od 01-01-2020 do "
-                                             "31-12-2020  \n</p>")));
+        QVERIFY(SendWasteAll().entries(period(QDate(2020, 12, 31), QDate(2020, 1, 1), {3})).isTyped(0));
+        QCOMPARE(paragraphs(page).constLast(), PeriodLine);
         verifyTables(page, {{QStringLiteral("01 01 01"), text("Gruz <beton>"), QStringLiteral("3,750")},
                             {QStringLiteral("03 03 03"), QStringLiteral("Papier"), QStringLiteral("0,000")}});
         QVERIFY(page.endsWith(QStringLiteral("</table>")));
@@ -142,10 +179,11 @@ private slots:
         MessageAnswers answers;
         const QString nothing = SendWasteAll().prepare(period(QDate(2019, 1, 1), QDate(2019, 12, 31), {3})).first().second;
         verifyTables(nothing, {});
-        QVERIFY(nothing.endsWith(QStringLiteral("<table></table>")));
+        QCOMPARE(MarkupCells::tables(nothing).constLast().size(), 0);
         const QString headingOnly =
                 SendWasteAll().prepare(period(QDate(2020, 1, 1), QDate(2020, 12, 31), {3}, 5)).first().second;
         QVERIFY(headingOnly.endsWith(QStringLiteral("31-12-2020  \n</p>")));
+        QCOMPARE(paragraphs(headingOnly).constLast(), PeriodLine);
         QVERIFY(!headingOnly.contains(QStringLiteral("<table>")));
     }
 
@@ -153,39 +191,43 @@ private slots:
     void receiverHeading_data()
     {
         QTest::addColumn<QStringList>("users");
-        QTest::addColumn<QString>("particulars");
+        QTest::addColumn<QStringList>("particulars");
 
-        const QString withoutRow = text("<p bold='1'>Dane podmiotu przekazującego odpady:</p><p></p><p> \n "
-                                        "</p><p>Numer NIP: </p><p>Numer rejestrowy BDO: </p>");
+        const QStringList withoutRow{text("Dane podmiotu przekazującego odpady:|bold"), QString(),
+                                     QStringLiteral(" \n "), QStringLiteral("Numer NIP: "),
+                                     QStringLiteral("Numer rejestrowy BDO: ")};
         QTest::newRow("no users row") << QStringList() << withoutRow;
         QTest::newRow("highest id, with a flat")
                 << QStringList{QStringLiteral("(1, 'Stara', '1', '1', 'Boczna', '1', NULL, '00-000', 'Kraków')"),
                                text("(2, 'Firma <A> & B', '631', '000045', 'Długa', '12', '5', '44-100', "
                                     "'Gliwice')")}
-                << text("<p bold='1'>Dane podmiotu przekazującego odpady:</p><p>Firma &lt;A&gt; & B</p>"
-                        "<p>Długa 12/5\n44-100 Gliwice</p><p>Numer NIP: 631</p>"
-                        "<p>Numer rejestrowy BDO: 000045</p>");
+                << QStringList{text("Dane podmiotu przekazującego odpady:|bold"), QStringLiteral("Firma &lt;A&gt; & B"),
+                               text("Długa 12/5\n44-100 Gliwice"), QStringLiteral("Numer NIP: 631"),
+                               QStringLiteral("Numer rejestrowy BDO: 000045")};
         QTest::newRow("without a flat")
                 << QStringList{QStringLiteral("(1, 'Firma', '631', '000045', 'Boczna', '7', '', '00-000', 'Kraków')")}
-                << text("<p bold='1'>Dane podmiotu przekazującego odpady:</p><p>Firma</p>"
-                        "<p>Boczna 7\n00-000 Kraków</p><p>Numer NIP: 631</p>"
-                        "<p>Numer rejestrowy BDO: 000045</p>");
+                << QStringList{text("Dane podmiotu przekazującego odpady:|bold"), QStringLiteral("Firma"),
+                               text("Boczna 7\n00-000 Kraków"), QStringLiteral("Numer NIP: 631"),
+                               QStringLiteral("Numer rejestrowy BDO: 000045")};
     }
 
     void receiverHeading()
     {
         QFETCH(QStringList, users);
-        QFETCH(QString, particulars);
+        QFETCH(QStringList, particulars);
         for (const QString &user : users)
             QVERIFY(ModuleDatabase::run({QStringLiteral(
                     "INSERT INTO users (id, baseName, baseNip, baseNumber1, baseStreet, baseLocaleNumberA, "
                     "baseLocaleNumberB, baseCode, baseCity) VALUES ") + user}));
-        const QString empty = QStringLiteral("<h1 align='center'></h1>");
-        QCOMPARE(SendWasteAll().receiverHeading(QDate(2020, 1, 1), QDate(2020, 12, 31)),
-                 empty + empty + text("<h1 align='center'>ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY</h1>") + empty
-                         + empty + empty + QStringLiteral("<p></p><p></p>") + particulars
-                         + QStringLiteral("<p></p><p align='right'>\nInformacja za okres od 01-01-2020 do "
-                                          "31-12-2020  \n</p>"));
+        PageContent page;
+        SendWasteAll().receiverHeading(page, QDate(2020, 1, 1), QDate(2020, 12, 31));
+        PageEntries pages;
+        pages.append(QString(), page.body());
+        const QString empty = QStringLiteral("|title bold center");
+        QCOMPARE(paragraphs(pages.markup(0)),
+                 QStringList({empty, empty, text("ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY|title bold center"), empty,
+                              empty, empty, QString(), QString()})
+                         + particulars + QStringList({QString(), PeriodLine}));
     }
 
     void listedAndPrinted()
