@@ -158,6 +158,76 @@ const QList<Page> &pages()
                  }
                  page.endTable();
              }},
+            {"tables of their own frame, empty cells, check boxes and lines",
+             [] {
+                 return TableMarkup::tableOpen({{"border", "0"}})
+                         + TableMarkup::row(TableCell().width(20).empty() + TableCell().width(30).text(QStringLiteral("....."))
+                                            + TableCell().holding(TableMarkup::checkBox(1, 20)) + TableCell().width(20).empty())
+                         + TableMarkup::tableClose()
+                         + TableMarkup::tableOpen({{"padding", "10"}, {"border", "1"}, {"width", "100%"}})
+                         + TableMarkup::row(TableCell().width(50).text(QStringLiteral("Rodzaj"))
+                                            + TableCell().align(Align::Center).width(25).boldText().holding(
+                                                    TableCell().align(Align::Center).width(25).boldText().paragraph(QStringLiteral("W"))
+                                                    + TableMarkup::checkBox(0))
+                                            + TableCell().align(Align::Center).width(25).holding(TableMarkup::checkBox(1)))
+                         + TableMarkup::tableClose()
+                         + Paragraph().text(QStringLiteral("Pierwsza\nDruga\n\nCzwarta"));
+             },
+             [](PageContent &page) {
+                 page.beginTable(0);
+                 page.beginRow();
+                 page.emptyCell(TableCell().width(20));
+                 page.cell(TableCell().width(30), QStringLiteral("....."));
+                 page.beginCell(TableCell());
+                 page.checkBox(1, 20);
+                 page.endCell();
+                 page.emptyCell(TableCell().width(20));
+                 page.endRow();
+                 page.endTable();
+                 page.beginTable(1, 10);
+                 page.beginRow();
+                 page.cell(TableCell().width(50), QStringLiteral("Rodzaj"));
+                 const TableCell box = TableCell().align(Align::Center).width(25).boldText();
+                 page.beginCell(box);
+                 page.cellParagraph(box, QStringLiteral("W"));
+                 page.checkBox(0);
+                 page.endCell();
+                 page.beginCell(TableCell().align(Align::Center).width(25));
+                 page.checkBox(1);
+                 page.endCell();
+                 page.endRow();
+                 page.endTable();
+                 page.paragraph(Paragraph(), QStringLiteral("Pierwsza\nDruga\n\nCzwarta"));
+             }},
+            {"plain rows of texts and values",
+             [] {
+                 return TableMarkup::tableOpen()
+                         + TableMarkup::plainRow({QStringLiteral("Gruz <b> & c"), QStringLiteral("A\nB"), 12, QVariant(),
+                                                  QDate(2024, 3, 5)})
+                         + TableMarkup::plainRow({QString(), 1.5, QStringLiteral("Starosta"), QString(), QString()})
+                         + TableMarkup::tableClose();
+             },
+             [](PageContent &page) {
+                 page.beginTable();
+                 page.plainRow({QStringLiteral("Gruz <b> & c"), QStringLiteral("A\nB"), 12, QVariant(), QDate(2024, 3, 5)});
+                 page.plainRow({QString(), 1.5, QStringLiteral("Starosta"), QString(), QString()});
+                 page.endTable();
+             }},
+            {"rows of one cell and form titles",
+             [] {
+                 return TableMarkup::tableOpen() + TableMarkup::row(TableCell::formTitle(3, QStringLiteral("Decyzje")))
+                         + TableMarkup::row(TableCell().colSpan(3).alignText(Align::Right).text(Long))
+                         + TableMarkup::row(TableCell().text(QStringLiteral("A")) + TableCell().text(QStringLiteral("B"))
+                                            + TableCell().text(QStringLiteral("C")))
+                         + TableMarkup::tableClose();
+             },
+             [](PageContent &page) {
+                 page.beginTable();
+                 page.formTitleRow(3, QStringLiteral("Decyzje"));
+                 page.cellRow(TableCell().colSpan(3).alignText(Align::Right), Long);
+                 page.plainRow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+                 page.endTable();
+             }},
     };
     return all;
 }
