@@ -1,3 +1,5 @@
+#include "Document.h"
+#include "FormBlocks.h"
 #include "Markup.h"
 #include "PageContent.h"
 #include "Paragraph.h"
@@ -47,6 +49,23 @@ Page oneCell(const char *name, const TableCell &look, const QString &text)
 }
 
 const QString Long = QStringLiteral("Odpady o kodzie 17 09 04 przekazane do odzysku R5 w ilości, która zawija się w wierszu");
+
+// A row of activities written both ways: by Document's markup block and by FormBlocks.
+Page activityRows(const char *name, const QString &title, const QStringList &labels, const QList<int> &values,
+                  bool withoutTitle, bool shaded)
+{
+    return {name,
+            [=] {
+                return shaded ? Document().shadedActivities(title, labels, values, withoutTitle)
+                              : Document().activities(title, labels, values, withoutTitle);
+            },
+            [=](PageContent &page) {
+                if (shaded)
+                    FormBlocks::shadedActivities(page, title, labels, values, withoutTitle);
+                else
+                    FormBlocks::activities(page, title, labels, values, withoutTitle);
+            }};
+}
 
 const QList<Page> &pages()
 {
@@ -227,6 +246,29 @@ const QList<Page> &pages()
                  page.cellRow(TableCell().colSpan(3).alignText(Align::Right), Long);
                  page.plainRow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
                  page.endTable();
+             }},
+            activityRows("activities: a title and four items", QStringLiteral("Działalność w zakresie:"),
+                         {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"), QStringLiteral("Un")},
+                         {1, 0, 1, 0}, false, false),
+            activityRows("activities: a title and two items", Long, {QStringLiteral("Tak"), QStringLiteral("Nie")},
+                         {0, 1}, false, false),
+            activityRows("activities without a title", QStringLiteral("Bez"), {QStringLiteral("A"), QStringLiteral("B <&>")},
+                         {1, 1}, true, false),
+            activityRows("shaded activities", QStringLiteral("Rodzaj"),
+                         {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od")}, {0, 1, 0}, false, true),
+            activityRows("activities of unequal counts", QStringLiteral("Rodzaj"), {QStringLiteral("W")}, {1, 0},
+                         false, false),
+            {"an address block",
+             [] {
+                 return Document().address(QStringLiteral("Adres <posiadacza>"), QStringLiteral("świętokrzyskie"),
+                                           QStringLiteral("Kielce"), Long, QStringLiteral("41 000 00 00"), QVariant(),
+                                           QStringLiteral("Leśna & Polna"), 12, QStringLiteral("3a"),
+                                           QStringLiteral("25-100"));
+             },
+             [](PageContent &page) {
+                 FormBlocks::address(page, QStringLiteral("Adres <posiadacza>"), QStringLiteral("świętokrzyskie"),
+                                     QStringLiteral("Kielce"), Long, QStringLiteral("41 000 00 00"), QVariant(),
+                                     QStringLiteral("Leśna & Polna"), 12, QStringLiteral("3a"), QStringLiteral("25-100"));
              }},
     };
     return all;
