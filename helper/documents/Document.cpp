@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DatabaseErrors.h"
 #include "Decimal.h"
+#include "FormBlocks.h"
 #include "Logging.h"
 #include "Markup.h"
 #include "PageEntries.h"
@@ -638,11 +639,7 @@ QString Document::activityRow(const QString &title, const QStringList &labels,
     const int cells = withoutTitle ? int(labels.size()) : int(labels.size()) + 1;
     for (int i = 0; i < cells; ++i) {
         const bool titleCell = i == 0 && !withoutTitle;
-        // Title and two items share the row as a half and two quarters;
-        // otherwise every cell takes an equal part of 105.
-        int width = 105 / cells;
-        if (cells == 3 && !withoutTitle)
-            width = titleCell ? 50 : 25;
+        const int width = FormBlocks::activityWidth(cells, withoutTitle, titleCell);
         if (titleCell) {
             if (shaded) {
                 markup += TableCell().width(20).shaded().boldText().text(Markup::escape(title));

@@ -176,6 +176,7 @@ public:
     static QVariant simpleValue(const QString &table, const QString &expression);
 
     // --- Markup fragments ---
+    // (Their typed forms, for pages written as PageContent: FormBlocks.)
 
     // The address block of a party: a bold title over voivodeship, commune,
     // locality, phone and fax, then street, house, flat and postcode.

@@ -225,3 +225,39 @@ void PageContent::offerStart()
     m_nextOffer *= 2;
     PageStart::offer(m_writer.contentEndingTables());
 }
+
+void PageContent::beginTable(int border, int padding)
+{
+    m_writer.beginTable(border, padding);
+}
+
+void PageContent::emptyCell(const TableCell &look)
+{
+    m_writer.emptyCell(cellStyle(look));
+}
+
+void PageContent::checkBox(int checked, int size)
+{
+    m_writer.check(checked == 1, size);
+}
+
+void PageContent::plainRow(const QVariantList &values)
+{
+    const Kestrion::ContentWriter::Look look = m_writer.look(cellStyle(TableCell()), textStyle(TableCell()));
+    m_writer.beginRow(PlainRow);
+    for (const QVariant &value : values)
+        m_writer.cell(look, value.typeId() == QMetaType::QString ? value.toString() : Document::valueText(value));
+    m_writer.endRow();
+}
+
+void PageContent::cellRow(const TableCell &look, const QString &text)
+{
+    beginRow();
+    cell(look, text);
+    endRow();
+}
+
+void PageContent::formTitleRow(int columns, const QString &title)
+{
+    cellRow(TableCell().colSpan(columns).boldText().alignText(TableCell::Align::Center), title);
+}

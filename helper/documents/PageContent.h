@@ -75,6 +75,21 @@ public:
     // worth or more, not a layout at every row). Only tables that ask each
     // column's width may be cut so.
     void offerStart();
+    // A table of its own frame and padding, in the report's units
+    // (TableMarkup::tableOpen({{"border", …}, {"padding", …}})); ended by endTable.
+    void beginTable(int border, int padding = 5);
+    // A cell of no paragraph (TableCell::empty).
+    void emptyCell(const TableCell &look);
+    // A check box in the cell begun (TableMarkup::checkBox): ticked when
+    // checked is 1, its side in the report's units.
+    void checkBox(int checked, int size = 30);
+    // A row of plain cells (TableMarkup::plainRow): a text as it stands, any
+    // other value as Document::valueText prints it.
+    void plainRow(const QVariantList &values);
+    // A row of one cell of the look and text; a row of a form's title, bold
+    // and centred across the columns (TableCell::formTitle).
+    void cellRow(const TableCell &look, const QString &text);
+    void formTitleRow(int columns, const QString &title);
 
 private:
     Kestrion::ContentWriter m_writer;

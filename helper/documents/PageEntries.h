@@ -69,6 +69,9 @@ public:
     using RowCaption = std::function<QString(const QSqlQuery &row, int number)>;
     using RowMaker = std::function<QString(const QSqlRecord &row)>;
     static PageEntries ofRows(QSqlQuery &rows, const RowCaption &caption, const RowMaker &make);
+    // The same entries made as typed bodies (PageContent::body) from their rows.
+    using RowContentMaker = std::function<Kestrion::ReportContent(const QSqlRecord &row)>;
+    static PageEntries typedOfRows(QSqlQuery &rows, const RowCaption &caption, const RowContentMaker &make);
 
     // Adds an entry that holds its markup.
     void append(const QString &caption, const QString &markup);
@@ -112,6 +115,8 @@ public:
     bool carryOn() const { return !m_cancelled; }
 
 private:
+    // Appends a kept entry per row of the statement, each its row packed.
+    void keepRows(QSqlQuery &rows, int columns, const RowCaption &caption);
     struct Entry
     {
         QString caption;

@@ -1,3 +1,5 @@
+#include "Document.h"
+#include "FormBlocks.h"
 #include "Markup.h"
 #include "PageContent.h"
 #include "Paragraph.h"
@@ -47,6 +49,23 @@ Page oneCell(const char *name, const TableCell &look, const QString &text)
 }
 
 const QString Long = QStringLiteral("Odpady o kodzie 17 09 04 przekazane do odzysku R5 w ilości, która zawija się w wierszu");
+
+// A row of activities written both ways: by Document's markup block and by FormBlocks.
+Page activityRows(const char *name, const QString &title, const QStringList &labels, const QList<int> &values,
+                  bool withoutTitle, bool shaded)
+{
+    return {name,
+            [=] {
+                return shaded ? Document().shadedActivities(title, labels, values, withoutTitle)
+                              : Document().activities(title, labels, values, withoutTitle);
+            },
+            [=](PageContent &page) {
+                if (shaded)
+                    FormBlocks::shadedActivities(page, title, labels, values, withoutTitle);
+                else
+                    FormBlocks::activities(page, title, labels, values, withoutTitle);
+            }};
+}
 
 const QList<Page> &pages()
 {
@@ -157,6 +176,99 @@ const QList<Page> &pages()
                      page.endRow();
                  }
                  page.endTable();
+             }},
+            {"tables of their own frame, empty cells, check boxes and lines",
+             [] {
+                 return TableMarkup::tableOpen({{"border", "0"}})
+                         + TableMarkup::row(TableCell().width(20).empty() + TableCell().width(30).text(QStringLiteral("....."))
+                                            + TableCell().holding(TableMarkup::checkBox(1, 20)) + TableCell().width(20).empty())
+                         + TableMarkup::tableClose()
+                         + TableMarkup::tableOpen({{"padding", "10"}, {"border", "1"}, {"width", "100%"}})
+                         + TableMarkup::row(TableCell().width(50).text(QStringLiteral("Rodzaj"))
+                                            + TableCell().align(Align::Center).width(25).boldText().holding(
+                                                    TableCell().align(Align::Center).width(25).boldText().paragraph(QStringLiteral("W"))
+                                                    + TableMarkup::checkBox(0))
+                                            + TableCell().align(Align::Center).width(25).holding(TableMarkup::checkBox(1)))
+                         + TableMarkup::tableClose()
+                         + Paragraph().text(QStringLiteral("Pierwsza\nDruga\n\nCzwarta"));
+             },
+             [](PageContent &page) {
+                 page.beginTable(0);
+                 page.beginRow();
+                 page.emptyCell(TableCell().width(20));
+                 page.cell(TableCell().width(30), QStringLiteral("....."));
+                 page.beginCell(TableCell());
+                 page.checkBox(1, 20);
+                 page.endCell();
+                 page.emptyCell(TableCell().width(20));
+                 page.endRow();
+                 page.endTable();
+                 page.beginTable(1, 10);
+                 page.beginRow();
+                 page.cell(TableCell().width(50), QStringLiteral("Rodzaj"));
+                 const TableCell box = TableCell().align(Align::Center).width(25).boldText();
+                 page.beginCell(box);
+                 page.cellParagraph(box, QStringLiteral("W"));
+                 page.checkBox(0);
+                 page.endCell();
+                 page.beginCell(TableCell().align(Align::Center).width(25));
+                 page.checkBox(1);
+                 page.endCell();
+                 page.endRow();
+                 page.endTable();
+                 page.paragraph(Paragraph(), QStringLiteral("Pierwsza\nDruga\n\nCzwarta"));
+             }},
+            {"plain rows of texts and values",
+             [] {
+                 return TableMarkup::tableOpen()
+                         + TableMarkup::plainRow({QStringLiteral("Gruz <b> & c"), QStringLiteral("A\nB"), 12, QVariant(),
+                                                  QDate(2024, 3, 5)})
+                         + TableMarkup::plainRow({QString(), 1.5, QStringLiteral("Starosta"), QString(), QString()})
+                         + TableMarkup::tableClose();
+             },
+             [](PageContent &page) {
+                 page.beginTable();
+                 page.plainRow({QStringLiteral("Gruz <b> & c"), QStringLiteral("A\nB"), 12, QVariant(), QDate(2024, 3, 5)});
+                 page.plainRow({QString(), 1.5, QStringLiteral("Starosta"), QString(), QString()});
+                 page.endTable();
+             }},
+            {"rows of one cell and form titles",
+             [] {
+                 return TableMarkup::tableOpen() + TableMarkup::row(TableCell::formTitle(3, QStringLiteral("Decyzje")))
+                         + TableMarkup::row(TableCell().colSpan(3).alignText(Align::Right).text(Long))
+                         + TableMarkup::row(TableCell().text(QStringLiteral("A")) + TableCell().text(QStringLiteral("B"))
+                                            + TableCell().text(QStringLiteral("C")))
+                         + TableMarkup::tableClose();
+             },
+             [](PageContent &page) {
+                 page.beginTable();
+                 page.formTitleRow(3, QStringLiteral("Decyzje"));
+                 page.cellRow(TableCell().colSpan(3).alignText(Align::Right), Long);
+                 page.plainRow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+                 page.endTable();
+             }},
+            activityRows("activities: a title and four items", QStringLiteral("Działalność w zakresie:"),
+                         {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"), QStringLiteral("Un")},
+                         {1, 0, 1, 0}, false, false),
+            activityRows("activities: a title and two items", Long, {QStringLiteral("Tak"), QStringLiteral("Nie")},
+                         {0, 1}, false, false),
+            activityRows("activities without a title", QStringLiteral("Bez"), {QStringLiteral("A"), QStringLiteral("B <&>")},
+                         {1, 1}, true, false),
+            activityRows("shaded activities", QStringLiteral("Rodzaj"),
+                         {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od")}, {0, 1, 0}, false, true),
+            activityRows("activities of unequal counts", QStringLiteral("Rodzaj"), {QStringLiteral("W")}, {1, 0},
+                         false, false),
+            {"an address block",
+             [] {
+                 return Document().address(QStringLiteral("Adres <posiadacza>"), QStringLiteral("świętokrzyskie"),
+                                           QStringLiteral("Kielce"), Long, QStringLiteral("41 000 00 00"), QVariant(),
+                                           QStringLiteral("Leśna & Polna"), 12, QStringLiteral("3a"),
+                                           QStringLiteral("25-100"));
+             },
+             [](PageContent &page) {
+                 FormBlocks::address(page, QStringLiteral("Adres <posiadacza>"), QStringLiteral("świętokrzyskie"),
+                                     QStringLiteral("Kielce"), Long, QStringLiteral("41 000 00 00"), QVariant(),
+                                     QStringLiteral("Leśna & Polna"), 12, QStringLiteral("3a"), QStringLiteral("25-100"));
              }},
     };
     return all;

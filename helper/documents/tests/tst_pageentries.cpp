@@ -305,6 +305,42 @@ private slots:
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("rows"));
     }
+
+    // Typed entries of rows keep their rows too, and make their bodies from
+    // them when shown, after the table is gone.
+    void typedEntriesOfRowsKeepTheirRows()
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("typedRows"));
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(database.open());
+        {
+            QSqlQuery query(database);
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE owners (id INTEGER, name TEXT)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO owners VALUES (4, 'Odbiorca'), (9, 'Zażółć & <Syn>')")));
+            QVERIFY(query.exec(QStringLiteral("SELECT * FROM owners ORDER BY id")));
+            int made = 0;
+            const PageEntries entries = PageEntries::typedOfRows(
+                    query, [](const QSqlQuery &, int number) { return QStringLiteral("Dokument %1").arg(number); },
+                    [&made](const QSqlRecord &row) {
+                        ++made;
+                        PageContent page;
+                        page.paragraph(Paragraph(), row.value(QStringLiteral("name")).toString());
+                        return page.body();
+                    });
+            QVERIFY(query.exec(QStringLiteral("DROP TABLE owners")));
+            QCOMPARE(made, 0);
+            QCOMPARE(entries.size(), 2);
+            for (int row = 0; row < entries.size(); ++row)
+                QVERIFY(entries.isKept(row) && entries.isTyped(row));
+            QCOMPARE(entries.caption(1), QStringLiteral("Dokument 2"));
+            QVERIFY(entries.markup(1).contains(QStringLiteral(">Zażółć & &lt;Syn&gt;</p>")));
+            QVERIFY(!entries.content(0).isEmpty());
+            QCOMPARE(made, 2);
+        }
+        database.close();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("typedRows"));
+    }
 };
 
 VESTRANO_TEST_MAIN(tst_PageEntries)

@@ -5,10 +5,11 @@
 #include "documents/WasteForm.h"
 
 #include "Logging.h"
-#include "Markup.h"
+#include "FormBlocks.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -18,11 +19,15 @@ using Align = TableCell::Align;
 using Vertical = TableCell::Vertical;
 
 // The boxes of a section's tables, each ticked or not, under the section's
-// number: a table of its own in the section's cell of the checklist.
-QString tableBoxes(int section, const QList<int> &ticks)
+// number: a table of its own without frames in the section's cell of the
+// checklist.
+void tableBoxes(PageContent &page, int section, const QList<int> &ticks)
 {
     const char tables[] = "ABC";
-    QString rows = TableMarkup::row(TableCell::formTitle(2, QString::number(section)));
+    page.beginTable(0);
+    page.beginRow();
+    page.cell(TableCell().colSpan(2).boldText().alignText(Align::Center), QString::number(section));
+    page.endRow();
     for (int table = 0; table < ticks.size(); ++table) {
         TableCell box = TableCell();
         TableCell name = TableCell();
@@ -30,15 +35,19 @@ QString tableBoxes(int section, const QList<int> &ticks)
             box.width(30);
             name.width(70);
         }
-        rows += TableMarkup::row(box.holding(TableMarkup::checkBox(ticks.at(table), 20))
-                                 + name.text(QStringLiteral("Tabela ") + QLatin1Char(tables[table])));
+        page.beginRow();
+        page.beginCell(box);
+        page.checkBox(ticks.at(table), 20);
+        page.endCell();
+        page.cell(name, QStringLiteral("Tabela ") + QLatin1Char(tables[table]));
+        page.endRow();
     }
-    return TableMarkup::tableOpen({{"border", "0"}}) + rows + TableMarkup::tableClose();
+    page.endTable();
 }
 
 // The pattern with its markers %1 to %9 filled in one pass, each value
-// escaped and written as Document::valueText writes it; a marker inside a value
-// stays as it is.
+// written as Document::valueText writes it; a marker inside a value stays as
+// it is.
 QString fill(const char *pattern, const QVariantList &values)
 {
     const QString text = QString::fromUtf8(pattern);
@@ -49,7 +58,7 @@ QString fill(const char *pattern, const QVariantList &values)
                 ? text.at(i + 1).digitValue()
                 : -1;
         if (marker >= 1 && marker <= values.size()) {
-            result += Document::valueText(Markup::escape(values.at(marker - 1)));
+            result += Document::valueText(values.at(marker - 1));
             ++i;
         } else {
             result += text.at(i);
@@ -84,6 +93,12 @@ const char *const Kinds[][2] = {
         {"receipt", "Odbieranie odpadów komunalnych"},
 };
 
+
+void captioned(PageContent &page, const TableCell &look, const char *caption, const QVariant &value)
+{
+    page.captionedCell(look, QString::fromUtf8(caption), value);
+}
+
 } // namespace
 
 QString AboutUser::name() const
@@ -101,119 +116,129 @@ Document::FormGroups AboutUser::formGroups() const
     return WasteForm::AboutUser;
 }
 
-QString AboutUser::title() const
+void AboutUser::title(PageContent &page)
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Dział 1. Dane o posiadaczu odpadów"));
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   QStringLiteral("Dział 1. Dane o posiadaczu odpadów"));
 }
 
-QString AboutUser::holderTable(const QVariant &year, const QVariant &name, const QVariant &number,
-                               const QVariant &province, const QVariant &city,
-                               const QVariant &phone, const QVariant &fax, const QVariant &postcode,
-                               const QVariant &street, const QVariant &house, const QVariant &flat,
-                               const QVariant &nip, const QVariant &regon,
-                               const QVariant &pkd) const
+void AboutUser::holderTable(PageContent &page, const QVariant &year, const QVariant &name, const QVariant &number,
+                            const QVariant &province, const QVariant &city, const QVariant &phone,
+                            const QVariant &fax, const QVariant &postcode, const QVariant &street,
+                            const QVariant &house, const QVariant &flat, const QVariant &nip,
+                            const QVariant &regon, const QVariant &pkd)
 {
     const TableCell quarter = TableCell().width(25);
     const TableCell half = TableCell().colSpan(2);
-    return Paragraph().heading(2).text(QStringLiteral("\nTabela A. ")) + TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().width(70).boldText().text(QStringLiteral("Dane o posiadaczu odpadów"))
-                               + TableCell().width(30).text(fill("Rok sprawozdawczy %1", {year})))
-            + TableMarkup::row(TableCell().captioned(QStringLiteral("Posiadacz odpadów"), name)
-                               + TableCell().captioned(QStringLiteral("Nr rejestrowy"), number))
-            + TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell()
-                                       .colSpan(4)
-                                       .alignText(Align::Center)
-                                       .boldText()
-                                       .text(QStringLiteral("Adres posiadacza odpadów")))
-            + TableMarkup::row(quarter.captioned(QStringLiteral("Województwo"), province)
-                               + quarter.captioned(QStringLiteral("Miejscowość"), city)
-                               + quarter.captioned(QStringLiteral("Telefon służbowy"), phone)
-                               + quarter.captioned(QStringLiteral("Faks służbowy"), fax))
-            + TableMarkup::row(TableCell().captioned(QStringLiteral("Kod pocztowy"), postcode)
-                               + TableCell().captioned(QStringLiteral("Ulica"), street)
-                               + TableCell().captioned(QStringLiteral("Nr domu"), house)
-                               + TableCell().captioned(QStringLiteral("Nr lokalu"), flat))
-            + TableMarkup::row(half.captioned(QStringLiteral("NIP"), nip)
-                               + half.captioned(QStringLiteral("REGON"), regon))
-            + TableMarkup::row(TableCell().colSpan(4).text(
-                    fill("Rodzaj prowadzonej działalności według klasyfikacji PKD %1", {pkd})))
-            + TableMarkup::tableClose();
+    page.paragraph(Paragraph().heading(2), QStringLiteral("\nTabela A. "));
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().width(70).boldText(), QStringLiteral("Dane o posiadaczu odpadów"));
+    page.cell(TableCell().width(30), fill("Rok sprawozdawczy %1", {year}));
+    page.endRow();
+    page.beginRow();
+    captioned(page, TableCell(), "Posiadacz odpadów", name);
+    captioned(page, TableCell(), "Nr rejestrowy", number);
+    page.endRow();
+    page.endTable();
+    page.beginTable();
+    page.cellRow(TableCell().colSpan(4).alignText(Align::Center).boldText(),
+             QStringLiteral("Adres posiadacza odpadów"));
+    page.beginRow();
+    captioned(page, quarter, "Województwo", province);
+    captioned(page, quarter, "Miejscowość", city);
+    captioned(page, quarter, "Telefon służbowy", phone);
+    captioned(page, quarter, "Faks służbowy", fax);
+    page.endRow();
+    page.beginRow();
+    captioned(page, TableCell(), "Kod pocztowy", postcode);
+    captioned(page, TableCell(), "Ulica", street);
+    captioned(page, TableCell(), "Nr domu", house);
+    captioned(page, TableCell(), "Nr lokalu", flat);
+    page.endRow();
+    page.beginRow();
+    captioned(page, half, "NIP", nip);
+    captioned(page, half, "REGON", regon);
+    page.endRow();
+    page.cellRow(TableCell().colSpan(4), fill("Rodzaj prowadzonej działalności według klasyfikacji PKD %1", {pkd}));
+    page.endTable();
 }
 
-QString AboutUser::preparerTable(const QVariant &firstName, const QVariant &surname,
-                                 const QVariant &phone, const QVariant &fax,
-                                 const QVariant &email) const
+void AboutUser::preparerTable(PageContent &page, const QVariant &firstName, const QVariant &surname,
+                              const QVariant &phone, const QVariant &fax, const QVariant &email)
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell::formTitle(3, QStringLiteral("Dane osoby sporządzającej zbiorcze zestawienie danych")))
-            + TableMarkup::row(TableCell().colSpan(2).captioned(QStringLiteral("Imię"), firstName)
-                               + TableCell().captioned(QStringLiteral("Nazwisko"), surname))
-            + TableMarkup::row(TableCell().width(25).captioned(QStringLiteral("Telefon służbowy"), phone)
-                               + TableCell().width(25).captioned(QStringLiteral("Faks służbowy"), fax)
-                               + TableCell().width(50).captioned(QStringLiteral("E-mail służbowy"), email))
-            + TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell().width(34).height(90).align(Vertical::Top, Align::Center).text(QStringLiteral("Data"))
-                    + TableCell().width(33).align(Vertical::Top, Align::Center).text(
-                            QStringLiteral("Podpis sporządzającego"))
-                    + TableCell().width(33).align(Vertical::Top, Align::Center).text(
-                            QStringLiteral("Podpis i pieczątka posiadacza odpadów")))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.formTitleRow(3, QStringLiteral("Dane osoby sporządzającej zbiorcze zestawienie danych"));
+    page.beginRow();
+    captioned(page, TableCell().colSpan(2), "Imię", firstName);
+    captioned(page, TableCell(), "Nazwisko", surname);
+    page.endRow();
+    page.beginRow();
+    captioned(page, TableCell().width(25), "Telefon służbowy", phone);
+    captioned(page, TableCell().width(25), "Faks służbowy", fax);
+    captioned(page, TableCell().width(50), "E-mail służbowy", email);
+    page.endRow();
+    page.endTable();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().width(34).height(90).align(Vertical::Top, Align::Center), QStringLiteral("Data"));
+    page.cell(TableCell().width(33).align(Vertical::Top, Align::Center), QStringLiteral("Podpis sporządzającego"));
+    page.cell(TableCell().width(33).align(Vertical::Top, Align::Center),
+              QStringLiteral("Podpis i pieczątka posiadacza odpadów"));
+    page.endRow();
+    page.endTable();
 }
 
-QString AboutUser::placeTable(const QVariant &province, const QVariant &commune,
-                              const QVariant &city, const QVariant &street, const QVariant &house,
-                              const QVariant &flat) const
+void AboutUser::placeTable(PageContent &page, const QVariant &province, const QVariant &commune,
+                           const QVariant &city, const QVariant &street, const QVariant &house, const QVariant &flat)
 {
     const TableCell third = TableCell().width(33);
-    return Paragraph::pageBreak()
-            + Paragraph().heading(2).text(
-                    QStringLiteral("Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach"))
-            + TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::formTitle(3, QStringLiteral("Miejsce prowadzenia działalności")))
-            + TableMarkup::row(TableCell().width(34).captioned(QStringLiteral("Województwo"), province)
-                               + third.captioned(QStringLiteral("Gmina"), commune)
-                               + third.captioned(QStringLiteral("Miejscowość"), city))
-            + TableMarkup::row(TableCell().captioned(QStringLiteral("Ulica"), street)
-                               + TableCell().captioned(QStringLiteral("Nr domu"), house)
-                               + TableCell().captioned(QStringLiteral("Nr lokalu"), flat))
-            + TableMarkup::tableClose();
+    page.pageBreak();
+    page.paragraph(Paragraph().heading(2),
+                   QStringLiteral("Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach"));
+    page.beginTable();
+    page.formTitleRow(3, QStringLiteral("Miejsce prowadzenia działalności"));
+    page.beginRow();
+    captioned(page, TableCell().width(34), "Województwo", province);
+    captioned(page, third, "Gmina", commune);
+    captioned(page, third, "Miejscowość", city);
+    page.endRow();
+    page.beginRow();
+    captioned(page, TableCell(), "Ulica", street);
+    captioned(page, TableCell(), "Nr domu", house);
+    captioned(page, TableCell(), "Nr lokalu", flat);
+    page.endRow();
+    page.endTable();
 }
 
-QString AboutUser::decisionsTableHead() const
+void AboutUser::decisionsTableHead(PageContent &page)
 {
     const TableCell column = TableCell().width(15);
-    return TableMarkup::headRows(
-            TableMarkup::tableOpen() + TableMarkup::row(TableCell::formTitle(5, QStringLiteral("Decyzje")))
-            + TableMarkup::row(
-                    TableCell().width(40).text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
-                    + column.text(QStringLiteral("Znak decyzji")) + column.text(QStringLiteral("Data wydania decyzji"))
-                    + column.text(QStringLiteral("Termin obowiązywania decyzji"))
-                    + column.text(QStringLiteral("Organ wydający decyzję"))));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().colSpan(5).boldText().alignText(Align::Center), QStringLiteral("Decyzje"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(40), QStringLiteral("Decyzja w zakresie gospodarki odpadami"));
+    page.cell(column, QStringLiteral("Znak decyzji"));
+    page.cell(column, QStringLiteral("Data wydania decyzji"));
+    page.cell(column, QStringLiteral("Termin obowiązywania decyzji"));
+    page.cell(column, QStringLiteral("Organ wydający decyzję"));
+    page.endRow();
 }
 
-QString AboutUser::decisionRow(const QVariant &scope, const QVariant &signs, const QVariant &issued,
-                               const QVariant &validTo, const QVariant &issuers) const
+void AboutUser::decisionRow(PageContent &page, const QVariant &scope, const QVariant &signs,
+                            const QVariant &issued, const QVariant &validTo, const QVariant &issuers)
 {
-    return TableMarkup::plainRow({scope, signs, issued, validTo, issuers});
+    page.plainRow({scope, signs, issued, validTo, issuers});
 }
 
-QString AboutUser::tableClose() const
+void AboutUser::activityDatesTable(PageContent &page, const QVariant &start, const QVariant &end)
 {
-    return TableMarkup::tableClose();
-}
-
-QString AboutUser::activityDatesTable(const QVariant &start, const QVariant &end) const
-{
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell().width(100).text(fill("Data rozpoczęcia prowadzenia działalności: %1", {start})))
-            + TableMarkup::row(TableCell().text(
-                    fill("Data zakończenia prowadzenia działalności (jeśli dotyczy): %1", {end})))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.cellRow(TableCell().width(100), fill("Data rozpoczęcia prowadzenia działalności: %1", {start}));
+    page.cellRow(TableCell(), fill("Data zakończenia prowadzenia działalności (jeśli dotyczy): %1", {end}));
+    page.endTable();
 }
 
 void AboutUser::yearPermissions(int year, const QString &flag, QString &decisions, QString &issued,
@@ -247,66 +272,83 @@ void AboutUser::yearPermissions(int year, const QString &flag, QString &decision
     }
 }
 
-QString AboutUser::checklist(const Values &values) const
+void AboutUser::checklist(PageContent &page, const Values &values)
 {
-    const auto tablesCell = [&values](int section, const QList<const char *> &keys) {
+    const auto tablesCell = [&page, &values](int section, const QList<const char *> &keys) {
         QList<int> ticks;
         for (const char *key : keys)
             ticks.append(tick(values, key));
-        return TableCell().align(Align::Center).width(12).padding(0).holding(tableBoxes(section, ticks));
+        page.beginCell(TableCell().align(Align::Center).width(12).padding(0));
+        tableBoxes(page, section, ticks);
+        page.endCell();
     };
-    const auto sectionCell = [&values](int section, const char *key) {
+    const auto sectionCell = [&page, &values](int section, const char *key) {
         const TableCell cell = TableCell().align(Align::Center).width(6).boldText().alignText(Align::Center);
-        return cell.holding(cell.paragraph(QString::number(section))
-                            + TableMarkup::checkBox(tick(values, key), 20));
+        page.beginCell(cell);
+        page.cellParagraph(cell, QString::number(section));
+        page.checkBox(tick(values, key), 20);
+        page.endCell();
     };
 
-    const QString sections = TableCell().width(16).text(QStringLiteral("Wypełniono i załączono działy, tabele "))
-            + tablesCell(1, {"chapter1A", "chapter1B"}) + sectionCell(2, "chapter2") + sectionCell(3, "chapter3")
-            + sectionCell(4, "chapter4") + tablesCell(5, {"chapter5A", "chapter5B", "chapter5C"})
-            + tablesCell(6, {"chapter6A", "chapter6B"}) + sectionCell(7, "chapter7") + sectionCell(8, "chapter8")
-            + sectionCell(9, "chapter9") + tablesCell(10, {"chapter10A", "chapter10B"});
-    return TableMarkup::tableOpen() + TableMarkup::row(sections)
-            + TableMarkup::row(TableCell().text(QStringLiteral("Łączna liczba załączników"))
-                               + TableCell().colSpan(10).value(
-                                       values.value(ParameterKeys::AttachmentCount).toString()))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().width(16), QStringLiteral("Wypełniono i załączono działy, tabele "));
+    tablesCell(1, {"chapter1A", "chapter1B"});
+    sectionCell(2, "chapter2");
+    sectionCell(3, "chapter3");
+    sectionCell(4, "chapter4");
+    tablesCell(5, {"chapter5A", "chapter5B", "chapter5C"});
+    tablesCell(6, {"chapter6A", "chapter6B"});
+    sectionCell(7, "chapter7");
+    sectionCell(8, "chapter8");
+    sectionCell(9, "chapter9");
+    tablesCell(10, {"chapter10A", "chapter10B"});
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell(), QStringLiteral("Łączna liczba załączników"));
+    page.valueCell(TableCell().colSpan(10), values.value(ParameterKeys::AttachmentCount).toString());
+    page.endRow();
+    page.endTable();
 }
 
 Document::PageList AboutUser::prepare(const Values &values)
 {
+    return entries(values).toList();
+}
+
+PageEntries AboutUser::entries(const Values &values)
+{
     const int year = values.value(ParameterKeys::ReportYear).toInt();
-    const QSqlRecord holder
-            = company();
+    const QSqlRecord holder = company();
     auto column = [&holder](const char *name) { return field(holder, name); };
 
-    QString markup = title();
-    markup += holderTable(year, column("baseName"), column("baseNumber"), column("baseProvince"),
-                          column("baseCity"), column("basePhone"), column("baseFax"),
-                          column("baseCode"), column("baseStreet"), column("baseLocaleNumberA"),
-                          column("baseLocaleNumberB"), column("baseNip"), column("baseRegon"),
-                          column("basePkd"));
-    markup += checklist(values);
-    markup += preparerTable(column("personFirstName"), column("personSecondName"),
-                            column("personPhone"), column("personFax"), column("personEmail"));
+    PageContent page;
+    title(page);
+    holderTable(page, year, column("baseName"), column("baseNumber"), column("baseProvince"), column("baseCity"),
+                column("basePhone"), column("baseFax"), column("baseCode"), column("baseStreet"),
+                column("baseLocaleNumberA"), column("baseLocaleNumberB"), column("baseNip"), column("baseRegon"),
+                column("basePkd"));
+    checklist(page, values);
+    preparerTable(page, column("personFirstName"), column("personSecondName"), column("personPhone"),
+                  column("personFax"), column("personEmail"));
     // The place keeps its house number in B and its flat number in A.
-    markup += placeTable(column("placeProvince"), column("placeCommune"), column("placeCity"),
-                         column("placeStreet"), column("placeLocaleNumberB"),
-                         column("placeLocaleNumberA"));
-    markup += decisionsTableHead();
+    placeTable(page, column("placeProvince"), column("placeCommune"), column("placeCity"), column("placeStreet"),
+               column("placeLocaleNumberB"), column("placeLocaleNumberA"));
+    decisionsTableHead(page);
     for (const auto &kind : Kinds) {
         QString decisions, issued, validTo, issuers;
         yearPermissions(year, QLatin1String(kind[0]), decisions, issued, validTo, issuers);
-        markup += decisionRow(QString::fromUtf8(kind[1]), decisions, issued, validTo, issuers);
+        decisionRow(page, QString::fromUtf8(kind[1]), decisions, issued, validTo, issuers);
     }
-    markup += tableClose();
-    markup += activities(QStringLiteral("Rodzaj prowadzonej działalności:"),
-                         {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"),
-                          QStringLiteral("Un"), QStringLiteral("Ok")},
-                         {tick(holder, "baseProduction"), tick(holder, "basePicking"),
-                          tick(holder, "baseRecycling"), tick(holder, "baseDisposal"),
-                          tick(holder, "baseCommunal")},
-                         false);
-    markup += activityDatesTable(dateText(column("baseDateFrom")), dateText(column("baseDateTo")));
-    return {Page(QStringLiteral("Dokument"), markup)};
+    page.endTable();
+    FormBlocks::activities(page, QStringLiteral("Rodzaj prowadzonej działalności:"),
+                           {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"), QStringLiteral("Un"),
+                            QStringLiteral("Ok")},
+                           {tick(holder, "baseProduction"), tick(holder, "basePicking"), tick(holder, "baseRecycling"),
+                            tick(holder, "baseDisposal"), tick(holder, "baseCommunal")},
+                           false);
+    activityDatesTable(page, dateText(column("baseDateFrom")), dateText(column("baseDateTo")));
+    PageEntries pages;
+    pages.append(QStringLiteral("Dokument"), page.body());
+    return pages;
 }

@@ -6,10 +6,11 @@
 
 #include "wastecards/IdRows.h"
 
-#include "Markup.h"
+#include "FormBlocks.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "Variants.h"
 
 #include <QHash>
@@ -34,38 +35,34 @@ using Align = TableCell::Align;
 const int BoxSize = 20;
 
 // A box under its caption, centred in a cell of the width.
-QString boxCell(int width, const char *caption, int checked)
+void boxCell(PageContent &page, int width, const char *caption, int checked)
 {
-    return TableCell()
-            .align(Align::Center)
-            .width(width)
-            .holding(TableCell().paragraph(QString::fromUtf8(caption)) + TableMarkup::checkBox(checked, BoxSize));
+    page.beginCell(TableCell().align(Align::Center).width(width));
+    page.cellParagraph(TableCell(), QString::fromUtf8(caption));
+    page.checkBox(checked, BoxSize);
+    page.endCell();
 }
 
-// The borderless table of the cells, one row.
-QString boxTable(const QString &cells)
+// "tak" and "nie" side by side in a row of a borderless table, the one of
+// the state ticked; after a cell of the label where one is given.
+void yesNo(PageContent &page, int state, const char *label = nullptr)
 {
-    return TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}}) + TableMarkup::row(cells) + TableMarkup::tableClose();
+    page.beginTable(0, 0);
+    page.beginRow();
+    if (label)
+        page.cell(TableCell().width(50), QString::fromUtf8(label));
+    boxCell(page, label ? 25 : 50, "tak", state);
+    boxCell(page, label ? 25 : 50, "nie", state == 0 ? 1 : 0);
+    page.endRow();
+    page.endTable();
 }
 
-// "tak" and "nie" side by side, the one of the state ticked.
-QString yesNo(int state)
-{
-    return boxTable(boxCell(50, "tak", state) + boxCell(50, "nie", state == 0 ? 1 : 0));
-}
-
-// The same beside the label.
-QString labelledYesNo(const char *label, int state)
-{
-    return boxTable(TableCell().width(50).text(QString::fromUtf8(label)) + boxCell(25, "tak", state)
-                    + boxCell(25, "nie", state == 0 ? 1 : 0));
-}
-
-// The text (markup) and the escaped value after it, for one paragraph.
+// The text and the value after it, for one paragraph.
 QString textAndValue(const char *text, const QVariant &value)
 {
-    return QString::fromUtf8(text) + Document::valueText(Markup::escape(value));
+    return QString::fromUtf8(text) + Document::valueText(value);
 }
+
 
 // The decision types printed, each under its fixed heading.
 const struct {
@@ -97,125 +94,146 @@ Document::FormGroups Incinerator::formGroups() const
     return WasteForm::Period | WasteForm::PreviousYearNote;
 }
 
-QString Incinerator::title() const
+void Incinerator::title(PageContent &page)
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(QStringLiteral(
-            "Dział 10. Zbiorcze zestawienie danych o spalarniach i "
-            "współspalarniach odpadów"));
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   QStringLiteral("Dział 10. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów"));
 }
 
-QString Incinerator::installationTypeTable(const QString &heading, int sp, int wspC, int wspZ,
-                                           int wsp, const QVariant &share) const
+void Incinerator::installationTypeTable(PageContent &page, const QString &heading, int sp, int wspC, int wspZ,
+                                        int wsp, const QVariant &share)
 {
-    const auto type = [](const char *name, int checked) {
-        return TableCell()
-                .width(25)
-                .align(Align::Center)
-                .holding(TableCell().boldText().paragraph(QString::fromUtf8(name))
-                         + TableMarkup::checkBox(checked));
+    const auto type = [&page](const char *name, int checked) {
+        page.beginCell(TableCell().width(25).align(Align::Center));
+        page.cellParagraph(TableCell().boldText(), QString::fromUtf8(name));
+        page.checkBox(checked);
+        page.endCell();
     };
     const TableCell quarter = TableCell().width(25);
-    return filledIn(Paragraph().heading(2).text(
-            QStringLiteral("%1")), Markup::escape(heading)) + TableMarkup::tableOpen()
-            + TableMarkup::row(quarter.text(QStringLiteral("Typ instalacji"))
-                               + quarter.holding(TableMarkup::tableOpen({{"padding", "0"}, {"border", "0"}})
-                                                 + TableMarkup::row(type("SP", sp) + type("WSP-C", wspC)
-                                                                    + type("WSP-Z", wspZ) + type("WSP", wsp))
-                                                 + TableMarkup::tableClose())
-                               + quarter.text(QStringLiteral("Współspalanie - % masy w ogólnej masie spalanego paliwa "
-                                                             "konwencjonalnego"))
-                               + quarter.value(share))
-            + TableMarkup::tableClose();
+    page.paragraph(Paragraph().heading(2), heading);
+    page.beginTable();
+    page.beginRow();
+    page.cell(quarter, QStringLiteral("Typ instalacji"));
+    page.beginCell(quarter);
+    page.beginTable(0, 0);
+    page.beginRow();
+    type("SP", sp);
+    type("WSP-C", wspC);
+    type("WSP-Z", wspZ);
+    type("WSP", wsp);
+    page.endRow();
+    page.endTable();
+    page.endCell();
+    page.cell(quarter, QStringLiteral("Współspalanie - % masy w ogólnej masie spalanego paliwa konwencjonalnego"));
+    page.valueCell(quarter, share);
+    page.endRow();
+    page.endTable();
 }
 
-QString Incinerator::decisionsTableHead() const
+void Incinerator::decisionsTableHead(PageContent &page)
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::formTitle(DecisionColumnCount, QStringLiteral("Decyzje")))
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell().width(40).text(QStringLiteral("Decyzja"))
-                                     + TableCell().width(15).text(QStringLiteral("Znak decyzji"))
-                                     + TableCell().width(15).text(QStringLiteral("Data wydania decyzji"))
-                                     + TableCell().width(15).text(QStringLiteral("Termin obowiązywania decyzji"))
-                                     + TableCell().width(15).text(QStringLiteral("Organ wydający decyzję"))));
+    page.beginTable();
+    page.formTitleRow(DecisionColumnCount, QStringLiteral("Decyzje"));
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(40), QStringLiteral("Decyzja"));
+    for (const char *head : {"Znak decyzji", "Data wydania decyzji", "Termin obowiązywania decyzji",
+                             "Organ wydający decyzję"})
+        page.cell(TableCell().width(15), QString::fromUtf8(head));
+    page.endRow();
 }
 
-QString Incinerator::technicalDataTable(const QVariant &capacity, const QVariant &annualAmount,
-                                        int energyYes, int energyNo, const QVariant &energy,
-                                        int dedusting, int metalRemoval, int toxinRemoval,
-                                        const QVariant &otherCleaning) const
+void Incinerator::technicalDataTable(PageContent &page, const QVariant &capacity, const QVariant &annualAmount,
+                                     int energyYes, int energyNo, const QVariant &energy, int dedusting,
+                                     int metalRemoval, int toxinRemoval, const QVariant &otherCleaning)
 {
     const TableCell label = TableCell().colSpan(2);
     const TableCell value = TableCell().colSpan(3);
     const TableCell fifth = TableCell().width(20);
-    const auto cleaning = [&fifth](const char *caption, int state) {
-        return fifth.holding(TableCell().paragraph(QString::fromUtf8(caption)) + yesNo(state));
+    const auto cleaning = [&page, &fifth](const char *caption, int state) {
+        page.beginCell(fifth);
+        page.cellParagraph(TableCell(), QString::fromUtf8(caption));
+        yesNo(page, state);
+        page.endCell();
     };
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell()
-                                       .colSpan(5)
-                                       .alignText(Align::Center)
-                                       .boldText()
-                                       .text(QStringLiteral("Dane techniczne instalacji")))
-            + TableMarkup::row(label.text(QStringLiteral("Planowana moc przerobowa [Mg/rok]")) + value.value(capacity))
-            + TableMarkup::row(label.text(QStringLiteral("Roczna ilość odpadów dopuszczona do przetworzenia, "
-                                                         "określona w decyzji [Mg]"))
-                               + value.value(annualAmount))
-            + TableMarkup::row(TableCell().rowSpan(2).colSpan(2).text(QStringLiteral(
-                                       "Odzysk energii w roku sprawozdawczym (jeżeli TAK, podać ilość w [GJ/rok])"))
-                               + TableCell()
-                                         .align(Align::Center)
-                                         .colSpan(2)
-                                         .holding(TableCell().paragraph(QStringLiteral("Tak"))
-                                                  + TableMarkup::checkBox(energyYes, BoxSize))
-                               + TableCell()
-                                         .align(Align::Center)
-                                         .rowSpan(2)
-                                         .holding(TableCell().paragraph(QStringLiteral("Nie"))
-                                                  + TableMarkup::checkBox(energyNo, BoxSize)))
-            + TableMarkup::row(label.text(textAndValue("Ilość: ", energy)))
-            + TableMarkup::row(fifth.text(QStringLiteral("Oczyszczanie gazów lub pyłów"))
-                               + cleaning("odpylanie", dedusting) + cleaning("usuwanie metali ciężkich", metalRemoval)
-                               + cleaning("usuwanie dioksyn i furanów", toxinRemoval)
-                               + fifth.captioned(QStringLiteral("Inne"), otherCleaning))
-            + TableMarkup::tableClose();
+    const auto box = [&page](const TableCell &look, const QString &caption, int checked) {
+        page.beginCell(look);
+        page.cellParagraph(TableCell(), caption);
+        page.checkBox(checked, BoxSize);
+        page.endCell();
+    };
+    page.beginTable();
+    page.cellRow(TableCell().colSpan(5).alignText(Align::Center).boldText(),
+             QStringLiteral("Dane techniczne instalacji"));
+    page.beginRow();
+    page.cell(label, QStringLiteral("Planowana moc przerobowa [Mg/rok]"));
+    page.valueCell(value, capacity);
+    page.endRow();
+    page.beginRow();
+    page.cell(label, QStringLiteral("Roczna ilość odpadów dopuszczona do przetworzenia, określona w decyzji [Mg]"));
+    page.valueCell(value, annualAmount);
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell().rowSpan(2).colSpan(2),
+              QStringLiteral("Odzysk energii w roku sprawozdawczym (jeżeli TAK, podać ilość w [GJ/rok])"));
+    box(TableCell().align(Align::Center).colSpan(2), QStringLiteral("Tak"), energyYes);
+    box(TableCell().align(Align::Center).rowSpan(2), QStringLiteral("Nie"), energyNo);
+    page.endRow();
+    page.cellRow(label, textAndValue("Ilość: ", energy));
+    page.beginRow();
+    page.cell(fifth, QStringLiteral("Oczyszczanie gazów lub pyłów"));
+    cleaning("odpylanie", dedusting);
+    cleaning("usuwanie metali ciężkich", metalRemoval);
+    cleaning("usuwanie dioksyn i furanów", toxinRemoval);
+    page.captionedCell(fifth, QStringLiteral("Inne"), otherCleaning);
+    page.endRow();
+    page.endTable();
 }
 
-QString Incinerator::monitoringTable(int monitoring, int review, const QVariant &description,
-                                     const QVariant &reviewYear) const
+void Incinerator::monitoringTable(PageContent &page, int monitoring, int review, const QVariant &description,
+                                  const QVariant &reviewYear)
 {
     const TableCell half = TableCell().width(50);
-    const auto line = [](const char *text, const QVariant &value) {
-        return TableCell().paragraph(textAndValue(text, value));
+    const auto side = [&page, &half](const char *label, int state, const char *text, const QVariant &value) {
+        page.beginCell(half);
+        yesNo(page, state, label);
+        page.cellParagraph(TableCell(), textAndValue(text, value));
+        page.endCell();
     };
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    half.holding(labelledYesNo("Monitoring gazów lub pyłów", monitoring) + line("opis: ", description))
-                    + half.holding(labelledYesNo("Przegląd ekologiczny", review) + line("rok: ", reviewYear)))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    side("Monitoring gazów lub pyłów", monitoring, "opis: ", description);
+    side("Przegląd ekologiczny", review, "rok: ", reviewYear);
+    page.endRow();
+    page.endTable();
 }
 
-QString Incinerator::wasteTableHead() const
+void Incinerator::wasteTableHead(PageContent &page)
 {
-    const QString kinds = TableCell().rowSpan(2).text(QStringLiteral("kod odpadów"))
-            + TableCell().rowSpan(2).text(QStringLiteral("rodzaj odpadów"))
-            + TableCell().colSpan(2).text(QStringLiteral("masa odpadów [Mg]"));
-    const QString masses = TableCell().text(QStringLiteral("masa odpadów"))
-            + TableCell().text(QStringLiteral("sucha masa odpadów"));
+    const auto kinds = [&page] {
+        page.cell(TableCell().rowSpan(2), QStringLiteral("kod odpadów"));
+        page.cell(TableCell().rowSpan(2), QStringLiteral("rodzaj odpadów"));
+        page.cell(TableCell().colSpan(2), QStringLiteral("masa odpadów [Mg]"));
+    };
+    const auto masses = [&page] {
+        page.cell(TableCell(), QStringLiteral("masa odpadów"));
+        page.cell(TableCell(), QStringLiteral("sucha masa odpadów"));
+    };
     const TableCell side = TableCell().colSpan(ArisingCode);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::formTitle(WasteColumnCount, QStringLiteral("Dane o odpadach")))
-            // The column heads head every sheet the list runs over.
-            + TableMarkup::headRows(
-                    TableMarkup::row(
-                            side.text(QStringLiteral("Odpady poddawane termicznemu przekształceniu"))
-                            + side.text(QStringLiteral("Odpady powstające w trakcie termicznego przekształcania")))
-                    + TableMarkup::row(kinds + kinds) + TableMarkup::row(masses + masses));
-}
-
-QString Incinerator::tableClose() const
-{
-    return TableMarkup::tableClose();
+    page.beginTable();
+    page.formTitleRow(WasteColumnCount, QStringLiteral("Dane o odpadach"));
+    // The column heads head every sheet the list runs over.
+    page.beginRow(PageContent::HeadRow);
+    page.cell(side, QStringLiteral("Odpady poddawane termicznemu przekształceniu"));
+    page.cell(side, QStringLiteral("Odpady powstające w trakcie termicznego przekształcania"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    kinds();
+    kinds();
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    masses();
+    masses();
+    page.endRow();
 }
 
 void Incinerator::decisions(int installation, int decisionType, QString &signs, QString &issued,
@@ -242,13 +260,18 @@ void Incinerator::decisions(int installation, int decisionType, QString &signs, 
 
 Document::PageList Incinerator::prepare(const Values &values)
 {
+    return entries(values).toList();
+}
+
+PageEntries Incinerator::entries(const Values &values)
+{
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
     const QString fromText = from.toString(Qt::ISODate);
     const QString toText = to.toString(Qt::ISODate);
 
-    PageList pages;
+    PageEntries pages;
     QSqlQuery installation;
     if (!Sql::exec(installation, QStringLiteral("SELECT * FROM neutralization_installations")))
         return pages;
@@ -258,7 +281,8 @@ Document::PageList Incinerator::prepare(const Values &values)
             return installation.value(QLatin1String(column));
         };
 
-        QString markup = title();
+        PageContent page;
+        title(page);
         const QString heading = flag(installation, "thermal") == 1
                 ? QStringLiteral(
                         "Tabela B. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
@@ -267,32 +291,31 @@ Document::PageList Incinerator::prepare(const Values &values)
                 : QStringLiteral(
                         "Tabela A. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
                         "podlegających przepisom dotyczącym termicznego przekształcania odpadów");
-        markup += installationTypeTable(heading, flag(installation, "incinerator"), 0, 0,
+        installationTypeTable(page, heading, flag(installation, "incinerator"), 0, 0,
                                         flag(installation, "subincinerator"),
                                         value("subincinerating"));
-        markup += address(QStringLiteral("Adres instalacji"), value("province"), value("commune"),
+        FormBlocks::address(page, QStringLiteral("Adres instalacji"), value("province"), value("commune"),
                           value("city"), value("phone"), value("fax"), value("street"),
                           value("localeNumberA"), value("localeNumberB"), value("postalCode"));
 
-        markup += decisionsTableHead();
+        decisionsTableHead(page);
         for (const auto &decisionType : DecisionTypes) {
             QString signs, issued, validTo, issuers;
             decisions(id, decisionType.type, signs, issued, validTo, issuers);
-            markup += TableMarkup::plainRow(
-                    {QString::fromUtf8(decisionType.heading), signs, issued, validTo, issuers});
+            page.plainRow({QString::fromUtf8(decisionType.heading), signs, issued, validTo, issuers});
         }
-        markup += tableClose();
+        page.endTable();
 
         const bool noEnergy = Variants::isNull(value("energyRecovery"));
-        markup += technicalDataTable(value("poverPlan"), value("yearWasteAmount"), noEnergy ? 0 : 1,
+        technicalDataTable(page, value("poverPlan"), value("yearWasteAmount"), noEnergy ? 0 : 1,
                                      noEnergy ? 1 : 0, value("energyRecovery"),
                                      flag(installation, "undust"),
                                      flag(installation, "metalRemove"),
                                      flag(installation, "toxinRemove"), value("otherFumes"));
-        markup += monitoringTable(flag(installation, "fumesMonitoring"),
+        monitoringTable(page, flag(installation, "fumesMonitoring"),
                                   flag(installation, "ecologyReview"),
                                   value("monitoringDescription"), value("year"));
-        markup += wasteTableHead();
+        wasteTableHead(page);
 
         QList<WasteCells> treated;
         QList<WasteCells> arising;
@@ -349,11 +372,11 @@ Document::PageList Incinerator::prepare(const Values &values)
         // padded with empty cells.
         const WasteCells none(ArisingCode - TreatedCode);
         for (int row = 0; row < qMax(treated.size(), arising.size()); ++row) {
-            markup += TableMarkup::plainRow((row < treated.size() ? treated.at(row) : none)
-                                            + (row < arising.size() ? arising.at(row) : none));
+            page.plainRow((row < treated.size() ? treated.at(row) : none)
+                          + (row < arising.size() ? arising.at(row) : none));
         }
-        markup += tableClose();
-        pages.append(Page(QStringLiteral("Dokument"), markup));
+        page.endTable();
+        pages.append(QStringLiteral("Dokument"), page.body());
     }
     return pages;
 }

@@ -2,11 +2,13 @@
 
 #include "Document.h"
 
+class PageContent;
+
 // Section 10 of the annual summary for the voivodeship marshal: one page per
 // incineration or co-incineration plant with its type, address, decisions,
 // technical data, monitoring, and the wastes it treated thermally in the
-// period beside the wastes that arose from that treatment. Every builder
-// that takes plain values escapes them.
+// period beside the wastes that arose from that treatment. Its pages are
+// typed content (PageContent); the pieces write into it.
 class Incinerator : public Document
 {
 public:
@@ -36,25 +38,26 @@ public:
     QString name() const override;
     FormGroups formGroups() const override;
     PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
-    QString title() const;
+    static void title(PageContent &page);
     // The heading over the type boxes SP, WSP-C, WSP-Z, WSP (1 ticks) and the
     // co-incineration share.
-    QString installationTypeTable(const QString &heading, int sp, int wspC, int wspZ, int wsp,
-                                  const QVariant &share) const;
-    // Opens the table of decisions with its two head rows.
-    QString decisionsTableHead() const;
+    static void installationTypeTable(PageContent &page, const QString &heading, int sp, int wspC, int wspZ,
+                                      int wsp, const QVariant &share);
+    // Opens the table of decisions with its title row and head row; the
+    // table stays open.
+    static void decisionsTableHead(PageContent &page);
     // The energy pair comes from the caller; each cleaning flag gives its
     // "tak" box and the opposite "nie" box.
-    QString technicalDataTable(const QVariant &capacity, const QVariant &annualAmount,
-                               int energyYes, int energyNo, const QVariant &energy, int dedusting,
-                               int metalRemoval, int toxinRemoval,
-                               const QVariant &otherCleaning) const;
-    QString monitoringTable(int monitoring, int review, const QVariant &description,
-                            const QVariant &reviewYear) const;
-    // Opens the table of treated and arising wastes with its head rows.
-    QString wasteTableHead() const;
-    QString tableClose() const;
+    static void technicalDataTable(PageContent &page, const QVariant &capacity, const QVariant &annualAmount,
+                                   int energyYes, int energyNo, const QVariant &energy, int dedusting,
+                                   int metalRemoval, int toxinRemoval, const QVariant &otherCleaning);
+    static void monitoringTable(PageContent &page, int monitoring, int review, const QVariant &description,
+                                const QVariant &reviewYear);
+    // Opens the table of treated and arising wastes with its title and head
+    // rows; the table stays open.
+    static void wasteTableHead(PageContent &page);
 
     // Appends the decisions of the installation of one type, one per line in
     // each of the four texts.

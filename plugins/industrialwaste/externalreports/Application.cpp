@@ -9,10 +9,10 @@
 #include "wastecards/IdRows.h"
 
 #include "DatedSource.h"
-#include "Markup.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QHash>
@@ -22,12 +22,6 @@
 namespace {
 
 using Align = TableCell::Align;
-
-// The printed text of a value read from the database, escaped for markup.
-QString shown(const QVariant &value)
-{
-    return Markup::escape(Document::valueText(value));
-}
 
 // The captions of points 4 to 8 with the columns of the application they print.
 struct Point
@@ -64,64 +58,81 @@ Document::FormGroups Application::formGroups() const
     return WasteForm::Period;
 }
 
-QString Application::applicationTitle() const
+void Application::applicationTitle(PageContent &page)
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            text("WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO"));
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   text("WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO"));
 }
 
-QString Application::applicationSection(const QString &caption, const QString &content) const
+void Application::applicationSection(PageContent &page, const QString &caption, const QString &content)
 {
-    return Paragraph().heading(2).text(caption) + content;
+    page.paragraph(Paragraph().heading(2), caption);
+    page.paragraph(Paragraph(), content);
 }
 
-QString Application::recoveryWasteTableHead() const
+void Application::recoveryWasteTableHead(PageContent &page)
 {
-    const auto head = [](int width, const char *caption) { return TableCell().width(width).text(text(caption)); };
+    const auto head = [&page](int width, const char *caption) { page.cell(TableCell().width(width), text(caption)); };
     // The columns in WasteColumn's order.
-    return Paragraph().heading(2).text(
-            text("3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:"))
-            + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    TableCell().width(7).align(Align::Center, TableCell::Vertical::Middle).text(QStringLiteral("Lp."))
-                    + head(43, "Rodzaje odpadów przewidzianych do odzysku określonych w załączniku III, IV i IVA do "
-                               "rozporządzenia nr 1013/2006")
-                    + head(25, "Ilości odpadów danego rodzaju planowane do przywozu na teren Rzeczypospolitej "
-                               "Polskiej w okresie roku [Mg/rok]")
-                    + head(25, "Całkowita ilość odpadów danego rodzaju poddawana odzyskowi w instalacji w okresie "
-                               "roku [Mg/rok]")));
+    page.paragraph(Paragraph().heading(2),
+                   text("3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:"));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(7).align(Align::Center, TableCell::Vertical::Middle), QStringLiteral("Lp."));
+    head(43, "Rodzaje odpadów przewidzianych do odzysku określonych w załączniku III, IV i IVA do "
+             "rozporządzenia nr 1013/2006");
+    head(25, "Ilości odpadów danego rodzaju planowane do przywozu na teren Rzeczypospolitej "
+             "Polskiej w okresie roku [Mg/rok]");
+    head(25, "Całkowita ilość odpadów danego rodzaju poddawana odzyskowi w instalacji w okresie "
+             "roku [Mg/rok]");
+    page.endRow();
 }
 
-QString Application::recoveryWasteRow(const QVariant &number, const QVariant &waste, const QVariant &arriveAmount,
-                                      const QVariant &recoveryAmount) const
+void Application::recoveryWasteRow(PageContent &page, const QStringList &cells)
 {
     const TableCell right = TableCell().alignText(Align::Right);
-    return TableMarkup::row(TableCell().alignText(Align::Center).text(shown(number))
-                            + TableCell().text(shown(waste)) + right.text(shown(arriveAmount))
-                            + right.text(shown(recoveryAmount)));
+    page.beginRow();
+    page.cell(TableCell().alignText(Align::Center), cells.value(NumberColumn));
+    page.cell(TableCell(), cells.value(WasteKindColumn));
+    page.cell(right, cells.value(ArriveAmountColumn));
+    page.cell(right, cells.value(RecoveryAmountColumn));
+    page.endRow();
 }
 
-QString Application::applicationSignatures() const
+void Application::applicationSignatures(PageContent &page)
 {
     const QString dots(28, QLatin1Char('.'));
-    const QString margin = TableCell().width(20).empty();
+    const TableCell margin = TableCell().width(20);
     const TableCell centred = TableCell().align(Align::Center);
     const TableCell line = TableCell().width(30).align(Align::Center);
-    return TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(margin + line.text(dots) + line.text(dots) + margin)
-            + TableMarkup::row(margin
-                               + centred.text(text("(imię i nazwisko osoby sporządzającej wniosek, telefon, faks, "
-                                                   "e-mail)"))
-                               + centred.text(text("(data, podpis i pieczęć wnioskodawcy)")) + margin)
-            + TableMarkup::tableClose();
+    page.beginTable(0);
+    page.beginRow();
+    page.emptyCell(margin);
+    page.cell(line, dots);
+    page.cell(line, dots);
+    page.emptyCell(margin);
+    page.endRow();
+    page.beginRow();
+    page.emptyCell(margin);
+    page.cell(centred, text("(imię i nazwisko osoby sporządzającej wniosek, telefon, faks, e-mail)"));
+    page.cell(centred, text("(data, podpis i pieczęć wnioskodawcy)"));
+    page.emptyCell(margin);
+    page.endRow();
+    page.endTable();
 }
 
 Document::PageList Application::prepare(const Values &values)
+{
+    return entries(values).toList();
+}
+
+PageEntries Application::entries(const Values &values)
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
 
-    PageList pages;
+    PageEntries pages;
     QSqlQuery applications;
     if (!Sql::exec(applications, filledIn(QStringLiteral("SELECT * FROM applications WHERE date>='%1' AND date<='%2' "
                                                          "ORDER BY date ASC"),
@@ -142,7 +153,8 @@ Document::PageList Application::prepare(const Values &values)
     }
     const CatalogueRecords operators(QStringLiteral("owners"), operatorIds);
     const CatalogueRecords installations(QStringLiteral("neutralization_installations"), installationIds);
-    QHash<qint64, QString> wasteRows;
+    // The printed cells of the waste rows of each application, in WasteColumn's order.
+    QHash<qint64, QList<QStringList>> wasteRows;
     QSqlQuery wastes;
     wastes.setForwardOnly(true);
     wastes.prepare(QStringLiteral("SELECT a.application_id, a.arriveAmount, a.recoveryAmount, w.code, w.name "
@@ -150,49 +162,45 @@ Document::PageList Application::prepare(const Values &values)
                                   "WHERE a.application_id IN (SELECT value FROM json_each(?)) ORDER BY a.id"));
     wastes.addBindValue(IdRows::jsonArray(ids));
     if (!ids.isEmpty() && Sql::exec(wastes)) {
-        QHash<qint64, int> numbers;
         while (Sql::next(wastes)) {
-            const qint64 application = wastes.value(0).toLongLong();
-            const QString wasteText = valueText(wastes.value(QStringLiteral("code"))) + QLatin1Char(' ')
+            QList<QStringList> &rows = wasteRows[wastes.value(0).toLongLong()];
+            QStringList cells(WasteColumnCount);
+            cells[NumberColumn] = QString::number(rows.size() + 1);
+            cells[WasteKindColumn] = valueText(wastes.value(QStringLiteral("code"))) + QLatin1Char(' ')
                     + valueText(wastes.value(QStringLiteral("name")));
-            wasteRows[application] += recoveryWasteRow(++numbers[application], wasteText,
-                                                       quantityText(wastes.value(QStringLiteral("arriveAmount")), true),
-                                                       quantityText(wastes.value(QStringLiteral("recoveryAmount")), true));
+            cells[ArriveAmountColumn] = quantityText(wastes.value(QStringLiteral("arriveAmount")), true);
+            cells[RecoveryAmountColumn] = quantityText(wastes.value(QStringLiteral("recoveryAmount")), true);
+            rows.append(cells);
         }
     }
     for (int row = 0; row < listed.size(); ++row) {
         const QSqlRecord &application = listed.at(row);
-        const auto field = [&application](const char *column) {
-            return application.value(QLatin1String(column));
-        };
         const QSqlRecord operatorRecord = operators.record(operatorIds.at(row));
         const QSqlRecord installation = installations.record(installationIds.at(row));
         const auto operatorText = [&operatorRecord](const char *column) {
-            return shown(operatorRecord.value(QLatin1String(column)));
+            return valueText(operatorRecord.value(QLatin1String(column)));
         };
 
-        QString page = applicationTitle()
-                + applicationSection(text("1. Nazwa lub imię i nazwisko, w przypadku osoby fizycznej, oraz adres "
-                                          "prowadzącego instalację, dla której ma być wydane zezwolenie wstępne:"),
-                                     Paragraph().text(QStringLiteral("%1\n%2\n%3 %4")
-                                             .arg(operatorText("name"), operatorText("street"),
-                                                  operatorText("postalCode"), operatorText("city"))))
-                + applicationSection(text("2. Nazwa i adres instalacji, w której ma być prowadzony proces "
-                                          "odzysku:"),
-                                     Paragraph().text(QStringLiteral("%1\n%2")
-                                             .arg(shown(installation.value(QStringLiteral("name"))),
-                                                  Markup::escape(
-                                                          NeutralizationInstallationField::addressLine(installation)))))
-                + recoveryWasteTableHead();
-
-        page += wasteRows.value(ids.at(row));
-        page += TableMarkup::tableClose();
+        PageContent page;
+        applicationTitle(page);
+        applicationSection(page,
+                           text("1. Nazwa lub imię i nazwisko, w przypadku osoby fizycznej, oraz adres "
+                                "prowadzącego instalację, dla której ma być wydane zezwolenie wstępne:"),
+                           QStringList{operatorText("name"), operatorText("street"),
+                                       operatorText("postalCode") + QLatin1Char(' ') + operatorText("city")}
+                                   .join(QLatin1Char('\n')));
+        applicationSection(page, text("2. Nazwa i adres instalacji, w której ma być prowadzony proces odzysku:"),
+                           valueText(installation.value(QStringLiteral("name"))) + QLatin1Char('\n')
+                                   + NeutralizationInstallationField::addressLine(installation));
+        recoveryWasteTableHead(page);
+        for (const QStringList &cells : wasteRows.value(ids.at(row)))
+            recoveryWasteRow(page, cells);
+        page.endTable();
 
         for (const Point &point : DescribedPoints)
-            page += applicationSection(text(point.caption),
-                                       Paragraph().text(shown(field(point.column))));
-        page += applicationSignatures();
-        pages.append({QStringLiteral("Dokument"), page});
+            applicationSection(page, text(point.caption), valueText(application.value(QLatin1String(point.column))));
+        applicationSignatures(page);
+        pages.append(QStringLiteral("Dokument"), page.body());
     }
     return pages;
 }

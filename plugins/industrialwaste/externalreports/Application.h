@@ -2,13 +2,15 @@
 
 #include "Document.h"
 
+class PageContent;
+
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The application for a preliminary permit for the recovery of waste brought
 // in from abroad: one filled-in form per application dated in the period, in
-// date order. Record texts pass through Markup::escape on their way into the
-// markup.
+// date order. Its pages are typed content (PageContent).
 class Application : public Document
 {
 public:
@@ -19,18 +21,18 @@ public:
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // The centred title.
-    QString applicationTitle() const;
-    // A numbered point: its caption as a heading over content markup.
-    QString applicationSection(const QString &caption, const QString &content) const;
+    static void applicationTitle(PageContent &page);
+    // A numbered point: its caption as a heading over a paragraph of the content.
+    static void applicationSection(PageContent &page, const QString &caption, const QString &content);
     // Point 3's heading, the opening of the waste table and its head row;
     // the table stays open.
-    QString recoveryWasteTableHead() const;
+    static void recoveryWasteTableHead(PageContent &page);
     // One row of the waste table: the number, the waste's code and name and
-    // the two amounts as printed.
-    QString recoveryWasteRow(const QVariant &number, const QVariant &waste, const QVariant &arriveAmount,
-                             const QVariant &recoveryAmount) const;
+    // the two amounts as printed, in WasteColumn's order.
+    static void recoveryWasteRow(PageContent &page, const QStringList &cells);
     // The two signature lines under the form.
-    QString applicationSignatures() const;
+    static void applicationSignatures(PageContent &page);
 };

@@ -9,11 +9,10 @@
 #include "transfercards/CardRecords.h"
 
 #include "HouseNumber.h"
-#include "Markup.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -32,21 +31,23 @@ Document::FormGroups TakeMetal::formGroups() const
             WasteForm::CardNumber;
 }
 
-QString TakeMetal::metalAcceptanceSignatures(const QVariant &holderName, const QVariant &street,
-                                             const QVariant &postalCode, const QVariant &city)
+void TakeMetal::metalAcceptanceSignatures(PageContent &page, const QVariant &holderName, const QVariant &street,
+                                          const QVariant &postalCode, const QVariant &city)
 {
-    const Paragraph line;
-    const QString holder = line.value(holderName) + line.value(street)
-            + line.value(postalCode.toString() + QLatin1Char(' ') + city.toString());
     const auto top = [](int width) { return TableCell().align(TableCell::Vertical::Top).width(width); };
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    top(34).holding(TableCell().paragraph(QStringLiteral(
-                                            "Posiadacz odpadów przyjmujący odpady (imię i nazwisko lub nazwa):"))
-                                    + holder)
-                    + top(33).text(QStringLiteral("Data i podpis przyjmującego odpady"))
-                    + top(33).text(QStringLiteral("Podpis osoby przekazującej odpady")))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.beginCell(top(34));
+    page.cellParagraph(TableCell(),
+                       QStringLiteral("Posiadacz odpadów przyjmujący odpady (imię i nazwisko lub nazwa):"));
+    page.paragraphValue(Paragraph(), holderName);
+    page.paragraphValue(Paragraph(), street);
+    page.paragraphValue(Paragraph(), postalCode.toString() + QLatin1Char(' ') + city.toString());
+    page.endCell();
+    page.cell(top(33), QStringLiteral("Data i podpis przyjmującego odpady"));
+    page.cell(top(33), QStringLiteral("Podpis osoby przekazującej odpady"));
+    page.endRow();
+    page.endTable();
 }
 
 Document::PageList TakeMetal::prepare(const Values &values)
@@ -83,12 +84,12 @@ PageEntries TakeMetal::entries(const Values &values)
     }
     // The forms of one run name few wastes, owners and holders: each is read once.
     const auto records = std::make_shared<CardRecords>();
-    return PageEntries::ofRows(
+    return PageEntries::typedOfRows(
             query, [](const QSqlQuery &, int number) { return filledIn(QStringLiteral("Dokument %1"), number); },
             [records](const QSqlRecord &acceptance) { return form(acceptance, *records); });
 }
 
-QString TakeMetal::form(const QSqlRecord &acceptance, CardRecords &records)
+Kestrion::ReportContent TakeMetal::form(const QSqlRecord &acceptance, CardRecords &records)
 {
     const auto value = [&acceptance](const char *column) {
         return acceptance.value(QLatin1String(column));
@@ -102,40 +103,40 @@ QString TakeMetal::form(const QSqlRecord &acceptance, CardRecords &records)
     const auto holderText = [&holder](const char *column) {
         return holder.value(QLatin1String(column)).toString();
     };
-    const QString ownerAddress = Paragraph().value(ownerValue("street"))
-            + Paragraph().value(ownerValue("postalCode").toString() + QLatin1Char(' ')
-                                + ownerValue("city").toString());
+    const QStringList ownerAddress{
+            valueText(ownerValue("street")),
+            valueText(ownerValue("postalCode").toString() + QLatin1Char(' ') + ownerValue("city").toString())};
     const QString street = holderText("baseStreet") + QLatin1Char(' ')
             + HouseNumber::join(holderText("baseLocaleNumberA"), holderText("baseLocaleNumberB"));
 
+    PageContent page;
+    const auto row = [&page](const QString &label, const QVariant &value) {
+        TwoColumnForm::labelValueRow(page, label, value);
+    };
+    const auto section = [&page](const QString &title) {
+        TwoColumnForm::sectionRow(page, title, TableCell::Align::Left);
+    };
     // The register card keeps the number of the metal acceptance form in
     // numberB.
-    return TableMarkup::tableOpen()
-            + TwoColumnForm::titleRow(QStringLiteral("FORMULARZ PRZYJĘCIA ODPADÓW METALI"),
-                                      QStringLiteral("Nr formularza"), value("numberB"))
-            + TwoColumnForm::sectionRow(QStringLiteral("Osoba przekazująca odpady"))
-            + TwoColumnForm::labelValueRow(QStringLiteral("Imię i nazwisko"), ownerValue("person"))
-            + TwoColumnForm::holdingRow(QStringLiteral("Adres"), ownerAddress)
-            + TwoColumnForm::labelValueRow(
-                    QStringLiteral("Numer dowodu osobistego lub innego dowodu tożsamości"),
-                    ownerValue("identityCardNumber"))
-            + TwoColumnForm::labelValueRow(QStringLiteral("PESEL"), ownerValue("personalNumber"))
-            + TwoColumnForm::companyRow(ownerValue("companyName"), ownerValue("companyAddress"))
-            + TwoColumnForm::sectionRow(QStringLiteral("Przekazanie odpadów"))
-            + TwoColumnForm::labelValueRow(QStringLiteral("Data przyjęcia odpadów:"),
-                                           dateText(value("originDate")))
-            + TwoColumnForm::labelValueRow(QStringLiteral("Źródło pochodzenia odpadów:"),
-                                           value("otherSource"))
-            + TwoColumnForm::labelValueRow(QStringLiteral("Kod odpadów:"),
-                                           waste.value(QStringLiteral("code")))
-            + TwoColumnForm::labelValueRow(QStringLiteral("Rodzaj odpadów:"),
-                                           waste.value(QStringLiteral("name")))
-            + TwoColumnForm::labelValueRow(QStringLiteral("Masa odpadów (Mg):"),
-                                           quantityText(value("originWeight"), true))
-            + TwoColumnForm::labelValueRow(QStringLiteral("Wartość odpadów:"), QString())
-            + TableMarkup::tableClose()
-            + metalAcceptanceSignatures(holderText("baseName"), street, holderText("baseCode"),
-                                        holderText("baseCity"));
+    page.beginTable();
+    TwoColumnForm::titleRow(page, QStringLiteral("FORMULARZ PRZYJĘCIA ODPADÓW METALI"), QStringLiteral("Nr formularza"),
+                            value("numberB"));
+    section(QStringLiteral("Osoba przekazująca odpady"));
+    row(QStringLiteral("Imię i nazwisko"), ownerValue("person"));
+    TwoColumnForm::holdingRow(page, QStringLiteral("Adres"), ownerAddress);
+    row(QStringLiteral("Numer dowodu osobistego lub innego dowodu tożsamości"), ownerValue("identityCardNumber"));
+    row(QStringLiteral("PESEL"), ownerValue("personalNumber"));
+    TwoColumnForm::companyRow(page, ownerValue("companyName"), ownerValue("companyAddress"));
+    section(QStringLiteral("Przekazanie odpadów"));
+    row(QStringLiteral("Data przyjęcia odpadów:"), dateText(value("originDate")));
+    row(QStringLiteral("Źródło pochodzenia odpadów:"), value("otherSource"));
+    row(QStringLiteral("Kod odpadów:"), waste.value(QStringLiteral("code")));
+    row(QStringLiteral("Rodzaj odpadów:"), waste.value(QStringLiteral("name")));
+    row(QStringLiteral("Masa odpadów (Mg):"), quantityText(value("originWeight"), true));
+    row(QStringLiteral("Wartość odpadów:"), QString());
+    page.endTable();
+    metalAcceptanceSignatures(page, holderText("baseName"), street, holderText("baseCode"), holderText("baseCity"));
+    return page.body();
 }
 
 QList<Document::DatedRows> TakeMetal::pageSources(const Values &values) const

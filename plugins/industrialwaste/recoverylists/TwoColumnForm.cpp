@@ -1,50 +1,10 @@
 #include "TwoColumnForm.h"
 
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include "Document.h"
-#include "Markup.h"
 #include "PageContent.h"
 #include "Paragraph.h"
-
-QString TwoColumnForm::labelValueRow(const QVariant &label, const QVariant &value)
-{
-    const TableCell half = TableCell().width(50);
-    return TableMarkup::row(half.value(label) + half.value(value));
-}
-
-QString TwoColumnForm::sectionRow(const QString &text)
-{
-    return TableMarkup::bandRow(TableCell().colSpan(2).boldText().text(text));
-}
-
-QString TwoColumnForm::sectionRow(const QString &text, TableCell::Align alignment)
-{
-    return TableMarkup::bandRow(TableCell().colSpan(2).alignText(alignment).boldText().text(text));
-}
-
-QString TwoColumnForm::companyRow(const QVariant &companyName, const QVariant &companyAddress)
-{
-    return TableMarkup::row(
-            TableCell().text(QStringLiteral("Nazwa i adres przedsiębiorcy przekazującego odpady"))
-            + TableCell().captioned(Document::valueText(Markup::escape(companyName)), companyAddress));
-}
-
-QString TwoColumnForm::titleRow(const QString &title, const QString &caption, const QVariant &value)
-{
-    const TableCell half = TableCell().width(50);
-    return TableMarkup::row(TableCell(half).alignText(TableCell::Align::Center).boldText().text(title)
-                            + half.captioned(caption, value));
-}
-
-QString TwoColumnForm::holdingRow(const QString &label, const QString &markup, bool boldLabel)
-{
-    TableCell labelCell = TableCell();
-    if (boldLabel)
-        labelCell.boldText();
-    return TableMarkup::row(labelCell.text(label) + TableCell().holding(markup));
-}
 
 void TwoColumnForm::labelValueRow(PageContent &page, const QVariant &label, const QVariant &value)
 {

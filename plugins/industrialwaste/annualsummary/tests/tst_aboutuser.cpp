@@ -1,11 +1,11 @@
 #include "annualsummary/AboutUser.h"
 #include "frame/SourceText.h"
+#include "testing/PageReading.h"
 
 #include "MarkupCells.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -81,7 +81,8 @@ private slots:
     void emptyParameters()
     {
         const QString page = onlyPage(AboutUser().prepare({}));
-        QVERIFY(page.contains(text("<p>Rok sprawozdawczy 0</p>")));
+        QVERIFY(MarkupCells::texts(MarkupCells::tableWith(page, text("Dane o posiadaczu odpadów")).value(0))
+                        .contains(text("Rok sprawozdawczy 0")));
         QCOMPARE(checklistTicks(page), QStringList(15, QStringLiteral("0")));
         const MarkupCells::Cell count = checklist(page).value(1).cells.value(1);
         QCOMPARE(count.colSpan, 10);
@@ -96,15 +97,15 @@ private slots:
                  QStringList({text("Wytwarzanie odpadów"), text("Zbieranie odpadów"),
                               text("Odzysk"), text("Unieszkodliwianie odpadów"),
                               text("Odbieranie odpadów komunalnych")}));
-        // Table A, the checklist, the preparer, then Table B on a new page.
-        const QStringList order{
-                text("<h1 align='center'>Dział 1. Dane o posiadaczu odpadów</h1><h2>\nTabela A. </h2>"),
-                text("Wypełniono i załączono"),
-                text("Dane osoby sporządzającej"),
-                text("<break/><h2>Tabela B."),
-                text("Decyzje"),
-                text("Rodzaj prowadzonej działalności:"),
-                text("Data rozpoczęcia")};
+        // The titles, Table A and the checklist's and preparer's tables, then
+        // Table B on a new page with the decisions, the activities and dates.
+        QCOMPARE(pageReading(page), QStringList({text("Dział 1. Dane o posiadaczu odpadów"), text("\nTabela A. "),
+                                             QStringLiteral("<break>"),
+                                             text("Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach")}));
+        const QStringList order{text("Dane o posiadaczu odpadów"), text("Adres posiadacza odpadów"),
+                                text("Wypełniono i załączono"), text("Dane osoby sporządzającej"),
+                                QStringLiteral("<break/>"), text("Miejsce prowadzenia działalności"),
+                                text("Decyzje"), text("Rodzaj prowadzonej działalności:"), text("Data rozpoczęcia")};
         qsizetype from = 0;
         for (const QString &part : order) {
             from = page.indexOf(part, from);
@@ -131,8 +132,8 @@ private slots:
         const MarkupCells::Row attachments = checklist(page).value(1);
         QCOMPARE(MarkupCells::texts(attachments), QStringList({text("Łączna liczba załączników"), text("4 <szt.>")}));
         QCOMPARE(attachments.cells.value(1).colSpan, 10);
-        QVERIFY(page.contains(text("4 &lt;szt.&gt;")));
-        QVERIFY(page.contains(text("<p>Rok sprawozdawczy 2024</p>")));
+        QVERIFY(MarkupCells::texts(MarkupCells::tableWith(page, text("Dane o posiadaczu odpadów")).value(0))
+                        .contains(text("Rok sprawozdawczy 2024")));
     }
 
     void newestHolderAndAddresses()
@@ -146,20 +147,22 @@ private slots:
                 QStringLiteral("INSERT INTO users (id, baseName) VALUES (4000, 'Stary')"),
         }));
         const QString page = onlyPage(AboutUser().prepare({}));
-        QVERIFY(page.contains(text("<p>Posiadacz odpadów</p><p>A&lt;B&gt;&C</p>")));
+        QVERIFY(MarkupCells::texts(MarkupCells::tableWith(page, text("Dane o posiadaczu odpadów")).value(1))
+                        .contains(text("Posiadacz odpadów\nA<B>&C")));
         QVERIFY(!page.contains(QStringLiteral("Stary")));
         QVERIFY(holdsSideBySide(MarkupCells::tableWith(page, text("Adres posiadacza odpadów")),
                                 {text("Nr domu\n12"), text("Nr lokalu\n4")}));
         QVERIFY(holdsSideBySide(MarkupCells::tableWith(page, text("Miejsce prowadzenia działalności")),
                                 {text("Nr domu\nhouse9"), text("Nr lokalu\nflat7")}));
-        QVERIFY(page.contains(text("działalności: 01-05-2010</p>")));
-        static const QRegularExpression activity(
-                QStringLiteral("<p bold='1'>(\\w+)</p>.*?checked=\"(\\d)\""));
+        QCOMPARE(MarkupCells::texts(MarkupCells::tableWith(page, text("Data rozpoczęcia")).value(0)),
+                 QStringList{text("Data rozpoczęcia prowadzenia działalności: 01-05-2010")});
+        // Each kind of activity bold over its box, ticked by the holder's flag.
         QStringList kinds;
-        const int start = page.indexOf(text("Rodzaj prowadzonej działalności:"));
-        for (auto match = activity.globalMatch(page.mid(start)); match.hasNext();) {
-            const auto next = match.next();
-            kinds.append(next.captured(1) + QLatin1Char('=') + next.captured(2));
+        const MarkupCells::Table activities = MarkupCells::tableWith(page, text("Rodzaj prowadzonej działalności:"));
+        for (const MarkupCells::Cell &cell : activities.value(0).cells.mid(1)) {
+            QVERIFY(cell.bold);
+            kinds.append(cell.text + QLatin1Char('=') + QString::number(cell.checks.value(0) ? 1 : 0)
+                         + (cell.checks.size() == 1 ? QString() : QStringLiteral(" boxes")));
         }
         QCOMPARE(kinds, QStringList({"W=1", "Zb=0", "Od=0", "Un=1", "Ok=0"}));
     }
@@ -203,8 +206,6 @@ private slots:
                      "('Q<2>', '2022-02-02', '2023-01-31', 'Marszałek', 1, 1, 0)"),
         }));
         const QString page = onlyPage(AboutUser().prepare({{QStringLiteral("year"), year}}));
-        // A permission's sign escaped in the markup.
-        QVERIFY(!page.contains(QLatin1String("Q<2>")));
         QCOMPARE(decisionCells(page, "Wytwarzanie odpadów"), production);
         QCOMPARE(decisionCells(page, "Zbieranie odpadów"), picking);
         QCOMPARE(decisionCells(page, "Odzysk"), QStringList(4, QString()));

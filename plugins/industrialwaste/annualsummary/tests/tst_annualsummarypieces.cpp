@@ -3,13 +3,28 @@
 #include "annualsummary/SummaryMarkup.h"
 #include "documents/WasteForm.h"
 #include "frame/SourceText.h"
+#include "testing/PageReading.h"
 
 #include "MarkupCells.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "TestMain.h"
+
+#include <functional>
 
 namespace {
 
 using Texts = QList<QStringList>;
+
+// The markup of a typed page the piece writes, to read back.
+QString written(const std::function<void(PageContent &page)> &write)
+{
+    PageContent page;
+    write(page);
+    PageEntries entries;
+    entries.append(QStringLiteral("Dokument"), page.body());
+    return entries.markup(0);
+}
 
 } // namespace
 
@@ -65,11 +80,12 @@ private slots:
     void holderAndPlaceTables()
     {
         AboutUser section;
-        const QString holder = section.holderTable(
-                2024, text("A<B>&C"), text("R1"), text("śląskie"), text("Gliwice"), text("32 1"),
+        const QString holder = written([](PageContent &page) {
+            AboutUser::holderTable(page, 2024, text("A<B>&C"), text("R1"), text("śląskie"), text("Gliwice"), text("32 1"),
                 text("32 2"), text("44-100"), text("Długa"), text("12"), text("4"), text("631"),
                 text("276"), text("38.11"));
-        QVERIFY(holder.startsWith(text("<h2>\nTabela A. </h2>")));
+        });
+        QVERIFY(holder.contains(text(">\nTabela A. </p><table>")));
         const QList<MarkupCells::Table> holderTables = MarkupCells::tables(holder);
         QCOMPARE(holderTables.size(), 2);
         QCOMPARE(MarkupCells::texts(holderTables.at(0)),
@@ -94,10 +110,13 @@ private slots:
         QCOMPARE(address.at(3).cells.at(1).colSpan, 2);
         QCOMPARE(address.at(4).cells.at(0).colSpan, 4);
 
-        const QString place = section.placeTable(text("śląskie"), text("Gliwice"), QVariant(), text("Krótka"),
+        const QString place = written([](PageContent &page) {
+            AboutUser::placeTable(page, text("śląskie"), text("Gliwice"), QVariant(), text("Krótka"),
                                                  text("7"), text("2"));
-        QVERIFY(place.startsWith(text("<break/><h2>Tabela B. Dane o miejscu prowadzenia działalności oraz o "
-                                      "decyzjach</h2>")));
+        });
+        QVERIFY(place.contains(text("<break/><p")));
+        QVERIFY(place.indexOf(text("<break/><p")) < place.indexOf(text("Tabela B. Dane o miejscu prowadzenia "
+                                                                      "działalności oraz o decyzjach</p><table>")));
         const MarkupCells::Table placeTable = MarkupCells::tables(place).value(0);
         QCOMPARE(MarkupCells::texts(placeTable),
                  Texts({{text("Miejsce prowadzenia działalności")},
@@ -105,21 +124,25 @@ private slots:
                         {text("Ulica\nKrótka"), text("Nr domu\n7"), text("Nr lokalu\n2")}}));
         QCOMPARE(placeTable.at(0).cells.at(0).colSpan, 3);
         QCOMPARE(MarkupCells::widths(placeTable.at(1)), QList<int>({34, 33, 33}));
-        QCOMPARE(MarkupCells::texts(MarkupCells::tables(section.activityDatesTable(text("2010-05-01"), QVariant())).value(0)),
+        QCOMPARE(MarkupCells::texts(MarkupCells::tables(written([](PageContent &page) {
+                     AboutUser::activityDatesTable(page, text("2010-05-01"), QVariant());
+                 })).value(0)),
                  Texts({{text("Data rozpoczęcia prowadzenia działalności: 2010-05-01")},
                         {text("Data zakończenia prowadzenia działalności (jeśli dotyczy): ")}}));
         QCOMPARE(section.name(), text("Dział  1. Dane o posiadaczu odpadów"));
-        QCOMPARE(section.title(),
-                 text("<h1 align='center'>Dział 1. Dane o posiadaczu odpadów</h1>"));
+        const QString title = written(&AboutUser::title);
+        QCOMPARE(pageReading(title), QStringList{text("Dział 1. Dane o posiadaczu odpadów")});
+        QVERIFY(title.contains(QStringLiteral(" bold='1' align='center'")));
         QCOMPARE(section.formGroups(), Document::FormGroups(WasteForm::AboutUser));
         QCOMPARE(section.orientation(), 0);
     }
 
     void preparerTableAndDecisionHead()
     {
-        AboutUser section;
         const QList<MarkupCells::Table> preparer = MarkupCells::tables(
-                section.preparerTable(text("Jan"), text("Nowak"), QVariant(), text("1"), text("j@n.pl")));
+                written([](PageContent &page) {
+                    AboutUser::preparerTable(page, text("Jan"), text("Nowak"), QVariant(), text("1"), text("j@n.pl"));
+                }));
         QCOMPARE(preparer.size(), 2);
         QCOMPARE(MarkupCells::texts(preparer.at(0)),
                  Texts({{text("Dane osoby sporządzającej zbiorcze zestawienie danych")},
@@ -133,10 +156,12 @@ private slots:
         QCOMPARE(preparer.at(1).at(0).cells.at(0).attributes.value(QStringLiteral("height")), QStringLiteral("90"));
         QCOMPARE(MarkupCells::widths(preparer.at(1).at(0)), QList<int>({34, 33, 33}));
 
-        const MarkupCells::Table decisions = MarkupCells::tables(
-                section.decisionsTableHead()
-                + section.decisionRow(text("Odzysk"), QString(), QString(), QString(), QString())
-                + section.tableClose()).value(0);
+        const MarkupCells::Table decisions = MarkupCells::tables(written([](PageContent &page) {
+                                                 AboutUser::decisionsTableHead(page);
+                                                 AboutUser::decisionRow(page, text("Odzysk"), QString(), QString(),
+                                                                        QString(), QString());
+                                                 page.endTable();
+                                             })).value(0);
         QCOMPARE(MarkupCells::texts(decisions),
                  Texts({{text("Decyzje")},
                         {text("Decyzja w zakresie gospodarki odpadami"), text("Znak decyzji"),
@@ -155,10 +180,10 @@ private slots:
         QCOMPARE(section.name(), text("Dział 10. Spalarnie i współspalarnie odpadów"));
         QCOMPARE(section.formGroups(), WasteForm::Period | WasteForm::PreviousYearNote);
         QCOMPARE(section.orientation(), 0);
-        QCOMPARE(
-                section.title(),
-                text("<h1 align='center'>Dział 10. Zbiorcze zestawienie danych o spalarniach i "
-                     "współspalarniach odpadów</h1>"));
+        const QString title = written(&Incinerator::title);
+        QCOMPARE(pageReading(title),
+                 QStringList{text("Dział 10. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów")});
+        QVERIFY(title.contains(QStringLiteral(" bold='1' align='center'")));
     }
 
     // The type's four boxes in a borderless table of their own, the share
@@ -180,8 +205,10 @@ private slots:
         QFETCH(int, wsp);
         QFETCH(QVariant, share);
         QFETCH(QString, shareText);
-        const QString markup = Incinerator().installationTypeTable(text("Nagłówek <1>"), sp, 0, 0, wsp, share);
-        QVERIFY(markup.startsWith(text("<h2>Nagłówek &lt;1&gt;</h2><table>")));
+        const QString markup = written([=](PageContent &page) {
+            Incinerator::installationTypeTable(page, text("Nagłówek <1>"), sp, 0, 0, wsp, share);
+        });
+        QVERIFY(markup.contains(text(">Nagłówek &lt;1&gt;</p><table>")));
         const MarkupCells::Table table = MarkupCells::tables(markup).value(0);
         QCOMPARE(table.size(), 1);
         const MarkupCells::Row &row = table.at(0);
@@ -236,9 +263,10 @@ private slots:
         QFETCH(QString, energyText);
         const bool noEnergy = energy.isNull();
         const MarkupCells::Table table
-                = MarkupCells::tables(Incinerator().technicalDataTable(capacity, QVariant(), noEnergy ? 0 : 1,
-                                                                       noEnergy ? 1 : 0, energy, dedusting, 0, 0,
-                                                                       QVariant()))
+                = MarkupCells::tables(written([=](PageContent &page) {
+                      Incinerator::technicalDataTable(page, capacity, QVariant(), noEnergy ? 0 : 1, noEnergy ? 1 : 0,
+                                                      energy, dedusting, 0, 0, QVariant());
+                  }))
                           .value(0);
         const QList<bool> tak{true, false};
         const QList<bool> nie{false, true};
@@ -278,7 +306,9 @@ private slots:
     void monitoringTable()
     {
         const MarkupCells::Table ticked
-                = MarkupCells::tables(Incinerator().monitoringTable(1, 0, text("100% <ciągły> %1"), 2021)).value(0);
+                = MarkupCells::tables(written([](PageContent &page) {
+                      Incinerator::monitoringTable(page, 1, 0, text("100% <ciągły> %1"), 2021);
+                  })).value(0);
         QCOMPARE(MarkupCells::texts(ticked),
                  QList<QStringList>({{text("Monitoring gazów lub pyłów\ntak\nnie\nopis: 100% <ciągły> %1"),
                                       text("Przegląd ekologiczny\ntak\nnie\nrok: 2021")}}));
@@ -286,7 +316,9 @@ private slots:
         QCOMPARE(ticked.at(0).cells.at(0).checks, QList<bool>({true, false}));
         QCOMPARE(ticked.at(0).cells.at(1).checks, QList<bool>({false, true}));
         const MarkupCells::Table none
-                = MarkupCells::tables(Incinerator().monitoringTable(0, 0, QVariant(), QVariant())).value(0);
+                = MarkupCells::tables(written([](PageContent &page) {
+                      Incinerator::monitoringTable(page, 0, 0, QVariant(), QVariant());
+                  })).value(0);
         QCOMPARE(MarkupCells::texts(none),
                  QList<QStringList>({{text("Monitoring gazów lub pyłów\ntak\nnie\nopis: "),
                                       text("Przegląd ekologiczny\ntak\nnie\nrok: ")}}));
@@ -297,8 +329,10 @@ private slots:
     // the arising wastes over their halves, each half's columns by name.
     void wasteTableWithoutRows()
     {
-        Incinerator section;
-        const QList<MarkupCells::Table> tables = MarkupCells::tables(section.wasteTableHead() + section.tableClose());
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(written([](PageContent &page) {
+            Incinerator::wasteTableHead(page);
+            page.endTable();
+        }));
         QCOMPARE(tables.size(), 1);
         const MarkupCells::Table &table = tables.at(0);
         const QStringList kinds{text("kod odpadów"), text("rodzaj odpadów"), text("masa odpadów [Mg]")};
@@ -325,7 +359,10 @@ private slots:
                  QList<bool>({false, true, true, true}));
 
         const MarkupCells::Table decisions
-                = MarkupCells::tables(section.decisionsTableHead() + section.tableClose()).value(0);
+                = MarkupCells::tables(written([](PageContent &page) {
+                      Incinerator::decisionsTableHead(page);
+                      page.endTable();
+                  })).value(0);
         QCOMPARE(MarkupCells::texts(decisions),
                  QList<QStringList>({{text("Decyzje")},
                                      {text("Decyzja"), text("Znak decyzji"), text("Data wydania decyzji"),

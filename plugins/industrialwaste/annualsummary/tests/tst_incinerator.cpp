@@ -1,5 +1,6 @@
 #include "SectionFixture.h"
 #include "annualsummary/Incinerator.h"
+#include "testing/PageReading.h"
 #include "testing/PlainRows.h"
 #include "frame/SourceText.h"
 
@@ -108,9 +109,11 @@ private slots:
         for (const auto &page : pages) {
             QCOMPARE(page.first, QStringLiteral("Dokument"));
             // Every page keeps its full layout, whatever the period.
-            QVERIFY(page.second.endsWith(QStringLiteral("</tr></table>")));
+            const QList<MarkupCells::Table> tables = MarkupCells::tables(page.second);
+            QVERIFY(!tables.isEmpty());
+            QCOMPARE(tables.last().value(0).cells.value(0).text, text("Dane o odpadach"));
             QVERIFY(page.second.contains(text("Dane techniczne instalacji")));
-            QVERIFY(!page.second.contains(QStringLiteral("<break/>")));
+            QVERIFY(!pageReading(page.second).contains(QStringLiteral("<break>")));
         }
     }
 
@@ -136,14 +139,14 @@ private slots:
         const QString first = pages.at(0).second;
         const QString second = pages.at(1).second;
 
-        QVERIFY(first.startsWith(
-                text("<h1 align='center'>Dział 10. Zbiorcze zestawienie danych o spalarniach i "
-                     "współspalarniach odpadów</h1><h2>Tabela B. Zbiorcze zestawienie danych o "
-                     "spalarniach i współspalarniach odpadów termicznie przekształcających odpady "
-                     "określone w art. 49a ust. 1 ustawy z dnia 27 kwietnia 2001 r. o odpadach</h2>")));
-        QVERIFY(second.contains(text(
-                "<h2>Tabela A. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
-                "podlegających przepisom dotyczącym termicznego przekształcania odpadów</h2>")));
+        QCOMPARE(pageReading(first),
+                 QStringList({text("Dział 10. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów"),
+                              text("Tabela B. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
+                                   "termicznie przekształcających odpady określone w art. 49a ust. 1 ustawy z dnia "
+                                   "27 kwietnia 2001 r. o odpadach")}));
+        QCOMPARE(pageReading(second).value(1),
+                 text("Tabela A. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
+                      "podlegających przepisom dotyczącym termicznego przekształcania odpadów"));
         // The type's boxes: SP ticked for an incinerator, WSP-C and WSP-Z never.
         const auto typeBoxes = [](const QString &page) {
             return MarkupCells::tableWith(page, text("Typ instalacji")).value(0).cells.value(1).checks;

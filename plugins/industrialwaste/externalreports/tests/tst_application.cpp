@@ -2,6 +2,7 @@
 #include "documents/WasteForm.h"
 #include "externalreports/Application.h"
 #include "frame/SourceText.h"
+#include "testing/PageReading.h"
 
 #include "CellForms.h"
 #include "FixedToday.h"
@@ -9,10 +10,14 @@
 #include "ToolOutput.h"
 
 #include "DocumentPagePrint.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -31,6 +36,22 @@ QString application(int id, const char *date, const char *period, const char *ow
             .arg(QLatin1String(date), QString::fromUtf8(period), QLatin1String(owner), QLatin1String(installation));
 }
 
+// The paragraph after the first one that begins with the caption: a point's content.
+QString point(const QString &page, const QString &caption)
+{
+    const QStringList texts = pageReading(page);
+    for (int at = 0; at + 1 < texts.size(); ++at) {
+        if (texts.at(at).startsWith(caption))
+            return texts.at(at + 1);
+    }
+    return QStringLiteral("no point ") + caption;
+}
+
+QString point(const QString &page, const char *number)
+{
+    return point(page, QLatin1String(number) + QStringLiteral(". "));
+}
+
 // The period texts of the pages, in page order; every caption "Dokument".
 QStringList periods(const Document::PageList &pages)
 {
@@ -38,25 +59,21 @@ QStringList periods(const Document::PageList &pages)
     for (const Document::Page &page : pages) {
         if (page.first != QLatin1String("Dokument"))
             return {QStringLiteral("caption ") + page.first};
-        const QString head = text("7. Określenie czasu, na jaki ma być wydane zezwolenie:</h2><p>");
-        const int at = page.second.indexOf(head) + head.size();
-        names.append(page.second.mid(at, page.second.indexOf(QStringLiteral("</p>"), at) - at));
+        names.append(point(page.second, "7"));
     }
     return names;
 }
 
-// The waste table of a page, from its head row to its end.
-QString wasteTable(const QString &page)
+// The waste table of a page, its head row first.
+MarkupCells::Table wasteTable(const QString &page)
 {
-    const int start = page.indexOf(QStringLiteral("<tr header=\"1\">"));
-    const int end = page.indexOf(QStringLiteral("</table>"), start);
-    return start < 0 ? QString() : page.mid(start, end + 8 - start);
+    return MarkupCells::tableWith(page, QStringLiteral("Lp."));
 }
 
 // The rows of the waste table under its head, each its cells' forms.
 CellForms::Rows wasteTableRows(const QString &page)
 {
-    CellForms::Rows rows = CellForms::table(QStringLiteral("<table>") + wasteTable(page));
+    CellForms::Rows rows = CellForms::rows(wasteTable(page));
     if (!rows.isEmpty())
         rows.removeFirst();
     return rows;
@@ -74,12 +91,14 @@ QStringList wasteRow(const char *number, const char *waste, const char *arriveAm
     return row;
 }
 
-// The content of point 1 or 2: the markup after its heading up to the next one.
-QString point(const QString &page, const char *number)
+// The one page of a document's typed body, as markup to read back.
+QString pageOf(const std::function<void(PageContent &page)> &write)
 {
-    const int at = page.indexOf(QStringLiteral("<h2>%1. ").arg(QLatin1String(number)));
-    const int start = page.indexOf(QStringLiteral("</h2>"), at) + 5;
-    return page.mid(start, page.indexOf(QStringLiteral("<h2>"), start) - start);
+    PageContent page;
+    write(page);
+    PageEntries entries;
+    entries.append(QStringLiteral("Dokument"), page.body());
+    return entries.markup(0);
 }
 
 } // namespace
@@ -108,14 +127,19 @@ private slots:
         QCOMPARE(document.name(), text("Wniosek o wydanie zezwolenia wstępnego"));
         QCOMPARE(document.orientation(), 0);
         QCOMPARE(document.formGroups(), Document::FormGroups(WasteForm::Period));
-        QCOMPARE(document.applicationTitle(),
-                 text("<h1 align='center'>WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO</h1>"));
-        QCOMPARE(document.applicationSection(QStringLiteral("A %2"), QStringLiteral("<p>B %1</p>")),
-                 QStringLiteral("<h2>A %2</h2><p>B %1</p>"));
-        const QString head = document.recoveryWasteTableHead();
-        QVERIFY(head.startsWith(
-                text("<h2>3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:</h2><table>")));
-        const MarkupCells::Table table = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
+        const QString title = pageOf(&Application::applicationTitle);
+        QCOMPARE(pageReading(title), QStringList{text("WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO")});
+        const QString section = pageOf([](PageContent &page) {
+            Application::applicationSection(page, QStringLiteral("A %2"), QStringLiteral("B <%1>"));
+        });
+        QCOMPARE(pageReading(section), QStringList({QStringLiteral("A %2"), QStringLiteral("B <%1>")}));
+        const QString head = pageOf([](PageContent &page) {
+            Application::recoveryWasteTableHead(page);
+            page.endTable();
+        });
+        QCOMPARE(pageReading(head),
+                 QStringList{text("3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:")});
+        const MarkupCells::Table table = MarkupCells::tables(head).value(0);
         QCOMPARE(table.size(), 1);
         QVERIFY(table.first().head);
         QCOMPARE(CellForms::forms(table.first()),
@@ -128,18 +152,19 @@ private slots:
                                    "roku [Mg/rok]|25%")}));
         QCOMPARE(table.first().cells.size(), int(Application::WasteColumnCount));
         // A row: the number centred, the amounts to the right; the waste's
-        // text escaped, a marker in it kept.
-        const MarkupCells::Row row = MarkupCells::tables(QStringLiteral("<table>")
-                                                         + document.recoveryWasteRow(2, text("170101 Gruz <b> %1"),
-                                                                                     text("12,500"), QVariant())
-                                                         + QStringLiteral("</table>"))
-                                             .value(0)
-                                             .value(0);
-        QCOMPARE(CellForms::forms(row), wasteRow("2", "170101 Gruz <b> %1", "12,500", ""));
+        // text as it prints, a marker in it kept.
+        const QString row = pageOf([](PageContent &page) {
+            page.beginTable();
+            Application::recoveryWasteRow(page, {QStringLiteral("2"), text("170101 Gruz <b> %1"), text("12,500"),
+                                                 QString()});
+            page.endTable();
+        });
+        QCOMPARE(CellForms::table(row), CellForms::Rows({wasteRow("2", "170101 Gruz <b> %1", "12,500", "")}));
         // Two dotted lines to sign on between empty margins, their captions
-        // under them.
-        const QString signatures = document.applicationSignatures();
-        QVERIFY(signatures.startsWith(QStringLiteral("<table border=\"0\"><tr>")));
+        // under them, in a table without frames.
+        const QString signatures = pageOf(&Application::applicationSignatures);
+        QVERIFY(signatures.contains(QStringLiteral("<table border=\"0\">"))
+                || signatures.contains(QStringLiteral("<table border='0'>")));
         const QString dots(28, QLatin1Char('.'));
         QCOMPARE(CellForms::table(signatures),
                  CellForms::Rows({{QStringLiteral("|20%"), dots + QStringLiteral("|30% center"),
@@ -203,7 +228,12 @@ private slots:
                                   wasteRow("2", " ", "", "3,000")}));
         QCOMPARE(wasteTableRows(pages.at(1).second), CellForms::Rows({wasteRow("1", " ", "1,000", "2,000")}));
         QCOMPARE(wasteTableRows(pages.at(2).second), CellForms::Rows());
-        QVERIFY(wasteTable(pages.at(2).second).endsWith(text("[Mg/rok]</p></td></tr></table>")));
+        QCOMPARE(wasteTable(pages.at(2).second).size(), 1);
+        // The pages reach the renderer as typed content.
+        const PageEntries entries = Application().entries(periodOf(QDate(2024, 1, 1), QDate(2024, 1, 31)));
+        QCOMPARE(entries.size(), 3);
+        for (int row = 0; row < entries.size(); ++row)
+            QVERIFY(entries.isTyped(row));
     }
 
     void parties()
@@ -222,16 +252,17 @@ private slots:
         }));
         const Document::PageList pages = Application().prepare(periodOf(QDate(2024, 1, 1), QDate(2024, 1, 31)));
         QCOMPARE(pages.size(), 3);
-        QCOMPARE(point(pages.at(0).second, "1"),
-                 text("<p>Odzysk &lt;Nord&gt; & Syn %2\nul. Polna 1\n00-001 Kielce</p>"));
-        QCOMPARE(point(pages.at(0).second, "2"), text("<p>Sortownia &lt;A&gt;\nLeśna 12/3, 25-100 Kielce</p>"));
-        QVERIFY(pages.at(0).second.contains(text("każdego rodzaju odpadów:</h2><p>R3 &lt;b&gt; & c\nR5</p>")));
-        QVERIFY(pages.at(0).second.contains(text("<h2>8. Załączniki:</h2><p>%1 zał.</p>")));
-        QCOMPARE(point(pages.at(1).second, "1"), QStringLiteral("<p>\n\n </p>"));
-        QCOMPARE(point(pages.at(1).second, "2"), text("<p>Kompostownia\nŁąkowa 5, 26-200 Końskie</p>"));
-        QCOMPARE(point(pages.at(2).second, "1"), QStringLiteral("<p>\n\n </p>"));
-        QCOMPARE(point(pages.at(2).second, "2"), QStringLiteral("<p>\n</p>"));
-        QVERIFY(pages.at(2).second.endsWith(Application().applicationSignatures()));
+        QCOMPARE(point(pages.at(0).second, "1"), text("Odzysk <Nord> & Syn %2\nul. Polna 1\n00-001 Kielce"));
+        QCOMPARE(point(pages.at(0).second, "2"), text("Sortownia <A>\nLeśna 12/3, 25-100 Kielce"));
+        QCOMPARE(point(pages.at(0).second, "4"), text("R3 <b> & c\nR5"));
+        QCOMPARE(point(pages.at(0).second, "8"), text("%1 zał."));
+        QCOMPARE(point(pages.at(1).second, "1"), QStringLiteral("\n\n "));
+        QCOMPARE(point(pages.at(1).second, "2"), text("Kompostownia\nŁąkowa 5, 26-200 Końskie"));
+        QCOMPARE(point(pages.at(2).second, "1"), QStringLiteral("\n\n "));
+        QCOMPARE(point(pages.at(2).second, "2"), QStringLiteral("\n"));
+        // Every page ends with the signatures.
+        QCOMPARE(CellForms::tables(pages.at(2).second).last().value(1).value(2),
+                 text("(data, podpis i pieczęć wnioskodawcy)|center"));
     }
 
     void printed()

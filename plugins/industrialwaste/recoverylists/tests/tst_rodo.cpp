@@ -9,10 +9,13 @@
 #include "CellForms.h"
 #include "TwoColumnRows.h"
 #include "MarkupCells.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "TestMain.h"
 
 #include <QSqlQuery>
+
+#include <functional>
 
 namespace {
 
@@ -166,20 +169,29 @@ private slots:
 
     void rows()
     {
-        const auto row = [](const QString &markup) {
-            return CellForms::table(QStringLiteral("<table>") + markup + QStringLiteral("</table>"));
+        // The markup of a table of the rows written.
+        const auto written = [](const std::function<void(PageContent &page)> &write) {
+            PageContent page;
+            page.beginTable();
+            write(page);
+            page.endTable();
+            PageEntries entries;
+            entries.append(QStringLiteral("Dokument"), page.body());
+            return entries.markup(0);
         };
-        QCOMPARE(row(TwoColumnForm::labelValueRow(text("Pesel"), text("1<2>"))),
-                 Rows({{QStringLiteral("Pesel|50%"), QStringLiteral("1<2>|50%")}}));
-        QCOMPARE(row(TwoColumnForm::labelValueRow(text("Fax"), QVariant())),
-                 Rows({{QStringLiteral("Fax|50%"), QStringLiteral("|50%")}}));
-        // A section's text is markup, kept as it is, in the one paragraph of its cell; its row is
-        // the band of the section's rows.
-        const QString section = TwoColumnForm::sectionRow(QStringLiteral("A &lt;B&gt;"), TableCell::Align::Center);
-        QCOMPARE(row(section), Rows({{QStringLiteral("A <B>|bold span 2 center")}}));
-        QCOMPARE(CellForms::table(QStringLiteral("<table>") + section + QStringLiteral("</table>"), CellForms::Bands),
+        const auto row = [&written](const QVariant &label, const QVariant &value) {
+            return CellForms::table(written([&](PageContent &page) { TwoColumnForm::labelValueRow(page, label, value); }));
+        };
+        QCOMPARE(row(text("Pesel"), text("1<2>")), Rows({{QStringLiteral("Pesel|50%"), QStringLiteral("1<2>|50%")}}));
+        QCOMPARE(row(text("Fax"), QVariant()), Rows({{QStringLiteral("Fax|50%"), QStringLiteral("|50%")}}));
+        // A section's text in the one paragraph of its cell; its row is the
+        // band of the section's rows.
+        const QString section = written([](PageContent &page) {
+            TwoColumnForm::sectionRow(page, QStringLiteral("A <B>"), TableCell::Align::Center);
+        });
+        QCOMPARE(CellForms::table(section, CellForms::Bands),
                  Rows({{QStringLiteral("band"), QStringLiteral("A <B>|bold span 2 center")}}));
-        QVERIFY(section.contains(QStringLiteral("<p align='center' bold='1'>A &lt;B&gt;</p>")));
+        QCOMPARE(MarkupCells::tables(section).value(0).value(0).cells.value(0).paragraphs, 1);
         Rodo document;
         QCOMPARE(document.name(), text("Raport o danych osobowych"));
         QCOMPARE(document.formGroups(), Document::FormGroups(WasteForm::Date));

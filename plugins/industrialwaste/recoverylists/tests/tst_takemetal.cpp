@@ -8,6 +8,8 @@
 #include "CellForms.h"
 #include "TwoColumnRows.h"
 #include "MarkupCells.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "TestMain.h"
 
 namespace {
@@ -124,19 +126,32 @@ private slots:
             if (CellTexts::hasLines(page.second, {QStringLiteral("Nr formularza"), QString()}))
                 withoutParty = page.second;
         }
-        const QString signatures
-                = TakeMetal::metalAcceptanceSignatures(text("Odbiorca <U>"), text("ul. Leśna 12/4"),
-                                                       text("40-001"), text("Katowice"));
+        PageContent written;
+        TakeMetal::metalAcceptanceSignatures(written, text("Odbiorca <U>"), text("ul. Leśna 12/4"), text("40-001"),
+                                             text("Katowice"));
+        PageEntries signaturesPage;
+        signaturesPage.append(QStringLiteral("Dokument"), written.body());
+        const QString signatures = signaturesPage.markup(0);
         // The holder's particulars under the caption, the three signatures'
         // cells aligned to the top.
-        QCOMPARE(CellForms::table(signatures),
-                 Rows({{text("Posiadacz odpadów przyjmujący odpady (imię i nazwisko lub nazwa):\nOdbiorca <U>\n"
-                             "ul. Leśna 12/4\n40-001 Katowice|34% top"),
-                        text("Data i podpis przyjmującego odpady|33% top"),
-                        text("Podpis osoby przekazującej odpady|33% top")}}));
-        QVERIFY(accepted.endsWith(signatures));
+        const MarkupCells::Row signatureRow = MarkupCells::tables(signatures).value(0).value(0);
+        QCOMPARE(MarkupCells::texts(signatureRow),
+                 QStringList({text("Posiadacz odpadów przyjmujący odpady (imię i nazwisko lub nazwa):\nOdbiorca <U>\n"
+                                   "ul. Leśna 12/4\n40-001 Katowice"),
+                              text("Data i podpis przyjmującego odpady"), text("Podpis osoby przekazującej odpady")}));
+        QCOMPARE(MarkupCells::widths(signatureRow), QList<int>({34, 33, 33}));
+        // Each cell aligned to the top: an alignment given, neither middle
+        // (a cell's own) nor bottom.
+        for (const MarkupCells::Cell &cell : signatureRow.cells) {
+            const QStringList align = cell.attributes.value(QStringLiteral("align")).split(QLatin1Char(' '));
+            QVERIFY(align.contains(QStringLiteral("top"))
+                    || (!align.first().isEmpty() && !align.contains(QStringLiteral("middle"))
+                        && !align.contains(QStringLiteral("bottom"))));
+        }
         const QList<Rows> tables = CellForms::tables(accepted);
         QCOMPARE(tables.size(), 2);
+        // The signatures close the form.
+        QCOMPARE(tables.last(), CellForms::table(signatures));
         QCOMPARE(tables.first(),
                  Rows({{text("FORMULARZ PRZYJĘCIA ODPADÓW METALI|bold 50% center"), text("Nr formularza\nM-7|50%")},
                        sectionRow("Osoba przekazująca odpady"),
@@ -158,6 +173,14 @@ private slots:
         QCOMPARE(empty.value(3), QStringList({text("Adres"), QStringLiteral("\n ")}));
         QCOMPARE(MarkupCells::tables(withoutParty).value(0).value(3).cells.value(1).paragraphs, 2);
         QCOMPARE(empty.value(5), labelRow("PESEL", QString()));
+    }
+
+    void typedPages()
+    {
+        const PageEntries entries = TakeMetal().entries({});
+        QCOMPARE(entries.size(), 3);
+        for (int row = 0; row < entries.size(); ++row)
+            QVERIFY(entries.isTyped(row) && entries.isKept(row));
     }
 
     void identity()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class PageContent;
+
+// Blocks the statutory forms of several modules share, written into a typed
+// page (PageContent) as Document's markup blocks of the same names print:
+// a party's address and a row of ticked activities. Texts go in as they
+// print.
+class HELPER_EXPORT FormBlocks
+{
+public:
+    // The address block of a party (Document::address): a bold title over
+    // voivodeship, commune, locality, phone and fax, then street, house,
+    // flat and postcode.
+    static void address(PageContent &page, const QString &title, const QVariant &voivodeship,
+                        const QVariant &commune, const QVariant &locality, const QVariant &phone,
+                        const QVariant &fax, const QVariant &street, const QVariant &house,
+                        const QVariant &flat, const QVariant &postcode);
+    // One row of labelled check boxes (1 ticks a box) after a title cell,
+    // the title left out when asked (Document::activities); a paragraph
+    // "!!!" when the counts differ.
+    static void activities(PageContent &page, const QString &title, const QStringList &labels,
+                           const QList<int> &values, bool withoutTitle);
+    // The same row with a shaded bold title cell and fixed item widths
+    // (Document::shadedActivities).
+    static void shadedActivities(PageContent &page, const QString &title, const QStringList &labels,
+                                 const QList<int> &values, bool withoutTitle);
+
+    // The percent width of a cell of an activity row of so many cells, the
+    // title's or an item's (the markup's and the typed row's share it):
+    // title and two items share the row as a half and two quarters;
+    // otherwise every cell takes an equal part of 105.
+    static int activityWidth(int cells, bool withoutTitle, bool titleCell);
+
+private:
+    static void activityRow(PageContent &page, const QString &title, const QStringList &labels,
+                            const QList<int> &values, bool withoutTitle, bool shaded);
+};
