@@ -38,14 +38,8 @@ namespace {
 
 // The documents whose pages still reach the renderer as markup.
 const char *const MarkupDocuments[] = {
-    "Opakowania (archiwalny): Szablony / Masa wytworzonych opakowań",
-    "Opakowania (archiwalny): Szablony / Masa opakowań przywiezionych z zagranicy",
-    "Opakowania (archiwalny): Szablony / Masa opakowań wywiezionych za granicę",
     "Opakowania (archiwalny): Szablony / Wysokość należnej opłaty produktowej",
     "Opakowania (archiwalny): Szablony / Osiągnięta wielkość odzysku i recyklingu",
-    "Opakowania (archiwalny): Raporty / Masa wytworzonych opakowań",
-    "Opakowania (archiwalny): Raporty / Masa opakowań przywiezionych z zagranicy",
-    "Opakowania (archiwalny): Raporty / Masa opakowań wywiezionych za granicę",
     "Opakowania (archiwalny): Raporty / Wysokość należnej opłaty produktowej",
     "Opakowania (archiwalny): Raporty / Osiągnięta wielkość odzysku i recyklingu",
     "Umowy cywilno-prawne:  / Umowa",
