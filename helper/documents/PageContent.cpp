@@ -215,3 +215,13 @@ Kestrion::ReportContent PageContent::body()
     }
     return m_writer.content();
 }
+
+void PageContent::beginTable(double border, int padding)
+{
+    m_writer.beginTable(border, padding);
+}
+
+void PageContent::checkBox(int checked, int size)
+{
+    m_writer.check(checked == 1, size);
+}

@@ -67,6 +67,14 @@ public:
     static Kestrion::TextStyle textStyle(const TableCell &look);
     static Kestrion::TextStyle textStyle(const Paragraph &look);
 
+    // A table of its own frame and padding in points
+    // (TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})), as the
+    // borderless table of boxes a cell holds; endTable ends it.
+    void beginTable(double border, int padding);
+    // A check box in the open cell (TableMarkup::checkBox): ticked by 1, of
+    // the side given.
+    void checkBox(int checked, int size = 30);
+
 private:
     Kestrion::ContentWriter m_writer;
     bool m_ended = false;
