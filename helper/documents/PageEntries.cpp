@@ -51,13 +51,28 @@ PageEntries PageEntries::ofRows(QSqlQuery &rows, const RowCaption &caption, cons
         ValuePack row(kept);
         return make(row.takeRecord(*shape));
     });
-    const int columns = shape->count();
-    while (Sql::next(rows) && entries.carryOn()) {
+    entries.appendRows(rows, shape->count(), caption);
+    return entries;
+}
+
+PageEntries PageEntries::typedOfRows(QSqlQuery &rows, const RowCaption &caption, const TypedRowMaker &make)
+{
+    const auto shape = std::make_shared<QSqlRecord>(rows.record());
+    PageEntries entries = typed([shape, make](const QByteArray &kept) {
+        ValuePack row(kept);
+        return make(row.takeRecord(*shape));
+    });
+    entries.appendRows(rows, shape->count(), caption);
+    return entries;
+}
+
+void PageEntries::appendRows(QSqlQuery &rows, int columns, const RowCaption &caption)
+{
+    while (Sql::next(rows) && carryOn()) {
         ValuePack kept;
         kept.add(rows, columns);
-        entries.appendKept(caption(rows, entries.size() + 1), kept.data());
+        appendKept(caption(rows, size() + 1), kept.data());
     }
-    return entries;
 }
 
 void PageEntries::append(const QString &caption, const QString &markup)

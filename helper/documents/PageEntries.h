@@ -111,6 +111,11 @@ public:
     // (GenerationProgress); a document's loop stops adding then.
     bool carryOn() const { return !m_cancelled; }
 
+    // The entries of the rows a statement gives as ofRows makes them, each
+    // made as a typed body (PageContent::body) from its row read back.
+    using TypedRowMaker = std::function<Kestrion::ReportContent(const QSqlRecord &row)>;
+    static PageEntries typedOfRows(QSqlQuery &rows, const RowCaption &caption, const TypedRowMaker &make);
+
 private:
     struct Entry
     {
@@ -127,6 +132,9 @@ private:
     Kestrion::ReportContent body(int row) const;
 
     void added();
+    // Adds a kept entry per row of the statement, the row packed, captioned
+    // by `caption`, until the rows end or the user cancels.
+    void appendRows(QSqlQuery &rows, int columns, const RowCaption &caption);
 
     QList<Entry> m_entries;
     Maker m_maker;

@@ -9,15 +9,13 @@
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
-#include "PageContent.h"
-#include "PageEntries.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -125,21 +123,6 @@ QString title(const QString &markup)
 QString escaped(QString text)
 {
     return text.replace(QLatin1Char('<'), QLatin1String("&lt;")).replace(QLatin1Char('>'), QLatin1String("&gt;"));
-}
-
-// The markup of a typed page that the writer fills, in one table unless the
-// writer opens its own: a piece of a report read as the document page's
-// list reads it.
-QString written(const std::function<void(PageContent &page)> &write, bool inTable = true)
-{
-    PageContent page;
-    if (inTable)
-        page.beginTable();
-    write(page);
-    page.endTable();
-    PageEntries entries;
-    entries.append(QStringLiteral("Dokument"), page.body());
-    return entries.markup(0);
 }
 
 } // namespace
@@ -362,11 +345,11 @@ private slots:
     {
         using Rows = QList<QStringList>;
         // A head opens its own table.
-        const auto head = [](const std::function<void(PageContent &page)> &write) {
-            return forms(written(write, false), 0);
+        const auto head = [](const WrittenMarkup::Writer &write) {
+            return forms(WrittenMarkup::of(write), 0);
         };
-        const auto row = [](const std::function<void(PageContent &page)> &write) {
-            return forms(written(write), 0);
+        const auto row = [](const WrittenMarkup::Writer &write) {
+            return forms(WrittenMarkup::of(write, true), 0);
         };
         QCOMPARE(head([](PageContent &page) { MassCreated(false).massTableHead(page); }),
                  Rows({{"head", "Rodzaj materiału z jakiego zostało wykonane opakowanie|rows 2 20%",
