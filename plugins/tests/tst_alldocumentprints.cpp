@@ -38,23 +38,15 @@ namespace {
 
 // The documents whose pages still reach the renderer as markup.
 const char *const MarkupDocuments[] = {
-    "Opakowania (archiwalny): Szablony / Masa wytworzonych opakowań",
-    "Opakowania (archiwalny): Szablony / Masa opakowań przywiezionych z zagranicy",
-    "Opakowania (archiwalny): Szablony / Masa opakowań wywiezionych za granicę",
     "Opakowania (archiwalny): Szablony / Wysokość należnej opłaty produktowej",
     "Opakowania (archiwalny): Szablony / Osiągnięta wielkość odzysku i recyklingu",
-    "Opakowania (archiwalny): Raporty / Masa wytworzonych opakowań",
-    "Opakowania (archiwalny): Raporty / Masa opakowań przywiezionych z zagranicy",
-    "Opakowania (archiwalny): Raporty / Masa opakowań wywiezionych za granicę",
     "Opakowania (archiwalny): Raporty / Wysokość należnej opłaty produktowej",
     "Opakowania (archiwalny): Raporty / Osiągnięta wielkość odzysku i recyklingu",
     "Umowy cywilno-prawne:  / Umowa",
     "Faktury:  / Faktura",
     "Faktury: Dokumenty / Ewidencja faktur",
     "Osady ściekowe (archiwalny): Szablony / Karta ewidencji osadów",
-    "Osady ściekowe (archiwalny): Szablony / Zbiorcze zestawienie o komunalnych osadach ściekowych",
     "Osady ściekowe (archiwalny): Raporty / Karta ewidencji osadów",
-    "Osady ściekowe (archiwalny): Raporty / Zbiorcze zestawienie o komunalnych osadach ściekowych",
     "Odpady: 4. Statystyki - Przekazanie odpadów / Odpady przekazane osobom fizycznym",
     "Odpady: 4. Statystyki - Przekazanie odpadów / Odpady przekazane zestawienie zbiorcze",
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji odpadu",

@@ -270,6 +270,52 @@ const QList<Page> &pages()
                                      QStringLiteral("Kielce"), Long, QStringLiteral("41 000 00 00"), QVariant(),
                                      QStringLiteral("Leśna & Polna"), 12, QStringLiteral("3a"), QStringLiteral("25-100"));
              }},
+            {"a cell holding a borderless table of check boxes",
+             [] {
+                 const TableCell box = TableCell().align(Align::Center).width(50);
+                 return TableMarkup::tableOpen()
+                         + TableMarkup::row(TableCell().text(QStringLiteral("Postać"))
+                                            + TableCell().colSpan(2).holding(
+                                                    TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
+                                                    + TableMarkup::row(box.holding(box.paragraph(QStringLiteral("płynna"))
+                                                                                   + TableMarkup::checkBox(1))
+                                                                       + box.holding(box.paragraph(QStringLiteral("ziemista"))
+                                                                                     + TableMarkup::checkBox(0)))
+                                                    + TableMarkup::tableClose()))
+                         + TableMarkup::row(TableCell().text(QStringLiteral("Duże"))
+                                            + TableCell().holding(TableMarkup::checkBox(1, 60))
+                                            + TableCell().text(QStringLiteral("obok")))
+                         + TableMarkup::tableClose();
+             },
+             [](PageContent &page) {
+                 const TableCell box = TableCell().align(Align::Center).width(50);
+                 page.beginTable();
+                 page.beginRow();
+                 page.cell(TableCell(), QStringLiteral("Postać"));
+                 page.beginCell(TableCell().colSpan(2));
+                 page.beginTable(0, 0);
+                 page.beginRow();
+                 page.beginCell(box);
+                 page.cellParagraph(box, QStringLiteral("płynna"));
+                 page.checkBox(1);
+                 page.endCell();
+                 page.beginCell(box);
+                 page.cellParagraph(box, QStringLiteral("ziemista"));
+                 page.checkBox(0);
+                 page.endCell();
+                 page.endRow();
+                 page.endTable();
+                 page.endCell();
+                 page.endRow();
+                 page.beginRow();
+                 page.cell(TableCell(), QStringLiteral("Duże"));
+                 page.beginCell(TableCell());
+                 page.checkBox(1, 60);
+                 page.endCell();
+                 page.cell(TableCell(), QStringLiteral("obok"));
+                 page.endRow();
+                 page.endTable();
+             }},
     };
     return all;
 }

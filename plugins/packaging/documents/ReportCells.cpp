@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "HouseNumber.h"
 #include "Markup.h"
+#include "PageContent.h"
 #include "TableCell.h"
 
 QString ReportCells::companyCell(const QString &label, const QVariant &name, const QVariant &street,
@@ -31,4 +32,27 @@ QString ReportCells::phoneCell(const QVariant &phone)
 TableCell ReportCells::sideCell()
 {
     return TableCell().align(TableCell::Align::Left).width(25);
+}
+
+void ReportCells::companyCell(PageContent &page, const QString &label, const QVariant &name, const QVariant &street,
+                              const QVariant &house, const QVariant &flat, const QVariant &postcode,
+                              const QVariant &city)
+{
+    const TableCell cell = TableCell().colSpan(2);
+    page.beginCell(cell);
+    page.cellParagraph(cell, label);
+    page.cellParagraph(cell, Document::filledIn(QStringLiteral("%1\n%2 %3\n%4 %5"), name, street,
+                                                HouseNumber::join(house.toString(), flat.toString()), postcode,
+                                                city));
+    page.endCell();
+}
+
+void ReportCells::regonCell(PageContent &page, const QVariant &regon)
+{
+    page.captionedCell(sideCell(), QStringLiteral("Numer identyfikacyjny REGON jednostki sprawozdawczej:"), regon);
+}
+
+void ReportCells::phoneCell(PageContent &page, const QVariant &phone)
+{
+    page.captionedCell(sideCell(), QStringLiteral("Telefon/fax:"), phone);
 }

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QVariant>
 
-// The company's cells of the header tables of the packaging reports. Every
-// text passes through Markup::escape; house and flat numbers are joined by
-// one slash.
+class PageContent;
+
+// The company's cells of the header tables of the packaging reports, as
+// markup (every text passes through Markup::escape) or written into a typed
+// page (texts as they print); house and flat numbers are joined by one slash.
 class ReportCells
 {
 public:
@@ -24,4 +26,11 @@ public:
     // The cell of the REGON and of the phone: a quarter of the width, its
     // texts on the left.
     static TableCell sideCell();
+
+    // The same cells written into a typed page's row.
+    static void companyCell(PageContent &page, const QString &label, const QVariant &name, const QVariant &street,
+                            const QVariant &house, const QVariant &flat, const QVariant &postcode,
+                            const QVariant &city);
+    static void regonCell(PageContent &page, const QVariant &regon);
+    static void phoneCell(PageContent &page, const QVariant &phone);
 };

@@ -1,9 +1,9 @@
 #include "MassCreated.h"
 
+#include "PageContent.h"
 #include "Paragraph.h"
 #include "PrintedSum.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 MassCreated::MassCreated(const bool &blank)
     : MassCreated({QStringLiteral("Masa wytworzonych opakowań"), QStringLiteral("wytworzonych opakowań"),
@@ -20,9 +20,9 @@ MassCreated::MassCreated(const Texts &texts, const int &operation, const bool &b
 {
 }
 
-QString MassCreated::tableHead() const
+void MassCreated::tableHead(PageContent &page) const
 {
-    return massTableHead();
+    massTableHead(page);
 }
 
 int MassCreated::valueCount() const
@@ -37,37 +37,43 @@ QList<Decimal> MassCreated::sums(const QList<int> &materials, const QDate &from,
     return values;
 }
 
-QString MassCreated::totalRow(const QVariantList &totals) const
+void MassCreated::totalRow(PageContent &page, const QVariantList &totals) const
 {
-    return massTotalRow(totals);
+    massTotalRow(page, totals);
 }
 
-QString MassCreated::massTableHead() const
+void MassCreated::massTableHead(PageContent &page) const
 {
     const TableCell mass = TableCell().width(10);
     const TableCell limit = TableCell().width(25);
-    return Paragraph::blank(2) + TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(
-                            TableCell().width(20).rowSpan(2).text(
-                                    QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))
-                            + TableCell().colSpan(3).text(QStringLiteral("Masa ") + texts().subject)
-                            + TableCell().colSpan(2).text(QStringLiteral(
-                                    "Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości "
-                                    "ołowiu, kadmu, rtęci i chromu sześciowartościowego w opakowaniu")))
-                    + TableMarkup::row(
-                            mass.text(QStringLiteral("Jednorazowych [Mg]"))
-                            + mass.text(QStringLiteral("Wielokrotnego użytku [Mg]"))
-                            + mass.text(QStringLiteral("Ogółem [Mg]"))
-                            + limit.text(QStringLiteral("Masa opakowań nie spełniających ograniczeń [Mg]"))
-                            + limit.text(QStringLiteral("Najwyższa rzeczywista wartość sumy zawartości [mg/kg]"))));
+    page.paragraph(Paragraph(), QString());
+    page.paragraph(Paragraph(), QString());
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(20).rowSpan(2),
+              QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"));
+    page.cell(TableCell().colSpan(3), QStringLiteral("Masa ") + texts().subject);
+    page.cell(TableCell().colSpan(2), QStringLiteral("Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej "
+                                                     "sumy zawartości ołowiu, kadmu, rtęci i chromu "
+                                                     "sześciowartościowego w opakowaniu"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(mass, QStringLiteral("Jednorazowych [Mg]"));
+    page.cell(mass, QStringLiteral("Wielokrotnego użytku [Mg]"));
+    page.cell(mass, QStringLiteral("Ogółem [Mg]"));
+    page.cell(limit, QStringLiteral("Masa opakowań nie spełniających ograniczeń [Mg]"));
+    page.cell(limit, QStringLiteral("Najwyższa rzeczywista wartość sumy zawartości [mg/kg]"));
+    page.endRow();
 }
 
-QString MassCreated::massTotalRow(const QVariantList &totals)
+void MassCreated::massTotalRow(PageContent &page, const QVariantList &totals)
 {
     // Contents are not added up: the grey cell stands under them.
-    return TableMarkup::row(TableCell().text(QStringLiteral("RAZEM")) + valueCells(totals.mid(0, 4))
-                            + TableCell::label().alignText(TableCell::Align::Right).text(QString()));
+    page.beginRow();
+    page.cell(TableCell(), QStringLiteral("RAZEM"));
+    valueCells(page, totals.mid(0, 4));
+    page.cell(TableCell::label().alignText(TableCell::Align::Right), QString());
+    page.endRow();
 }
 
 void MassCreated::massSums(QList<Decimal> &out, const QList<int> &materials, const QDate &from,

@@ -14,9 +14,9 @@ public:
     explicit MassCreated(const bool &blank);
 
     // The opening of the table and its two head rows.
-    QString massTableHead() const;
+    void massTableHead(PageContent &page) const;
     // The total row: the first four totals, then the grey cell under the content.
-    static QString massTotalRow(const QVariantList &totals);
+    static void massTotalRow(PageContent &page, const QVariantList &totals);
     // Appends the five row values of the materials for the period to out.
     void massSums(QList<Decimal> &out, const QList<int> &materials, const QDate &from, const QDate &to) const;
 
@@ -24,10 +24,10 @@ protected:
     // A report of this layout over the register's records of one operation.
     MassCreated(const Texts &texts, const int &operation, const bool &blank);
 
-    QString tableHead() const override;
+    void tableHead(PageContent &page) const override;
     int valueCount() const override;
     QList<Decimal> sums(const QList<int> &materials, const QDate &from, const QDate &to) const override;
-    QString totalRow(const QVariantList &totals) const override;
+    void totalRow(PageContent &page, const QVariantList &totals) const override;
 
 private:
     // The packagingOperation_id of the records summed.

@@ -1,9 +1,9 @@
 #include "MassOutside.h"
 
+#include "PageContent.h"
 #include "Paragraph.h"
 #include "PrintedSum.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 MassOutside::MassOutside(const bool &blank)
     : MassReport({QStringLiteral("Masa opakowań wywiezionych za granicę"),
@@ -15,9 +15,9 @@ MassOutside::MassOutside(const bool &blank)
 {
 }
 
-QString MassOutside::tableHead() const
+void MassOutside::tableHead(PageContent &page) const
 {
-    return exportMassTableHead();
+    exportMassTableHead(page);
 }
 
 int MassOutside::valueCount() const
@@ -32,28 +32,32 @@ QList<Decimal> MassOutside::sums(const QList<int> &materials, const QDate &from,
     return values;
 }
 
-QString MassOutside::totalRow(const QVariantList &totals) const
+void MassOutside::totalRow(PageContent &page, const QVariantList &totals) const
 {
-    return exportMassTotalRow(totals);
+    exportMassTotalRow(page, totals);
 }
 
-QString MassOutside::exportMassTableHead()
+void MassOutside::exportMassTableHead(PageContent &page)
 {
     const TableCell mass = TableCell().width(20);
-    return Paragraph::blank(2) + TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell().width(40).rowSpan(2).text(
-                                             QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))
-                                     + TableCell().colSpan(3).text(
-                                             QStringLiteral("Masa wywiezionych za granicę opakowań")))
-                    + TableMarkup::row(mass.text(QStringLiteral("Jednorazowych [Mg]"))
-                                       + mass.text(QStringLiteral("Wielokrotnego użytku [Mg]"))
-                                       + mass.text(QStringLiteral("Ogółem [Mg]"))));
+    page.paragraph(Paragraph(), QString());
+    page.paragraph(Paragraph(), QString());
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(40).rowSpan(2),
+              QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"));
+    page.cell(TableCell().colSpan(3), QStringLiteral("Masa wywiezionych za granicę opakowań"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(mass, QStringLiteral("Jednorazowych [Mg]"));
+    page.cell(mass, QStringLiteral("Wielokrotnego użytku [Mg]"));
+    page.cell(mass, QStringLiteral("Ogółem [Mg]"));
+    page.endRow();
 }
 
-QString MassOutside::exportMassTotalRow(const QVariantList &totals)
+void MassOutside::exportMassTotalRow(PageContent &page, const QVariantList &totals)
 {
-    return massRow(true, QStringLiteral("RAZEM"), totals);
+    massRow(page, true, QStringLiteral("RAZEM"), totals);
 }
 
 void MassOutside::exportMassSums(QList<Decimal> &out, const QList<int> &materials, const QDate &from,

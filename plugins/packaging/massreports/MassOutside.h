@@ -13,16 +13,16 @@ public:
     explicit MassOutside(const bool &blank);
 
     // The opening of the table and its two head rows.
-    static QString exportMassTableHead();
+    static void exportMassTableHead(PageContent &page);
     // The total row of the three totals.
-    static QString exportMassTotalRow(const QVariantList &totals);
+    static void exportMassTotalRow(PageContent &page, const QVariantList &totals);
     // Appends the three row values of the materials for the period to out.
     static void exportMassSums(QList<Decimal> &out, const QList<int> &materials, const QDate &from,
                                const QDate &to);
 
 protected:
-    QString tableHead() const override;
+    void tableHead(PageContent &page) const override;
     int valueCount() const override;
     QList<Decimal> sums(const QList<int> &materials, const QDate &from, const QDate &to) const override;
-    QString totalRow(const QVariantList &totals) const override;
+    void totalRow(PageContent &page, const QVariantList &totals) const override;
 };

@@ -1,10 +1,11 @@
 #include "MassReport.h"
-#include "Paragraph.h"
 
+#include "PageContent.h"
+#include "PageEntries.h"
+#include "Paragraph.h"
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "documents/PackagingForm.h"
 #include "documents/ReportCells.h"
 
@@ -58,33 +59,44 @@ Document::FormGroups MassReport::formGroups() const
     return m_blank ? FormGroups() : PackagingForm::Dates;
 }
 
+PageEntries MassReport::entries(const Values &values)
+{
+    PageEntries pages;
+    pages.append(QStringLiteral("Dokument"),
+                 m_blank ? blankForm()
+                         : filledReport(values.value(QStringLiteral("dateFrom")).toDate(),
+                                        values.value(QStringLiteral("dateTo")).toDate()));
+    return pages;
+}
+
 Document::PageList MassReport::prepare(const Values &values)
 {
-    if (m_blank)
-        return {{QStringLiteral("Dokument"), blankForm()}};
-    return {{QStringLiteral("Dokument"), filledReport(values.value(QStringLiteral("dateFrom")).toDate(),
-                                                      values.value(QStringLiteral("dateTo")).toDate())}};
+    return entries(values).toList();
 }
 
-QString MassReport::blankForm() const
+Kestrion::ReportContent MassReport::blankForm() const
 {
-    QString markup = massHeader(true, QDate(), QDate(), QVariant(), QVariant(), QVariant(), QVariant(),
-                                QVariant(), QVariant(), QVariant(), QVariant())
-            + tableHead();
+    PageContent page;
+    massHeader(page, true, QDate(), QDate(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+               QVariant(), QVariant());
+    tableHead(page);
     for (const MaterialGroup &group : materialGroups())
-        markup += massRow(group.leftAligned, group.label, nulls(valueCount()));
-    return markup + totalRow(nulls(valueCount())) + TableMarkup::tableClose();
+        massRow(page, group.leftAligned, group.label, nulls(valueCount()));
+    totalRow(page, nulls(valueCount()));
+    page.endTable();
+    return page.body();
 }
 
-QString MassReport::filledReport(QDate from, QDate to) const
+Kestrion::ReportContent MassReport::filledReport(QDate from, QDate to) const
 {
     dateYear(from, to);
     const QSqlRecord company = Document::company();
     const auto field = [&company](const char *name) { return company.value(QLatin1String(name)); };
-    QString markup = massHeader(false, from, to, field("baseName"), field("baseStreet"),
-                                field("baseLocaleNumberA"), field("baseLocaleNumberB"), field("baseCode"),
-                                field("baseCity"), field("basePhone"), field("baseRegon"))
-            + tableHead();
+    PageContent page;
+    massHeader(page, false, from, to, field("baseName"), field("baseStreet"), field("baseLocaleNumberA"),
+               field("baseLocaleNumberB"), field("baseCode"), field("baseCity"), field("basePhone"),
+               field("baseRegon"));
+    tableHead(page);
 
     // The totals of the masses as their rows print them.
     QList<PrintedSum> totals(valueCount(), PrintedSum::ofMasses());
@@ -98,54 +110,62 @@ QString MassReport::filledReport(QDate from, QDate to) const
             if (group.leftAligned)
                 totals[i].add(value);
         }
-        markup += massRow(group.leftAligned, group.label, cells);
+        massRow(page, group.leftAligned, group.label, cells);
     }
     QVariantList totalCells;
     for (const PrintedSum &total : std::as_const(totals))
         totalCells.append(total.value().variant());
-    return markup + totalRow(totalCells) + TableMarkup::tableClose();
+    totalRow(page, totalCells);
+    page.endTable();
+    return page.body();
 }
 
-QString MassReport::massHeader(const bool &blank, const QDate &from, const QDate &to, const QVariant &name,
-                               const QVariant &street, const QVariant &numberA, const QVariant &numberB,
-                               const QVariant &postcode, const QVariant &city, const QVariant &phone,
-                               const QVariant &regon) const
+void MassReport::massHeader(PageContent &page, const bool &blank, const QDate &from, const QDate &to,
+                            const QVariant &name, const QVariant &street, const QVariant &numberA,
+                            const QVariant &numberB, const QVariant &postcode, const QVariant &city,
+                            const QVariant &phone, const QVariant &regon) const
 {
     const QString report = QStringLiteral("Sprawozdanie o masie ") + m_texts.subject;
-    QString markup = blank ? Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("%1")).arg(report)
-                           : filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
-                                   QStringLiteral("%1 za okres od %2 do %3")), report,
-                                      from, to);
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   blank ? report : filledIn(QStringLiteral("%1 za okres od %2 do %3"), report, from, to));
     const QString period = blank ? QStringLiteral(" .......... do ..........")
                                  : filledIn(QStringLiteral(" %1 do %2"), from, to);
     // The period and the addressee run down both rows of the company.
     const TableCell side = TableCell().align(TableCell::Align::Left).rowSpan(2).width(25);
-    const QString periodCell = side.holding(
-            TableCell().spacingBelow(10).paragraph(report + QStringLiteral(" za okres od") + period)
-            + TableCell().fontSize(10).boldText().alignText(TableCell::Align::Center).paragraph(m_texts.formCode));
-    const QString addressee = side.holding(side.paragraph(QStringLiteral("Adresat:"))
-                                           + side.paragraph(QStringLiteral("Marszałek Województwa")));
-    markup += TableMarkup::tableOpen()
-            + TableMarkup::row(ReportCells::companyCell(m_texts.party, name, street, numberA, numberB, postcode, city)
-                               + periodCell + addressee)
-            + TableMarkup::row(ReportCells::regonCell(regon) + ReportCells::phoneCell(phone));
-    return markup + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    ReportCells::companyCell(page, m_texts.party, name, street, numberA, numberB, postcode, city);
+    page.beginCell(side);
+    page.cellParagraph(TableCell().spacingBelow(10), report + QStringLiteral(" za okres od") + period);
+    page.cellParagraph(TableCell().fontSize(10).boldText().alignText(TableCell::Align::Center), m_texts.formCode);
+    page.endCell();
+    page.beginCell(side);
+    page.cellParagraph(side, QStringLiteral("Adresat:"));
+    page.cellParagraph(side, QStringLiteral("Marszałek Województwa"));
+    page.endCell();
+    page.endRow();
+    page.beginRow();
+    ReportCells::regonCell(page, regon);
+    ReportCells::phoneCell(page, phone);
+    page.endRow();
+    page.endTable();
 }
 
-QString MassReport::massRow(const bool &leftAligned, const QVariant &label, const QVariantList &values)
+void MassReport::massRow(PageContent &page, const bool &leftAligned, const QVariant &label,
+                         const QVariantList &values)
 {
     const TableCell labelCell = leftAligned ? TableCell() : TableCell().alignText(TableCell::Align::Right);
-    return TableMarkup::row(labelCell.value(label) + valueCells(values));
+    page.beginRow();
+    page.valueCell(labelCell, label);
+    valueCells(page, values);
+    page.endRow();
 }
 
-QString MassReport::valueCells(const QVariantList &values)
+void MassReport::valueCells(PageContent &page, const QVariantList &values)
 {
     const TableCell cell = TableCell().alignText(TableCell::Align::Right);
-    QString cells;
     for (const QVariant &value : values)
-        cells += cell.text(quantityText(value, true));
-    return cells;
+        page.cell(cell, quantityText(value, true));
 }
 
 QString MassReport::groupRecords(const QString &condition)

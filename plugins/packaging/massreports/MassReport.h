@@ -3,10 +3,14 @@
 #include "Decimal.h"
 #include "Document.h"
 
+#include "KestrionReportContent.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+class PageContent;
 
 // The frame the three reports on the mass of packaging share: the header
 // addressed to the voivodeship marshal with the company (the users row with
@@ -14,7 +18,7 @@
 // and the total row "RAZEM", on one landscape page "Dokument". A report adds
 // its table head, the sums of one group and its total row; the blank form
 // (the flag of the constructor) prints the same paper with every value empty
-// and reads no database.
+// and reads no database. Its page is typed content (PageContent).
 class MassReport : public Document
 {
 public:
@@ -51,20 +55,23 @@ public:
     // The period form (2); none for the blank form (0).
     FormGroups formGroups() const override;
     // The one page "Dokument" for the period "dateFrom" to "dateTo".
+    PageEntries entries(const Values &values) override;
+    // The entries made: the page with its markup.
     PageList prepare(const Values &values) override;
 
     // The header table: title, company, period with the form's symbol,
     // addressee, REGON and phone. The blank form prints dots for the period.
-    // The house and flat numbers are joined by one slash; every text is escaped.
-    QString massHeader(const bool &blank, const QDate &from, const QDate &to, const QVariant &name,
-                       const QVariant &street, const QVariant &numberA, const QVariant &numberB,
-                       const QVariant &postcode, const QVariant &city, const QVariant &phone,
-                       const QVariant &regon) const;
+    // The house and flat numbers are joined by one slash.
+    void massHeader(PageContent &page, const bool &blank, const QDate &from, const QDate &to, const QVariant &name,
+                    const QVariant &street, const QVariant &numberA, const QVariant &numberB,
+                    const QVariant &postcode, const QVariant &city, const QVariant &phone,
+                    const QVariant &regon) const;
     // One material row: the label, then one right-aligned cell per value
     // (numbers with the user's decimals, nothing for null).
-    static QString massRow(const bool &leftAligned, const QVariant &label, const QVariantList &values);
+    static void massRow(PageContent &page, const bool &leftAligned, const QVariant &label,
+                        const QVariantList &values);
     // The right-aligned value cells of a row.
-    static QString valueCells(const QVariantList &values);
+    static void valueCells(PageContent &page, const QVariantList &values);
     // The records a sums statement adds up for one group: "from packagings
     // where " the condition, then the group's materials ("%1") and the
     // period ("%2" to "%3", both days included).
@@ -81,20 +88,20 @@ protected:
     MassReport(const Texts &texts, const bool &blank);
 
     // The opening of the mass table and its head.
-    virtual QString tableHead() const = 0;
+    virtual void tableHead(PageContent &page) const = 0;
     // How many values a row has.
     virtual int valueCount() const = 0;
     // The row values of the group's materials for the period, in row order.
     virtual QList<Decimal> sums(const QList<int> &materials, const QDate &from, const QDate &to) const = 0;
     // The total row for the sums of the main groups, one per row value.
-    virtual QString totalRow(const QVariantList &totals) const = 0;
+    virtual void totalRow(PageContent &page, const QVariantList &totals) const = 0;
 
     // The texts of this report.
     const Texts &texts() const { return m_texts; }
 
 private:
-    QString filledReport(QDate from, QDate to) const;
-    QString blankForm() const;
+    Kestrion::ReportContent filledReport(QDate from, QDate to) const;
+    Kestrion::ReportContent blankForm() const;
 
     Texts m_texts;
     bool m_blank;

@@ -4,12 +4,12 @@
 #include "PeriodForm.h"
 #include "PlantAddress.h"
 
+#include "FormBlocks.h"
 #include "DatedSource.h"
-#include "Markup.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -24,19 +24,43 @@ int flagTick(const QVariant &flag)
 
 using Align = TableCell::Align;
 
-// A row of a label and a spanning cell holding a borderless table of boxes.
-QString boxesRow(const QString &label, const QString &boxes)
+// One labelled box of a boxes row: its width, label and tick.
+struct Box
 {
-    return TableMarkup::row(TableCell().text(label)
-                            + TableCell().colSpan(3).holding(TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
-                                                            + TableMarkup::row(boxes) + TableMarkup::tableClose()));
+    int width;
+    const char *label;
+    int ticked;
+};
+
+// A row of a label and a spanning cell holding a borderless table of boxes.
+void boxesRow(PageContent &page, const QString &label, std::initializer_list<Box> boxes)
+{
+    page.beginRow();
+    page.cell(TableCell(), label);
+    page.beginCell(TableCell().colSpan(3));
+    page.beginTable(0, 0);
+    page.beginRow();
+    for (const Box &box : boxes) {
+        const TableCell cell = TableCell().align(Align::Center).width(box.width);
+        page.beginCell(cell);
+        page.cellParagraph(cell, QString::fromUtf8(box.label));
+        page.checkBox(box.ticked);
+        page.endCell();
+    }
+    page.endRow();
+    page.endTable();
+    page.endCell();
+    page.endRow();
 }
 
-// One labelled box of a boxes row.
-QString box(int width, const char *label, int ticked)
+// A row of a cell per value, each printed as Document::valueText prints it
+// (TableMarkup::plainRow).
+void plainRow(PageContent &page, const QVariantList &values)
 {
-    const TableCell cell = TableCell().align(Align::Center).width(width);
-    return cell.holding(cell.paragraph(QString::fromUtf8(label)) + TableMarkup::checkBox(ticked));
+    page.beginRow();
+    for (const QVariant &value : values)
+        page.valueCell(TableCell(), value);
+    page.endRow();
 }
 
 // The day as the summary's statements compare it.
@@ -83,8 +107,11 @@ Document::PageList AboutCreated::prepare(const Values &values)
 
 PageEntries AboutCreated::entries(const Values &values)
 {
-    if (m_blank)
-        return PageEntries(PageList{ { QStringLiteral("Szablon"), blankPage() } });
+    if (m_blank) {
+        PageEntries pages;
+        pages.append(QStringLiteral("Szablon"), blankPage());
+        return pages;
+    }
 
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
@@ -95,55 +122,57 @@ PageEntries AboutCreated::entries(const Values &values)
     groups.setForwardOnly(true);
     if (!Sql::exec(groups, groupQuery(from, to)))
         return PageEntries();
-    return PageEntries::ofRows(
+    return PageEntries::typedOfRows(
             groups, [](const QSqlQuery &, int number) { return QStringLiteral("Dokument %1").arg(number); },
             [this, from, to, preparer](const QSqlRecord &group) { return page(group, from, to, preparer); });
 }
 
-QString AboutCreated::blankPage() const
+Kestrion::ReportContent AboutCreated::blankPage() const
 {
     const QSqlRecord none;
-    QString markup = summaryTitleTable(QVariant(), QVariant());
-    markup += ownerAddress(QString::fromUtf8(PlantAddressTitle), none);
+    PageContent page;
+    summaryTitleTable(page, QVariant(), QVariant());
+    ownerAddress(page, QString::fromUtf8(PlantAddressTitle), none);
     for (int table = 0; table < 2; ++table) {
         if (table == 1)
-            markup += ownerAddress(QString::fromUtf8(HolderAddress), none);
-        markup += decisionTableHead();
+            ownerAddress(page, QString::fromUtf8(HolderAddress), none);
+        decisionTableHead(page);
         for (int row = 0; row < 3; ++row)
-            markup += TableMarkup::plainRow(QVariantList(DecisionColumnCount));
-        markup += TableMarkup::tableClose();
+            plainRow(page, QVariantList(DecisionColumnCount));
+        page.endTable();
     }
-    markup += compositionTable(none);
-    markup += applicationTableHead();
+    compositionTable(page, none);
+    applicationTableHead(page);
     for (int row = 0; row < 3; ++row)
-        markup += TableMarkup::plainRow(QVariantList(ApplicationColumnCount));
-    markup += TableMarkup::tableClose();
-    markup += applicationPlaceTable(QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
-    markup += preparerTable(QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
-    return markup;
+        plainRow(page, QVariantList(ApplicationColumnCount));
+    page.endTable();
+    applicationPlaceTable(page, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
+    preparerTable(page, QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
+    return page.body();
 }
 
-QString AboutCreated::page(const QSqlRecord &key, const QDate &from, const QDate &to,
-                           const QSqlRecord &preparer) const
+Kestrion::ReportContent AboutCreated::page(const QSqlRecord &key, const QDate &from, const QDate &to,
+                                           const QSqlRecord &preparer) const
 {
+    PageContent page;
     QSqlQuery composition;
     composition.setForwardOnly(true);
     if (!Sql::exec(composition, sludgeCompositionQuery(key, from, to)) || !Sql::next(composition))
-        return QString();
+        return page.body();
     const QSqlRecord group = composition.record();
     composition.finish();
     const auto id = [&group](const char *column) { return group.value(QString::fromLatin1(column)); };
     const QSqlRecord plant = sewageTreatmentPlant(id("sewageTreatmentPlant_id").toInt());
 
-    QString markup = summaryTitleTable(plant.value(QStringLiteral("name")).toString(), from.year());
-    markup += PlantAddress::block(*this, QString::fromUtf8(PlantAddressTitle), plant);
-    markup += decisionTable(sewageDecision(id("sewageDecisionA_id").toInt()));
-    markup += ownerAddress(QString::fromUtf8(HolderAddress), owner(id("ownerB_id").toInt()));
-    markup += decisionTable(sewageDecision(id("sewageDecisionB_id").toInt()));
-    markup += compositionTable(group);
+    summaryTitleTable(page, plant.value(QStringLiteral("name")).toString(), from.year());
+    PlantAddress::block(page, QString::fromUtf8(PlantAddressTitle), plant);
+    decisionTable(page, sewageDecision(id("sewageDecisionA_id").toInt()));
+    ownerAddress(page, QString::fromUtf8(HolderAddress), owner(id("ownerB_id").toInt()));
+    decisionTable(page, sewageDecision(id("sewageDecisionB_id").toInt()));
+    compositionTable(page, group);
 
     // Every land holder the producer supplied, numbered from 1.
-    markup += applicationTableHead();
+    applicationTableHead(page);
     QSqlQuery applications;
     if (Sql::exec(applications, applicationQuery(from, to, id("ownerA_id"), id("treatment_id"),
                                                    id("sewageType_id")))) {
@@ -156,14 +185,12 @@ QString AboutCreated::page(const QSqlRecord &key, const QDate &from, const QDate
                                             .join(QLatin1Char(' '));
             // The purpose by its name, as the record card prints it; no purpose (0) prints empty.
             const QString target = value("target").toString();
-            markup += TableMarkup::plainRow({ number, value("masas"), value("masad"),
-                                              value("ownerName"), address, value("surface"),
-                                              value("name"),
-                                              target == QLatin1String("0") ? QString()
-                                                                           : value("targetName") });
+            plainRow(page, { number, value("masas"), value("masad"), value("ownerName"), address,
+                             value("surface"), value("name"),
+                             target == QLatin1String("0") ? QString() : value("targetName") });
         }
     }
-    markup += TableMarkup::tableClose();
+    page.endTable();
 
     // The places of the page's own group, land holder included.
     QSqlQuery places;
@@ -176,78 +203,70 @@ QString AboutCreated::page(const QSqlRecord &key, const QDate &from, const QDate
             + QStringLiteral(" GROUP BY s.sewagePlace_id ORDER BY MIN(s.date), s.sewagePlace_id");
     if (Sql::exec(places, placeStatement)) {
         for (int number = 1; Sql::next(places); ++number) {
-            markup += applicationPlaceTable(number, places.value(0), places.value(1), places.value(2),
-                                            places.value(3), places.value(4));
+            applicationPlaceTable(page, number, places.value(0), places.value(1), places.value(2),
+                                  places.value(3), places.value(4));
         }
     }
 
-    markup += preparerTable(preparer.value(QStringLiteral("personFirstName")),
-                            preparer.value(QStringLiteral("personSecondName")),
-                            preparer.value(QStringLiteral("personPhone")),
-                            preparer.value(QStringLiteral("personFax")),
-                            preparer.value(QStringLiteral("personEmail")));
-    return markup;
+    preparerTable(page, preparer.value(QStringLiteral("personFirstName")),
+                  preparer.value(QStringLiteral("personSecondName")), preparer.value(QStringLiteral("personPhone")),
+                  preparer.value(QStringLiteral("personFax")), preparer.value(QStringLiteral("personEmail")));
+    return page.body();
 }
 
-QString AboutCreated::ownerAddress(const QString &title, const QSqlRecord &owner) const
+void AboutCreated::ownerAddress(PageContent &page, const QString &title, const QSqlRecord &owner)
 {
-    return address(title, QString(), QString(), owner.value(QStringLiteral("city")),
-                   owner.value(QStringLiteral("phone")), owner.value(QStringLiteral("fax")),
-                   owner.value(QStringLiteral("street")), QString(), QString(),
-                   owner.value(QStringLiteral("postalCode")));
+    FormBlocks::address(page, title, QString(), QString(), owner.value(QStringLiteral("city")),
+                        owner.value(QStringLiteral("phone")), owner.value(QStringLiteral("fax")),
+                        owner.value(QStringLiteral("street")), QString(), QString(),
+                        owner.value(QStringLiteral("postalCode")));
 }
 
-QString AboutCreated::decisionTable(const QSqlRecord &decision)
+void AboutCreated::decisionTable(PageContent &page, const QSqlRecord &decision)
 {
-    QString markup = decisionTableHead();
+    decisionTableHead(page);
     if (!decision.isEmpty()) {
-        markup += TableMarkup::plainRow({ decision.value(QStringLiteral("name")),
-                                          decision.value(QStringLiteral("about")),
-                                          dateText(decision.value(QStringLiteral("dateFrom"))),
-                                          dateText(decision.value(QStringLiteral("dateTo"))),
-                                          decision.value(QStringLiteral("publisher")) });
+        plainRow(page, { decision.value(QStringLiteral("name")), decision.value(QStringLiteral("about")),
+                         dateText(decision.value(QStringLiteral("dateFrom"))),
+                         dateText(decision.value(QStringLiteral("dateTo"))),
+                         decision.value(QStringLiteral("publisher")) });
     }
-    return markup + TableMarkup::tableClose();
+    page.endTable();
 }
 
-QString AboutCreated::compositionTable(const QSqlRecord &group)
+void AboutCreated::compositionTable(PageContent &page, const QSqlRecord &group)
 {
     // The blank's group has no columns: every value reads as null.
     const auto value = [&group](const QString &name) { return group.value(name); };
     const auto aggregate = [&value](const QString &column, const char *which) {
         return value(column + QLatin1String(which));
     };
-    QString markup = compositionTableHead();
+    compositionTableHead(page);
     for (const CompositionLine &line : compositionLines()) {
         switch (line.kind) {
         case CompositionLine::Values:
-            markup += compositionRow(line.labels.at(0), aggregate(line.columns.at(0), "min"),
-                                     aggregate(line.columns.at(0), "max"),
-                                     aggregate(line.columns.at(0), "avg"));
+            compositionRow(page, line.labels.at(0), aggregate(line.columns.at(0), "min"),
+                           aggregate(line.columns.at(0), "max"), aggregate(line.columns.at(0), "avg"));
             break;
         case CompositionLine::ValuePair:
-            markup += compositionPairRow(line.labels.at(0), line.labels.at(1),
-                                         aggregate(line.columns.at(0), "min"),
-                                         aggregate(line.columns.at(1), "min"),
-                                         aggregate(line.columns.at(0), "max"),
-                                         aggregate(line.columns.at(1), "max"),
-                                         aggregate(line.columns.at(0), "avg"),
-                                         aggregate(line.columns.at(1), "avg"));
+            compositionPairRow(page, line.labels.at(0), line.labels.at(1), aggregate(line.columns.at(0), "min"),
+                               aggregate(line.columns.at(1), "min"), aggregate(line.columns.at(0), "max"),
+                               aggregate(line.columns.at(1), "max"), aggregate(line.columns.at(0), "avg"),
+                               aggregate(line.columns.at(1), "avg"));
             break;
         case CompositionLine::Salmonella:
-            markup += salmonellaRow(value(line.columns.at(0)), value(line.columns.at(1)));
+            salmonellaRow(page, value(line.columns.at(0)), value(line.columns.at(1)));
             break;
         case CompositionLine::SludgeForm:
-            markup += sludgeFormRow(flagTick(value(line.columns.at(0))),
-                                    flagTick(value(line.columns.at(1))),
-                                    flagTick(value(line.columns.at(2))));
+            sludgeFormRow(page, flagTick(value(line.columns.at(0))), flagTick(value(line.columns.at(1))),
+                          flagTick(value(line.columns.at(2))));
             break;
         case CompositionLine::MassTotal:
-            markup += massTotalRow(line.labels.at(0), value(line.columns.at(0)));
+            massTotalRow(page, line.labels.at(0), value(line.columns.at(0)));
             break;
         }
     }
-    return markup + TableMarkup::tableClose();
+    page.endTable();
 }
 
 QString AboutCreated::groupQuery(const QDate &from, const QDate &to)
@@ -319,21 +338,28 @@ QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const
             + QStringLiteral(" GROUP BY o.id, m.id, g.id, s.target");
 }
 
-QString AboutCreated::applicationPlaceTable(const QVariant &number, const QVariant &province,
-                                            const QVariant &district, const QVariant &commune,
-                                            const QVariant &plotNumber, const QVariant &surveyNumber)
+void AboutCreated::applicationPlaceTable(PageContent &page, const QVariant &number, const QVariant &province,
+                                         const QVariant &district, const QVariant &commune,
+                                         const QVariant &plotNumber, const QVariant &surveyNumber)
 {
-    const auto labelled = [](const char *label, const QVariant &value) {
-        return TableMarkup::row(TableCell().text(QString::fromUtf8(label)) + TableCell().value(value));
+    const auto labelled = [&page](const char *label, const QVariant &value) {
+        page.beginRow();
+        page.cell(TableCell(), QString::fromUtf8(label));
+        page.valueCell(TableCell(), value);
+        page.endRow();
     };
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().rowSpan(5).width(7).text(valueText(number))
-                               + TableCell().rowSpan(5).width(23).text(
-                                       QStringLiteral("Miejsce stosowania komunalnych osadów ściekowych"))
-                               + TableCell().width(35).text(QStringLiteral("województwo"))
-                               + TableCell().width(35).value(province))
-            + labelled("powiat", district) + labelled("gmina", commune) + labelled("numer działki", plotNumber)
-            + labelled("numer obrębu geodezyjnego", surveyNumber) + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().rowSpan(5).width(7), valueText(number));
+    page.cell(TableCell().rowSpan(5).width(23), QStringLiteral("Miejsce stosowania komunalnych osadów ściekowych"));
+    page.cell(TableCell().width(35), QStringLiteral("województwo"));
+    page.valueCell(TableCell().width(35), province);
+    page.endRow();
+    labelled("powiat", district);
+    labelled("gmina", commune);
+    labelled("numer działki", plotNumber);
+    labelled("numer obrębu geodezyjnego", surveyNumber);
+    page.endTable();
 }
 
 const QList<AboutCreated::CompositionLine> &AboutCreated::compositionLines()
@@ -377,127 +403,149 @@ const QList<AboutCreated::CompositionLine> &AboutCreated::compositionLines()
     return lines;
 }
 
-QString AboutCreated::summaryTitleTable(const QVariant &plantName, const QVariant &year)
+void AboutCreated::summaryTitleTable(PageContent &page, const QVariant &plantName, const QVariant &year)
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().width(70).alignText(Align::Center).boldText().text(
-                                       QStringLiteral("Zbiorcze zestawienie danych o wytworzonych komunalnych "
-                                                      "osadach ściekowych"))
-                               + TableCell().align(Align::Left).width(15).text(QStringLiteral("Nr karty"))
-                               + TableCell().align(Align::Left).width(15).captioned(
-                                       QStringLiteral("Rok kalendarzowy"), year))
-            + TableMarkup::row(
-                    TableCell().colSpan(3).captioned(QStringLiteral("Nazwa oczyszczalni ścieków"), plantName))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().width(70).alignText(Align::Center).boldText(),
+              QStringLiteral("Zbiorcze zestawienie danych o wytworzonych komunalnych osadach ściekowych"));
+    page.cell(TableCell().align(Align::Left).width(15), QStringLiteral("Nr karty"));
+    page.captionedCell(TableCell().align(Align::Left).width(15), QStringLiteral("Rok kalendarzowy"), year);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(TableCell().colSpan(3), QStringLiteral("Nazwa oczyszczalni ścieków"), plantName);
+    page.endRow();
+    page.endTable();
 }
 
-QString AboutCreated::decisionTableHead()
+void AboutCreated::decisionTableHead(PageContent &page)
 {
     const TableCell column = TableCell().width(20);
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell().colSpan(DecisionColumnCount).text(QStringLiteral("Decyzje")))
-                    + TableMarkup::row(column.text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
-                                       + column.text(QStringLiteral("Znak decyzji"))
-                                       + column.text(QStringLiteral("Data wydania decyzji"))
-                                       + column.text(QStringLiteral("Termin obowiązywania decyzji"))
-                                       + column.text(QStringLiteral("Organ wydający decyzję"))));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().colSpan(DecisionColumnCount), QStringLiteral("Decyzje"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(column, QStringLiteral("Decyzja w zakresie gospodarki odpadami"));
+    page.cell(column, QStringLiteral("Znak decyzji"));
+    page.cell(column, QStringLiteral("Data wydania decyzji"));
+    page.cell(column, QStringLiteral("Termin obowiązywania decyzji"));
+    page.cell(column, QStringLiteral("Organ wydający decyzję"));
+    page.endRow();
 }
 
-QString AboutCreated::compositionTableHead()
+void AboutCreated::compositionTableHead(PageContent &page)
 {
     const TableCell column = TableCell().width(25);
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell().colSpan(CompositionColumnCount).text(
-                            QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich "
-                                           "wytwórcę")))
-                    + TableMarkup::row(
-                            column.text(QStringLiteral("Skład i właściwości komunalnych osadów ściekowych"))
-                            + column.text(QStringLiteral("Oznaczona najniższa wartość"))
-                            + column.text(QStringLiteral("Oznaczona najwyższa wartość"))
-                            + column.text(QStringLiteral("Średnia wartość ze wszystkich oznaczeń w ciągu roku"))));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().colSpan(CompositionColumnCount),
+              QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(column, QStringLiteral("Skład i właściwości komunalnych osadów ściekowych"));
+    page.cell(column, QStringLiteral("Oznaczona najniższa wartość"));
+    page.cell(column, QStringLiteral("Oznaczona najwyższa wartość"));
+    page.cell(column, QStringLiteral("Średnia wartość ze wszystkich oznaczeń w ciągu roku"));
+    page.endRow();
 }
 
-QString AboutCreated::compositionRow(const QVariant &label, const QVariant &lowest,
-                                     const QVariant &highest, const QVariant &average)
+void AboutCreated::compositionRow(PageContent &page, const QVariant &label, const QVariant &lowest,
+                                  const QVariant &highest, const QVariant &average)
 {
     const TableCell value = TableCell().alignText(Align::Right);
-    return TableMarkup::row(TableCell().value(label) + value.value(lowest) + value.value(highest)
-                            + value.value(average));
+    page.beginRow();
+    page.valueCell(TableCell(), label);
+    page.valueCell(value, lowest);
+    page.valueCell(value, highest);
+    page.valueCell(value, average);
+    page.endRow();
 }
 
-QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant &label2,
-                                         const QVariant &lowest1, const QVariant &lowest2,
-                                         const QVariant &highest1, const QVariant &highest2,
-                                         const QVariant &average1, const QVariant &average2)
+void AboutCreated::compositionPairRow(PageContent &page, const QVariant &label1, const QVariant &label2,
+                                      const QVariant &lowest1, const QVariant &lowest2, const QVariant &highest1,
+                                      const QVariant &highest2, const QVariant &average1,
+                                      const QVariant &average2)
 {
     // A cell of two lines, each value on its own.
-    const auto pair = [](const TableCell &cell, const QVariant &first, const QVariant &second) {
-        return cell.holding(cell.valueParagraph(first) + cell.valueParagraph(second));
+    const auto pair = [&page](const TableCell &cell, const QVariant &first, const QVariant &second) {
+        page.beginCell(cell);
+        page.cellParagraph(cell, valueText(first));
+        page.cellParagraph(cell, valueText(second));
+        page.endCell();
     };
     const TableCell values = TableCell().alignText(Align::Right);
-    return TableMarkup::row(pair(TableCell(), label1, label2) + pair(values, lowest1, lowest2)
-                            + pair(values, highest1, highest2) + pair(values, average1, average2));
+    page.beginRow();
+    pair(TableCell(), label1, label2);
+    pair(values, lowest1, lowest2);
+    pair(values, highest1, highest2);
+    pair(values, average1, average2);
+    page.endRow();
 }
 
-QString AboutCreated::salmonellaRow(const QVariant &isolated, const QVariant &notIsolated)
+void AboutCreated::salmonellaRow(PageContent &page, const QVariant &isolated, const QVariant &notIsolated)
 {
-    return boxesRow(QStringLiteral("Bakterie z rodzaju Salmonella w 100 g osadów przeznaczonych do "
-                                   "badań"),
-                    box(50, "wyizolowano", flagTick(isolated))
-                            + box(50, "nie wyizolowano", flagTick(notIsolated)));
+    boxesRow(page, QStringLiteral("Bakterie z rodzaju Salmonella w 100 g osadów przeznaczonych do badań"),
+             {{50, "wyizolowano", flagTick(isolated)}, {50, "nie wyizolowano", flagTick(notIsolated)}});
 }
 
-QString AboutCreated::sludgeFormRow(int liquid, int earthy, int pasty)
+void AboutCreated::sludgeFormRow(PageContent &page, int liquid, int earthy, int pasty)
 {
-    return boxesRow(QStringLiteral("Postać komunalnych osadów ściekowych"),
-                    box(34, "płynna", liquid) + box(33, "ziemista", earthy)
-                            + box(33, "mazista", pasty));
+    boxesRow(page, QStringLiteral("Postać komunalnych osadów ściekowych"),
+             {{34, "płynna", liquid}, {33, "ziemista", earthy}, {33, "mazista", pasty}});
 }
 
-QString AboutCreated::massTotalRow(const QVariant &label, const QVariant &value)
+void AboutCreated::massTotalRow(PageContent &page, const QVariant &label, const QVariant &value)
 {
-    return TableMarkup::row(TableCell().value(label) + TableCell().colSpan(3).value(value));
+    page.beginRow();
+    page.valueCell(TableCell(), label);
+    page.valueCell(TableCell().colSpan(3), value);
+    page.endRow();
 }
 
-QString AboutCreated::applicationTableHead()
+void AboutCreated::applicationTableHead(PageContent &page)
 {
     const TableCell mass = TableCell().width(7);
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(
-                            TableCell().width(7).rowSpan(2).text(QStringLiteral("Lp."))
-                            + TableCell().colSpan(2).text(
-                                    QStringLiteral("Masa zastosowanych komunalnych osadów ściekowych"))
-                            + TableCell().width(13).rowSpan(2).text(
-                                    QStringLiteral("Podmiot władający nieruchomością gruntową"))
-                            + TableCell().width(26).rowSpan(2).text(QStringLiteral("Adres"))
-                            + TableCell().width(15).rowSpan(2).text(
-                                    QStringLiteral("Powierzchnia stosowania komunalnych osadów ściekowych [ha]"))
-                            + TableCell().width(10).rowSpan(2).text(QStringLiteral("Typ gleby"))
-                            + TableCell().width(15).rowSpan(2).text(
-                                    QStringLiteral("Cel stosowania komunalnych osadów ściekowych")))
-                    + TableMarkup::row(mass.text(QStringLiteral("[Mg]")) + mass.text(QStringLiteral("[Mg] s.m."))));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(7).rowSpan(2), QStringLiteral("Lp."));
+    page.cell(TableCell().colSpan(2), QStringLiteral("Masa zastosowanych komunalnych osadów ściekowych"));
+    page.cell(TableCell().width(13).rowSpan(2), QStringLiteral("Podmiot władający nieruchomością gruntową"));
+    page.cell(TableCell().width(26).rowSpan(2), QStringLiteral("Adres"));
+    page.cell(TableCell().width(15).rowSpan(2),
+              QStringLiteral("Powierzchnia stosowania komunalnych osadów ściekowych [ha]"));
+    page.cell(TableCell().width(10).rowSpan(2), QStringLiteral("Typ gleby"));
+    page.cell(TableCell().width(15).rowSpan(2), QStringLiteral("Cel stosowania komunalnych osadów ściekowych"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(mass, QStringLiteral("[Mg]"));
+    page.cell(mass, QStringLiteral("[Mg] s.m."));
+    page.endRow();
 }
 
-QString AboutCreated::preparerTable(const QVariant &firstName, const QVariant &surname,
-                                    const QVariant &phone, const QVariant &fax,
-                                    const QVariant &email)
+void AboutCreated::preparerTable(PageContent &page, const QVariant &firstName, const QVariant &surname,
+                                 const QVariant &phone, const QVariant &fax, const QVariant &email)
 {
     const TableCell signature = TableCell().spacingBelow(40);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label().colSpan(3).alignText(Align::Center).boldText().text(
-                    QStringLiteral("Dane sporządzającego")))
-            + TableMarkup::row(TableCell().captioned(QStringLiteral("Imię"), firstName)
-                               + TableCell().colSpan(2).captioned(QStringLiteral("Nazwisko"), surname))
-            + TableMarkup::row(TableCell().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
-                               + TableCell().width(33).captioned(QStringLiteral("Faks służbowy"), fax)
-                               + TableCell().width(33).captioned(QStringLiteral("E-mail służbowy"), email))
-            + TableMarkup::row(signature.text(QStringLiteral("Data"))
-                               + signature.text(QStringLiteral("Podpis sporządzającego"))
-                               + signature.text(QStringLiteral("Podpis i pieczątka posiadacza odpadów")))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell::label().colSpan(3).alignText(Align::Center).boldText(), QStringLiteral("Dane sporządzającego"));
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(TableCell(), QStringLiteral("Imię"), firstName);
+    page.captionedCell(TableCell().colSpan(2), QStringLiteral("Nazwisko"), surname);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(TableCell().width(34), QStringLiteral("Telefon służbowy"), phone);
+    page.captionedCell(TableCell().width(33), QStringLiteral("Faks służbowy"), fax);
+    page.captionedCell(TableCell().width(33), QStringLiteral("E-mail służbowy"), email);
+    page.endRow();
+    page.beginRow();
+    page.cell(signature, QStringLiteral("Data"));
+    page.cell(signature, QStringLiteral("Podpis sporządzającego"));
+    page.cell(signature, QStringLiteral("Podpis i pieczątka posiadacza odpadów"));
+    page.endRow();
+    page.endTable();
 }
 
 QList<Document::DatedRows> AboutCreated::pageSources(const Values &values) const

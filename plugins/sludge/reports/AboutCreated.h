@@ -2,11 +2,16 @@
 
 #include "Document.h"
 
+#include "KestrionReportContent.h"
+
+class PageContent;
+
 // "Zbiorcze zestawienie o komunalnych osadach ściekowych": the annual
 // summary of municipal sewage sludge, one page per group of sludge records
 // (type, treatment, producer, land holder), or as a blank template one page
-// without values. Each section of a page comes from one builder below; a
-// table head leaves its table open for the rows that follow.
+// without values. Each section of a page comes from one builder below, which
+// writes it into the page's typed content (PageContent); a table head leaves
+// its table open for the rows that follow.
 class AboutCreated : public Document
 {
 public:
@@ -77,34 +82,33 @@ public:
 
     // The complete title table: the title, the box "Nr karty" (never filled),
     // the calendar year and the name of the treatment plant.
-    static QString summaryTitleTable(const QVariant &plantName, const QVariant &year);
+    static void summaryTitleTable(PageContent &page, const QVariant &plantName, const QVariant &year);
     // Opens a decisions table with its caption and head row.
-    static QString decisionTableHead();
+    static void decisionTableHead(PageContent &page);
     // Opens the composition table with its caption and column heads, both
     // head rows.
-    static QString compositionTableHead();
+    static void compositionTableHead(PageContent &page);
     // One composition row: the label and the lowest, highest and average value.
-    static QString compositionRow(const QVariant &label, const QVariant &lowest,
-                                  const QVariant &highest, const QVariant &average);
+    static void compositionRow(PageContent &page, const QVariant &label, const QVariant &lowest,
+                               const QVariant &highest, const QVariant &average);
     // One composition row for two labels, each cell holding the first value
     // over the second.
-    static QString compositionPairRow(const QVariant &label1, const QVariant &label2,
-                                      const QVariant &lowest1, const QVariant &lowest2,
-                                      const QVariant &highest1, const QVariant &highest2,
-                                      const QVariant &average1, const QVariant &average2);
+    static void compositionPairRow(PageContent &page, const QVariant &label1, const QVariant &label2,
+                                   const QVariant &lowest1, const QVariant &lowest2,
+                                   const QVariant &highest1, const QVariant &highest2,
+                                   const QVariant &average1, const QVariant &average2);
     // The Salmonella row: each flag read as a truth value (null is false).
-    static QString salmonellaRow(const QVariant &isolated, const QVariant &notIsolated);
+    static void salmonellaRow(PageContent &page, const QVariant &isolated, const QVariant &notIsolated);
     // The row of the sludge's form: the boxes "płynna", "ziemista" and
     // "mazista", each ticked by 1.
-    static QString sludgeFormRow(int liquid, int earthy, int pasty);
+    static void sludgeFormRow(PageContent &page, int liquid, int earthy, int pasty);
     // A row of the label and one value over the three value columns.
-    static QString massTotalRow(const QVariant &label, const QVariant &value);
+    static void massTotalRow(PageContent &page, const QVariant &label, const QVariant &value);
     // Opens the application table with its two head rows.
-    static QString applicationTableHead();
+    static void applicationTableHead(PageContent &page);
     // The complete table of the preparer's data and the signature boxes.
-    static QString preparerTable(const QVariant &firstName, const QVariant &surname,
-                                 const QVariant &phone, const QVariant &fax,
-                                 const QVariant &email);
+    static void preparerTable(PageContent &page, const QVariant &firstName, const QVariant &surname,
+                              const QVariant &phone, const QVariant &fax, const QVariant &email);
 
     // The statement of the page groups: the key of each group of records of
     // a known sludge type in the period (sewageType_id, treatment_id,
@@ -127,22 +131,22 @@ public:
     static QString applicationQuery(const QDate &from, const QDate &to, const QVariant &producer,
                                     const QVariant &treatment, const QVariant &sludgeType);
     // The complete table of one place of application.
-    static QString applicationPlaceTable(const QVariant &number, const QVariant &province,
-                                         const QVariant &district, const QVariant &commune,
-                                         const QVariant &plotNumber, const QVariant &surveyNumber);
+    static void applicationPlaceTable(PageContent &page, const QVariant &number, const QVariant &province,
+                                      const QVariant &district, const QVariant &commune,
+                                      const QVariant &plotNumber, const QVariant &surveyNumber);
 
 private:
     // The page of one group of groupQuery.
-    QString page(const QSqlRecord &group, const QDate &from, const QDate &to,
-                 const QSqlRecord &preparer) const;
+    Kestrion::ReportContent page(const QSqlRecord &group, const QDate &from, const QDate &to,
+                                 const QSqlRecord &preparer) const;
     // The one page of the blank template.
-    QString blankPage() const;
+    Kestrion::ReportContent blankPage() const;
     // The composition table of a page; a null group gives the blank one.
-    static QString compositionTable(const QSqlRecord &group);
+    static void compositionTable(PageContent &page, const QSqlRecord &group);
     // A decisions table with the decision's row, when there is a decision.
-    static QString decisionTable(const QSqlRecord &decision);
+    static void decisionTable(PageContent &page, const QSqlRecord &decision);
     // An address block of an owner: town, phones, street and postcode only.
-    QString ownerAddress(const QString &title, const QSqlRecord &owner) const;
+    static void ownerAddress(PageContent &page, const QString &title, const QSqlRecord &owner);
 
     bool m_blank;
 };

@@ -1,5 +1,6 @@
 #include "PlantAddress.h"
 
+#include "FormBlocks.h"
 #include "Document.h"
 
 QString PlantAddress::block(const Document &document, const QString &title, const QSqlRecord &plant)
@@ -8,4 +9,11 @@ QString PlantAddress::block(const Document &document, const QString &title, cons
     return document.address(title, value("province"), value("commune"), value("city"),
                             value("phone"), value("fax"), value("street"), value("streetHouse"),
                             value("streetLocale"), value("postalCode"));
+}
+
+void PlantAddress::block(PageContent &page, const QString &title, const QSqlRecord &plant)
+{
+    const auto value = [&plant](const char *column) { return plant.value(QLatin1String(column)); };
+    FormBlocks::address(page, title, value("province"), value("commune"), value("city"), value("phone"), value("fax"),
+                        value("street"), value("streetHouse"), value("streetLocale"), value("postalCode"));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class Document;
+class PageContent;
 
 // The address block of a sewage treatment plant, as the sludge documents
 // print it: the fields of the plant's record under a title, each empty where
@@ -13,4 +14,6 @@ class PlantAddress
 public:
     // The block of the plant's record (an empty record gives empty fields).
     static QString block(const Document &document, const QString &title, const QSqlRecord &plant);
+    // The same block written into a typed page.
+    static void block(PageContent &page, const QString &title, const QSqlRecord &plant);
 };

@@ -10,7 +10,9 @@
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -87,10 +89,34 @@ QStringList labels(const QString &markup)
     return found;
 }
 
-// The rows of the header table, each its cells' forms, every attribute told.
+// The rows of a table of the page, each its cells' forms, every attribute
+// told but the report's own type size, which the page's markup states on
+// every paragraph.
+QList<QStringList> forms(const QString &markup, int table)
+{
+    static const QRegularExpression ownSize(QStringLiteral("(\\|)font-size=8( |$)| font-size=8(?= |$)"));
+    QList<QStringList> rows =
+            CellForms::tables(markup, CellForms::EveryAttribute | CellForms::HeadRows).value(table);
+    for (QStringList &row : rows) {
+        for (QString &form : row) {
+            form.replace(ownSize, QStringLiteral("\\1"));
+            if (form.endsWith(QLatin1Char('|')))
+                form.chop(1);
+        }
+    }
+    return rows;
+}
+
+// The rows of the header table.
 QList<QStringList> header(const QString &markup)
 {
-    return CellForms::tables(markup, CellForms::EveryAttribute | CellForms::HeadRows).value(0);
+    return forms(markup, 0);
+}
+
+// The title of a page: the words of what stands before its first table.
+QString title(const QString &markup)
+{
+    return markup.left(markup.indexOf(QLatin1String("<table"))).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
 }
 
 // The texts as the markup writes them: "<" and ">" escaped.
@@ -264,9 +290,7 @@ private slots:
         QFETCH(QString, period);
         FixedToday today(QDate(2024, 5, 20));
         const QString markup = page(QStringLiteral("MassCreated"), from, to);
-        QVERIFY(markup.startsWith(QStringLiteral("<h1 align='center'>Sprawozdanie o masie wytworzonych opakowań "
-                                                 "za okres ")
-                                  + period + QStringLiteral("</h1>")));
+        QCOMPARE(title(markup), QStringLiteral("Sprawozdanie o masie wytworzonych opakowań za okres ") + period);
         QCOMPARE(header(markup).value(0).value(1),
                  QStringLiteral("Sprawozdanie o masie wytworzonych opakowań za okres ") + period
                          + QStringLiteral("\nOPAK - 1|rows 2 25% left spacing-bottom=10 / bold center font-size=10"));
@@ -320,12 +344,14 @@ private slots:
     void fragments()
     {
         using Rows = QList<QStringList>;
-        const auto forms = [](const QString &markup) {
-            return CellForms::tables(markup, CellForms::EveryAttribute | CellForms::HeadRows).value(0);
+        // A head opens its own table.
+        const auto head = [](const WrittenMarkup::Writer &write) {
+            return forms(WrittenMarkup::of(write), 0);
         };
-        const QString createdHead = MassCreated(false).massTableHead();
-        QVERIFY(createdHead.startsWith(QLatin1String("<p></p><p></p><table>")));
-        QCOMPARE(forms(createdHead),
+        const auto row = [](const WrittenMarkup::Writer &write) {
+            return forms(WrittenMarkup::of(write, true), 0);
+        };
+        QCOMPARE(head([](PageContent &page) { MassCreated(false).massTableHead(page); }),
                  Rows({{"head", "Rodzaj materiału z jakiego zostało wykonane opakowanie|rows 2 20%",
                         "Masa wytworzonych opakowań|span 3",
                         "Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości ołowiu, kadmu, "
@@ -333,29 +359,31 @@ private slots:
                        {"head", "Jednorazowych [Mg]|10%", "Wielokrotnego użytku [Mg]|10%",
                         "Ogółem [Mg]|10%", "Masa opakowań nie spełniających ograniczeń [Mg]|25%",
                         "Najwyższa rzeczywista wartość sumy zawartości [mg/kg]|25%"}}));
-        QCOMPARE(forms(MassInside(false).massTableHead()).value(0).value(2),
+        QCOMPARE(head([](PageContent &page) { MassInside(false).massTableHead(page); }).value(0).value(2),
                  QStringLiteral("Masa przywiezionych z zagranicy opakowań|span 3"));
-        const QString exportHead = MassOutside::exportMassTableHead();
-        QVERIFY(exportHead.startsWith(QLatin1String("<p></p><p></p><table>")));
-        QCOMPARE(forms(exportHead),
+        QCOMPARE(head([](PageContent &page) { MassOutside::exportMassTableHead(page); }),
                  Rows({{"head", "Rodzaj materiału z jakiego zostało wykonane opakowanie|rows 2 40%",
                         "Masa wywiezionych za granicę opakowań|span 3"},
                        {"head", "Jednorazowych [Mg]|20%", "Wielokrotnego użytku [Mg]|20%",
                         "Ogółem [Mg]|20%"}}));
-        // Both rows of each head head every sheet its table runs over.
-        for (const QString &head : {createdHead, exportHead}) {
-            const MarkupCells::Table rows = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
-            QCOMPARE(rows.size(), 2);
-            for (const MarkupCells::Row &row : rows)
-                QVERIFY(row.head);
+        // Two empty lines stand between the header and the mass table.
+        for (const QString report : {"MassCreated", "MassOutside"}) {
+            const QString markup = page(report);
+            const qsizetype first = markup.indexOf(QLatin1String("</table>")) + 8;
+            const QString between = markup.mid(first, markup.indexOf(QLatin1String("<table"), first) - first);
+            QCOMPARE(between.count(QLatin1String("<p")), 2);
+            QVERIFY2(QString(between).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).trimmed().isEmpty(),
+                     qPrintable(between));
         }
         const QString right = QStringLiteral("|right");
-        QCOMPARE(forms(QStringLiteral("<table>") + MassReport::massRow(false, QStringLiteral("Stal"), {1.5, QVariant(), 2.0})),
+        QCOMPARE(row([](PageContent &page) {
+                     MassReport::massRow(page, false, QStringLiteral("Stal"), {1.5, QVariant(), 2.0});
+                 }),
                  Rows({{"Stal" + right, "1,500" + right, right, "2,000" + right}}));
-        QCOMPARE(forms(QStringLiteral("<table>") + MassCreated::massTotalRow({1.0, 2.0, 3.0, 4.0, 5.0})),
+        QCOMPARE(row([](PageContent &page) { MassCreated::massTotalRow(page, {1.0, 2.0, 3.0, 4.0, 5.0}); }),
                  Rows({{"RAZEM", "1,000" + right, "2,000" + right, "3,000" + right, "4,000" + right,
                         QStringLiteral("|shade right")}}));
-        QCOMPARE(forms(QStringLiteral("<table>") + MassOutside::exportMassTotalRow({1.0, 2.0, 3.0})),
+        QCOMPARE(row([](PageContent &page) { MassOutside::exportMassTotalRow(page, {1.0, 2.0, 3.0}); }),
                  Rows({{"RAZEM", "1,000" + right, "2,000" + right, "3,000" + right}}));
     }
 
@@ -384,7 +412,7 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString markup = pages.first().second;
-        QVERIFY(markup.startsWith(QStringLiteral("<h1 align='center'>") + title + QStringLiteral("</h1><table><tr>")));
+        QCOMPARE(::title(markup), title);
         // The period of dots with the form's symbol, the addressee; the
         // company's cells with their labels over empty values.
         const QList<QStringList> rows = header(markup);

@@ -4,6 +4,7 @@
 
 #include "MarkupCells.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 namespace {
 
@@ -18,6 +19,26 @@ Table rowsOf(const QString &markup)
                                                                           : QStringLiteral("<table>") + markup
                                                                                   + QStringLiteral("</table>"))
             .value(0);
+}
+
+// The markup of a builder's table; of a head's table, which the builder
+// leaves open for its rows; of a builder's rows, in a table of their own.
+QString written(const WrittenMarkup::Writer &write)
+{
+    return WrittenMarkup::of(write);
+}
+
+QString writtenHead(const WrittenMarkup::Writer &write)
+{
+    return WrittenMarkup::of([&write](PageContent &page) {
+        write(page);
+        page.endTable();
+    });
+}
+
+QString writtenRows(const WrittenMarkup::Writer &write)
+{
+    return WrittenMarkup::of(write, true);
 }
 
 const QStringList TitleCaptions{QStringLiteral("Zbiorcze zestawienie danych o wytworzonych komunalnych osadach "
@@ -79,56 +100,78 @@ private slots:
         QTest::addColumn<int>("headRows");
         const QVariant null;
 
-        QTest::newRow("title") << AboutCreated::summaryTitleTable("Czajka", 2024) << titleTexts("2024", "Czajka")
+        QTest::newRow("title") << written([&](PageContent &page) {
+            AboutCreated::summaryTitleTable(page, "Czajka", 2024);
+        }) << titleTexts("2024", "Czajka")
                                << 0;
-        QTest::newRow("title of the blank") << AboutCreated::summaryTitleTable(null, null) << titleTexts("", "")
+        QTest::newRow("title of the blank") << written([&](PageContent &page) {
+            AboutCreated::summaryTitleTable(page, null, null);
+        }) << titleTexts("", "")
                                             << 0;
         QTest::newRow("title escaped")
-                << AboutCreated::summaryTitleTable(QStringLiteral("Oczyszczalnia <Północ> & Syn"), 2023)
+                << written([&](PageContent &page) {
+                    AboutCreated::summaryTitleTable(page, QStringLiteral("Oczyszczalnia <Północ> & Syn"), 2023);
+                })
                 << titleTexts("2023", "Oczyszczalnia <Północ> & Syn") << 0;
         QTest::newRow("decisions head")
-                << AboutCreated::decisionTableHead()
+                << writtenHead([&](PageContent &page) { AboutCreated::decisionTableHead(page); })
                 << Texts{{"Decyzje"},
                          {"Decyzja w zakresie gospodarki odpadami", "Znak decyzji", "Data wydania decyzji",
                           "Termin obowiązywania decyzji", "Organ wydający decyzję"}}
                 << 2;
         QTest::newRow("composition head")
-                << AboutCreated::compositionTableHead()
+                << writtenHead([&](PageContent &page) { AboutCreated::compositionTableHead(page); })
                 << Texts{{"Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę"},
                          {"Skład i właściwości komunalnych osadów ściekowych", "Oznaczona najniższa wartość",
                           "Oznaczona najwyższa wartość", "Średnia wartość ze wszystkich oznaczeń w ciągu roku"}}
                 << 2;
-        QTest::newRow("composition row") << AboutCreated::compositionRow(QStringLiteral("Odczyn pH"), 6.5, 7.0, 6.75)
+        QTest::newRow("composition row") << writtenRows([&](PageContent &page) {
+            AboutCreated::compositionRow(page, QStringLiteral("Odczyn pH"), 6.5, 7.0, 6.75);
+        })
                                          << Texts{{"Odczyn pH", "6,50", "7,00", "6,75"}} << 0;
         QTest::newRow("composition row with per cent")
-                << AboutCreated::compositionRow(QStringLiteral("Zawartość suchej masy [%]"), 1.0, 2.0, null)
+                << writtenRows([&](PageContent &page) {
+                    AboutCreated::compositionRow(page, QStringLiteral("Zawartość suchej masy [%]"), 1.0, 2.0, null);
+                })
                 << Texts{{"Zawartość suchej masy [%]", "1,00", "2,00", ""}} << 0;
         QTest::newRow("composition row of nulls")
-                << AboutCreated::compositionRow(QStringLiteral("Kadm [mg/kg s.m.]"), null, null, null)
+                << writtenRows([&](PageContent &page) {
+                    AboutCreated::compositionRow(page, QStringLiteral("Kadm [mg/kg s.m.]"), null, null, null);
+                })
                 << Texts{{"Kadm [mg/kg s.m.]", "", "", ""}} << 0;
         QTest::newRow("pair row")
-                << AboutCreated::compositionPairRow(QStringLiteral("Zawartość azotu ogólnego [% s.m.]"),
+                << writtenRows([&](PageContent &page) { AboutCreated::compositionPairRow(page, QStringLiteral("Zawartość azotu ogólnego [% s.m.]"),
                                                     QStringLiteral("w tym: azotu amonowego [% s.m.]"),
-                                                    1.5, 0.25, 3.0, 0.5, 2.25, 0.375)
+                                                    1.5, 0.25, 3.0, 0.5, 2.25, 0.375); })
                 << Texts{{"Zawartość azotu ogólnego [% s.m.]\nw tym: azotu amonowego [% s.m.]", "1,50\n0,25",
                           "3,00\n0,50", "2,25\n0,38"}}
                 << 0;
         QTest::newRow("pair row of nulls")
-                << AboutCreated::compositionPairRow("a", "b", null, null, null, null, null, null)
+                << writtenRows([&](PageContent &page) {
+                    AboutCreated::compositionPairRow(page, "a", "b", null, null, null, null, null, null);
+                })
                 << Texts{{"a\nb", "\n", "\n", "\n"}} << 0;
         const QString salmonella = QStringLiteral("Bakterie z rodzaju Salmonella w 100 g osadów "
                                                   "przeznaczonych do badań");
-        QTest::newRow("salmonella") << AboutCreated::salmonellaRow(true, false)
+        QTest::newRow("salmonella") << writtenRows([&](PageContent &page) {
+            AboutCreated::salmonellaRow(page, true, false);
+        })
                                     << Texts{{salmonella, "wyizolowano\nnie wyizolowano"}} << 0;
-        QTest::newRow("sludge form") << AboutCreated::sludgeFormRow(1, 1, 0)
+        QTest::newRow("sludge form") << writtenRows([&](PageContent &page) {
+            AboutCreated::sludgeFormRow(page, 1, 1, 0);
+        })
                                      << Texts{{"Postać komunalnych osadów ściekowych", "płynna\nziemista\nmazista"}}
                                      << 0;
-        QTest::newRow("mass") << AboutCreated::massTotalRow(QStringLiteral("Masa [Mg]"), 1234.567)
+        QTest::newRow("mass") << writtenRows([&](PageContent &page) {
+            AboutCreated::massTotalRow(page, QStringLiteral("Masa [Mg]"), 1234.567);
+        })
                               << Texts{{"Masa [Mg]", "1234,57"}} << 0;
-        QTest::newRow("mass null") << AboutCreated::massTotalRow(QStringLiteral("Masa [Mg]"), null)
+        QTest::newRow("mass null") << writtenRows([&](PageContent &page) {
+            AboutCreated::massTotalRow(page, QStringLiteral("Masa [Mg]"), null);
+        })
                                    << Texts{{"Masa [Mg]", ""}} << 0;
         QTest::newRow("application head")
-                << AboutCreated::applicationTableHead()
+                << writtenHead([&](PageContent &page) { AboutCreated::applicationTableHead(page); })
                 << Texts{{"Lp.", "Masa zastosowanych komunalnych osadów ściekowych",
                           "Podmiot władający nieruchomością gruntową", "Adres",
                           "Powierzchnia stosowania komunalnych osadów ściekowych [ha]", "Typ gleby",
@@ -136,9 +179,13 @@ private slots:
                          {"[Mg]", "[Mg] s.m."}}
                 << 2;
         QTest::newRow("preparer")
-                << AboutCreated::preparerTable("Anna", "Kowalska <Nowak>", "22 100", "22 101", "a@b.pl")
+                << written([&](PageContent &page) {
+                    AboutCreated::preparerTable(page, "Anna", "Kowalska <Nowak>", "22 100", "22 101", "a@b.pl");
+                })
                 << preparerTexts({"Anna", "Kowalska <Nowak>", "22 100", "22 101", "a@b.pl"}) << 0;
-        QTest::newRow("preparer of the blank") << AboutCreated::preparerTable(null, null, null, null, null)
+        QTest::newRow("preparer of the blank") << written([&](PageContent &page) {
+            AboutCreated::preparerTable(page, null, null, null, null, null);
+        })
                                                << preparerTexts({}) << 0;
     }
 
@@ -155,40 +202,58 @@ private slots:
 
     void layout()
     {
-        const Table title = rowsOf(AboutCreated::summaryTitleTable("Czajka", 2024));
+        const Table title = rowsOf(written([&](PageContent &page) {
+            AboutCreated::summaryTitleTable(page, "Czajka", 2024);
+        }));
         QCOMPARE(MarkupCells::widths(title.at(0)), QList<int>({70, 15, 15}));
         QVERIFY(title.at(0).cells.at(0).bold);
         QCOMPARE(title.at(0).cells.at(0).align, QStringLiteral("center"));
         QCOMPARE(title.at(0).cells.at(2).align, QStringLiteral("left"));
         QCOMPARE(title.at(1).cells.at(0).colSpan, 3);
 
-        const Table decisions = rowsOf(AboutCreated::decisionTableHead());
+        const Table decisions = rowsOf(writtenHead([&](PageContent &page) { AboutCreated::decisionTableHead(page); }));
         QCOMPARE(decisions.at(0).cells.at(0).colSpan, int(AboutCreated::DecisionColumnCount));
         QCOMPARE(MarkupCells::widths(decisions.at(1)), QList<int>(AboutCreated::DecisionColumnCount, 20));
 
-        const Table composition = rowsOf(AboutCreated::compositionTableHead());
+        const Table composition = rowsOf(writtenHead([&](PageContent &page) {
+            AboutCreated::compositionTableHead(page);
+        }));
         QCOMPARE(composition.at(0).cells.at(0).colSpan, int(AboutCreated::CompositionColumnCount));
         QCOMPARE(MarkupCells::widths(composition.at(1)), QList<int>(AboutCreated::CompositionColumnCount, 25));
-        const MarkupCells::Row values = rowsOf(AboutCreated::compositionRow("x", 1.0, 2.0, 3.0)).value(0);
+        const MarkupCells::Row values = rowsOf(writtenRows([&](PageContent &page) {
+            AboutCreated::compositionRow(page, "x", 1.0, 2.0, 3.0);
+        })).value(0);
         QCOMPARE(values.cells.size(), int(AboutCreated::CompositionColumnCount));
         QCOMPARE(values.cells.at(AboutCreated::CompositionLabel).align, QString());
         for (int column = AboutCreated::CompositionLowest; column <= AboutCreated::CompositionAverage; ++column)
             QCOMPARE(values.cells.at(column).align, QStringLiteral("right"));
-        const MarkupCells::Row mass = rowsOf(AboutCreated::massTotalRow("x", 1.0)).value(0);
+        const MarkupCells::Row mass = rowsOf(writtenRows([&](PageContent &page) {
+            AboutCreated::massTotalRow(page, "x", 1.0);
+        })).value(0);
         QCOMPARE(mass.cells.at(1).colSpan, int(AboutCreated::CompositionColumnCount) - 1);
 
         // The boxes span the values' columns; a value of the database ticks.
-        const MarkupCells::Row salmonella = rowsOf(AboutCreated::salmonellaRow(qlonglong(0), qlonglong(1))).value(0);
+        const MarkupCells::Row salmonella = rowsOf(writtenRows([&](PageContent &page) {
+            AboutCreated::salmonellaRow(page, qlonglong(0), qlonglong(1));
+        })).value(0);
         QCOMPARE(salmonella.cells.at(1).colSpan, 3);
         QCOMPARE(salmonella.cells.at(1).checks, QList<bool>({false, true}));
-        QCOMPARE(rowsOf(AboutCreated::salmonellaRow(QVariant(), QVariant())).value(0).cells.at(1).checks,
+        QCOMPARE(rowsOf(writtenRows([&](PageContent &page) {
+            AboutCreated::salmonellaRow(page, QVariant(), QVariant());
+        })).value(0).cells.at(1).checks,
                  QList<bool>({false, false}));
-        QCOMPARE(rowsOf(AboutCreated::sludgeFormRow(1, 1, 0)).value(0).cells.at(1).checks,
+        QCOMPARE(rowsOf(writtenRows([&](PageContent &page) {
+            AboutCreated::sludgeFormRow(page, 1, 1, 0);
+        })).value(0).cells.at(1).checks,
                  QList<bool>({true, true, false}));
-        QCOMPARE(rowsOf(AboutCreated::sludgeFormRow(0, 0, 1)).value(0).cells.at(1).checks,
+        QCOMPARE(rowsOf(writtenRows([&](PageContent &page) {
+            AboutCreated::sludgeFormRow(page, 0, 0, 1);
+        })).value(0).cells.at(1).checks,
                  QList<bool>({false, false, true}));
 
-        const Table application = rowsOf(AboutCreated::applicationTableHead());
+        const Table application = rowsOf(writtenHead([&](PageContent &page) {
+            AboutCreated::applicationTableHead(page);
+        }));
         QCOMPARE(MarkupCells::widths(application.at(0)), QList<int>({7, 0, 13, 26, 15, 10, 15}));
         QCOMPARE(application.at(0).cells.at(1).colSpan, 2);
         int spanned = 0;
@@ -199,7 +264,9 @@ private slots:
         QCOMPARE(spanned, int(AboutCreated::ApplicationColumnCount));
         QCOMPARE(MarkupCells::widths(application.at(1)), QList<int>({7, 7}));
 
-        const Table preparer = rowsOf(AboutCreated::preparerTable("Anna", "Kowalska", "1", "2", "3"));
+        const Table preparer = rowsOf(written([&](PageContent &page) {
+            AboutCreated::preparerTable(page, "Anna", "Kowalska", "1", "2", "3");
+        }));
         QVERIFY(preparer.at(0).cells.at(0).shaded);
         QVERIFY(preparer.at(0).cells.at(0).bold);
         QCOMPARE(preparer.at(0).cells.at(0).colSpan, 3);
@@ -218,10 +285,16 @@ private slots:
     {
         QFETCH(int, precision);
         SludgeTest::setPrecision(precision);
-        QCOMPARE(MarkupCells::texts(rowsOf(AboutCreated::massTotalRow("x", 1234.567))), Texts({{"x", "1234,57"}}));
-        QCOMPARE(MarkupCells::texts(rowsOf(AboutCreated::compositionRow("x", 7.0, 6.5, 12.5))),
+        QCOMPARE(MarkupCells::texts(rowsOf(writtenRows([&](PageContent &page) {
+            AboutCreated::massTotalRow(page, "x", 1234.567);
+        }))), Texts({{"x", "1234,57"}}));
+        QCOMPARE(MarkupCells::texts(rowsOf(writtenRows([&](PageContent &page) {
+            AboutCreated::compositionRow(page, "x", 7.0, 6.5, 12.5);
+        }))),
                  Texts({{"x", "7,00", "6,50", "12,50"}}));
-        QCOMPARE(rowsOf(AboutCreated::summaryTitleTable("x", 2024)).value(0).cells.value(2).text,
+        QCOMPARE(rowsOf(written([&](PageContent &page) {
+            AboutCreated::summaryTitleTable(page, "x", 2024);
+        })).value(0).cells.value(2).text,
                  QStringLiteral("Rok kalendarzowy\n2024"));
     }
 

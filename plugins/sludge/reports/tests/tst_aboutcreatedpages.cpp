@@ -8,6 +8,7 @@
 #include "ToolOutput.h"
 
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 using namespace SludgeTest;
 
@@ -24,6 +25,18 @@ Document::Values period(const QDate &from, const QDate &to)
 }
 
 const Document::Values Year2024 = period(QDate(2024, 1, 1), QDate(2024, 12, 31));
+
+// The markup of a builder's table, and of a builder's rows alone, as a page
+// that holds them holds it.
+QString written(const WrittenMarkup::Writer &write)
+{
+    return WrittenMarkup::of(write);
+}
+
+QString writtenRowsAlone(const WrittenMarkup::Writer &write)
+{
+    return WrittenMarkup::rows(write);
+}
 
 // The texts of the rows below the head rows of a table.
 QList<QStringList> bodyRows(const MarkupCells::Table &table)
@@ -62,13 +75,18 @@ QList<QList<QStringList>> decisionRows(const QString &page)
     return found;
 }
 
-// The texts of the paragraphs of a cell that carry no attribute, in order.
+// The texts of the paragraphs of a cell that carry no attribute but the
+// report's own type size (which the page's markup states on every
+// paragraph), in order.
 QStringList plainParagraphs(const MarkupCells::Cell &cell)
 {
     const QStringList texts = cell.text.split(QLatin1Char('\n'));
     QStringList plain;
     for (int at = 0; at < cell.paragraphAttributes.size() && at < texts.size(); ++at) {
-        if (cell.paragraphAttributes.at(at).isEmpty())
+        QMap<QString, QString> attributes = cell.paragraphAttributes.at(at);
+        if (attributes.value(QStringLiteral("font-size")) == QLatin1String("8"))
+            attributes.remove(QStringLiteral("font-size"));
+        if (attributes.isEmpty())
             plain.append(texts.at(at));
     }
     return plain;
@@ -152,7 +170,9 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
         const QString blank = pages.first().second;
-        QVERIFY(blank.startsWith(AboutCreated::summaryTitleTable(QVariant(), QVariant())));
+        QVERIFY(blank.startsWith(written([&](PageContent &page) {
+            AboutCreated::summaryTitleTable(page, QVariant(), QVariant());
+        })));
         QCOMPARE(checkBoxes(blank), QList<bool>(5, false));
         // Three empty rows in each decisions table and in the application table.
         const QList<QStringList> emptyDecisions(3, QStringList(AboutCreated::DecisionColumnCount, QString()));
@@ -160,8 +180,8 @@ private slots:
         QCOMPARE(applicationRows(blank),
                  QList<QStringList>(3, QStringList(AboutCreated::ApplicationColumnCount, QString())));
         QCOMPARE(placeTables(blank), QStringList{ place("", {}) });
-        QVERIFY(blank.endsWith(AboutCreated::preparerTable(QVariant(), QVariant(), QVariant(), QVariant(),
-                                                           QVariant())));
+        QVERIFY(blank.endsWith(written([&](PageContent &page) { AboutCreated::preparerTable(page, QVariant(), QVariant(), QVariant(), QVariant(),
+                                                           QVariant()); })));
     }
 
     void recordsWithoutATypeGiveNoPage()
@@ -179,7 +199,9 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument 1"));
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(AboutCreated::summaryTitleTable(QStringLiteral("Czajka"), 2024)));
+        QVERIFY(page.startsWith(written([&](PageContent &page) {
+            AboutCreated::summaryTitleTable(page, QStringLiteral("Czajka"), 2024);
+        })));
         // The plant's address block (plantAddress), then the holder's from the owners.
         QVERIFY(ToolOutput::inOrder(page, { "Adres oczyszczalni ścieków", "Warszawa", "Decyzje", "OŚ.1.2024",
                                             "Adres posiadacza odpadów", "Nowa Wieś", "Polna 2", "05-100",
@@ -190,22 +212,29 @@ private slots:
                                                          "Starosta" } }));
         QCOMPARE(decisions.at(1).value(0).mid(AboutCreated::DecisionName, 3),
                  QStringList({ "Decyzja", "RŚ.2.2024", "03-02-2024" }));
-        QVERIFY(page.contains(AboutCreated::compositionRow(QStringLiteral("Odczyn pH"), 7.0, 7.0, 7.0)));
-        QVERIFY(page.contains(AboutCreated::compositionPairRow(
-                QStringLiteral("Zawartość azotu ogólnego [% s.m.]"),
-                QStringLiteral("w tym: azotu amonowego [% s.m.]"), 4.5, 1.25, 4.5, 1.25, 4.5, 1.25)));
-        QVERIFY(page.contains(AboutCreated::salmonellaRow(1, 0)));
+        QVERIFY(page.contains(writtenRowsAlone([&](PageContent &page) {
+            AboutCreated::compositionRow(page, QStringLiteral("Odczyn pH"), 7.0, 7.0, 7.0);
+        })));
+        QVERIFY(page.contains(writtenRowsAlone([&](PageContent &page) { AboutCreated::compositionPairRow(page, QStringLiteral("Zawartość azotu ogólnego [% s.m.]"),
+                QStringLiteral("w tym: azotu amonowego [% s.m.]"), 4.5, 1.25, 4.5, 1.25, 4.5, 1.25); })));
+        QVERIFY(page.contains(writtenRowsAlone([&](PageContent &page) { AboutCreated::salmonellaRow(page, 1, 0); })));
         // formA alone: "ziemista".
-        QVERIFY(page.contains(AboutCreated::sludgeFormRow(0, 1, 0)));
-        QVERIFY(page.contains(AboutCreated::massTotalRow(
-                QStringLiteral("Masa wytworzonych komunalnych osadów ściekowych [Mg]"), 12.5)));
-        QVERIFY(page.contains(AboutCreated::massTotalRow(
-                QStringLiteral("Sucha masa wytworzonych komunalnych osadów ściekowych [Mg]"), 2.5)));
+        QVERIFY(page.contains(writtenRowsAlone([&](PageContent &page) {
+            AboutCreated::sludgeFormRow(page, 0, 1, 0);
+        })));
+        QVERIFY(page.contains(writtenRowsAlone([&](PageContent &page) {
+            AboutCreated::massTotalRow(page, QStringLiteral("Masa wytworzonych komunalnych osadów ściekowych [Mg]"), 12.5);
+        })));
+        QVERIFY(page.contains(writtenRowsAlone([&](PageContent &page) {
+            AboutCreated::massTotalRow(page, QStringLiteral("Sucha masa wytworzonych komunalnych osadów ściekowych [Mg]"), 2.5);
+        })));
         QCOMPARE(applicationRows(page),
                  QList<QStringList>({ { "1", "16,00", "4,00", "Rolnik Nowak", "Polna 2 05-100 Nowa Wieś", "1,50",
                                         "Gliniasta", "1. W rolnictwie" } }));
         QCOMPARE(placeTables(page), QStringList{ Place1 });
-        QVERIFY(page.endsWith(AboutCreated::preparerTable("Anna", "Kowalska", "600", "601", "a@b.pl")));
+        QVERIFY(page.endsWith(written([&](PageContent &page) {
+            AboutCreated::preparerTable(page, "Anna", "Kowalska", "600", "601", "a@b.pl");
+        })));
     }
 
     // "Adres oczyszczalni ścieków" is the plant's own address: the fields its
@@ -265,13 +294,15 @@ private slots:
         QCOMPARE(pages.size(), 2);
         for (int page = 0; page < entries.size(); ++page) {
             QVERIFY(entries.isKept(page));
+            QVERIFY(entries.isTyped(page));
             QCOMPARE(entries.caption(page), pages.at(page).first);
             QCOMPARE(entries.markup(page), pages.at(page).second);
         }
         QCOMPARE(decisionRows(pages.at(0).second).at(1).value(0).value(AboutCreated::DecisionReference),
                  QStringLiteral("RŚ.2.2024"));
-        QVERIFY(pages.at(0).second.contains(AboutCreated::massTotalRow(
-                QStringLiteral("Masa wytworzonych komunalnych osadów ściekowych [Mg]"), 30.0)));
+        QVERIFY(pages.at(0).second.contains(writtenRowsAlone([&](PageContent &page) {
+            AboutCreated::massTotalRow(page, QStringLiteral("Masa wytworzonych komunalnych osadów ściekowych [Mg]"), 30.0);
+        })));
     }
 
     // The plant and the decisions a group's records differ in are those of
@@ -325,9 +356,13 @@ private slots:
                 found.append(rows.value(0).value(AboutCreated::DecisionReference));
             return found;
         };
-        QVERIFY(pages.at(0).second.startsWith(AboutCreated::summaryTitleTable(QStringLiteral("Czajka"), 2024)));
+        QVERIFY(pages.at(0).second.startsWith(written([&](PageContent &page) {
+            AboutCreated::summaryTitleTable(page, QStringLiteral("Czajka"), 2024);
+        })));
         QCOMPARE(references(pages.at(0).second), QStringList({ "OŚ.1.2024", "RŚ.2.2024" }));
-        QVERIFY(pages.at(1).second.startsWith(AboutCreated::summaryTitleTable(plant, 2024)));
+        QVERIFY(pages.at(1).second.startsWith(written([&](PageContent &page) {
+            AboutCreated::summaryTitleTable(page, plant, 2024);
+        })));
         QCOMPARE(references(pages.at(1).second), QStringList({ decisionA, decisionB }));
     }
 
@@ -336,7 +371,12 @@ private slots:
         QVERIFY(addRecord(1, "2024-03-01", { { "sewageDecisionA_id", QVariant() },
                                              { "sewageDecisionB_id", 99 } }));
         const QString page = AboutCreated(false).prepare(Year2024).first().second;
-        QCOMPARE(page.count(AboutCreated::decisionTableHead() + QStringLiteral("</table>")), 2);
+        // Two decisions tables of their head alone.
+        const QString empty = written([](PageContent &content) {
+            AboutCreated::decisionTableHead(content);
+            content.endTable();
+        });
+        QCOMPARE(page.count(empty), 2);
     }
 
     void period_data()

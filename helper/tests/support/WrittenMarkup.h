@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PageContent.h"
+#include "PageEntries.h"
+
+#include <QString>
+
+#include <functional>
+
+// The markup of a piece of a typed page (PageContent) as the document page's
+// list writes it for what reads a page as text: a test of a document's
+// builders reads their tables, rows and cells from it (MarkupCells,
+// CellForms), not its bytes.
+class WrittenMarkup
+{
+public:
+    using Writer = std::function<void(PageContent &page)>;
+
+    // The markup of what the writer writes: a page of its own tables, or
+    // (inTable) of rows that the one table round them holds.
+    static QString of(const Writer &write, bool inTable = false)
+    {
+        PageContent page;
+        if (inTable)
+            page.beginTable();
+        write(page);
+        if (inTable)
+            page.endTable();
+        PageEntries entries;
+        entries.append(QStringLiteral("Strona"), page.body());
+        return entries.markup(0);
+    }
+
+    // The markup of the rows the writer writes, without the table round them:
+    // what a page that holds them holds.
+    static QString rows(const Writer &write)
+    {
+        const QString markup = of(write, true);
+        const qsizetype start = markup.indexOf(QLatin1Char('>'), markup.indexOf(QLatin1String("<table"))) + 1;
+        return markup.mid(start, markup.lastIndexOf(QLatin1String("</table>")) - start);
+    }
+};
