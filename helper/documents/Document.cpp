@@ -196,8 +196,16 @@ Document::FormGroups Document::formGroups() const
 
 Document::PageList Document::prepare(const Values &values)
 {
-    Q_UNUSED(values)
-    return PageList();
+    // The entries of a document that overrides neither ask prepare again:
+    // that one lists nothing.
+    static thread_local const Document *listing = nullptr;
+    if (listing == this)
+        return PageList();
+    const Document *const outer = listing;
+    listing = this;
+    PageList pages = entries(values).toList();
+    listing = outer;
+    return pages;
 }
 
 PageEntries Document::entries(const Values &values)

@@ -44,13 +44,14 @@ public:
     virtual int orientation() const;
     // The parameter form's groups; none asks for no form.
     virtual FormGroups formGroups() const;
-    // Builds the pages for the parameter values; an empty list when nothing matches.
+    // Builds the pages for the parameter values; an empty list when nothing
+    // matches. By default the pages of entries, made.
     virtual PageList prepare(const Values &values);
     // The pages as the document page lists them: by default those of prepare.
-    // A document of many pages overrides it to return entries that keep only
-    // what their markup is made from (PageEntries), and its prepare returns
-    // these entries made (entries(values).toList()), so that both give the
-    // same pages.
+    // A document of many pages, or of typed pages, overrides it to return
+    // entries that keep only what their pages are made from (PageEntries);
+    // prepare then gives these entries made, so that both give the same
+    // pages. A document overrides one of the two at least.
     virtual PageEntries entries(const Values &values);
     // The first page of entries(values) as far as its first sheet needs it,
     // made without reading the whole period: the start of that page's

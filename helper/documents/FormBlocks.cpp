@@ -33,6 +33,20 @@ void FormBlocks::address(PageContent &page, const QString &title, const QVariant
     page.endTable();
 }
 
+void FormBlocks::preparerRows(PageContent &page, const QVariant &firstName, const QVariant &surname,
+                              const QVariant &phone, const QVariant &fax, const QVariant &email)
+{
+    page.beginRow();
+    page.captionedCell(TableCell(), QStringLiteral("Imię"), firstName);
+    page.captionedCell(TableCell().colSpan(2), QStringLiteral("Nazwisko"), surname);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(TableCell().width(34), QStringLiteral("Telefon służbowy"), phone);
+    page.captionedCell(TableCell().width(33), QStringLiteral("Faks służbowy"), fax);
+    page.captionedCell(TableCell().width(33), QStringLiteral("E-mail służbowy"), email);
+    page.endRow();
+}
+
 void FormBlocks::activities(PageContent &page, const QString &title, const QStringList &labels,
                             const QList<int> &values, bool withoutTitle)
 {

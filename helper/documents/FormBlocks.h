@@ -33,6 +33,11 @@ public:
     static void shadedActivities(PageContent &page, const QString &title, const QStringList &labels,
                                  const QList<int> &values, bool withoutTitle);
 
+    // The two rows of a preparer's data in a table of three columns: first
+    // name and surname, then the work phone, fax and e-mail.
+    static void preparerRows(PageContent &page, const QVariant &firstName, const QVariant &surname,
+                             const QVariant &phone, const QVariant &fax, const QVariant &email);
+
     // The percent width of a cell of an activity row of so many cells, the
     // title's or an item's (the markup's and the typed row's share it):
     // title and two items share the row as a half and two quarters;

@@ -147,7 +147,8 @@ private slots:
     // back by the markup reader): a document moved to typed content leaves
     // the list, and no document joins it. Each document's pages are made
     // with every check box of its form ticked, on the fixture's year; a
-    // document of no page there is told apart.
+    // document of no page there is told apart. Its prepare gives as many
+    // pages as its entries: the tests that read prepare see every page.
     void pagesAreTypedSaveTheNamed()
     {
         const FixedToday today(FixtureDocuments::today());
@@ -156,10 +157,17 @@ private slots:
         QStringList markup;
         QStringList typed;
         QStringList mixed;
+        QStringList listedApart;
         int pageless = 0;
         for (const AllDocuments::Entry &entry : m_fixture.documents().entries()) {
             const QString name = QStringLiteral("%1: %2 / %3").arg(entry.module, entry.group, entry.title);
-            const PageEntries pages = entry.document->entries(AllDocuments::values(entry, from, to, true));
+            const Document::Values values = AllDocuments::values(entry, from, to, true);
+            const PageEntries pages = entry.document->entries(values);
+            // The page list and every test that reads prepare see the same pages.
+            const Document::PageList prepared = entry.document->prepare(values);
+            if (prepared.size() != pages.size())
+                listedApart.append(
+                        QStringLiteral("%1 (%2 pages, prepare %3)").arg(name).arg(pages.size()).arg(prepared.size()));
             int typedPages = 0;
             for (int row = 0; row < pages.size(); ++row)
                 typedPages += pages.isTyped(row) ? 1 : 0;
@@ -179,6 +187,7 @@ private slots:
                                      .arg(pageless)
                                      .arg(typed.join(QStringLiteral("; ")));
         QCOMPARE(mixed, QStringList());
+        QCOMPARE(listedApart, QStringList());
         QStringList expected;
         for (const char *const name : MarkupDocuments)
             expected.append(QString::fromUtf8(name));

@@ -1,5 +1,6 @@
 #include "EquipmentReport.h"
 
+#include "FormBlocks.h"
 #include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -129,15 +130,7 @@ void EquipmentReport::preparerSection(PageContent &page, const QString &heading,
                                       const QVariant &email)
 {
     headedTable(page, 3, heading);
-    page.beginRow();
-    page.captionedCell(TableCell(), QStringLiteral("Imię"), firstName);
-    page.captionedCell(TableCell().colSpan(2), QStringLiteral("Nazwisko"), lastName);
-    page.endRow();
-    page.beginRow();
-    page.captionedCell(TableCell().width(34), QStringLiteral("Telefon służbowy"), phone);
-    page.captionedCell(TableCell().width(33), QStringLiteral("Faks służbowy"), fax);
-    page.captionedCell(TableCell().width(33), QStringLiteral("E-mail służbowy"), email);
-    page.endRow();
+    FormBlocks::preparerRows(page, firstName, lastName, phone, fax, email);
     // Room for the date and the signature under their captions.
     page.beginRow();
     page.cell(TableCell().spacingBelow(40), QStringLiteral("Data"));

@@ -4,8 +4,8 @@
 #include "PeriodForm.h"
 #include "PlantAddress.h"
 
-#include "FormBlocks.h"
 #include "DatedSource.h"
+#include "FormBlocks.h"
 #include "PageContent.h"
 #include "PageEntries.h"
 #include "Sql.h"
@@ -531,15 +531,7 @@ void AboutCreated::preparerTable(PageContent &page, const QVariant &firstName, c
     page.beginRow();
     page.cell(TableCell::label().colSpan(3).alignText(Align::Center).boldText(), QStringLiteral("Dane sporządzającego"));
     page.endRow();
-    page.beginRow();
-    page.captionedCell(TableCell(), QStringLiteral("Imię"), firstName);
-    page.captionedCell(TableCell().colSpan(2), QStringLiteral("Nazwisko"), surname);
-    page.endRow();
-    page.beginRow();
-    page.captionedCell(TableCell().width(34), QStringLiteral("Telefon służbowy"), phone);
-    page.captionedCell(TableCell().width(33), QStringLiteral("Faks służbowy"), fax);
-    page.captionedCell(TableCell().width(33), QStringLiteral("E-mail służbowy"), email);
-    page.endRow();
+    FormBlocks::preparerRows(page, firstName, surname, phone, fax, email);
     page.beginRow();
     page.cell(signature, QStringLiteral("Data"));
     page.cell(signature, QStringLiteral("Podpis sporządzającego"));

@@ -1,7 +1,7 @@
 #include "PlantAddress.h"
 
-#include "FormBlocks.h"
 #include "Document.h"
+#include "FormBlocks.h"
 
 QString PlantAddress::block(const Document &document, const QString &title, const QSqlRecord &plant)
 {
