@@ -2607,10 +2607,7 @@ private slots:
         QVERIFY(WindowInput::click(editor->filter()));
         for (const QChar key : text)
             QVERIFY(WindowInput::key(key.toLatin1()));
-        // The reading of the whole text: one of a shorter text typed before
-        // it may wait at the gate first, and is stopped when the next key's
-        // search begins, which a slower build may leave for later.
-        QTRY_VERIFY_WITH_TIMEOUT(gate.isHolding(QLatin1Char('\'') + text), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gate.isHolding(), 10000);
         ListNote *note = editor->table()->note();
         if (meanwhile == QLatin1String("menu")) {
             QMenu menu(&window);

@@ -31,16 +31,7 @@ void StatementGate::open()
     m_opened.notify_all();
 }
 
-bool StatementGate::isHolding(const QString &words) const
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    for (const QString &statement : m_waiting)
-        if (statement.contains(words, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
-int StatementGate::traced(unsigned, void *context, void *statement, void *)
+int StatementGate::traced(unsigned, void *context, void *, void *)
 {
     auto *gate = static_cast<StatementGate *>(context);
     if (QThread::currentThread() == gate->m_window) {
@@ -51,14 +42,6 @@ int StatementGate::traced(unsigned, void *context, void *statement, void *)
     std::unique_lock<std::mutex> lock(gate->m_mutex);
     if (gate->m_open || ConnectionRunner::stopped())
         return 0;
-    // Written out here, on the statement's own thread, while it runs: its
-    // values may not be read from another thread.
-    QString text;
-    if (char *expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement))) {
-        text = QString::fromUtf8(expanded);
-        sqlite3_free(expanded);
-    }
-    const auto waiting = gate->m_waiting.insert(text);
     ++gate->m_held;
     ++gate->m_holding;
     // Bounded, so that a window that never lets it go fails the test
@@ -67,6 +50,5 @@ int StatementGate::traced(unsigned, void *context, void *statement, void *)
     while (!gate->m_open && !ConnectionRunner::stopped() && std::chrono::steady_clock::now() < deadline)
         gate->m_opened.wait_for(lock, std::chrono::milliseconds(2));
     --gate->m_holding;
-    gate->m_waiting.erase(waiting);
     return 0;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <QThread>
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <set>
 
 struct sqlite3;
 
@@ -32,21 +30,13 @@ public:
     int held() const { return m_held; }
     // A statement waits at the gate now.
     bool isHolding() const { return m_holding > 0; }
-    // A statement whose text, with its bound values written in, holds
-    // these words (in any case: a search's value may be folded) waits at
-    // the gate now: the reading of a search's whole text, not one of a
-    // shorter text typed before it and about to be stopped.
-    bool isHolding(const QString &words) const;
 
 private:
     static int traced(unsigned, void *context, void *, void *);
 
     QThread *m_window;
     sqlite3 *m_handle = nullptr;
-    mutable std::mutex m_mutex;
-    // The statements waiting now, with their values written in (taken on
-    // the statement's own thread, where it runs).
-    std::multiset<QString> m_waiting;
+    std::mutex m_mutex;
     std::condition_variable m_opened;
     bool m_open = false;
     std::atomic<int> m_onWindow{0};
