@@ -311,11 +311,6 @@ void AboutUser::checklist(PageContent &page, const Values &values)
     page.endTable();
 }
 
-Document::PageList AboutUser::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries AboutUser::entries(const Values &values)
 {
     const int year = values.value(ParameterKeys::ReportYear).toInt();

@@ -15,7 +15,6 @@ public:
     QString name() const override;
     int orientation() const override;
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
     PageEntries entries(const Values &values) override;
 
     static void title(PageContent &page);

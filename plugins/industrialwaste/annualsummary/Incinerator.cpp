@@ -258,11 +258,6 @@ void Incinerator::decisions(int installation, int decisionType, QString &signs, 
     }
 }
 
-Document::PageList Incinerator::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries Incinerator::entries(const Values &values)
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();

@@ -37,7 +37,6 @@ public:
 
     QString name() const override;
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
     PageEntries entries(const Values &values) override;
 
     static void title(PageContent &page);

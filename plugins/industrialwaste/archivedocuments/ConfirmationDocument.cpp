@@ -373,11 +373,6 @@ QString ConfirmationDocument::confirmation(const QDate &from, const QVariant &ow
     return page;
 }
 
-Document::PageList ConfirmationDocument::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries ConfirmationDocument::entries(const Values &values)
 {
     if (m_blank)

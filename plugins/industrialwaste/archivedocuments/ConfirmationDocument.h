@@ -47,9 +47,8 @@ public:
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page "Dokument N" per confirmation of the period, or the one page
-    // "Szablon" of the blank form.
-    PageList prepare(const Values &values) override;
-    // The same pages, each made from its confirmation's rows when it is shown.
+    // "Szablon" of the blank form. Each page is made from its confirmation's
+    // rows when it is shown.
     PageEntries entries(const Values &values) override;
     // The first confirmation's copy A up to its first rows of section 1,
     // where that section runs on past them; empty otherwise (the first

@@ -49,11 +49,6 @@ QString TakeWasteCard::blankCard()
             + ArchiveTransferPieces::archiveSignatureRow();
 }
 
-Document::PageList TakeWasteCard::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries TakeWasteCard::entries(const Values &values)
 {
     if (m_blank)

@@ -24,10 +24,9 @@ public:
     // Wastes, owners and the period; none for the blank card.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per consignment, captioned "Dokument N: code", or the one
-    // page "Szablon" of the blank card.
-    PageList prepare(const Values &values) override;
-    // The same pages, each card made from its consignment when it is shown.
+    // One page per consignment, captioned "Dokument N: code", or the one page
+    // "Szablon" of the blank card. Each card is made from its consignment when
+    // it is shown.
     PageEntries entries(const Values &values) override;
     // The first card alone, found through the lowest waste that has one
     // (ArchiveConsignments::firstCard); none for the blank card.

@@ -153,11 +153,6 @@ Document::FormGroups WasteCard::formGroups() const
             WasteForm::FiltersOption;
 }
 
-Document::PageList WasteCard::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 WasteCard::Run WasteCard::runOf(const Values &values) const
 {
     Run run;

@@ -61,9 +61,8 @@ public:
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card, captioned "Dokument N: code", or the one page
-    // "Szablon" of the blank card.
-    PageList prepare(const Values &values) override;
-    // The same pages, each card made from its lines' ids when it is shown.
+    // "Szablon" of the blank card. Each card is made from its lines' ids when
+    // it is shown.
     PageEntries entries(const Values &values) override;
     // The first card with its first `rows` lines, its table closed after
     // them when it has more: made from the lines of that card alone, up to

@@ -40,11 +40,6 @@ QString ComplexTakeWasteCard::numberingMessage()
                              "ujednolicić dane w polach „nr karty przekazania odpadu”.");
 }
 
-Document::PageList ComplexTakeWasteCard::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries ComplexTakeWasteCard::entries(const Values &values)
 {
     QDate from;

@@ -22,11 +22,10 @@ public:
     // Wastes, owners and the period.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per card, captioned "Dokument N: code". When the records of
-    // a card disagree on their card number, the card gets none and the user
-    // is told once, after the last card.
-    PageList prepare(const Values &values) override;
-    // The same pages, each card made from its group when it is shown.
+    // One page per card, captioned "Dokument N: code". When the records of a
+    // card disagree on their card number, the card gets none and the user is
+    // told once, after the last card. Each card is made from its group when it
+    // is shown.
     PageEntries entries(const Values &values) override;
     // The first card alone, found through the lowest waste that has one
     // (ArchiveConsignments::firstCard).

@@ -42,11 +42,6 @@ Document::FormGroups CollectiveTransferCard::formGroups() const
             WasteForm::PeriodChoices;
 }
 
-Document::PageList CollectiveTransferCard::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries CollectiveTransferCard::entries(const Values &values)
 {
     QDate from;

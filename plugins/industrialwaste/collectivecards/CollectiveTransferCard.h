@@ -32,10 +32,9 @@ public:
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card group, captioned "Dokument N: code". When the
-    // consignments of a card disagree on their card number, the card gets
-    // none and the user is told once, after all pages are built.
-    PageList prepare(const Values &values) override;
-    // The same pages, each card made from its group when it is shown.
+    // consignments of a card disagree on their card number, the card gets none
+    // and the user is told once, after all pages are built. Each card is made
+    // from its group when it is shown.
     PageEntries entries(const Values &values) override;
     // The first card alone, found through the lowest waste that has one
     // (Consignments::firstCard).

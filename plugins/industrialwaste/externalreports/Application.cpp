@@ -121,11 +121,6 @@ void Application::applicationSignatures(PageContent &page)
     page.endTable();
 }
 
-Document::PageList Application::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries Application::entries(const Values &values)
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();

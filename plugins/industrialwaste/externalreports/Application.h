@@ -20,7 +20,6 @@ public:
     QString name() const override;
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    PageList prepare(const Values &values) override;
     PageEntries entries(const Values &values) override;
 
     // The centred title.

@@ -346,11 +346,6 @@ bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
     return false;
 }
 
-Document::PageList PRTR::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries PRTR::entries(const Values &values)
 {
     QByteArray report;

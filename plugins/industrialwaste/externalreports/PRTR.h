@@ -44,7 +44,6 @@ public:
     QString name() const override;
     int orientation() const override;
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
     // The one page, written into its report's UTF-8 text a few thousand
     // rows at a time: a period of a large register holds a row per
     // transfer, a page of a few hundred megabytes, never held whole as

@@ -64,11 +64,6 @@ void AcceptedWasteList::wasteWeightTableHead(PageContent &page) const
     page.endRow();
 }
 
-Document::PageList AcceptedWasteList::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries AcceptedWasteList::entries(const Values &values)
 {
     const QString filter = Consignments::wasteFilter(values);

@@ -37,7 +37,6 @@ public:
 
     QString name() const override;
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
     // The one page, typed (PageContent).
     PageEntries entries(const Values &values) override;
 

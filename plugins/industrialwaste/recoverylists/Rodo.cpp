@@ -26,11 +26,6 @@ Document::FormGroups Rodo::formGroups() const
     return WasteForm::Date;
 }
 
-Document::PageList Rodo::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries Rodo::entries(const Values &values)
 {
     QDate day = values.value(ParameterKeys::Date).toDate();

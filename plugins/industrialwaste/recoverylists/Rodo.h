@@ -14,7 +14,6 @@ class Rodo : public Document
 public:
     QString name() const override;
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
     PageEntries entries(const Values &values) override;
 
 private:

@@ -90,11 +90,6 @@ QString SendWaste::receiverTableHead()
                                + head(20, QStringLiteral("Masa odpadów [Mg]")));
 }
 
-Document::PageList SendWaste::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries SendWaste::entries(const Values &values)
 {
     QDate from;

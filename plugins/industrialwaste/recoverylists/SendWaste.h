@@ -13,7 +13,6 @@ public:
     QString name() const override;
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    PageList prepare(const Values &values) override;
     // One page per waste and PCB content transferred in the period, each
     // made from that waste's transfers when it is shown.
     PageEntries entries(const Values &values) override;

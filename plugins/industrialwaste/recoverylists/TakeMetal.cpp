@@ -50,11 +50,6 @@ void TakeMetal::metalAcceptanceSignatures(PageContent &page, const QVariant &hol
     page.endTable();
 }
 
-Document::PageList TakeMetal::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries TakeMetal::entries(const Values &values)
 {
     const QList<int> wastes = ParameterKeys::idsOf(values, ParameterKeys::Wastes);

@@ -17,7 +17,6 @@ public:
     QString name() const override;
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    PageList prepare(const Values &values) override;
     PageEntries entries(const Values &values) override;
 
     // The signature table: the receiving holder's name, street line, postal

@@ -287,11 +287,6 @@ void Limit::check(const bool &notify)
     }
 }
 
-Document::PageList Limit::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries Limit::entries(const Values &)
 {
     check(false);

@@ -20,9 +20,7 @@ public:
     // No parameters.
     FormGroups formGroups() const override;
     // Runs the check without notices and prints t__limit: one page, or none
-    // without limits.
-    PageList prepare(const Values &values) override;
-    // The same page, typed (PageContent).
+    // without limits; typed (PageContent).
     PageEntries entries(const Values &values) override;
 
     // Measures every limit; with notify, tells the user of each limit newly

@@ -57,11 +57,6 @@ Document::FormGroups SendWasteAll::formGroups() const
     return WasteForm::Wastes | WasteForm::Owners | WasteForm::Period;
 }
 
-Document::PageList SendWasteAll::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries SendWasteAll::entries(const Values &values)
 {
     const SelectionParameters parameters(values);

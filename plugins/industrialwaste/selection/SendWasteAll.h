@@ -22,7 +22,6 @@ public:
     QString name() const override;
     // Waste and owner lists, period.
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
     // The one page, typed (PageContent).
     PageEntries entries(const Values &values) override;
 

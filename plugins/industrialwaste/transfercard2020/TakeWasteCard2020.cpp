@@ -174,11 +174,6 @@ Document::FormGroups TakeWasteCard2020::formGroups() const
             WasteForm::PaperRecordsNote;
 }
 
-Document::PageList TakeWasteCard2020::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries TakeWasteCard2020::entries(const Values &values)
 {
     if (m_blank)

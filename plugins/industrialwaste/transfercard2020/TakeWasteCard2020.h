@@ -32,11 +32,9 @@ public:
     // notice on paper documents; none for the blank form.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per consignment, captioned "Dokument N: code", in the order
-    // of waste, other party, date and direction; or the one page "Szablon"
-    // of the blank form.
-    PageList prepare(const Values &values) override;
-    // The same pages, each card made from its consignment when it is shown.
+    // One page per consignment, captioned "Dokument N: code", in the order of
+    // waste, other party, date and direction; or the one page "Szablon" of the
+    // blank form. Each card is made from its consignment when it is shown.
     PageEntries entries(const Values &values) override;
     // The first card alone, found through the lowest waste that has one
     // (Consignments::firstCard); none for the blank form.

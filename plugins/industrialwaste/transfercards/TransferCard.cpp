@@ -73,11 +73,6 @@ QString TransferCard::cardEnd(const QSqlRecord &row, const Values &values) const
     return QString();
 }
 
-Document::PageList TransferCard::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries TransferCard::entries(const Values &values)
 {
     if (m_blank)

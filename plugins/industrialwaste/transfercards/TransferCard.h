@@ -29,10 +29,9 @@ public:
     // The layout's parameter form; none for the blank form.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per consignment, captioned "Dokument N: code", or the one
-    // page "Szablon" of the blank form.
-    PageList prepare(const Values &values) override;
-    // The same pages, each card made from its consignment when it is shown.
+    // One page per consignment, captioned "Dokument N: code", or the one page
+    // "Szablon" of the blank form. Each card is made from its consignment when
+    // it is shown.
     PageEntries entries(const Values &values) override;
     // The first card alone, found through the lowest waste that has one
     // (Consignments::firstCard); none for the blank form.

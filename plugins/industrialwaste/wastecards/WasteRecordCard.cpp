@@ -418,11 +418,6 @@ QVariant WasteRecordCard::firstColumn(const QDate &date) const
     return monthName(date.isValid() ? date.month() : 0);
 }
 
-Document::PageList WasteRecordCard::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
 {
     Run run;

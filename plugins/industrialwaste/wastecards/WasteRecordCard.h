@@ -32,10 +32,9 @@ public:
     // The layout's parameter form; none for the blank form.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per card of the period, captioned "Dokument N: code", or the
-    // one page "Szablon" of the blank form.
-    PageList prepare(const Values &values) override;
-    // The same pages, each card made from its rows' ids when it is shown.
+    // One page per card of the period, captioned "Dokument N: code", or the one
+    // page "Szablon" of the blank form. Each card is made from its rows' ids
+    // when it is shown.
     PageEntries entries(const Values &values) override;
     // The first card as entries(values) makes it, read from the register
     // as far as it needs: the first waste of the period, then the lines of

@@ -69,11 +69,6 @@ PageEntries MassReport::entries(const Values &values)
     return pages;
 }
 
-Document::PageList MassReport::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 Kestrion::ReportContent MassReport::blankForm() const
 {
     PageContent page;

@@ -56,8 +56,6 @@ public:
     FormGroups formGroups() const override;
     // The one page "Dokument" for the period "dateFrom" to "dateTo".
     PageEntries entries(const Values &values) override;
-    // The entries made: the page with its markup.
-    PageList prepare(const Values &values) override;
 
     // The header table: title, company, period with the form's symbol,
     // addressee, REGON and phone. The blank form prints dots for the period.

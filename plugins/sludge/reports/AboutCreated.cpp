@@ -100,11 +100,6 @@ Document::FormGroups AboutCreated::formGroups() const
     return m_blank ? FormGroups() : PeriodForm::Period;
 }
 
-Document::PageList AboutCreated::prepare(const Values &values)
-{
-    return entries(values).toList();
-}
-
 PageEntries AboutCreated::entries(const Values &values)
 {
     if (m_blank) {

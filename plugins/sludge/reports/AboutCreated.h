@@ -70,11 +70,10 @@ public:
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per group of the period's records ("Dokument 1", ...), or the
-    // one page "Szablon" of the blank template: the pages of entries, made.
-    PageList prepare(const Values &values) override;
-    // The pages, each group's page kept as the group's key and made when it
-    // is shown, printed or exported: the period is read once to list the
-    // groups, and a page reads only its own group's records.
+    // one page "Szablon" of the blank template, each group's page kept as the
+    // group's key and made when it is shown, printed or exported: the period is
+    // read once to list the groups, and a page reads only its own group's
+    // records.
     PageEntries entries(const Values &values) override;
 
     // The nineteen rows of the composition table, in page order.
