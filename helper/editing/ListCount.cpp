@@ -168,9 +168,11 @@ void tell(const ListCount::Handle &state, int rows)
     counting.erase(std::remove(counting.begin(), counting.end(), state), counting.end());
     if (state->stoppedForWrite.load() && !state->stopped.load() && state->context && state->done) {
         counting.push_back(state);
-        QTimer::singleShot(CountAgainAfterMs, state->context, [state] {
+        // Timed on the application, not the list: a list gone meanwhile
+        // still ends its count here, which then tells no one.
+        QTimer::singleShot(CountAgainAfterMs, QCoreApplication::instance(), [state] {
             counting.erase(std::remove(counting.begin(), counting.end(), state), counting.end());
-            if (!state->stopped.load())
+            if (!state->stopped.load() && state->context)
                 start(state);
             else
                 tell(state, -1);

@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -184,12 +185,16 @@ private slots:
     void aWriteStopsTheCountThatHoldsTheFile_data()
     {
         QTest::addColumn<bool>("onWorkThread");
-        QTest::newRow("a record's save") << false;
-        QTest::newRow("a document's save") << true;
+        QTest::addColumn<bool>("listClosed");
+        QTest::newRow("a record's save") << false << false;
+        QTest::newRow("a document's save") << true << false;
+        // Closed while its count waits to start again: the count still ends.
+        QTest::newRow("a record's save, the list closed meanwhile") << false << true;
     }
     void aWriteStopsTheCountThatHoldsTheFile()
     {
         QFETCH(bool, onWorkThread);
+        QFETCH(bool, listClosed);
         TestDatabase database;
         QVERIFY(database.isOpen());
         QVERIFY(OpenedDatabase::prepareConnection(QSqlDatabase::database()));
@@ -201,10 +206,10 @@ private slots:
                 "SELECT x + 1 FROM c WHERE x < (SELECT n FROM slow)) SELECT MAX(x) FROM c) > 0)");
         const QStringList save{"BEGIN", "INSERT INTO waste VALUES (11, 1, 11)", "UPDATE slow SET n = 1", "COMMIT"};
 
-        QObject context;
+        auto context = std::make_unique<QObject>();
         int told = -2;
         const int reads = ListCount::reads();
-        const ListCount::Handle count = ListCount::count(&context, QSqlDatabase::database(), slowCount, {},
+        const ListCount::Handle count = ListCount::count(context.get(), QSqlDatabase::database(), slowCount, {},
                                                          [&told](int rows) { told = rows; });
         const auto stopCount = qScopeGuard([count] {
             ListCount::stop(count);
@@ -234,6 +239,15 @@ private slots:
         QVERIFY(saved);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM waste")).toInt(), 11);
 
+        if (listClosed) {
+            // The stopped count has told its end and waits to count again.
+            QTest::qWait(10);
+            context.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(ListCount::isIdle(), 30000);
+            QVERIFY(!ListCount::isRunning(count));
+            QCOMPARE(told, -2);
+            return;
+        }
         QTRY_COMPARE_WITH_TIMEOUT(told, 11, 30000);
         QCOMPARE(ListCount::reads() - reads, 2);
     }
