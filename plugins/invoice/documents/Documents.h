@@ -14,7 +14,7 @@ public:
 
     // "Dokumenty": the invoice register.
     QHash<QString, QList<Document *>> templates() const override;
-    // The period form "Okres raportowania" with the sum switch, whatever the mask.
+    // The period form "Okres raportowania" with the sum switch, whatever the groups.
     QWidget *editor(const Document::FormGroups &groups) override;
     // "dateFrom" and "dateTo" (null when empty) and "sum" from the period form.
     QHash<QString, QVariant> data(QWidget *form) const override;

@@ -52,7 +52,7 @@ public:
     QString name() const override;
     // Landscape.
     int orientation() const override;
-    // The period form (2); none for the blank form (0).
+    // The period form (PackagingForm::Dates); none for the blank form.
     FormGroups formGroups() const override;
     // The one page "Dokument" for the period "dateFrom" to "dateTo".
     PageEntries entries(const Values &values) override;

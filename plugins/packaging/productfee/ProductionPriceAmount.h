@@ -45,7 +45,7 @@ public:
     QString name() const override;
     // Landscape.
     int orientation() const override;
-    // The year form (1); none for the blank form (0).
+    // The year form (PackagingForm::Year); none for the blank form.
     FormGroups formGroups() const override;
     // One page: "Dokument" for the year "dateYear", or "Szablon" for the
     // blank form, which reads no database.

@@ -25,7 +25,7 @@ public:
     QString name() const override;
     // Landscape.
     int orientation() const override;
-    // The period form (2); none for the blank form (0).
+    // The period form (PackagingForm::Dates); none for the blank form.
     FormGroups formGroups() const override;
     // One page: "Dokument", or "Szablon" for the blank form.
     PageList prepare(const Values &values) override;
