@@ -54,13 +54,9 @@ void Taked::equipmentSection(PageContent &page, const QDate &from, const QDate &
     if (Sql::exec(query, equipmentQuery(from, to))) {
         while (Sql::next(query)) {
             const QVariant group = query.value("electronicProduct_id");
-            page.beginRow();
-            page.valueCell(TableCell(), productText(group));
-            page.valueCell(TableCell(), group.isNull() ? QString() : kinds.value(group.toLongLong()));
-            page.valueCell(TableCell(), quantityText(query.value("weightA"), true));
-            page.valueCell(TableCell(), quantityText(query.value("weightB"), true));
-            page.valueCell(TableCell(), quantityText(query.value("weightC"), true));
-            page.endRow();
+            page.plainRow({ productText(group), group.isNull() ? QString() : kinds.value(group.toLongLong()),
+                            quantityText(query.value("weightA"), true), quantityText(query.value("weightB"), true),
+                            quantityText(query.value("weightC"), true) });
         }
     }
     page.endTable();
@@ -73,11 +69,7 @@ void Taked::wasteSection(PageContent &page, const QString &title, const int &typ
     QSqlQuery query;
     if (Sql::exec(query, wasteQuery(type, from, to))) {
         while (Sql::next(query)) {
-            page.beginRow();
-            page.valueCell(TableCell(), query.value("code"));
-            page.valueCell(TableCell(), query.value("name"));
-            page.valueCell(TableCell(), quantityText(query.value("weight"), true));
-            page.endRow();
+            page.plainRow({ query.value("code"), query.value("name"), quantityText(query.value("weight"), true) });
         }
     }
     page.endTable();

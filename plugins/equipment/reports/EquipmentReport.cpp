@@ -50,11 +50,7 @@ void EquipmentReport::reportHeader(PageContent &page, const QString &title, cons
 {
     // The addressee's and the symbol's cells: a bold caption over a bold text.
     const auto captioned = [&page](const QString &caption, const QString &text) {
-        const TableCell cell = TableCell::label().width(40).boldText();
-        page.beginCell(cell);
-        page.cellParagraph(cell, caption);
-        page.cellParagraph(cell, text);
-        page.endCell();
+        page.captionedCell(TableCell::label().width(40).boldText(), caption, text);
     };
     const auto addressee = [&captioned] {
         captioned(QStringLiteral("ADRESAT:"), QStringLiteral("GŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA"));

@@ -142,8 +142,7 @@ void AboutUser::holderTable(PageContent &page, const QVariant &year, const QVari
     page.endRow();
     page.endTable();
     page.beginTable();
-    page.cellRow(TableCell().colSpan(4).alignText(Align::Center).boldText(),
-             QStringLiteral("Adres posiadacza odpadów"));
+    page.formTitleRow(4, QStringLiteral("Adres posiadacza odpadów"));
     page.beginRow();
     captioned(page, quarter, "Województwo", province);
     captioned(page, quarter, "Miejscowość", city);

@@ -162,8 +162,7 @@ void Incinerator::technicalDataTable(PageContent &page, const QVariant &capacity
         page.endCell();
     };
     page.beginTable();
-    page.cellRow(TableCell().colSpan(5).alignText(Align::Center).boldText(),
-             QStringLiteral("Dane techniczne instalacji"));
+    page.formTitleRow(5, QStringLiteral("Dane techniczne instalacji"));
     page.beginRow();
     page.cell(label, QStringLiteral("Planowana moc przerobowa [Mg/rok]"));
     page.valueCell(value, capacity);

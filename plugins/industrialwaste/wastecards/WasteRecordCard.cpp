@@ -12,6 +12,7 @@
 #include "MassTexts.h"
 #include "RecordFields.h"
 #include "transfercards/Consignments.h"
+#include "transfercards/TransferCard.h"
 
 #include "ColumnTable.h"
 #include "Decimal.h"
@@ -165,14 +166,6 @@ void appendLine(QString &cell, const QString &part)
     cell += part;
 }
 
-// "A/B", "A", "B" or "" for the two parts of a transfer card number.
-QString cardNumberText(const QString &a, const QString &b)
-{
-    if (!a.isEmpty() && !b.isEmpty())
-        return a + QLatin1Char('/') + b;
-    return a.isEmpty() ? b : a;
-}
-
 // The five ticks of the scope of activities: production, collection,
 // recovery or recycling, disposal, municipal collection.
 QList<int> activityTicks(const QSqlRecord &record)
@@ -265,7 +258,7 @@ void recordCells(const QVariantList &record, const RecordFields &fields, const C
 
     if (type != static_cast<int>(Register::OperationType::Received))
         return;
-    QString number = cardNumberText(value(fields.numberA).toString(), value(fields.numberB).toString());
+    QString number = TransferCard::cardNumber(value(fields.numberA).toString(), value(fields.numberB).toString());
     appendLine(number, value(fields.note).toString());
     if (value(fields.imported).toBool())
         appendLine(number, text("Przywóz do RP"));
@@ -282,7 +275,7 @@ void managementCells(const QVariantList &management, const ManagementFields &fie
 {
     const auto value = [&management](int field) -> const QVariant & { return IdRows::valueAt(management, field); };
 
-    QString number = cardNumberText(value(fields.numberA).toString(), value(fields.numberB).toString());
+    QString number = TransferCard::cardNumber(value(fields.numberA).toString(), value(fields.numberB).toString());
     const QVariant &weight = value(fields.weight);
     switch (static_cast<Register::ManagementType>(value(fields.type).toInt())) {
     case Register::ManagementType::Transfer:

@@ -38,13 +38,9 @@ void ReportCells::companyCell(PageContent &page, const QString &label, const QVa
                               const QVariant &house, const QVariant &flat, const QVariant &postcode,
                               const QVariant &city)
 {
-    const TableCell cell = TableCell().colSpan(2);
-    page.beginCell(cell);
-    page.cellParagraph(cell, label);
-    page.cellParagraph(cell, Document::filledIn(QStringLiteral("%1\n%2 %3\n%4 %5"), name, street,
-                                                HouseNumber::join(house.toString(), flat.toString()), postcode,
-                                                city));
-    page.endCell();
+    page.captionedCell(TableCell().colSpan(2), label,
+                       Document::filledIn(QStringLiteral("%1\n%2 %3\n%4 %5"), name, street,
+                                          HouseNumber::join(house.toString(), flat.toString()), postcode, city));
 }
 
 void ReportCells::regonCell(PageContent &page, const QVariant &regon)

@@ -134,10 +134,7 @@ void MassReport::massHeader(PageContent &page, const bool &blank, const QDate &f
     page.cellParagraph(TableCell().spacingBelow(10), report + QStringLiteral(" za okres od") + period);
     page.cellParagraph(TableCell().fontSize(10).boldText().alignText(TableCell::Align::Center), m_texts.formCode);
     page.endCell();
-    page.beginCell(side);
-    page.cellParagraph(side, QStringLiteral("Adresat:"));
-    page.cellParagraph(side, QStringLiteral("Marszałek Województwa"));
-    page.endCell();
+    page.captionedCell(side, QStringLiteral("Adresat:"), QStringLiteral("Marszałek Województwa"));
     page.endRow();
     page.beginRow();
     ReportCells::regonCell(page, regon);

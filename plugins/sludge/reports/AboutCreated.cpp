@@ -53,16 +53,6 @@ void boxesRow(PageContent &page, const QString &label, std::initializer_list<Box
     page.endRow();
 }
 
-// A row of a cell per value, each printed as Document::valueText prints it
-// (TableMarkup::plainRow).
-void plainRow(PageContent &page, const QVariantList &values)
-{
-    page.beginRow();
-    for (const QVariant &value : values)
-        page.valueCell(TableCell(), value);
-    page.endRow();
-}
-
 // The day as the summary's statements compare it.
 QString isoDay(const QDate &date)
 {
@@ -133,13 +123,13 @@ Kestrion::ReportContent AboutCreated::blankPage() const
             ownerAddress(page, QString::fromUtf8(HolderAddress), none);
         decisionTableHead(page);
         for (int row = 0; row < 3; ++row)
-            plainRow(page, QVariantList(DecisionColumnCount));
+            page.plainRow(QVariantList(DecisionColumnCount));
         page.endTable();
     }
     compositionTable(page, none);
     applicationTableHead(page);
     for (int row = 0; row < 3; ++row)
-        plainRow(page, QVariantList(ApplicationColumnCount));
+        page.plainRow(QVariantList(ApplicationColumnCount));
     page.endTable();
     applicationPlaceTable(page, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
     preparerTable(page, QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
@@ -180,7 +170,7 @@ Kestrion::ReportContent AboutCreated::page(const QSqlRecord &key, const QDate &f
                                             .join(QLatin1Char(' '));
             // The purpose by its name, as the record card prints it; no purpose (0) prints empty.
             const QString target = value("target").toString();
-            plainRow(page, { number, value("masas"), value("masad"), value("ownerName"), address,
+            page.plainRow({ number, value("masas"), value("masad"), value("ownerName"), address,
                              value("surface"), value("name"),
                              target == QLatin1String("0") ? QString() : value("targetName") });
         }
@@ -221,7 +211,7 @@ void AboutCreated::decisionTable(PageContent &page, const QSqlRecord &decision)
 {
     decisionTableHead(page);
     if (!decision.isEmpty()) {
-        plainRow(page, { decision.value(QStringLiteral("name")), decision.value(QStringLiteral("about")),
+        page.plainRow({ decision.value(QStringLiteral("name")), decision.value(QStringLiteral("about")),
                          dateText(decision.value(QStringLiteral("dateFrom"))),
                          dateText(decision.value(QStringLiteral("dateTo"))),
                          decision.value(QStringLiteral("publisher")) });
