@@ -102,15 +102,6 @@ QStringList ColumnTable::fields(const QSqlRecord &record) const
     return fields;
 }
 
-QVariantList ColumnTable::values(const QSqlRecord &record) const
-{
-    QVariantList row;
-    row.reserve(record.count());
-    for (int field = 0; field < record.count(); ++field)
-        row.append(record.value(field));
-    return positions(record).values(row);
-}
-
 ColumnTable::Positions ColumnTable::positions(const QSqlRecord &shape) const
 {
     Positions positions;
@@ -196,11 +187,6 @@ ColumnTable::Rows::Rows(Kestrion::ContentWriter &writer, const ColumnTable &tabl
     , m_looks(std::move(looks))
     , m_sums(m_looks.size())
 {
-}
-
-void ColumnTable::Rows::write(const QSqlRecord &record)
-{
-    write(m_table.values(record));
 }
 
 void ColumnTable::Rows::writeSums(const QString &caption)

@@ -97,9 +97,6 @@ public:
     // columns) holds, in column order: what a statement of that table selects
     // for the columns.
     QStringList fields(const QSqlRecord &record) const;
-    // The values of a record, one a column in column order, each read by the
-    // column's source; null for a column whose source the record does not hold.
-    QVariantList values(const QSqlRecord &record) const;
 
     // Where the columns' sources stand in one shape of row (a statement's
     // columns), found by name once: each row of that shape is then read by
@@ -139,8 +136,6 @@ public:
         // A column's format, where it has one, prints a value not null. The summed
         // columns add up what they print.
         void write(const QVariantList &values);
-        // One row of a record's values, each column's read by its source.
-        void write(const QSqlRecord &record);
         // The sum row: the caption in the first column, in each summed column
         // the sum of what its rows printed, as its format prints it.
         void writeSums(const QString &caption);

@@ -168,7 +168,7 @@ private slots:
         Kestrion::ContentWriter writer;
         writer.beginTable();
         ColumnTable::Rows rows = table.rows(writer);
-        rows.write(record);
+        rows.write(table.positions(record).values(values));
         writer.endTable();
         QCOMPARE(MarkupCells::texts(MarkupCells::tables(writer.content().contentMarkup()).value(0)),
                  QList<QStringList>{cells});
