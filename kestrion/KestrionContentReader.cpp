@@ -31,6 +31,7 @@ void ContentReader::fail()
     if (!m_failed)
         qCDebug(lcKestrion) << "typed content out of order";
     m_failed = true;
+    m_unreadable = true;
 }
 
 QList<ReadFrame> ContentReader::read(ReportContent const &content)
@@ -42,6 +43,7 @@ QList<ReadFrame> ContentReader::read(ReportContent const &content)
     m_budget = BlockBudget();
     m_complete = true;
     m_failed = false;
+    m_unreadable = false;
 
     QList<ReadFrame> frames;
     Cursor cursor(m_source->bytes(), 0);

@@ -61,6 +61,9 @@ public:
     void setCarryOn(std::function<bool()> const &carryOn) { m_carryOn = carryOn; }
     /// Returns false when the last read met one of the bounds and left content out, or stopped.
     bool isComplete() const { return m_complete; }
+    /// Returns true when the last read met content out of its order (a writer's call missing) and
+    /// gave nothing for it; false for a read that stopped because carryOn said no.
+    bool isUnreadable() const { return m_unreadable; }
     /// Returns the content of the last read as kept; null when nothing was read.
     std::shared_ptr<ContentSource> source() const { return m_source; }
 
@@ -94,6 +97,7 @@ private:
     BlockBudget m_budget;
     bool m_complete = true;
     bool m_failed = false;
+    bool m_unreadable = false;
     std::function<bool()> m_carryOn;
 };
 

@@ -39,6 +39,7 @@ void Report::clear()
     m_watermarks.clear();
     m_layoutComplete = true;
     m_readComplete = true;
+    m_readUnreadable = false;
     qDeleteAll(m_frames);
     m_frames.clear();
     m_reader->clear();
@@ -73,6 +74,7 @@ void Report::setContent(ReportContent const &content)
     for (const ReadFrame &frame : reader.read(content))
         addFrame(frame);
     m_readComplete = reader.isComplete();
+    m_readUnreadable = reader.isUnreadable();
     m_contentSource = reader.source();
 }
 
@@ -346,7 +348,7 @@ bool Report::isComplete() const
 
 bool Report::isUnreadable() const
 {
-    return m_reader->isUnreadable();
+    return m_reader->isUnreadable() || m_readUnreadable;
 }
 
 } // namespace Kestrion

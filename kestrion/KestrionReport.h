@@ -79,8 +79,8 @@ public:
     /// Returns false when the markup of the last setContent, or its last layout, met one of the
     /// renderer's bounds, so that the pages leave content out; true otherwise.
     bool isComplete() const;
-    /// Returns true when the markup of the last setContent was not well-formed and could not be
-    /// read at all (isComplete is false then too).
+    /// Returns true when the markup of the last setContent was not well-formed, or its typed
+    /// content out of order, and could not be read at all (isComplete is false then too).
     bool isUnreadable() const;
     /// Destroys every frame and forgets the markup.
     void clear();
@@ -123,6 +123,8 @@ private:
     bool m_layoutComplete = true;
     // Whether the last typed content was read whole.
     bool m_readComplete = true;
+    // Whether the last typed content could not be read at all.
+    bool m_readUnreadable = false;
     std::function<bool()> m_carryOn;
     // Keeps the typed content (the rows of the content's tables are read from it again).
     std::shared_ptr<ContentSource> m_contentSource;

@@ -223,6 +223,7 @@ private slots:
     void laysOutAsItsMarkup_data();
     void laysOutAsItsMarkup();
     void keepsNoMarkup();
+    void unreadableOnlyWhenOutOfOrder();
     void textsPrintAsTheyStand_data();
     void textsPrintAsTheyStand();
 
@@ -475,6 +476,34 @@ void TestTypedContent::keepsNoMarkup()
     QVERIFY(!ReportProbe::keepsContent(report));
     report.setContent(content);
     QVERIFY(ReportProbe::keptText(report).isEmpty());
+}
+
+// Content out of its order (a writer's call missing) is unreadable, as
+// markup that is not well-formed is; a reading the user stopped between
+// segments of rows is only incomplete.
+void TestTypedContent::unreadableOnlyWhenOutOfOrder()
+{
+    Report report;
+    report.setContent(contentOf([](ContentWriter &w) {
+        w.beginTable();
+        w.cell(CellStyle(), TextStyle(), QStringLiteral("komórka poza wierszem"));
+        w.endTable();
+    }));
+    QVERIFY(!report.isComplete());
+    QVERIFY(report.isUnreadable());
+
+    int asked = 0;
+    report.setCarryOn([&asked] { return ++asked < 3; });
+    report.setContent(contentOf([](ContentWriter &w) { writeRegister(w, 600); }));
+    QCOMPARE(asked, 3);
+    QVERIFY(report.frames().isEmpty());
+    QVERIFY(!report.isComplete());
+    QVERIFY(!report.isUnreadable());
+
+    report.setCarryOn({});
+    report.setContent(contentOf([](ContentWriter &w) { writeRegister(w, 20); }));
+    QVERIFY(report.isComplete());
+    QVERIFY(!report.isUnreadable());
 }
 
 // A text prints as it stands: markup's own characters and its entities'
