@@ -15,8 +15,9 @@
 //                                   paintSheet() of sheets in the middle, at the end and at the start
 //   renderer_benchmark --typed      the long table of 24,000 and 50,000 rows as typed content, read
 //                                   directly (setContent of a ReportContent) and through its markup
-//                                   (ReportContent::markup, then setContent of the markup), as the
-//                                   documents hand it over: writing, reading, printing, peak memory
+//                                   (ReportContent::markup, then setContent of the markup), the way
+//                                   the documents still on markup go: writing, reading, printing,
+//                                   peak memory
 //   renderer_benchmark --kestrion N FILE   one run of the renderer alone (for callgrind)
 //   renderer_benchmark --record-markup N FILE   writes the markup of the record table of N rows
 //   renderer_benchmark --snapshot DIR      for every *.xml report in DIR, on A4 portrait and landscape:
@@ -169,7 +170,7 @@ int runTyped(int rows, const QString &file, bool direct)
     const qint64 written = timer.restart();
     QString text;
     if (!direct) {
-        // As the documents hand it over today: the content's markup, the content let go of.
+        // As a document still on markup hands it over: the content's markup, the content let go of.
         text = content.markup();
         content = Kestrion::ReportContent();
     }
