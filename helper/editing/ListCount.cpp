@@ -62,6 +62,8 @@ struct KeptCount
     int rows = -1;
     QStringList tables;
     DatabaseWrites::Mark mark;
+    // When it was last kept or told, in the order of keptUses.
+    quint64 used = 0;
 };
 
 std::atomic<int> connections{0};
@@ -69,6 +71,7 @@ std::atomic<int> countsRead{0};
 // The counts going on, and those kept, on the calling (window's) thread.
 std::vector<ListCount::Handle> counting;
 std::map<QString, KeptCount> kept;
+quint64 keptUses = 0;
 
 void interrupt(ListCount::State &state, std::atomic<bool> &flag)
 {
@@ -78,12 +81,39 @@ void interrupt(ListCount::State &state, std::atomic<bool> &flag)
         sqlite3_interrupt(state.handle);
 }
 
+// A value as the driver binds it: NULL for a null string or byte array as
+// for no value, each other value with its type (1 and "1" compare apart in
+// SQLite).
+QString keptValue(const QVariant &value)
+{
+    const int type = value.typeId();
+    const bool null = value.isNull() || (type == QMetaType::QString && value.toString().isNull())
+            || (type == QMetaType::QByteArray && value.toByteArray().isNull());
+    if (null)
+        return QStringLiteral("null");
+    return QString::number(type) + QLatin1Char(':') + value.toString();
+}
+
 QString keptKey(quint64 connection, const QString &statement, const QVariantList &values)
 {
     QStringList key{QString::number(connection), statement};
     for (const QVariant &value : values)
-        key.append(value.toString());
+        key.append(keptValue(value));
     return key.join(QChar(0));
+}
+
+// Keeps the count, the least lately used one given up once more lists
+// than a session shows are kept.
+void keep(const QString &key, KeptCount count)
+{
+    count.used = ++keptUses;
+    kept[key] = std::move(count);
+    if (kept.size() <= std::size_t(ListCount::MostKept))
+        return;
+    const auto oldest = std::min_element(kept.begin(), kept.end(), [](const auto &a, const auto &b) {
+        return a.second.used < b.second.used;
+    });
+    kept.erase(oldest);
 }
 
 // The connection's writes now; none where another thread holds it.
@@ -181,8 +211,8 @@ void tell(const ListCount::Handle &state, int rows)
     }
     state->ended = true;
     if (rows >= 0 && state->mark.isValid() && !state->tables.isEmpty())
-        kept[keptKey(state->mark.connection, state->statement, state->values)] =
-                KeptCount{rows, state->tables, state->mark};
+        keep(keptKey(state->mark.connection, state->statement, state->values),
+             KeptCount{rows, state->tables, state->mark});
     const ListCount::Done done = std::exchange(state->done, {});
     if (done && state->context)
         done(state->stopped.load() ? -1 : rows);
@@ -251,6 +281,7 @@ int ListCount::known(const QSqlDatabase &database, const QString &statement, con
         kept.erase(count);
         return -1;
     }
+    count->second.used = ++keptUses;
     return count->second.rows;
 }
 

@@ -28,6 +28,9 @@ public:
     // Tells the rows counted, or -1 where the count failed or was stopped;
     // on the calling thread, not once the context is gone.
     using Done = std::function<void(int rows)>;
+    // The counts kept at most (every filter typed keeps one): the least
+    // lately used is given up.
+    static constexpr int MostKept = 256;
 
     // Counts the rows of the statement, with the values bound, in the file
     // of the connection (a database held in memory is not counted: -1). A

@@ -70,6 +70,16 @@ bool fileIsRead(const QString &path)
     return held;
 }
 
+// A value as SQL's quote() writes it once bound.
+QString quoted(const QVariant &value)
+{
+    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull()))
+        return QStringLiteral("NULL");
+    if (value.typeId() == QMetaType::QString)
+        return QLatin1Char('\'') + value.toString() + QLatin1Char('\'');
+    return value.toString();
+}
+
 } // namespace
 
 class tst_ListCount : public QObject
@@ -153,6 +163,55 @@ private slots:
         // Counted again, it is kept again.
         QCOMPARE(countOf(CountOfHeavy, heavierThan), rows);
         QCOMPARE(ListCount::reads() - reads, countedAgain ? 1 : 0);
+    }
+
+    // A count is kept for its values as they are bound: no value, a null
+    // string and an empty one, a number and its digits as text each count
+    // rows of their own and are kept apart.
+    void aCountIsKeptForItsValuesAsBound_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("rows");
+        // quote() writes each as SQL would: NULL, '', '1', 1.
+        QTest::newRow("no value") << QVariant() << 4;
+        QTest::newRow("a null string") << QVariant(QString()) << 4;
+        QTest::newRow("an empty string") << QVariant(QStringLiteral("")) << 2;
+        QTest::newRow("digits") << QVariant(QStringLiteral("1")) << 3;
+        QTest::newRow("a number") << QVariant(1) << 1;
+    }
+    void aCountIsKeptForItsValuesAsBound()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, rows);
+        TestDatabase database;
+        QVERIFY(database.isOpen());
+        QVERIFY(OpenedDatabase::prepareConnection(QSqlDatabase::database()));
+        QVERIFY(makeTables(10));
+        const QString asQuoted = QStringLiteral("SELECT COUNT(*) FROM waste WHERE id <= length(quote(?))");
+        const QVariantList others{QVariant(), QVariant(QStringLiteral("")), QVariant(QStringLiteral("1")),
+                                  QVariant(1)};
+        for (const QVariant &other : others)
+            QCOMPARE(countOf(asQuoted, {other}), int(quoted(other).size()));
+        QCOMPARE(ListCount::known(QSqlDatabase::database(), asQuoted, {value}), rows);
+    }
+
+    // Every filter typed keeps its count: past the most kept, the least
+    // lately used is given up, the one shown again stays.
+    void theCountsKeptAreBounded()
+    {
+        TestDatabase database;
+        QVERIFY(database.isOpen());
+        QVERIFY(OpenedDatabase::prepareConnection(QSqlDatabase::database()));
+        QVERIFY(makeTables(20));
+        QCOMPARE(countOf(CountOfHeavy, {0}), 20);
+        QCOMPARE(countOf(CountOfHeavy, {1}), 19);
+        for (int bound = 2; bound <= ListCount::MostKept; ++bound) {
+            QCOMPARE(countOf(CountOfHeavy, {bound}), std::max(20 - bound, 0));
+            QCOMPARE(ListCount::known(QSqlDatabase::database(), CountOfHeavy, {0}), 20);
+        }
+        QCOMPARE(ListCount::known(QSqlDatabase::database(), CountOfHeavy, {0}), 20);
+        QCOMPARE(ListCount::known(QSqlDatabase::database(), CountOfHeavy, {1}), -1);
+        QCOMPARE(ListCount::known(QSqlDatabase::database(), CountOfHeavy, {ListCount::MostKept}), 0);
     }
 
     // Watching a connection's writes leaves SQLite its quick delete of a
