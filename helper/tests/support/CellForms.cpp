@@ -37,9 +37,18 @@ QString paragraphMarks(const Attributes &attributes)
     return marks.isEmpty() ? QStringLiteral("-") : marks.join(QLatin1Char(' '));
 }
 
+// The attributes but a type size equal to the page's.
+Attributes withoutPageSize(Attributes attributes, int pageTypeSize)
+{
+    const auto size = attributes.constFind(QStringLiteral("font-size"));
+    if (pageTypeSize > 0 && size != attributes.cend() && size.value() == QString::number(pageTypeSize))
+        attributes.erase(size);
+    return attributes;
+}
+
 } // namespace
 
-QString CellForms::form(const MarkupCells::Cell &cell, Marks told)
+QString CellForms::form(const MarkupCells::Cell &cell, Marks told, int pageTypeSize)
 {
     QStringList marks;
     const QString background = cell.attributes.value(QStringLiteral("background-color"));
@@ -60,10 +69,13 @@ QString CellForms::form(const MarkupCells::Cell &cell, Marks told)
     if (!cell.align.isEmpty())
         marks.append(cell.align);
     if (told.testFlag(EveryAttribute)) {
-        marks.append(writtenOut(cell.attributes));
-        const Attributes first = cell.paragraphAttributes.value(0);
+        marks.append(writtenOut(withoutPageSize(cell.attributes, pageTypeSize)));
+        QList<Attributes> paragraphs;
+        for (const Attributes &paragraph : cell.paragraphAttributes)
+            paragraphs.append(withoutPageSize(paragraph, pageTypeSize));
+        const Attributes first = paragraphs.value(0);
         marks.append(writtenOut(first));
-        const QList<Attributes> later = cell.paragraphAttributes.mid(1);
+        const QList<Attributes> later = paragraphs.mid(1);
         if (later.count(first) < later.size()) {
             for (const Attributes &paragraph : later)
                 marks.append(QStringLiteral("/ ") + paragraphMarks(paragraph));
@@ -72,19 +84,19 @@ QString CellForms::form(const MarkupCells::Cell &cell, Marks told)
     return marks.isEmpty() ? cell.text : cell.text + QLatin1Char('|') + marks.join(QLatin1Char(' '));
 }
 
-QStringList CellForms::forms(const MarkupCells::Row &row, Marks marks)
+QStringList CellForms::forms(const MarkupCells::Row &row, Marks marks, int pageTypeSize)
 {
     QStringList cells;
     for (const MarkupCells::Cell &cell : row.cells)
-        cells.append(form(cell, marks));
+        cells.append(form(cell, marks, pageTypeSize));
     return cells;
 }
 
-CellForms::Rows CellForms::rows(const MarkupCells::Table &table, Marks marks)
+CellForms::Rows CellForms::rows(const MarkupCells::Table &table, Marks marks, int pageTypeSize)
 {
     Rows rows;
     for (const MarkupCells::Row &row : table) {
-        QStringList cells = forms(row, marks);
+        QStringList cells = forms(row, marks, pageTypeSize);
         if (marks.testFlag(HeadRows) && row.head)
             cells.prepend(QStringLiteral("head"));
         if (marks.testFlag(Bands) && row.band)
@@ -94,11 +106,11 @@ CellForms::Rows CellForms::rows(const MarkupCells::Table &table, Marks marks)
     return rows;
 }
 
-QList<CellForms::Rows> CellForms::tables(const QString &markup, Marks marks)
+QList<CellForms::Rows> CellForms::tables(const QString &markup, Marks marks, int pageTypeSize)
 {
     QList<Rows> found;
     for (const MarkupCells::Table &table : MarkupCells::tables(markup))
-        found.append(rows(table, marks));
+        found.append(rows(table, marks, pageTypeSize));
     return found;
 }
 

@@ -28,13 +28,16 @@ public:
     enum Mark { HeadRows = 0x1, EveryAttribute = 0x2, Bands = 0x4 };
     Q_DECLARE_FLAGS(Marks, Mark)
 
-    static QString form(const MarkupCells::Cell &cell, Marks marks = {});
-    static QStringList forms(const MarkupCells::Row &row, Marks marks = {});
+    // A typed page's markup states the page's type size on every
+    // paragraph: given pageTypeSize, a size equal to it is not told, so that
+    // a form tells a size only where a cell sets its own.
+    static QString form(const MarkupCells::Cell &cell, Marks marks = {}, int pageTypeSize = 0);
+    static QStringList forms(const MarkupCells::Row &row, Marks marks = {}, int pageTypeSize = 0);
     // A table's rows, each its cells' forms.
-    static Rows rows(const MarkupCells::Table &table, Marks marks = {});
+    static Rows rows(const MarkupCells::Table &table, Marks marks = {}, int pageTypeSize = 0);
     // Every table of the markup that stands outside any cell, each its
     // rows' cell forms.
-    static QList<Rows> tables(const QString &markup, Marks marks = {});
+    static QList<Rows> tables(const QString &markup, Marks marks = {}, int pageTypeSize = 0);
     // The one table of the markup; a row naming how many there are else.
     static Rows table(const QString &markup, Marks marks = {});
 };

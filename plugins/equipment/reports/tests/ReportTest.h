@@ -5,11 +5,13 @@
 #include "Document.h"
 #include "PageContent.h"
 #include "PageEntries.h"
+#include "ReportEnvelope.h"
+#include "KestrionTextStyle.h"
+#include "WrittenMarkup.h"
 #include "CellForms.h"
 #include "Session.h"
 #include "UserSettings.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
@@ -33,18 +35,12 @@ inline QString page(Document &report, const QDate &from, const QDate &to)
 // typedRows writes them as rows of one table.
 inline QString typed(const std::function<void(PageContent &)> &write)
 {
-    PageContent page;
-    write(page);
-    return page.body().contentMarkup();
+    return WrittenMarkup::of(write);
 }
 
 inline QString typedRows(const std::function<void(PageContent &)> &write)
 {
-    return typed([&write](PageContent &page) {
-        page.beginTable();
-        write(page);
-        page.endTable();
-    });
+    return WrittenMarkup::of(write, true);
 }
 
 // The markup of a table whose head open writes, with the rows of write.
@@ -64,26 +60,12 @@ inline QString typedTable(const std::function<void(PageContent &)> &open,
 using Rows = CellForms::Rows;
 
 // The tables of a page in order, each its rows of cell forms. The pages are
-// typed content, whose markup names the envelope's type size on every
+// typed content, whose markup names the page's type size on every
 // paragraph; a form tells a size only where a cell sets its own.
 inline QList<Rows> tables(const QString &html)
 {
-    static const QRegularExpression sizeAfter(QStringLiteral(" font-size=8(?!\\d)"));
-    static const QRegularExpression sizeFirst(QStringLiteral("\\|font-size=8(?!\\d) ?"));
-    QList<Rows> read = CellForms::tables(html, CellForms::EveryAttribute | CellForms::HeadRows);
-    for (Rows &rows : read) {
-        for (QStringList &row : rows) {
-            for (QString &cell : row) {
-                cell.replace(sizeAfter, QString());
-                cell.replace(sizeFirst, QStringLiteral("|"));
-                if (cell.endsWith(QLatin1Char('|')))
-                    cell.chop(1);
-                if (cell.endsWith(QLatin1String(" /")))
-                    cell += QLatin1String(" -");
-            }
-        }
-    }
-    return read;
+    return CellForms::tables(html, CellForms::EveryAttribute | CellForms::HeadRows,
+                             ReportEnvelope::paragraphStyle().fontSize());
 }
 
 // The first table of a piece of markup, closed or left open for rows.

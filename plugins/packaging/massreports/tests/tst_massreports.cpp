@@ -6,6 +6,8 @@
 
 #include "FixedToday.h"
 #include "CellForms.h"
+#include "KestrionTextStyle.h"
+#include "ReportEnvelope.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
@@ -94,17 +96,9 @@ QStringList labels(const QString &markup)
 // every paragraph.
 QList<QStringList> forms(const QString &markup, int table)
 {
-    static const QRegularExpression ownSize(QStringLiteral("(\\|)font-size=8( |$)| font-size=8(?= |$)"));
-    QList<QStringList> rows =
-            CellForms::tables(markup, CellForms::EveryAttribute | CellForms::HeadRows).value(table);
-    for (QStringList &row : rows) {
-        for (QString &form : row) {
-            form.replace(ownSize, QStringLiteral("\\1"));
-            if (form.endsWith(QLatin1Char('|')))
-                form.chop(1);
-        }
-    }
-    return rows;
+    return CellForms::tables(markup, CellForms::EveryAttribute | CellForms::HeadRows,
+                             ReportEnvelope::paragraphStyle().fontSize())
+            .value(table);
 }
 
 // The rows of the header table.
