@@ -25,15 +25,17 @@ namespace {
 
 // The placement records that count, of every landfill: no templates, disposal
 // or storage by a landfill method, within the period. They are found along
-// their kinds, in the order the register gives them, not along the index of
-// the day of placement (which tells whether the period holds any).
+// the index of their method (the landfill methods are a few of every kind's
+// managements), not along the index of the day of placement (which tells
+// whether the period holds any); stagePlacements() orders them as the
+// register gives them.
 QString placements()
 {
     return QStringLiteral(
-        "ifnull(p.template,0)=0 and g.industrialWaste_id=p.id and (g.industrialWasteManagementType_id=")
+        "ifnull(p.template,0)=0 and g.industrialWaste_id=p.id and (+g.industrialWasteManagementType_id=")
                 + sqlId(Register::ManagementType::Disposal)
                 + QStringLiteral(" or "
-        "g.industrialWasteManagementType_id=")
+        "+g.industrialWasteManagementType_id=")
                 + sqlId(Register::ManagementType::Storage)
                 + QStringLiteral(") and g.neutralizationMethod_id in (select id from "
         "neutralization_methods where dump=1) and +g.recoveryDate between date('%1') and date('%2') ");
@@ -373,8 +375,8 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
 
 bool DumpingGroundWaste::stagePlacements(const QString &placements)
 {
-    // A row per placement, in the order the register gives them: a page's
-    // sums add its rows in that order.
+    // A row per placement, in the order the register gives them, of their
+    // kind and then entered: a page's sums add its rows in that order.
     return renewTable(QStringLiteral("t__dumping_ground_waste"),
                       QStringLiteral("CREATE TEMP TABLE t__dumping_ground_waste ('waste_id' INTEGER,'weight' REAL,"
                                      "'weight2' REAL,'water' REAL,'price' REAL,'nonselective' INTEGER,"
@@ -386,7 +388,7 @@ bool DumpingGroundWaste::stagePlacements(const QString &placements)
                                       "CAST(nonselective AS int), recoveryDate,recoveryPlace,g.id, g.dryWeight, "
                                       "ifnull(g.dumpingGround_id,0) FROM industrial_wastes p, "
                                       "industrial_waste_managements g WHERE ")
-                       + placements)
+                       + placements + QStringLiteral(" ORDER BY g.industrialWasteManagementType_id, g.id"))
             // A working table renamed aside may still hold the index's name:
             // the pages are then read without it, alike.
             && execute(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.i__t__dumping_ground_waste__landfill ON "

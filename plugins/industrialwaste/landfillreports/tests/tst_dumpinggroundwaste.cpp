@@ -319,6 +319,16 @@ private slots:
                 << 2;
         QTest::newRow("no placement with a rate")
                 << QStringList{QStringLiteral("DELETE FROM waste_prices WHERE year=2013")} << 2;
+        // The placements are found among their methods' managements, not
+        // among every disposal and storage of the register.
+        QTest::newRow("fifty times the disposals and storage by other methods")
+                << QStringList{QStringLiteral(
+                           "WITH RECURSIVE n(i) AS (SELECT 200000 UNION ALL SELECT i+1 FROM n WHERE i<299999) "
+                           "INSERT INTO industrial_waste_managements (id, industrialWaste_id, dumpingGround_id, "
+                           "industrialWasteManagementType_id, neutralizationMethod_id, recoveryDate, weight, "
+                           "recoveryPlace) SELECT i, 100000+i%2000, 1+i%2, 3+4*(i%2), 902, '2013-06-01', 1, 901 "
+                           "FROM n")}
+                << 2;
     }
 
     void readsItsPlacementsOnce()
