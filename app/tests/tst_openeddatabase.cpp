@@ -133,6 +133,9 @@ const QHash<QString, QString> &servedStatements()
              "AND iwm.recoveryDate BETWEEN date('2024-01-01') AND date('2024-12-31') GROUP BY w.id"},
             {"i__contract_wastes__contract_id",
              "SELECT w.code FROM contract_wastes c, wastes w WHERE c.waste_id=w.id AND c.contract_id=5"},
+            {"i__industrial_waste_managements__industrialWaste_id_industrialWasteManagementType_id_neutralizationMethod_id",
+             "SELECT MAX(m.name) FROM industrial_waste_managements g, neutralization_methods m WHERE "
+             "g.industrialWaste_id=7 AND g.neutralizationMethod_id=m.id AND g.industrialWasteManagementType_id=4"},
     };
     return statements;
 }

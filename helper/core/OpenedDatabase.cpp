@@ -103,6 +103,12 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
              "industrial_waste_managements", "[dumpingGround_id], [neutralizationMethod_id], [recoveryDate]"},
             // The printed contract: its wastes.
             {"i__contract_wastes__contract_id", "contract_wastes", "[contract_id]"},
+            // The recovery and recycling confirmations: the recovery method
+            // of each record's recovery managements, read from the index
+            // alone, not from the managements' rows.
+            {"i__industrial_waste_managements__industrialWaste_id_industrialWasteManagementType_id_neutralizationMethod_id",
+             "industrial_waste_managements",
+             "[industrialWaste_id], [industrialWasteManagementType_id], [neutralizationMethod_id]"},
     };
     return list;
 }

@@ -11,6 +11,7 @@
 #include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
+#include "ValuePack.h"
 #include "Variants.h"
 
 #include <QHash>
@@ -262,115 +263,134 @@ PageEntries Incinerator::entries(const Values &values)
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
-    const QString fromText = from.toString(Qt::ISODate);
-    const QString toText = to.toString(Qt::ISODate);
 
-    PageEntries pages;
-    QSqlQuery installation;
-    if (!Sql::exec(installation, QStringLiteral("SELECT * FROM neutralization_installations")))
+    // An entry keeps its installation's id; the installation's page, with
+    // its treatments of the period, is made when it is shown, so that the
+    // first page waits for the first installation's treatments alone.
+    PageEntries pages = PageEntries::typed([this, from, to](const QByteArray &kept) {
+        ValuePack pack(kept);
+        QSqlQuery installation;
+        installation.prepare(QStringLiteral("SELECT * FROM neutralization_installations WHERE id=?"));
+        installation.addBindValue(pack.take());
+        if (!Sql::exec(installation) || !Sql::next(installation))
+            return PageContent().body();
+        return installationPage(installation, from, to);
+    });
+    QSqlQuery installations;
+    installations.setForwardOnly(true);
+    if (!Sql::exec(installations, QStringLiteral("SELECT id FROM neutralization_installations ORDER BY id")))
         return pages;
-    while (Sql::next(installation)) {
-        const int id = installation.value(QStringLiteral("id")).toInt();
-        auto value = [&installation](const char *column) {
-            return installation.value(QLatin1String(column));
-        };
-
-        PageContent page;
-        title(page);
-        const QString heading = flag(installation, "thermal") == 1
-                ? QStringLiteral(
-                        "Tabela B. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
-                        "termicznie przekształcających odpady określone w art. 49a ust. 1 ustawy z dnia "
-                        "27 kwietnia 2001 r. o odpadach")
-                : QStringLiteral(
-                        "Tabela A. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
-                        "podlegających przepisom dotyczącym termicznego przekształcania odpadów");
-        installationTypeTable(page, heading, flag(installation, "incinerator"), 0, 0,
-                                        flag(installation, "subincinerator"),
-                                        value("subincinerating"));
-        FormBlocks::address(page, QStringLiteral("Adres instalacji"), value("province"), value("commune"),
-                          value("city"), value("phone"), value("fax"), value("street"),
-                          value("localeNumberA"), value("localeNumberB"), value("postalCode"));
-
-        decisionsTableHead(page);
-        for (const auto &decisionType : DecisionTypes) {
-            QString signs, issued, validTo, issuers;
-            decisions(id, decisionType.type, signs, issued, validTo, issuers);
-            page.plainRow({QString::fromUtf8(decisionType.heading), signs, issued, validTo, issuers});
-        }
-        page.endTable();
-
-        const bool noEnergy = Variants::isNull(value("energyRecovery"));
-        technicalDataTable(page, value("poverPlan"), value("yearWasteAmount"), noEnergy ? 0 : 1,
-                                     noEnergy ? 1 : 0, value("energyRecovery"),
-                                     flag(installation, "undust"),
-                                     flag(installation, "metalRemove"),
-                                     flag(installation, "toxinRemove"), value("otherFumes"));
-        monitoringTable(page, flag(installation, "fumesMonitoring"),
-                                  flag(installation, "ecologyReview"),
-                                  value("monitoringDescription"), value("year"));
-        wasteTableHead(page);
-
-        QList<WasteCells> treated;
-        QList<WasteCells> arising;
-        QSqlQuery treatment;
-        const QString treatments = filledIn(
-                QStringLiteral(
-                        "SELECT iwm.id, w.code, w.name, w.oldName, iwm.weight, iwm.dryWeight "
-                        "FROM industrial_waste_managements iwm, industrial_wastes iw, wastes w "
-                        "WHERE iwm.industrialWaste_id=iw.id AND iw.waste_id=w.id AND iwm.neutralizationInstallation=%1 "
-                        "AND iwm.neutralizationMethod_id in (24,25) AND iwm.date BETWEEN date('%2') AND date('%3')"),
-                id, fromText, toText);
-        // Found along the index of installation, method and date, and
-        // listed in register order.
-        QList<std::pair<qint64, WasteCells>> found;
-        if (Sql::exec(treatment, treatments)) {
-            while (Sql::next(treatment)) {
-                found.append({treatment.value(0).toLongLong(),
-                              {treatment.value(1), oldWasteNameHelper(to.year(), treatment.record()),
-                               quantityText(treatment.value(4), true), quantityText(treatment.value(5), true)}});
-            }
-        }
-        std::stable_sort(found.begin(), found.end(),
-                         [](const auto &left, const auto &right) { return left.first < right.first; });
-        QList<qint64> treatmentIds;
-        treatmentIds.reserve(found.size());
-        treated.reserve(found.size());
-        for (const auto &row : std::as_const(found)) {
-            treatmentIds.append(row.first);
-            treated.append(row.second);
-        }
-        // The wastes that arose from the treatments, read at once and then
-        // listed treatment by treatment, each treatment's in register order.
-        QHash<qint64, QList<WasteCells>> arisenFrom;
-        QSqlQuery arisen;
-        arisen.setForwardOnly(true);
-        arisen.prepare(QStringLiteral(
-                "SELECT iw.industrialWasteManagement_id, w.code, w.name, w.oldName, iw.originWeight, "
-                "iw.dryWeightA FROM industrial_wastes iw, wastes w WHERE iw.waste_id=w.id "
-                "AND iw.industrialWasteManagement_id IN (SELECT value FROM json_each(?)) "
-                "AND iw.originDate BETWEEN date(?) AND date(?) ORDER BY iw.id"));
-        arisen.addBindValue(IdRows::jsonArray(treatmentIds));
-        arisen.addBindValue(fromText);
-        arisen.addBindValue(toText);
-        if (!treatmentIds.isEmpty() && Sql::exec(arisen)) {
-            while (Sql::next(arisen)) {
-                arisenFrom[arisen.value(0).toLongLong()].append(
-                        {arisen.value(1), oldWasteNameHelper(to.year(), arisen.record()),
-                         quantityText(arisen.value(4), true), quantityText(arisen.value(5), true)});
-            }
-        }
-        for (const qint64 treatmentId : treatmentIds)
-            arising += arisenFrom.value(treatmentId);
-        // The two sides stand beside each other by position; the shorter is
-        // padded with empty cells.
-        const WasteCells none(ArisingCode - TreatedCode);
-        for (int row = 0; row < qMax(treated.size(), arising.size()); ++row) {
-            page.plainRow((row < treated.size() ? treated.at(row) : none)
-                          + (row < arising.size() ? arising.at(row) : none));
-        }
-        page.endTable();
-        pages.append(QStringLiteral("Dokument"), page.body());
+    while (Sql::next(installations) && pages.carryOn()) {
+        ValuePack kept;
+        kept.add(installations.value(0));
+        pages.appendKept(QStringLiteral("Dokument"), kept.data());
     }
     return pages;
+}
+
+Kestrion::ReportContent Incinerator::installationPage(const QSqlQuery &installation, const QDate &from, const QDate &to) const
+{
+    const int id = installation.value(QStringLiteral("id")).toInt();
+    const QString fromText = from.toString(Qt::ISODate);
+    const QString toText = to.toString(Qt::ISODate);
+    auto value = [&installation](const char *column) {
+        return installation.value(QLatin1String(column));
+    };
+
+    PageContent page;
+    title(page);
+    const QString heading = flag(installation, "thermal") == 1
+            ? QStringLiteral(
+                    "Tabela B. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
+                    "termicznie przekształcających odpady określone w art. 49a ust. 1 ustawy z dnia "
+                    "27 kwietnia 2001 r. o odpadach")
+            : QStringLiteral(
+                    "Tabela A. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
+                    "podlegających przepisom dotyczącym termicznego przekształcania odpadów");
+    installationTypeTable(page, heading, flag(installation, "incinerator"), 0, 0,
+                                    flag(installation, "subincinerator"),
+                                    value("subincinerating"));
+    FormBlocks::address(page, QStringLiteral("Adres instalacji"), value("province"), value("commune"),
+                      value("city"), value("phone"), value("fax"), value("street"),
+                      value("localeNumberA"), value("localeNumberB"), value("postalCode"));
+
+    decisionsTableHead(page);
+    for (const auto &decisionType : DecisionTypes) {
+        QString signs, issued, validTo, issuers;
+        decisions(id, decisionType.type, signs, issued, validTo, issuers);
+        page.plainRow({QString::fromUtf8(decisionType.heading), signs, issued, validTo, issuers});
+    }
+    page.endTable();
+
+    const bool noEnergy = Variants::isNull(value("energyRecovery"));
+    technicalDataTable(page, value("poverPlan"), value("yearWasteAmount"), noEnergy ? 0 : 1,
+                                 noEnergy ? 1 : 0, value("energyRecovery"),
+                                 flag(installation, "undust"),
+                                 flag(installation, "metalRemove"),
+                                 flag(installation, "toxinRemove"), value("otherFumes"));
+    monitoringTable(page, flag(installation, "fumesMonitoring"),
+                              flag(installation, "ecologyReview"),
+                              value("monitoringDescription"), value("year"));
+    wasteTableHead(page);
+
+    QList<WasteCells> treated;
+    QList<WasteCells> arising;
+    QSqlQuery treatment;
+    const QString treatments = filledIn(
+            QStringLiteral(
+                    "SELECT iwm.id, w.code, w.name, w.oldName, iwm.weight, iwm.dryWeight "
+                    "FROM industrial_waste_managements iwm, industrial_wastes iw, wastes w "
+                    "WHERE iwm.industrialWaste_id=iw.id AND iw.waste_id=w.id AND iwm.neutralizationInstallation=%1 "
+                    "AND iwm.neutralizationMethod_id in (24,25) AND iwm.date BETWEEN date('%2') AND date('%3')"),
+            id, fromText, toText);
+    // Found along the index of installation, method and date, and
+    // listed in register order.
+    QList<std::pair<qint64, WasteCells>> found;
+    if (Sql::exec(treatment, treatments)) {
+        while (Sql::next(treatment)) {
+            found.append({treatment.value(0).toLongLong(),
+                          {treatment.value(1), oldWasteNameHelper(to.year(), treatment.record()),
+                           quantityText(treatment.value(4), true), quantityText(treatment.value(5), true)}});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto &left, const auto &right) { return left.first < right.first; });
+    QList<qint64> treatmentIds;
+    treatmentIds.reserve(found.size());
+    treated.reserve(found.size());
+    for (const auto &row : std::as_const(found)) {
+        treatmentIds.append(row.first);
+        treated.append(row.second);
+    }
+    // The wastes that arose from the treatments, read at once and then
+    // listed treatment by treatment, each treatment's in register order.
+    QHash<qint64, QList<WasteCells>> arisenFrom;
+    QSqlQuery arisen;
+    arisen.setForwardOnly(true);
+    arisen.prepare(QStringLiteral(
+            "SELECT iw.industrialWasteManagement_id, w.code, w.name, w.oldName, iw.originWeight, "
+            "iw.dryWeightA FROM industrial_wastes iw, wastes w WHERE iw.waste_id=w.id "
+            "AND iw.industrialWasteManagement_id IN (SELECT value FROM json_each(?)) "
+            "AND iw.originDate BETWEEN date(?) AND date(?) ORDER BY iw.id"));
+    arisen.addBindValue(IdRows::jsonArray(treatmentIds));
+    arisen.addBindValue(fromText);
+    arisen.addBindValue(toText);
+    if (!treatmentIds.isEmpty() && Sql::exec(arisen)) {
+        while (Sql::next(arisen)) {
+            arisenFrom[arisen.value(0).toLongLong()].append(
+                    {arisen.value(1), oldWasteNameHelper(to.year(), arisen.record()),
+                     quantityText(arisen.value(4), true), quantityText(arisen.value(5), true)});
+        }
+    }
+    for (const qint64 treatmentId : treatmentIds)
+        arising += arisenFrom.value(treatmentId);
+    // The two sides stand beside each other by position; the shorter is
+    // padded with empty cells.
+    const WasteCells none(ArisingCode - TreatedCode);
+    for (int row = 0; row < qMax(treated.size(), arising.size()); ++row) {
+        page.plainRow((row < treated.size() ? treated.at(row) : none)
+                      + (row < arising.size() ? arising.at(row) : none));
+    }
+    page.endTable();
+    return page.body();
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "Document.h"
+#include "KestrionReportContent.h"
 
 class PageContent;
+class QDate;
+class QSqlQuery;
 
 // Section 10 of the annual summary for the voivodeship marshal: one page per
 // incineration or co-incineration plant with its type, address, decisions,
 // technical data, monitoring, and the wastes it treated thermally in the
 // period beside the wastes that arose from that treatment. Its pages are
-// typed content (PageContent); the pieces write into it.
+// typed content (PageContent), each made from its plant's id when it is
+// shown; the pieces write into it.
 class Incinerator : public Document
 {
 public:
@@ -62,4 +66,7 @@ public:
     // each of the four texts.
     void decisions(int installation, int decisionType, QString &signs, QString &issued,
                    QString &validTo, QString &issuers) const;
+    // The page of the installation in the query's current row, with its
+    // treatments between the two dates.
+    Kestrion::ReportContent installationPage(const QSqlQuery &installation, const QDate &from, const QDate &to) const;
 };
