@@ -67,11 +67,12 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
     bool numbersDiffer = false;
     while (Sql::next(groups) && pages.carryOn()) {
         const QSqlRecord group = groups.record();
+        const QSqlRecord keptRow = CardGroups::withoutSharedColumns(group);
         if (shape->isEmpty())
-            *shape = group;
+            *shape = keptRow;
         numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(group);
         ValuePack kept;
-        kept.add(group);
+        kept.add(keptRow);
         kept.add(Markup::escape(CardGroups::cardNumber(group)));
         kept.add(CollectiveTransferCard::vehicleText(CardGroups::vehicles(group)));
         pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
