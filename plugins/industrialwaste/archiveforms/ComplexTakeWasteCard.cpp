@@ -63,18 +63,18 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
         return pages;
 
     // The card number that all records of a card share, and their vehicles,
-    // gathered in one pass.
-    const CardGroups records(QStringLiteral("t__complex_take_waste_card"), true);
+    // come with the group.
     bool numbersDiffer = false;
     while (Sql::next(groups) && pages.carryOn()) {
         const QSqlRecord group = groups.record();
+        const QSqlRecord keptRow = CardGroups::withoutSharedColumns(group);
         if (shape->isEmpty())
-            *shape = group;
-        numbersDiffer = numbersDiffer || records.numbersDiffer(group);
+            *shape = keptRow;
+        numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(group);
         ValuePack kept;
-        kept.add(group);
-        kept.add(Markup::escape(records.cardNumber(group)));
-        kept.add(CollectiveTransferCard::vehicleText(records.vehicles(group)));
+        kept.add(keptRow);
+        kept.add(Markup::escape(CardGroups::cardNumber(group)));
+        kept.add(CollectiveTransferCard::vehicleText(CardGroups::vehicles(group)));
         pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
                                   lookUps->waste(group.value(QStringLiteral("waste_id")))
                                           .value(QStringLiteral("code"))
@@ -116,10 +116,9 @@ QString ComplexTakeWasteCard::headPage(const Values &values, int rows)
                 if (!Sql::exec(groups, groupsStatement()) || !Sql::next(groups))
                     return QString();
                 const QSqlRecord group = groups.record();
-                const CardGroups records(QStringLiteral("t__complex_take_waste_card"), true);
                 CardRecords lookUps;
-                return groupCard(group, lookUps, Markup::escape(records.cardNumber(group)),
-                                 CollectiveTransferCard::vehicleText(records.vehicles(group)), from, to);
+                return groupCard(group, lookUps, Markup::escape(CardGroups::cardNumber(group)),
+                                 CollectiveTransferCard::vehicleText(CardGroups::vehicles(group)), from, to);
             });
 }
 

@@ -65,18 +65,18 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
         return pages;
 
     // The card number that all consignments of a group share, and their
-    // vehicles, gathered in one pass.
-    const CardGroups consignments(tableName(), false);
+    // vehicles, come with the group.
     bool numbersDiffer = false;
     while (Sql::next(groups) && pages.carryOn()) {
         const QSqlRecord group = groups.record();
+        const QSqlRecord keptRow = CardGroups::withoutSharedColumns(group);
         if (shape->isEmpty())
-            *shape = group;
-        numbersDiffer = numbersDiffer || consignments.numbersDiffer(group);
+            *shape = keptRow;
+        numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(group);
         ValuePack kept;
-        kept.add(group);
-        kept.add(Markup::escape(consignments.cardNumber(group)));
-        kept.add(vehicleText(consignments.vehicles(group)));
+        kept.add(keptRow);
+        kept.add(Markup::escape(CardGroups::cardNumber(group)));
+        kept.add(vehicleText(CardGroups::vehicles(group)));
         pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
                                   records->waste(group.value(QStringLiteral("waste_id")))
                                           .value(QStringLiteral("code"))
@@ -109,10 +109,9 @@ QString CollectiveTransferCard::headPage(const Values &values, int rows)
                 if (!Sql::exec(groups, groupsStatement()) || !Sql::next(groups))
                     return QString();
                 const QSqlRecord group = groups.record();
-                const CardGroups consignments(tableName(), false);
                 CardRecords records;
-                return groupCard(group, records, Markup::escape(consignments.cardNumber(group)),
-                                 vehicleText(consignments.vehicles(group)));
+                return groupCard(group, records, Markup::escape(CardGroups::cardNumber(group)),
+                                 vehicleText(CardGroups::vehicles(group)));
             });
 }
 
@@ -132,8 +131,9 @@ QString CollectiveTransferCard::groupsOf(const QString &table, const QString &wa
     // The one min() makes SQLite take a group's other columns from the row
     // it picks; without it they came from whichever row was read last.
     return filledIn(QStringLiteral("SELECT *, SUM(originWeight) as sumWeight, strftime('%Y',originDate) as year, "
-                                   "MIN(printf('%s %03d', originDate, industrialWasteOperationType_id)) AS firstConsignment "
-                                   "FROM %1 GROUP BY %2, year, ifnull(user_id,0), ifnull(ownerA_id,0), "
+                                   "MIN(printf('%s %03d', originDate, industrialWasteOperationType_id)) AS firstConsignment, ")
+                            + CardGroups::columns(waste)
+                            + QStringLiteral(" FROM %1 GROUP BY %2, year, ifnull(user_id,0), ifnull(ownerA_id,0), "
                                    "ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, ifnull(place_id,0) "
                                    "ORDER BY waste_id, ownerB_id, originDate, industrialWasteOperationType_id, year, "
                                    "ifnull(user_id,0), ifnull(ownerA_id,0), ifnull(otherConfirm,0), type, "
