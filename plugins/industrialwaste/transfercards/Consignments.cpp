@@ -146,8 +146,8 @@ PageEntries Consignments::cards(const CardMaker &card, const Statements &stateme
         ValuePack pack(kept);
         const bool transfer = pack.take().toInt() == static_cast<int>(Register::ManagementType::Transfer);
         const qint64 id = pack.take().toLongLong();
-        // The consignment's row as the working table holds it, alone.
-        // A table for each card's columns, made once and emptied for each row.
+        // The consignment's row as the working table would hold it, alone in
+        // a table of the card's columns, made once and emptied for each row.
         const QString working = QStringLiteral("t__complex_take_waste_card");
         const QString own = QStringLiteral("t__consignment_card_%1").arg(qHash(statements.create));
         QString create = statements.create;
