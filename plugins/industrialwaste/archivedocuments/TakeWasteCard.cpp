@@ -58,7 +58,10 @@ PageEntries TakeWasteCard::entries(const Values &values)
     QDate to;
     ArchiveConsignments::period(values, from, to);
     fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
-    return Consignments::cards(&TakeWasteCard::card);
+    return Consignments::cards(&TakeWasteCard::card,
+                               {Consignments::plainTableStatement(), Consignments::plainReceiptsStatement(),
+                                Consignments::plainTransfersStatement()},
+                               from, to);
 }
 
 QString TakeWasteCard::headPage(const Values &values, int rows)

@@ -2,6 +2,7 @@
 
 #include "ListCells.h"
 #include "SelectionRow.h"
+#include "SelectionRows.h"
 
 #include "Document.h"
 #include "Markup.h"
@@ -88,9 +89,9 @@ QString DetailLayouts::ownerRow(const SelectionRow &row, const TableCell &cell, 
     return TableMarkup::bandRow(cell.text(m_production ? row.ownerAddress() : row.ownerLine()));
 }
 
-void DetailLayouts::ownerLayout(QString &markup) const
+void DetailLayouts::ownerLayout(QString &markup, const ListSpill &spill) const
 {
-    const QList<SelectionRow> rows = SelectionRow::read(
+    SelectionRows rows(
             query(false, "o.name, o.id ASC, d.waste_id ASC, d.originDate ASC"), QStringLiteral("ownerB_id"));
     const TableCell missing = ListCells::shaded().colSpan(3);
     const TableCell holder = ListCells::boldText(missing);
@@ -101,7 +102,9 @@ void DetailLayouts::ownerLayout(QString &markup) const
     markup += TableMarkup::tableOpen();
     int owner = -1;
     int waste = -1;
-    for (const SelectionRow &row : rows) {
+    while (rows.next()) {
+        spill(markup);
+        const SelectionRow &row = rows.row();
         if (row.ownerId != owner) {
             owner = row.ownerId;
             markup += ownerRow(row, holder, missing);
@@ -116,9 +119,9 @@ void DetailLayouts::ownerLayout(QString &markup) const
     markup += TableMarkup::tableClose();
 }
 
-void DetailLayouts::dateLayout(QString &markup) const
+void DetailLayouts::dateLayout(QString &markup, const ListSpill &spill) const
 {
-    const QList<SelectionRow> rows = SelectionRow::read(
+    SelectionRows rows(
             query(true, "d.originDate, o.name ASC, o.id ASC, d.waste_id ASC"), QStringLiteral("ownerB_id"));
     const TableCell dayCell = ListCells::boldText(TableCell().colSpan(3).shaded().align(Align::Center));
     const TableCell holder = ListCells::boldText(ListCells::light().colSpan(3));
@@ -127,7 +130,9 @@ void DetailLayouts::dateLayout(QString &markup) const
     QString lastDay;
     int owner = -1;
     bool first = true;
-    for (const SelectionRow &row : rows) {
+    while (rows.next()) {
+        spill(markup);
+        const SelectionRow &row = rows.row();
         QString rowDay = day(row);
         if (rowDay != lastDay) {
             lastDay = std::move(rowDay);
@@ -145,10 +150,9 @@ void DetailLayouts::dateLayout(QString &markup) const
     markup += TableMarkup::tableClose();
 }
 
-void DetailLayouts::wasteLayout(QString &markup) const
+void DetailLayouts::wasteLayout(QString &markup, const ListSpill &spill) const
 {
-    const QList<SelectionRow> rows =
-            SelectionRow::read(query(true, "d.waste_id ASC, o.id, d.originDate ASC"), QStringLiteral("ownerB_id"));
+    SelectionRows rows(query(true, "d.waste_id ASC, o.id, d.originDate ASC"), QStringLiteral("ownerB_id"));
     const TableCell code = ListCells::boldText(ListCells::shaded().align(Align::Center));
     const TableCell kind = ListCells::boldText(ListCells::shaded().align(Align::Left).colSpan(2));
     const TableCell missing = TableCell().colSpan(3);
@@ -156,7 +160,9 @@ void DetailLayouts::wasteLayout(QString &markup) const
     markup += TableMarkup::tableOpen();
     int waste = -1;
     int owner = -1;
-    for (const SelectionRow &row : rows) {
+    while (rows.next()) {
+        spill(markup);
+        const SelectionRow &row = rows.row();
         if (row.wasteId != waste) {
             waste = row.wasteId;
             markup += wasteRow(code, kind, row);
@@ -171,9 +177,9 @@ void DetailLayouts::wasteLayout(QString &markup) const
     markup += TableMarkup::tableClose();
 }
 
-void DetailLayouts::operationLayout(QString &markup) const
+void DetailLayouts::operationLayout(QString &markup, const ListSpill &spill) const
 {
-    const QList<SelectionRow> rows = SelectionRow::read(
+    SelectionRows rows(
             query(true, "d.industrialWasteOperationType_id DESC, o.name ASC, o.id ASC, d.originDate ASC"),
             QStringLiteral("ownerB_id"));
     const TableCell operationCell =
@@ -183,7 +189,9 @@ void DetailLayouts::operationLayout(QString &markup) const
     markup += TableMarkup::tableOpen();
     int operation = -1;
     int owner = -1;
-    for (const SelectionRow &row : rows) {
+    while (rows.next()) {
+        spill(markup);
+        const SelectionRow &row = rows.row();
         if (row.operationType != operation) {
             operation = row.operationType;
             markup += TableMarkup::bandRow(operationCell.text(operationText(row, "Wytworzenie odpadów")));

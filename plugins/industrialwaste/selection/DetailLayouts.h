@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListSpill.h"
+
 #include <QString>
 
 struct SelectionRow;
@@ -17,19 +19,21 @@ class TableCell;
 // operation layouts as dd-MM-yyyy. Only the holder layout leaves out entries
 // whose holder has no record; the others show a deleted holder with empty
 // particulars.
+// Each layout appends one table to the page markup, spilled between rows
+// as the spill says.
 class DetailLayouts
 {
 public:
     explicit DetailLayouts(bool production);
 
     // Per holder and waste: date, operation and mass of each entry.
-    void ownerLayout(QString &markup) const;
+    void ownerLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
     // Per day and holder: code, operation and mass of each entry.
-    void dateLayout(QString &markup) const;
+    void dateLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
     // Per waste and holder: date, operation and mass of each entry.
-    void wasteLayout(QString &markup) const;
+    void wasteLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
     // Per operation and holder: code, date and mass of each entry.
-    void operationLayout(QString &markup) const;
+    void operationLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
 
     // The column of the holder the layouts group by.
     static QString ownerColumn() { return QStringLiteral("ownerB_id"); }

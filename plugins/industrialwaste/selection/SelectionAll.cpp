@@ -2,6 +2,8 @@
 
 #include "documents/WasteForm.h"
 
+#include "PageEntries.h"
+
 #include "Paragraph.h"
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
@@ -18,7 +20,7 @@ Document::FormGroups SelectionAll::formGroups() const
             WasteForm::HoldersGrouping;
 }
 
-Document::PageList SelectionAll::prepare(const Values &values)
+PageEntries SelectionAll::entries(const Values &values)
 {
     const SelectionParameters parameters(values);
     return SelectionSource::listPage(SelectionSource::Transfers, parameters, title(), layouts());

@@ -2,6 +2,8 @@
 
 #include "documents/WasteForm.h"
 
+#include "PageEntries.h"
+
 #include "DetailLayouts.h"
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
@@ -17,7 +19,7 @@ Document::FormGroups SelectionDetail::formGroups() const
             WasteForm::HoldersGrouping;
 }
 
-Document::PageList SelectionDetail::prepare(const Values &values)
+PageEntries SelectionDetail::entries(const Values &values)
 {
     const SelectionParameters parameters(values);
     parameters.logOwners();

@@ -2,6 +2,8 @@
 
 #include "documents/WasteForm.h"
 
+#include "PageEntries.h"
+
 #include "DetailLayouts.h"
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
@@ -16,7 +18,7 @@ Document::FormGroups SelectionDetailC::formGroups() const
     return WasteForm::Wastes | WasteForm::Grouping | WasteForm::Period;
 }
 
-Document::PageList SelectionDetailC::prepare(const Values &values)
+PageEntries SelectionDetailC::entries(const Values &values)
 {
     const SelectionParameters parameters(values);
     parameters.logOwners();

@@ -16,7 +16,7 @@ public:
     // Waste list, grouping without "Posiadacze odpadów", period.
     FormGroups formGroups() const override;
     // Logs the owner ids, then fills the source table and lays it out.
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
     // Grouped by date: the entries of the first days (SelectionSource::headPage).
     QString headPage(const Values &values, int rows) override;
 

@@ -3,11 +3,10 @@
 #include "Decimal.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <QVariant>
 
-// One row of a selection layout's query: an entry of the source table with
+// One row of a selection layout's query (read by SelectionRows): an entry of the source table with
 // its waste's code and name and its holder's particulars (all null when the
 // holder has no record). Numbers read from null or from text that is no
 // number are 0; a date that is no valid "yyyy-MM-dd" text is invalid.
@@ -31,10 +30,6 @@ struct SelectionRow
     QVariant postalCode;
     QVariant city;
     QVariant ownerNumber;
-
-    // The rows of the query in order, the owner id from the named column;
-    // none when the query fails.
-    static QList<SelectionRow> read(const QString &statement, const QString &ownerColumn);
 
     // "name street postalCode city", each as text safe for markup.
     QString ownerAddress() const;

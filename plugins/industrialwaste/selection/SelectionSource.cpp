@@ -7,12 +7,14 @@
 #include "OpenedDatabase.h"
 #include "Sql.h"
 #include "RegisterKinds.h"
+#include "ReportEnvelope.h"
 
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 const SelectionSource::Source SelectionSource::Transfers = {"t__selection_detail",
@@ -452,16 +454,23 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
         return QString();
     }
     QString markup = heading;
-    layout.layout(markup, ByDate);
+    layout.layout(markup, ByDate, ListSpill());
     return markup;
 }
 
-Document::PageList SelectionSource::page(const Source &source, const SelectionParameters &parameters,
-                                         const QString &heading, const std::function<void(QString &, int)> &layout)
+PageEntries SelectionSource::page(const Source &source, const SelectionParameters &parameters, const QString &heading,
+                                  const Layout &layout)
 {
     fillSelectionTable(source, parameters.from(), parameters.to(), parameters.wasteFilter(),
                        parameters.ownerFilter());
+    QByteArray report;
+    ReportEnvelope::open(report);
     QString markup = heading;
-    layout(markup, parameters.selection());
-    return {{QStringLiteral("Dokument"), markup}};
+    layout(markup, parameters.selection(), ListSpill(&report));
+    ReportEnvelope::appendUtf8(report, markup);
+    markup = QString();
+    ReportEnvelope::close(report);
+    PageEntries pages;
+    pages.appendReport(QStringLiteral("Dokument"), std::move(report));
+    return pages;
 }

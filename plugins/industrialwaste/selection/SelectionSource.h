@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Document.h"
+#include "ListSpill.h"
 #include "SelectionParameters.h"
+
+#include "PageEntries.h"
 
 #include <QDate>
 #include <QString>
@@ -47,15 +50,16 @@ public:
     static QString selectionHeading(const QString &title, const QDate &from, const QDate &to);
     // The one page "Dokument" of a list: fills the source for the
     // parameters, then the heading and the table that the layout appends for
-    // the grouping.
-    static Document::PageList page(const Source &source, const SelectionParameters &parameters,
-                                   const QString &heading, const std::function<void(QString &, int)> &layout);
+    // the grouping, written into the page's report as it goes (ListSpill).
+    using Layout = std::function<void(QString &, int, const ListSpill &)>;
+    static PageEntries page(const Source &source, const SelectionParameters &parameters, const QString &heading,
+                            const Layout &layout);
     // What a head by date needs of a list's layouts: the table they lay
     // out for a grouping, the owner column a day's groups follow and the
     // rows a holder's entries of one day take in that table.
     struct DayLayout
     {
-        std::function<void(QString &, int)> layout;
+        Layout layout;
         QString ownerColumn;
         std::function<qint64(qint64)> ownerRows;
     };
@@ -78,36 +82,41 @@ public:
                             const Layouts &layouts, int rows)
     {
         return headPage(source, parameters, selectionHeading(title, parameters.from(), parameters.to()),
-                        {[&layouts](QString &markup, int selection) { appendLayout(layouts, markup, selection); },
+                        {[&layouts](QString &markup, int selection, const ListSpill &spill) {
+                             appendLayout(layouts, markup, selection, spill);
+                         },
                          layouts.ownerColumn(), [&layouts](qint64 entries) { return layouts.dayRows(entries); }},
                         rows);
     }
     // The page of a list under its title and period, laid out by its layouts
     // for the grouping as appendLayout picks.
     template<class Layouts>
-    static Document::PageList listPage(const Source &source, const SelectionParameters &parameters,
-                                       const QString &title, const Layouts &layouts)
+    static PageEntries listPage(const Source &source, const SelectionParameters &parameters, const QString &title,
+                                const Layouts &layouts)
     {
         return page(source, parameters, selectionHeading(title, parameters.from(), parameters.to()),
-                    [&layouts](QString &markup, int selection) { appendLayout(layouts, markup, selection); });
+                    [&layouts](QString &markup, int selection, const ListSpill &spill) {
+                        appendLayout(layouts, markup, selection, spill);
+                    });
     }
     // Lets the layouts append the table of the grouping: 0 by holder, 1 by
     // date, 2 by waste code, 3 by operation; nothing for another value.
     template<class Layouts>
-    static void appendLayout(const Layouts &layouts, QString &markup, int selection)
+    static void appendLayout(const Layouts &layouts, QString &markup, int selection,
+                             const ListSpill &spill = ListSpill())
     {
         switch (selection) {
         case 0:
-            layouts.ownerLayout(markup);
+            layouts.ownerLayout(markup, spill);
             break;
         case 1:
-            layouts.dateLayout(markup);
+            layouts.dateLayout(markup, spill);
             break;
         case 2:
-            layouts.wasteLayout(markup);
+            layouts.wasteLayout(markup, spill);
             break;
         case 3:
-            layouts.operationLayout(markup);
+            layouts.operationLayout(markup, spill);
             break;
         default:
             break;

@@ -2,6 +2,8 @@
 
 #include "documents/WasteForm.h"
 
+#include "PageEntries.h"
+
 #include "Paragraph.h"
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
@@ -18,7 +20,7 @@ Document::FormGroups SelectionTra::formGroups() const
             WasteForm::HoldersGrouping;
 }
 
-Document::PageList SelectionTra::prepare(const Values &values)
+PageEntries SelectionTra::entries(const Values &values)
 {
     const SelectionParameters parameters(values);
     return SelectionSource::listPage(SelectionSource::Transfers, parameters, title(), layouts());

@@ -15,7 +15,7 @@ public:
     QString name() const override;
     // Waste and owner lists, grouping with "Posiadacze odpadów", period.
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
     // Grouped by date: the entries of the first days (SelectionSource::headPage).
     QString headPage(const Values &values, int rows) override;
 

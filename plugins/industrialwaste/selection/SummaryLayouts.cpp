@@ -2,6 +2,7 @@
 
 #include "ListCells.h"
 #include "SelectionRow.h"
+#include "SelectionRows.h"
 
 #include "Document.h"
 #include "Markup.h"
@@ -85,13 +86,6 @@ struct GroupTotals
     }
 };
 
-// True when the row after the index exists and belongs to the same group.
-template<typename SameGroup>
-bool groupGoesOn(const QList<SelectionRow> &rows, qsizetype index, SameGroup same)
-{
-    return index + 1 < rows.size() && same(rows.at(index), rows.at(index + 1));
-}
-
 } // namespace
 
 SummaryLayouts::SummaryLayouts(const QString &ownerColumn, const QString &ownerPrefix,
@@ -115,10 +109,9 @@ QString SummaryLayouts::ownerCell(const TableCell &cell, const QString &line) co
     return cell.text(m_ownerPrefix + line);
 }
 
-void SummaryLayouts::ownerLayout(QString &markup) const
+void SummaryLayouts::ownerLayout(QString &markup, const ListSpill &spill) const
 {
-    const QList<SelectionRow> rows =
-            SelectionRow::read(query(false, "o.name, o.id ASC, d.waste_id ASC, d.originDate ASC"), m_ownerColumn);
+    SelectionRows rows(query(false, "o.name, o.id ASC, d.waste_id ASC, d.originDate ASC"), m_ownerColumn);
     const TableCell holder = ListCells::boldText(ListCells::shaded().colSpan(6));
     const TableCell code = ListCells::boldText(ListCells::light().align(Align::Center));
     const TableCell kind = ListCells::boldText(ListCells::light().align(Align::Left).colSpan(5));
@@ -127,8 +120,9 @@ void SummaryLayouts::ownerLayout(QString &markup) const
     int owner = -1;
     int waste = -1;
     GroupTotals totals;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const SelectionRow &entry = rows.at(i);
+    while (rows.next()) {
+        spill(markup);
+        const SelectionRow &entry = rows.row();
         totals.add(entry);
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
@@ -141,7 +135,7 @@ void SummaryLayouts::ownerLayout(QString &markup) const
             markup += TableMarkup::bandRow(code.text(escapedCode(entry))
                                            + kind.text(Markup::escape(Document::valueText(entry.wasteName))));
         }
-        if (groupGoesOn(rows, i, [](const SelectionRow &a, const SelectionRow &b) {
+        if (rows.groupGoesOn([](const SelectionRow &a, const SelectionRow &b) {
                 return a.ownerId == b.ownerId && a.wasteId == b.wasteId;
             }))
             continue;
@@ -151,10 +145,9 @@ void SummaryLayouts::ownerLayout(QString &markup) const
     markup += TableMarkup::tableClose();
 }
 
-void SummaryLayouts::dateLayout(QString &markup) const
+void SummaryLayouts::dateLayout(QString &markup, const ListSpill &spill) const
 {
-    const QList<SelectionRow> rows =
-            SelectionRow::read(query(true, "d.originDate ASC, o.name, o.id ASC, d.waste_id ASC"), m_ownerColumn);
+    SelectionRows rows(query(true, "d.originDate ASC, o.name, o.id ASC, d.waste_id ASC"), m_ownerColumn);
     const auto day = [](const SelectionRow &entry) { return entry.date.toString(QStringLiteral("dd-MM-yyyy")); };
     const TableCell dayCell = ListCells::boldText(ListCells::shaded().colSpan(6)).alignText(Align::Center);
     const TableCell missing = TableCell().colSpan(6);
@@ -175,8 +168,9 @@ void SummaryLayouts::dateLayout(QString &markup) const
     QStringList acceptanceCodes;
     Decimal transferMass;
     Decimal acceptanceMass;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const SelectionRow &entry = rows.at(i);
+    while (rows.next()) {
+        spill(markup);
+        const SelectionRow &entry = rows.row();
         // Every entry adds its code, a code twice on two lines.
         if (entry.operationType == static_cast<int>(Register::ManagementType::Transfer)) {
             transferCodes.append(escapedCode(entry));
@@ -197,7 +191,7 @@ void SummaryLayouts::dateLayout(QString &markup) const
             markup += TableMarkup::bandRow(owner == 0 ? missing.holding(m_missingOwner)
                                                       : ownerCell(holder, entry.ownerLine()));
         }
-        if (groupGoesOn(rows, i, [&day](const SelectionRow &a, const SelectionRow &b) {
+        if (rows.groupGoesOn([&day](const SelectionRow &a, const SelectionRow &b) {
                 return a.ownerId == b.ownerId && day(a) == day(b);
             }))
             continue;
@@ -217,10 +211,9 @@ void SummaryLayouts::dateLayout(QString &markup) const
     markup += TableMarkup::tableClose();
 }
 
-void SummaryLayouts::wasteLayout(QString &markup) const
+void SummaryLayouts::wasteLayout(QString &markup, const ListSpill &spill) const
 {
-    const QList<SelectionRow> rows =
-            SelectionRow::read(query(true, "d.waste_id ASC, o.name, o.id ASC, d.originDate ASC"), m_ownerColumn);
+    SelectionRows rows(query(true, "d.waste_id ASC, o.name, o.id ASC, d.originDate ASC"), m_ownerColumn);
     const TableCell code = ListCells::boldText(ListCells::shaded().align(Align::Center));
     const TableCell kind = ListCells::boldText(ListCells::shaded().align(Align::Center).colSpan(5));
     const TableCell missing = TableCell().colSpan(6);
@@ -230,8 +223,9 @@ void SummaryLayouts::wasteLayout(QString &markup) const
     int waste = -1;
     int owner = -1;
     GroupTotals totals;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const SelectionRow &entry = rows.at(i);
+    while (rows.next()) {
+        spill(markup);
+        const SelectionRow &entry = rows.row();
         totals.add(entry);
         if (entry.wasteId != waste) {
             waste = entry.wasteId;
@@ -244,7 +238,7 @@ void SummaryLayouts::wasteLayout(QString &markup) const
             markup += TableMarkup::bandRow(owner == 0 ? missing.holding(m_missingOwner)
                                                       : ownerCell(holder, entry.ownerLine()));
         }
-        if (groupGoesOn(rows, i, [](const SelectionRow &a, const SelectionRow &b) {
+        if (rows.groupGoesOn([](const SelectionRow &a, const SelectionRow &b) {
                 return a.wasteId == b.wasteId && a.ownerId == b.ownerId;
             }))
             continue;
@@ -254,9 +248,9 @@ void SummaryLayouts::wasteLayout(QString &markup) const
     markup += TableMarkup::tableClose();
 }
 
-void SummaryLayouts::operationLayout(QString &markup) const
+void SummaryLayouts::operationLayout(QString &markup, const ListSpill &spill) const
 {
-    const QList<SelectionRow> rows = SelectionRow::read(
+    SelectionRows rows(
             query(false, "d.industrialWasteOperationType_id DESC, o.name ASC, o.id ASC"), m_ownerColumn);
     const TableCell operationCell = ListCells::boldText(ListCells::shaded().colSpan(3)).alignText(Align::Center);
     const TableCell holder = ListCells::boldText(ListCells::light().colSpan(3));
@@ -268,8 +262,9 @@ void SummaryLayouts::operationLayout(QString &markup) const
     QStringList codes;
     QSet<QString> listed;
     KindTotal total;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const SelectionRow &entry = rows.at(i);
+    while (rows.next()) {
+        spill(markup);
+        const SelectionRow &entry = rows.row();
         // Each code once, in the order of its first entry.
         const QString code = escapedCode(entry);
         if (!listed.contains(code)) {
@@ -287,7 +282,7 @@ void SummaryLayouts::operationLayout(QString &markup) const
             owner = entry.ownerId;
             markup += TableMarkup::bandRow(ownerCell(holder, entry.ownerLine()));
         }
-        if (groupGoesOn(rows, i, [](const SelectionRow &a, const SelectionRow &b) {
+        if (rows.groupGoesOn([](const SelectionRow &a, const SelectionRow &b) {
                 return a.operationType == b.operationType && a.ownerId == b.ownerId;
             }))
             continue;

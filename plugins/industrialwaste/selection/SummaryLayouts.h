@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListSpill.h"
+
 #include <QString>
 
 class TableCell;
@@ -9,7 +11,8 @@ class TableCell;
 // text before a holder's particulars and the paragraph of a group without a
 // holder; everything else is one code.
 //
-// Each layout appends one table to the page markup. The holder and
+// Each layout appends one table to the page markup (spilled between rows
+// as the spill says). The holder and
 // operation layouts list only entries whose holder has a record; the date
 // and waste layouts list every entry, holder id 0 (or none) under the
 // missing-holder row and a deleted holder with empty particulars. Masses are
@@ -21,13 +24,13 @@ public:
 
     // Per holder and waste: the transferred and the accepted mass with the
     // first and last date of each.
-    void ownerLayout(QString &markup) const;
+    void ownerLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
     // A table per day; per holder the codes and masses of both kinds.
-    void dateLayout(QString &markup) const;
+    void dateLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
     // Per waste and holder: the masses and dates of both kinds.
-    void wasteLayout(QString &markup) const;
+    void wasteLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
     // Accepted waste, then transfers; per holder its codes, date range and mass.
-    void operationLayout(QString &markup) const;
+    void operationLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
 
     // The column of the holder the layouts group by.
     QString ownerColumn() const { return m_ownerColumn; }

@@ -187,7 +187,7 @@ PageEntries TakeWasteCard2020::entries(const Values &values)
                      Consignments::ownerFilter(values));
     return Consignments::cards([this, comment](const QSqlRecord &row, CardRecords &records) {
         return card(row, records, comment);
-    });
+    }, statements(), from, to);
 }
 
 QString TakeWasteCard2020::headPage(const Values &values, int rows)
@@ -220,7 +220,14 @@ void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, con
     // the same name without the transport columns. The transport columns
     // of a transfer take management values of other names; the card reads
     // each back for the cell its value belongs in.
-    Consignments::fillWorkingTable(
+    const Consignments::Statements copied = statements();
+    Consignments::fillWorkingTable(copied.create, copied.receipts, copied.transfers, from, to, wasteFilter,
+                                   ownerFilter, alongIndexes);
+}
+
+Consignments::Statements TakeWasteCard2020::statements()
+{
+    return {
             QStringLiteral(
                     "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' "
                     "INTEGER,'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
@@ -247,8 +254,7 @@ void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, con
                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
                             + sqlId(Register::ManagementType::Transfer)
                             + QStringLiteral(" and x.date "
-                    "between date('%1') AND date('%2') %3 %4"),
-            from, to, wasteFilter, ownerFilter, alongIndexes);
+                    "between date('%1') AND date('%2') %3 %4")};
 }
 
 QString TakeWasteCard2020::card(const QSqlRecord &row, CardRecords &records, const bool &comment) const

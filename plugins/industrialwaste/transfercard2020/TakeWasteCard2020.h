@@ -4,6 +4,7 @@
 #include "CardTransport2020.h"
 
 #include "Document.h"
+#include "transfercards/Consignments.h"
 
 #include <QList>
 #include <QSqlRecord>
@@ -46,6 +47,9 @@ public:
     // that pass the filters ("AND ... " or empty).
     static void fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
                                  const QString &ownerFilter, bool alongIndexes = false);
+    // The statements of that table: made with this card's columns, filled
+    // from the receipts and from the transfers.
+    static Consignments::Statements statements();
 
     // --- The parties of a card ---
 

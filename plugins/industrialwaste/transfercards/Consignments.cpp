@@ -6,6 +6,7 @@
 
 #include "OpenedDatabase.h"
 #include "Sql.h"
+#include "ValuePack.h"
 
 #include <QHash>
 #include <QList>
@@ -134,27 +135,61 @@ bool Consignments::readBack(QSqlQuery &rows)
                                           "ownerB_id, originDate, industrialWasteOperationType_id, id"));
 }
 
-PageEntries Consignments::cards(const CardMaker &card)
+PageEntries Consignments::cards(const CardMaker &card, const Statements &statements, const QDate &from,
+                                const QDate &to)
 {
     // The wastes and parties are few: each is read once for all cards.
     const auto records = std::make_shared<CardRecords>();
+    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
+    PageEntries entries([card, records, statements, first, last](const QByteArray &kept) {
+        ValuePack pack(kept);
+        const bool transfer = pack.take().toInt() == static_cast<int>(Register::ManagementType::Transfer);
+        const qint64 id = pack.take().toLongLong();
+        // The consignment's row as the working table would hold it, alone in
+        // a table of the card's columns, made once and emptied for each row.
+        const QString working = QStringLiteral("t__complex_take_waste_card");
+        const QString own = QStringLiteral("t__consignment_card_%1").arg(qHash(statements.create));
+        QString create = statements.create;
+        create.replace(working, own).replace(QStringLiteral("CREATE TEMP TABLE "),
+                                             QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS "));
+        QString copy = transfer ? statements.transfers : statements.receipts;
+        if (!Document::execute(create) || !Document::execute(QStringLiteral("DELETE FROM ") + own)
+            || !Document::execute(Document::filledIn(copy.replace(working, own), first, last,
+                                                     QStringLiteral("AND x.id=%1 ").arg(id), QString(),
+                                                     QString()))) {
+            return QString();
+        }
+        QSqlQuery row;
+        row.setForwardOnly(true);
+        if (!Sql::exec(row, QStringLiteral("SELECT * FROM ") + own) || !Sql::next(row))
+            return QString();
+        const QSqlRecord record = row.record();
+        row.finish();
+        return card(record, *records);
+    });
     QSqlQuery rows;
     if (!readBack(rows))
         return PageEntries();
-    const int waste = rows.record().indexOf(QStringLiteral("waste_id"));
+    const QSqlRecord columns = rows.record();
+    const int waste = columns.indexOf(QStringLiteral("waste_id"));
+    const int type = columns.indexOf(QStringLiteral("industrialWasteOperationType_id"));
+    const int id = columns.indexOf(QStringLiteral("id"));
     // The caption's waste code, read once per waste.
     QHash<int, QString> codes;
-    return PageEntries::ofRows(
-            rows,
-            [waste, records, &codes](const QSqlQuery &row, int number) {
-                const int wasteId = row.value(waste).toInt();
-                auto code = codes.constFind(wasteId);
-                if (code == codes.constEnd())
-                    code = codes.insert(wasteId,
-                                        records->waste(wasteId).value(QStringLiteral("code")).toString());
-                return QStringLiteral("Dokument ") + QString::number(number) + QStringLiteral(": ") + *code;
-            },
-            [card, records](const QSqlRecord &row) { return card(row, *records); });
+    while (Sql::next(rows) && entries.carryOn()) {
+        const int wasteId = rows.value(waste).toInt();
+        auto code = codes.constFind(wasteId);
+        if (code == codes.constEnd())
+            code = codes.insert(wasteId, records->waste(wasteId).value(QStringLiteral("code")).toString());
+        ValuePack kept;
+        kept.add(rows.value(type));
+        kept.add(rows.value(id));
+        entries.appendKept(QStringLiteral("Dokument ") + QString::number(entries.size() + 1) + QStringLiteral(": ")
+                                   + *code,
+                           kept.data());
+    }
+    return entries;
 }
 
 QString Consignments::firstCard(const Document::Values &values, const Fill &fill,

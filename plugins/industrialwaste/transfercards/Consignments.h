@@ -73,11 +73,22 @@ public:
     // The card of one consignment from its row of the working table, with
     // the look-ups of the run.
     using CardMaker = std::function<QString(const QSqlRecord &row, CardRecords &records)>;
+    // The statements a card fills the working table with (fillWorkingTable).
+    struct Statements
+    {
+        QString create;
+        QString receipts;
+        QString transfers;
+    };
     // The read-back as page entries, one per consignment in card order,
     // captioned "Dokument N: code" by the consignment's waste. An entry keeps
-    // its row, packed; the maker makes the card from it when the entry is
-    // shown, printed or exported, whatever the working table holds by then.
-    static PageEntries cards(const CardMaker &card);
+    // no more than its consignment's kind and id: the maker reads the
+    // consignment's row anew when the entry is shown, printed or exported,
+    // by the card's statements for the period into a table of its own made
+    // as the working table is (the same columns, the same values), whatever
+    // the working table holds by then.
+    static PageEntries cards(const CardMaker &card, const Statements &statements, const QDate &from,
+                             const QDate &to);
 
     // The first card of the period without listing the others, the first
     // card of the whole list: `fill` fills the working table with the

@@ -83,7 +83,8 @@ PageEntries TransferCard::entries(const Values &values)
     Consignments::period(values, from, to);
     fillWorkingTable(from, to, Consignments::wasteFilter(values),
                      Consignments::ownerFilter(values));
-    return Consignments::cards(cardMaker(values));
+    return Consignments::cards(cardMaker(values), {createStatement(), receiptsStatement(), transfersStatement()},
+                               from, to);
 }
 
 Consignments::CardMaker TransferCard::cardMaker(const Values &values) const

@@ -6,6 +6,8 @@
 #include "selection/SelectionSource.h"
 
 #include "CellForms.h"
+#include "PageEntries.h"
+#include "ReportEnvelope.h"
 #include "SourceTable.h"
 
 #include "FixedToday.h"
@@ -371,6 +373,52 @@ private slots:
         QCOMPARE(ModuleDatabase::column(production ? QStringLiteral("SELECT count(*) FROM t__selection_detail_c")
                                                    : QStringLiteral("SELECT count(*) FROM t__selection_detail")),
                  QVariantList{1});
+    }
+    // A list of thousands of entries goes into its page's report piece by
+    // piece as it is laid out, not held whole besides: the report is the
+    // one the whole markup of every grouping makes.
+    void longListSpilled_data()
+    {
+        QTest::addColumn<bool>("production");
+        QTest::addColumn<int>("selection");
+        for (int selection = 0; selection < 4; ++selection) {
+            QTest::addRow("SelectionDetail, grouping %d", selection) << false << selection;
+            QTest::addRow("SelectionDetailC, grouping %d", selection) << true << selection;
+        }
+    }
+
+    void longListSpilled()
+    {
+        QFETCH(bool, production);
+        QFETCH(int, selection);
+        const FixedToday today(QDate(2024, 3, 31));
+        // 6,000 register rows over 60 days, each with a transfer, of two
+        // holders and two wastes.
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM industrial_wastes"),
+                QStringLiteral("DELETE FROM industrial_waste_managements"),
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<6000) "
+                               "INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                               "originDate, originWeight, ownerB_id) SELECT i, 9001 + i % 2, %1, "
+                               "date('2024-01-01', '+' || (i % 60) || ' days'), i % 7 + 0.5, 3 + (i % 3 = 0) * 4 "
+                               "FROM n").arg(production ? 5 : 2),
+                QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                               "industrialWasteManagementType_id, date, weight, ownerB_id) SELECT id, id, 1, "
+                               "originDate, originWeight, ownerB_id FROM industrial_wastes"),
+        }));
+        const Document::Values values{{QStringLiteral("selection"), selection}};
+        QTest::ignoreMessage(QtDebugMsg, "() ");
+        SelectionDetail detail;
+        SelectionDetailC producedWaste;
+        Document &document = production ? static_cast<Document &>(producedWaste) : detail;
+        const QByteArray report = document.entries(values).report(0);
+        // The same list laid out whole from the table the document filled.
+        QString markup = SelectionSource::selectionHeading(production ? SelectionDetailC::title()
+                                                                      : SelectionDetail::title(),
+                                                           QDate(2024, 1, 1), QDate(2024, 3, 31));
+        SelectionSource::appendLayout(layouts(production), markup, selection);
+        QVERIFY(markup.size() > 600000);
+        QCOMPARE(report, ReportEnvelope::wrapUtf8(markup));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "CellForms.h"
 #include "FixedToday.h"
 #include "ListedPages.h"
+#include "PageEntries.h"
 #include "MarkupCells.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
@@ -343,6 +344,39 @@ private slots:
         QVERIFY(pages.at(0).second.endsWith(signature + text("<p>  wywóz</p>")));
         QVERIFY(pages.at(1).second.endsWith(signature + text("<p>  przyjęcie</p>")));
         QVERIFY(pages.at(2).second.endsWith(signature + QStringLiteral("<p>  </p>")));
+    }
+
+    // An entry keeps no more than its consignment's kind and id; its card
+    // is read anew from the register when it is made, the same card
+    // whatever the working table holds by then (emptied, or refilled by
+    // the other layout with other columns).
+    void cardsMadeAnewFromTheirIds_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("working table emptied") << QStringLiteral("DELETE FROM t__complex_take_waste_card");
+        QTest::newRow("working table dropped") << QStringLiteral("DROP TABLE t__complex_take_waste_card");
+    }
+
+    void cardsMadeAnewFromTheirIds()
+    {
+        QFETCH(QString, meanwhile);
+        Document::Values values = twoYears();
+        values.insert(QStringLiteral("comment9"), true);
+        for (const bool before2019 : {false, true}) {
+            std::unique_ptr<Document> card(before2019 ? static_cast<Document *>(new TakeWasteCard2015(false))
+                                                      : new TakeWasteCard2019(false));
+            const Document::PageList made = card->prepare(values);
+            const PageEntries entries = card->entries(values);
+            QVERIFY(ModuleDatabase::run({meanwhile}));
+            TakeWasteCard2020(false).prepare(values);
+            QCOMPARE(entries.size(), made.size());
+            QVERIFY(entries.size() > 1);
+            for (int i = 0; i < entries.size(); ++i) {
+                QVERIFY(entries.isKept(i));
+                QCOMPARE(entries.caption(i), made.at(i).first);
+                QCOMPARE(entries.markup(i), made.at(i).second);
+            }
+        }
     }
 
     // Other documents keep working tables of the same name with other
