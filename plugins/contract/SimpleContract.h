@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+class PageContent;
+
 // The printed contract "Umowa": the title with the contract number, the two
 // parties with their addresses, register numbers and representatives, the
 // paragraphs switched on for the contract, numbered from "§ 1" without gaps,
@@ -14,17 +16,18 @@ public:
     // "Umowa".
     QString name() const override;
     // The one page "Umowa" of the contract whose id the values hold under
-    // "id"; no page without such a contract.
-    PageList prepare(const Values &values) override;
+    // "id", typed content (PageContent); no page without such a contract.
+    PageEntries entries(const Values &values) override;
 
 private:
-    static QString title(const QSqlRecord &contract);
-    static QString parties(const QSqlRecord &contract);
+    static void title(PageContent &page, const QSqlRecord &contract);
+    static void parties(PageContent &page, const QSqlRecord &contract);
     static QString party(const QSqlRecord &owner, const QString &pattern);
     static QVariant registerSuffix(const QSqlRecord &owner);
-    static QString representatives(const QVariant &first, const QVariant &second);
-    static QString paragraphs(const QSqlRecord &contract);
-    static QString paragraph(const int &switchNumber, const QSqlRecord &contract);
-    static QString wasteLines(const QSqlRecord &contract);
-    static QString signatures();
+    static void representatives(PageContent &page, const QVariant &first, const QVariant &second);
+    static void paragraphs(PageContent &page, const QSqlRecord &contract);
+    // The texts of the paragraph a switch turns on, one printed paragraph each.
+    static QStringList paragraph(const int &switchNumber, const QSqlRecord &contract);
+    static void wasteLines(PageContent &page, const QSqlRecord &contract);
+    static void signatures(PageContent &page);
 };

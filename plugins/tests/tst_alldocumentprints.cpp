@@ -42,8 +42,6 @@ const char *const MarkupDocuments[] = {
     "Opakowania (archiwalny): Szablony / Osiągnięta wielkość odzysku i recyklingu",
     "Opakowania (archiwalny): Raporty / Wysokość należnej opłaty produktowej",
     "Opakowania (archiwalny): Raporty / Osiągnięta wielkość odzysku i recyklingu",
-    "Umowy cywilno-prawne:  / Umowa",
-    "Faktury:  / Faktura",
     "Faktury: Dokumenty / Ewidencja faktur",
     "Osady ściekowe (archiwalny): Szablony / Karta ewidencji osadów",
     "Osady ściekowe (archiwalny): Raporty / Karta ewidencji osadów",

@@ -2,6 +2,7 @@
 #include "SimpleContract.h"
 
 #include "ListedPages.h"
+#include "PageEntries.h"
 #include "CellForms.h"
 #include "MessageAnswers.h"
 
@@ -9,27 +10,45 @@
 #include "TestMain.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
+
+// The paragraphs of markup as they read, one a line, without their looks:
+// "<p …>text</p>" reads "text\n". What the contract's page says, not how
+// its markup is written.
+QString paragraphs(QString markup)
+{
+    static const QRegularExpression opening(QStringLiteral("<(p|h[1-3])( [^>]*)?>"));
+    static const QRegularExpression closing(QStringLiteral("</(p|h[1-3])>"));
+    return markup.remove(opening).replace(closing, QStringLiteral("\n"));
+}
 
 // The heading of the printed paragraph with the number.
 QString heading(int number)
 {
-    return QStringLiteral("<p align='center' bold='1' spacing-top='30' spacing-bottom='5'>§ %1</p>")
-            .arg(number);
+    return QStringLiteral("§ %1\n").arg(number);
 }
 
-// The opening of the signatures' table, which ends the contract.
-const QString Signatures = QStringLiteral("<p spacing-top='30'></p><table border=\"0\">");
+// The empty paragraph before the signatures' table, which ends the contract.
+const QString Signatures = QStringLiteral("\n<table");
 
-// The body of the contract's page; a null text when there is no single page "Umowa".
-QString body(const QHash<QString, QVariant> &values)
+// The page of the contract, made; empty when there is no single page "Umowa".
+PageEntries page(const QHash<QString, QVariant> &values)
 {
     SimpleContract contract;
-    const Document::PageList pages = contract.prepare(values);
-    if (pages.size() != 1 || pages.first().first != QLatin1String("Umowa"))
-        return QString();
-    return pages.first().second;
+    PageEntries pages = contract.entries(values);
+    if (pages.size() != 1 || pages.caption(0) != QLatin1String("Umowa"))
+        return PageEntries();
+    return pages;
+}
+
+// The paragraphs of the contract's page (paragraphs); a null text when
+// there is no single page "Umowa".
+QString body(const QHash<QString, QVariant> &values)
+{
+    const PageEntries pages = page(values);
+    return pages.size() == 1 ? paragraphs(pages.markup(0)) : QString();
 }
 
 } // namespace
@@ -84,7 +103,7 @@ private slots:
         const qsizetype signatures = text.indexOf(Signatures);
         QVERIFY(signatures > 0);
         QCOMPARE(text.left(signatures),
-                 QStringLiteral("<h1 align='center'>UMOWA Nr U/1/2021</h1>"
+                 paragraphs(QStringLiteral("<h1 align='center'>UMOWA Nr U/1/2021</h1>"
                                 // Party A's text ends with a blank, so two stand before "reprezentowanym".
                                 "<p>Zawarta w dniu 01-03-2021 pomiędzy Alfa, Polna 1, 00-001 Warszawa , "
                                 "numer rejestrowy BDO:000012345  reprezentowanym przez:</p>"
@@ -93,14 +112,16 @@ private slots:
                                 "<p>zwanym dalej zleceniodawcą a Beta, Leśna 2, 30-002 Kraków  "
                                 "reprezentowanym przez:</p>"
                                 "<p>1) Ewa Lis</p>"
-                                "<p spacing-bottom='10'>zwanym dalej zleceniobiorcą</p>"));
-        // The places of the parties' signatures, an empty column between them.
-        const QList<MarkupCells::Table> tables = MarkupCells::tables(text.mid(signatures));
+                                "<p spacing-bottom='10'>zwanym dalej zleceniobiorcą</p>")));
+        // The places of the parties' signatures, an empty column between them,
+        // in the type of a table's cells.
+        const QString markup = page({ { QStringLiteral("id"), 1 } }).markup(0);
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
         QCOMPARE(tables.size(), 1);
         QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows),
-                 QList<QStringList>({ { "Zleceniodawca\n(podpis i pieczęć firmy)|30% center", "|40%",
-                                        "Zleceniobiorca\n(podpis i pieczęć firmy)|30% center" } }));
-        QVERIFY(text.endsWith(QLatin1String("</table>")));
+                 QList<QStringList>({ { "Zleceniodawca\n(podpis i pieczęć firmy)|30% center font-size=8", "|40%",
+                                        "Zleceniobiorca\n(podpis i pieczęć firmy)|30% center font-size=8" } }));
+        QVERIFY(markup.endsWith(QLatin1String("</table>")));
     }
 
     void fragments_data()
@@ -247,13 +268,14 @@ private slots:
         QVERIFY(!text.isNull());
         qsizetype from = 0;
         for (QString fragment : std::as_const(present)) {
+            fragment = paragraphs(fragment);
             fragment.replace(QLatin1String("WASTE"), m_waste);
             const qsizetype at = text.indexOf(fragment, from);
             QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1\nnot after %2 in\n%3").arg(fragment).arg(from).arg(text)));
             from = at + fragment.size();
         }
         for (const QString &fragment : std::as_const(absent))
-            QVERIFY2(!text.contains(fragment), qPrintable(fragment));
+            QVERIFY2(!text.contains(paragraphs(fragment)), qPrintable(fragment));
     }
 
     void noPage_data()

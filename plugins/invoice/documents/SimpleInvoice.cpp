@@ -3,11 +3,11 @@
 #include "Decimal.h"
 #include "InvoiceAmounts.h"
 
-#include "Markup.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Paragraph.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "TaxRate.h"
 #include "UserSettings.h"
 #include "Variants.h"
@@ -20,10 +20,10 @@ namespace {
 
 using Align = TableCell::Align;
 
-// The caption followed by the value, escaped.
+// The caption followed by the value.
 QString captioned(const char *caption, const QVariant &value)
 {
-    return QString::fromUtf8(caption) + Document::valueText(Markup::escape(value));
+    return QString::fromUtf8(caption) + Document::valueText(value);
 }
 
 // The cell of an amount: a narrow margin leaves its column the room of the
@@ -33,27 +33,20 @@ TableCell amount()
     return TableCell().padding(2).alignText(Align::Right);
 }
 
-QString amountCell(const QString &text)
+void amountCells(PageContent &page, const QStringList &texts)
 {
-    return amount().value(text);
-}
-
-QString amountCells(const QStringList &texts)
-{
-    QString cells;
     for (const QString &text : texts)
-        cells += amountCell(text);
-    return cells;
+        page.valueCell(amount(), text);
 }
 
 // The cells of a unit price: złoty and grosze, a price of more decimals
 // rounded to the grosz, half up; the item's net is reckoned from that price
 // (InvoiceAmounts).
-QString unitPriceCells(const Decimal &price)
+void unitPriceCells(PageContent &page, const Decimal &price)
 {
     QString zloty, grosze;
     SimpleInvoice::splitZlotyGrosze(price, zloty, grosze);
-    return amountCells({ zloty, grosze });
+    amountCells(page, { zloty, grosze });
 }
 
 // The seven texts of a rate group, as taxGroupAmounts makes them.
@@ -66,7 +59,7 @@ QStringList groupTexts(const InvoiceAmounts::Group &group)
 }
 
 // The heading: seal box, title with the number, place and dates.
-QString heading(const QSqlRecord &invoice, bool withoutVat)
+void heading(PageContent &page, const QSqlRecord &invoice, bool withoutVat)
 {
     QString number;
     QString placeAndDate;
@@ -80,38 +73,43 @@ QString heading(const QSqlRecord &invoice, bool withoutVat)
     const QVariant sold = invoice.value(QStringLiteral("saleDate"));
     const QVariant soldOn = Variants::isNull(sold) ? invoice.value(QStringLiteral("date")) : sold;
     const TableCell title = TableCell().width(35).fontSize(11).alignText(Align::Center).boldText();
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell()
-                                       .width(30)
-                                       .rowSpan(3)
-                                       .align(TableCell::Vertical::Bottom)
-                                       .alignText(Align::Center)
-                                       .text(QStringLiteral("Pieczęć sprzedawcy"))
-                               + title.text(captioned(withoutVat ? "FAKTURA NR " : "FAKTURA VAT NR ", number))
-                               + title.text(QStringLiteral("ORYGINAŁ / KOPIA")))
-            + TableMarkup::row(TableCell().value(placeAndDate)
-                               + TableCell().text(captioned("Data sprzed. ", Document::dateText(soldOn))))
-            + TableMarkup::row(
-                    TableCell().text(captioned("Termin płatności ",
-                                                     Document::dateText(invoice.value(QStringLiteral("fixedDate")))))
-                    + TableCell().text(captioned("Nr ewid. ", invoice.value(QStringLiteral("recordNumber")))))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().width(30).rowSpan(3).align(TableCell::Vertical::Bottom).alignText(Align::Center),
+              QStringLiteral("Pieczęć sprzedawcy"));
+    page.cell(title, captioned(withoutVat ? "FAKTURA NR " : "FAKTURA VAT NR ", number));
+    page.cell(title, QStringLiteral("ORYGINAŁ / KOPIA"));
+    page.endRow();
+    page.beginRow();
+    page.valueCell(TableCell(), placeAndDate);
+    page.cell(TableCell(), captioned("Data sprzed. ", Document::dateText(soldOn)));
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell(), captioned("Termin płatności ", Document::dateText(invoice.value(QStringLiteral("fixedDate")))));
+    page.cell(TableCell(), captioned("Nr ewid. ", invoice.value(QStringLiteral("recordNumber"))));
+    page.endRow();
+    page.endTable();
 }
 
-// The name and address lines of a party ("dealer" or "buyer"), escaped.
-QString partyBlock(const QSqlRecord &invoice, const QString &side)
+// The cell of a party ("dealer" or "buyer"): its title over its name and address lines.
+void partyCell(PageContent &page, const TableCell &look, const QString &title, const QSqlRecord &invoice,
+               const QString &side)
 {
-    if (invoice.isEmpty())
-        return QString();
-    auto text = [&](const char *column) {
-        return Markup::escape(invoice.value(side + QLatin1String(column)).toString());
-    };
-    return TableCell().paragraph(text("Name") + QLatin1Char('\n') + text("Street") + QLatin1Char('\n')
-                                       + text("Code") + QLatin1Char(' ') + text("City"));
+    const TableCell line = TableCell();
+    page.beginCell(look);
+    page.cellParagraph(line, title);
+    if (!invoice.isEmpty()) {
+        auto text = [&](const char *column) {
+            return invoice.value(side + QLatin1String(column)).toString();
+        };
+        page.cellParagraph(line, text("Name") + QLatin1Char('\n') + text("Street") + QLatin1Char('\n')
+                                         + text("Code") + QLatin1Char(' ') + text("City"));
+    }
+    page.endCell();
 }
 
 // Seller and buyer with their numbers; bank, payment type and transport.
-QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
+void parties(PageContent &page, const QSqlRecord &invoice, const QVariant &paymentType)
 {
     auto value = [&invoice](const char *column) {
         return invoice.value(QLatin1String(column));
@@ -119,46 +117,56 @@ QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
     const TableCell dealer = TableCell();
     const TableCell buyer = TableCell().colSpan(2);
     const TableCell bank = TableCell().width(50);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().align(Align::Left).holding(
-                                       dealer.paragraph(QStringLiteral("Sprzedawca")) + partyBlock(invoice, QStringLiteral("dealer")))
-                               + TableCell().align(Align::Left).colSpan(2).holding(
-                                       dealer.paragraph(QStringLiteral("Nabywca")) + partyBlock(invoice, QStringLiteral("buyer"))))
-            + TableMarkup::row(dealer.text(captioned("NIP ", value("dealerNip")))
-                               + buyer.text(captioned("NIP ", value("buyerNip"))))
-            + TableMarkup::row(dealer.text(captioned("REGON ", value("dealerRegon")))
-                               + buyer.text(captioned("REGON ", value("buyerRegon"))))
-            + TableMarkup::row(dealer.text(captioned("BDO ", value("dealerNumber")))
-                               + buyer.text(captioned("BDO ", value("buyerNumber"))))
-            + TableMarkup::row(bank.holding(bank.paragraph(captioned("Nazwa i adres banku: ", value("bankName")))
-                                            + bank.paragraph(captioned("Nr konta: ", value("bankAccount"))))
-                               + TableCell().width(35).text(captioned("Sposób zapłaty ", paymentType))
-                               + TableCell().width(15).text(captioned("Transport ", value("transport"))))
-            + TableMarkup::tableClose();
+    const auto numbers = [&](const char *caption, const char *dealerColumn, const char *buyerColumn) {
+        page.beginRow();
+        page.cell(dealer, captioned(caption, value(dealerColumn)));
+        page.cell(buyer, captioned(caption, value(buyerColumn)));
+        page.endRow();
+    };
+    page.beginTable();
+    page.beginRow();
+    partyCell(page, TableCell().align(Align::Left), QStringLiteral("Sprzedawca"), invoice, QStringLiteral("dealer"));
+    partyCell(page, TableCell().align(Align::Left).colSpan(2), QStringLiteral("Nabywca"), invoice,
+              QStringLiteral("buyer"));
+    page.endRow();
+    numbers("NIP ", "dealerNip", "buyerNip");
+    numbers("REGON ", "dealerRegon", "buyerRegon");
+    numbers("BDO ", "dealerNumber", "buyerNumber");
+    page.beginRow();
+    page.beginCell(bank);
+    page.cellParagraph(bank, captioned("Nazwa i adres banku: ", value("bankName")));
+    page.cellParagraph(bank, captioned("Nr konta: ", value("bankAccount")));
+    page.endCell();
+    page.cell(TableCell().width(35), captioned("Sposób zapłaty ", paymentType));
+    page.cell(TableCell().width(15), captioned("Transport ", value("transport")));
+    page.endRow();
+    page.endTable();
 }
 
-// The two shaded head rows of the item table.
-QString itemTableHead()
+// The two shaded head rows of the item table, which head every sheet the table runs over.
+void itemTableHead(PageContent &page)
 {
-    const auto caption = [](int width, const char *text) {
-        return TableCell::label().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    const auto caption = [&page](int width, const char *text) {
+        page.cell(TableCell::label().width(width).rowSpan(2), QString::fromUtf8(text));
     };
-    // Both rows head every sheet the table runs over.
-    const QString first
-            = TableCell::label().width(4).rowSpan(2).alignText(TableCell::Align::Center).text(QStringLiteral("Lp"))
-            + caption(12, "Nazwa towaru lub usługi") + caption(8, "PKWiU") + caption(5, "Jednostka")
-            + caption(8, "Ilość")
-            + TableCell::label().colSpan(2).text(QStringLiteral("Cena jednostkowa bez podatku"))
-            + TableCell::label().colSpan(2).text(QStringLiteral("Wartość towaru / usługi bez podatku"))
-            + TableCell::label().colSpan(3).text(QStringLiteral("Podatek"))
-            + TableCell::label().colSpan(2).text(QStringLiteral("Wartość towaru / usługi wraz z podatkiem"));
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell::label().width(4).rowSpan(2).alignText(TableCell::Align::Center), QStringLiteral("Lp"));
+    caption(12, "Nazwa towaru lub usługi");
+    caption(8, "PKWiU");
+    caption(5, "Jednostka");
+    caption(8, "Ilość");
+    page.cell(TableCell::label().colSpan(2), QStringLiteral("Cena jednostkowa bez podatku"));
+    page.cell(TableCell::label().colSpan(2), QStringLiteral("Wartość towaru / usługi bez podatku"));
+    page.cell(TableCell::label().colSpan(3), QStringLiteral("Podatek"));
+    page.cell(TableCell::label().colSpan(2), QStringLiteral("Wartość towaru / usługi wraz z podatkiem"));
+    page.endRow();
     // Each złoty column holds twelve digits and a sign, the largest amount
     // an invoice computes, whole at the type of the form.
-    QString units;
+    page.beginRow(PageContent::HeadRow);
     for (const auto &[width, unit] : {std::pair{12, "zł"}, {3, "gr"}, {12, "zł"}, {3, "gr"}, {3, "%"}, {12, "zł"},
                                       {3, "gr"}, {12, "zł"}, {3, "gr"}})
-        units += TableCell::label().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(unit));
-    return TableMarkup::headRows(TableMarkup::row(first) + TableMarkup::row(units));
+        page.cell(TableCell::label().width(width).alignText(TableCell::Align::Center), QString::fromUtf8(unit));
+    page.endRow();
 }
 
 } // namespace
@@ -207,37 +215,42 @@ QString SimpleInvoice::rateText(const QVariant &tax)
     return TaxRate::printed(tax);
 }
 
-QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
-                               const QVariant &count, const QVariant &unit, const QVariant &price,
-                               const QVariant &tax)
+void SimpleInvoice::itemRow(PageContent &page, const QVariant &number, const QVariant &name,
+                            const QVariant &pkwiu, const QVariant &count, const QVariant &unit,
+                            const QVariant &price, const QVariant &tax)
 {
-    return itemRow(number, name, pkwiu, count, unit, price, tax, InvoiceAmounts::item(count, price, tax));
+    itemRow(page, number, name, pkwiu, count, unit, price, tax, InvoiceAmounts::item(count, price, tax));
 }
 
-QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
-                               const QVariant &count, const QVariant &unit, const QVariant &price,
-                               const QVariant &tax, const InvoiceAmounts::Item &amounts)
+void SimpleInvoice::itemRow(PageContent &page, const QVariant &number, const QVariant &name,
+                            const QVariant &pkwiu, const QVariant &count, const QVariant &unit,
+                            const QVariant &price, const QVariant &tax, const InvoiceAmounts::Item &amounts)
 {
     const Decimal quantity = Decimal::fromVariant(count);
 
     // An item past the amounts the invoice computes exactly shows none.
     QStringList texts(6);
-    QString priceCells = amountCells(QStringList(2));
     if (amounts.exact) {
-        priceCells = unitPriceCells(Decimal::fromVariant(price));
         splitZlotyGrosze(amounts.net, texts[0], texts[1]);
         splitZlotyGrosze(amounts.tax, texts[2], texts[3]);
         splitZlotyGrosze(amounts.gross, texts[4], texts[5]);
     }
 
     const TableCell centred = TableCell().alignText(Align::Center);
-    return TableMarkup::row(
-            centred.value(number) + TableCell().value(name) + TableCell().value(pkwiu)
-            + centred.value(unit)
-            // The quantity as stored, however large, with the margin of an
-            // amount: with every decimal the net was reckoned from.
-            + amountCell(quantity.outOfRange() ? quantityText(count, true) : factorText(quantity))
-            + priceCells + amountCells({ texts[0], texts[1], rateText(tax), texts[2], texts[3], texts[4], texts[5] }));
+    page.beginRow();
+    page.valueCell(centred, number);
+    page.valueCell(TableCell(), name);
+    page.valueCell(TableCell(), pkwiu);
+    page.valueCell(centred, unit);
+    // The quantity as stored, however large, with the margin of an amount:
+    // with every decimal the net was reckoned from.
+    page.valueCell(amount(), quantity.outOfRange() ? quantityText(count, true) : factorText(quantity));
+    if (amounts.exact)
+        unitPriceCells(page, Decimal::fromVariant(price));
+    else
+        amountCells(page, QStringList(2));
+    amountCells(page, { texts[0], texts[1], rateText(tax), texts[2], texts[3], texts[4], texts[5] });
+    page.endRow();
 }
 
 void SimpleInvoice::taxGroupAmounts(QSqlRecord group, QString &netZloty, QString &netGrosze,
@@ -260,7 +273,7 @@ void SimpleInvoice::taxGroupAmounts(const InvoiceAmounts::Group &group, QString 
     splitZlotyGrosze(Decimal::fromGrosze(group.gross()), grossZloty, grossGrosze);
 }
 
-Document::PageList SimpleInvoice::prepare(const Values &values)
+PageEntries SimpleInvoice::entries(const Values &values)
 {
     const bool withoutVat = UserSettings::current().flag(UserSettings::RemoveInvoiceVat);
     const int id = values.value(QStringLiteral("id")).toInt();
@@ -274,8 +287,11 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
                                   invoice.value(QStringLiteral("invoicePaymentType_id")).toInt());
     }
 
-    QString markup = heading(invoice, withoutVat) + parties(invoice, paymentType);
-    markup += TableMarkup::tableOpen() + itemTableHead();
+    PageContent page;
+    heading(page, invoice, withoutVat);
+    parties(page, invoice, paymentType);
+    page.beginTable();
+    itemTableHead(page);
 
     // The items in the order of entry, each with its share of its rate's
     // amounts: they add up to the totals, which are those of the rate groups.
@@ -291,8 +307,8 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
     const QList<InvoiceAmounts::Item> itemAmounts = amounts.items();
     for (int i = 0; i < rows.size(); ++i) {
         const QSqlRecord &item = rows.at(i);
-        markup += itemRow(i + 1, item.value(0), item.value(1), item.value(3), item.value(2),
-                          item.value(4), item.value(5), itemAmounts.at(i));
+        itemRow(page, i + 1, item.value(0), item.value(1), item.value(3), item.value(2), item.value(4),
+                item.value(5), itemAmounts.at(i));
     }
     // An invoice past the amounts it computes exactly prints no totals, but
     // says why in place of the amount in words.
@@ -310,36 +326,53 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
             : tooLargeWarning();
 
     // "RAZEM" with the amount in words.
-    const auto total = [](int columns, const char *caption) {
-        return TableCell::label().colSpan(columns).boldText().text(QString::fromUtf8(caption));
+    const auto total = [&page](int columns, const char *caption) {
+        page.cell(TableCell::label().colSpan(columns).boldText(), QString::fromUtf8(caption));
     };
-    markup += TableMarkup::row(TableCell().rowSpan(2).colSpan(3).value(words) + total(4, "RAZEM")
-                               + amountCells({ netZloty, netGrosze }) + TableCell().text(QString())
-                               + amountCells({ taxZloty, taxGrosze, sumZloty, sumGrosze }));
+    page.beginRow();
+    page.valueCell(TableCell().rowSpan(2).colSpan(3), words);
+    total(4, "RAZEM");
+    amountCells(page, { netZloty, netGrosze });
+    page.cell(TableCell(), QString());
+    amountCells(page, { taxZloty, taxGrosze, sumZloty, sumGrosze });
+    page.endRow();
 
     // "W TYM": the first rate; the signature row the second; a row for each further one.
     const QStringList none(7);
-    markup += TableMarkup::row(total(4, "W TYM") + amountCells(groups.size() > 0 ? groupTexts(groups.at(0)) : none));
+    page.beginRow();
+    total(4, "W TYM");
+    amountCells(page, groups.size() > 0 ? groupTexts(groups.at(0)) : none);
+    page.endRow();
     const int span = qMax(2, int(groups.size()));
-    const auto signature = [span](int columns, const char *caption) {
-        return TableCell().rowSpan(span).colSpan(columns).spacingBelow(60).fontSize(7).text(
-                QString::fromUtf8(caption));
+    const auto signature = [&page, span](int columns, const char *caption) {
+        page.cell(TableCell().rowSpan(span).colSpan(columns).spacingBelow(60).fontSize(7), QString::fromUtf8(caption));
     };
-    markup += TableMarkup::row(
-            signature(3, "Imię i nazwisko oraz podpis osoby upoważnionej do otrzymania faktury")
-            + signature(4, "Imię i nazwisko oraz podpis osoby upoważnionej do wystawienia faktury")
-            + amountCells(groups.size() > 1 ? groupTexts(groups.at(1)) : none));
-    for (int i = 2; i < groups.size(); ++i)
-        markup += TableMarkup::row(amountCells(groupTexts(groups.at(i))));
+    page.beginRow();
+    signature(3, "Imię i nazwisko oraz podpis osoby upoważnionej do otrzymania faktury");
+    signature(4, "Imię i nazwisko oraz podpis osoby upoważnionej do wystawienia faktury");
+    amountCells(page, groups.size() > 1 ? groupTexts(groups.at(1)) : none);
+    page.endRow();
+    for (int i = 2; i < groups.size(); ++i) {
+        page.beginRow();
+        amountCells(page, groupTexts(groups.at(i)));
+        page.endRow();
+    }
 
     // "DO ZAPŁATY".
-    markup += TableMarkup::row(total(3, "DO ZAPŁATY") + amountCells({ taxZloty, taxGrosze, sumZloty, sumGrosze }))
-            + TableMarkup::tableClose();
+    page.beginRow();
+    total(3, "DO ZAPŁATY");
+    amountCells(page, { taxZloty, taxGrosze, sumZloty, sumGrosze });
+    page.endRow();
+    page.endTable();
 
     // The remarks, only for a comment with text.
     const QString comment = invoice.value(QStringLiteral("comment")).toString();
-    if (!comment.isEmpty())
-        markup += Paragraph().bold().text(QStringLiteral("\n\nUwagi: ")) + Paragraph().value(comment);
+    if (!comment.isEmpty()) {
+        page.paragraph(Paragraph().bold(), QStringLiteral("\n\nUwagi: "));
+        page.paragraphValue(Paragraph(), comment);
+    }
 
-    return { { name(), markup } };
+    PageEntries pages;
+    pages.append(name(), page.body());
+    return pages;
 }

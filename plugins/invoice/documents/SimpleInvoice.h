@@ -3,6 +3,8 @@
 #include "Document.h"
 #include "InvoiceAmounts.h"
 
+class PageContent;
+
 // The printed invoice: heading with the number, the parties, the items with
 // their net, tax and gross amounts in złoty and grosze, the totals, the
 // breakdown per tax rate, the amount to pay in words and the remarks.
@@ -17,8 +19,9 @@ class SimpleInvoice : public Document
 public:
     // "Faktura".
     QString name() const override;
-    // One page "Faktura" of the invoice with the hash's "id".
-    PageList prepare(const Values &values) override;
+    // One page "Faktura" of the invoice with the hash's "id", typed content
+    // (PageContent).
+    PageEntries entries(const Values &values) override;
 
     // The printed text of a tax rate in per cent: a rate without hundredths
     // as a whole number ("23"), any other with two decimals ("8,50").
@@ -28,15 +31,14 @@ public:
     static void splitZlotyGrosze(const double &amount, QString &zloty, QString &grosze);
     // The same for an exact amount.
     static void splitZlotyGrosze(const Decimal &amount, QString &zloty, QString &grosze);
-    // The table row of one item, numbered, with its net and tax, each in
-    // whole grosze, as on an invoice of that item alone.
-    static QString itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
-                           const QVariant &count, const QVariant &unit, const QVariant &price,
-                           const QVariant &tax);
+    // Writes the table row of one item, numbered, with its net and tax, each
+    // in whole grosze, as on an invoice of that item alone.
+    static void itemRow(PageContent &page, const QVariant &number, const QVariant &name, const QVariant &pkwiu,
+                        const QVariant &count, const QVariant &unit, const QVariant &price, const QVariant &tax);
     // The same with the item's amounts on its invoice (InvoiceAmounts::items).
-    static QString itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
-                           const QVariant &count, const QVariant &unit, const QVariant &price,
-                           const QVariant &tax, const InvoiceAmounts::Item &amounts);
+    static void itemRow(PageContent &page, const QVariant &number, const QVariant &name, const QVariant &pkwiu,
+                        const QVariant &count, const QVariant &unit, const QVariant &price, const QVariant &tax,
+                        const InvoiceAmounts::Item &amounts);
     // The seven texts of one tax-rate group (columns "tax" and "price", the
     // group's net sum, rounded to the grosz): net złoty and grosze, rate, tax złoty and
     // grosze, gross złoty and grosze.

@@ -7,6 +7,8 @@
 #include "UserSettings.h"
 
 #include "CellForms.h"
+#include "PageEntries.h"
+#include "WrittenMarkup.h"
 #include "TestMain.h"
 
 #include <QRandomGenerator>
@@ -24,9 +26,9 @@ namespace {
 QString page(int id)
 {
     SimpleInvoice invoice;
-    const Document::PageList pages = invoice.prepare({ { QStringLiteral("id"), id } });
-    return pages.size() == 1 && pages.first().first == QLatin1String("Faktura")
-            ? pages.first().second
+    const PageEntries pages = invoice.entries({ { QStringLiteral("id"), id } });
+    return pages.size() == 1 && pages.caption(0) == QLatin1String("Faktura")
+            ? pages.markup(0)
             : QStringLiteral("not one page \"Faktura\"");
 }
 
@@ -45,7 +47,7 @@ QSqlRecord group(const QVariant &tax, const QVariant &price)
 QStringList amounts(const QString &markup)
 {
     QStringList texts;
-    static const QRegularExpression amount(QStringLiteral("<p align=[\"']right[\"']>(.*?)</p>"));
+    static const QRegularExpression amount(QStringLiteral("<p[^>]* align=[\"']right[\"'][^>]*>(.*?)</p>"));
     for (QRegularExpressionMatchIterator cells = amount.globalMatch(markup); cells.hasNext();)
         texts.append(cells.next().captured(1));
     return texts;
@@ -116,7 +118,7 @@ Printed addsUp(const QString &markup)
             printed.fault = what;
     };
     const int razemAt = markup.indexOf(QStringLiteral("RAZEM"));
-    const int lastHead = markup.lastIndexOf(QStringLiteral("<tr header=\"1\">"), razemAt);
+    const int lastHead = markup.lastIndexOf(QStringLiteral("<tr header='1'>"), razemAt);
     if (razemAt < 0 || lastHead < 0)
         return Printed{ 0, 0, 0, QStringLiteral("no head or no RAZEM") };
     const QStringList razem = amounts(rowOf(markup, QStringLiteral("RAZEM")));
@@ -197,7 +199,7 @@ Printed addsUp(const QString &markup)
 
     if (amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY"))) != razem.mid(2))
         fail(QStringLiteral("DO ZAPŁATY is not RAZEM's tax and gross"));
-    if (!markup.contains(QStringLiteral("<p>Słownie: %1</p>")
+    if (!markup.contains(QStringLiteral("<p font-size='8'>Słownie: %1</p>")
                                  .arg(SimpleInvoice().money(double(printed.gross) / 100.0))))
         fail(QStringLiteral("the words are not the gross"));
     // In words, never in digits.
@@ -390,8 +392,9 @@ private slots:
         QFETCH(QVariant, price);
         QFETCH(QVariant, tax);
         QFETCH(QStringList, cells);
-        const QString row = SimpleInvoice::itemRow(3, "Papier <A>", "17.12", count, "Mg", price,
-                                                   tax);
+        const QString row = WrittenMarkup::rows([&](PageContent &page) {
+            SimpleInvoice::itemRow(page, 3, "Papier <A>", "17.12", count, "Mg", price, tax);
+        });
         QVERIFY(row.contains(QLatin1String("Papier &lt;A&gt;")));
         const QList<MarkupCells::Table> tables = MarkupCells::tables(QStringLiteral("<table>") + row
                                                                      + QStringLiteral("</table>"));
@@ -462,7 +465,7 @@ private slots:
             user.setFlag(UserSettings::RemoveInvoiceVat, setting.toBool());
         const QString markup = page(1);
         user.setFlag(UserSettings::RemoveInvoiceVat, false);
-        QVERIFY2(markup.contains(QStringLiteral("bold='1'>%1</p></td>").arg(title)), qPrintable(markup));
+        QVERIFY2(markup.contains(QStringLiteral("bold='1' align='center'>%1</p></td>").arg(title)), qPrintable(markup));
         // Nothing else changes.
         QString other = markup;
         other.replace(title, QStringLiteral("FAKTURA VAT NR 12/2024"));
@@ -484,13 +487,13 @@ private slots:
         QCOMPARE(tables.size(), 3);
         QVERIFY(markup.startsWith(QLatin1String("<table>")));
         const MarkupCells::Cell seal = tables.at(HeadingTable).value(0).cells.value(0);
-        QCOMPARE(seal.attributes.value(QStringLiteral("align")), QStringLiteral("bottom"));
+        QCOMPARE(seal.attributes.value(QStringLiteral("align")), QStringLiteral("left bottom"));
         QCOMPARE(CellForms::rows(tables.at(HeadingTable), CellForms::HeadRows),
                  QList<QStringList>({ { "Pieczęć sprzedawcy|rows 3 30% center", "FAKTURA VAT NR 7/2024|bold 35% center",
                                         "ORYGINAŁ / KOPIA|bold 35% center" },
                                       { "Kraków, dn. 15-03-2024", "Data sprzed. 14-03-2024" },
                                       { "Termin płatności ", "Nr ewid. " } }));
-        QVERIFY(markup.contains(QLatin1String("<p font-size='11' align='center' bold='1'>FAKTURA VAT NR")));
+        QVERIFY(markup.contains(QLatin1String("<p font-size='11' bold='1' align='center'>FAKTURA VAT NR")));
         QVERIFY(markup.contains(QLatin1String("Firma &lt;X&gt; & Syn")));
         QCOMPARE(CellForms::rows(tables.at(PartiesTable), CellForms::HeadRows).mid(0, 2),
                  QList<QStringList>({ { "Sprzedawca\nFirma <X> & Syn\nPolna 1\n30-001 Kraków|left",
@@ -502,8 +505,8 @@ private slots:
         // An empty comment adds no remarks; a comment is escaped.
         QVERIFY(!markup.contains(QLatin1String("Uwagi")));
         QVERIFY(page(2).endsWith(QStringLiteral(
-                "</table><p bold='1'>\n\nUwagi: </p><p>Płatne &lt;od&gt; razu</p>")));
-        QVERIFY(page(2).contains(QStringLiteral("<p>Sposób zapłaty </p>")));
+                "</table><p font-size='8' bold='1'>\n\nUwagi: </p><p font-size='8'>Płatne &lt;od&gt; razu</p>")));
+        QVERIFY(page(2).contains(QStringLiteral("<p font-size='8'>Sposób zapłaty </p>")));
     }
 
     void noItems()
@@ -540,7 +543,7 @@ private slots:
                     QCOMPARE(cell.attributes.value(QStringLiteral("padding")), QStringLiteral("2"));
             }
         }
-        QCOMPARE(markup.count(QStringLiteral("<p spacing-bottom='60' font-size='7'>Imię i nazwisko")), 2);
+        QCOMPARE(markup.count(QStringLiteral("<p font-size='7' spacing-bottom='60'>Imię i nazwisko")), 2);
     }
 
     void twoItemsOfAThird()
@@ -555,7 +558,7 @@ private slots:
         const QString markup = page(1);
         const MarkupCells::Table items = MarkupCells::tables(markup).value(ItemTable);
         QCOMPARE(CellForms::rows(items, CellForms::EveryAttribute).value(2).mid(5, 2),
-                 QStringList({ "0|right padding=2", "33|right padding=2" }));
+                 QStringList({ "0|right padding=2 font-size=8", "33|right padding=2 font-size=8" }));
         QCOMPARE(MarkupCells::texts(items.value(2)).mid(0, 2), QStringList({ "1", "a" }));
         QCOMPARE(amounts(items.value(2)),
                  QStringList({ "1,000", "0", "33", "0", "33", "23", "0", "08", "0", "41" }));
@@ -568,7 +571,7 @@ private slots:
                  QStringList({ "0", "66", "23", "0", "15", "0", "81" }));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY"))),
                  QStringList({ "0", "15", "0", "81" }));
-        QVERIFY(markup.contains(QStringLiteral("<p>Słownie: zero zł. i osiemdziesiąt jeden gr.</p>")));
+        QVERIFY(markup.contains(QStringLiteral("<p font-size='8'>Słownie: zero zł. i osiemdziesiąt jeden gr.</p>")));
     }
 
     // One invoice shows one amount to pay, the sum of what it prints: each
@@ -783,12 +786,12 @@ private slots:
         const QStringList taxCells = split(taxGrosze);
         const QStringList grossCells = split(10000 + taxGrosze);
 
-        QCOMPARE(amounts(rowOf(markup, QStringLiteral("<p>Towar</p>"))).mid(5),
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("<p font-size='8'>Towar</p>"))).mid(5),
                  QStringList{ printed } + taxCells + grossCells);
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("W TYM"))),
                  QStringList({ "100", "00", printed }) + taxCells + grossCells);
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY"))), taxCells + grossCells);
-        QVERIFY(markup.contains(QStringLiteral("<p>Słownie: %1</p>")
+        QVERIFY(markup.contains(QStringLiteral("<p font-size='8'>Słownie: %1</p>")
                                         .arg(SimpleInvoice().money((10000 + taxGrosze) / 100.0))));
 
         Record record;
