@@ -15,7 +15,6 @@
 #include "wastecards/WasteRecordCard.h"
 
 #include "Decimal.h"
-#include "DocumentWork.h"
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
@@ -262,11 +261,6 @@ QString WasteCard::headPage(const Values &values, int rows)
     if (groups.isEmpty())
         return QString();
     const QHash<QString, CardLines::Card> lines = CardLines::read(run.byMonth, nullptr, QLatin1String(HeadTable));
-    // A whole card of no more lines than the document page lays out of a
-    // table before it shows a sheet gives no sheet of its own.
-    const int count = linesOf(groups.constFirst(), lines).count;
-    if (count <= rows && count <= DocumentWork::HeadRows)
-        return QString();
     run.holder = company();
     return card(run, groups.constFirst(), kept(groups.constFirst(), lines), rows);
 }

@@ -68,8 +68,8 @@ public:
     // them when it has more: made from the lines of that card alone, up to
     // the day of its line `rows + 1` of each kind (by month, to the end of
     // that day's month), or from every line of its waste when it has a PCB
-    // content. Empty without a card, for a card too short to be cut for the
-    // first sheet, for a first card of no waste, and for the blank card.
+    // content; a card of no more lines is the card whole. Empty without a
+    // card, for a first card of no waste, and for the blank card.
     QString headPage(const Values &values, int rows) override;
 
     // --- Pieces of the card's markup ---

@@ -157,8 +157,7 @@ private slots:
     }
 
     // A card of more lines than the head holds is cut after its first
-    // lines; a shorter one is the head whole, with its sums and paragraphs,
-    // or no head when the document page would not cut it for its first sheet.
+    // lines; a shorter one is the head whole, with its sums and paragraphs.
     void headOfAShortCardIsTheCard()
     {
         QFETCH(bool, byMonth);
@@ -176,15 +175,52 @@ private slots:
         const QString head = card.headPage(values, rows);
         const int lines = whole.count(QStringLiteral("<tr>")) - header(whole)
                 - (whole.contains(QStringLiteral("SUMA")) ? 1 : 0);
-        if (lines <= rows && lines <= DocumentWork::HeadRows) {
-            QCOMPARE(head, QString());
-        } else if (lines <= rows) {
+        if (lines <= rows) {
             QCOMPARE(head, whole);
         } else {
             QCOMPARE(head.count(QStringLiteral("<tr>")) - header(head), rows);
             QVERIFY(whole.startsWith(head.chopped(8)));
             QVERIFY(!head.contains(QStringLiteral("SUMA")));
         }
+    }
+
+    void headOfAShortFirstCardGivesItsFirstSheet_data()
+    {
+        QTest::addColumn<bool>("byMonth");
+        QTest::addColumn<QVariantMap>("options");
+
+        const QVariantMap none;
+        const QVariantMap sums{{QStringLiteral("sum"), true}};
+        for (const bool byMonth : {false, true}) {
+            const char *order = byMonth ? "by month" : "by date";
+            QTest::addRow("%s", order) << byMonth << none;
+            QTest::addRow("%s, sums", order) << byMonth << sums;
+        }
+    }
+
+    // A first card too short for the document page to cut still shows its
+    // first sheet from its head: the whole list of a large register is not
+    // waited for.
+    void headOfAShortFirstCardGivesItsFirstSheet()
+    {
+        QFETCH(bool, byMonth);
+        QFETCH(QVariantMap, options);
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
+        const FixedToday today(BenchDatabase::today());
+        setByMonth(byMonth);
+        // The first card keeps a quarter of its records and their
+        // managements: fewer lines than the document page lays out of a
+        // table before it shows a sheet, more than one sheet.
+        Changed changed(QStringLiteral("DELETE FROM industrial_wastes WHERE id % 4 <> 0"));
+
+        WasteCard card(false);
+        const Document::Values values = BenchDatabase::year(options);
+        const QString whole = card.entries(values).markup(0);
+        const int lines = whole.count(QStringLiteral("<tr>")) - header(whole);
+        QVERIFY2(lines <= DocumentWork::HeadRows, qPrintable(QString::number(lines)));
+        QString why;
+        QVERIFY2(DocumentHead::sameFirstSheet(card, values, Sheet, &why), qPrintable(why));
+        QCOMPARE(card.headPage(values, DocumentWork::DocumentHeadRows), whole);
     }
 
     // Nothing in the period, no head; nor for the blank card.
