@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class PageContent;
+
 // The statement and table pieces that the summaries of waste by code and
 // process share: the sums per waste and process over managements for a
 // receiving holder that is no company and over those without a receiving
@@ -113,4 +115,14 @@ public:
     // The "SUMA:" row: the bold label over three columns, one right-aligned
     // cell per total, then the given number of empty cells.
     static QString colonSumRow(const QVariantList &totals, int emptyCells = 0);
+
+    // --- The same pieces written into a typed page (PageContent) ---
+    static void methodRows(PageContent &page, const QList<MethodSum> &sums, bool sum,
+                           const std::function<QVariant(const MethodSum &)> &seventh = {},
+                           bool massAsNumber = false);
+    static void totalRow(PageContent &page, const QVariant &mass, const QVariant &dryMass);
+    static void totalRowWithoutProcess(PageContent &page, const QVariant &mass, const QVariant &dryMass);
+    // The caption and the head of the six-column table, begun for its rows.
+    static void recoveryProcessTableHead(PageContent &page, const QString &caption);
+    static void colonSumRow(PageContent &page, const QVariantList &totals, int emptyCells = 0);
 };
