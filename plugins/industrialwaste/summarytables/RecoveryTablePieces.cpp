@@ -222,11 +222,6 @@ QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,
     return rows;
 }
 
-QString RecoveryTablePieces::totalRow(const QVariant &mass, const QVariant &dryMass)
-{
-    return TableMarkup::row(SummaryMarkup::cellsMarkup(totalCells(mass, dryMass) + Cells{{TableCell::label(), QString()}}));
-}
-
 QString RecoveryTablePieces::totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass)
 {
     return TableMarkup::row(SummaryMarkup::cellsMarkup(totalCells(mass, dryMass)));

@@ -104,9 +104,6 @@ public:
                               const std::function<QVariant(const MethodSum &)> &seventh = {},
                               bool massAsNumber = false);
 
-    // The "Razem:" row of a six-column table: the label over three columns,
-    // the two totals, an empty grey cell under the process.
-    static QString totalRow(const QVariant &mass, const QVariant &dryMass);
     // The "Razem:" row of a five-column table, without the grey cell.
     static QString totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass);
     // The caption and the opening of the six-column table whose last column
@@ -120,6 +117,8 @@ public:
     static void methodRows(PageContent &page, const QList<MethodSum> &sums, bool sum,
                            const std::function<QVariant(const MethodSum &)> &seventh = {},
                            bool massAsNumber = false);
+    // The "Razem:" row of a six-column table: the label over three columns,
+    // the two totals, an empty grey cell under the process.
     static void totalRow(PageContent &page, const QVariant &mass, const QVariant &dryMass);
     static void totalRowWithoutProcess(PageContent &page, const QVariant &mass, const QVariant &dryMass);
     // The caption and the head of the six-column table, begun for its rows.

@@ -5,7 +5,27 @@
 #include "summarytables/TransferredWasteSummary.h"
 
 #include "CellForms.h"
+#include "PageContent.h"
 #include "TestMain.h"
+
+#include <functional>
+
+namespace {
+
+// The markup of the rows written into a typed page's table.
+QString typedRows(const std::function<void(PageContent &)> &write)
+{
+    PageContent page;
+    page.beginTable();
+    write(page);
+    page.endTable();
+    const QString markup = page.body().contentMarkup();
+    const qsizetype start = markup.indexOf(QStringLiteral("<tr"));
+    const qsizetype end = markup.lastIndexOf(QStringLiteral("</tr>")) + 5;
+    return markup.mid(start, end - start);
+}
+
+} // namespace
 
 // The statement and table pieces the summaries by waste and process share.
 class tst_RecoveryTablePieces : public QObject
@@ -47,8 +67,12 @@ private slots:
 
         const QString razem = text("Razem:|shade bold span 3 right");
         const QString right = text("|right");
-        QTest::newRow("total") << RecoveryTablePieces::totalRow(text("1,500"), text(""))
-                               << QStringList{razem, "1,500" + right, right, text("|shade")};
+        QTest::newRow("total") << typedRows([](PageContent &page) {
+            RecoveryTablePieces::totalRow(page, text("1,500"), text(""));
+        })
+                               // A typed page names the size the report's markup cells take from the envelope.
+                               << QStringList{razem + text(" font-size=8"), "1,500" + right + text(" font-size=8"),
+                                              right + text(" font-size=8"), text("|shade font-size=8")};
         QTest::newRow("total without the process")
                 << RecoveryTablePieces::totalRowWithoutProcess(text("%2"), text("<0>"))
                 << QStringList{razem, "%2" + right, "<0>" + right};
