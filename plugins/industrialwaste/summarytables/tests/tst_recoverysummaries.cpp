@@ -13,6 +13,8 @@
 #include "MarkupCells.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 namespace {
@@ -190,15 +192,17 @@ private slots:
                 = WasteRecycled().prepare(period(QDate(2024, 1, 1), QDate(2024, 12, 31), true));
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(text("<h1 align='center'>Dział 5.\tZbiorcze zestawienie danych o "
-                                     "rodzajach i ilościach odpadów poddanych odzyskowi</h1>")));
+        QCOMPARE(pageReading(page).value(0), text("Dział 5.\tZbiorcze zestawienie danych o "
+                                                  "rodzajach i ilościach odpadów poddanych odzyskowi"));
         QCOMPARE(summaryRows(tableAfter(page, text(CaptionA))), QStringList({"SUMA|0,000|0,000|"}));
         // The ordinal numbers "3" and "4" are summed as the numbers they hold.
         QCOMPARE(summaryRows(tableAfter(page, text(CaptionB))),
                  QStringList({text("1|") + Row + "|2,000||R3|7", "SUMA|2,000|0,000|"}));
         QCOMPARE(summaryRows(tableAfter(page, text(CaptionC))), QStringList({"SUMA|0,000|0,000|"}));
         QVERIFY(tableAfter(page, text(CaptionB)).startsWith(text(CaptionB)));
-        QVERIFY(page.contains(text("<h2 spacing-top='20'>Tabela B.")));
+        // Table B's caption set apart from table A above it, as table A's is not.
+        QVERIFY(page.contains(QRegularExpression(text("spacing-top='20'[^>]*>Tabela B\\."))));
+        QVERIFY(!page.contains(QRegularExpression(text("spacing-top='20'[^>]*>Tabela A\\."))));
         // The code's column under the process, shaded as the head.
         const MarkupCells::Table tableB = MarkupCells::tables(tableAfter(page, text(CaptionB))).value(0);
         QVERIFY(tableB.size() >= 2);
@@ -310,7 +314,7 @@ private slots:
             QCOMPARE(pageReading(statistic).value(1), line);
             QCOMPARE(summaryRows(statistic).first().section(QLatin1Char('|'), 2, 2), kind);
             const QString recycled = WasteRecycled().prepare(values).first().second;
-            QVERIFY(pageReading(recycled).contains(line));
+            QCOMPARE(pageReading(recycled).value(1), line);
         }
     }
 
