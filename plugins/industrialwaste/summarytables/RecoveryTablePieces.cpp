@@ -227,11 +227,6 @@ QString RecoveryTablePieces::totalRowWithoutProcess(const QVariant &mass, const 
     return TableMarkup::row(SummaryMarkup::cellsMarkup(totalCells(mass, dryMass)));
 }
 
-QString RecoveryTablePieces::recoveryProcessTableHead(const QString &caption)
-{
-    return SummaryMarkup::processTableHead(caption, QStringLiteral("Proces odzysku R"));
-}
-
 QString RecoveryTablePieces::colonSumRow(const QVariantList &totals, int emptyCells)
 {
     return TableMarkup::row(SummaryMarkup::cellsMarkup(colonSumCells(totals, emptyCells)));

@@ -106,9 +106,6 @@ public:
 
     // The "Razem:" row of a five-column table, without the grey cell.
     static QString totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass);
-    // The caption and the opening of the six-column table whose last column
-    // is the recovery process; the table stays open for the rows.
-    static QString recoveryProcessTableHead(const QString &caption);
     // The "SUMA:" row: the bold label over three columns, one right-aligned
     // cell per total, then the given number of empty cells.
     static QString colonSumRow(const QVariantList &totals, int emptyCells = 0);
@@ -121,7 +118,8 @@ public:
     // the two totals, an empty grey cell under the process.
     static void totalRow(PageContent &page, const QVariant &mass, const QVariant &dryMass);
     static void totalRowWithoutProcess(PageContent &page, const QVariant &mass, const QVariant &dryMass);
-    // The caption and the head of the six-column table, begun for its rows.
+    // The caption and the head of the six-column table whose last column is
+    // the recovery process, begun for its rows.
     static void recoveryProcessTableHead(PageContent &page, const QString &caption);
     static void colonSumRow(PageContent &page, const QVariantList &totals, int emptyCells = 0);
 };

@@ -6,6 +6,7 @@
 
 #include "CellForms.h"
 #include "PageContent.h"
+#include "testing/PageReading.h"
 #include "TestMain.h"
 
 #include <functional>
@@ -101,9 +102,9 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("caption") << text("Tabela A.") << text("<h2>Tabela A.</h2>");
-        QTest::newRow("empty caption") << QString() << text("<h2></h2>");
-        QTest::newRow("markup in the caption") << text("A<b>") << text("<h2>A&lt;b&gt;</h2>");
+        QTest::newRow("caption") << text("Tabela A.") << text("Tabela A.");
+        QTest::newRow("empty caption") << QString() << QString();
+        QTest::newRow("markup in the caption") << text("A<b>") << text("A<b>");
     }
 
     // The heading, then two shaded head rows, marked as the head: number,
@@ -113,8 +114,11 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QString, heading);
-        const QString head = RecoveryTablePieces::recoveryProcessTableHead(caption);
-        QVERIFY(head.startsWith(heading + QStringLiteral("<table>")));
+        PageContent page;
+        RecoveryTablePieces::recoveryProcessTableHead(page, caption);
+        page.endTable();
+        const QString head = page.body().contentMarkup();
+        QCOMPARE(pageReading(head), QStringList{heading});
         const MarkupCells::Table table = MarkupCells::tables(head).value(0);
         QCOMPARE(MarkupCells::texts(table),
                  QList<QStringList>({{text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
