@@ -124,10 +124,17 @@ FirstWastes::Reads RecoveryTablePieces::methodReads(const QList<int> &management
     return reads;
 }
 
-RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QString &statement,
-                                                                    int year, bool massAsNumber)
+namespace {
+
+// A row of masses per waste as it prints: its number, code, kind and masses.
+using MassRow = std::function<void(int number, const QVariant &code, const QString &kind, const QString &mass,
+                                   const QString &dryMass)>;
+
+// Runs the statement of masses per waste and gives each row as it prints,
+// numbered from 1; the count and the totals as they print.
+RecoveryTablePieces::WasteMasses readMasses(const QString &statement, int year, bool massAsNumber, const MassRow &write)
 {
-    WasteMasses rows;
+    RecoveryTablePieces::WasteMasses rows;
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return rows;
@@ -153,14 +160,37 @@ RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QStrin
         const QSqlRecord waste = wastes.record(row.waste);
         massTotal.add(row.mass);
         dryMassTotal.add(row.dryMass);
-        rows.markup += SummaryMarkup::wasteMassRow(
-                ++rows.count, waste.value(QStringLiteral("code")),
-                Document::oldWasteNameHelper(year, waste), Document::quantityText(row.mass, true),
-                Document::quantityText(row.dryMass, true));
+        write(++rows.count, waste.value(QStringLiteral("code")), Document::oldWasteNameHelper(year, waste),
+              Document::quantityText(row.mass, true), Document::quantityText(row.dryMass, true));
     }
     rows.massTotal = massTotal.value();
     rows.dryMassTotal = dryMassTotal.value();
     return rows;
+}
+
+} // namespace
+
+RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QString &statement,
+                                                                    int year, bool massAsNumber)
+{
+    QString markup;
+    WasteMasses rows = readMasses(statement, year, massAsNumber,
+                                  [&markup](int number, const QVariant &code, const QString &kind, const QString &mass,
+                                            const QString &dryMass) {
+                                      markup += SummaryMarkup::wasteMassRow(number, code, kind, mass, dryMass);
+                                  });
+    rows.markup = markup;
+    return rows;
+}
+
+RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(PageContent &page, const QString &statement,
+                                                                    int year, bool massAsNumber)
+{
+    return readMasses(statement, year, massAsNumber,
+                      [&page](int number, const QVariant &code, const QString &kind, const QString &mass,
+                              const QString &dryMass) {
+                          SummaryMarkup::wasteMassRow(page, number, code, kind, mass, dryMass);
+                      });
 }
 
 QList<RecoveryTablePieces::MethodSum> RecoveryTablePieces::methodSums(const QString &statement,

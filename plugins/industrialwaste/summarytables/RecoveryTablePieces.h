@@ -87,6 +87,9 @@ public:
     // mass written as 0); nothing when it fails.
     static WasteMasses wasteMassRows(const QString &statement, int year,
                                      bool massAsNumber = false);
+    // The same rows written into the typed page's table begun (markup left empty).
+    static WasteMasses wasteMassRows(PageContent &page, const QString &statement, int year,
+                                     bool massAsNumber = false);
 
     // Runs the statement on the default connection and reads its rows in
     // order, the kinds named for the year; no rows when it fails.
