@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Markup.h"
+#include "PageContent.h"
 #include "Paragraph.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -9,67 +10,129 @@
 namespace {
 
 using Align = TableCell::Align;
+using Cells = SummaryMarkup::Cells;
 
-// A cell of a waste row: the value escaped, printed as Document::valueText prints
-// it, in a paragraph of the alignment (none for the kind).
-QString valueCell(const QVariant &value, Align align)
+// The cell of a waste row's value: in a paragraph of the alignment (none for the kind).
+TableCell valueLook(Align align)
 {
-    return TableCell().alignText(align).value(value);
+    return TableCell().alignText(align);
 }
 
 // The six cells of a waste-and-process row.
-QString wasteMethodCells(const QVariant &number, const QVariant &code, const QVariant &name,
-                         const QVariant &mass, const QVariant &dryMass, const QVariant &process)
+Cells wasteMethodCells(const QVariant &number, const QVariant &code, const QVariant &name, const QVariant &mass,
+                       const QVariant &dryMass, const QVariant &process)
 {
-    return valueCell(number, Align::Center) + valueCell(code, Align::Center) + TableCell().value(name)
-            + valueCell(mass, Align::Right) + valueCell(dryMass, Align::Right) + valueCell(process, Align::Center);
+    return {{valueLook(Align::Center), number}, {valueLook(Align::Center), code}, {TableCell(), name},
+            {valueLook(Align::Right), mass},    {valueLook(Align::Right), dryMass}, {valueLook(Align::Center), process}};
 }
 
-QString sumCells(const QVariant &mass, const QVariant &dryMass)
+Cells wasteMassCells(const QVariant &number, const QVariant &code, const QVariant &kind, const QVariant &mass,
+                     const QVariant &dryMass)
 {
-    return TableCell().colSpan(SummaryMarkup::Mass).boldText().text(QStringLiteral("SUMA"))
-            + valueCell(mass, Align::Right) + valueCell(dryMass, Align::Right);
+    return {{valueLook(Align::Center), number}, {valueLook(Align::Center), code}, {TableCell(), kind},
+            {valueLook(Align::Right), mass}, {valueLook(Align::Right), dryMass}};
+}
+
+Cells sumCells(const QVariant &mass, const QVariant &dryMass, int greyColumns)
+{
+    return {{TableCell().colSpan(SummaryMarkup::Mass).boldText(), QStringLiteral("SUMA")},
+            {valueLook(Align::Right), mass},
+            {valueLook(Align::Right), dryMass},
+            {greyColumns > 1 ? TableCell::label().colSpan(greyColumns) : TableCell::label(), QString()}};
+}
+
+// The period line's look and text.
+Paragraph periodLook()
+{
+    return Paragraph().spacingAbove(15).spacingBelow(15).align(Paragraph::Align::Right);
+}
+
+QString periodText(const QDate &from, const QDate &to)
+{
+    return Document::onlyYear(from, to) != 0
+            ? Document::filledIn(QStringLiteral("Informacja za rok: %1"), from.year())
+            : Document::filledIn(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
+}
+
+// The two head rows of the table of masses by waste code.
+std::pair<Cells, Cells> massDryMassHead(const QString &massCaption)
+{
+    return {{{TableCell::label().width(7).rowSpan(2).alignText(Align::Center), QStringLiteral("Lp.")},
+             {TableCell::label().width(13).rowSpan(2).alignText(Align::Center), QStringLiteral("Kod odpadów")},
+             {TableCell::label().width(50).rowSpan(2), QStringLiteral("Rodzaj odpadów")},
+             {TableCell::label().colSpan(2), massCaption}},
+            {{TableCell::label().width(15), QStringLiteral("masa odpadów")},
+             {TableCell::label().width(15), QStringLiteral("sucha masa odpadów")}}};
+}
+
+// The two head rows of a table by waste code, the kind the given percent wide.
+std::pair<Cells, Cells> wasteHead(int kindWidth)
+{
+    return {{{TableCell::label().rowSpan(2).width(10).alignText(Align::Center), QStringLiteral("Lp.")},
+             {TableCell::label().rowSpan(2).width(14).alignText(Align::Center), QStringLiteral("Kod odpadów")},
+             {TableCell::label().rowSpan(2).width(kindWidth), QStringLiteral("Rodzaj odpadów")},
+             {TableCell::label().colSpan(2), QStringLiteral("Masa odpadów [Mg]")}},
+            {{TableCell::label().width(15), QStringLiteral("masa odpadów")},
+             {TableCell::label().width(15), QStringLiteral("sucha masa odpadów")}}};
+}
+
+// The head of a table of processes: its caption's look.
+Paragraph processCaption()
+{
+    return Paragraph().heading(2);
+}
+
+Paragraph processCaption7()
+{
+    return Paragraph().heading(2).spacingAbove(20);
+}
+
+Cells processCell(const QString &process)
+{
+    return {{TableCell::label().rowSpan(2).width(10), process}};
+}
+
+std::pair<Cells, Cells> processCells7(const QString &process, const QString &code)
+{
+    return {{{TableCell::label().colSpan(2), process}},
+            {{TableCell::label().width(5), code}, {TableCell::label().width(5), QStringLiteral("Lp")}}};
 }
 
 } // namespace
 
+QString SummaryMarkup::cellsMarkup(const Cells &cells)
+{
+    QString markup;
+    for (const auto &cell : cells)
+        markup += cell.first.value(cell.second);
+    return markup;
+}
+
 QString SummaryMarkup::periodLine(const QDate &from, const QDate &to)
 {
-    const QString period = Document::onlyYear(from, to) != 0
-            ? Document::filledIn(QStringLiteral("Informacja za rok: %1"), from.year())
-            : Document::filledIn(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
-    return Paragraph().spacingAbove(15).spacingBelow(15).align(Paragraph::Align::Right).text(period);
+    return periodLook().text(periodText(from, to));
 }
 
 QString SummaryMarkup::massDryMassTableHead(const QString &massCaption)
 {
-    const TableCell::Align centre = TableCell::Align::Center;
+    const auto head = massDryMassHead(massCaption);
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(
-                            TableCell::label().width(7).rowSpan(2).alignText(centre).text(QStringLiteral("Lp."))
-                            + TableCell::label().width(13).rowSpan(2).alignText(centre).text(
-                                    QStringLiteral("Kod odpadów"))
-                            + TableCell::label().width(50).rowSpan(2).text(QStringLiteral("Rodzaj odpadów"))
-                            + TableCell::label().colSpan(2).text(massCaption))
-                    + TableMarkup::row(TableCell::label().width(15).text(QStringLiteral("masa odpadów"))
-                                       + TableCell::label().width(15).text(QStringLiteral("sucha masa odpadów"))));
+            + TableMarkup::headRows(TableMarkup::row(cellsMarkup(head.first))
+                                    + TableMarkup::row(cellsMarkup(head.second)));
 }
 
 QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code,
                                     const QVariant &kind, const QVariant &mass,
                                     const QVariant &dryMass)
 {
-    return TableMarkup::row(valueCell(number, Align::Center) + valueCell(code, Align::Center)
-                            + TableCell().value(kind) + valueCell(mass, Align::Right)
-                            + valueCell(dryMass, Align::Right));
+    return TableMarkup::row(cellsMarkup(wasteMassCells(number, code, kind, mass, dryMass)));
 }
 
 QString SummaryMarkup::wasteMethodRow(const QVariant &number, const QVariant &code,
                                       const QVariant &name, const QVariant &mass,
                                       const QVariant &dryMass, const QVariant &process)
 {
-    return TableMarkup::row(wasteMethodCells(number, code, name, mass, dryMass, process));
+    return TableMarkup::row(cellsMarkup(wasteMethodCells(number, code, name, mass, dryMass, process)));
 }
 
 QString SummaryMarkup::wasteMethodRow7(const QVariant &number, const QVariant &code,
@@ -77,51 +140,120 @@ QString SummaryMarkup::wasteMethodRow7(const QVariant &number, const QVariant &c
                                        const QVariant &dryMass, const QVariant &process,
                                        const QVariant &count)
 {
-    return TableMarkup::row(wasteMethodCells(number, code, name, mass, dryMass, process)
-                            + valueCell(count, Align::Center));
+    return TableMarkup::row(cellsMarkup(wasteMethodCells(number, code, name, mass, dryMass, process)
+                                        + Cells{{valueLook(Align::Center), count}}));
 }
 
 QString SummaryMarkup::sumRow(const QVariant &mass, const QVariant &dryMass)
 {
-    return TableMarkup::row(sumCells(mass, dryMass) + TableCell::label().text(QString()));
+    return TableMarkup::row(cellsMarkup(sumCells(mass, dryMass, 1)));
 }
 
 QString SummaryMarkup::sumRowWide(const QVariant &mass, const QVariant &dryMass)
 {
-    return TableMarkup::row(sumCells(mass, dryMass) + TableCell::label().colSpan(2).text(QString()));
+    return TableMarkup::row(cellsMarkup(sumCells(mass, dryMass, 2)));
 }
 
 QString SummaryMarkup::wasteHeadRows(int kindWidth, const QString &firstRowCells, const QString &secondRowCells)
 {
-    return TableMarkup::headRows(
-            TableMarkup::row(
-                    TableCell::label().rowSpan(2).width(10).alignText(Align::Center).text(QStringLiteral("Lp."))
-                    + TableCell::label()
-                              .rowSpan(2)
-                              .width(14)
-                              .alignText(Align::Center)
-                              .text(QStringLiteral("Kod odpadów"))
-                    + TableCell::label().rowSpan(2).width(kindWidth).text(QStringLiteral("Rodzaj odpadów"))
-                    + TableCell::label().colSpan(2).text(QStringLiteral("Masa odpadów [Mg]")) + firstRowCells)
-            + TableMarkup::row(TableCell::label().width(15).text(QStringLiteral("masa odpadów"))
-                               + TableCell::label().width(15).text(QStringLiteral("sucha masa odpadów"))
-                               + secondRowCells));
+    const auto head = wasteHead(kindWidth);
+    return TableMarkup::headRows(TableMarkup::row(cellsMarkup(head.first) + firstRowCells)
+                                 + TableMarkup::row(cellsMarkup(head.second) + secondRowCells));
 }
 
 QString SummaryMarkup::processTableHead(const QString &caption, const QString &process)
 {
-    return Document::filledIn(Paragraph().heading(2).text(
-            QStringLiteral("%1")), Markup::escape(caption)) + TableMarkup::tableOpen()
-            + wasteHeadRows(40, TableCell::label().rowSpan(2).width(10).text(Markup::escape(process)));
+    return processCaption().text(Markup::escape(caption)) + TableMarkup::tableOpen()
+            + wasteHeadRows(40, cellsMarkup(processCell(process)));
 }
 
 QString SummaryMarkup::processTableHead7(const QString &caption, const QString &process,
                                          const QString &code)
 {
-    return Document::filledIn(Paragraph().heading(2).spacingAbove(20).text(
-            QStringLiteral("%1")), Markup::escape(caption))
-            + TableMarkup::tableOpen()
-            + wasteHeadRows(40, TableCell::label().colSpan(2).text(Markup::escape(process)),
-                            TableCell::label().width(5).text(Markup::escape(code))
-                                    + TableCell::label().width(5).text(QStringLiteral("Lp")));
+    const auto cells = processCells7(process, code);
+    return processCaption7().text(Markup::escape(caption)) + TableMarkup::tableOpen()
+            + wasteHeadRows(40, cellsMarkup(cells.first), cellsMarkup(cells.second));
+}
+
+void SummaryMarkup::periodLine(PageContent &page, const QDate &from, const QDate &to)
+{
+    page.paragraph(periodLook(), periodText(from, to));
+}
+
+void SummaryMarkup::massDryMassTableHead(PageContent &page, const QString &massCaption)
+{
+    const auto head = massDryMassHead(massCaption);
+    page.beginTable();
+    headRow(page, head.first);
+    headRow(page, head.second);
+}
+
+void SummaryMarkup::wasteMassRow(PageContent &page, const QVariant &number, const QVariant &code,
+                                 const QVariant &kind, const QVariant &mass, const QVariant &dryMass)
+{
+    row(page, wasteMassCells(number, code, kind, mass, dryMass));
+}
+
+void SummaryMarkup::wasteMethodRow(PageContent &page, const QVariant &number, const QVariant &code,
+                                   const QVariant &name, const QVariant &mass, const QVariant &dryMass,
+                                   const QVariant &process)
+{
+    row(page, wasteMethodCells(number, code, name, mass, dryMass, process));
+}
+
+void SummaryMarkup::wasteMethodRow7(PageContent &page, const QVariant &number, const QVariant &code,
+                                    const QVariant &name, const QVariant &mass, const QVariant &dryMass,
+                                    const QVariant &process, const QVariant &count)
+{
+    row(page, wasteMethodCells(number, code, name, mass, dryMass, process) + Cells{{valueLook(Align::Center), count}});
+}
+
+void SummaryMarkup::sumRow(PageContent &page, const QVariant &mass, const QVariant &dryMass)
+{
+    row(page, sumCells(mass, dryMass, 1));
+}
+
+void SummaryMarkup::sumRowWide(PageContent &page, const QVariant &mass, const QVariant &dryMass)
+{
+    row(page, sumCells(mass, dryMass, 2));
+}
+
+void SummaryMarkup::wasteHeadRows(PageContent &page, int kindWidth, const Cells &firstRowCells,
+                                  const Cells &secondRowCells)
+{
+    const auto head = wasteHead(kindWidth);
+    headRow(page, head.first + firstRowCells);
+    headRow(page, head.second + secondRowCells);
+}
+
+void SummaryMarkup::processTableHead(PageContent &page, const QString &caption, const QString &process)
+{
+    page.paragraph(processCaption(), caption);
+    page.beginTable();
+    wasteHeadRows(page, 40, processCell(process));
+}
+
+void SummaryMarkup::processTableHead7(PageContent &page, const QString &caption, const QString &process,
+                                      const QString &code)
+{
+    const auto cells = processCells7(process, code);
+    page.paragraph(processCaption7(), caption);
+    page.beginTable();
+    wasteHeadRows(page, 40, cells.first, cells.second);
+}
+
+void SummaryMarkup::row(PageContent &page, const Cells &cells)
+{
+    page.beginRow();
+    for (const auto &cell : cells)
+        page.valueCell(cell.first, cell.second);
+    page.endRow();
+}
+
+void SummaryMarkup::headRow(PageContent &page, const Cells &cells)
+{
+    page.beginRow(PageContent::HeadRow);
+    for (const auto &cell : cells)
+        page.valueCell(cell.first, cell.second);
+    page.endRow();
 }

@@ -4,6 +4,14 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+
+#include "TableCell.h"
+
+#include <QList>
+
+class PageContent;
+
 // Table pieces of the annual summary sections that the module's other
 // summary tables print too.
 class SummaryMarkup
@@ -59,4 +67,34 @@ public:
     // number "Lp", the code column headed by the given text.
     static QString processTableHead7(const QString &caption, const QString &process,
                                      const QString &code);
+
+    // --- The same pieces written into a typed page (PageContent) ---
+    // Cells of a row, each a look and its value (a text as it prints).
+    using Cells = QList<std::pair<TableCell, QVariant>>;
+    static void periodLine(PageContent &page, const QDate &from, const QDate &to);
+    // Begins the table of masses by waste code and writes its two head rows.
+    static void massDryMassTableHead(PageContent &page,
+                                     const QString &massCaption = QStringLiteral("Masa odpadów [Mg]"));
+    static void wasteMassRow(PageContent &page, const QVariant &number, const QVariant &code,
+                             const QVariant &kind, const QVariant &mass, const QVariant &dryMass);
+    static void wasteMethodRow(PageContent &page, const QVariant &number, const QVariant &code,
+                               const QVariant &name, const QVariant &mass, const QVariant &dryMass,
+                               const QVariant &process);
+    static void wasteMethodRow7(PageContent &page, const QVariant &number, const QVariant &code,
+                                const QVariant &name, const QVariant &mass, const QVariant &dryMass,
+                                const QVariant &process, const QVariant &count);
+    static void sumRow(PageContent &page, const QVariant &mass, const QVariant &dryMass);
+    static void sumRowWide(PageContent &page, const QVariant &mass, const QVariant &dryMass);
+    // The two head rows (of the table begun), each followed by its cells.
+    static void wasteHeadRows(PageContent &page, int kindWidth, const Cells &firstRowCells = {},
+                              const Cells &secondRowCells = {});
+    static void processTableHead(PageContent &page, const QString &caption, const QString &process);
+    static void processTableHead7(PageContent &page, const QString &caption, const QString &process,
+                                  const QString &code);
+    // A row of the cells (of the kind of row given), each value as
+    // Document::valueText prints it.
+    static void row(PageContent &page, const Cells &cells);
+    static void headRow(PageContent &page, const Cells &cells);
+    // The cells as markup: texts escaped, other values as Document::valueText prints them.
+    static QString cellsMarkup(const Cells &cells);
 };

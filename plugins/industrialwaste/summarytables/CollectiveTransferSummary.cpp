@@ -1,5 +1,4 @@
 #include "CollectiveTransferSummary.h"
-#include "Paragraph.h"
 
 QString CollectiveTransferSummary::name() const
 {
@@ -13,6 +12,5 @@ int CollectiveTransferSummary::mark() const
 
 QString CollectiveTransferSummary::heading() const
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Odpady przekazane zestawienie zbiorcze"));
+    return QStringLiteral("Odpady przekazane zestawienie zbiorcze");
 }

@@ -7,17 +7,13 @@
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
-#include "TableMarkup.h"
+#include "PageContent.h"
+#include "Paragraph.h"
 #include "RegisterKinds.h"
 
 Document::FormGroups RecoveryStatistics::formGroups() const
 {
     return WasteForm::Period;
-}
-
-QString RecoveryStatistics::recycledStatHeading(const QDate &from, const QDate &to) const
-{
-    return heading() + SummaryMarkup::periodLine(from, to);
 }
 
 QString RecoveryStatistics::recycledStatQuery(const QDate &from, const QDate &to, const FirstWastes &wastes) const
@@ -43,7 +39,7 @@ bool RecoveryStatistics::pageWithoutRows() const
     return true;
 }
 
-int RecoveryStatistics::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int RecoveryStatistics::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
@@ -51,12 +47,14 @@ int RecoveryStatistics::page(const Values &values, const FirstWastes &wastes, QS
 
     const QList<RecoveryTablePieces::MethodSum> sums
             = RecoveryTablePieces::methodSums(recycledStatQuery(from, to, wastes), to.year());
-    markup = recycledStatHeading(from, to) + RecoveryTablePieces::recoveryProcessTableHead(QString())
-            + RecoveryTablePieces::methodRows(sums, false);
+    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), heading());
+    SummaryMarkup::periodLine(content, from, to);
+    RecoveryTablePieces::recoveryProcessTableHead(content, QString());
+    RecoveryTablePieces::methodRows(content, sums, false);
     if (!wastes.first()) {
-        markup += RecoveryTablePieces::totalRow(quantityText(RecoveryTablePieces::massTotal(sums)),
-                                                quantityText(RecoveryTablePieces::dryMassTotal(sums)));
+        RecoveryTablePieces::totalRow(content, quantityText(RecoveryTablePieces::massTotal(sums)),
+                                      quantityText(RecoveryTablePieces::dryMassTotal(sums)));
     }
-    markup += TableMarkup::tableClose();
+    content.endTable();
     return int(sums.size());
 }

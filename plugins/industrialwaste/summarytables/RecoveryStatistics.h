@@ -11,19 +11,17 @@ class RecoveryStatistics : public WasteSumsDocument
 public:
     FormGroups formGroups() const override;
 
-    // The heading and the line of the period.
-    QString recycledStatHeading(const QDate &from, const QDate &to) const;
     // The statement of the statistic.
     QString recycledStatQuery(const QDate &from, const QDate &to, const FirstWastes &wastes) const;
 
 protected:
-    // The h1 of the statistic.
+    // The text of the statistic's centred h1.
     virtual QString heading() const = 0;
     // The condition on the marks "extrad" and "extraf" of a record.
     virtual QString marks() const = 0;
 
 private:
-    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
     FirstWastes::Reads reads() const override;
     bool pageWithoutRows() const override;
 };

@@ -4,6 +4,7 @@
 #include "wastecards/CatalogueRecords.h"
 
 #include "Document.h"
+#include "PageContent.h"
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -13,16 +14,40 @@
 
 namespace {
 
+using Cells = SummaryMarkup::Cells;
+
 // The "Razem:" label over three columns and the two totals.
-QString totalCells(const QVariant &mass, const QVariant &dryMass)
+Cells totalCells(const QVariant &mass, const QVariant &dryMass)
 {
     const TableCell total = TableCell().alignText(TableCell::Align::Right);
-    return TableCell::label()
-                   .colSpan(3)
-                   .boldText()
-                   .alignText(TableCell::Align::Right)
-                   .text(QStringLiteral("Razem:"))
-            + total.value(mass) + total.value(dryMass);
+    return {{TableCell::label().colSpan(3).boldText().alignText(TableCell::Align::Right), QStringLiteral("Razem:")},
+            {total, mass},
+            {total, dryMass}};
+}
+
+// The "SUMA:" label over three columns, the totals and the empty cells.
+Cells colonSumCells(const QVariantList &totals, int emptyCells)
+{
+    Cells cells{{TableCell().colSpan(3).boldText(), QStringLiteral("SUMA:")}};
+    const TableCell total = TableCell().alignText(TableCell::Align::Right);
+    for (const QVariant &value : totals)
+        cells.append({total, value});
+    for (int cell = 0; cell < emptyCells; ++cell)
+        cells.append({TableCell(), QString()});
+    return cells;
+}
+
+// A row of sums by waste and process, its masses as they print.
+struct MethodRow
+{
+    QString mass;
+    QString dryMass;
+};
+
+MethodRow methodRow(const RecoveryTablePieces::MethodSum &row, bool massAsNumber)
+{
+    return {Document::quantityText(massAsNumber ? QVariant(row.mass.toDouble()) : row.mass, true),
+            Document::quantityText(row.dryMass, true)};
 }
 
 } // namespace
@@ -99,10 +124,17 @@ FirstWastes::Reads RecoveryTablePieces::methodReads(const QList<int> &management
     return reads;
 }
 
-RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QString &statement,
-                                                                    int year, bool massAsNumber)
+namespace {
+
+// A row of masses per waste as it prints: its number, code, kind and masses.
+using MassRow = std::function<void(int number, const QVariant &code, const QString &kind, const QString &mass,
+                                   const QString &dryMass)>;
+
+// Runs the statement of masses per waste and gives each row as it prints,
+// numbered from 1; the count and the totals as they print.
+RecoveryTablePieces::WasteMasses readMasses(const QString &statement, int year, bool massAsNumber, const MassRow &write)
 {
-    WasteMasses rows;
+    RecoveryTablePieces::WasteMasses rows;
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return rows;
@@ -128,14 +160,37 @@ RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QStrin
         const QSqlRecord waste = wastes.record(row.waste);
         massTotal.add(row.mass);
         dryMassTotal.add(row.dryMass);
-        rows.markup += SummaryMarkup::wasteMassRow(
-                ++rows.count, waste.value(QStringLiteral("code")),
-                Document::oldWasteNameHelper(year, waste), Document::quantityText(row.mass, true),
-                Document::quantityText(row.dryMass, true));
+        write(++rows.count, waste.value(QStringLiteral("code")), Document::oldWasteNameHelper(year, waste),
+              Document::quantityText(row.mass, true), Document::quantityText(row.dryMass, true));
     }
     rows.massTotal = massTotal.value();
     rows.dryMassTotal = dryMassTotal.value();
     return rows;
+}
+
+} // namespace
+
+RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QString &statement,
+                                                                    int year, bool massAsNumber)
+{
+    QString markup;
+    WasteMasses rows = readMasses(statement, year, massAsNumber,
+                                  [&markup](int number, const QVariant &code, const QString &kind, const QString &mass,
+                                            const QString &dryMass) {
+                                      markup += SummaryMarkup::wasteMassRow(number, code, kind, mass, dryMass);
+                                  });
+    rows.markup = markup;
+    return rows;
+}
+
+RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(PageContent &page, const QString &statement,
+                                                                    int year, bool massAsNumber)
+{
+    return readMasses(statement, year, massAsNumber,
+                      [&page](int number, const QVariant &code, const QString &kind, const QString &mass,
+                              const QString &dryMass) {
+                          SummaryMarkup::wasteMassRow(page, number, code, kind, mass, dryMass);
+                      });
 }
 
 QList<RecoveryTablePieces::MethodSum> RecoveryTablePieces::methodSums(const QString &statement,
@@ -182,11 +237,10 @@ QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,
     QString rows;
     int number = 1;
     for (const MethodSum &row : sums) {
-        const QString mass = Document::quantityText(massAsNumber ? QVariant(row.mass.toDouble()) : row.mass, true);
-        const QString dryMass = Document::quantityText(row.dryMass, true);
-        rows += seventh ? SummaryMarkup::wasteMethodRow7(number, row.code, row.kind, mass, dryMass,
+        const MethodRow printed = methodRow(row, massAsNumber);
+        rows += seventh ? SummaryMarkup::wasteMethodRow7(number, row.code, row.kind, printed.mass, printed.dryMass,
                                                          row.process, seventh(row))
-                        : SummaryMarkup::wasteMethodRow(number, row.code, row.kind, mass, dryMass,
+                        : SummaryMarkup::wasteMethodRow(number, row.code, row.kind, printed.mass, printed.dryMass,
                                                         row.process);
         ++number;
     }
@@ -198,28 +252,56 @@ QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,
     return rows;
 }
 
-QString RecoveryTablePieces::totalRow(const QVariant &mass, const QVariant &dryMass)
-{
-    return TableMarkup::row(totalCells(mass, dryMass) + TableCell::label().text(QString()));
-}
-
 QString RecoveryTablePieces::totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass)
 {
-    return TableMarkup::row(totalCells(mass, dryMass));
-}
-
-QString RecoveryTablePieces::recoveryProcessTableHead(const QString &caption)
-{
-    return SummaryMarkup::processTableHead(caption, QStringLiteral("Proces odzysku R"));
+    return TableMarkup::row(SummaryMarkup::cellsMarkup(totalCells(mass, dryMass)));
 }
 
 QString RecoveryTablePieces::colonSumRow(const QVariantList &totals, int emptyCells)
 {
-    QString cells = TableCell().colSpan(3).boldText().text(QStringLiteral("SUMA:"));
-    const TableCell total = TableCell().alignText(TableCell::Align::Right);
-    for (const QVariant &value : totals)
-        cells += total.value(value);
-    for (int cell = 0; cell < emptyCells; ++cell)
-        cells += TableCell().text(QString());
-    return TableMarkup::row(cells);
+    return TableMarkup::row(SummaryMarkup::cellsMarkup(colonSumCells(totals, emptyCells)));
+}
+
+void RecoveryTablePieces::methodRows(PageContent &page, const QList<MethodSum> &sums, bool sum,
+                                     const std::function<QVariant(const MethodSum &)> &seventh, bool massAsNumber)
+{
+    int number = 1;
+    for (const MethodSum &row : sums) {
+        const MethodRow printed = methodRow(row, massAsNumber);
+        if (seventh)
+            SummaryMarkup::wasteMethodRow7(page, number, row.code, row.kind, printed.mass, printed.dryMass,
+                                           row.process, seventh(row));
+        else
+            SummaryMarkup::wasteMethodRow(page, number, row.code, row.kind, printed.mass, printed.dryMass,
+                                          row.process);
+        ++number;
+    }
+    if (sum) {
+        const QString mass = Document::quantityText(massTotal(sums));
+        const QString dryMass = Document::quantityText(dryMassTotal(sums));
+        if (seventh)
+            SummaryMarkup::sumRowWide(page, mass, dryMass);
+        else
+            SummaryMarkup::sumRow(page, mass, dryMass);
+    }
+}
+
+void RecoveryTablePieces::totalRow(PageContent &page, const QVariant &mass, const QVariant &dryMass)
+{
+    SummaryMarkup::row(page, totalCells(mass, dryMass) + Cells{{TableCell::label(), QString()}});
+}
+
+void RecoveryTablePieces::totalRowWithoutProcess(PageContent &page, const QVariant &mass, const QVariant &dryMass)
+{
+    SummaryMarkup::row(page, totalCells(mass, dryMass));
+}
+
+void RecoveryTablePieces::recoveryProcessTableHead(PageContent &page, const QString &caption)
+{
+    SummaryMarkup::processTableHead(page, caption, QStringLiteral("Proces odzysku R"));
+}
+
+void RecoveryTablePieces::colonSumRow(PageContent &page, const QVariantList &totals, int emptyCells)
+{
+    SummaryMarkup::row(page, colonSumCells(totals, emptyCells));
 }

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class PageContent;
+
 // The statement and table pieces that the summaries of waste by code and
 // process share: the sums per waste and process over managements for a
 // receiving holder that is no company and over those without a receiving
@@ -85,6 +87,9 @@ public:
     // mass written as 0); nothing when it fails.
     static WasteMasses wasteMassRows(const QString &statement, int year,
                                      bool massAsNumber = false);
+    // The same rows written into the typed page's table begun (markup left empty).
+    static WasteMasses wasteMassRows(PageContent &page, const QString &statement, int year,
+                                     bool massAsNumber = false);
 
     // Runs the statement on the default connection and reads its rows in
     // order, the kinds named for the year; no rows when it fails.
@@ -102,15 +107,22 @@ public:
                               const std::function<QVariant(const MethodSum &)> &seventh = {},
                               bool massAsNumber = false);
 
-    // The "Razem:" row of a six-column table: the label over three columns,
-    // the two totals, an empty grey cell under the process.
-    static QString totalRow(const QVariant &mass, const QVariant &dryMass);
     // The "Razem:" row of a five-column table, without the grey cell.
     static QString totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass);
-    // The caption and the opening of the six-column table whose last column
-    // is the recovery process; the table stays open for the rows.
-    static QString recoveryProcessTableHead(const QString &caption);
     // The "SUMA:" row: the bold label over three columns, one right-aligned
     // cell per total, then the given number of empty cells.
     static QString colonSumRow(const QVariantList &totals, int emptyCells = 0);
+
+    // --- The same pieces written into a typed page (PageContent) ---
+    static void methodRows(PageContent &page, const QList<MethodSum> &sums, bool sum,
+                           const std::function<QVariant(const MethodSum &)> &seventh = {},
+                           bool massAsNumber = false);
+    // The "Razem:" row of a six-column table: the label over three columns,
+    // the two totals, an empty grey cell under the process.
+    static void totalRow(PageContent &page, const QVariant &mass, const QVariant &dryMass);
+    static void totalRowWithoutProcess(PageContent &page, const QVariant &mass, const QVariant &dryMass);
+    // The caption and the head of the six-column table whose last column is
+    // the recovery process, begun for its rows.
+    static void recoveryProcessTableHead(PageContent &page, const QString &caption);
+    static void colonSumRow(PageContent &page, const QVariantList &totals, int emptyCells = 0);
 };

@@ -8,7 +8,7 @@
 #include "transfercards/Consignments.h"
 #include "annualsummary/SummaryMarkup.h"
 
-#include "TableMarkup.h"
+#include "PageContent.h"
 #include "RegisterKinds.h"
 
 Document::FormGroups TransferredWasteSummary::formGroups() const
@@ -46,7 +46,7 @@ bool TransferredWasteSummary::pageWithoutRows() const
     return true;
 }
 
-int TransferredWasteSummary::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int TransferredWasteSummary::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     // The period of the quick choices, then the previous calendar year
     // where a date is still invalid.
@@ -55,25 +55,27 @@ int TransferredWasteSummary::page(const Values &values, const FirstWastes &waste
     Consignments::period(values, from, to);
     dateLastYear(from, to);
 
-    markup = heading() + SummaryMarkup::periodLine(from, to) + Paragraph().heading(2).empty()
-            + TableMarkup::tableOpen() + SummaryMarkup::wasteHeadRows(50);
+    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), heading());
+    SummaryMarkup::periodLine(content, from, to);
+    content.paragraph(Paragraph().heading(2), QString());
+    content.beginTable();
+    SummaryMarkup::wasteHeadRows(content, 50);
     const QList<RecoveryTablePieces::MethodSum> sums
             = RecoveryTablePieces::methodSums(transferredWasteQuery(mark(), from, to, wastes), to.year());
     int number = 1;
     // The process is not shown: a waste handed over under two processes
     // stands on two rows.
     for (const RecoveryTablePieces::MethodSum &row : sums) {
-        markup += SummaryMarkup::wasteMassRow(number, row.code, row.kind, quantityText(row.mass, true),
-                                              quantityText(row.dryMass, true));
+        SummaryMarkup::wasteMassRow(content, number, row.code, row.kind, quantityText(row.mass, true),
+                                    quantityText(row.dryMass, true));
         ++number;
     }
-    if (wastes.first()) {
-        markup += TableMarkup::tableClose();
-        return int(sums.size());
+    if (!wastes.first()) {
+        RecoveryTablePieces::totalRowWithoutProcess(content, quantityText(RecoveryTablePieces::massTotal(sums)),
+                                                    quantityText(RecoveryTablePieces::dryMassTotal(sums)));
     }
-    markup += RecoveryTablePieces::totalRowWithoutProcess(
-                      quantityText(RecoveryTablePieces::massTotal(sums)),
-                      quantityText(RecoveryTablePieces::dryMassTotal(sums)))
-            + TableMarkup::tableClose() + closing();
+    content.endTable();
+    if (!wastes.first() && !closing().isEmpty())
+        content.paragraph(Paragraph().italic(), closing());
     return int(sums.size());
 }

@@ -18,13 +18,14 @@ public:
 protected:
     // The value of the transfer mark "extraC" that the summary counts.
     virtual int mark() const = 0;
-    // The h1 of the document.
+    // The text of the document's centred h1.
     virtual QString heading() const = 0;
-    // What follows the table; nothing unless a document says otherwise.
+    // The italic paragraph that follows the table; none (empty) unless a
+    // document says otherwise.
     virtual QString closing() const;
 
 private:
-    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
     FirstWastes::Reads reads() const override;
     bool pageWithoutRows() const override;
 };

@@ -8,7 +8,7 @@
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
-#include "TableMarkup.h"
+#include "PageContent.h"
 #include "UserSettings.h"
 
 QString WasteCollect::name() const
@@ -22,14 +22,6 @@ Document::FormGroups WasteCollect::formGroups() const
             WasteForm::AnnualReportNote | WasteForm::PreviousYearNote;
 }
 
-QString WasteCollect::collectedWasteHeading(const QDate &from, const QDate &to)
-{
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Dział 4. Zbiorcze zestawienie danych o rodzajach i "
-                          "ilościach zebranych odpadów"))
-            + SummaryMarkup::periodLine(from, to);
-}
-
 QString WasteCollect::collectedWasteQuery(const QDate &from, const QDate &to, bool collectionPoint,
                                           const FirstWastes &wastes)
 {
@@ -38,7 +30,7 @@ QString WasteCollect::collectedWasteQuery(const QDate &from, const QDate &to, bo
             wastes);
 }
 
-int WasteCollect::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int WasteCollect::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     // Read at every run: the user may change it between two documents.
     const bool collectionPoint = UserSettings::current().flag(UserSettings::CollectAlternative);
@@ -47,15 +39,18 @@ int WasteCollect::page(const Values &values, const FirstWastes &wastes, QString 
     const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
+    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                      QStringLiteral("Dział 4. Zbiorcze zestawienie danych o rodzajach i "
+                                     "ilościach zebranych odpadów"));
+    SummaryMarkup::periodLine(content, from, to);
+    SummaryMarkup::massDryMassTableHead(content);
     // A mass of null sums is written as 0.
     const RecoveryTablePieces::WasteMasses rows = RecoveryTablePieces::wasteMassRows(
-            collectedWasteQuery(from, to, collectionPoint, wastes), to.year(), true);
+            content, collectedWasteQuery(from, to, collectionPoint, wastes), to.year(), true);
     if (rows.count == 0)
         return 0;
-    markup = collectedWasteHeading(from, to) + SummaryMarkup::massDryMassTableHead() + rows.markup;
     if (sum && !wastes.first())
-        markup += RecoveryTablePieces::colonSumRow(
-                {quantityText(rows.massTotal), quantityText(rows.dryMassTotal)});
-    markup += TableMarkup::tableClose();
+        RecoveryTablePieces::colonSumRow(content, {quantityText(rows.massTotal), quantityText(rows.dryMassTotal)});
+    content.endTable();
     return rows.count;
 }

@@ -12,13 +12,11 @@ public:
     QString name() const override;
     FormGroups formGroups() const override;
 
-    // The section heading and the line of the period.
-    static QString collectedWasteHeading(const QDate &from, const QDate &to);
     // The statement of the sums per waste, of the wastes given; with the
     // collection point too when asked.
     static QString collectedWasteQuery(const QDate &from, const QDate &to, bool collectionPoint,
                                        const FirstWastes &wastes);
 
 private:
-    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
 };

@@ -1,7 +1,5 @@
 #include "WasteFiz.h"
 
-#include "Paragraph.h"
-
 QString WasteFiz::name() const
 {
     return QStringLiteral("Odpady przekazane osobom fizycznym");
@@ -14,17 +12,16 @@ int WasteFiz::mark() const
 
 QString WasteFiz::heading() const
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Odpady przekazane osobom fizycznym lub jednostkom "
+    return QStringLiteral("Odpady przekazane osobom fizycznym lub jednostkom "
                           "organizacyjnym niebędącym przedsiębiorcami w celu poddania odzyskowi na "
-                          "własne potrzeby"));
+                          "własne potrzeby");
 }
 
 QString WasteFiz::closing() const
 {
-    return Paragraph().italic().text(QStringLiteral(
+    return QStringLiteral(
             "Podstawa prawna: Rozporządzenie Ministra Środowiska z dnia 10 listopada "
             "2015 r. w sprawie listy rodzajów odpadów, które osoby fizyczne lub jednostki "
             "organizacyjne niebędące przedsiębiorcami mogą poddawać odzyskowi na potrzeby własne, "
-            "oraz dopuszczalnych metod ich odzysku. "));
+            "oraz dopuszczalnych metod ich odzysku. ");
 }

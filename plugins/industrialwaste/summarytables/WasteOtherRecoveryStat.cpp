@@ -1,5 +1,4 @@
 #include "WasteOtherRecoveryStat.h"
-#include "Paragraph.h"
 
 QString WasteOtherRecoveryStat::name() const
 {
@@ -8,9 +7,8 @@ QString WasteOtherRecoveryStat::name() const
 
 QString WasteOtherRecoveryStat::heading() const
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Rodzaje i masa odpadów poddanych innym niż "
-                          "recykling procesom odzysku w instalacjach lub urządzeniach"));
+    return QStringLiteral("Rodzaje i masa odpadów poddanych innym niż "
+                          "recykling procesom odzysku w instalacjach lub urządzeniach");
 }
 
 QString WasteOtherRecoveryStat::marks() const

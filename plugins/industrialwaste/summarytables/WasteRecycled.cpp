@@ -8,7 +8,7 @@
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
-#include "TableMarkup.h"
+#include "PageContent.h"
 #include "RegisterKinds.h"
 
 namespace {
@@ -49,20 +49,6 @@ Document::FormGroups WasteRecycled::formGroups() const
             WasteForm::AnnualReportNote | WasteForm::PreviousYearNote;
 }
 
-QString WasteRecycled::recycledWasteHeading(const QDate &from, const QDate &to)
-{
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Dział 5.\tZbiorcze zestawienie danych o rodzajach i "
-                          "ilościach odpadów poddanych odzyskowi"))
-            + SummaryMarkup::periodLine(from, to);
-}
-
-QString WasteRecycled::recoveryProcessTableHead7(const QString &caption)
-{
-    return SummaryMarkup::processTableHead7(caption, QStringLiteral("Proces odzysku R"),
-                                            QStringLiteral("R"));
-}
-
 QString WasteRecycled::recycledWasteQuery(int type, int second, const QDate &from,
                                           const QDate &to, bool outside, const FirstWastes &wastes)
 {
@@ -83,20 +69,25 @@ FirstWastes::Reads WasteRecycled::reads() const
     return RecoveryTablePieces::methodReads({1, 4, 7});
 }
 
-int WasteRecycled::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int WasteRecycled::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     const bool sum = values.value(ParameterKeys::Sum).toBool() && !wastes.first();
     dateLastYear(from, to);
 
-    markup = recycledWasteHeading(from, to);
+    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                      QStringLiteral("Dział 5.\tZbiorcze zestawienie danych o rodzajach i "
+                                     "ilościach odpadów poddanych odzyskowi"));
+    SummaryMarkup::periodLine(content, from, to);
     int rows = 0;
     for (const auto &table : Tables) {
         const QString caption = QString::fromUtf8(table.caption);
-        markup += table.seventh == Seventh::None
-                ? RecoveryTablePieces::recoveryProcessTableHead(caption)
-                : recoveryProcessTableHead7(caption);
+        // A seven-column table's process column holds the code "R" and its ordinal number.
+        if (table.seventh == Seventh::None)
+            RecoveryTablePieces::recoveryProcessTableHead(content, caption);
+        else
+            SummaryMarkup::processTableHead7(content, caption, QStringLiteral("Proces odzysku R"), QStringLiteral("R"));
         const QList<RecoveryTablePieces::MethodSum> sums = RecoveryTablePieces::methodSums(
                 recycledWasteQuery(table.type, table.second, from, to, table.outside, wastes), to.year());
         std::function<QVariant(const RecoveryTablePieces::MethodSum &)> seventh;
@@ -104,8 +95,8 @@ int WasteRecycled::page(const Values &values, const FirstWastes &wastes, QString
             seventh = [](const RecoveryTablePieces::MethodSum &row) { return row.number; };
         else if (table.seventh == Seventh::Empty)
             seventh = [](const RecoveryTablePieces::MethodSum &) { return QVariant(); };
-        markup += RecoveryTablePieces::methodRows(sums, sum, seventh);
-        markup += TableMarkup::tableClose();
+        RecoveryTablePieces::methodRows(content, sums, sum, seventh);
+        content.endTable();
         rows += int(sums.size());
         // The page's next table follows the rows of every waste.
         if (!wastes.whole())

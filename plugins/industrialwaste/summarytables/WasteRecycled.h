@@ -12,16 +12,11 @@ public:
     QString name() const override;
     FormGroups formGroups() const override;
 
-    // The section heading and the line of the period.
-    static QString recycledWasteHeading(const QDate &from, const QDate &to);
-    // The caption and the opening of a seven-column table whose process
-    // column holds the code "R" and its ordinal number.
-    static QString recoveryProcessTableHead7(const QString &caption);
     // The statement of one table, of the wastes given.
     static QString recycledWasteQuery(int type, int second, const QDate &from, const QDate &to,
                                       bool outside, const FirstWastes &wastes);
 
 private:
-    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
     FirstWastes::Reads reads() const override;
 };

@@ -1,5 +1,4 @@
 #include "WasteRecycledStat.h"
-#include "Paragraph.h"
 
 QString WasteRecycledStat::name() const
 {
@@ -8,9 +7,8 @@ QString WasteRecycledStat::name() const
 
 QString WasteRecycledStat::heading() const
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Rodzaje i masa odpadów poddanych "
-                          "recyklingowi w instalacjach lub urządzeniach"));
+    return QStringLiteral("Rodzaje i masa odpadów poddanych "
+                          "recyklingowi w instalacjach lub urządzeniach");
 }
 
 QString WasteRecycledStat::marks() const

@@ -1,5 +1,4 @@
 #include "WasteReuseStat.h"
-#include "Paragraph.h"
 
 QString WasteReuseStat::name() const
 {
@@ -8,9 +7,8 @@ QString WasteReuseStat::name() const
 
 QString WasteReuseStat::heading() const
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Rodzaje i masa odpadów "
-                          "poddanych przygotowaniu do ponownego użycia"));
+    return QStringLiteral("Rodzaje i masa odpadów "
+                          "poddanych przygotowaniu do ponownego użycia");
 }
 
 QString WasteReuseStat::marks() const

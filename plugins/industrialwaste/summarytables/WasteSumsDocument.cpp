@@ -3,12 +3,36 @@
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
 
-Document::PageList WasteSumsDocument::prepare(const Values &values)
+#include "PageContent.h"
+#include "PageEntries.h"
+
+PageEntries WasteSumsDocument::entries(const Values &values)
 {
+    PageEntries pages;
+    PageContent content;
+    const int typedRows = typedPage(values, FirstWastes(), content);
+    if (typedRows >= 0) {
+        if (typedRows > 0 || pageWithoutRows())
+            pages.append(QStringLiteral("Dokument"), content.body());
+        return pages;
+    }
     QString markup;
-    if (page(values, FirstWastes(), markup) == 0 && !pageWithoutRows())
-        return PageList();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    if (page(values, FirstWastes(), markup) > 0 || pageWithoutRows())
+        pages.append(QStringLiteral("Dokument"), markup);
+    return pages;
+}
+
+int WasteSumsDocument::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+{
+    PageContent content;
+    const int rows = typedPage(values, wastes, content);
+    markup = content.body().contentMarkup();
+    return rows;
+}
+
+int WasteSumsDocument::typedPage(const Values &, const FirstWastes &, PageContent &) const
+{
+    return -1;
 }
 
 QString WasteSumsDocument::headPage(const Values &values, int rows)

@@ -3,14 +3,17 @@
 #include "Document.h"
 #include "FirstWastes.h"
 
+class PageContent;
+
 // A document whose page is a table of sums per waste, in the order of the
 // wastes' ids, or several such tables one after another: it writes the
 // page of every waste, or of the register's first wastes, and its head is
-// the page of its first wastes (FirstWastes::head).
+// the page of its first wastes (FirstWastes::head). A document writes its
+// page as typed content (typedPage) or, until it does, as markup (page).
 class WasteSumsDocument : public Document
 {
 public:
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // The heading and the first table's first rows, read through the
     // records of the first wastes rather than the whole period.
@@ -20,7 +23,12 @@ protected:
     // Writes the page of the wastes, or for first wastes its start (without
     // the rows of totals and what follows its first table), and returns how
     // many of its rows the page of every waste shows first (FirstWastes::Page).
-    virtual int page(const Values &values, const FirstWastes &wastes, QString &markup) const = 0;
+    // A document of typed pages writes it by typedPage; its markup, for
+    // the head, is then that of the typed page.
+    virtual int page(const Values &values, const FirstWastes &wastes, QString &markup) const;
+    // The same written into a typed page; -1, writing nothing, for a
+    // document whose page is still markup (page), as by default.
+    virtual int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const;
     // How the page reads its wastes' records: once, unless a document says
     // otherwise.
     virtual FirstWastes::Reads reads() const;

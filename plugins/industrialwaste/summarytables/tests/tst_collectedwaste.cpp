@@ -4,6 +4,7 @@
 #include "frame/SourceText.h"
 #include "summarytables/TakedWaste.h"
 #include "summarytables/WasteCollect.h"
+#include "testing/PageReading.h"
 
 #include "MarkupCells.h"
 #include "TestMain.h"
@@ -138,9 +139,11 @@ private slots:
         const QString head = text("<p spacing-top='15' spacing-bottom='15' align='right'>") + line
                 + text("</p>");
         const QString collected = WasteCollect().prepare(values).first().second;
-        QVERIFY(collected.startsWith(text("<h1 align='center'>Dział 4. Zbiorcze zestawienie danych o "
-                                          "rodzajach i ilościach zebranych odpadów</h1>")
-                                     + head + text("<table><tr header=\"1\">")));
+        // The heading and the period line, then the table of its head rows.
+        QCOMPARE(pageReading(collected),
+                 QStringList({text("Dział 4. Zbiorcze zestawienie danych o rodzajach i ilościach zebranych odpadów"),
+                              line}));
+        QVERIFY(MarkupCells::tables(collected).value(0).value(0).head);
         QCOMPARE(summaryRows(collected).first().section(QLatin1Char('|'), 2, 2), kind);
         QVERIFY(!collected.contains(QStringLiteral("SUMA")));
         const QString communal = TakedWaste().prepare(values).first().second;

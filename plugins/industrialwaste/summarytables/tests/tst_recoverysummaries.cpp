@@ -8,9 +8,12 @@
 #include "summarytables/WasteRecycled.h"
 #include "summarytables/WasteRecycledStat.h"
 #include "summarytables/WasteReuseStat.h"
+#include "testing/PageReading.h"
 
 #include "MarkupCells.h"
 #include "TestMain.h"
+
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -28,9 +31,18 @@ Document::Values period(const QDate &from, const QDate &to, bool sum = false)
             {QStringLiteral("sum"), sum}};
 }
 
+// Whether a table of the page has a row of the waste, its code centred.
 bool holdsRow(const QString &markup)
 {
-    return markup.contains(text("<p align='center'>01 01 01</p>"));
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
+        for (const MarkupCells::Row &row : table) {
+            for (const MarkupCells::Cell &cell : row.cells) {
+                if (cell.text == text("01 01 01") && cell.align == text("center"))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 // Where a waste handed over, recovered or stored lands: the lists, the
@@ -180,15 +192,17 @@ private slots:
                 = WasteRecycled().prepare(period(QDate(2024, 1, 1), QDate(2024, 12, 31), true));
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(text("<h1 align='center'>Dział 5.\tZbiorcze zestawienie danych o "
-                                     "rodzajach i ilościach odpadów poddanych odzyskowi</h1>")));
+        QCOMPARE(pageReading(page).value(0), text("Dział 5.\tZbiorcze zestawienie danych o "
+                                                  "rodzajach i ilościach odpadów poddanych odzyskowi"));
         QCOMPARE(summaryRows(tableAfter(page, text(CaptionA))), QStringList({"SUMA|0,000|0,000|"}));
         // The ordinal numbers "3" and "4" are summed as the numbers they hold.
         QCOMPARE(summaryRows(tableAfter(page, text(CaptionB))),
                  QStringList({text("1|") + Row + "|2,000||R3|7", "SUMA|2,000|0,000|"}));
         QCOMPARE(summaryRows(tableAfter(page, text(CaptionC))), QStringList({"SUMA|0,000|0,000|"}));
         QVERIFY(tableAfter(page, text(CaptionB)).startsWith(text(CaptionB)));
-        QVERIFY(page.contains(text("<h2 spacing-top='20'>Tabela B.")));
+        // Table B's caption set apart from table A above it, as table A's is not.
+        QVERIFY(page.contains(QRegularExpression(text("spacing-top='20'[^>]*>Tabela B\\."))));
+        QVERIFY(!page.contains(QRegularExpression(text("spacing-top='20'[^>]*>Tabela A\\."))));
         // The code's column under the process, shaded as the head.
         const MarkupCells::Table tableB = MarkupCells::tables(tableAfter(page, text(CaptionB))).value(0);
         QVERIFY(tableB.size() >= 2);
@@ -227,21 +241,27 @@ private slots:
             QVERIFY(summaryRows(pages.first().second).first().startsWith(text("Razem:|0,000|0,000")));
         }
         const QString natural = always[0]->prepare(empty).first().second;
-        QVERIFY(natural.startsWith(text("<h1 align='center'>Odpady przekazane osobom fizycznym lub "
-                                        "jednostkom organizacyjnym")));
-        QVERIFY(natural.contains(text("</p><h2></h2><table>")));
+        // The heading, the period, an empty caption over the table, the table, the legal basis.
+        const QStringList reading = pageReading(natural);
+        QCOMPARE(reading.size(), 4);
+        QVERIFY(reading.at(0).startsWith(text("Odpady przekazane osobom fizycznym lub jednostkom organizacyjnym")));
+        QCOMPARE(reading.at(2), QString());
         // Both rows of the head head every sheet.
         const MarkupCells::Table table = MarkupCells::tableWith(natural, text("Lp."));
         QCOMPARE(MarkupCells::texts(table.value(0)).value(0), text("Lp."));
         QVERIFY(table.value(0).head);
         QVERIFY(table.value(1).head);
         QVERIFY(!table.value(2).head);
-        QVERIFY(natural.endsWith(text("</tr></table><p italic='1'>Podstawa prawna: Rozporządzenie "
-                                      "Ministra Środowiska z dnia 10 listopada 2015 r. w sprawie listy "
-                                      "rodzajów odpadów, które osoby fizyczne lub jednostki "
-                                      "organizacyjne niebędące przedsiębiorcami mogą poddawać odzyskowi "
-                                      "na potrzeby własne, oraz dopuszczalnych metod ich odzysku. </p>")));
-        QVERIFY(always[1]->prepare(empty).first().second.endsWith(text("</tr></table>")));
+        QCOMPARE(reading.at(3), text("Podstawa prawna: Rozporządzenie "
+                                     "Ministra Środowiska z dnia 10 listopada 2015 r. w sprawie listy "
+                                     "rodzajów odpadów, które osoby fizyczne lub jednostki "
+                                     "organizacyjne niebędące przedsiębiorcami mogą poddawać odzyskowi "
+                                     "na potrzeby własne, oraz dopuszczalnych metod ich odzysku. "));
+        QVERIFY(natural.endsWith(text("</p>")));
+        // Nothing follows the collective summary's table.
+        const QString collective = always[1]->prepare(empty).first().second;
+        QCOMPARE(pageReading(collective).size(), 3);
+        QVERIFY(collective.endsWith(text("</table>")));
     }
 
     void periods_data()
@@ -283,20 +303,18 @@ private slots:
                 "(9001, 4, 3, 0, NULL, 1, 0, '2014-02-01', 1), (9001, 4, 3, 0, NULL, 1, 0, '2024-05-05', 1),"
                 "(9001, 1, 3, 0, 1, NULL, 0, '2014-02-01', 1), (9001, 1, 3, 0, 1, NULL, 0, '2024-05-05', 1),"
                 "(9001, 1, 3, 0, 1, NULL, 0, '2025-02-14', 1)")}));
-        const QString lineMarkup = text("<p spacing-top='15' spacing-bottom='15' align='right'>") + line
-                + text("</p>");
         const QString fiz = WasteFiz().prepare(values).first().second;
-        QVERIFY2(fiz.contains(lineMarkup), qPrintable(fiz));
+        QCOMPARE(pageReading(fiz).value(1), line);
         QCOMPARE(summaryRows(fiz).size(), kind.isEmpty() ? 1 : 2);
         if (!kind.isEmpty())
             QCOMPARE(summaryRows(fiz).first().section(QLatin1Char('|'), 2, 2), kind);
         // The shortcuts are the lists' own: the other documents keep to the dates.
         if (!values.contains(QStringLiteral("dsel4")) && !values.contains(QStringLiteral("dsel1"))) {
             const QString statistic = WasteRecycledStat().prepare(values).first().second;
-            QVERIFY(statistic.contains(lineMarkup));
+            QCOMPARE(pageReading(statistic).value(1), line);
             QCOMPARE(summaryRows(statistic).first().section(QLatin1Char('|'), 2, 2), kind);
             const QString recycled = WasteRecycled().prepare(values).first().second;
-            QVERIFY(recycled.contains(lineMarkup));
+            QCOMPARE(pageReading(recycled).value(1), line);
         }
     }
 
@@ -318,12 +336,10 @@ private slots:
         QCOMPARE(WasteOtherRecoveryStat().name(), text("Odpady poddane innym niż recykling procesom odzysku"));
         QCOMPARE(WasteReuseStat().name(), text("Odpady poddane przygotowaniu do ponownego użycia"));
         QCOMPARE(WasteReuseStat().formGroups(), Document::FormGroups(WasteForm::Period));
-        QVERIFY(WasteRecycledStat().prepare({}).first().second.startsWith(
-                text("<h1 align='center'>Rodzaje i masa odpadów poddanych recyklingowi w instalacjach lub "
-                     "urządzeniach</h1>")));
-        QVERIFY(WasteReuseStat().prepare({}).first().second.startsWith(
-                text("<h1 align='center'>Rodzaje i masa odpadów poddanych przygotowaniu do ponownego "
-                     "użycia</h1>")));
+        QCOMPARE(pageReading(WasteRecycledStat().prepare({}).first().second).value(0),
+                 text("Rodzaje i masa odpadów poddanych recyklingowi w instalacjach lub urządzeniach"));
+        QCOMPARE(pageReading(WasteReuseStat().prepare({}).first().second).value(0),
+                 text("Rodzaje i masa odpadów poddanych przygotowaniu do ponownego użycia"));
     }
 
 private:

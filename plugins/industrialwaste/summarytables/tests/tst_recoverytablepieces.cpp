@@ -5,7 +5,28 @@
 #include "summarytables/TransferredWasteSummary.h"
 
 #include "CellForms.h"
+#include "PageContent.h"
+#include "testing/PageReading.h"
 #include "TestMain.h"
+
+#include <functional>
+
+namespace {
+
+// The markup of the rows written into a typed page's table.
+QString typedRows(const std::function<void(PageContent &)> &write)
+{
+    PageContent page;
+    page.beginTable();
+    write(page);
+    page.endTable();
+    const QString markup = page.body().contentMarkup();
+    const qsizetype start = markup.indexOf(QStringLiteral("<tr"));
+    const qsizetype end = markup.lastIndexOf(QStringLiteral("</tr>")) + 5;
+    return markup.mid(start, end - start);
+}
+
+} // namespace
 
 // The statement and table pieces the summaries by waste and process share.
 class tst_RecoveryTablePieces : public QObject
@@ -47,8 +68,12 @@ private slots:
 
         const QString razem = text("Razem:|shade bold span 3 right");
         const QString right = text("|right");
-        QTest::newRow("total") << RecoveryTablePieces::totalRow(text("1,500"), text(""))
-                               << QStringList{razem, "1,500" + right, right, text("|shade")};
+        QTest::newRow("total") << typedRows([](PageContent &page) {
+            RecoveryTablePieces::totalRow(page, text("1,500"), text(""));
+        })
+                               // A typed page names the size the report's markup cells take from the envelope.
+                               << QStringList{razem + text(" font-size=8"), "1,500" + right + text(" font-size=8"),
+                                              right + text(" font-size=8"), text("|shade font-size=8")};
         QTest::newRow("total without the process")
                 << RecoveryTablePieces::totalRowWithoutProcess(text("%2"), text("<0>"))
                 << QStringList{razem, "%2" + right, "<0>" + right};
@@ -77,9 +102,9 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("caption") << text("Tabela A.") << text("<h2>Tabela A.</h2>");
-        QTest::newRow("empty caption") << QString() << text("<h2></h2>");
-        QTest::newRow("markup in the caption") << text("A<b>") << text("<h2>A&lt;b&gt;</h2>");
+        QTest::newRow("caption") << text("Tabela A.") << text("Tabela A.");
+        QTest::newRow("empty caption") << QString() << QString();
+        QTest::newRow("markup in the caption") << text("A<b>") << text("A<b>");
     }
 
     // The heading, then two shaded head rows, marked as the head: number,
@@ -89,8 +114,11 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QString, heading);
-        const QString head = RecoveryTablePieces::recoveryProcessTableHead(caption);
-        QVERIFY(head.startsWith(heading + QStringLiteral("<table>")));
+        PageContent page;
+        RecoveryTablePieces::recoveryProcessTableHead(page, caption);
+        page.endTable();
+        const QString head = page.body().contentMarkup();
+        QCOMPARE(pageReading(head), QStringList{heading});
         const MarkupCells::Table table = MarkupCells::tables(head).value(0);
         QCOMPARE(MarkupCells::texts(table),
                  QList<QStringList>({{text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
