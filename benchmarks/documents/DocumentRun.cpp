@@ -374,6 +374,16 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
         sightProcessorSeconds = timer.processorSeconds();
         sightSheets = preview->showsFirstSheetAlone() ? 1 : preview->sheetCount();
         sight.stop();
+        // Told at once: a document whose list of pages runs long after its
+        // first sheet showed, stopped at the timeout, keeps its first page.
+        if (firstPageShown) {
+            Result seen = result;
+            seen.firstPageSeconds = sightSeconds;
+            seen.firstPageProcessorSeconds = sightProcessorSeconds;
+            seen.sheetsShown = sightSheets;
+            seen.firstPagePeakKiB = seen.peakKiB = peakMemoryKiB();
+            firstPageShown(seen);
+        }
     });
     const auto go = [&] {
         profile.restart();
