@@ -275,7 +275,10 @@ private slots:
             if (!QTest::qWaitFor([] { return ListCount::isIdle(); }, 60000))
                 qWarning("a stopped count has not ended");
         });
-        QTRY_VERIFY_WITH_TIMEOUT(fileIsRead(database.path()), 30000);
+        // Asked once a turn: a failed try at the file's lock may itself hold
+        // the count's next lock back for a moment, so a second asking (as
+        // QTRY's message does) can differ from the first.
+        QVERIFY(QTest::qWaitFor([&database] { return fileIsRead(database.path()); }, 30000));
 
         bool saved = false;
         if (onWorkThread) {
