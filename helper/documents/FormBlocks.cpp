@@ -33,6 +33,22 @@ void FormBlocks::address(PageContent &page, const QString &title, const QVariant
     page.endTable();
 }
 
+void FormBlocks::decisionsHead(PageContent &page, const TableCell &title, const TableCell &first,
+                               const TableCell &other)
+{
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell(title).colSpan(5), QStringLiteral("Decyzje"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(first, QStringLiteral("Decyzja w zakresie gospodarki odpadami"));
+    page.cell(other, QStringLiteral("Znak decyzji"));
+    page.cell(other, QStringLiteral("Data wydania decyzji"));
+    page.cell(other, QStringLiteral("Termin obowiązywania decyzji"));
+    page.cell(other, QStringLiteral("Organ wydający decyzję"));
+    page.endRow();
+}
+
 void FormBlocks::preparerRows(PageContent &page, const QVariant &firstName, const QVariant &surname,
                               const QVariant &phone, const QVariant &fax, const QVariant &email)
 {

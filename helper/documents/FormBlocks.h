@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class PageContent;
+class TableCell;
 
 // Blocks the statutory forms of several modules share, written into a typed
 // page (PageContent) as Document's markup blocks of the same names print:
@@ -37,6 +38,13 @@ public:
     // name and surname, then the work phone, fax and e-mail.
     static void preparerRows(PageContent &page, const QVariant &firstName, const QVariant &surname,
                              const QVariant &phone, const QVariant &fax, const QVariant &email);
+
+    // Opens a table of permit decisions: "Decyzje" across its five columns
+    // in the title's look, then the columns' heads (the decision's scope in
+    // the first's look; its reference, issue date, term and authority in
+    // the other's).
+    static void decisionsHead(PageContent &page, const TableCell &title, const TableCell &first,
+                              const TableCell &other);
 
     // The percent width of a cell of an activity row of so many cells, the
     // title's or an item's (the markup's and the typed row's share it):

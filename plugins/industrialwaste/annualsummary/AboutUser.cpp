@@ -212,18 +212,8 @@ void AboutUser::placeTable(PageContent &page, const QVariant &province, const QV
 
 void AboutUser::decisionsTableHead(PageContent &page)
 {
-    const TableCell column = TableCell().width(15);
-    page.beginTable();
-    page.beginRow(PageContent::HeadRow);
-    page.cell(TableCell().colSpan(5).boldText().alignText(Align::Center), QStringLiteral("Decyzje"));
-    page.endRow();
-    page.beginRow(PageContent::HeadRow);
-    page.cell(TableCell().width(40), QStringLiteral("Decyzja w zakresie gospodarki odpadami"));
-    page.cell(column, QStringLiteral("Znak decyzji"));
-    page.cell(column, QStringLiteral("Data wydania decyzji"));
-    page.cell(column, QStringLiteral("Termin obowiązywania decyzji"));
-    page.cell(column, QStringLiteral("Organ wydający decyzję"));
-    page.endRow();
+    FormBlocks::decisionsHead(page, TableCell().boldText().alignText(Align::Center), TableCell().width(40),
+                              TableCell().width(15));
 }
 
 void AboutUser::decisionRow(PageContent &page, const QVariant &scope, const QVariant &signs,

@@ -406,17 +406,7 @@ void AboutCreated::summaryTitleTable(PageContent &page, const QVariant &plantNam
 void AboutCreated::decisionTableHead(PageContent &page)
 {
     const TableCell column = TableCell().width(20);
-    page.beginTable();
-    page.beginRow(PageContent::HeadRow);
-    page.cell(TableCell().colSpan(DecisionColumnCount), QStringLiteral("Decyzje"));
-    page.endRow();
-    page.beginRow(PageContent::HeadRow);
-    page.cell(column, QStringLiteral("Decyzja w zakresie gospodarki odpadami"));
-    page.cell(column, QStringLiteral("Znak decyzji"));
-    page.cell(column, QStringLiteral("Data wydania decyzji"));
-    page.cell(column, QStringLiteral("Termin obowiązywania decyzji"));
-    page.cell(column, QStringLiteral("Organ wydający decyzję"));
-    page.endRow();
+    FormBlocks::decisionsHead(page, TableCell(), column, column);
 }
 
 void AboutCreated::compositionTableHead(PageContent &page)
