@@ -102,8 +102,10 @@ public:
     // `pdf` (none, and no rows counted, for an empty name). The database file is opened as the program opens it. With
     // cancel, "Anuluj" is pressed as soon as the progress shows, and only
     // the times up to the page back as before are measured.
-    // `firstPageShown` is given the figures up to the first page before the
-    // export starts.
+    // `firstPageShown` is given the figures up to the first page twice: as
+    // soon as a sheet shows (its time, sheets and peak memory alone, the
+    // pages listed and the statements' figures not yet known), then whole,
+    // before the export starts.
     // With allYears, a form of dates is filled from the first day of the
     // register's first year, and the check's statement counts that period.
     // Where the environment names a file in VESTRANO_BENCH_STATEMENTS, the

@@ -44,17 +44,6 @@ PageEntries PageEntries::typed(const ContentMaker &maker)
     return entries;
 }
 
-PageEntries PageEntries::ofRows(QSqlQuery &rows, const RowCaption &caption, const RowMaker &make)
-{
-    const auto shape = std::make_shared<QSqlRecord>(rows.record());
-    PageEntries entries([shape, make](const QByteArray &kept) {
-        ValuePack row(kept);
-        return make(row.takeRecord(*shape));
-    });
-    entries.keepRows(rows, shape->count(), caption);
-    return entries;
-}
-
 PageEntries PageEntries::typedOfRows(QSqlQuery &rows, const RowCaption &caption, const RowContentMaker &make)
 {
     const auto shape = std::make_shared<QSqlRecord>(rows.record());

@@ -64,12 +64,10 @@ public:
     // The entries of the rows a statement gives (executed, before its first
     // row), one kept entry per row: each keeps its row packed (ValuePack),
     // is captioned by `caption` from the query on the row and the entry's
-    // number from 1, and is made by `make` from the row read back, with the
-    // columns of the statement. Stops adding when the user cancels.
+    // number from 1, and is made as a typed body (PageContent::body) by
+    // `make` from the row read back, with the columns of the statement.
+    // Stops adding when the user cancels.
     using RowCaption = std::function<QString(const QSqlQuery &row, int number)>;
-    using RowMaker = std::function<QString(const QSqlRecord &row)>;
-    static PageEntries ofRows(QSqlQuery &rows, const RowCaption &caption, const RowMaker &make);
-    // The same entries made as typed bodies (PageContent::body) from their rows.
     using RowContentMaker = std::function<Kestrion::ReportContent(const QSqlRecord &row)>;
     static PageEntries typedOfRows(QSqlQuery &rows, const RowCaption &caption, const RowContentMaker &make);
 

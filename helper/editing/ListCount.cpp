@@ -6,6 +6,7 @@
 #include "SearchFold.h"
 #include "SqliteHandle.h"
 #include "Sql.h"
+#include "Variants.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -81,15 +82,13 @@ void interrupt(ListCount::State &state, std::atomic<bool> &flag)
         sqlite3_interrupt(state.handle);
 }
 
-// A value as the driver binds it: NULL for a null string or byte array as
-// for no value, each other value with its type (1 and "1" compare apart in
-// SQLite).
+// A value as the driver binds it: NULL for a null string, date or byte
+// array as for no value, each other value with its type (1 and "1" compare
+// apart in SQLite).
 QString keptValue(const QVariant &value)
 {
     const int type = value.typeId();
-    const bool null = value.isNull() || (type == QMetaType::QString && value.toString().isNull())
-            || (type == QMetaType::QByteArray && value.toByteArray().isNull());
-    if (null)
+    if (Variants::isNull(value) || (type == QMetaType::QByteArray && value.toByteArray().isNull()))
         return QStringLiteral("null");
     return QString::number(type) + QLatin1Char(':') + value.toString();
 }

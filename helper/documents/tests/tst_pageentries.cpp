@@ -277,29 +277,32 @@ private slots:
             QVERIFY(query.exec(QStringLiteral("CREATE TABLE owners (id INTEGER, name TEXT, city TEXT)")));
             QVERIFY(query.exec(QStringLiteral("INSERT INTO owners VALUES (4, 'Odbiorca', NULL), (9, 'Zażółć & Syn', 'Bytom')")));
             QVERIFY(query.exec(QStringLiteral("SELECT * FROM owners ORDER BY id")));
-            int made = 0;
-            const PageEntries entries = PageEntries::ofRows(
+            QStringList made;
+            const PageEntries entries = PageEntries::typedOfRows(
                     query,
                     [](const QSqlQuery &row, int number) {
                         return QStringLiteral("Dokument %1: %2").arg(number).arg(row.value(1).toString());
                     },
                     [&made](const QSqlRecord &row) {
-                        ++made;
-                        return QStringLiteral("<p>%1 %2 %3</p>")
-                                .arg(row.value(QStringLiteral("id")).toInt())
-                                .arg(row.value(QStringLiteral("name")).toString(),
-                                     row.isNull(QStringLiteral("city")) ? QStringLiteral("–")
-                                                                       : row.value(QStringLiteral("city")).toString());
+                        made.append(QStringLiteral("%1 %2 %3")
+                                            .arg(row.value(QStringLiteral("id")).toInt())
+                                            .arg(row.value(QStringLiteral("name")).toString(),
+                                                 row.isNull(QStringLiteral("city"))
+                                                         ? QStringLiteral("–")
+                                                         : row.value(QStringLiteral("city")).toString()));
+                        PageContent page;
+                        page.paragraph(Paragraph(), made.last());
+                        return page.body();
                     });
             QVERIFY(query.exec(QStringLiteral("DROP TABLE owners")));
-            QCOMPARE(made, 0);
+            QCOMPARE(made.size(), 0);
             QCOMPARE(entries.size(), 2);
             QVERIFY(entries.isKept(0) && entries.isKept(1));
-            QCOMPARE(entries.toList(),
-                     Document::PageList({{QStringLiteral("Dokument 1: Odbiorca"), QStringLiteral("<p>4 Odbiorca –</p>")},
-                                         {QStringLiteral("Dokument 2: Zażółć & Syn"),
-                                          QStringLiteral("<p>9 Zażółć & Syn Bytom</p>")}}));
-            QCOMPARE(made, 2);
+            const Document::PageList pages = entries.toList();
+            QCOMPARE(pages.size(), 2);
+            QCOMPARE(pages.at(0).first, QStringLiteral("Dokument 1: Odbiorca"));
+            QCOMPARE(pages.at(1).first, QStringLiteral("Dokument 2: Zażółć & Syn"));
+            QCOMPARE(made, QStringList({QStringLiteral("4 Odbiorca –"), QStringLiteral("9 Zażółć & Syn Bytom")}));
         }
         database.close();
         database = QSqlDatabase();

@@ -8,7 +8,7 @@
 // The rows of a selection layout's query read one at a time, with the row
 // after the current one read ahead: a layout that sums a group sees where
 // the group ends, and no more than two rows are held however long the
-// period (SelectionRow::read holds them all).
+// period.
 class SelectionRows
 {
 public:

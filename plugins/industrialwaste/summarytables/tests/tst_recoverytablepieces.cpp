@@ -8,25 +8,7 @@
 #include "PageContent.h"
 #include "testing/PageReading.h"
 #include "TestMain.h"
-
-#include <functional>
-
-namespace {
-
-// The markup of the rows written into a typed page's table.
-QString typedRows(const std::function<void(PageContent &)> &write)
-{
-    PageContent page;
-    page.beginTable();
-    write(page);
-    page.endTable();
-    const QString markup = page.body().contentMarkup();
-    const qsizetype start = markup.indexOf(QStringLiteral("<tr"));
-    const qsizetype end = markup.lastIndexOf(QStringLiteral("</tr>")) + 5;
-    return markup.mid(start, end - start);
-}
-
-} // namespace
+#include "WrittenMarkup.h"
 
 // The statement and table pieces the summaries by waste and process share.
 class tst_RecoveryTablePieces : public QObject
@@ -68,7 +50,7 @@ private slots:
 
         const QString razem = text("Razem:|shade bold span 3 right");
         const QString right = text("|right");
-        QTest::newRow("total") << typedRows([](PageContent &page) {
+        QTest::newRow("total") << WrittenMarkup::rows([](PageContent &page) {
             RecoveryTablePieces::totalRow(page, text("1,500"), text(""));
         })
                                // A typed page names the size the report's markup cells take from the envelope.
