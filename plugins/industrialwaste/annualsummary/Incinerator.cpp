@@ -11,7 +11,6 @@
 #include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "ValuePack.h"
 #include "Variants.h"
 
 #include <QHash>
@@ -25,9 +24,9 @@ namespace {
 // Code, kind, mass text and dry-mass text of one waste row half.
 using WasteCells = QVariantList;
 
-int flag(const QSqlQuery &query, const char *column)
+int flag(const QSqlRecord &installation, const char *column)
 {
-    return query.value(QLatin1String(column)).toBool() ? 1 : 0;
+    return installation.value(QLatin1String(column)).toBool() ? 1 : 0;
 }
 
 using Align = TableCell::Align;
@@ -264,31 +263,19 @@ PageEntries Incinerator::entries(const Values &values)
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
-    // An entry keeps its installation's id; the installation's page, with
+    // An entry keeps its installation's row; the installation's page, with
     // its treatments of the period, is made when it is shown, so that the
     // first page waits for the first installation's treatments alone.
-    PageEntries pages = PageEntries::typed([this, from, to](const QByteArray &kept) {
-        ValuePack pack(kept);
-        QSqlQuery installation;
-        installation.prepare(QStringLiteral("SELECT * FROM neutralization_installations WHERE id=?"));
-        installation.addBindValue(pack.take());
-        if (!Sql::exec(installation) || !Sql::next(installation))
-            return PageContent().body();
-        return installationPage(installation, from, to);
-    });
     QSqlQuery installations;
     installations.setForwardOnly(true);
-    if (!Sql::exec(installations, QStringLiteral("SELECT id FROM neutralization_installations ORDER BY id")))
-        return pages;
-    while (Sql::next(installations) && pages.carryOn()) {
-        ValuePack kept;
-        kept.add(installations.value(0));
-        pages.appendKept(QStringLiteral("Dokument"), kept.data());
-    }
-    return pages;
+    if (!Sql::exec(installations, QStringLiteral("SELECT * FROM neutralization_installations ORDER BY id")))
+        return PageEntries();
+    return PageEntries::typedOfRows(
+            installations, [](const QSqlQuery &, int) { return QStringLiteral("Dokument"); },
+            [this, from, to](const QSqlRecord &installation) { return installationPage(installation, from, to); });
 }
 
-Kestrion::ReportContent Incinerator::installationPage(const QSqlQuery &installation, const QDate &from, const QDate &to) const
+Kestrion::ReportContent Incinerator::installationPage(const QSqlRecord &installation, const QDate &from, const QDate &to) const
 {
     const int id = installation.value(QStringLiteral("id")).toInt();
     const QString fromText = from.toString(Qt::ISODate);

@@ -5,7 +5,7 @@
 
 class PageContent;
 class QDate;
-class QSqlQuery;
+class QSqlRecord;
 
 // Section 10 of the annual summary for the voivodeship marshal: one page per
 // incineration or co-incineration plant with its type, address, decisions,
@@ -68,5 +68,5 @@ public:
                    QString &validTo, QString &issuers) const;
     // The page of the installation in the query's current row, with its
     // treatments between the two dates.
-    Kestrion::ReportContent installationPage(const QSqlQuery &installation, const QDate &from, const QDate &to) const;
+    Kestrion::ReportContent installationPage(const QSqlRecord &installation, const QDate &from, const QDate &to) const;
 };
