@@ -4,6 +4,8 @@
 
 #include "CardRecords.h"
 
+#include "Logging.h"
+
 #include "OpenedDatabase.h"
 #include "Sql.h"
 #include "ValuePack.h"
@@ -142,28 +144,36 @@ PageEntries Consignments::cards(const CardMaker &card, const Statements &stateme
     const auto records = std::make_shared<CardRecords>();
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
-    PageEntries entries([card, records, statements, first, last](const QByteArray &kept) {
+    // The consignment's row as the working table would hold it, alone in a
+    // table of the card's columns, made once and emptied for each row.
+    const QString working = QStringLiteral("t__complex_take_waste_card");
+    const QString own = QStringLiteral("t__consignment_card_%1").arg(qHash(statements.create));
+    QString create = statements.create;
+    create.replace(working, own).replace(QStringLiteral("CREATE TEMP TABLE "),
+                                         QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS "));
+    QString receipts = statements.receipts;
+    receipts.replace(working, own);
+    QString transfers = statements.transfers;
+    transfers.replace(working, own);
+    PageEntries entries([card, records, own, create, receipts, transfers, first, last](const QByteArray &kept) {
         ValuePack pack(kept);
-        const bool transfer = pack.take().toInt() == static_cast<int>(Register::ManagementType::Transfer);
+        const int kind = pack.take().toInt();
         const qint64 id = pack.take().toLongLong();
-        // The consignment's row as the working table would hold it, alone in
-        // a table of the card's columns, made once and emptied for each row.
-        const QString working = QStringLiteral("t__complex_take_waste_card");
-        const QString own = QStringLiteral("t__consignment_card_%1").arg(qHash(statements.create));
-        QString create = statements.create;
-        create.replace(working, own).replace(QStringLiteral("CREATE TEMP TABLE "),
-                                             QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS "));
-        QString copy = transfer ? statements.transfers : statements.receipts;
+        const QString &copy = kind == static_cast<int>(Register::ManagementType::Transfer) ? transfers : receipts;
         if (!Document::execute(create) || !Document::execute(QStringLiteral("DELETE FROM ") + own)
-            || !Document::execute(Document::filledIn(copy.replace(working, own), first, last,
-                                                     QStringLiteral("AND x.id=%1 ").arg(id), QString(),
-                                                     QString()))) {
+            || !Document::execute(Document::filledIn(copy, first, last, QStringLiteral("AND x.id=%1 ").arg(id),
+                                                     QString(), QString()))) {
             return QString();
         }
         QSqlQuery row;
         row.setForwardOnly(true);
-        if (!Sql::exec(row, QStringLiteral("SELECT * FROM ") + own) || !Sql::next(row))
+        if (!Sql::exec(row, QStringLiteral("SELECT * FROM ") + own))
             return QString();
+        if (!Sql::next(row)) {
+            qCWarning(lcHelper) << "the consignment" << id << "of kind" << kind
+                                << "is no longer in the period: its card is empty";
+            return QString();
+        }
         const QSqlRecord record = row.record();
         row.finish();
         return card(record, *records);
