@@ -21,8 +21,8 @@ public:
     // by the waste expression `waste` and the rest of the card's key.
     static QString columns(const QString &waste);
 
-    // The card number (CollectiveTransferCard::numberText) that all the
-    // group's consignments share; "" when they are none or disagree.
+    // The card number that all the group's consignments share, each's
+    // "A/B" where A is given (else none); "" when they are none or disagree.
     static QString cardNumber(const QSqlRecord &group);
     // True when the group's consignments disagree on their card number
     // ("" counting as one).

@@ -253,12 +253,6 @@ void CollectiveTransferCard::addVehicles(std::set<QString> &vehicles, const QStr
     }
 }
 
-QString CollectiveTransferCard::numberText(const QVariant &numberA, const QVariant &numberB)
-{
-    const QString first = numberA.toString();
-    return first.isEmpty() ? QString() : first + QLatin1Char('/') + numberB.toString();
-}
-
 QString CollectiveTransferCard::headerStart(const TransferCardHeaderValues &values)
 {
     return TransferCard::titleTable(values) + TableMarkup::tableOpen()

@@ -66,8 +66,6 @@ public:
     static void addVehicles(std::set<QString> &vehicles, const QString &carNumber);
     // The vehicles of a card, each made safe for markup, joined by ", ".
     static QString vehicleText(const std::set<QString> &vehicles);
-    // The card number of one consignment: "A/B" when A is given, else "".
-    static QString numberText(const QVariant &numberA, const QVariant &numberB);
 
     // The message shown when cards could not be numbered.
     static const char *const NumberingMessage;

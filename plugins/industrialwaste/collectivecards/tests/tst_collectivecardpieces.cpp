@@ -248,13 +248,6 @@ private slots:
         QCOMPARE(QStringList(vehicles.begin(), vehicles.end()).join(QLatin1Char('|')), list);
     }
 
-    void numbers()
-    {
-        QCOMPARE(CollectiveTransferCard::numberText(12, "2019"), QStringLiteral("12/2019"));
-        QCOMPARE(CollectiveTransferCard::numberText("12", QVariant()), QStringLiteral("12/"));
-        QCOMPARE(CollectiveTransferCard::numberText(QVariant(), "2019"), QString());
-    }
-
     void classes()
     {
         ComplexTakeWasteCard2105 before;
