@@ -8,9 +8,8 @@
 #include "summarytables/FirstWastes.h"
 #include "summarytables/RecoveryTablePieces.h"
 
-#include "Markup.h"
+#include "PageContent.h"
 #include "Sql.h"
-#include "TableMarkup.h"
 
 QString CreatedWaste::name() const
 {
@@ -24,15 +23,7 @@ Document::FormGroups CreatedWaste::formGroups() const
             WasteForm::PreviousYearNote;
 }
 
-QString CreatedWaste::header(const QDate &from, const QDate &to)
-{
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Dział 2.\tZbiorcze zestawienie danych o rodzajach "
-                          "i ilościach wytworzonych odpadów"))
-            + SummaryMarkup::periodLine(from, to);
-}
-
-int CreatedWaste::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int CreatedWaste::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
@@ -46,22 +37,27 @@ int CreatedWaste::page(const Values &values, const FirstWastes &wastes, QString 
 
     dateLastYear(from, to);
 
+    // The section heading and the line of the period: a whole calendar year
+    // by its number, any other period by its two dates.
+    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                      QStringLiteral("Dział 2.\tZbiorcze zestawienie danych o rodzajach "
+                                     "i ilościach wytworzonych odpadów"));
+    SummaryMarkup::periodLine(content, from, to);
+    SummaryMarkup::massDryMassTableHead(content);
     const RecoveryTablePieces::WasteMasses rows = RecoveryTablePieces::wasteMassRows(
-            RecoveryTablePieces::recordMassSql(QStringLiteral("5"), from, to, filter, wastes), to.year());
+            content, RecoveryTablePieces::recordMassSql(QStringLiteral("5"), from, to, filter, wastes), to.year());
     if (rows.count == 0)
         return 0;
 
-    markup = header(from, to) + SummaryMarkup::massDryMassTableHead() + rows.markup;
-    if (sum && !wastes.first()) {
-        markup += RecoveryTablePieces::colonSumRow(
-                {quantityText(rows.massTotal), quantityText(rows.dryMassTotal)});
-    }
-    markup += TableMarkup::tableClose();
+    if (sum && !wastes.first())
+        RecoveryTablePieces::colonSumRow(content, {quantityText(rows.massTotal), quantityText(rows.dryMassTotal)});
+    content.endTable();
 
     if (!installations.isEmpty() && !wastes.first()) {
-        markup += Paragraph().bold().text(QStringLiteral("\n\nInstalacje wytwarzające odpady: "));
+        // The caption begins with two line feeds, as the page has always printed it.
+        content.paragraph(Paragraph().bold(), QStringLiteral("\n\nInstalacje wytwarzające odpady: "));
         for (const int id : installations)
-            markup += Paragraph().value(installationWhichProducesWastes(id).value(QStringLiteral("name")));
+            content.paragraphValue(Paragraph(), installationWhichProducesWastes(id).value(QStringLiteral("name")));
     }
     return rows.count;
 }

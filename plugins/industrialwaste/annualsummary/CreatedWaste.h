@@ -11,10 +11,6 @@ public:
     QString name() const override;
     FormGroups formGroups() const override;
 
-    // The section heading and the line of the period: a whole calendar year
-    // by its number, any other period by its two dates.
-    static QString header(const QDate &from, const QDate &to);
-
 private:
-    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
 };

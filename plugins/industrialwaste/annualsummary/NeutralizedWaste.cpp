@@ -8,7 +8,7 @@
 #include "summarytables/FirstWastes.h"
 #include "summarytables/RecoveryTablePieces.h"
 
-#include "TableMarkup.h"
+#include "PageContent.h"
 #include "RegisterKinds.h"
 
 QString NeutralizedWaste::name() const
@@ -20,25 +20,6 @@ Document::FormGroups NeutralizedWaste::formGroups() const
 {
     return WasteForm::Period | WasteForm::Options | WasteForm::SumOption |
             WasteForm::AnnualReportNote | WasteForm::PreviousYearNote;
-}
-
-QString NeutralizedWaste::neutralizedWasteHeading(const QDate &from, const QDate &to)
-{
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Dział 6. Zbiorcze zestawienie danych o rodzajach "
-                          "i ilościach unieszkodliwionych odpadów"))
-            + SummaryMarkup::periodLine(from, to);
-}
-
-QString NeutralizedWaste::neutralizedTableHeadA(const QString &caption)
-{
-    return SummaryMarkup::processTableHead(caption, QStringLiteral("Proces unieszkodliwiania D"));
-}
-
-QString NeutralizedWaste::neutralizedTableHeadB(const QString &caption)
-{
-    return SummaryMarkup::processTableHead7(caption, QStringLiteral("Proces unieszkodliwiania"),
-                                            QStringLiteral("D"));
 }
 
 QString NeutralizedWaste::neutralizedWasteQuery(int type, int process, const QDate &from,
@@ -58,30 +39,40 @@ FirstWastes::Reads NeutralizedWaste::reads() const
     return RecoveryTablePieces::methodReads({3, 7});
 }
 
-int NeutralizedWaste::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int NeutralizedWaste::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     const bool sum = values.value(ParameterKeys::Sum).toBool() && !wastes.first();
     dateLastYear(from, to);
 
-    markup = neutralizedWasteHeading(from, to);
+    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                      QStringLiteral("Dział 6. Zbiorcze zestawienie danych o rodzajach "
+                                     "i ilościach unieszkodliwionych odpadów"));
+    SummaryMarkup::periodLine(content, from, to);
     int rows = 0;
     for (const bool outside : {false, true}) {
-        markup += outside ? neutralizedTableHeadB(QStringLiteral(
-                          "Tabela B. Zbiorcze zestawienie danych o rodzajach i ilościach "
-                          "unieszkodliwionych odpadów poza instalacjami i urządzeniami"))
-                          : neutralizedTableHeadA(QStringLiteral(
-                                  "Tabela A. Zbiorcze zestawienie danych o rodzajach i ilościach "
-                                  "unieszkodliwionych odpadów w instalacjach lub urządzeniach"));
+        // Table B's process column holds the code "D" and its ordinal number.
+        if (outside)
+            SummaryMarkup::processTableHead7(content,
+                                             QStringLiteral("Tabela B. Zbiorcze zestawienie danych o rodzajach i "
+                                                            "ilościach unieszkodliwionych odpadów poza instalacjami "
+                                                            "i urządzeniami"),
+                                             QStringLiteral("Proces unieszkodliwiania"), QStringLiteral("D"));
+        else
+            SummaryMarkup::processTableHead(content,
+                                            QStringLiteral("Tabela A. Zbiorcze zestawienie danych o rodzajach i "
+                                                           "ilościach unieszkodliwionych odpadów w instalacjach lub "
+                                                           "urządzeniach"),
+                                            QStringLiteral("Proces unieszkodliwiania D"));
         const QList<RecoveryTablePieces::MethodSum> sums = RecoveryTablePieces::methodSums(
                 neutralizedWasteQuery(3, 29, from, to, outside, wastes), to.year());
         // Outside installations the summed ordinal numbers are written as a mass.
         std::function<QVariant(const RecoveryTablePieces::MethodSum &)> seventh;
         if (outside)
             seventh = [](const RecoveryTablePieces::MethodSum &row) { return quantityText(row.number, true); };
-        markup += RecoveryTablePieces::methodRows(sums, sum, seventh, true);
-        markup += TableMarkup::tableClose();
+        RecoveryTablePieces::methodRows(content, sums, sum, seventh, true);
+        content.endTable();
         rows += int(sums.size());
         // The page's next table follows the rows of every waste.
         if (!wastes.whole())

@@ -11,12 +11,6 @@ public:
     QString name() const override;
     FormGroups formGroups() const override;
 
-    // The section heading and the line of the period.
-    static QString neutralizedWasteHeading(const QDate &from, const QDate &to);
-    // The caption and the opening of table A with its two head rows.
-    static QString neutralizedTableHeadA(const QString &caption);
-    // The caption and the opening of table B with its two head rows.
-    static QString neutralizedTableHeadB(const QString &caption);
     // The statement of one table: the managements of the type under any
     // process, or storage under the process, in the period, inside or
     // outside installations, with an entrepreneur or no owner named.
@@ -24,6 +18,6 @@ public:
                                          bool outside, const FirstWastes &wastes);
 
 private:
-    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
     FirstWastes::Reads reads() const override;
 };

@@ -1,7 +1,6 @@
 #include "SummaryMarkup.h"
 
 #include "Document.h"
-#include "Markup.h"
 #include "PageContent.h"
 #include "Paragraph.h"
 #include "TableCell.h"
@@ -108,11 +107,6 @@ QString SummaryMarkup::cellsMarkup(const Cells &cells)
     return markup;
 }
 
-QString SummaryMarkup::periodLine(const QDate &from, const QDate &to)
-{
-    return periodLook().text(periodText(from, to));
-}
-
 QString SummaryMarkup::massDryMassTableHead(const QString &massCaption)
 {
     const auto head = massDryMassHead(massCaption);
@@ -126,53 +120,6 @@ QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code
                                     const QVariant &dryMass)
 {
     return TableMarkup::row(cellsMarkup(wasteMassCells(number, code, kind, mass, dryMass)));
-}
-
-QString SummaryMarkup::wasteMethodRow(const QVariant &number, const QVariant &code,
-                                      const QVariant &name, const QVariant &mass,
-                                      const QVariant &dryMass, const QVariant &process)
-{
-    return TableMarkup::row(cellsMarkup(wasteMethodCells(number, code, name, mass, dryMass, process)));
-}
-
-QString SummaryMarkup::wasteMethodRow7(const QVariant &number, const QVariant &code,
-                                       const QVariant &name, const QVariant &mass,
-                                       const QVariant &dryMass, const QVariant &process,
-                                       const QVariant &count)
-{
-    return TableMarkup::row(cellsMarkup(wasteMethodCells(number, code, name, mass, dryMass, process)
-                                        + Cells{{valueLook(Align::Center), count}}));
-}
-
-QString SummaryMarkup::sumRow(const QVariant &mass, const QVariant &dryMass)
-{
-    return TableMarkup::row(cellsMarkup(sumCells(mass, dryMass, 1)));
-}
-
-QString SummaryMarkup::sumRowWide(const QVariant &mass, const QVariant &dryMass)
-{
-    return TableMarkup::row(cellsMarkup(sumCells(mass, dryMass, 2)));
-}
-
-QString SummaryMarkup::wasteHeadRows(int kindWidth, const QString &firstRowCells, const QString &secondRowCells)
-{
-    const auto head = wasteHead(kindWidth);
-    return TableMarkup::headRows(TableMarkup::row(cellsMarkup(head.first) + firstRowCells)
-                                 + TableMarkup::row(cellsMarkup(head.second) + secondRowCells));
-}
-
-QString SummaryMarkup::processTableHead(const QString &caption, const QString &process)
-{
-    return processCaption().text(Markup::escape(caption)) + TableMarkup::tableOpen()
-            + wasteHeadRows(40, cellsMarkup(processCell(process)));
-}
-
-QString SummaryMarkup::processTableHead7(const QString &caption, const QString &process,
-                                         const QString &code)
-{
-    const auto cells = processCells7(process, code);
-    return processCaption7().text(Markup::escape(caption)) + TableMarkup::tableOpen()
-            + wasteHeadRows(40, cellsMarkup(cells.first), cellsMarkup(cells.second));
 }
 
 void SummaryMarkup::periodLine(PageContent &page, const QDate &from, const QDate &to)

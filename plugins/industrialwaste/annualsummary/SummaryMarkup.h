@@ -22,10 +22,6 @@ public:
     // seven-column table with the number of the records.
     enum Column { Number, Code, Kind, Mass, DryMass, Process, Count };
 
-    // The right-aligned line of the reporting period under a section's
-    // heading: "Informacja za rok: …" for one whole calendar year, else
-    // "Informacja za okres: od … do …" with both dates.
-    static QString periodLine(const QDate &from, const QDate &to);
     // Opens the table of masses by waste code with its two head rows: number,
     // code, kind, then mass and dry mass under the caption of the masses. The
     // table stays open for the rows.
@@ -35,60 +31,46 @@ public:
     static QString wasteMassRow(const QVariant &number, const QVariant &code, const QVariant &kind,
                                 const QVariant &mass, const QVariant &dryMass);
 
-    // One row of a table of wastes by disposal process: number, code, name,
-    // mass, dry mass and process, each escaped and written as Document::valueText
-    // writes it.
-    static QString wasteMethodRow(const QVariant &number, const QVariant &code,
-                                  const QVariant &name, const QVariant &mass,
-                                  const QVariant &dryMass, const QVariant &process);
-    // The same row with a seventh cell, the number of the records.
-    static QString wasteMethodRow7(const QVariant &number, const QVariant &code,
-                                   const QVariant &name, const QVariant &mass,
-                                   const QVariant &dryMass, const QVariant &process,
-                                   const QVariant &count);
-    // The "SUMA" row under the two mass columns of a six-column table, with
-    // an empty grey cell for the last column.
-    static QString sumRow(const QVariant &mass, const QVariant &dryMass);
-    // The same row for a seven-column table: the grey cell spans two columns.
-    static QString sumRowWide(const QVariant &mass, const QVariant &dryMass);
-
-    // The two head rows of a table by waste code, marked as its head (they
-    // head every sheet the table runs over): number, code and kind over both
-    // rows (the kind the given percent wide), "Masa odpadów [Mg]" over mass
-    // and dry mass, each row followed by the shaded cells the table adds.
-    static QString wasteHeadRows(int kindWidth, const QString &firstRowCells = QString(),
-                                 const QString &secondRowCells = QString());
-    // The caption and the opening of a six-column table of wastes by
-    // process: number, code, kind, mass, dry mass and the process column
-    // under the given label, in two head rows.
-    static QString processTableHead(const QString &caption, const QString &process);
-    // The caption, set apart from the table above, and the opening of the
-    // seven-column table: the label spans the process code and its ordinal
-    // number "Lp", the code column headed by the given text.
-    static QString processTableHead7(const QString &caption, const QString &process,
-                                     const QString &code);
-
     // --- The same pieces written into a typed page (PageContent) ---
     // Cells of a row, each a look and its value (a text as it prints).
     using Cells = QList<std::pair<TableCell, QVariant>>;
+    // The right-aligned line of the reporting period under a section's
+    // heading: "Informacja za rok: …" for one whole calendar year, else
+    // "Informacja za okres: od … do …" with both dates.
     static void periodLine(PageContent &page, const QDate &from, const QDate &to);
     // Begins the table of masses by waste code and writes its two head rows.
     static void massDryMassTableHead(PageContent &page,
                                      const QString &massCaption = QStringLiteral("Masa odpadów [Mg]"));
     static void wasteMassRow(PageContent &page, const QVariant &number, const QVariant &code,
                              const QVariant &kind, const QVariant &mass, const QVariant &dryMass);
+    // One row of a table of wastes by disposal process: number, code, name,
+    // mass, dry mass and process, each written as Document::valueText writes it.
     static void wasteMethodRow(PageContent &page, const QVariant &number, const QVariant &code,
                                const QVariant &name, const QVariant &mass, const QVariant &dryMass,
                                const QVariant &process);
+    // The same row with a seventh cell, the number of the records.
     static void wasteMethodRow7(PageContent &page, const QVariant &number, const QVariant &code,
                                 const QVariant &name, const QVariant &mass, const QVariant &dryMass,
                                 const QVariant &process, const QVariant &count);
+    // The "SUMA" row under the two mass columns of a six-column table, with
+    // an empty grey cell for the last column.
     static void sumRow(PageContent &page, const QVariant &mass, const QVariant &dryMass);
+    // The same row for a seven-column table: the grey cell spans two columns.
     static void sumRowWide(PageContent &page, const QVariant &mass, const QVariant &dryMass);
-    // The two head rows (of the table begun), each followed by its cells.
+    // The two head rows of a table by waste code (of the table begun),
+    // marked as its head (they head every sheet the table runs over):
+    // number, code and kind over both rows (the kind the given percent
+    // wide), "Masa odpadów [Mg]" over mass and dry mass, each row followed
+    // by the shaded cells the table adds.
     static void wasteHeadRows(PageContent &page, int kindWidth, const Cells &firstRowCells = {},
                               const Cells &secondRowCells = {});
+    // The caption and the beginning of a six-column table of wastes by
+    // process: number, code, kind, mass, dry mass and the process column
+    // under the given label, in two head rows.
     static void processTableHead(PageContent &page, const QString &caption, const QString &process);
+    // The caption, set apart from the table above, and the beginning of the
+    // seven-column table: the label spans the process code and its ordinal
+    // number "Lp", the code column headed by the given text.
     static void processTableHead7(PageContent &page, const QString &caption, const QString &process,
                                   const QString &code);
     // A row of the cells (of the kind of row given), each value as

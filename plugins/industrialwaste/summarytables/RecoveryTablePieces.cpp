@@ -230,36 +230,9 @@ Decimal RecoveryTablePieces::dryMassTotal(const QList<MethodSum> &sums)
     return total.value();
 }
 
-QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,
-                                        const std::function<QVariant(const MethodSum &)> &seventh,
-                                        bool massAsNumber)
-{
-    QString rows;
-    int number = 1;
-    for (const MethodSum &row : sums) {
-        const MethodRow printed = methodRow(row, massAsNumber);
-        rows += seventh ? SummaryMarkup::wasteMethodRow7(number, row.code, row.kind, printed.mass, printed.dryMass,
-                                                         row.process, seventh(row))
-                        : SummaryMarkup::wasteMethodRow(number, row.code, row.kind, printed.mass, printed.dryMass,
-                                                        row.process);
-        ++number;
-    }
-    if (sum) {
-        const QString mass = Document::quantityText(massTotal(sums));
-        const QString dryMass = Document::quantityText(dryMassTotal(sums));
-        rows += seventh ? SummaryMarkup::sumRowWide(mass, dryMass) : SummaryMarkup::sumRow(mass, dryMass);
-    }
-    return rows;
-}
-
 QString RecoveryTablePieces::totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass)
 {
     return TableMarkup::row(SummaryMarkup::cellsMarkup(totalCells(mass, dryMass)));
-}
-
-QString RecoveryTablePieces::colonSumRow(const QVariantList &totals, int emptyCells)
-{
-    return TableMarkup::row(SummaryMarkup::cellsMarkup(colonSumCells(totals, emptyCells)));
 }
 
 void RecoveryTablePieces::methodRows(PageContent &page, const QList<MethodSum> &sums, bool sum,

@@ -99,21 +99,14 @@ public:
     // (PrintedSum), a null counting 0.
     static Decimal massTotal(const QList<MethodSum> &sums);
     static Decimal dryMassTotal(const QList<MethodSum> &sums);
+    // The "Razem:" row of a five-column table, without the grey cell.
+    static QString totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass);
+
+    // --- The same pieces written into a typed page (PageContent) ---
     // The rows of a table by waste and process numbered from 1, the masses
     // through Document::quantityText (empty for a null sum, or with massAsNumber a null
     // mass written as 0), then with sum the "SUMA" row of the totals. Six
     // cells a row, or seven with the value that seventh gives for a row.
-    static QString methodRows(const QList<MethodSum> &sums, bool sum,
-                              const std::function<QVariant(const MethodSum &)> &seventh = {},
-                              bool massAsNumber = false);
-
-    // The "Razem:" row of a five-column table, without the grey cell.
-    static QString totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass);
-    // The "SUMA:" row: the bold label over three columns, one right-aligned
-    // cell per total, then the given number of empty cells.
-    static QString colonSumRow(const QVariantList &totals, int emptyCells = 0);
-
-    // --- The same pieces written into a typed page (PageContent) ---
     static void methodRows(PageContent &page, const QList<MethodSum> &sums, bool sum,
                            const std::function<QVariant(const MethodSum &)> &seventh = {},
                            bool massAsNumber = false);
@@ -124,5 +117,7 @@ public:
     // The caption and the head of the six-column table whose last column is
     // the recovery process, begun for its rows.
     static void recoveryProcessTableHead(PageContent &page, const QString &caption);
+    // The "SUMA:" row: the bold label over three columns, one right-aligned
+    // cell per total, then the given number of empty cells.
     static void colonSumRow(PageContent &page, const QVariantList &totals, int emptyCells = 0);
 };

@@ -8,10 +8,10 @@
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
+#include "PageContent.h"
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -31,53 +31,46 @@ Document::FormGroups TakedWaste::formGroups() const
             WasteForm::PreviousYearNote;
 }
 
-QString TakedWaste::communalWasteHeading(const QDate &from, const QDate &to)
+void TakedWaste::communalWasteTableHead(PageContent &page)
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Dział 3. Zbiorcze zestawienie danych o rodzajach i ilościach "
-                          "odebranych odpadów komunalnych"))
-            + SummaryMarkup::periodLine(from, to);
+    const TableCell column = TableCell::label().width(9);
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell::label().width(7).rowSpan(3).alignText(TableCell::Align::Center), QStringLiteral("Lp."));
+    page.cell(TableCell::label().width(13).rowSpan(3).alignText(TableCell::Align::Center),
+              QStringLiteral("Kod odpadu"));
+    page.cell(TableCell::label().width(26).rowSpan(3), QStringLiteral("Rodzaj odpadu"));
+    page.cell(TableCell::label().colSpan(4), QStringLiteral("Masa odebranych odpadów [Mg]"));
+    page.cell(TableCell::label().rowSpan(2).colSpan(2), QStringLiteral("Liczba obsługiwanych"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell::label().colSpan(2), QStringLiteral("ogółem"));
+    page.cell(TableCell::label().colSpan(2), QStringLiteral("z gospodarstw domowych"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    for (int masses = 0; masses < 2; ++masses) {
+        page.cell(column, QStringLiteral("masa odpadów"));
+        page.cell(column, QStringLiteral("sucha masa odpadów"));
+    }
+    page.cell(column, QStringLiteral("gospodarstw domowych"));
+    page.cell(column, QStringLiteral("innych podmiotów"));
+    page.endRow();
 }
 
-QString TakedWaste::communalWasteTableHead()
-{
-    const auto column = [](const char *text) { return TableCell::label().width(9).text(QString::fromUtf8(text)); };
-    const QString masses = column("masa odpadów") + column("sucha masa odpadów");
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(
-                            TableCell::label()
-                                    .width(7)
-                                    .rowSpan(3)
-                                    .alignText(TableCell::Align::Center)
-                                    .text(QStringLiteral("Lp."))
-                            + TableCell::label()
-                                      .width(13)
-                                      .rowSpan(3)
-                                      .alignText(TableCell::Align::Center)
-                                      .text(QStringLiteral("Kod odpadu"))
-                            + TableCell::label().width(26).rowSpan(3).text(QStringLiteral("Rodzaj odpadu"))
-                            + TableCell::label().colSpan(4).text(QStringLiteral("Masa odebranych odpadów [Mg]"))
-                            + TableCell::label().rowSpan(2).colSpan(2).text(QStringLiteral("Liczba obsługiwanych")))
-                    + TableMarkup::row(
-                            TableCell::label().colSpan(2).text(QStringLiteral("ogółem"))
-                            + TableCell::label().colSpan(2).text(QStringLiteral("z gospodarstw domowych")))
-                    + TableMarkup::row(masses + masses + column("gospodarstw domowych") + column("innych podmiotów")));
-}
-
-QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &code,
-                                     const QVariant &kind, const QVariant &mass,
-                                     const QVariant &dryMass, const QVariant &householdMass,
-                                     const QVariant &householdDryMass, const QVariant &households,
-                                     const QVariant &others)
+void TakedWaste::communalWasteRow(PageContent &page, const QVariant &number, const QVariant &code,
+                                  const QVariant &kind, const QVariant &mass, const QVariant &dryMass,
+                                  const QVariant &householdMass, const QVariant &householdDryMass,
+                                  const QVariant &households, const QVariant &others)
 {
     const TableCell centred = TableCell().alignText(TableCell::Align::Center);
     const TableCell amount = TableCell().alignText(TableCell::Align::Right);
-    QString cells = centred.value(number) + centred.value(code) + TableCell().value(kind);
-    for (const QVariant *value :
-         {&mass, &dryMass, &householdMass, &householdDryMass, &households, &others})
-        cells += amount.value(*value);
-    return TableMarkup::row(cells);
+    page.beginRow();
+    page.valueCell(centred, number);
+    page.valueCell(centred, code);
+    page.valueCell(TableCell(), kind);
+    for (const QVariant *value : {&mass, &dryMass, &householdMass, &householdDryMass, &households, &others})
+        page.valueCell(amount, *value);
+    page.endRow();
 }
 
 QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to, const FirstWastes &wastes)
@@ -96,14 +89,18 @@ QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to, const
                     QStringLiteral("11"), from, to, QString(), wastes));
 }
 
-int TakedWaste::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int TakedWaste::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
-    markup = communalWasteHeading(from, to) + communalWasteTableHead();
+    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                      QStringLiteral("Dział 3. Zbiorcze zestawienie danych o rodzajach i ilościach "
+                                     "odebranych odpadów komunalnych"));
+    SummaryMarkup::periodLine(content, from, to);
+    communalWasteTableHead(content);
     int number = 1;
     // Mass, dry mass, households' mass and households' dry mass: the sums of
     // the printed rows.
@@ -116,10 +113,10 @@ int TakedWaste::page(const Values &values, const FirstWastes &wastes, QString &m
                 return query.value(QLatin1String(column));
             };
             const int households = value("communeB").toInt();
-            markup += communalWasteRow(number, value("code"), oldWasteNameHelper(to.year(), query.record()),
-                                       quantityText(value("weightA"), true), quantityText(value("weightC"), true),
-                                       quantityText(value("weightB"), true), quantityText(value("weightD"), true),
-                                       households, value("communeA").toInt() - households);
+            communalWasteRow(content, number, value("code"), oldWasteNameHelper(to.year(), query.record()),
+                             quantityText(value("weightA"), true), quantityText(value("weightC"), true),
+                             quantityText(value("weightB"), true), quantityText(value("weightD"), true),
+                             households, value("communeA").toInt() - households);
             const char *const masses[] = {"weightA", "weightC", "weightB", "weightD"};
             for (int i = 0; i < 4; ++i)
                 totals[i].add(value(masses[i]));
@@ -127,10 +124,12 @@ int TakedWaste::page(const Values &values, const FirstWastes &wastes, QString &m
         }
     }
     if (sum && !wastes.first()) {
-        markup += RecoveryTablePieces::colonSumRow(
+        RecoveryTablePieces::colonSumRow(
+                content,
                 {quantityText(totals[0].value()), quantityText(totals[1].value()), quantityText(totals[2].value()),
-                 quantityText(totals[3].value())}, 2);
+                 quantityText(totals[3].value())},
+                2);
     }
-    markup += TableMarkup::tableClose();
+    content.endTable();
     return number - 1;
 }

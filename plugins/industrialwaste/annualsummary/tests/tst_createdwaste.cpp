@@ -3,6 +3,7 @@
 #include "documents/WasteForm.h"
 #include "frame/SourceText.h"
 
+#include "testing/PageReading.h"
 #include "testing/PlainRows.h"
 
 #include "CellForms.h"
@@ -103,12 +104,12 @@ private slots:
                 << QDate() << QDate() << false << QList<int>({902, 901}) << lastYearLine
                 << QStringList({text("01 01 01|Nowa <1>|3,000|0,500"),
                                 text("03 03 03|Nowa 3|0,000|")})
-                << QString() << QStringList({text("Kocioł"), text("Piec &lt;A&gt;")});
+                << QString() << QStringList({text("Kocioł"), text("Piec <A>")});
         QTest::newRow("an installation without a row")
                 << QDate() << QDate() << false << QList<int>({901, 77}) << lastYearLine
                 << QStringList({text("01 01 01|Nowa <1>|1,000|0,500"),
                                 text("03 03 03|Nowa 3|0,000|")})
-                << QString() << QStringList({text("Piec &lt;A&gt;"), QString()});
+                << QString() << QStringList({text("Piec <A>"), QString()});
         QTest::newRow("sum without rows")
                 << QDate(2030, 1, 1) << QDate(2030, 12, 31) << true << QList<int>() << QString()
                 << QStringList() << QString() << QStringList();
@@ -148,11 +149,15 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(
-                text("<h1 align='center'>Dział 2.\tZbiorcze zestawienie danych o rodzajach i "
-                     "ilościach wytworzonych odpadów</h1><p spacing-top='15' spacing-bottom='15' "
-                     "align='right'>")
-                + period + QStringLiteral("</p><table><tr header=\"1\">")));
+        // The heading, the period line, the table (its head rows first) and
+        // the installations chosen, under their caption.
+        QStringList reading{text("Dział 2.\tZbiorcze zestawienie danych o rodzajach i ilościach wytworzonych "
+                                 "odpadów"),
+                            period};
+        if (!installationNames.isEmpty())
+            reading += QStringList{text("\n\nInstalacje wytwarzające odpady: ")} + installationNames;
+        QCOMPARE(pageReading(page), reading);
+        QVERIFY(MarkupCells::tables(page).value(0).value(0).head);
         QCOMPARE(wasteRows(page), rows);
 
         // The sum closes the table: "SUMA:" bold across three columns, the
@@ -165,20 +170,6 @@ private slots:
                      QStringList({QStringLiteral("SUMA:|bold span 3"),
                                   sumRow.section(QLatin1Char('|'), 0, 0) + QStringLiteral("|right"),
                                   sumRow.section(QLatin1Char('|'), 1, 1) + QStringLiteral("|right")}));
-        }
-
-        const QString listHead
-                = text("</table><p bold='1'>\n\nInstalacje wytwarzające odpady: </p>");
-        const int list = page.indexOf(listHead);
-        if (installationNames.isEmpty()) {
-            QCOMPARE(list, -1);
-            QVERIFY(page.endsWith(QStringLiteral("</table>")));
-        } else {
-            QVERIFY(list >= 0);
-            QString names;
-            for (const QString &name : installationNames)
-                names += QStringLiteral("<p>") + name + QStringLiteral("</p>");
-            QCOMPARE(page.mid(list + listHead.size()), names);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "documents/WasteForm.h"
 #include "frame/SourceText.h"
 
+#include "testing/PageReading.h"
 #include "testing/PlainRows.h"
 
 #include "MarkupCells.h"
@@ -160,16 +161,19 @@ private slots:
                 {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}});
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(
-                text("<h1 align='center'>Dział 6. Zbiorcze zestawienie danych o rodzajach i "
-                     "ilościach unieszkodliwionych odpadów</h1><p spacing-top='15' "
-                     "spacing-bottom='15' align='right'>")
-                + period + QStringLiteral("</p><h2>Tabela A.")));
+        // The heading, the period line, then table A's caption and table B's.
+        QCOMPARE(pageReading(page),
+                 QStringList({text("Dział 6. Zbiorcze zestawienie danych o rodzajach i ilościach unieszkodliwionych "
+                                   "odpadów"),
+                              period,
+                              text("Tabela A. Zbiorcze zestawienie danych o rodzajach i ilościach unieszkodliwionych "
+                                   "odpadów w instalacjach lub urządzeniach"),
+                              text("Tabela B. Zbiorcze zestawienie danych o rodzajach i ilościach unieszkodliwionych "
+                                   "odpadów poza instalacjami i urządzeniami")}));
         QCOMPARE(tableRows(page, text(CaptionA)), QStringList());
         QCOMPARE(tableRows(page, text(CaptionB)),
                  QStringList({"1|02 02 02|" + kind + "|1,000|||"}));
         QVERIFY(!page.contains(QStringLiteral("SUMA")));
-        QVERIFY(page.contains(text("<h2 spacing-top='20'>Tabela B.")));
     }
 
     void startAfterEnd()

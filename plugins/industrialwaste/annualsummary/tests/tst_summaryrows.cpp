@@ -3,13 +3,14 @@
 
 #include "MarkupCells.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 namespace {
 
-// The one row of a row's markup, read into its cells.
-MarkupCells::Row rowOf(const QString &row)
+// The one row the writer writes into a typed page, read into its cells.
+MarkupCells::Row rowOf(const WrittenMarkup::Writer &write)
 {
-    return MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>")).value(0).value(0);
+    return MarkupCells::tables(WrittenMarkup::of(write, true)).value(0).value(0);
 }
 
 } // namespace
@@ -48,11 +49,13 @@ private slots:
         const bool seven = values.size() == 7;
         while (values.size() < 7)
             values.append(QVariant());
-        const QString built = seven
-                ? SummaryMarkup::wasteMethodRow7(values[0], values[1], values[2], values[3], values[4], values[5],
-                                                 values[6])
-                : SummaryMarkup::wasteMethodRow(values[0], values[1], values[2], values[3], values[4], values[5]);
-        const MarkupCells::Row row = rowOf(built);
+        const MarkupCells::Row row = rowOf([&](PageContent &page) {
+            if (seven)
+                SummaryMarkup::wasteMethodRow7(page, values[0], values[1], values[2], values[3], values[4], values[5],
+                                               values[6]);
+            else
+                SummaryMarkup::wasteMethodRow(page, values[0], values[1], values[2], values[3], values[4], values[5]);
+        });
         QVERIFY(!row.head);
         QCOMPARE(MarkupCells::texts(row), texts);
         const QMap<SummaryMarkup::Column, QString> aligns{
@@ -85,8 +88,12 @@ private slots:
         QFETCH(bool, wide);
         QFETCH(QVariant, mass);
         QFETCH(QVariant, dryMass);
-        const MarkupCells::Row row
-                = rowOf(wide ? SummaryMarkup::sumRowWide(mass, dryMass) : SummaryMarkup::sumRow(mass, dryMass));
+        const MarkupCells::Row row = rowOf([&](PageContent &page) {
+            if (wide)
+                SummaryMarkup::sumRowWide(page, mass, dryMass);
+            else
+                SummaryMarkup::sumRow(page, mass, dryMass);
+        });
         QCOMPARE(MarkupCells::texts(row), QStringList({text("SUMA"), mass.toString(), dryMass.toString(), QString()}));
         const MarkupCells::Cell &sum = row.cells.at(0);
         QCOMPARE(sum.colSpan, int(SummaryMarkup::Mass));

@@ -9,6 +9,7 @@
 #include "MarkupCells.h"
 #include "TestMain.h"
 #include "UserSettings.h"
+#include "WrittenMarkup.h"
 
 namespace {
 
@@ -136,8 +137,6 @@ private slots:
                 "INSERT INTO industrial_wastes (waste_id, industrialWasteOperationType_id, originDate, "
                 "originWeight, ownerCommuneA, ownerCommuneB) VALUES (9002, 11, '2014-02-02', 1, 1, 1), "
                 "(9002, 11, '2024-02-02', 1, 1, 1)")}));
-        const QString head = text("<p spacing-top='15' spacing-bottom='15' align='right'>") + line
-                + text("</p>");
         const QString collected = WasteCollect().prepare(values).first().second;
         // The heading and the period line, then the table of its head rows.
         QCOMPARE(pageReading(collected),
@@ -147,9 +146,11 @@ private slots:
         QCOMPARE(summaryRows(collected).first().section(QLatin1Char('|'), 2, 2), kind);
         QVERIFY(!collected.contains(QStringLiteral("SUMA")));
         const QString communal = TakedWaste().prepare(values).first().second;
-        QVERIFY(communal.startsWith(text("<h1 align='center'>Dział 3. Zbiorcze zestawienie danych o rodzajach i "
-                                         "ilościach odebranych odpadów komunalnych</h1>")
-                                    + head + text("<table><tr header=\"1\">")));
+        QCOMPARE(pageReading(communal),
+                 QStringList({text("Dział 3. Zbiorcze zestawienie danych o rodzajach i ilościach odebranych odpadów "
+                                   "komunalnych"),
+                              line}));
+        QVERIFY(MarkupCells::tables(communal).value(0).value(0).head);
         QCOMPARE(summaryRows(communal).first().section(QLatin1Char('|'), 2, 2), kind);
         QVERIFY(!communal.contains(QStringLiteral("SUMA")));
     }
@@ -238,7 +239,10 @@ private slots:
         QCOMPARE(TakedWaste().orientation(), 1);
         // Three shaded head rows of thirteen captions.
         const MarkupCells::Table head
-                = MarkupCells::tables(TakedWaste::communalWasteTableHead() + QStringLiteral("</table>")).value(0);
+                = MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
+                      TakedWaste::communalWasteTableHead(page);
+                      page.endTable();
+                  })).value(0);
         QCOMPARE(head.size(), 3);
         int captions = 0;
         for (const MarkupCells::Row &row : head) {

@@ -60,9 +60,11 @@ private slots:
                 << RecoveryTablePieces::totalRowWithoutProcess(text("%2"), text("<0>"))
                 << QStringList{razem, "%2" + right, "<0>" + right};
         QTest::newRow("colon sum and two empty cells")
-                << RecoveryTablePieces::colonSumRow({text("1,000"), QVariant()}, 2)
-                << QStringList{text("SUMA:|bold span 3"), "1,000" + right, right, text(""),
-                               text("")};
+                << WrittenMarkup::rows([](PageContent &page) {
+                       RecoveryTablePieces::colonSumRow(page, {text("1,000"), QVariant()}, 2);
+                   })
+                << QStringList{text("SUMA:|bold span 3 font-size=8"), "1,000" + right + text(" font-size=8"),
+                               right + text(" font-size=8"), text("|font-size=8"), text("|font-size=8")};
     }
 
     void rows()
