@@ -38,9 +38,7 @@ namespace {
 
 // The documents whose pages still reach the renderer as markup.
 const char *const MarkupDocuments[] = {
-    "Opakowania (archiwalny): Szablony / Wysokość należnej opłaty produktowej",
     "Opakowania (archiwalny): Szablony / Osiągnięta wielkość odzysku i recyklingu",
-    "Opakowania (archiwalny): Raporty / Wysokość należnej opłaty produktowej",
     "Opakowania (archiwalny): Raporty / Osiągnięta wielkość odzysku i recyklingu",
     "Faktury: Dokumenty / Ewidencja faktur",
     "Osady ściekowe (archiwalny): Szablony / Karta ewidencji osadów",

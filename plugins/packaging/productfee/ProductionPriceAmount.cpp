@@ -1,7 +1,8 @@
 #include "ProductionPriceAmount.h"
 
-#include "Markup.h"
 #include "Message.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Paragraph.h"
 #include "PrintedPercent.h"
 #include "PrintedSum.h"
@@ -23,32 +24,98 @@ namespace {
 
 using Align = TableCell::Align;
 
+// The cells of a row, each a look and its text as it prints.
+using Cells = QList<std::pair<TableCell, QString>>;
+
+// A row of the cells, of the kind given.
+void cellsRow(PageContent &page, const Cells &cells, PageContent::Row kind = PageContent::PlainRow)
+{
+    page.beginRow(kind);
+    for (const auto &[look, text] : cells)
+        page.cell(look, text);
+    page.endRow();
+}
+
+// The rows as the head of the table begun: they head every sheet the table runs over.
+void headRows(PageContent &page, const QList<Cells> &rows)
+{
+    for (const Cells &row : rows)
+        cellsRow(page, row, PageContent::HeadRow);
+}
+
+// The cells as markup, their texts escaped.
+QString cellsMarkup(const Cells &cells)
+{
+    QString markup;
+    for (const auto &[look, text] : cells)
+        markup += look.value(text);
+    return markup;
+}
+
 // The captions of the masses recovered and recycled and of the levels,
 // which Tables 1 and 3 share: those of the head's first row from "Masa
 // odpadów poddanych", of its second row from "odzyskowi:" (their tall cells
 // of the given layout), and its third row.
 struct LevelHeads
 {
-    QString first;
-    QString second;
-    QString third;
+    Cells first;
+    Cells second;
+    Cells third;
 };
 
 LevelHeads levelHeads(const TableCell &tall, const TableCell &column, const QString &surplus)
 {
     const TableCell pair = TableCell().colSpan(2);
     LevelHeads heads;
-    heads.first = TableCell().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
-            + pair.text(QStringLiteral("Wymagany poziom:")) + pair.text(QStringLiteral("Osiągnięty poziom:"))
-            + pair.text(surplus);
-    heads.second = pair.text(QStringLiteral("odzyskowi:")) + pair.text(QStringLiteral("recyklingowi:"));
+    heads.first = {{TableCell().colSpan(4), QStringLiteral("Masa odpadów poddanych w kg:")},
+                   {pair, QStringLiteral("Wymagany poziom:")},
+                   {pair, QStringLiteral("Osiągnięty poziom:")},
+                   {pair, surplus}};
+    heads.second = {{pair, QStringLiteral("odzyskowi:")}, {pair, QStringLiteral("recyklingowi:")}};
     for (const char *level : {"odzysku w %", "recyklingu w %", "odzysku w %", "recyklingu w %", "odzysku", "recyklingu"})
-        heads.second += tall.text(QString::fromUtf8(level));
+        heads.second.append({tall, QString::fromUtf8(level)});
     for (int kind = 0; kind < 2; ++kind) {
-        heads.third += column.text(QStringLiteral("ogółem"))
-                + column.text(QStringLiteral("faktycznie poddane w roku sprawozdawczym"));
+        heads.third.append({column, QStringLiteral("ogółem")});
+        heads.third.append({column, QStringLiteral("faktycznie poddane w roku sprawozdawczym")});
     }
     return heads;
+}
+
+// The three head rows of Table 2.
+QList<Cells> recoveryHead()
+{
+    const TableCell plain = TableCell();
+    return {{{TableCell().colSpan(2).rowSpan(3), QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
+             {TableCell().rowSpan(3), QStringLiteral("Przekazane do odzysku odpady")},
+             {TableCell().colSpan(7), QStringLiteral("kg")}},
+            {{TableCell().colSpan(7), QStringLiteral("Odpady poddane odzyskowi, w tym termicznemu przekształceniu "
+                                                     "z odzyskiem energii, w wyniku")}},
+            {{plain, QStringLiteral("recyklingu materiału")},
+             {plain, QStringLiteral("pozostałych sposobów recyklingu")},
+             {plain, QStringLiteral("łącznego recyklingu")},
+             {plain, QStringLiteral("termicznego przekształcania odpadów we współspalarniach odpadów z odzyskiem "
+                                    "energii")},
+             {plain, QStringLiteral("termicznego przekształcania odpadów w spalarniach odpadów z odzyskiem energii")},
+             {plain, QStringLiteral("innych sposobów odzysku")},
+             {plain, QStringLiteral("łącznego odzysku lub termicznego przekształcania odpadów w spalarniach i "
+                                    "współspalarniach odpadów z odzyskiem energii")}}};
+}
+
+const QString RecoveryHeading = QStringLiteral(
+        "Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym termicznemu przekształcaniu "
+        "w spalarniach i współspalarniach odpadów z odzyskiem energii (kg)");
+
+// The cells of a row of Table 2 (ProductionPriceAmount::packagingRecoveryRow).
+Cells recoveryRowCells(const QVariant &kind, const QVariantList &values, const bool &wide, const QString &groupLabel)
+{
+    Cells cells;
+    if (!wide && !groupLabel.isEmpty())
+        cells.append({TableCell().width(10).rowSpan(3), groupLabel});
+    // A wide row keeps the blank before the tag's end.
+    cells.append({wide ? TableCell().colSpan(2) : TableCell().colSpan(1).width(10), Document::valueText(kind)});
+    for (int i = 0; i < 8; ++i)
+        cells.append({TableCell().width(10), Document::valueText(values.value(i))});
+    return cells;
 }
 
 const QString PackagingTable = QStringLiteral("t__production_price_amount_a");
@@ -66,12 +133,10 @@ const QStringList Figures{"C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9",
                           "C10", "C11", "C12", "C13", "C14", "C15"};
 
 // A blank form's table of the given number of empty rows of plain cells.
-QString emptyPlainRows(int rows, int cells)
+void emptyPlainRows(PageContent &page, int rows, int cells)
 {
-    QString markup;
     for (int row = 0; row < rows; ++row)
-        markup += TableMarkup::plainRow(QVariantList(cells));
-    return markup;
+        page.plainRow(QVariantList(cells));
 }
 
 const QString ProductSumsTable = QStringLiteral("t__production_price_amount_sums");
@@ -245,23 +310,27 @@ Document::FormGroups ProductionPriceAmount::formGroups() const
     return m_blank ? FormGroups() : PackagingForm::Year;
 }
 
-Document::PageList ProductionPriceAmount::prepare(const Values &values)
+PageEntries ProductionPriceAmount::entries(const Values &values)
 {
+    PageEntries pages;
     if (m_blank)
-        return {{QStringLiteral("Szablon"), blankForm()}};
-    return {{QStringLiteral("Dokument"), report(values.value(QStringLiteral("dateYear")).toInt())}};
+        pages.append(QStringLiteral("Szablon"), blankForm());
+    else
+        pages.append(QStringLiteral("Dokument"), report(values.value(QStringLiteral("dateYear")).toInt()));
+    return pages;
 }
 
-QString ProductionPriceAmount::report(const int &year) const
+Kestrion::ReportContent ProductionPriceAmount::report(const int &year) const
 {
     QDate from(year, 1, 1);
     QDate to(year, 12, 31);
     dateYear(from, to);
     const QSqlRecord company = Document::company();
     const auto field = [&company](const char *name) { return company.value(QLatin1String(name)); };
-    QString markup = feeFormHeading(false, year, field("baseName"), field("baseStreet"),
-                                    field("baseLocaleNumberA"), field("baseLocaleNumberB"), field("baseCode"),
-                                    field("baseCity"), field("basePhone"), field("baseRegon"));
+    PageContent page;
+    feeFormHeading(page, false, year, field("baseName"), field("baseStreet"), field("baseLocaleNumberA"),
+                   field("baseLocaleNumberB"), field("baseCode"), field("baseCity"), field("basePhone"),
+                   field("baseRegon"));
     // Without the required levels of the year every shortfall reads as
     // none: the fee is not computed, and the page and a message say why.
     const bool levels = hasLevels(year);
@@ -270,28 +339,40 @@ QString ProductionPriceAmount::report(const int &year) const
                                                           "obliczono."),
                                            year);
     if (!levels)
-        markup += Paragraph().bold().text(missingLevels);
-    markup += packagingTableHead();
+        page.paragraph(Paragraph().bold(), missingLevels);
+    packagingTableHead(page);
     sumRecords(from, to);
     fillProductTable(PackagingTable, from, to, 1, year);
     // Table 1 as it prints; the fees of Table 4 follow from it.
     const QList<FiguresRow> packaging = packagingFigures();
-    markup += packagingRows(packaging);
-    markup += TableMarkup::tableClose() + Paragraph::pageBreak();
+    packagingRows(page, packaging);
+    page.endTable();
+    page.pageBreak();
     fillRecoveryTable(from, to);
-    markup += packagingRecoveryTableHead() + recoveryRows() + TableMarkup::tableClose() + Paragraph::pageBreak();
+    packagingRecoveryTableHead(page);
+    recoveryRows(page);
+    page.endTable();
+    page.pageBreak();
     fillProductLevelTable(from, to, year);
-    markup += productRecoveryTableHead() + productLevelRows() + TableMarkup::tableClose() + Paragraph::pageBreak();
+    productRecoveryTableHead(page);
+    productLevelRows(page);
+    page.endTable();
+    page.pageBreak();
     fillPackagingFeeTable(from, to, packaging);
-    markup += packagingFeeTableHead() + packagingFeeRows(levels) + TableMarkup::tableClose();
+    packagingFeeTableHead(page);
+    packagingFeeRows(page, levels);
+    page.endTable();
     fillProductFeeTable(from, to, year);
-    markup += Paragraph::pageBreak() + productFeeTableHead() + productFeeRows(levels)
-            + TableMarkup::tableClose();
+    page.pageBreak();
+    productFeeTableHead(page);
+    productFeeRows(page, levels);
+    page.endTable();
     if (!levels) {
         Message::warning(nullptr, missingLevels + QStringLiteral(" Poziomy można uzupełnić w katalogu "
                                                                  "„Wymagane poziomy odzysku i recyklingu”."));
     }
-    return markup + feeReportSignatures();
+    feeReportSignatures(page);
+    return page.body();
 }
 
 bool ProductionPriceAmount::hasLevels(const int &year)
@@ -328,16 +409,14 @@ QList<ProductionPriceAmount::FiguresRow> ProductionPriceAmount::packagingFigures
     return rows;
 }
 
-QString ProductionPriceAmount::packagingRows(const QList<FiguresRow> &rows)
+void ProductionPriceAmount::packagingRows(PageContent &page, const QList<FiguresRow> &rows)
 {
-    QString markup;
     for (qsizetype row = 0; row < rows.size(); ++row) {
         const QVariantList values = QVariantList{int(row + 1), rows.at(row).record.value(QStringLiteral("product_name"))}
                 + rows.at(row).figures;
         // The recovery cells of the first row stand for all rows.
-        markup += packagingTableRow(values, row == 0 ? int(rows.size()) : 0);
+        packagingTableRow(page, values, row == 0 ? int(rows.size()) : 0);
     }
-    return markup;
 }
 
 void ProductionPriceAmount::fillRecoveryTable(const QDate &, const QDate &)
@@ -368,9 +447,8 @@ void ProductionPriceAmount::fillRecoveryTable(const QDate &, const QDate &)
     derive("C9=C5+C6+C7+C8");
 }
 
-QString ProductionPriceAmount::recoveryRows()
+void ProductionPriceAmount::recoveryRows(PageContent &page)
 {
-    QString markup;
     for (const RecoveryRow &row : packagingRecoveryRows()) {
         std::array<Decimal, 8> values{};
         if (row.productIds.size() == 1)
@@ -380,9 +458,8 @@ QString ProductionPriceAmount::recoveryRows()
         QVariantList figures;
         for (const Decimal &value : values)
             figures.append(value.variant());
-        markup += packagingRecoveryRow(row.kind, figures, row.wide, row.groupLabel);
+        packagingRecoveryRow(page, row.kind, figures, row.wide, row.groupLabel);
     }
-    return markup;
 }
 
 void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate &to, const int &year)
@@ -409,22 +486,19 @@ void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate
     setAchievedLevels(ProductLevelTable);
 }
 
-QString ProductionPriceAmount::productLevelRows()
+void ProductionPriceAmount::productLevelRows(PageContent &page)
 {
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + ProductLevelTable))
-        return QString();
-    QString markup;
+        return;
     for (int number = 1; Sql::next(query); ++number) {
-        // plainRow escapes the name.
         QVariantList values{number, query.value(QStringLiteral("product_name")).toString(),
                             query.value(QStringLiteral("pkwiu")).toString()};
         values += printedFigures(query.record(), printed(query.value(QStringLiteral("C6"))),
                                  printed(query.value(QStringLiteral("C8"))))
                           .mid(1);
-        markup += TableMarkup::plainRow(values);
+        page.plainRow(values);
     }
-    return markup;
 }
 
 void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate &to,
@@ -486,7 +560,7 @@ void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate
     writeFees(PackagingFeeTable, fees);
 }
 
-QString ProductionPriceAmount::packagingFeeRows(const bool &computed)
+void ProductionPriceAmount::packagingFeeRows(PageContent &page, const bool &computed)
 {
     // The recovery fee of all packaging: the sum of the products' shares
     // rounded once as it prints; the rows' shares are not shown.
@@ -497,7 +571,7 @@ QString ProductionPriceAmount::packagingFeeRows(const bool &computed)
             : QVariant();
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT product_name, C2 FROM ") + PackagingFeeTable))
-        return QString();
+        return;
     // "Razem" is the sum of the recycling fees as their rows print them and
     // of the recovery fee as it prints.
     QList<std::pair<QString, Decimal>> rows;
@@ -506,15 +580,12 @@ QString ProductionPriceAmount::packagingFeeRows(const bool &computed)
         rows.append({query.value(0).toString(), total.add(query.value(1))});
     const Decimal recovery = total.add(recoveryFee);
     const QVariant notComputed = QString::fromUtf8(FeeNotComputed);
-    QString markup;
     for (qsizetype row = 0; row < rows.size(); ++row) {
         // The first row holds the recovery fee and the total of all packaging, spanning every row.
-        markup += packagingFeeRow(int(row + 1), rows.at(row).first,
-                                  computed ? rows.at(row).second.variant() : notComputed,
-                                  computed ? recovery.variant() : notComputed,
-                                  computed ? total.value().variant() : notComputed, row == 0 ? int(rows.size()) : 0);
+        packagingFeeRow(page, int(row + 1), rows.at(row).first, computed ? rows.at(row).second.variant() : notComputed,
+                        computed ? recovery.variant() : notComputed,
+                        computed ? total.value().variant() : notComputed, row == 0 ? int(rows.size()) : 0);
     }
-    return markup;
 }
 
 void ProductionPriceAmount::fillProductFeeTable(const QDate &from, const QDate &to, const int &year)
@@ -546,12 +617,11 @@ void ProductionPriceAmount::fillProductFeeTable(const QDate &from, const QDate &
     writeFees(ProductFeeTable, fees);
 }
 
-QString ProductionPriceAmount::productFeeRows(const bool &computed)
+void ProductionPriceAmount::productFeeRows(PageContent &page, const bool &computed)
 {
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + ProductFeeTable))
-        return QString();
-    QString markup;
+        return;
     for (int number = 1; Sql::next(query); ++number) {
         qCDebug(lcPackaging) << "price" << query.value(QStringLiteral("price")).toString();
         // The fee in total is the sum of the recovery and the recycling fee as
@@ -562,12 +632,11 @@ QString ProductionPriceAmount::productFeeRows(const bool &computed)
         const auto cell = [computed](const Decimal &amount) {
             return computed ? amount.variant() : QVariant(QString::fromUtf8(FeeNotComputed));
         };
-        // plainRow escapes the name; the fee in total, for recovery, for recycling.
-        markup += TableMarkup::plainRow({number, query.value(QStringLiteral("product_name")).toString(),
-                                         query.value(QStringLiteral("pkwiu")).toString(), cell(fee.value()),
-                                         cell(recovery), cell(recycling)});
+        // The fee in total, for recovery, for recycling.
+        page.plainRow({number, query.value(QStringLiteral("product_name")).toString(),
+                       query.value(QStringLiteral("pkwiu")).toString(), cell(fee.value()), cell(recovery),
+                       cell(recycling)});
     }
-    return markup;
 }
 
 void ProductionPriceAmount::readGroupRow(const int &id, std::array<Decimal, 8> &values)
@@ -613,23 +682,35 @@ std::array<Decimal, 8> ProductionPriceAmount::recoveryFigures(const std::array<Q
     return figures;
 }
 
-QString ProductionPriceAmount::blankForm()
+Kestrion::ReportContent ProductionPriceAmount::blankForm()
 {
-    QString markup = feeFormHeading(true, 2013, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                                    QVariant(), QVariant(), QVariant());
-    markup += packagingTableHead();
+    PageContent page;
+    feeFormHeading(page, true, 2013, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                   QVariant(), QVariant());
+    packagingTableHead(page);
     for (int row = 0; row < 6; ++row)
-        markup += packagingTableRow(QVariantList(16), 1);
-    markup += TableMarkup::tableClose() + Paragraph::pageBreak() + packagingRecoveryTableHead();
+        packagingTableRow(page, QVariantList(16), 1);
+    page.endTable();
+    page.pageBreak();
+    packagingRecoveryTableHead(page);
     for (const RecoveryRow &row : packagingRecoveryRows())
-        markup += packagingRecoveryRow(row.kind, QVariantList(8), row.wide, row.groupLabel);
-    markup += TableMarkup::tableClose() + Paragraph::pageBreak() + productRecoveryTableHead() + emptyPlainRows(6, 16);
-    markup += TableMarkup::tableClose() + Paragraph::pageBreak() + packagingFeeTableHead();
+        packagingRecoveryRow(page, row.kind, QVariantList(8), row.wide, row.groupLabel);
+    page.endTable();
+    page.pageBreak();
+    productRecoveryTableHead(page);
+    emptyPlainRows(page, 6, 16);
+    page.endTable();
+    page.pageBreak();
+    packagingFeeTableHead(page);
     for (int row = 0; row < 6; ++row)
-        markup += packagingFeeRow(QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), 1);
+        packagingFeeRow(page, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), 1);
     // Table 5 follows Table 4 on its page.
-    markup += TableMarkup::tableClose() + productFeeTableHead() + emptyPlainRows(6, 6);
-    return markup + TableMarkup::tableClose() + feeReportSignatures();
+    page.endTable();
+    productFeeTableHead(page);
+    emptyPlainRows(page, 6, 6);
+    page.endTable();
+    feeReportSignatures(page);
+    return page.body();
 }
 
 void ProductionPriceAmount::sumRecords(const QDate &from, const QDate &to)
@@ -713,120 +794,104 @@ void ProductionPriceAmount::setAchievedLevels(const QString &table)
         execute(QStringLiteral("UPDATE %1 SET %2").arg(table, QLatin1String(column)));
 }
 
-QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year, const QVariant &name,
-                                              const QVariant &street, const QVariant &house, const QVariant &flat,
-                                              const QVariant &postcode, const QVariant &city,
-                                              const QVariant &phone, const QVariant &regon)
+void ProductionPriceAmount::feeFormHeading(PageContent &page, const bool &blank, const int &year,
+                                           const QVariant &name, const QVariant &street, const QVariant &house,
+                                           const QVariant &flat, const QVariant &postcode, const QVariant &city,
+                                           const QVariant &phone, const QVariant &regon)
 {
     const QString period = blank ? QStringLiteral("za .......... rok") : filledIn(QStringLiteral("za %1 rok"), year);
-    const TableCell centred = TableCell().alignText(Align::Center);
-    const QString title = Paragraph().fontSize(10).bold().align(Align::Center).text(QStringLiteral("Sprawozdanie OŚ-OP1"))
-            + Paragraph().align(Align::Center).spacingAbove(10).text(QStringLiteral("o wysokości należnej opłaty produktowej"))
-            + centred.paragraph(period);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    ReportCells::companyCell(QStringLiteral("Nazwa i siedziba lub imię i nazwisko oraz "
-                                                            "adres przedsiębiorcy/Nazwa i siedziba oraz "
-                                                            "adres organizacji odzysku:"),
-                                             name, street, house, flat, postcode, city)
-                    + TableCell().rowSpan(2).width(25).holding(title)
-                    + TableCell()
-                              .align(Align::Left)
-                              .width(25)
-                              .holding(TableCell().paragraph(QStringLiteral("Adresat:"))
-                                       + TableCell().paragraph(QStringLiteral("Marszałek Województwa"))))
-            + TableMarkup::row(
-                    ReportCells::regonCell(regon) + ReportCells::phoneCell(phone)
-                    + TableCell()
-                              .align(Align::Left)
-                              .text(QStringLiteral("Przekazać w terminie do dnia 31 marca roku kalendarzowego "
-                                                   "następującego po roku, którego sprawozdanie dotyczy")))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    ReportCells::companyCell(page,
+                             QStringLiteral("Nazwa i siedziba lub imię i nazwisko oraz adres przedsiębiorcy/Nazwa i "
+                                            "siedziba oraz adres organizacji odzysku:"),
+                             name, street, house, flat, postcode, city);
+    page.beginCell(TableCell().rowSpan(2).width(25));
+    page.paragraph(Paragraph().fontSize(10).bold().align(Align::Center), QStringLiteral("Sprawozdanie OŚ-OP1"));
+    page.paragraph(Paragraph().align(Align::Center).spacingAbove(10),
+                   QStringLiteral("o wysokości należnej opłaty produktowej"));
+    page.cellParagraph(TableCell().alignText(Align::Center), period);
+    page.endCell();
+    page.captionedCell(TableCell().align(Align::Left).width(25), QStringLiteral("Adresat:"),
+                       QStringLiteral("Marszałek Województwa"));
+    page.endRow();
+    page.beginRow();
+    ReportCells::regonCell(page, regon);
+    ReportCells::phoneCell(page, phone);
+    page.cell(TableCell().align(Align::Left),
+              QStringLiteral("Przekazać w terminie do dnia 31 marca roku kalendarzowego następującego po roku, "
+                             "którego sprawozdanie dotyczy"));
+    page.endRow();
+    page.endTable();
 }
 
-QString ProductionPriceAmount::packagingTableHead()
+void ProductionPriceAmount::packagingTableHead(PageContent &page)
 {
     const TableCell whole = TableCell().rowSpan(3);
     const TableCell tall = TableCell().rowSpan(2);
     const LevelHeads levels = levelHeads(tall, TableCell(),
                                          QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
-    return Paragraph().heading(2).text(QStringLiteral(
-                   "Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty poziom "
-                   "odzysku i recyklingu odpadów opakowaniowych i poużytkowych"))
-            + Paragraph().heading(2).text(QStringLiteral("Tabela 1 - Opakowania"))
-            + TableMarkup::tableOpen()
-            // The column heads head every sheet the table runs over.
-            + TableMarkup::headRows(TableMarkup::row(
-                          whole.text(QStringLiteral("Lp."))
-                          + whole.text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                          + TableCell().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
-                          + levels.first)
-                  + TableMarkup::row(tall.text(QStringLiteral("ogółem")) + tall.text(QStringLiteral("Wielomateriałowych"))
-                                     + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
-                                     + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
-                  + TableMarkup::row(levels.third));
+    page.paragraph(Paragraph().heading(2),
+                   QStringLiteral("Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty "
+                                  "poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych"));
+    page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 1 - Opakowania"));
+    page.beginTable();
+    headRows(page, {Cells{{whole, QStringLiteral("Lp.")},
+                          {whole, QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
+                          {TableCell().colSpan(4), QStringLiteral("Masa wprowadzonych na rynek opakowań w kg")}}
+                            + levels.first,
+                    Cells{{tall, QStringLiteral("ogółem")},
+                          {tall, QStringLiteral("Wielomateriałowych")},
+                          {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
+                          {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
+                            + levels.second,
+                    levels.third});
 }
 
-QString ProductionPriceAmount::packagingTableRow(const QVariantList &values, const int &span)
+void ProductionPriceAmount::packagingTableRow(PageContent &page, const QVariantList &values, const int &span)
 {
     // The columns held as one figure for all packaging.
     static const QList<int> recoveryColumns{PlacedForRecovery, RecoveredTotal, RecoveredInYear, RequiredRecovery,
                                             AchievedRecovery, SurplusRecovery};
-    QString markup = TableCell().width(3).text(valueText(values.value(PackagingNumber)))
-            + TableCell().width(13).value(values.value(PackagingKind));
+    page.beginRow();
+    page.valueCell(TableCell().width(3), values.value(PackagingNumber));
+    page.valueCell(TableCell().width(13), values.value(PackagingKind));
     for (int column = PlacedTotal; column < PackagingColumnCount; ++column) {
         const QVariant value = values.value(column);
         if (!recoveryColumns.contains(column))
-            markup += TableCell().width(6).text(valueText(value));
+            page.valueCell(TableCell().width(6), value);
         else if (span > 0)
-            markup += TableCell().width(6).rowSpan(span).text(valueText(value));
+            page.valueCell(TableCell().width(6).rowSpan(span), value);
     }
-    return TableMarkup::row(markup);
+    page.endRow();
 }
 
 QString ProductionPriceAmount::packagingRecoveryTableHead()
 {
-    const TableCell plain = TableCell();
-    return Paragraph().heading(2).text(
-            QStringLiteral("Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
-                          "termicznemu przekształcaniu w spalarniach i współspalarniach odpadów z odzyskiem energii "
-                          "(kg)"))
-            + TableMarkup::tableOpen()
-            // The column heads head every sheet the table runs over.
-            + TableMarkup::headRows(TableMarkup::row(TableCell()
-                                             .colSpan(2)
-                                             .rowSpan(3)
-                                             .text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                                     + TableCell().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
-                                     + TableCell().colSpan(7).text(QStringLiteral("kg")))
-                  + TableMarkup::row(
-                          TableCell().colSpan(7).text(QStringLiteral("Odpady poddane odzyskowi, w tym "
-                                                                           "termicznemu przekształceniu z odzyskiem "
-                                                                           "energii, w wyniku")))
-                  + TableMarkup::row(plain.text(QStringLiteral("recyklingu materiału"))
-                                     + plain.text(QStringLiteral("pozostałych sposobów recyklingu"))
-                                     + plain.text(QStringLiteral("łącznego recyklingu"))
-                                     + plain.text(QStringLiteral("termicznego przekształcania odpadów we "
-                                                                 "współspalarniach odpadów z odzyskiem energii"))
-                                     + plain.text(QStringLiteral("termicznego przekształcania odpadów w spalarniach "
-                                                                 "odpadów z odzyskiem energii"))
-                                     + plain.text(QStringLiteral("innych sposobów odzysku"))
-                                     + plain.text(QStringLiteral("łącznego odzysku lub termicznego przekształcania "
-                                                                 "odpadów w spalarniach i współspalarniach odpadów z "
-                                                                 "odzyskiem energii"))));
+    QString rows;
+    for (const Cells &row : recoveryHead())
+        rows += TableMarkup::row(cellsMarkup(row));
+    // The column heads head every sheet the table runs over.
+    return Paragraph().heading(2).text(RecoveryHeading) + TableMarkup::tableOpen() + TableMarkup::headRows(rows);
+}
+
+void ProductionPriceAmount::packagingRecoveryTableHead(PageContent &page)
+{
+    page.paragraph(Paragraph().heading(2), RecoveryHeading);
+    page.beginTable();
+    headRows(page, recoveryHead());
 }
 
 QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const QVariantList &values,
                                                     const bool &wide, const QString &groupLabel)
 {
-    QString markup;
-    if (!wide && !groupLabel.isEmpty())
-        markup += TableCell().width(10).rowSpan(3).value(groupLabel);
-    // A wide row keeps the blank before the tag's end.
-    markup += wide ? TableCell().colSpan(2).value(kind) : TableCell().colSpan(1).width(10).value(kind);
-    for (int i = 0; i < 8; ++i)
-        markup += TableCell().width(10).text(valueText(values.value(i)));
-    return TableMarkup::row(markup);
+    return TableMarkup::row(cellsMarkup(recoveryRowCells(kind, values, wide, groupLabel)));
+}
+
+void ProductionPriceAmount::packagingRecoveryRow(PageContent &page, const QVariant &kind, const QVariantList &values,
+                                                 const bool &wide, const QString &groupLabel)
+{
+    cellsRow(page, recoveryRowCells(kind, values, wide, groupLabel));
 }
 
 const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagingRecoveryRows()
@@ -845,82 +910,79 @@ const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagin
     return rows;
 }
 
-QString ProductionPriceAmount::productRecoveryTableHead()
+void ProductionPriceAmount::productRecoveryTableHead(PageContent &page)
 {
     const TableCell tall = TableCell().width(6).rowSpan(2);
     const LevelHeads levels = levelHeads(tall, TableCell().width(6),
                                          QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
-    return Paragraph().heading(2).text(QStringLiteral("Tabela 3 - Produkty")) + TableMarkup::tableOpen()
-            // The column heads head every sheet the table runs over.
-            + TableMarkup::headRows(TableMarkup::row(
-                          TableCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
-                          + TableCell().width(10).rowSpan(3).text(
-                                  QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                          + TableCell().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                          + TableCell().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
-                          + levels.first)
-                  + TableMarkup::row(tall.text(QStringLiteral("ogółem"))
-                                     + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
-                                     + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
-                  + TableMarkup::row(levels.third));
+    page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 3 - Produkty"));
+    page.beginTable();
+    headRows(page, {Cells{{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
+                          {TableCell().width(10).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
+                          {TableCell().width(9).rowSpan(3), QStringLiteral("Symbol PKWiU")},
+                          {TableCell().colSpan(3), QStringLiteral("Masa wprowadzonych na rynek produktów")}}
+                            + levels.first,
+                    Cells{{tall, QStringLiteral("ogółem")},
+                          {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
+                          {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
+                            + levels.second,
+                    levels.third});
 }
 
-QString ProductionPriceAmount::packagingFeeTableHead()
+void ProductionPriceAmount::packagingFeeTableHead(PageContent &page)
 {
     const TableCell column = TableCell().width(20);
-    return Paragraph().heading(2).text(QStringLiteral("Wysokość należnej opłaty produktowej"))
-            + Paragraph().heading(2).text(QStringLiteral("Tabela 4 - Opakowania"))
-            + TableMarkup::tableOpen()
-            // The column heads head every sheet the table runs over.
-            + TableMarkup::headRows(TableMarkup::row(
-                          TableCell().width(10).rowSpan(3).text(QStringLiteral("Lp."))
-                          + TableCell().width(30).rowSpan(3).text(
-                                  QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                          + TableCell().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
-                  + TableMarkup::row(TableCell().colSpan(2).text(QStringLiteral("z tego dla:"))
-                                     + TableCell().width(20).rowSpan(2).text(QStringLiteral("Razem")))
-                  + TableMarkup::row(column.text(QStringLiteral("recyklingu")) + column.text(QStringLiteral("odzysku"))));
+    page.paragraph(Paragraph().heading(2), QStringLiteral("Wysokość należnej opłaty produktowej"));
+    page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 4 - Opakowania"));
+    page.beginTable();
+    headRows(page, {{{TableCell().width(10).rowSpan(3), QStringLiteral("Lp.")},
+                     {TableCell().width(30).rowSpan(3), QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
+                     {TableCell().colSpan(3), QStringLiteral("Wysokość należnej opłaty produktowej w zł")}},
+                    {{TableCell().colSpan(2), QStringLiteral("z tego dla:")},
+                     {TableCell().width(20).rowSpan(2), QStringLiteral("Razem")}},
+                    {{column, QStringLiteral("recyklingu")}, {column, QStringLiteral("odzysku")}}});
 }
 
-QString ProductionPriceAmount::packagingFeeRow(const QVariant &number, const QVariant &productName,
-                                               const QVariant &recyclingFee, const QVariant &recoveryFee,
-                                               const QVariant &totalFee, const int &rowSpan)
+void ProductionPriceAmount::packagingFeeRow(PageContent &page, const QVariant &number, const QVariant &productName,
+                                            const QVariant &recyclingFee, const QVariant &recoveryFee,
+                                            const QVariant &totalFee, const int &rowSpan)
 {
-    QString markup = TableCell().text(valueText(number)) + TableCell().value(productName)
-            + TableCell().text(valueText(recyclingFee));
+    page.beginRow();
+    page.valueCell(TableCell(), number);
+    page.valueCell(TableCell(), productName);
+    page.valueCell(TableCell(), recyclingFee);
     // The recovery fee and the total stand once for all packaging.
-    if (rowSpan > 0)
-        markup += TableCell().rowSpan(rowSpan).text(valueText(recoveryFee))
-                + TableCell().rowSpan(rowSpan).text(valueText(totalFee));
-    return TableMarkup::row(markup);
+    if (rowSpan > 0) {
+        page.valueCell(TableCell().rowSpan(rowSpan), recoveryFee);
+        page.valueCell(TableCell().rowSpan(rowSpan), totalFee);
+    }
+    page.endRow();
 }
 
-QString ProductionPriceAmount::productFeeTableHead()
+void ProductionPriceAmount::productFeeTableHead(PageContent &page)
 {
     const TableCell column = TableCell().width(11);
-    return Paragraph().heading(2).text(QStringLiteral("Tabela 5 - Produkty")) + TableMarkup::tableOpen()
-            // The column heads head every sheet the table runs over.
-            + TableMarkup::headRows(TableMarkup::row(
-                          TableCell().width(5).rowSpan(3).text(QStringLiteral("Lp."))
-                          + TableCell().width(45).rowSpan(3).text(
-                                  QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                          + TableCell().width(17).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                          + TableCell().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
-                  + TableMarkup::row(TableCell().width(11).rowSpan(2).text(QStringLiteral("ogółem"))
-                                     + TableCell().colSpan(2).text(QStringLiteral("z tego dla:")))
-                  + TableMarkup::row(column.text(QStringLiteral("odzysku")) + column.text(QStringLiteral("recyklingu"))));
+    page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 5 - Produkty"));
+    page.beginTable();
+    headRows(page, {{{TableCell().width(5).rowSpan(3), QStringLiteral("Lp.")},
+                     {TableCell().width(45).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
+                     {TableCell().width(17).rowSpan(3), QStringLiteral("Symbol PKWiU")},
+                     {TableCell().colSpan(3), QStringLiteral("Wysokość należnej opłaty produktowej w zł")}},
+                    {{TableCell().width(11).rowSpan(2), QStringLiteral("ogółem")},
+                     {TableCell().colSpan(2), QStringLiteral("z tego dla:")}},
+                    {{column, QStringLiteral("odzysku")}, {column, QStringLiteral("recyklingu")}}});
 }
 
-QString ProductionPriceAmount::feeReportSignatures()
+void ProductionPriceAmount::feeReportSignatures(PageContent &page)
 {
     const TableCell third = TableCell().width(33).alignText(Align::Center);
-    const QString dots = third.text(QStringLiteral(".............."));
-    return Paragraph::blank() + TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(dots + dots + dots)
-            + TableMarkup::row(third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła "
-                                                         "sprawozdanie)"))
-                               + third.text(QStringLiteral("(miejscowość, data)"))
-                               + third.text(QStringLiteral("(pieczątka imienna i podpis osoby działającej w imieniu "
-                                                           "przedsiębiorcy lub organizacji odzysku składających "
-                                                           "sprawozdanie)")))
-            + TableMarkup::tableClose();
+    const QString dots = QStringLiteral("..............");
+    page.paragraph(Paragraph(), QString());
+    page.beginTable(0);
+    cellsRow(page, {{third, dots}, {third, dots}, {third, dots}});
+    cellsRow(page, {{third, QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła sprawozdanie)")},
+                    {third, QStringLiteral("(miejscowość, data)")},
+                    {third, QStringLiteral("(pieczątka imienna i podpis osoby działającej w imieniu przedsiębiorcy "
+                                           "lub organizacji odzysku składających sprawozdanie)")}});
+    page.endTable();
 }

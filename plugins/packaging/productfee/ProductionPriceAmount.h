@@ -3,6 +3,8 @@
 #include "Decimal.h"
 #include "Document.h"
 
+#include "KestrionReportContent.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlRecord>
@@ -11,16 +13,19 @@
 #include <QString>
 #include <QVariant>
 
+class PageContent;
+
 // "Wysokość należnej opłaty produktowej": the yearly report form
 // "Sprawozdanie OŚ-OP1" on the product fee due, landscape, for the year of the
 // parameter "dateYear", or its blank form (the constructor's flag) with every
 // figure empty. The figures per product come from two temporary tables that
 // fillProductTable fills from the packaging-waste register and the required
 // levels of the year: t__production_price_amount_a for packaging and
-// t__production_price_amount_aa for other products. The markup builders of
-// the report are here too; the recycling report lays out its table of
-// packaging waste recovery with packagingRecoveryTableHead and
-// packagingRecoveryRow.
+// t__production_price_amount_aa for other products. Its page is typed
+// content (PageContent), written by the builders here; the recycling report
+// lays out its table of packaging waste recovery with
+// packagingRecoveryTableHead and packagingRecoveryRow, which write that
+// table's head and rows as markup too.
 class ProductionPriceAmount : public Document
 {
 public:
@@ -49,7 +54,7 @@ public:
     FormGroups formGroups() const override;
     // One page: "Dokument" for the year "dateYear", or "Szablon" for the
     // blank form, which reads no database.
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // Makes the table of the register's sums per product for the period anew
     // in one reading of its records; the tables below take their figures
@@ -66,12 +71,12 @@ public:
 
     // The heading table: company, title with the year ("za .......... rok"
     // in the blank form), addressee, REGON, phone and the due date.
-    static QString feeFormHeading(const bool &blank, const int &year, const QVariant &name,
-                                  const QVariant &street, const QVariant &house, const QVariant &flat,
-                                  const QVariant &postcode, const QVariant &city, const QVariant &phone,
-                                  const QVariant &regon);
+    static void feeFormHeading(PageContent &page, const bool &blank, const int &year, const QVariant &name,
+                               const QVariant &street, const QVariant &house, const QVariant &flat,
+                               const QVariant &postcode, const QVariant &city, const QVariant &phone,
+                               const QVariant &regon);
     // The section title and the head of "Tabela 1 - Opakowania"; the table stays open.
-    static QString packagingTableHead();
+    static void packagingTableHead(PageContent &page);
     // The columns of Table 1, in order: the number and the kind, then the
     // figures C2 to C15.
     enum PackagingColumn {
@@ -97,16 +102,21 @@ public:
     // (PlacedForRecovery, RecoveredTotal, RecoveredInYear, RequiredRecovery,
     // AchievedRecovery, SurplusRecovery) span the given number of rows and
     // are left out for a span of 0 or less.
-    static QString packagingTableRow(const QVariantList &values, const int &span);
+    static void packagingTableRow(PageContent &page, const QVariantList &values, const int &span);
 
     // --- Table 2 ---
 
-    // The heading and the head of "Tabela 2"; the table stays open.
+    // The heading and the head of "Tabela 2"; the table stays open. As
+    // markup, and written into a typed page.
     static QString packagingRecoveryTableHead();
+    static void packagingRecoveryTableHead(PageContent &page);
     // One row of Table 2: the kind over two columns (wide) or one, a narrow
-    // row opened by its group's label over three rows, then the eight figures.
+    // row opened by its group's label over three rows, then the eight
+    // figures. As markup, and written into a typed page.
     static QString packagingRecoveryRow(const QVariant &kind, const QVariantList &values, const bool &wide,
                                         const QString &groupLabel);
+    static void packagingRecoveryRow(PageContent &page, const QVariant &kind, const QVariantList &values,
+                                     const bool &wide, const QString &groupLabel);
     // The eight rows of Table 2 in print order.
     static const QList<RecoveryRow> &packagingRecoveryRows();
     // The eight figures C2 to C9 of a packaging kind in
@@ -130,18 +140,18 @@ public:
     // --- Tables 3, 4 and 5 and the signatures ---
 
     // The heading and the head of "Tabela 3 - Produkty"; the table stays open.
-    static QString productRecoveryTableHead();
+    static void productRecoveryTableHead(PageContent &page);
     // The section title and the head of "Tabela 4 - Opakowania"; the table stays open.
-    static QString packagingFeeTableHead();
+    static void packagingFeeTableHead(PageContent &page);
     // One row of Table 4; the recovery and total cells, spanning the given
     // number of rows, only for a span above 0.
-    static QString packagingFeeRow(const QVariant &number, const QVariant &productName,
-                                   const QVariant &recyclingFee, const QVariant &recoveryFee,
-                                   const QVariant &totalFee, const int &rowSpan);
+    static void packagingFeeRow(PageContent &page, const QVariant &number, const QVariant &productName,
+                                const QVariant &recyclingFee, const QVariant &recoveryFee,
+                                const QVariant &totalFee, const int &rowSpan);
     // The heading and the head of "Tabela 5 - Produkty"; the table stays open.
-    static QString productFeeTableHead();
+    static void productFeeTableHead(PageContent &page);
     // The dotted lines for the preparer, the place and date, and the signature.
-    static QString feeReportSignatures();
+    static void feeReportSignatures(PageContent &page);
 
     // The body rows of Table 4 and of Table 5 from the fee tables as they
     // stand (t__production_price_amount_d and _e). Every total printed is the
@@ -151,8 +161,8 @@ public:
     // rounded once), "ogółem" of Table 5 the row's recovery and recycling
     // fees. With the flag off (no required levels for the year) every fee
     // reads "nie obliczono".
-    static QString packagingFeeRows(const bool &computed);
-    static QString productFeeRows(const bool &computed);
+    static void packagingFeeRows(PageContent &page, const bool &computed);
+    static void productFeeRows(PageContent &page, const bool &computed);
 
 private:
     // A row of a figures table and its figures C2 to C15 as they print.
@@ -162,8 +172,8 @@ private:
         QVariantList figures;
     };
 
-    QString report(const int &year) const;
-    static QString blankForm();
+    Kestrion::ReportContent report(const int &year) const;
+    static Kestrion::ReportContent blankForm();
     // The rows of Table 1 as they print, from t__production_price_amount_a
     // and the register's sums per product and operation (sumRecords):
     // each product's masses recovered and recycled as recoveryFigures
@@ -171,11 +181,11 @@ private:
     // achieved and the surpluses from the printed figures beside them.
     static QList<FiguresRow> packagingFigures();
     // The body rows of Table 1 from its figures.
-    static QString packagingRows(const QList<FiguresRow> &rows);
+    static void packagingRows(PageContent &page, const QList<FiguresRow> &rows);
     static void fillRecoveryTable(const QDate &from, const QDate &to);
-    static QString recoveryRows();
+    static void recoveryRows(PageContent &page);
     static void fillProductLevelTable(const QDate &from, const QDate &to, const int &year);
-    static QString productLevelRows();
+    static void productLevelRows(PageContent &page);
     // The fees of the packaging products from Table 1 as it prints (the
     // figures packagingFigures gave), in whole grosze: each product's rate
     // times its recycling shortfall (its negative surplus), and the recovery

@@ -4,7 +4,10 @@
 
 #include "MarkupCells.h"
 #include "MessageAnswers.h"
+#include "PageContent.h"
+#include "Paragraph.h"
 #include "ToolOutput.h"
+#include "WrittenMarkup.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -61,29 +64,61 @@ QStringList figures(const QString &table)
 using Column = ProductionPriceAmount::PackagingColumn;
 using Table = MarkupCells::Table;
 
-// The table of the markup after the heading ("<h2>Tabela 1"); empty for none.
+// The table of the markup after the heading ("Tabela 1"); empty for none.
 Table tableAfter(const QString &markup, const QString &heading)
 {
     const qsizetype at = markup.indexOf(heading);
     return at < 0 ? Table() : MarkupCells::tables(markup.mid(at)).value(0);
 }
 
-// The texts of a row's cells with their rows spanned where more than one, or
-// where given: "4000,00^2".
+// The texts of a row's cells with their rows spanned where more than one:
+// "4000,00^2".
 QStringList spannedTexts(const MarkupCells::Row &row)
 {
     QStringList texts;
     for (const MarkupCells::Cell &cell : row.cells)
-        texts.append(cell.text + (cell.attributes.contains(QStringLiteral("rowspan"))
-                                          ? QLatin1Char('^') + QString::number(cell.rowSpan)
-                                          : QString()));
+        texts.append(cell.text + (cell.rowSpan > 1 ? QLatin1Char('^') + QString::number(cell.rowSpan) : QString()));
     return texts;
 }
 
-// Rows "<tr>…</tr>" alone, read into their cells.
-Table rowsOf(const QString &rows)
+// The rows the writer writes into a typed page's table, read into their cells.
+Table rowsOf(const WrittenMarkup::Writer &write)
 {
-    return MarkupCells::tables(QStringLiteral("<table>") + rows + QStringLiteral("</table>")).value(0);
+    return MarkupCells::tables(WrittenMarkup::of(write, true)).value(0);
+}
+
+// The markup of what the writer writes into a typed page, as the page's list
+// writes it: a heading and a table it leaves open, the table's end left out.
+QString openHead(const WrittenMarkup::Writer &write)
+{
+    QString markup = WrittenMarkup::of([&write](PageContent &page) {
+        write(page);
+        page.endTable();
+    });
+    markup.chop(QLatin1String("</table>").size());
+    return markup;
+}
+
+// A head of the report's tables written into a typed page.
+QString headOf(void (*write)(PageContent &page))
+{
+    return openHead(WrittenMarkup::Writer(write));
+}
+
+// The dotted lines and captions that end the report, as its list writes them.
+QString writtenSignatures()
+{
+    return WrittenMarkup::of([](PageContent &page) { ProductionPriceAmount::feeReportSignatures(page); });
+}
+
+// The texts of the paragraphs and headings of the markup, in order.
+QStringList paragraphTexts(const QString &markup)
+{
+    static const QRegularExpression paragraph(QStringLiteral("<(p|h2)( [^>]*)?>(.*?)</\\1>"));
+    QStringList texts;
+    for (const QRegularExpressionMatch &match : paragraph.globalMatch(markup))
+        texts.append(match.captured(3));
+    return texts;
 }
 
 // The body rows of a table: those after its head rows.
@@ -154,7 +189,7 @@ qint64 grosze(const QString &printed)
 // the printed amounts beside it.
 QString feesMismatch(const Fees &packaging, const Fees &products)
 {
-    const Table four = rowsOf(ProductionPriceAmount::packagingFeeRows(true));
+    const Table four = rowsOf([](PageContent &page) { ProductionPriceAmount::packagingFeeRows(page, true); });
     if (four.size() != packaging.size())
         return QStringLiteral("Table 4: %1 rows for %2 products").arg(four.size()).arg(packaging.size());
     qint64 recycling = 0;
@@ -175,7 +210,8 @@ QString feesMismatch(const Fees &packaging, const Fees &products)
                     .arg(first.value(4), QString::number(recycling), first.value(3));
     }
     int row = 0;
-    for (const MarkupCells::Row &printed : rowsOf(ProductionPriceAmount::productFeeRows(true))) {
+    for (const MarkupCells::Row &printed :
+         rowsOf([](PageContent &page) { ProductionPriceAmount::productFeeRows(page, true); })) {
         const QStringList cells = MarkupCells::texts(printed);
         const auto &[recyclingFee, recoveryFee] = products.value(row++);
         if (cells.value(4) != Document::valueText(recoveryFee) || cells.value(5) != Document::valueText(recyclingFee))
@@ -302,11 +338,12 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString markup = pages.first().second;
-        QVERIFY(markup.startsWith(ProductionPriceAmount::feeFormHeading(false, 2014, "Firma <Test> & Syn", "Polna",
-                                                                        "12", "4", "00-950", "Warszawa", "22 123",
-                                                                        "123456785")
-                                  + ProductionPriceAmount::packagingTableHead()));
-        const Table table = tableAfter(markup, QStringLiteral("<h2>Tabela 1"));
+        QVERIFY(markup.startsWith(openHead([](PageContent &page) {
+            ProductionPriceAmount::feeFormHeading(page, false, 2014, "Firma <Test> & Syn", "Polna", "12", "4", "00-950",
+                                                  "Warszawa", "22 123", "123456785");
+            ProductionPriceAmount::packagingTableHead(page);
+        })));
+        const Table table = tableAfter(markup, QStringLiteral("Tabela 1"));
         QCOMPARE(table.size(), 5); // three head rows
         // The recovery columns of the first row span both rows.
         QCOMPARE(spannedTexts(table.at(3)),
@@ -318,7 +355,7 @@ private slots:
         QCOMPARE(second.cells.first().text, QStringLiteral("2"));
         QCOMPARE(second.cells.last().text, QStringLiteral("-300,00"));
         QVERIFY(markup.contains(QLatin1String("</table><break/>")));
-        QVERIFY(markup.endsWith(ProductionPriceAmount::feeReportSignatures()));
+        QVERIFY(markup.endsWith(writtenSignatures()));
     }
 
     // Table 2: recovery by packaging kind, C2 the whole recovery (= C9).
@@ -369,8 +406,9 @@ private slots:
             QVERIFY(ModuleDatabase::run(changes));
         ProductionPriceAmount report(false);
         const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
-        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::packagingRecoveryTableHead()));
-        const Table table = tableAfter(markup, QStringLiteral("<h2>Tabela 2"));
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>")
+                                + headOf(&ProductionPriceAmount::packagingRecoveryTableHead)));
+        const Table table = tableAfter(markup, QStringLiteral("Tabela 2"));
         QCOMPARE(table.size(), 3 + 8);
         QCOMPARE(bodyOf(table).size(), 8);
         QStringList shown;
@@ -420,13 +458,14 @@ private slots:
             QVERIFY(ModuleDatabase::run(changes));
         ProductionPriceAmount report(false);
         const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
-        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::productRecoveryTableHead()));
-        const Table table = tableAfter(markup, QStringLiteral("<h2>Tabela 3"));
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>")
+                                + headOf(&ProductionPriceAmount::productRecoveryTableHead)));
+        const Table table = tableAfter(markup, QStringLiteral("Tabela 3"));
         QList<QStringList> shown;
         for (int row = 3; row < table.size(); ++row)
             shown.append(MarkupCells::texts(table.at(row)));
         QCOMPARE(shown, rows);
-        const qsizetype end = markup.indexOf(QLatin1String("</table>"), markup.indexOf(QLatin1String("<h2>Tabela 3")));
+        const qsizetype end = markup.indexOf(QLatin1String("</table>"), markup.indexOf(QLatin1String("Tabela 3")));
         QVERIFY(markup.mid(end).startsWith(QLatin1String("</table><break/>")));
         // Packaging never shows here.
         for (const QStringList &row : shown)
@@ -483,16 +522,16 @@ private slots:
                                                                                                   : "price \"2.18\"");
         ProductionPriceAmount report(false);
         const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 4")), packaging);
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 5")), products);
+        QCOMPARE(shownRows(markup, QStringLiteral("Tabela 4")), packaging);
+        QCOMPARE(shownRows(markup, QStringLiteral("Tabela 5")), products);
         // A product's name is printed escaped.
         if (!products.isEmpty())
             QVERIFY(markup.contains(QStringLiteral("obciążenia &lt;=121")));
         // Table 4 opens a page after Table 3, Table 5 a page after Table 4,
         // and the signatures close the report.
-        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::packagingFeeTableHead()));
-        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::productFeeTableHead()));
-        QVERIFY(markup.endsWith(QStringLiteral("</table>") + ProductionPriceAmount::feeReportSignatures()));
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + headOf(&ProductionPriceAmount::packagingFeeTableHead)));
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + headOf(&ProductionPriceAmount::productFeeTableHead)));
+        QVERIFY(markup.endsWith(QStringLiteral("</table>") + writtenSignatures()));
         // Generated again in the same session, the report is the same.
         if (!products.isEmpty())
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^price ")));
@@ -583,13 +622,15 @@ private slots:
                                        .value(0).second;
         const QString note = QStringLiteral("Baza danych nie zawiera wymaganych poziomów odzysku i recyklingu za "
                                             "rok 2015. Należnej opłaty produktowej nie obliczono.");
-        QVERIFY(markup.contains(QStringLiteral("</table><p bold='1'>") + note + QStringLiteral("</p>")
-                                + ProductionPriceAmount::packagingTableHead()));
+        QVERIFY(markup.contains(QStringLiteral("</table>") + openHead([&note](PageContent &page) {
+                                    page.paragraph(Paragraph().bold(), note);
+                                    ProductionPriceAmount::packagingTableHead(page);
+                                })));
         const QString none = QStringLiteral("nie obliczono");
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 4")),
+        QCOMPARE(shownRows(markup, QStringLiteral("Tabela 4")),
                  (QStringList{"1|" + Plastics + "|" + none + "|" + none + "^2|" + none + "^2",
                               "2|" + Paper + "|" + none}));
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 5")),
+        QCOMPARE(shownRows(markup, QStringLiteral("Tabela 5")),
                  QStringList{"1|" + Tyres + "|" + none + "|" + none + "|" + none});
         QCOMPARE(answers.texts(),
                  QStringList{note + QStringLiteral(" Poziomy można uzupełnić w katalogu „Wymagane poziomy "
@@ -604,8 +645,8 @@ private slots:
                                      "date, weightA, recoveryDuty) VALUES (150, 1, '2014-05-01', 2057613, 2057613)"}));
         ProductionPriceAmount report(false);
         const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 4")),
-                 QStringList{"1|" + Plastics + "|0,00|3370370,09^1|3370370,09^1"});
+        QCOMPARE(shownRows(markup, QStringLiteral("Tabela 4")),
+                 QStringList{"1|" + Plastics + "|0,00|3370370,09|3370370,09"});
     }
 
     void groupReaders()
@@ -666,22 +707,21 @@ private slots:
         QVERIFY(ModuleDatabase::run({"DELETE FROM packaging_wastes WHERE packagingProduct_id=450"}));
         ProductionPriceAmount report(false);
         const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
-        const Table table = tableAfter(markup, QStringLiteral("<h2>Tabela 1"));
+        const Table table = tableAfter(markup, QStringLiteral("Tabela 1"));
         QCOMPARE(table.size(), 4);
         const MarkupCells::Row &row = table.at(3);
+        // The recovery cells stand in the one row, spanning only it.
         QCOMPARE(row.cells.size(), int(Column::PackagingColumnCount));
-        for (int column : {Column::PlacedForRecovery, Column::RecoveredTotal, Column::RecoveredInYear,
-                           Column::RequiredRecovery, Column::AchievedRecovery, Column::SurplusRecovery}) {
-            QCOMPARE(row.cells.at(column).attributes.value(QStringLiteral("rowspan")), QStringLiteral("1"));
-        }
-        QCOMPARE(row.cells.at(Column::PlacedTotal).rowSpan, 1);
-        QVERIFY(!row.cells.at(Column::PlacedTotal).attributes.contains(QStringLiteral("rowspan")));
+        for (const MarkupCells::Cell &cell : row.cells)
+            QCOMPARE(cell.rowSpan, 1);
     }
 
     void heading()
     {
-        const QList<Table> filled = MarkupCells::tables(ProductionPriceAmount::feeFormHeading(
-                false, 2014, "Firma <A>", "Polna", "12", "/4", "00-950", "Warszawa", "22 123", "123456785"));
+        const QList<Table> filled = MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
+            ProductionPriceAmount::feeFormHeading(page, false, 2014, "Firma <A>", "Polna", "12", "/4", "00-950",
+                                                  "Warszawa", "22 123", "123456785");
+        }));
         QCOMPARE(filled.size(), 1);
         const Table &table = filled.first();
         QCOMPARE(table.size(), 2);
@@ -703,7 +743,9 @@ private slots:
         for (const MarkupCells::Cell &cell : table.at(1).cells)
             QCOMPARE(cell.align, QStringLiteral("left"));
 
-        const QString blank = ProductionPriceAmount::feeFormHeading(true, 2013, {}, {}, {}, {}, {}, {}, {}, {});
+        const QString blank = WrittenMarkup::of([](PageContent &page) {
+            ProductionPriceAmount::feeFormHeading(page, true, 2013, {}, {}, {}, {}, {}, {}, {}, {});
+        });
         const Table blankTable = MarkupCells::tables(blank).value(0);
         QVERIFY(blankTable.value(0).cells.value(0).text.endsWith(QLatin1String("odzysku:\n\n \n ")));
         QVERIFY(blankTable.value(0).cells.value(1).text.endsWith(QLatin1String("\nza .......... rok")));
@@ -716,16 +758,17 @@ private slots:
     void heads_data()
     {
         QTest::addColumn<QString>("head");
-        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("headings");
         QTest::addColumn<QList<QStringList>>("rows");
-        const QString recovery = QStringLiteral("<h2>Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych "
-                                                "odzyskowi, w tym termicznemu przekształcaniu w spalarniach i "
-                                                "współspalarniach odpadów z odzyskiem energii (kg)</h2>");
+        const QStringList recovery{QStringLiteral("Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych "
+                                                  "odzyskowi, w tym termicznemu przekształcaniu w spalarniach i "
+                                                  "współspalarniach odpadów z odzyskiem energii (kg)")};
         QTest::newRow("table 1")
-                << ProductionPriceAmount::packagingTableHead()
-                << QStringLiteral("<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz "
-                                  "osiągnięty poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
-                                  "<h2>Tabela 1 - Opakowania</h2>")
+                << headOf(&ProductionPriceAmount::packagingTableHead)
+                << QStringList{QStringLiteral("Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów "
+                                              "oraz osiągnięty poziom odzysku i recyklingu odpadów opakowaniowych i "
+                                              "poużytkowych"),
+                               QStringLiteral("Tabela 1 - Opakowania")}
                 << QList<QStringList>{
                            {"Lp.^3", "Rodzaj opakowania, z którego powstał odpad^3",
                             "Masa wprowadzonych na rynek opakowań w kg<4", "Masa odpadów poddanych w kg:<4",
@@ -737,9 +780,7 @@ private slots:
                             "recyklingu^2"},
                            {"ogółem", "faktycznie poddane w roku sprawozdawczym", "ogółem",
                             "faktycznie poddane w roku sprawozdawczym"}};
-        QTest::newRow("table 2")
-                << ProductionPriceAmount::packagingRecoveryTableHead() << recovery
-                << QList<QStringList>{
+        const QList<QStringList> recoveryRows{
                            {"Rodzaj opakowania, z którego powstał odpad^3<2", "Przekazane do odzysku odpady^3",
                             "kg<7"},
                            {"Odpady poddane odzyskowi, w tym termicznemu przekształceniu z odzyskiem energii, w "
@@ -750,8 +791,14 @@ private slots:
                             "innych sposobów odzysku",
                             "łącznego odzysku lub termicznego przekształcania odpadów w spalarniach i "
                             "współspalarniach odpadów z odzyskiem energii"}};
+        // The recycling report writes Table 2 as markup.
+        QTest::newRow("table 2") << headOf(&ProductionPriceAmount::packagingRecoveryTableHead) << recovery
+                                 << recoveryRows;
+        QTest::newRow("table 2, markup")
+                << ProductionPriceAmount::packagingRecoveryTableHead() << recovery << recoveryRows;
         QTest::newRow("table 3")
-                << ProductionPriceAmount::productRecoveryTableHead() << QStringLiteral("<h2>Tabela 3 - Produkty</h2>")
+                << headOf(&ProductionPriceAmount::productRecoveryTableHead)
+                << QStringList{QStringLiteral("Tabela 3 - Produkty")}
                 << QList<QStringList>{
                            {"Lp.^3", "Rodzaj produktu, z którego powstał odpad^3", "Symbol PKWiU^3",
                             "Masa wprowadzonych na rynek produktów<3", "Masa odpadów poddanych w kg:<4",
@@ -764,14 +811,16 @@ private slots:
                            {"ogółem", "faktycznie poddane w roku sprawozdawczym", "ogółem",
                             "faktycznie poddane w roku sprawozdawczym"}};
         QTest::newRow("table 4")
-                << ProductionPriceAmount::packagingFeeTableHead()
-                << QStringLiteral("<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2>")
+                << headOf(&ProductionPriceAmount::packagingFeeTableHead)
+                << QStringList{QStringLiteral("Wysokość należnej opłaty produktowej"),
+                               QStringLiteral("Tabela 4 - Opakowania")}
                 << QList<QStringList>{{"Lp.^3", "Rodzaj opakowania, z którego powstał odpad^3",
                                        "Wysokość należnej opłaty produktowej w zł<3"},
                                       {"z tego dla:<2", "Razem^2"},
                                       {"recyklingu", "odzysku"}};
         QTest::newRow("table 5")
-                << ProductionPriceAmount::productFeeTableHead() << QStringLiteral("<h2>Tabela 5 - Produkty</h2>")
+                << headOf(&ProductionPriceAmount::productFeeTableHead)
+                << QStringList{QStringLiteral("Tabela 5 - Produkty")}
                 << QList<QStringList>{{"Lp.^3", "Rodzaj produktu, z którego powstał odpad^3", "Symbol PKWiU^3",
                                        "Wysokość należnej opłaty produktowej w zł<3"},
                                       {"ogółem^2", "z tego dla:<2"},
@@ -781,9 +830,12 @@ private slots:
     void heads()
     {
         QFETCH(QString, head);
-        QFETCH(QString, heading);
+        QFETCH(QStringList, headings);
         QFETCH(QList<QStringList>, rows);
-        QVERIFY(head.startsWith(heading + QStringLiteral("<table>")));
+        // The headings stand before the table, nothing between.
+        const qsizetype opening = head.indexOf(QLatin1String("<table"));
+        QVERIFY(opening > 0);
+        QCOMPARE(paragraphTexts(head.left(opening)), headings);
         const Table table = MarkupCells::tables(head).value(0);
         QCOMPARE(table.size(), rows.size());
         // Each cell as its text, "^" and the rows it spans, "<" and the
@@ -806,13 +858,13 @@ private slots:
                 rows.append(MarkupCells::widths(row));
             return rows;
         };
-        QCOMPARE(widthsOf(ProductionPriceAmount::packagingTableHead()),
+        QCOMPARE(widthsOf(headOf(&ProductionPriceAmount::packagingTableHead)),
                  (QList<QList<int>>{QList<int>(7, 0), QList<int>(12, 0), QList<int>(4, 0)}));
-        QCOMPARE(widthsOf(ProductionPriceAmount::productRecoveryTableHead()),
+        QCOMPARE(widthsOf(headOf(&ProductionPriceAmount::productRecoveryTableHead)),
                  (QList<QList<int>>{{3, 10, 9, 0, 0, 0, 0, 0}, {6, 6, 6, 0, 0, 6, 6, 6, 6, 6, 6}, {6, 6, 6, 6}}));
-        QCOMPARE(widthsOf(ProductionPriceAmount::packagingFeeTableHead()),
+        QCOMPARE(widthsOf(headOf(&ProductionPriceAmount::packagingFeeTableHead)),
                  (QList<QList<int>>{{10, 30, 0}, {0, 20}, {20, 20}}));
-        QCOMPARE(widthsOf(ProductionPriceAmount::productFeeTableHead()),
+        QCOMPARE(widthsOf(headOf(&ProductionPriceAmount::productFeeTableHead)),
                  (QList<QList<int>>{{5, 45, 17, 0}, {11, 0}, {11, 11}}));
     }
 
@@ -831,25 +883,27 @@ private slots:
         QFETCH(bool, wide);
         QFETCH(QString, label);
         QFETCH(QStringList, leading);
-        const MarkupCells::Row row =
-                MarkupCells::tables(QStringLiteral("<table>")
-                                    + ProductionPriceAmount::packagingRecoveryRow(
-                                            QStringLiteral("Rodzaj"), {0.0, 1.5, QVariant(), 3.0, 4.0, 5.0, 6.0, 7.25},
-                                            wide, label)
-                                    + QStringLiteral("</table>"))
-                        .value(0)
-                        .value(0);
-        // Each cell as its text, "^" and its rows, "<" and its columns, then
-        // its width.
-        QStringList cells;
-        for (const MarkupCells::Cell &cell : row.cells) {
-            cells.append(cell.text + (cell.rowSpan > 1 ? QStringLiteral("^%1").arg(cell.rowSpan) : QString())
-                         + (cell.colSpan > 1 ? QStringLiteral("<%1").arg(cell.colSpan) : QString())
-                         + (cell.width > 0 ? QStringLiteral(" %1").arg(cell.width) : QString()));
+        const QVariant kind = QStringLiteral("Rodzaj");
+        const QVariantList values{0.0, 1.5, QVariant(), 3.0, 4.0, 5.0, 6.0, 7.25};
+        // The typed page's row, and the markup row of the recycling report.
+        const QString typed = WrittenMarkup::rows([&](PageContent &page) {
+            ProductionPriceAmount::packagingRecoveryRow(page, kind, values, wide, label);
+        });
+        for (const QString &written : {typed, ProductionPriceAmount::packagingRecoveryRow(kind, values, wide, label)}) {
+            const MarkupCells::Row row =
+                    MarkupCells::tables(QStringLiteral("<table>") + written + QStringLiteral("</table>")).value(0).value(0);
+            // Each cell as its text, "^" and its rows, "<" and its columns,
+            // then its width.
+            QStringList cells;
+            for (const MarkupCells::Cell &cell : row.cells) {
+                cells.append(cell.text + (cell.rowSpan > 1 ? QStringLiteral("^%1").arg(cell.rowSpan) : QString())
+                             + (cell.colSpan > 1 ? QStringLiteral("<%1").arg(cell.colSpan) : QString())
+                             + (cell.width > 0 ? QStringLiteral(" %1").arg(cell.width) : QString()));
+            }
+            QCOMPARE(cells, leading
+                             + QStringList({"0,00 10", "1,50 10", " 10", "3,00 10", "4,00 10", "5,00 10", "6,00 10",
+                                            "7,25 10"}));
         }
-        QCOMPARE(cells, leading
-                         + QStringList({"0,00 10", "1,50 10", " 10", "3,00 10", "4,00 10", "5,00 10", "6,00 10",
-                                        "7,25 10"}));
     }
 
     void feeRows_data()
@@ -858,7 +912,7 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         const QStringList three{"1", "Folia <PE>", "2,50"};
         QTest::newRow("no span") << 0 << three;
-        QTest::newRow("one row") << 1 << three + QStringList({"3,00^1", "5,50^1"});
+        QTest::newRow("one row") << 1 << three + QStringList({"3,00", "5,50"});
         QTest::newRow("three rows") << 3 << three + QStringList({"3,00^3", "5,50^3"});
     }
 
@@ -866,18 +920,21 @@ private slots:
     {
         QFETCH(int, span);
         QFETCH(QStringList, cells);
-        const QString row = ProductionPriceAmount::packagingFeeRow(1, QStringLiteral("Folia <PE>"), 2.5, 3.0, 5.5, span);
-        QCOMPARE(spannedTexts(MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>"))
-                                      .value(0)
-                                      .value(0)),
-                 cells);
+        const Table rows = rowsOf([span](PageContent &page) {
+            ProductionPriceAmount::packagingFeeRow(page, 1, QStringLiteral("Folia <PE>"), 2.5, 3.0, 5.5, span);
+        });
+        QCOMPARE(spannedTexts(rows.value(0)), cells);
     }
 
     void signatures()
     {
-        const QString signatures = ProductionPriceAmount::feeReportSignatures();
-        QVERIFY(signatures.startsWith(QLatin1String("<p></p><table border=\"0\">")));
-        const Table table = MarkupCells::tables(signatures).value(0);
+        const QString written = writtenSignatures();
+        // An empty line, then a table without a frame.
+        QVERIFY(written.startsWith(openHead([](PageContent &page) {
+            page.paragraph(Paragraph(), QString());
+            page.beginTable(0);
+        })));
+        const Table table = MarkupCells::tables(written).value(0);
         QCOMPARE(table.size(), 2);
         QCOMPARE(MarkupCells::texts(table.at(0)), QStringList(3, QStringLiteral("..............")));
         QCOMPARE(MarkupCells::texts(table.at(1)),
@@ -903,9 +960,9 @@ private slots:
         const QString markup = pages.first().second;
         QVERIFY(!markup.contains(QLatin1String("<br/>")));
         QVERIFY(!markup.contains(QLatin1String("2014")));
-        const QList<QPair<QString, int>> tables{{"<h2>Tabela 1", 3 + 6}, {"<h2>Tabela 2", 3 + 8},
-                                                {"<h2>Tabela 3", 3 + 6}, {"<h2>Tabela 4", 3 + 6},
-                                                {"<h2>Tabela 5", 3 + 6}};
+        const QList<QPair<QString, int>> tables{{"Tabela 1", 3 + 6}, {"Tabela 2", 3 + 8},
+                                                {"Tabela 3", 3 + 6}, {"Tabela 4", 3 + 6},
+                                                {"Tabela 5", 3 + 6}};
         for (const auto &[heading, rows] : tables) {
             const Table table = tableAfter(markup, heading);
             QCOMPARE(table.size(), rows);
@@ -913,16 +970,16 @@ private slots:
             QCOMPARE(bodyOf(table).size(), rows - 3);
             QVERIFY(table.at(0).head && table.at(2).head);
         }
-        const Table tableTwo = tableAfter(markup, QStringLiteral("<h2>Tabela 2"));
+        const Table tableTwo = tableAfter(markup, QStringLiteral("Tabela 2"));
         QVERIFY(MarkupCells::texts(tableTwo.at(6)).contains(QStringLiteral("Opakowania z metali")));
         QCOMPARE(MarkupCells::texts(tableTwo.at(10)), QStringList{QStringLiteral("Razem:")} + QStringList(8));
         QCOMPARE(tableTwo.at(10).cells.first().colSpan, 2);
-        QCOMPARE(tableAfter(markup, QStringLiteral("<h2>Tabela 1")).value(8).cells.size(),
+        QCOMPARE(tableAfter(markup, QStringLiteral("Tabela 1")).value(8).cells.size(),
                  int(Column::PackagingColumnCount));
-        QCOMPARE(tableAfter(markup, QStringLiteral("<h2>Tabela 4")).value(8).cells.size(), 5);
-        QVERIFY(markup.contains(QLatin1String("</table><h2>Tabela 5")));
+        QCOMPARE(tableAfter(markup, QStringLiteral("Tabela 4")).value(8).cells.size(), 5);
+        QVERIFY(markup.contains(QStringLiteral("</table>") + headOf(&ProductionPriceAmount::productFeeTableHead)));
         QCOMPARE(markup.count(QLatin1String("<break/>")), 3);
-        QVERIFY(markup.endsWith(ProductionPriceAmount::feeReportSignatures()));
+        QVERIFY(markup.endsWith(writtenSignatures()));
     }
 
     void printed()
