@@ -7,13 +7,13 @@
 void FormBlocks::address(PageContent &page, const QString &title, const QVariant &voivodeship,
                          const QVariant &commune, const QVariant &locality, const QVariant &phone,
                          const QVariant &fax, const QVariant &street, const QVariant &house,
-                         const QVariant &flat, const QVariant &postcode)
+                         const QVariant &flat, const QVariant &postcode, int padding)
 {
     const TableCell field = TableCell().width(20);
     const auto captioned = [&page](const TableCell &look, const char *caption, const QVariant &value) {
         page.captionedCell(look, QString::fromUtf8(caption), value);
     };
-    page.beginTable();
+    page.beginTable(1, padding);
     page.beginRow();
     page.cell(TableCell().align(TableCell::Align::Center).colSpan(5).boldText(), title);
     page.endRow();

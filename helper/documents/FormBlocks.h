@@ -19,11 +19,12 @@ class HELPER_EXPORT FormBlocks
 public:
     // The address block of a party (Document::address): a bold title over
     // voivodeship, commune, locality, phone and fax, then street, house,
-    // flat and postcode.
+    // flat and postcode; its cells' padding in the report's units, the
+    // default a table's (TableMarkup::tableOpen({{"padding", …}})).
     static void address(PageContent &page, const QString &title, const QVariant &voivodeship,
                         const QVariant &commune, const QVariant &locality, const QVariant &phone,
                         const QVariant &fax, const QVariant &street, const QVariant &house,
-                        const QVariant &flat, const QVariant &postcode);
+                        const QVariant &flat, const QVariant &postcode, int padding = 5);
     // One row of labelled check boxes (1 ticks a box) after a title cell,
     // the title left out when asked (Document::activities); a paragraph
     // "!!!" when the counts differ.

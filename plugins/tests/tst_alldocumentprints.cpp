@@ -44,8 +44,6 @@ const char *const MarkupDocuments[] = {
     "Osady ściekowe (archiwalny): Szablony / Karta ewidencji osadów",
     "Osady ściekowe (archiwalny): Raporty / Karta ewidencji osadów",
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji odpadu",
-    "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji zużytego sprzętu elektrycznego i elektronicznego",
-    "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji pojazdów wycofanych z eksploatacji",
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta przekazania odpadu",
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Dokument potwierdzający odzysk",
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Dokument potwierdzający recykling",

@@ -316,6 +316,18 @@ const QList<Page> &pages()
                  page.endRow();
                  page.endTable();
              }},
+            {"an address block of tight cells",
+             [] {
+                 QString markup = Document().address(QStringLiteral("Adres"), QStringLiteral("łódzkie"), QVariant(),
+                                                     Long, QVariant(), QVariant(), QStringLiteral("Polna <1>"), 2,
+                                                     QVariant(), QStringLiteral("00-001"));
+                 return markup.replace(0, TableMarkup::tableOpen().size(), TableMarkup::tableOpen({{"padding", "3"}}));
+             },
+             [](PageContent &page) {
+                 FormBlocks::address(page, QStringLiteral("Adres"), QStringLiteral("łódzkie"), QVariant(), Long,
+                                     QVariant(), QVariant(), QStringLiteral("Polna <1>"), 2, QVariant(),
+                                     QStringLiteral("00-001"), 3);
+             }},
     };
     return all;
 }

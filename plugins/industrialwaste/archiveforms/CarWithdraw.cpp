@@ -1,27 +1,18 @@
 #include "CarWithdraw.h"
-#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
 
 #include "CardActivities.h"
 
-#include "Markup.h"
+#include "FormBlocks.h"
+#include "PageContent.h"
+#include "PageEntries.h"
+#include "Paragraph.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QSqlRecord>
-
-namespace {
-
-// The mark of a check box that the report ticks for 1 only.
-int mark(const bool &flag)
-{
-    return flag ? 1 : 0;
-}
-
-} // namespace
 
 CarWithdraw::CarWithdraw(const bool &blank)
     : m_blank(blank)
@@ -43,7 +34,7 @@ Document::FormGroups CarWithdraw::formGroups() const
     return m_blank ? FormGroups() : WasteForm::Wastes | WasteForm::Period;
 }
 
-Document::PageList CarWithdraw::prepare(const Values &values)
+PageEntries CarWithdraw::entries(const Values &values)
 {
     QDate from;
     QDate to;
@@ -60,104 +51,132 @@ Document::PageList CarWithdraw::prepare(const Values &values)
         return company.value(QLatin1String(column));
     };
 
-    QString body = vehicleCardHeader(QString(), from, to, field("baseName").toString(), false, false);
-    body += address(text("Adres prowadzącego stację demontażu lub punktu zbierania pojazdów"),
-                    field("baseProvince"), field("baseCommune"), field("baseCity"), field("basePhone"),
-                    field("baseFax"), field("baseStreet"), field("baseLocaleNumberA"),
-                    field("baseLocaleNumberB"), field("baseCode"));
-    body += address(text("Miejsce prowadzenia działalności"), field("placeProvince"),
-                    field("placeCommune"), field("placeCity"), field("placePhone"), field("placeFax"),
-                    field("placeStreet"), field("placeLocaleNumberA"), field("placeLocaleNumberB"),
-                    field("placeCode"));
-    body += CardActivities::row(*this, company);
-    body += vehicleCollectionTableHead() + TableMarkup::plainRow(QVariantList(CollectionColumnCount, QString()))
-            + TableMarkup::tableClose();
-    body += vehicleProcessingTableHead() + TableMarkup::plainRow(QVariantList(ProcessingColumnCount, QString()))
-            + TableMarkup::tableClose();
-    return {Page(m_blank ? QStringLiteral("Szablon") : QStringLiteral("Dokument"), body)};
+    PageContent page;
+    vehicleCardHeader(page, QString(), from, to, field("baseName").toString(), false, false);
+    FormBlocks::address(page, text("Adres prowadzącego stację demontażu lub punktu zbierania pojazdów"),
+                        field("baseProvince"), field("baseCommune"), field("baseCity"), field("basePhone"),
+                        field("baseFax"), field("baseStreet"), field("baseLocaleNumberA"),
+                        field("baseLocaleNumberB"), field("baseCode"));
+    FormBlocks::address(page, text("Miejsce prowadzenia działalności"), field("placeProvince"),
+                        field("placeCommune"), field("placeCity"), field("placePhone"), field("placeFax"),
+                        field("placeStreet"), field("placeLocaleNumberA"), field("placeLocaleNumberB"),
+                        field("placeCode"));
+    CardActivities::row(page, company);
+    vehicleCollectionTableHead(page);
+    page.plainRow(QVariantList(CollectionColumnCount, QString()));
+    page.endTable();
+    vehicleProcessingTableHead(page);
+    page.plainRow(QVariantList(ProcessingColumnCount, QString()));
+    page.endTable();
+    PageEntries pages;
+    pages.append(m_blank ? QStringLiteral("Szablon") : QStringLiteral("Dokument"), page.body());
+    return pages;
 }
 
-QString CarWithdraw::vehicleCardHeader(const QString &cardNumber, const QDate &dateFrom,
-                                       const QDate &dateTo, const QString &operatorText,
-                                       const bool &dismantlingStation,
-                                       const bool &collectionPoint) const
+void CarWithdraw::vehicleCardHeader(PageContent &page, const QString &cardNumber, const QDate &dateFrom,
+                                    const QDate &dateTo, const QString &operatorText,
+                                    const bool &dismantlingStation, const bool &collectionPoint) const
 {
-    const auto box = [](const bool &ticked) {
-        return TableCell().holding(TableMarkup::checkBox(mark(ticked)));
+    // A check box alone in its cell; the report ticks it for 1 only.
+    const auto box = [&page](const bool &ticked) {
+        page.beginCell(TableCell());
+        page.checkBox(ticked ? 1 : 0);
+        page.endCell();
     };
-    const QString strip = TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
-            + TableMarkup::row(TableCell().spacingRight(15).text(text("Rodzaj działalności:"))
-                               + box(dismantlingStation)
-                               + TableCell().spacingLeft(5).spacingRight(45).text(
-                                       text("Prowadzący stację demontażu"))
-                               + box(collectionPoint)
-                               + TableCell().spacingLeft(5).text(text("Prowadzący punkt zbierania pojazdów")))
-            + TableMarkup::tableClose();
-
     const TableCell quarter = TableCell().width(25);
     const TableCell across = TableCell().colSpan(HeaderColumnCount);
-    QString markup = Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            text("KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI"));
-    markup += TableMarkup::tableOpen();
-    markup += TableMarkup::row(
-            TableCell().width(50).boldText().text(text("KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI"))
-            + quarter.text(QStringLiteral("Nr karty ") + Markup::escape(cardNumber))
-            + quarter.text(filledIn(QStringLiteral("od %1 do %2"), dateFrom, dateTo)));
-    markup += TableMarkup::row(
-            TableCell().colSpan(2).text(text("Kod odpadu przyjętego do stacji demontażu lub punktu "
-                                                   "zbierania pojazdów"))
-            + TableCell().text(QStringLiteral("Rodzaj odpadu")));
-    // The strip is markup and stands directly in its cell.
-    markup += TableMarkup::row(across.holding(strip));
-    markup += TableMarkup::row(
-            across.captioned(text("Prowadzący stację demontażu lub punkt zbierania pojazdów"), operatorText));
-    markup += TableMarkup::tableClose();
-    return markup;
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   text("KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI"));
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().width(50).boldText(), text("KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI"));
+    page.cell(quarter, QStringLiteral("Nr karty ") + cardNumber);
+    page.cell(quarter, filledIn(QStringLiteral("od %1 do %2"), dateFrom, dateTo));
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell().colSpan(2),
+              text("Kod odpadu przyjętego do stacji demontażu lub punktu zbierania pojazdów"));
+    page.cell(TableCell(), QStringLiteral("Rodzaj odpadu"));
+    page.endRow();
+    // The kind of operator: a strip of its own table, no frame, across the header.
+    page.beginRow();
+    page.beginCell(across);
+    page.beginTable(0, 0);
+    page.beginRow();
+    page.cell(TableCell().spacingRight(15), text("Rodzaj działalności:"));
+    box(dismantlingStation);
+    page.cell(TableCell().spacingLeft(5).spacingRight(45), text("Prowadzący stację demontażu"));
+    box(collectionPoint);
+    page.cell(TableCell().spacingLeft(5), text("Prowadzący punkt zbierania pojazdów"));
+    page.endRow();
+    page.endTable();
+    page.endCell();
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(across, text("Prowadzący stację demontażu lub punkt zbierania pojazdów"), operatorText);
+    page.endRow();
+    page.endTable();
 }
 
-QString CarWithdraw::vehicleCollectionTableHead() const
+void CarWithdraw::vehicleCollectionTableHead(PageContent &page) const
 {
-    const auto cell = [](int width, const char *caption) {
-        return TableCell().width(width).text(text(caption));
+    const auto cell = [&page](int width, const char *caption) {
+        page.cell(TableCell().width(width), text(caption));
     };
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    CardActivities::collectionTitleRow(CollectionColumnCount)
-                    + TableMarkup::row(TableCell().width(9).rowSpan(3).text(text("Miesiąc"))
-                                       + TableCell().rowSpan(2).colSpan(3).text(
-                                               text("Pojazdy przyjęte do punktu zbierania pojazdów"))
-                                       + TableCell().colSpan(5).text(
-                                               text("Przyjęte do stacji demontażu pojazdów od")))
-                    + TableMarkup::row(TableCell().colSpan(3).text(text("punktu zbierania pojazdów"))
-                                       + TableCell().colSpan(2).text(text("właściciela pojazdu")))
-                    + TableMarkup::row(cell(11, "Masa [Mg]") + cell(8, "Liczba [szt.]")
-                                       + cell(17, "Nr karty przekazania odpadu")
-                                       + cell(17, "Nr karty przekazania odpadu") + cell(11, "Masa [Mg]")
-                                       + cell(8, "Liczba [szt.]") + cell(11, "Masa [Mg]")
-                                       + cell(8, "Liczba [szt.]")));
+    page.beginTable();
+    CardActivities::collectionTitleRow(page, CollectionColumnCount);
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(9).rowSpan(3), text("Miesiąc"));
+    page.cell(TableCell().rowSpan(2).colSpan(3), text("Pojazdy przyjęte do punktu zbierania pojazdów"));
+    page.cell(TableCell().colSpan(5), text("Przyjęte do stacji demontażu pojazdów od"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().colSpan(3), text("punktu zbierania pojazdów"));
+    page.cell(TableCell().colSpan(2), text("właściciela pojazdu"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    cell(11, "Masa [Mg]");
+    cell(8, "Liczba [szt.]");
+    cell(17, "Nr karty przekazania odpadu");
+    cell(17, "Nr karty przekazania odpadu");
+    cell(11, "Masa [Mg]");
+    cell(8, "Liczba [szt.]");
+    cell(11, "Masa [Mg]");
+    cell(8, "Liczba [szt.]");
+    page.endRow();
 }
 
-QString CarWithdraw::vehicleProcessingTableHead() const
+void CarWithdraw::vehicleProcessingTableHead(PageContent &page) const
 {
-    const auto cell = [](const char *caption) { return TableCell().text(text(caption)); };
-    const auto down = [](const char *caption) { return TableCell().rowSpan(2).text(text(caption)); };
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-            TableMarkup::row(TableCell::formTitle(ProcessingColumnCount, QStringLiteral("Przetwarzanie")))
-            + TableMarkup::row(
-                    TableCell().rowSpan(3).text(text("Miesiąc"))
-                    + TableCell().colSpan(3).text(
-                            text("Wytwarzanie odpadów w wyniku demontażu pojazdów wycofanych z eksploatacji"))
-                    + TableCell().colSpan(8).text(text("Gospodarowanie odpadami powstałymi w wyniku "
-                                                             "demontażu pojazdów wycofanych z eksploatacji")))
-            + TableMarkup::row(down("Kod odpadu") + down("Rodzaj odpadu") + down("Masa wytworzonych odpadów [Mg]")
-                               + TableCell().colSpan(4).text(text("We własnym zakresie"))
-                               + TableCell().colSpan(3).text(
-                                       text("Odpady przekazane innemu posiadaczowi odpadów"))
-                               + down("Imię i nazwisko osoby sporządzającej"))
-            + TableMarkup::row(cell("Masa [Mg]") + cell("Metoda odzysku R") + cell("Metoda unieszkodliwiania D")
-                               + cell("Masa przeznaczonych do ponownego użycia przedmiotów, wyposażenia i "
-                                      "części [Mg]")
-                               + cell("Data przekazania odpadów wytworzonych z demontażu pojazdów")
-                               + cell("Masa [Mg]") + cell("Nr karty przekazania odpadu")));
+    const auto cell = [&page](const char *caption) { page.cell(TableCell(), text(caption)); };
+    const auto down = [&page](const char *caption) { page.cell(TableCell().rowSpan(2), text(caption)); };
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().colSpan(ProcessingColumnCount).boldText().alignText(TableCell::Align::Center),
+              QStringLiteral("Przetwarzanie"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().rowSpan(3), text("Miesiąc"));
+    page.cell(TableCell().colSpan(3),
+              text("Wytwarzanie odpadów w wyniku demontażu pojazdów wycofanych z eksploatacji"));
+    page.cell(TableCell().colSpan(8),
+              text("Gospodarowanie odpadami powstałymi w wyniku demontażu pojazdów wycofanych z eksploatacji"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    down("Kod odpadu");
+    down("Rodzaj odpadu");
+    down("Masa wytworzonych odpadów [Mg]");
+    page.cell(TableCell().colSpan(4), text("We własnym zakresie"));
+    page.cell(TableCell().colSpan(3), text("Odpady przekazane innemu posiadaczowi odpadów"));
+    down("Imię i nazwisko osoby sporządzającej");
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    cell("Masa [Mg]");
+    cell("Metoda odzysku R");
+    cell("Metoda unieszkodliwiania D");
+    cell("Masa przeznaczonych do ponownego użycia przedmiotów, wyposażenia i części [Mg]");
+    cell("Data przekazania odpadów wytworzonych z demontażu pojazdów");
+    cell("Masa [Mg]");
+    cell("Nr karty przekazania odpadu");
+    page.endRow();
 }

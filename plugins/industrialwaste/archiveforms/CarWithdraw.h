@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+class PageContent;
+
 // The archive record card of end-of-life vehicles: the header with the
 // operator's kind, the operator's address and place of business, the row of
 // activities, and the monthly tables of vehicles collected and of the waste
@@ -52,19 +54,19 @@ public:
     QString name() const override;
     int orientation() const override;
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // The heading and the header table: card number, period, the kind of
     // operator as two check boxes, the waste labels and the operator.
-    QString vehicleCardHeader(const QString &cardNumber, const QDate &dateFrom, const QDate &dateTo,
-                              const QString &operatorText, const bool &dismantlingStation,
-                              const bool &collectionPoint) const;
+    void vehicleCardHeader(PageContent &page, const QString &cardNumber, const QDate &dateFrom,
+                           const QDate &dateTo, const QString &operatorText, const bool &dismantlingStation,
+                           const bool &collectionPoint) const;
     // Opens the collection table "Zbieranie" (nine columns) and writes its
-    // head; the caller adds the rows and "</table>".
-    QString vehicleCollectionTableHead() const;
+    // head; the caller adds the rows and ends the table.
+    void vehicleCollectionTableHead(PageContent &page) const;
     // Opens the processing table "Przetwarzanie" (twelve columns) and writes
-    // its head; the caller adds the rows and "</table>".
-    QString vehicleProcessingTableHead() const;
+    // its head; the caller adds the rows and ends the table.
+    void vehicleProcessingTableHead(PageContent &page) const;
 
 private:
     bool m_blank;

@@ -6,10 +6,11 @@
 #include "CardActivities.h"
 #include "transfercards/Consignments.h"
 
-#include "Markup.h"
+#include "FormBlocks.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "Variants.h"
 #include "frame/SourceText.h"
 
@@ -29,11 +30,9 @@ QString placeTitle()
     return text("Miejsce prowadzenia działalności");
 }
 
-// The card's tables: their cells closer together than the report's default.
-QString tableOpening()
-{
-    return TableMarkup::tableOpen({{"padding", "3"}});
-}
+// The padding of the card's tables: their cells closer together than the
+// report's default.
+constexpr int TablePadding = 3;
 
 // A key column as text, with NULL apart from every id.
 QString keyPart(const QVariant &value)
@@ -67,10 +66,13 @@ Document::FormGroups ElectricWasteCard::formGroups() const
     return m_blank ? FormGroups() : WasteForm::Wastes | WasteForm::Period;
 }
 
-Document::PageList ElectricWasteCard::prepare(const Values &values)
+PageEntries ElectricWasteCard::entries(const Values &values)
 {
-    if (m_blank)
-        return {Page(QStringLiteral("Szablon"), blankCard())};
+    PageEntries pages;
+    if (m_blank) {
+        pages.append(QStringLiteral("Szablon"), blankCard());
+        return pages;
+    }
 
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
@@ -86,7 +88,6 @@ Document::PageList ElectricWasteCard::prepare(const Values &values)
                     + QStringLiteral("ORDER BY waste_id, electronicProduct_id, id"));
     records.addBindValue(from.toString(Qt::ISODate));
     records.addBindValue(to.toString(Qt::ISODate));
-    PageList pages;
     if (!Sql::exec(records))
         return pages;
     QList<CardKey> keys;
@@ -103,8 +104,8 @@ Document::PageList ElectricWasteCard::prepare(const Values &values)
         return pages;
     const QHash<QString, QList<QSqlRecord>> entries = producedEntries(values, from, to);
     for (const CardKey &key : std::as_const(keys)) {
-        pages.append(Page(filledIn(QStringLiteral("Dokument %1"), int(pages.size() + 1)),
-                          card(key, from, to, entries.value(keyText(key)))));
+        pages.append(filledIn(QStringLiteral("Dokument %1"), int(pages.size() + 1)),
+                     card(key, from, to, entries.value(keyText(key))));
     }
     return pages;
 }
@@ -140,30 +141,27 @@ QHash<QString, QList<QSqlRecord>> ElectricWasteCard::producedEntries(const Value
     return entries;
 }
 
-QString ElectricWasteCard::blankCard() const
+Kestrion::ReportContent ElectricWasteCard::blankCard() const
 {
     // Every value is written by hand in the line of its caption or in the
     // empty paragraph under it.
     const QString empty = QStringLiteral("");
-    QString body = equipmentCardHeader(empty, empty, empty, empty, empty, empty, QDate(), QDate());
-    body += equipmentCardAddress(holderTitle(), empty, empty, empty, empty, empty, empty, empty, empty,
-                                 empty);
-    body += equipmentCardAddress(placeTitle(), empty, empty, empty, empty, empty, empty, empty, empty,
-                                 empty);
-    body += CardActivities::row(*this, QSqlRecord());
-    body += equipmentCollectionTableHead();
+    PageContent page;
+    equipmentCardHeader(page, empty, empty, empty, empty, empty, empty, QDate(), QDate());
+    holderBlocks(page, QSqlRecord());
+    equipmentCollectionTableHead(page);
     for (int row = 0; row < 3; ++row)
-        body += equipmentCollectionRow(empty, empty, empty, empty, empty, empty, empty, empty);
-    body += TableMarkup::tableClose();
-    body += equipmentProcessingTableHead();
+        equipmentCollectionRow(page, empty, empty, empty, empty, empty, empty, empty, empty);
+    page.endTable();
+    equipmentProcessingTableHead(page);
     for (int row = 0; row < 3; ++row)
-        body += TableMarkup::plainRow(QVariantList(ProcessingColumnCount, empty));
-    body += TableMarkup::tableClose();
-    return body;
+        page.plainRow(QVariantList(ProcessingColumnCount, empty));
+    page.endTable();
+    return page.body();
 }
 
-QString ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDate &to,
-                                const QList<QSqlRecord> &entries) const
+Kestrion::ReportContent ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDate &to,
+                                                const QList<QSqlRecord> &entries) const
 {
     const QSqlRecord waste = Document::waste(key.waste.toInt());
     const QSqlRecord kind = electronicProduct(key.kind.toInt());
@@ -178,26 +176,35 @@ QString ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDa
                                        group.value(QStringLiteral("name")));
     const QString person = filledIn(QStringLiteral("%1 %2"), field("personFirstName"), field("personSecondName"));
 
-    QString body = equipmentCardHeader(Markup::escape(field("baseName")), Markup::escape(field("baseNumber")),
-                                       Markup::escape(waste.value(QStringLiteral("code"))),
-                                       Markup::escape(waste.value(QStringLiteral("name"))),
-                                       Markup::escape(kindText), Markup::escape(groupText), from, to);
-    body += equipmentCardAddress(holderTitle(), field("baseProvince"), field("baseCommune"),
-                                 field("baseCity"), field("basePhone"), field("baseFax"),
-                                 field("baseStreet"), field("baseLocaleNumberA"),
-                                 field("baseLocaleNumberB"), field("baseCode"));
-    body += equipmentCardAddress(placeTitle(), field("placeProvince"), field("placeCommune"),
-                                 field("placeCity"), field("placePhone"), field("placeFax"),
-                                 field("placeStreet"), field("placeLocaleNumberA"),
-                                 field("placeLocaleNumberB"), field("placeCode"));
-    body += CardActivities::row(*this, holder);
+    PageContent page;
+    equipmentCardHeader(page, field("baseName"), field("baseNumber"), waste.value(QStringLiteral("code")),
+                        waste.value(QStringLiteral("name")), kindText, groupText, from, to);
+    holderBlocks(page, holder);
     // The card lists no collection: its table stands with its head only.
-    body += equipmentCollectionTableHead() + TableMarkup::tableClose();
-    body += equipmentProcessingTableHead() + processingRows(entries, person) + TableMarkup::tableClose();
-    return body;
+    equipmentCollectionTableHead(page);
+    page.endTable();
+    equipmentProcessingTableHead(page);
+    processingRows(page, entries, person);
+    page.endTable();
+    return page.body();
 }
 
-QString ElectricWasteCard::processingRows(const QList<QSqlRecord> &entries, const QString &person) const
+void ElectricWasteCard::holderBlocks(PageContent &page, const QSqlRecord &holder) const
+{
+    const auto field = [&holder](const char *column) {
+        return holder.value(QLatin1String(column));
+    };
+    FormBlocks::address(page, holderTitle(), field("baseProvince"), field("baseCommune"), field("baseCity"),
+                        field("basePhone"), field("baseFax"), field("baseStreet"), field("baseLocaleNumberA"),
+                        field("baseLocaleNumberB"), field("baseCode"), TablePadding);
+    FormBlocks::address(page, placeTitle(), field("placeProvince"), field("placeCommune"), field("placeCity"),
+                        field("placePhone"), field("placeFax"), field("placeStreet"), field("placeLocaleNumberA"),
+                        field("placeLocaleNumberB"), field("placeCode"), TablePadding);
+    CardActivities::row(page, holder);
+}
+
+void ElectricWasteCard::processingRows(PageContent &page, const QList<QSqlRecord> &entries,
+                                       const QString &person) const
 {
     // One group per type, card number, method and calendar month. The one
     // min() makes SQLite take a group's other columns, its date among them,
@@ -211,19 +218,16 @@ QString ElectricWasteCard::processingRows(const QList<QSqlRecord> &entries, cons
             "GROUP BY industrialWasteManagementType_id, otherNumberA, otherNumberB, "
             "neutralizationMethod_id, month "
             "ORDER BY neutralizationMethod_id, date ASC, otherNumberB ASC, otherNumberA ASC"));
-    QString rows;
     for (const QSqlRecord &entry : entries)
-        rows += managementRows(groups, entry, person);
-    return rows;
+        managementRows(page, groups, entry, person);
 }
 
-QString ElectricWasteCard::managementRows(QSqlQuery &groups, const QSqlRecord &entry,
-                                          const QString &person) const
+void ElectricWasteCard::managementRows(PageContent &page, QSqlQuery &groups, const QSqlRecord &entry,
+                                       const QString &person) const
 {
     groups.addBindValue(entry.value(QStringLiteral("id")).toLongLong());
-    QString rows;
     if (!Sql::exec(groups))
-        return rows;
+        return;
     const QSqlRecord waste = Document::waste(entry.value(QStringLiteral("waste_id")).toInt());
     const QVariant produced = entry.value(QStringLiteral("weight"));
     bool first = true;
@@ -262,114 +266,112 @@ QString ElectricWasteCard::managementRows(QSqlQuery &groups, const QSqlRecord &e
         }
         row[TransferCardNumber] = cardNumber;
         row[Author] = person;
-        rows += TableMarkup::plainRow(row);
+        page.plainRow(row);
         first = false;
     }
-    return rows;
 }
 
-QString ElectricWasteCard::equipmentCardHeader(const QVariant &processorName,
-                                               const QVariant &registryNumber,
-                                               const QVariant &wasteCode, const QVariant &wasteKind,
-                                               const QVariant &equipmentKind,
-                                               const QVariant &equipmentGroup, const QDate &dateFrom,
-                                               const QDate &dateTo) const
+void ElectricWasteCard::equipmentCardHeader(PageContent &page, const QVariant &processorName,
+                                            const QVariant &registryNumber, const QVariant &wasteCode,
+                                            const QVariant &wasteKind, const QVariant &equipmentKind,
+                                            const QVariant &equipmentGroup, const QDate &dateFrom,
+                                            const QDate &dateTo) const
 {
     const TableCell quarter = TableCell().width(25);
     const TableCell pair = TableCell().colSpan(2);
-    // The values are markup: a caption's paragraph over the value's own.
-    const auto captioned = [](const TableCell &cell, const char *caption, const QVariant &value) {
-        return cell.holding(cell.paragraph(text(caption)) + cell.paragraph(valueText(value)));
+    page.beginTable(1, TablePadding);
+    page.beginRow();
+    page.cell(TableCell().width(50).boldText().alignText(TableCell::Align::Center),
+              text("KARTA EWIDENCJI ZUŻYTEGO SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO"));
+    page.cell(quarter, QStringLiteral("Nr karty"));
+    page.cell(quarter, filledIn(QStringLiteral("od %1 do %2"), dateFrom, dateTo));
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell(), QStringLiteral("Kod odpadu ") + valueText(wasteCode));
+    page.cell(pair, QStringLiteral("Rodzaj odpadu ") + valueText(wasteKind));
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell(), text("Numer i nazwa grupy sprzętu ") + valueText(equipmentGroup));
+    page.cell(pair, text("Numer i nazwa rodzaju sprzętu ") + valueText(equipmentKind));
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(TableCell(), text("Prowadzący zakład przetwarzania"), processorName);
+    page.captionedCell(pair, QStringLiteral("Nr rejestrowy"), registryNumber);
+    page.endRow();
+    page.endTable();
+}
+
+void ElectricWasteCard::equipmentCollectionTableHead(PageContent &page) const
+{
+    const auto card = [&page] { page.cell(TableCell(), QStringLiteral("Nr karty")); };
+    const auto mass = [&page] { page.cell(TableCell(), QStringLiteral("Masa [Mg]")); };
+    page.beginTable(1, TablePadding);
+    CardActivities::collectionTitleRow(page, CollectionColumnCount);
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().rowSpan(3), text("Miesiąc"));
+    page.cell(TableCell().colSpan(4), text("Przyjęte"));
+    page.cell(TableCell().colSpan(2).rowSpan(2), text("Przekazanie do innego zakładu przetwarzania"));
+    page.cell(TableCell().rowSpan(2), text("Przetwarzanie we własnym zakresie"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().colSpan(2), text("od innego zbierającego zużyty sprzęt"));
+    page.cell(TableCell().colSpan(2), text("od użytkownika sprzętu"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    card();
+    mass();
+    card();
+    mass();
+    card();
+    mass();
+    mass();
+    page.endRow();
+}
+
+void ElectricWasteCard::equipmentCollectionRow(PageContent &page, const QVariant &month,
+                                               const QVariant &otherCollectorCard,
+                                               const QVariant &otherCollectorMass, const QVariant &userCard,
+                                               const QVariant &userMass, const QVariant &transferCard,
+                                               const QVariant &transferMass,
+                                               const QVariant &ownProcessingMass) const
+{
+    page.beginRow();
+    page.valueCell(TableCell().width(16), month);
+    for (const QVariant &value : {otherCollectorCard, otherCollectorMass, userCard, userMass, transferCard,
+                                  transferMass, ownProcessingMass})
+        page.valueCell(TableCell().width(12), value);
+    page.endRow();
+}
+
+void ElectricWasteCard::equipmentProcessingTableHead(PageContent &page) const
+{
+    const auto cell = [&page](const char *caption) { page.cell(TableCell().width(7), text(caption)); };
+    const auto down = [&page](int width, const char *caption) {
+        page.cell(TableCell().width(width).rowSpan(2), text(caption));
     };
-    QString markup = tableOpening();
-    markup += TableMarkup::row(
-            TableCell().width(50).boldText().alignText(TableCell::Align::Center).text(
-                    text("KARTA EWIDENCJI ZUŻYTEGO SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO"))
-            + quarter.text(QStringLiteral("Nr karty"))
-            + quarter.text(filledIn(QStringLiteral("od %1 do %2"), dateFrom, dateTo)));
-    markup += TableMarkup::row(TableCell().text(QStringLiteral("Kod odpadu ") + valueText(wasteCode))
-                               + pair.text(QStringLiteral("Rodzaj odpadu ") + valueText(wasteKind)));
-    markup += TableMarkup::row(
-            TableCell().text(text("Numer i nazwa grupy sprzętu ") + valueText(equipmentGroup))
-            + pair.text(text("Numer i nazwa rodzaju sprzętu ") + valueText(equipmentKind)));
-    markup += TableMarkup::row(captioned(TableCell(), "Prowadzący zakład przetwarzania", processorName)
-                               + captioned(pair, "Nr rejestrowy", registryNumber));
-    markup += TableMarkup::tableClose();
-    return markup;
-}
-
-QString ElectricWasteCard::equipmentCardAddress(const QString &title, const QVariant &voivodeship,
-                                                const QVariant &commune, const QVariant &town,
-                                                const QVariant &phone, const QVariant &fax,
-                                                const QVariant &street, const QVariant &houseNumber,
-                                                const QVariant &flatNumber,
-                                                const QVariant &postcode) const
-{
-    // The shared address block, its cells closer together.
-    QString markup = address(title, voivodeship, commune, town, phone, fax, street, houseNumber,
-                             flatNumber, postcode);
-    markup.replace(0, TableMarkup::tableOpen().size(), tableOpening());
-    return markup;
-}
-
-QString ElectricWasteCard::equipmentCollectionTableHead() const
-{
-    const TableCell cell = TableCell();
-    const QString card = cell.text(QStringLiteral("Nr karty"));
-    const QString mass = cell.text(QStringLiteral("Masa [Mg]"));
-    return tableOpening()
-            + TableMarkup::headRows(
-                    CardActivities::collectionTitleRow(CollectionColumnCount)
-                    + TableMarkup::row(TableCell().rowSpan(3).text(text("Miesiąc"))
-                                       + TableCell().colSpan(4).text(text("Przyjęte"))
-                                       + TableCell().colSpan(2).rowSpan(2).text(
-                                               text("Przekazanie do innego zakładu przetwarzania"))
-                                       + TableCell().rowSpan(2).text(text("Przetwarzanie we własnym zakresie")))
-                    + TableMarkup::row(TableCell().colSpan(2).text(text("od innego zbierającego zużyty sprzęt"))
-                                       + TableCell().colSpan(2).text(text("od użytkownika sprzętu")))
-                    + TableMarkup::row(card + mass + card + mass + card + mass + mass));
-}
-
-QString ElectricWasteCard::equipmentCollectionRow(const QVariant &month,
-                                                  const QVariant &otherCollectorCard,
-                                                  const QVariant &otherCollectorMass,
-                                                  const QVariant &userCard, const QVariant &userMass,
-                                                  const QVariant &transferCard,
-                                                  const QVariant &transferMass,
-                                                  const QVariant &ownProcessingMass) const
-{
-    QString cells = TableCell().width(16).value(month);
-    for (const QVariant &value : {otherCollectorCard, otherCollectorMass, userCard, userMass,
-                                  transferCard, transferMass, ownProcessingMass})
-        cells += TableCell().width(12).value(value);
-    return TableMarkup::row(cells);
-}
-
-QString ElectricWasteCard::equipmentProcessingTableHead() const
-{
-    const auto cell = [](const char *caption) { return TableCell().width(7).text(text(caption)); };
-    const auto down = [](int width, const char *caption) {
-        return TableCell().width(width).rowSpan(2).text(text(caption));
-    };
-    return tableOpening()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell().colSpan(4).text(
-                                             text("Wytwarzanie odpadów w wyniku przetworzenia zużytego sprzętu"))
-                                     + TableCell().colSpan(9).text(
-                                             text("Gospodarowanie odpadami powstałymi w wyniku przetworzenia "
-                                                  "zużytego sprzętu")))
-                    + TableMarkup::row(down(7, "Miesiąc") + down(7, "Kod odpadu") + down(14, "Rodzaj odpadu")
-                                       + down(7, "Masa wytworzonych odpadów [Mg]")
-                                       + TableCell().colSpan(5).text(text("we własnym zakresie"))
-                                       + TableCell().colSpan(3).text(
-                                               text("przekazanie innemu posiadaczowi odpadów"))
-                                       + down(9, "Imię i nazwisko osoby sporządzającej"))
-                    + TableMarkup::row(cell("Masa [Mg]") + cell("Metoda odzysku R")
-                                       + cell("Metoda unieszkodliwiania D")
-                                       + cell("masa zużytego sprzętu przeznaczonego do ponownego użycia [Mg]")
-                                       + cell("masa części składowych pochodzących ze zużytego sprzętu "
-                                              "przeznaczonych do ponownego użycia [Mg]")
-                                       + cell("Data przekazania odpadów wytworzonych ze zużytego sprzętu")
-                                       + cell("Masa [Mg]")
-                                       + TableCell().text(text("Nr karty przekazania odpadu"))));
+    page.beginTable(1, TablePadding);
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().colSpan(4), text("Wytwarzanie odpadów w wyniku przetworzenia zużytego sprzętu"));
+    page.cell(TableCell().colSpan(9),
+              text("Gospodarowanie odpadami powstałymi w wyniku przetworzenia zużytego sprzętu"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    down(7, "Miesiąc");
+    down(7, "Kod odpadu");
+    down(14, "Rodzaj odpadu");
+    down(7, "Masa wytworzonych odpadów [Mg]");
+    page.cell(TableCell().colSpan(5), text("we własnym zakresie"));
+    page.cell(TableCell().colSpan(3), text("przekazanie innemu posiadaczowi odpadów"));
+    down(9, "Imię i nazwisko osoby sporządzającej");
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    cell("Masa [Mg]");
+    cell("Metoda odzysku R");
+    cell("Metoda unieszkodliwiania D");
+    cell("masa zużytego sprzętu przeznaczonego do ponownego użycia [Mg]");
+    cell("masa części składowych pochodzących ze zużytego sprzętu przeznaczonych do ponownego użycia [Mg]");
+    cell("Data przekazania odpadów wytworzonych ze zużytego sprzętu");
+    cell("Masa [Mg]");
+    page.cell(TableCell(), text("Nr karty przekazania odpadu"));
+    page.endRow();
 }

@@ -2,9 +2,12 @@
 
 #include "Document.h"
 
+#include "KestrionReportContent.h"
+
 #include <QHash>
 #include <QList>
 
+class PageContent;
 class QSqlQuery;
 class QSqlRecord;
 
@@ -57,32 +60,24 @@ public:
     QString name() const override;
     int orientation() const override;
     FormGroups formGroups() const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // The card head: title, card number label, period, waste code and kind,
-    // equipment group and kind, the processor and its registry number. The
-    // values are markup (callers escape record text).
-    QString equipmentCardHeader(const QVariant &processorName, const QVariant &registryNumber,
-                                const QVariant &wasteCode, const QVariant &wasteKind,
-                                const QVariant &equipmentKind, const QVariant &equipmentGroup,
-                                const QDate &dateFrom, const QDate &dateTo) const;
-    // A titled address table with the card's tight cell spacing.
-    QString equipmentCardAddress(const QString &title, const QVariant &voivodeship,
-                                 const QVariant &commune, const QVariant &town, const QVariant &phone,
-                                 const QVariant &fax, const QVariant &street,
-                                 const QVariant &houseNumber, const QVariant &flatNumber,
-                                 const QVariant &postcode) const;
+    // equipment group and kind, the processor and its registry number.
+    void equipmentCardHeader(PageContent &page, const QVariant &processorName, const QVariant &registryNumber,
+                             const QVariant &wasteCode, const QVariant &wasteKind, const QVariant &equipmentKind,
+                             const QVariant &equipmentGroup, const QDate &dateFrom, const QDate &dateTo) const;
     // Opens the collection table "Zbieranie" (eight columns) and writes its
-    // head; the caller adds the rows and "</table>".
-    QString equipmentCollectionTableHead() const;
+    // head; the caller adds the rows and ends the table.
+    void equipmentCollectionTableHead(PageContent &page) const;
     // One row of the collection table: the month and the values of columns 2 to 8.
-    QString equipmentCollectionRow(const QVariant &month, const QVariant &otherCollectorCard,
-                                   const QVariant &otherCollectorMass, const QVariant &userCard,
-                                   const QVariant &userMass, const QVariant &transferCard,
-                                   const QVariant &transferMass, const QVariant &ownProcessingMass) const;
+    void equipmentCollectionRow(PageContent &page, const QVariant &month, const QVariant &otherCollectorCard,
+                                const QVariant &otherCollectorMass, const QVariant &userCard,
+                                const QVariant &userMass, const QVariant &transferCard,
+                                const QVariant &transferMass, const QVariant &ownProcessingMass) const;
     // Opens the processing table (thirteen columns, three header rows); the
-    // caller adds the rows and "</table>".
-    QString equipmentProcessingTableHead() const;
+    // caller adds the rows and ends the table.
+    void equipmentProcessingTableHead(PageContent &page) const;
 
 private:
     // One card of the register: the waste, kind of equipment and user of a record.
@@ -102,13 +97,18 @@ private:
     static QHash<QString, QList<QSqlRecord>> producedEntries(const Values &values, const QDate &from,
                                                              const QDate &to);
 
-    QString blankCard() const;
-    QString card(const CardKey &key, const QDate &from, const QDate &to, const QList<QSqlRecord> &entries) const;
+    Kestrion::ReportContent blankCard() const;
+    Kestrion::ReportContent card(const CardKey &key, const QDate &from, const QDate &to,
+                                 const QList<QSqlRecord> &entries) const;
+    // The holder's address and place of business, in the card's tight
+    // tables, and the row of activities.
+    void holderBlocks(PageContent &page, const QSqlRecord &holder) const;
     // The processing rows of the card's entries of produced waste.
-    QString processingRows(const QList<QSqlRecord> &entries, const QString &person) const;
+    void processingRows(PageContent &page, const QList<QSqlRecord> &entries, const QString &person) const;
     // The rows of one produced waste, one per group of its managements, from
     // the prepared statement of the groups.
-    QString managementRows(QSqlQuery &groups, const QSqlRecord &entry, const QString &person) const;
+    void managementRows(PageContent &page, QSqlQuery &groups, const QSqlRecord &entry,
+                        const QString &person) const;
 
     bool m_blank;
 };

@@ -2,7 +2,6 @@
 
 #include "MarkupCells.h"
 
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -10,23 +9,26 @@
 // of each labelled cell.
 inline QStringList addressValues(const QString &page, const QString &title)
 {
-    const qsizetype start = page.indexOf(QStringLiteral(">") + title + QStringLiteral("<"));
-    const qsizetype end = page.indexOf(QStringLiteral("</table>"), start);
-    if (start < 0 || end < 0)
+    const MarkupCells::Table table = MarkupCells::tableWith(page, title);
+    if (table.isEmpty() || MarkupCells::texts(table.first()) != QStringList({title}))
         return {QStringLiteral("missing")};
-    static const QRegularExpression value(QStringLiteral("<p>[^<]*</p><p>([^<]*)</p>"));
     QStringList values;
-    for (auto match = value.globalMatch(page.mid(start, end - start)); match.hasNext();)
-        values.append(match.next().captured(1));
+    for (const MarkupCells::Row &row : table.mid(1)) {
+        for (const MarkupCells::Cell &cell : row.cells)
+            values.append(cell.text.section(QLatin1Char('\n'), 1));
+    }
     return values;
 }
 
 // The marks of the activity row's check boxes, in order.
 inline QStringList activityMarks(const QString &page)
 {
-    static const QRegularExpression box(QStringLiteral("<check checked=\"(\\d)\"/>"));
     QStringList marks;
-    for (auto match = box.globalMatch(page); match.hasNext();)
-        marks.append(match.next().captured(1));
+    for (const MarkupCells::Row &row : MarkupCells::tableWith(page, QString::fromUtf8("Działalność w zakresie:"))) {
+        for (const MarkupCells::Cell &cell : row.cells) {
+            for (const bool ticked : cell.checks)
+                marks.append(ticked ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
     return marks;
 }

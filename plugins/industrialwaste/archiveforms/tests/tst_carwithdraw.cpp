@@ -5,25 +5,20 @@
 
 #include "CardMarkup.h"
 #include "CellForms.h"
-#include "TableMarkup.h"
+#include "PageContent.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// The strip of the operator's kind: its own table, no frame.
+// The strip of the operator's kind: its own table, no frame, no padding.
 QString operatorStrip(const QString &markup)
 {
-    const QString from = markup.mid(markup.indexOf(QStringLiteral("<table border=\"0\" padding=\"0\">")));
+    static const QRegularExpression opening(QStringLiteral("<table border=['\"]0['\"] padding=['\"]0['\"]>"));
+    const QString from = markup.mid(markup.indexOf(opening));
     return from.left(from.indexOf(QStringLiteral("</table>")) + 8);
-}
-
-// The page without the operator's strip, for the marks of the activities.
-QString withoutStrip(const QString &page)
-{
-    QString rest = page;
-    return rest.remove(operatorStrip(page));
 }
 
 const char *const Title = "KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI";
@@ -33,7 +28,10 @@ const char *const Title = "KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI";
 void checkHeader(const QString &markup, const QString &number, const QString &period,
                  const QString &operatorText, bool station, bool point)
 {
-    QVERIFY(markup.startsWith(QStringLiteral("<h1 align='center'>") + text(Title) + QStringLiteral("</h1>")));
+    // The heading, centred, before the header table.
+    const QRegularExpression heading(QStringLiteral("^<p [^>]*align='center'[^>]*>") + text(Title)
+                                     + QStringLiteral("</p><table>"));
+    QVERIFY2(heading.match(markup).hasMatch(), qPrintable(markup.left(200)));
     const MarkupCells::Table table = MarkupCells::tables(markup).value(0);
     QCOMPARE(CellForms::rows(table),
              CellForms::Rows({{text(Title) + QStringLiteral("|bold 50%"), QStringLiteral("Nr karty ") + number + QStringLiteral("|25%"),
@@ -53,9 +51,15 @@ void checkHeader(const QString &markup, const QString &number, const QString &pe
                                   QString(), text("Prowadzący punkt zbierania pojazdów")}}));
     QCOMPARE(boxes.value(0).cells.value(1).checks, QList<bool>({station}));
     QCOMPARE(boxes.value(0).cells.value(3).checks, QList<bool>({point}));
-    QVERIFY(strip.contains(text("<p spacing-right='15'>Rodzaj działalności:</p>")));
-    QVERIFY(strip.contains(text("<p spacing-left='5' spacing-right='45'>Prowadzący stację demontażu</p>")));
-    QVERIFY(strip.contains(text("<p spacing-left='5'>Prowadzący punkt zbierania pojazdów</p>")));
+    // The captions' room beside the boxes.
+    const auto spacing = [&boxes](int cell) {
+        const QMap<QString, QString> attributes = boxes.value(0).cells.value(cell).paragraphAttributes.value(0);
+        return attributes.value(QStringLiteral("spacing-left"), QStringLiteral("-")) + QLatin1Char(' ')
+                + attributes.value(QStringLiteral("spacing-right"), QStringLiteral("-"));
+    };
+    QCOMPARE(spacing(0), QStringLiteral("- 15"));
+    QCOMPARE(spacing(2), QStringLiteral("5 45"));
+    QCOMPARE(spacing(4), QStringLiteral("5 -"));
     // Only 1 ticks a box in the report.
     QCOMPARE(strip.count(QRegularExpression(QStringLiteral("<check checked=['\"]1['\"]/>"))), int(station) + int(point));
 }
@@ -112,7 +116,9 @@ private slots:
         QFETCH(bool, point);
         QFETCH(QString, period);
         QFETCH(QString, operatorPrinted);
-        const QString markup = CarWithdraw(true).vehicleCardHeader(number, from, to, operatorText, station, point);
+        const QString markup = WrittenMarkup::of([&](PageContent &page) {
+            CarWithdraw(true).vehicleCardHeader(page, number, from, to, operatorText, station, point);
+        });
         checkHeader(markup, number, period, operatorPrinted, station, point);
         // The operator's markup characters are escaped.
         QVERIFY(!markup.contains(QStringLiteral("<Sp.>")));
@@ -121,12 +127,15 @@ private slots:
     void tableHeads()
     {
         const CarWithdraw card(true);
-        const MarkupCells::Table collection
-                = MarkupCells::tables(card.vehicleCollectionTableHead() + QStringLiteral("</table>")).value(0);
+        const QString collectionHead = WrittenMarkup::of([&card](PageContent &page) {
+            card.vehicleCollectionTableHead(page);
+            page.endTable();
+        });
+        const MarkupCells::Table collection = MarkupCells::tables(collectionHead).value(0);
         const QString mass = QStringLiteral("Masa [Mg]|11%");
         const QString count = QStringLiteral("Liczba [szt.]|8%");
         const QString cardNumber = QStringLiteral("Nr karty przekazania odpadu|17%");
-        QCOMPARE(CellForms::table(card.vehicleCollectionTableHead() + QStringLiteral("</table>")),
+        QCOMPARE(CellForms::table(collectionHead),
                  CellForms::Rows({{QStringLiteral("Zbieranie|bold span 9 center")},
                                   {text("Miesiąc|rows 3 9%"), text("Pojazdy przyjęte do punktu zbierania pojazdów|span 3 rows 2"),
                                    text("Przyjęte do stacji demontażu pojazdów od|span 5")},
@@ -135,12 +144,13 @@ private slots:
         // The bottom row of the head names every column but the month.
         QCOMPARE(collection.value(3).cells.size(), int(CarWithdraw::CollectionColumnCount) - 1);
         QCOMPARE(collection.value(0).cells.value(0).colSpan, int(CarWithdraw::CollectionColumnCount));
-        // The title's paragraph: alignment before bold.
-        QVERIFY(card.vehicleCollectionTableHead().contains(QStringLiteral("<p align='center' bold='1'>Zbieranie</p>")));
 
-        const QString processingHead = card.vehicleProcessingTableHead();
-        const MarkupCells::Table processing = MarkupCells::tables(processingHead + QStringLiteral("</table>")).value(0);
-        QCOMPARE(CellForms::table(processingHead + QStringLiteral("</table>")),
+        const QString processingHead = WrittenMarkup::of([&card](PageContent &page) {
+            card.vehicleProcessingTableHead(page);
+            page.endTable();
+        });
+        const MarkupCells::Table processing = MarkupCells::tables(processingHead).value(0);
+        QCOMPARE(CellForms::table(processingHead),
                  CellForms::Rows(
                          {{QStringLiteral("Przetwarzanie|bold span 12 center")},
                           {text("Miesiąc|rows 3"), text("Wytwarzanie odpadów w wyniku demontażu pojazdów wycofanych z "
@@ -157,7 +167,6 @@ private slots:
                            text("Data przekazania odpadów wytworzonych z demontażu pojazdów"),
                            QStringLiteral("Masa [Mg]"), QStringLiteral("Nr karty przekazania odpadu")}}));
         QCOMPARE(processing.value(0).cells.value(0).colSpan, int(CarWithdraw::ProcessingColumnCount));
-        QVERIFY(processingHead.contains(QStringLiteral("<p bold='1' align='center'>Przetwarzanie</p>")));
         // Every row of both heads heads each sheet its table runs over.
         for (const MarkupCells::Table &head : {collection, processing}) {
             for (const MarkupCells::Row &row : head)
@@ -185,13 +194,17 @@ private slots:
         QCOMPARE(CellForms::rows(MarkupCells::tableWith(page, text("Działalność w zakresie:"))),
                  CellForms::Rows({{text("Działalność w zakresie:|21%"), "W|bold 21% center", "Zb|bold 21% center",
                                    "Od|bold 21% center", "Un|bold 21% center"}}));
-        QCOMPARE(activityMarks(withoutStrip(page)), QStringList({"0", "0", "0", "0"}));
-        // Each table: its head, one empty row, its end.
-        QVERIFY(page.endsWith(card.vehicleCollectionTableHead()
-                              + TableMarkup::plainRow(QVariantList(CarWithdraw::CollectionColumnCount))
-                              + QStringLiteral("</table>") + card.vehicleProcessingTableHead()
-                              + TableMarkup::plainRow(QVariantList(CarWithdraw::ProcessingColumnCount))
-                              + QStringLiteral("</table>")));
+        QCOMPARE(activityMarks(page), QStringList({"0", "0", "0", "0"}));
+        // The last two tables: each its head and one empty row.
+        const QList<CellForms::Rows> tables = CellForms::tables(page, CellForms::HeadRows);
+        QCOMPARE(tables.mid(tables.size() - 2), CellForms::tables(WrittenMarkup::of([&card](PageContent &written) {
+                     card.vehicleCollectionTableHead(written);
+                     written.plainRow(QVariantList(CarWithdraw::CollectionColumnCount));
+                     written.endTable();
+                     card.vehicleProcessingTableHead(written);
+                     written.plainRow(QVariantList(CarWithdraw::ProcessingColumnCount));
+                     written.endTable();
+                 }), CellForms::HeadRows));
         QCOMPARE(plainRows(page, CarWithdraw::CollectionColumnCount),
                  QStringList(QString(CarWithdraw::CollectionColumnCount - 1, QLatin1Char('|'))));
         QCOMPARE(plainRows(page, CarWithdraw::ProcessingColumnCount),
@@ -226,7 +239,7 @@ private slots:
         QCOMPARE(addressValues(page, text("Miejsce prowadzenia działalności")),
                  QStringList({text("śląskie"), "Gliwice", "Gliwice", "32 1", "32 2", text("Krótka"), "8",
                               QString(), "44-100"}));
-        QCOMPARE(activityMarks(withoutStrip(page)), QStringList({"0", "1", "1", "0"}));
+        QCOMPARE(activityMarks(page), QStringList({"0", "1", "1", "0"}));
         QCOMPARE(plainRows(page, CarWithdraw::CollectionColumnCount),
                  QStringList(QString(CarWithdraw::CollectionColumnCount - 1, QLatin1Char('|'))));
         QCOMPARE(plainRows(page, CarWithdraw::ProcessingColumnCount),

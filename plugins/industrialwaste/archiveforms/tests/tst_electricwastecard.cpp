@@ -5,13 +5,46 @@
 
 #include "CardMarkup.h"
 #include "CellForms.h"
-#include "TableMarkup.h"
+#include "PageContent.h"
 #include "StatementSteps.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
+
+#include <QRegularExpression>
 
 namespace {
 
 const char *const Title = "KARTA EWIDENCJI ZUŻYTEGO SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO";
+
+// The card's tables: their cells closer together than a table's default.
+bool tight(const QString &table)
+{
+    static const QRegularExpression opening(QStringLiteral("^<table padding=['\"]3['\"]>"));
+    return opening.match(table).hasMatch();
+}
+
+// The card head written with the values given.
+QString header(const QVariant &processor, const QVariant &number, const QVariant &code, const QVariant &kind,
+               const QVariant &equipmentKind, const QVariant &equipmentGroup, const QDate &from, const QDate &to)
+{
+    return WrittenMarkup::of([&](PageContent &page) {
+        ElectricWasteCard(false).equipmentCardHeader(page, processor, number, code, kind, equipmentKind,
+                                                     equipmentGroup, from, to);
+    });
+}
+
+// A table of the card: its head, the rows the writer adds, its end.
+QString table(void (ElectricWasteCard::*head)(PageContent &) const,
+              const std::function<void(PageContent &)> &rows = {})
+{
+    return WrittenMarkup::of([&](PageContent &page) {
+        const ElectricWasteCard card(true);
+        (card.*head)(page);
+        if (rows)
+            rows(page);
+        page.endTable();
+    });
+}
 
 // The card head's cells, row by row, with the values in place; the card's
 // tight spacing.
@@ -19,7 +52,7 @@ void checkHeader(const QString &page, const QString &processor, const QString &n
                  const QString &kind, const QString &equipmentGroup, const QString &equipmentKind,
                  const QString &period)
 {
-    QVERIFY(page.startsWith(QStringLiteral("<table padding=\"3\">")));
+    QVERIFY(tight(page));
     const QString wide = QStringLiteral("|span 2");
     QCOMPARE(CellForms::tables(page).value(0),
              CellForms::Rows({{text(Title) + QStringLiteral("|bold 50% center"), QStringLiteral("Nr karty|25%"),
@@ -132,63 +165,47 @@ private slots:
 
     void cardHeader()
     {
-        const ElectricWasteCard card(false);
         const QString kind = QStringLiteral("3.1 Komputery");
         const QString group = QStringLiteral("3A Grupa");
         // The fifth argument is the kind, the sixth the group; the group is written first.
-        const QString markup = card.equipmentCardHeader("Zakład", "R-1", "160214", "Zużyte urządzenia", kind, group,
-                                                        QDate(2014, 1, 1), QDate(2014, 12, 31));
+        const QString markup = header(text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), kind, group,
+                                      QDate(2014, 1, 1), QDate(2014, 12, 31));
         QCOMPARE(CellForms::tables(markup).size(), 1);
         checkHeader(markup, text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), group, kind,
                     QStringLiteral("od 01-01-2014 do 31-12-2014"));
-        checkHeader(card.equipmentCardHeader("Zakład", "R-1", "160214", "Zużyte urządzenia", group, kind,
-                                             QDate(2014, 1, 1), QDate(2014, 12, 31)),
+        checkHeader(header(text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), group, kind,
+                           QDate(2014, 1, 1), QDate(2014, 12, 31)),
                     text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), kind, group,
                     QStringLiteral("od 01-01-2014 do 31-12-2014"));
-        checkHeader(card.equipmentCardHeader({}, {}, {}, {}, {}, {}, QDate(), QDate()), {}, {}, {}, {}, {}, {},
+        checkHeader(header({}, {}, {}, {}, {}, {}, QDate(), QDate()), {}, {}, {}, {}, {}, {},
                     QStringLiteral("od  do "));
-        // The values are markup: the callers escape record texts.
-        QVERIFY(card.equipmentCardHeader("&lt;a&gt;", {}, {}, {}, {}, {}, QDate(), QDate())
-                        .contains(QStringLiteral("<p>&lt;a&gt;</p>")));
+        // The values print as they stand.
+        checkHeader(header("<a> & b", {}, "<k>", {}, {}, {}, QDate(), QDate()), "<a> & b", {}, "<k>", {}, {}, {},
+                    QStringLiteral("od  do "));
     }
 
-    void addressAndRows()
+    void collectionRow()
     {
         const ElectricWasteCard card(false);
-        const QString address = card.equipmentCardAddress(QStringLiteral("Adres"), "mazowieckie", {}, "Warszawa",
-                                                          {}, {}, "Polna <1>", "2", {}, "00-001");
-        // The shared address block, its cells closer together.
-        QVERIFY(address.startsWith(QStringLiteral("<table padding=\"3\">")));
-        const QString plain = card.address(QStringLiteral("Adres"), "mazowieckie", {}, "Warszawa", {}, {},
-                                           "Polna <1>", "2", {}, "00-001");
-        QCOMPARE(address.mid(address.indexOf(QLatin1Char('>'))), plain.mid(plain.indexOf(QLatin1Char('>'))));
-        QCOMPARE(CellForms::table(address),
-                 CellForms::Rows({{QStringLiteral("Adres|bold span 5 center")},
-                                  {text("Województwo\nmazowieckie|20%"), QStringLiteral("Gmina\n|20%"),
-                                   text("Miejscowość\nWarszawa|20%"), text("Telefon służbowy\n|20%"),
-                                   text("Faks służbowy\n|20%")},
-                                  {QStringLiteral("Ulica\nPolna <1>|span 2"), QStringLiteral("Nr domu\n2"),
-                                   QStringLiteral("Nr lokalu\n"), QStringLiteral("Kod pocztowy\n00-001")}}));
-
-        const CellForms::Rows row = CellForms::table(
-                QStringLiteral("<table>")
-                + card.equipmentCollectionRow(text("Styczeń"), "K/1", 1.5, {}, 2, QDate(2014, 2, 3), {}, "<x>")
-                + QStringLiteral("</table>"));
+        const CellForms::Rows row = CellForms::table(WrittenMarkup::of(
+                [&card](PageContent &page) {
+                    card.equipmentCollectionRow(page, text("Styczeń"), "K/1", 1.5, {}, 2, QDate(2014, 2, 3), {},
+                                                "<x>");
+                },
+                true));
         QCOMPARE(row, CellForms::Rows({{text("Styczeń|16%"), "K/1|12%", "1,50|12%", "|12%", "2|12%", "03-02-2014|12%",
                                         "|12%", "<x>|12%"}}));
         QCOMPARE(row.value(0).size(), int(ElectricWasteCard::CollectionColumnCount));
-        QVERIFY(!card.equipmentCollectionRow({}, {}, {}, {}, {}, {}, {}, "<x>").contains(QStringLiteral("<x>")));
     }
 
     void tableHeads()
     {
-        const ElectricWasteCard card(true);
-        const QString collectionHead = card.equipmentCollectionTableHead();
-        QVERIFY(collectionHead.startsWith(QStringLiteral("<table padding=\"3\">")));
-        const MarkupCells::Table collection = MarkupCells::tables(collectionHead + QStringLiteral("</table>")).value(0);
+        const QString collectionHead = table(&ElectricWasteCard::equipmentCollectionTableHead);
+        QVERIFY(tight(collectionHead));
+        const MarkupCells::Table collection = MarkupCells::tables(collectionHead).value(0);
         const QString cardNumber = QStringLiteral("Nr karty");
         const QString mass = QStringLiteral("Masa [Mg]");
-        QCOMPARE(CellForms::table(collectionHead + QStringLiteral("</table>")),
+        QCOMPARE(CellForms::table(collectionHead),
                  CellForms::Rows({{QStringLiteral("Zbieranie|bold span 8 center")},
                                   {text("Miesiąc|rows 3"), text("Przyjęte|span 4"),
                                    text("Przekazanie do innego zakładu przetwarzania|span 2 rows 2"),
@@ -196,14 +213,13 @@ private slots:
                                   {text("od innego zbierającego zużyty sprzęt|span 2"), text("od użytkownika sprzętu|span 2")},
                                   {cardNumber, mass, cardNumber, mass, cardNumber, mass, mass}}));
         QCOMPARE(collection.value(0).cells.value(0).colSpan, int(ElectricWasteCard::CollectionColumnCount));
-        QVERIFY(collectionHead.contains(QStringLiteral("<p align='center' bold='1'>Zbieranie</p>")));
         // Every row of the head heads each sheet the table runs over.
         for (const MarkupCells::Row &row : collection)
             QVERIFY(row.head);
 
-        const QString processingHead = card.equipmentProcessingTableHead();
-        QVERIFY(processingHead.startsWith(QStringLiteral("<table padding=\"3\">")));
-        const MarkupCells::Table processing = MarkupCells::tables(processingHead + QStringLiteral("</table>")).value(0);
+        const QString processingHead = table(&ElectricWasteCard::equipmentProcessingTableHead);
+        QVERIFY(tight(processingHead));
+        const MarkupCells::Table processing = MarkupCells::tables(processingHead).value(0);
         // Every row of the head heads every sheet the table runs over.
         QCOMPARE(CellForms::rows(processing, CellForms::HeadRows),
                  CellForms::Rows(
@@ -238,7 +254,6 @@ private slots:
         // Every value written by hand in its caption's line or in the empty
         // paragraph under it.
         checkHeader(page, QString(), QString(), QString(), QString(), QString(), QString(), QStringLiteral("od  do "));
-        QVERIFY(page.startsWith(card.equipmentCardHeader({}, {}, {}, {}, {}, {}, QDate(), QDate())));
         const MarkupCells::Table header = MarkupCells::tables(page).value(0);
         QCOMPARE(header.value(0).cells.value(2).text, QStringLiteral("od  do "));
         QCOMPARE(header.value(3).cells.value(0).paragraphs, 2);
@@ -246,12 +261,26 @@ private slots:
         QCOMPARE(addressValues(page, text("Adres posiadacza odpadów")), QStringList(9, QString()));
         QCOMPARE(addressValues(page, text("Miejsce prowadzenia działalności")), QStringList(9, QString()));
         QCOMPARE(activityMarks(page), QStringList({"0", "0", "0", "0"}));
-        const QString collectionRow = card.equipmentCollectionRow({}, {}, {}, {}, {}, {}, {}, {});
-        QVERIFY(page.contains(card.equipmentCollectionTableHead() + collectionRow.repeated(3)
-                              + QStringLiteral("</table>")));
-        QVERIFY(page.endsWith(card.equipmentProcessingTableHead()
-                              + TableMarkup::plainRow(QVariantList(ElectricWasteCard::ProcessingColumnCount)).repeated(3)
-                              + QStringLiteral("</table>")));
+        // The head, the two addresses, the activities, the collection table
+        // of three empty rows and the processing table of three.
+        const QList<CellForms::Rows> tables = CellForms::tables(page, CellForms::HeadRows);
+        QCOMPARE(tables.size(), 6);
+        QCOMPARE(tables.value(4), CellForms::table(table(&ElectricWasteCard::equipmentCollectionTableHead,
+                                                         [&card](PageContent &written) {
+                                                             for (int row = 0; row < 3; ++row)
+                                                                 card.equipmentCollectionRow(written, {}, {}, {}, {},
+                                                                                             {}, {}, {}, {});
+                                                         }),
+                                                   CellForms::HeadRows));
+        QCOMPARE(tables.value(5), CellForms::table(table(&ElectricWasteCard::equipmentProcessingTableHead,
+                                                         [](PageContent &written) {
+                                                             for (int row = 0; row < 3; ++row)
+                                                                 written.plainRow(QVariantList(
+                                                                         ElectricWasteCard::ProcessingColumnCount));
+                                                         }),
+                                                   CellForms::HeadRows));
+        // Every table but the activities' sets its cells closer together.
+        QCOMPARE(page.count(QRegularExpression(QStringLiteral("<table padding=['\"]3['\"]>"))), 5);
         QCOMPARE(plainRows(page, ElectricWasteCard::ProcessingColumnCount),
                  QStringList(3, QString(ElectricWasteCard::ProcessingColumnCount - 1, QLatin1Char('|'))));
     }
@@ -323,9 +352,8 @@ private slots:
                               QString(), QString(), "44-100"}));
         QCOMPARE(activityMarks(own), QStringList({"1", "0", "1", "0"}));
         // The collection table has its head only.
-        const ElectricWasteCard card(false);
-        QVERIFY(own.contains(card.equipmentCollectionTableHead() + QStringLiteral("</table>")
-                             + card.equipmentProcessingTableHead()));
+        QCOMPARE(CellForms::tables(own, CellForms::HeadRows).value(4),
+                 CellForms::table(table(&ElectricWasteCard::equipmentCollectionTableHead), CellForms::HeadRows));
         QCOMPARE(MarkupCells::tableWith(own, QStringLiteral("Zbieranie")).size(), 4);
         const QString other = pages.at(1).second;
         QCOMPARE(addressValues(other, text("Adres posiadacza odpadów")), QStringList(9, QString()));
