@@ -131,6 +131,12 @@ const QHash<QString, QString> &servedStatements()
              "WHERE iw.id=iwm.industrialWaste_id AND iw.waste_id=w.id AND ifnull(iw.template,0)=0 "
              "AND iwm.dumpingGround_id=2 AND iwm.neutralizationMethod_id IN (15,19) "
              "AND iwm.recoveryDate BETWEEN date('2024-01-01') AND date('2024-12-31') GROUP BY w.id"},
+            // Named by the statement: its condition is the partial index's own.
+            {"i__industrial_waste_managements__dumpingGround_id_id_industrialWaste_id_weight",
+             "SELECT g.dumpingGround_id, SUM(g.weight) FROM industrial_waste_managements g INDEXED BY "
+             "[i__industrial_waste_managements__dumpingGround_id_id_industrialWaste_id_weight] CROSS JOIN "
+             "industrial_wastes p ON p.id=g.industrialWaste_id WHERE ifnull(p.template,0)=0 "
+             "AND g.dumpingGround_id IS NOT NULL GROUP BY g.dumpingGround_id"},
             {"i__contract_wastes__contract_id",
              "SELECT w.code FROM contract_wastes c, wastes w WHERE c.waste_id=w.id AND c.contract_id=5"},
             {"i__industrial_waste_managements__industrialWaste_id_industrialWasteManagementType_id_neutralizationMethod_id",

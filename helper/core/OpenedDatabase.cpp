@@ -101,6 +101,12 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
             // their methods, without every other landfill's managements.
             {"i__industrial_waste_managements__dumpingGround_id_neutralizationMethod_id_recoveryDate",
              "industrial_waste_managements", "[dumpingGround_id], [neutralizationMethod_id], [recoveryDate]"},
+            // Dział 8: the mass every landfill has received, summed from the
+            // index alone in the order of the managements' ids, without
+            // reading the managements that name no landfill, most of them.
+            {"i__industrial_waste_managements__dumpingGround_id_id_industrialWaste_id_weight",
+             "industrial_waste_managements", "[dumpingGround_id], [id], [industrialWaste_id], [weight]",
+             "[dumpingGround_id] IS NOT NULL"},
             // The printed contract: its wastes.
             {"i__contract_wastes__contract_id", "contract_wastes", "[contract_id]"},
             // The recovery and recycling confirmations: the recovery method
@@ -115,8 +121,10 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
 
 QString OpenedDatabase::statement(const Index &index)
 {
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS [%1] ON [%2] (%3)")
-            .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns));
+    const QString statement = QStringLiteral("CREATE INDEX IF NOT EXISTS [%1] ON [%2] (%3)")
+                                      .arg(QLatin1String(index.name), QLatin1String(index.table),
+                                           QLatin1String(index.columns));
+    return index.where ? statement + QStringLiteral(" WHERE ") + QLatin1String(index.where) : statement;
 }
 
 QSet<QString> OpenedDatabase::present(const QSqlDatabase &database)

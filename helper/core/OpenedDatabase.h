@@ -29,6 +29,9 @@ public:
         const char *name;
         const char *table;
         const char *columns;
+        // The condition of a partial index: only the rows it holds are
+        // indexed (and written to it); none indexes every row.
+        const char *where = nullptr;
     };
 
     // The page cache of the connection, in KiB.

@@ -6,12 +6,14 @@
 #include "summarytables/FirstWastes.h"
 
 #include "Markup.h"
+#include "OpenedDatabase.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include "RegisterKinds.h"
@@ -19,6 +21,10 @@
 namespace {
 
 using Align = TableCell::Align;
+
+// The managements that name a landfill, by landfill and then id, with their
+// record and mass (OpenedDatabase): a file without it reads every management.
+const char LandfillMasses[] = "i__industrial_waste_managements__dumpingGround_id_id_industrialWaste_id_weight";
 
 // Decision kinds in the order of their form rows, numbered from 13.
 const struct {
@@ -574,13 +580,16 @@ QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &
             + TableMarkup::tableClose();
 
     markup += wasteTable(55, "Masa odpadów składowana w roku sprawozdawczym",
+                         // Each placement's record's waste and template mark from
+                         // an index, not from the record's long row.
                          filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iwm.weight) as weight, "
-                                                 "SUM(iwm.dryWeight) as dryWeight FROM wastes w, industrial_wastes iw, "
-                                                 "industrial_waste_managements iwm WHERE iw.id=iwm.industrialWaste_id "
-                                                 "AND iw.waste_id=w.id AND ifnull(iw.template,0)=0 "
-                                                 "AND iwm.dumpingGround_id=%1 AND iwm.neutralizationMethod_id IN (15,19) "
-                                                 "AND iwm.recoveryDate BETWEEN date('%2') AND date('%3') "
-                                                 "GROUP BY w.id ORDER BY w.code ASC"),
+                                                 "SUM(iwm.dryWeight) as dryWeight FROM ")
+                                          + FirstWastes::managementRecords(QString(), QStringLiteral("iwm"))
+                                          + QStringLiteral("CROSS JOIN wastes w ON w.id=p.waste_id "
+                                                           "WHERE ifnull(p.template,0)=0 "
+                                                           "AND iwm.dumpingGround_id=%1 AND iwm.neutralizationMethod_id IN (15,19) "
+                                                           "AND iwm.recoveryDate BETWEEN date('%2') AND date('%3') "
+                                                           "GROUP BY w.id ORDER BY w.code ASC"),
                                   id, fromText, toText),
                          true, year);
     return markup;
@@ -605,14 +614,20 @@ QHash<int, QVariant> DumpingGround::receivedByLandfill()
 {
     QHash<int, QVariant> received;
     // Every year's managements, each record's template mark from an index:
-    // a record may hold a note of thousands of characters. A landfill of no
-    // managements has its NULL sum as its own statement gave it.
+    // a record may hold a note of thousands of characters. The managements
+    // that name a landfill come from their own index in the order of their
+    // ids, the order a reading of every management adds them in. A landfill
+    // of no managements has its NULL sum as its own statement gave it.
+    const QString managements
+            = OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(LandfillMasses))
+            ? FirstWastes::managementRecords(QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(LandfillMasses)))
+            : FirstWastes().managementsOfPeriod(QDate(), QDate());
     QSqlQuery sums;
     if (!Sql::exec(sums, QStringLiteral("SELECT d.id, t.weight FROM dumping_grounds d LEFT JOIN "
                                         "(SELECT g.dumpingGround_id AS id, SUM(g.weight) AS weight FROM %1"
                                         "WHERE ifnull(p.template,0)=0 AND g.dumpingGround_id IS NOT NULL "
                                         "GROUP BY g.dumpingGround_id) t ON t.id=d.id")
-                                 .arg(FirstWastes().managementsOfPeriod(QDate(), QDate()))))
+                                 .arg(managements)))
         return received;
     while (Sql::next(sums))
         received.insert(sums.value(0).toInt(), sums.value(1));
