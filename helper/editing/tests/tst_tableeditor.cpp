@@ -2604,10 +2604,22 @@ private slots:
 
         StatementGate gate;
         QVERIFY(gate.isWatching());
+        // The gate is marked as the whole text is typed, once its key has
+        // stopped the reading of the text before it (which may still wait at
+        // the gate until its thread sees the stop, for long in a slower
+        // build) and before the typing pause lets the reading of the whole
+        // text begin: the statement to wait for comes after the mark.
+        int typed = -1;
+        connect(editor->filter(), &QLineEdit::textChanged, &window, [&](const QString &now) {
+            if (now == text)
+                typed = gate.mark();
+        });
         QVERIFY(WindowInput::click(editor->filter()));
         for (const QChar key : text)
             QVERIFY(WindowInput::key(key.toLatin1()));
-        QTRY_VERIFY_WITH_TIMEOUT(gate.isHolding(), 10000);
+        QCOMPARE(editor->filter()->text(), text);
+        QVERIFY(typed >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(gate.isHoldingSince(typed, "owners.name LIKE"), 10000);
         ListNote *note = editor->table()->note();
         if (meanwhile == QLatin1String("menu")) {
             QMenu menu(&window);

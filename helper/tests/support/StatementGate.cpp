@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 
+#include <algorithm>
 #include <chrono>
 
 #include <sqlite3.h>
@@ -31,7 +32,22 @@ void StatementGate::open()
     m_opened.notify_all();
 }
 
-int StatementGate::traced(unsigned, void *context, void *, void *)
+int StatementGate::mark() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_came;
+}
+
+bool StatementGate::isHoldingSince(int mark, const char *words) const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Waiting &waiting : m_waiting)
+        if (waiting.came >= mark && waiting.sql.find(words) != std::string::npos)
+            return true;
+    return false;
+}
+
+int StatementGate::traced(unsigned, void *context, void *, void *sql)
 {
     auto *gate = static_cast<StatementGate *>(context);
     if (QThread::currentThread() == gate->m_window) {
@@ -40,8 +56,14 @@ int StatementGate::traced(unsigned, void *context, void *, void *)
     }
     ++gate->m_beside;
     std::unique_lock<std::mutex> lock(gate->m_mutex);
+    const int came = gate->m_came++;
     if (gate->m_open || ConnectionRunner::stopped())
         return 0;
+    // The text the trace hands over is the statement's as it was prepared,
+    // its values not written in: copying it asks nothing of SQLite (whose
+    // connection, and the memory it keeps, the window's thread may use while
+    // this one waits here).
+    gate->m_waiting.push_back({came, sql ? static_cast<const char *>(sql) : ""});
     ++gate->m_held;
     ++gate->m_holding;
     // Bounded, so that a window that never lets it go fails the test
@@ -50,5 +72,7 @@ int StatementGate::traced(unsigned, void *context, void *, void *)
     while (!gate->m_open && !ConnectionRunner::stopped() && std::chrono::steady_clock::now() < deadline)
         gate->m_opened.wait_for(lock, std::chrono::milliseconds(2));
     --gate->m_holding;
+    gate->m_waiting.erase(std::find_if(gate->m_waiting.begin(), gate->m_waiting.end(),
+                                       [came](const Waiting &waiting) { return waiting.came == came; }));
     return 0;
 }

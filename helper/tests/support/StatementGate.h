@@ -5,6 +5,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -30,15 +32,37 @@ public:
     int held() const { return m_held; }
     // A statement waits at the gate now.
     bool isHolding() const { return m_holding > 0; }
+    // How many statements have come to the gate so far, held or let go.
+    // What the window's thread did before the call (a key typed, which
+    // stops the reading of the text before it) is seen by a statement that
+    // comes later, at its check of its work's stop: a stopped one is let go.
+    int mark() const;
+    // A statement whose text holds these words came to the gate after the
+    // mark and waits there now: the reading asked for after it (a search's
+    // whole text), not one asked before it and stopped meanwhile, which may
+    // still wait there until its thread sees the stop. Only the text given
+    // to the trace is looked at, never the statement's values.
+    bool isHoldingSince(int mark, const char *words) const;
 
 private:
-    static int traced(unsigned, void *context, void *, void *);
+    static int traced(unsigned, void *context, void *, void *sql);
+
+    // A statement waiting at the gate: when it came, and its text as the
+    // trace gives it (without its values).
+    struct Waiting
+    {
+        int came;
+        std::string sql;
+    };
 
     QThread *m_window;
     sqlite3 *m_handle = nullptr;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_opened;
     bool m_open = false;
+    // Under the mutex: the statements come so far, those waiting now.
+    int m_came = 0;
+    std::vector<Waiting> m_waiting;
     std::atomic<int> m_onWindow{0};
     std::atomic<int> m_beside{0};
     std::atomic<int> m_held{0};
