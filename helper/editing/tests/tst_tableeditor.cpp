@@ -62,6 +62,9 @@
 
 #include <sqlite3.h>
 #include <sys/wait.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 namespace {
@@ -2604,10 +2607,22 @@ private slots:
 
         StatementGate gate;
         QVERIFY(gate.isWatching());
+        // The gate is marked as the whole text is typed, once its key has
+        // stopped the reading of the text before it (which may still wait at
+        // the gate until its thread sees the stop, for long in a slower
+        // build) and before the typing pause lets the reading of the whole
+        // text begin: the statement to wait for comes after the mark.
+        int typed = -1;
+        connect(editor->filter(), &QLineEdit::textChanged, &window, [&](const QString &now) {
+            if (now == text)
+                typed = gate.mark();
+        });
         QVERIFY(WindowInput::click(editor->filter()));
         for (const QChar key : text)
             QVERIFY(WindowInput::key(key.toLatin1()));
-        QTRY_VERIFY_WITH_TIMEOUT(gate.isHolding(), 10000);
+        QCOMPARE(editor->filter()->text(), text);
+        QVERIFY(typed >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(gate.isHoldingSince(typed, "owners.name LIKE"), 10000);
         ListNote *note = editor->table()->note();
         if (meanwhile == QLatin1String("menu")) {
             QMenu menu(&window);
@@ -2666,6 +2681,53 @@ private slots:
         QCOMPARE(editor->filter()->text(), text);
         QVERIFY(filtered());
         QVERIFY(!note->isVisible());
+    }
+
+    // A gate let go of while it holds a reading's statement (a test's scope
+    // ending right after it opens) lets the statement read on: the reading
+    // ends whole, and a gate made afterwards watches the connection again.
+    // The statement wakes inside the trace's call after the gate has gone,
+    // and must find what the call uses still there.
+    void aGateLetGoOfWhileItHoldsLetsTheStatementReadOn()
+    {
+        QVERIFY(addOwners(3000));
+        OwnersEditor editor;
+        editor.resize(900, 600);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        settle();
+
+        auto gate = std::make_unique<StatementGate>();
+        QVERIFY(gate->isWatching());
+        QVERIFY(WindowInput::click(editor.filter()));
+        for (const char key : QByteArray("Firma 12"))
+            QVERIFY(WindowInput::key(key));
+        QTRY_VERIFY_WITH_TIMEOUT(gate->isHolding(), 10000);
+        // Memory freed meanwhile is overwritten, so that a statement that
+        // wakes into the gate gone meets no leftover of it.
+#ifdef __GLIBC__
+        mallopt(M_PERTURB, 0x5a);
+#endif
+        gate.reset();
+        QTest::qWait(50);
+#ifdef __GLIBC__
+        mallopt(M_PERTURB, 0);
+#endif
+        QTRY_VERIFY_WITH_TIMEOUT(ListWork::isIdle() && ConnectionRunner::isFree(), 60000);
+        settle();
+        QVERIFY(!editor.model()->isReading());
+        QCOMPARE(editor.rowCount(), count(QStringLiteral("owners"), QStringLiteral("name LIKE 'Firma 12%'")));
+
+        StatementGate again;
+        QVERIFY(again.isWatching());
+        QVERIFY(WindowInput::key('3'));
+        QTRY_VERIFY_WITH_TIMEOUT(again.isHolding(), 10000);
+        again.open();
+        QTRY_VERIFY_WITH_TIMEOUT(ListWork::isIdle() && ConnectionRunner::isFree(), 60000);
+        settle();
+        QCOMPARE(editor.rowCount(), count(QStringLiteral("owners"), QStringLiteral("name LIKE 'Firma 123%'")));
     }
 
     // Input in the place of a reading that would read (a button, a form's

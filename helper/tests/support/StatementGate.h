@@ -4,8 +4,12 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
+class QSqlDriver;
 struct sqlite3;
 
 // Watches the statements of the user's database connection: those run on
@@ -13,6 +17,13 @@ struct sqlite3;
 // document made, a list read beside the window) waits until the gate is
 // opened or its work is stopped (ConnectionRunner::stopped), as a statement
 // that takes long does until SQLite's progress handler stops it.
+//
+// The watch is the connection's trace, called inside a statement's step on
+// the thread that runs it. A gate let go of while a statement beside the
+// window is inside its step (held, or just let go) leaves the trace on the
+// connection until the connection is back on the window's thread: SQLite's
+// connection, opened without its mutex, is changed by one thread at a time,
+// and the call under way goes on with what it uses.
 class StatementGate
 {
 public:
@@ -20,27 +31,59 @@ public:
     ~StatementGate();
     Q_DISABLE_COPY(StatementGate)
 
-    bool isWatching() const { return m_handle != nullptr; }
+    bool isWatching() const { return m_state->handle != nullptr; }
     // Lets every statement go, now and from now on.
     void open();
-    int onWindow() const { return m_onWindow; }
-    int beside() const { return m_beside; }
+    int onWindow() const { return m_state->onWindow; }
+    int beside() const { return m_state->beside; }
     // A statement beside the window waited for the gate; how many did.
-    bool waited() const { return m_held > 0; }
-    int held() const { return m_held; }
+    bool waited() const { return m_state->held > 0; }
+    int held() const { return m_state->held; }
     // A statement waits at the gate now.
-    bool isHolding() const { return m_holding > 0; }
+    bool isHolding() const { return m_state->holding > 0; }
+    // How many statements have come to the gate so far, held or let go.
+    // What the window's thread did before the call (a key typed, which
+    // stops the reading of the text before it) is seen by a statement that
+    // comes later, at its check of its work's stop: a stopped one is let go.
+    int mark() const;
+    // A statement whose text holds these words came to the gate after the
+    // mark and waits there now: the reading asked for after it (a search's
+    // whole text), not one asked before it and stopped meanwhile, which may
+    // still wait there until its thread sees the stop. Only the text given
+    // to the trace is looked at, never the statement's values.
+    bool isHoldingSince(int mark, const char *words) const;
 
 private:
-    static int traced(unsigned, void *context, void *, void *);
+    // A statement waiting at the gate: when it came, and its text as the
+    // trace gives it (without its values).
+    struct Waiting
+    {
+        int came;
+        std::string sql;
+    };
+    // What the trace's calls use: it lives as long as the trace is on the
+    // connection, which may be longer than the gate.
+    struct State
+    {
+        QThread *window = nullptr;
+        const QSqlDriver *driver = nullptr;
+        sqlite3 *handle = nullptr;
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        // Under the mutex: the statements come so far, those waiting now.
+        int came = 0;
+        std::vector<Waiting> waiting;
+        std::atomic<int> onWindow{0};
+        std::atomic<int> beside{0};
+        std::atomic<int> held{0};
+        std::atomic<int> holding{0};
+    };
 
-    QThread *m_window;
-    sqlite3 *m_handle = nullptr;
-    std::mutex m_mutex;
-    std::condition_variable m_opened;
-    bool m_open = false;
-    std::atomic<int> m_onWindow{0};
-    std::atomic<int> m_beside{0};
-    std::atomic<int> m_held{0};
-    std::atomic<int> m_holding{0};
+    static int traced(unsigned, void *context, void *, void *sql);
+    // Takes the state's trace off its connection, on the window's thread
+    // with the connection there, unless a later gate's trace replaced it.
+    static void takeOff(const std::shared_ptr<State> &state);
+
+    std::shared_ptr<State> m_state;
 };
