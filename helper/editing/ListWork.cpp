@@ -216,11 +216,23 @@ void finish(const ListWork::Handle &reading, bool begun)
     asked.erase(std::remove(asked.begin(), asked.end(), reading), asked.end());
     running.erase(std::remove(running.begin(), running.end(), reading), running.end());
     interrupted.erase(std::remove(interrupted.begin(), interrupted.end(), reading), interrupted.end());
-    const ListWork::Done done = std::exchange(reading->done, {});
-    reading->prepare = nullptr;
-    reading->work = nullptr;
-    if (done && reading->context)
-        done(!begun || reading->cancelled.load());
+    // The functions may keep statements of the connection (a list's rows
+    // read in part): they go only where no other reading holds it, for a
+    // statement finalised here while another thread steps on the same
+    // connection would break SQLite's state.
+    struct Functions
+    {
+        ListWork::Prepare prepare;
+        ListWork::Work work;
+        ListWork::Done done;
+    };
+    auto functions = std::make_shared<Functions>(Functions{std::exchange(reading->prepare, {}),
+                                                           std::exchange(reading->work, {}),
+                                                           std::exchange(reading->done, {})});
+    if (functions->done && reading->context)
+        functions->done(!begun || reading->cancelled.load());
+    if (!ConnectionRunner::isFree())
+        ConnectionRunner::afterwards(QCoreApplication::instance(), [functions = std::move(functions)] {});
 }
 
 // The connection is back from the reading's work: it has ended, or it was

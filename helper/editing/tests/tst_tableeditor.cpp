@@ -2730,6 +2730,64 @@ private slots:
         QCOMPARE(editor.rowCount(), count(QStringLiteral("owners"), QStringLiteral("name LIKE 'Firma 123%'")));
     }
 
+    // A reading interrupted by input elsewhere and then cancelled lets its
+    // functions go (with what they keep of the connection: a list's rows
+    // read in part hold a statement) only once no other reading holds the
+    // connection; finalised while another thread steps on it, the
+    // statement would break the connection's state.
+    void aCancelledReadingLetsGoOfItsFunctionsOnlyWhereTheConnectionIsFree()
+    {
+        const QSqlDatabase database = QSqlDatabase::database();
+        QWidget place;
+        QWidget elsewhere;
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        ReadGate gate;
+        QVERIFY(gate.isInstalled());
+        bool freed = false;
+        bool freedWhileHeld = false;
+        bool secondEnded = false;
+        std::shared_ptr<int> kept(new int(0), [&](int *value) {
+            delete value;
+            freed = true;
+            freedWhileHeld = gate.waited() && !secondEnded;
+        });
+
+        // A statement as long as it is let run, stopped by the interruption.
+        QObject context;
+        const ListWork::Handle first = ListWork::read(
+                &context, &place,
+                [database, kept = std::move(kept)] {
+                    QSqlQuery query(database);
+                    query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                              "LIMIT 1000000000) SELECT count(*) FROM n"));
+                },
+                [](bool) {});
+        QVERIFY(!ConnectionRunner::isFree());
+        QTest::keyClick(&elsewhere, Qt::Key_A);
+        // Its place does not show: it waits to go on, holding nothing.
+        QVERIFY(QTest::qWaitFor([] { return ConnectionRunner::isFree(); }, 60000));
+        QVERIFY(ListWork::isRunning(first));
+        QVERIFY(!freed);
+
+        ListWork::read(
+                &context, nullptr,
+                [database] {
+                    QSqlQuery query(database);
+                    query.exec(QStringLiteral("SELECT gate(1)"));
+                },
+                [&secondEnded](bool) { secondEnded = true; });
+        QVERIFY(QTest::qWaitFor([&gate] { return gate.waited(); }, 10000));
+        ListWork::cancel(first);
+        QTest::qWait(50);
+        QVERIFY(!ListWork::isRunning(first));
+        QVERIFY(!freed);
+
+        gate.open();
+        QVERIFY(QTest::qWaitFor([&] { return secondEnded && freed; }, 60000));
+        QVERIFY(!freedWhileHeld);
+    }
+
     // Input in the place of a reading that would read (a button, a form's
     // field) is held while the reading has the connection and reaches its
     // widget once the connection is back, in the order it came; the window
