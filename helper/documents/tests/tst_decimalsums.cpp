@@ -1,5 +1,6 @@
 #include "Decimal.h"
 #include "DecimalSums.h"
+#include "ExactSum.h"
 
 #include "TestDatabase.h"
 #include "TestMain.h"
@@ -10,16 +11,22 @@
 
 namespace {
 
+// A value as the decimal it reads as, "(whole)" for an integer.
+QString decimalOf(const QVariant &value)
+{
+    if (value.isNull())
+        return QStringLiteral("NULL");
+    const QString type = value.typeId() == QMetaType::Double ? QString() : QStringLiteral(" (whole)");
+    return Decimal::fromVariant(value).toString() + type;
+}
+
 // The value of a statement of one value, as the decimal it reads as.
 QString decimalOf(const QString &statement)
 {
     QSqlQuery query;
     if (!query.exec(statement) || !query.next())
         return QStringLiteral("error: ") + query.lastError().text();
-    if (query.value(0).isNull())
-        return QStringLiteral("NULL");
-    const QString type = query.value(0).typeId() == QMetaType::Double ? QString() : QStringLiteral(" (whole)");
-    return Decimal::fromVariant(query.value(0)).toString() + type;
+    return decimalOf(query.value(0));
 }
 
 } // namespace
@@ -75,6 +82,13 @@ private slots:
         QCOMPARE(decimalOf(QStringLiteral("SELECT sum(mass) FROM (SELECT mass FROM masses ORDER BY id DESC) "
                                           "GROUP BY 1=1")),
                  sum);
+        // Read row by row and added up in the program, as a statement's sum().
+        QSqlQuery rows;
+        QVERIFY(rows.exec(QStringLiteral("SELECT mass FROM masses ORDER BY id")));
+        ExactSum added;
+        while (rows.next())
+            added.add(rows.value(0));
+        QCOMPARE(decimalOf(added.value()), sum);
     }
 
     void integerOverflow()

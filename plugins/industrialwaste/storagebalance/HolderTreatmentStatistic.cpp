@@ -10,6 +10,7 @@
 #include "summarytables/FirstWastes.h"
 #include "wastecards/CatalogueRecords.h"
 
+#include "ExactSum.h"
 #include "Markup.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -19,7 +20,8 @@
 #include <QHash>
 #include <QSqlQuery>
 
-#include <algorithm>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -133,51 +135,64 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
     // order), and where the reading met each waste and PCB content first,
     // the order of the pages. The managements are found as the planner
     // finds them, each record's waste and content from an index: a record
-    // may hold a note of thousands of characters.
+    // may hold a note of thousands of characters. The rows are added up
+    // here as they come, each mass to its waste, content and method as the
+    // connection's sum() adds it: grouping them in the statement sorted
+    // every management of the period first, the most of the time on a
+    // large register.
     Pairs pairs;
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!Sql::exec(query, QStringLiteral("SELECT waste_id, pcb, method, sum(weight), min(met) FROM (SELECT p.waste_id "
-                                         "AS waste_id, p.pcb AS pcb, g.neutralizationMethod_id AS method, g.weight AS "
-                                         "weight, row_number() OVER () AS met FROM ")
+    if (!Sql::exec(query, QStringLiteral("SELECT p.waste_id, p.pcb, g.neutralizationMethod_id, g.weight FROM ")
                                   + FirstWastes::managementRecords() + QStringLiteral("WHERE ") + counted(from, to)
-                                  + QLatin1Char(' ') + filter
-                                  + QStringLiteral(") GROUP BY waste_id, pcb, method ORDER BY waste_id, pcb, method"))) {
+                                  + QLatin1Char(' ') + filter)) {
         return pairs;
     }
-    struct Row
+    // A page's methods in the statement's order of them before, a missing
+    // one first.
+    using MethodKey = std::pair<bool, qint64>;
+    struct Masses
     {
-        QString key;
-        qint64 method;
-        QVariant weight;
+        QVariant method;
+        ExactSum sum;
     };
-    QList<Row> found;
-    QList<qint64> methodIds;
+    QList<std::map<MethodKey, Masses>> methodsOf;
     QHash<QString, qsizetype> pairAt;
+    // The pages come in the order the reading meets their wastes first.
     while (Sql::next(query)) {
-        const QString key = pairKey(query.value(0), query.value(1));
-        const qint64 met = query.value(4).toLongLong();
-        const auto at = pairAt.constFind(key);
+        const QVariant waste = query.value(0);
+        const QVariant pcb = query.value(1);
+        const QString key = pairKey(waste, pcb);
+        auto at = pairAt.constFind(key);
         if (at == pairAt.constEnd()) {
-            pairAt.insert(key, pairs.size());
-            pairs.append({query.value(0), query.value(1), met, QString()});
-        } else {
-            pairs[*at].met = std::min(pairs.at(*at).met, met);
+            at = pairAt.insert(key, pairs.size());
+            pairs.append({waste, pcb, QString()});
+            methodsOf.append(std::map<MethodKey, Masses>());
         }
-        found.append({key, query.value(2).toInt(), query.value(3)});
-        methodIds.append(found.constLast().method);
+        const QVariant method = query.value(2);
+        Masses &masses = methodsOf[*at][MethodKey(!Variants::isNull(method), method.toLongLong())];
+        if (Variants::isNull(masses.method))
+            masses.method = method;
+        masses.sum.add(query.value(3));
     }
+    if (!Sql::readToEnd(query))
+        return Pairs();
     // The names of every row's method, read at once.
-    const CatalogueRecords methods(QStringLiteral("neutralization_methods"), methodIds);
-    QHash<QString, int> numbers;
-    for (const Row &row : std::as_const(found)) {
-        const QSqlRecord method = methods.record(row.method);
-        pairs[pairAt.value(row.key)].methodRows +=
-                MethodMarkup::wasteWeightRow(++numbers[row.key], method.value(QStringLiteral("name")),
-                                             method.value(QStringLiteral("description")),
-                                             quantityText(row.weight, true));
+    QList<qint64> methodIds;
+    for (const auto &methods : std::as_const(methodsOf)) {
+        for (const auto &[key, masses] : methods)
+            methodIds.append(masses.method.toInt());
     }
-    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.met < b.met; });
+    const CatalogueRecords methodRecords(QStringLiteral("neutralization_methods"), methodIds);
+    for (qsizetype at = 0; at < pairs.size(); ++at) {
+        int number = 0;
+        for (const auto &[key, masses] : methodsOf.at(at)) {
+            const QSqlRecord method = methodRecords.record(masses.method.toInt());
+            pairs[at].methodRows += MethodMarkup::wasteWeightRow(
+                    ++number, method.value(QStringLiteral("name")), method.value(QStringLiteral("description")),
+                    quantityText(masses.sum.value(), true));
+        }
+    }
     return pairs;
 }
 

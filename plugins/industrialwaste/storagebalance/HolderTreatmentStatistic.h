@@ -43,13 +43,11 @@ public:
                                const QDate &to) const;
 
 private:
-    // A page's waste and PCB content, where the period's reading met it
-    // first, and its method table's rows.
+    // A page's waste and PCB content and its method table's rows.
     struct Pair
     {
         QVariant waste;
         QVariant pcb;
-        qint64 met;
         QString methodRows;
     };
     using Pairs = QList<Pair>;
