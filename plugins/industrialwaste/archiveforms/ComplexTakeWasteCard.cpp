@@ -6,6 +6,7 @@
 #include "ArchiveCardParties.h"
 #include "ArchiveConsignments.h"
 #include "ArchiveTransferPieces.h"
+#include "collectivecards/CardGroupKey.h"
 #include "collectivecards/CardGroups.h"
 #include "collectivecards/CollectiveTransferCard.h"
 #include "transfercards/CardRecords.h"
@@ -15,7 +16,6 @@
 #include "PageEntries.h"
 #include "Message.h"
 #include "Sql.h"
-#include "ValuePack.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -47,14 +47,21 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
     ArchiveConsignments::period(values, from, to);
     fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
 
-    // An entry keeps its group's row, its card number and its vehicles.
+    // An entry keeps its group's key; its card is made from the group found
+    // again in a table of its own.
     const auto lookUps = std::make_shared<CardRecords>();
-    const auto shape = std::make_shared<QSqlRecord>();
-    PageEntries pages([lookUps, shape, from, to](const QByteArray &kept) {
-        ValuePack pack(kept);
-        const QSqlRecord group = pack.takeRecord(*shape);
-        const QString cardNumber = pack.take().toString();
-        return groupCard(group, *lookUps, cardNumber, pack.take().toString(), from, to);
+    const QString wastes = Consignments::wasteFilter(values);
+    const QString owners = Consignments::ownerFilter(values);
+    PageEntries pages([lookUps, from, to, wastes, owners](const QByteArray &kept) {
+        const QSqlRecord group = CardGroupKey::group(
+                kept, CardGroupKey::Waste::NoneAsZero, wastes, QStringLiteral("t__complex_take_waste_card_page"),
+                [from, to, owners](const QString &table, const QString &waste) {
+                    fillTable(table, from, to, waste, owners, true);
+                });
+        if (group.isEmpty())
+            return QString();
+        return groupCard(group, *lookUps, Markup::escape(CardGroups::cardNumber(group)),
+                         CollectiveTransferCard::vehicleText(CardGroups::vehicles(group)), from, to);
     });
 
     QSqlQuery groups;
@@ -67,19 +74,12 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
     bool numbersDiffer = false;
     while (Sql::next(groups) && pages.carryOn()) {
         const QSqlRecord group = groups.record();
-        const QSqlRecord keptRow = CardGroups::withoutSharedColumns(group);
-        if (shape->isEmpty())
-            *shape = keptRow;
         numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(group);
-        ValuePack kept;
-        kept.add(keptRow);
-        kept.add(Markup::escape(CardGroups::cardNumber(group)));
-        kept.add(CollectiveTransferCard::vehicleText(CardGroups::vehicles(group)));
         pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
                                   lookUps->waste(group.value(QStringLiteral("waste_id")))
                                           .value(QStringLiteral("code"))
                                           .toString()),
-                         kept.data());
+                         CardGroupKey::kept(group));
     }
     if (numbersDiffer) {
         Message::Request request;
@@ -158,6 +158,12 @@ QString ComplexTakeWasteCard::groupCard(const QSqlRecord &group, CardRecords &lo
 void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
                                             const QString &ownerFilter, bool alongIndexes)
 {
+    fillTable(QStringLiteral("t__complex_take_waste_card"), from, to, wasteFilter, ownerFilter, alongIndexes);
+}
+
+void ComplexTakeWasteCard::fillTable(const QString &table, const QDate &from, const QDate &to,
+                                     const QString &wasteFilter, const QString &ownerFilter, bool alongIndexes)
+{
     // The table of the single cards with the direction of each record
     // added: 0 a transfer, 1 a receipt. Along the indexes (a fill of one
     // waste) the transfers are found through their records, read by the
@@ -166,20 +172,20 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                                          : QStringLiteral("industrial_wastes p, ");
     Consignments::fillWorkingTable(
             QStringLiteral(
-                    "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+                    "CREATE TEMP TABLE '") + table + QStringLiteral("' ('user_id' INTEGER,'ownerB_id' INTEGER,"
                     "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
                     "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,"
                     "'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER,'type' INTEGER)"),
-            QStringLiteral(
-                    "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+            QStringLiteral("INSERT INTO ") + table + QStringLiteral(
+                    "(user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 end from "
                     "industrial_wastes x %5WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in "
                     "(2,8,9,10,11) and originDate between date('%1') AND date('%2') %3 %4"),
-            QStringLiteral(
-                    "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+            QStringLiteral("INSERT INTO ") + table + QStringLiteral(
+                    "(user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
                     "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
@@ -193,7 +199,7 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                             + sqlId(Register::ManagementType::Transfer)
                             + QStringLiteral(" and x.date between "
                     "date('%1') AND date('%2') %3 %4"),
-            from, to, wasteFilter, ownerFilter, alongIndexes);
+            from, to, wasteFilter, ownerFilter, alongIndexes, table);
 }
 
 QList<Document::DatedRows> ComplexTakeWasteCard::pageSources(const Values &values) const

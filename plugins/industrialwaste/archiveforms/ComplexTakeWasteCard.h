@@ -24,8 +24,9 @@ public:
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card, captioned "Dokument N: code". When the records of a
     // card disagree on their card number, the card gets none and the user is
-    // told once, after the last card. Each card is made from its group when it
-    // is shown.
+    // told once, after the last card. An entry keeps its group's key alone
+    // (CardGroupKey); the card is made from the group found again when it is
+    // shown.
     PageEntries entries(const Values &values) override;
     // The first card alone, found through the lowest waste that has one
     // (ArchiveConsignments::firstCard).
@@ -43,6 +44,9 @@ public:
     static QString numberingMessage();
 
 private:
+    // Fills `table` as fillConsignments fills the working table.
+    static void fillTable(const QString &table, const QDate &from, const QDate &to, const QString &wasteFilter,
+                          const QString &ownerFilter, bool alongIndexes);
     // The card groups of the working table in card order, each a row of the
     // group with its summed mass and year.
     static QString groupsStatement();

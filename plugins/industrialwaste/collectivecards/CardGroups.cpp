@@ -52,13 +52,3 @@ std::set<QString> CardGroups::vehicles(const QSqlRecord &group)
     CollectiveTransferCard::addVehicles(vehicles, group.value(QLatin1String(Vehicles)).toString());
     return vehicles;
 }
-
-QSqlRecord CardGroups::withoutSharedColumns(QSqlRecord group)
-{
-    for (const char *column : {Numbers, Number, Vehicles}) {
-        const int position = group.indexOf(QLatin1String(column));
-        if (position >= 0)
-            group.remove(position);
-    }
-    return group;
-}

@@ -29,7 +29,4 @@ public:
     static bool numbersDiffer(const QSqlRecord &group);
     // The vehicles of the group's consignments (CollectiveTransferCard::addVehicles).
     static std::set<QString> vehicles(const QSqlRecord &group);
-    // The group's row without the columns of the number and the vehicles,
-    // as a page's entry keeps it beside them made.
-    static QSqlRecord withoutSharedColumns(QSqlRecord group);
 };

@@ -3,6 +3,7 @@
 #include "documents/RegisterPeriod.h"
 #include "documents/WasteForm.h"
 
+#include "CardGroupKey.h"
 #include "CardGroups.h"
 
 #include "transfercards/CardRecords.h"
@@ -16,7 +17,6 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
-#include "ValuePack.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
@@ -49,14 +49,21 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
     Consignments::period(values, from, to);
     fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
 
-    // An entry keeps its group's row, its card number and its vehicles.
+    // An entry keeps its group's key; its card is made from the group found
+    // again in a table of the layout's columns of its own.
     const auto records = std::make_shared<CardRecords>();
-    const auto shape = std::make_shared<QSqlRecord>();
-    PageEntries pages([this, records, shape](const QByteArray &kept) {
-        ValuePack pack(kept);
-        const QSqlRecord group = pack.takeRecord(*shape);
-        const QString number = pack.take().toString();
-        return groupCard(group, *records, number, pack.take().toString());
+    const QString wastes = Consignments::wasteFilter(values);
+    const QString owners = Consignments::ownerFilter(values);
+    PageEntries pages([this, records, from, to, wastes, owners](const QByteArray &kept) {
+        const QSqlRecord group = CardGroupKey::group(
+                kept, CardGroupKey::Waste::AsIs, wastes, tableName() + QStringLiteral("_page"),
+                [this, from, to, owners](const QString &table, const QString &waste) {
+                    fillTable(table, from, to, waste, owners, true);
+                });
+        if (group.isEmpty())
+            return QString();
+        return groupCard(group, *records, Markup::escape(CardGroups::cardNumber(group)),
+                         vehicleText(CardGroups::vehicles(group)));
     });
 
     QSqlQuery groups;
@@ -69,19 +76,12 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
     bool numbersDiffer = false;
     while (Sql::next(groups) && pages.carryOn()) {
         const QSqlRecord group = groups.record();
-        const QSqlRecord keptRow = CardGroups::withoutSharedColumns(group);
-        if (shape->isEmpty())
-            *shape = keptRow;
         numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(group);
-        ValuePack kept;
-        kept.add(keptRow);
-        kept.add(Markup::escape(CardGroups::cardNumber(group)));
-        kept.add(vehicleText(CardGroups::vehicles(group)));
         pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
                                   records->waste(group.value(QStringLiteral("waste_id")))
                                           .value(QStringLiteral("code"))
                                           .toString()),
-                         kept.data());
+                         CardGroupKey::kept(group));
     }
     if (numbersDiffer) {
         Message::Request request;
@@ -181,10 +181,16 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
                                               const QString &wasteFilter,
                                               const QString &ownerFilter, bool alongIndexes) const
 {
+    fillTable(tableName(), from, to, wasteFilter, ownerFilter, alongIndexes);
+}
+
+void CollectiveTransferCard::fillTable(const QString &table, const QDate &from, const QDate &to,
+                                       const QString &wasteFilter, const QString &ownerFilter,
+                                       bool alongIndexes) const
+{
     // An invalid date gives an empty text, and the period then holds nothing.
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString table = tableName();
     const QString scan = alongIndexes ? QString() : Consignments::tableScan(from, to);
     execute(filledIn(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS '%1' ('user_id' INTEGER,'ownerB_id' INTEGER,"
                                     "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"

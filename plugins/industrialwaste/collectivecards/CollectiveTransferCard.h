@@ -33,8 +33,9 @@ public:
     QList<DatedRows> pageSources(const Values &values) const override;
     // One page per card group, captioned "Dokument N: code". When the
     // consignments of a card disagree on their card number, the card gets none
-    // and the user is told once, after all pages are built. Each card is made
-    // from its group when it is shown.
+    // and the user is told once, after all pages are built. An entry keeps
+    // its group's key alone (CardGroupKey); the card is made from the group
+    // found again when it is shown.
     PageEntries entries(const Values &values) override;
     // The first card alone, found through the lowest waste that has one
     // (Consignments::firstCard).
@@ -86,6 +87,10 @@ protected:
                       const QString &vehicles) const;
     // The working table of the layout.
     virtual QString tableName() const = 0;
+    // Fills `table`, made as the working table where missing, as
+    // fillConsignments fills the working table.
+    void fillTable(const QString &table, const QDate &from, const QDate &to, const QString &wasteFilter,
+                   const QString &ownerFilter, bool alongIndexes) const;
 
     // The header pieces both layouts print alike: the title with the card
     // number and year, then the holder table up to its registry row, left

@@ -55,14 +55,15 @@ QString Consignments::ownerFilter(const Document::Values &values)
 
 void Consignments::fillWorkingTable(const QString &create, const QString &receipts,
                                     const QString &transfers, const QDate &from, const QDate &to,
-                                    const QString &wasteFilter, const QString &ownerFilter, bool alongIndexes)
+                                    const QString &wasteFilter, const QString &ownerFilter, bool alongIndexes,
+                                    const QString &table)
 {
     // An invalid date gives an empty text, and the period then holds nothing.
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     // Made anew with the caller's columns, whatever another document left
     // under the same name.
-    Document::renewTable(QStringLiteral("t__complex_take_waste_card"), create);
+    Document::renewTable(table, create);
     const QString scan = alongIndexes ? QString() : tableScan(from, to);
     Document::execute(Document::filledIn(receipts, first, last, wasteFilter, ownerFilter, scan));
     Document::execute(Document::filledIn(transfers, first, last, wasteFilter, ownerFilter,

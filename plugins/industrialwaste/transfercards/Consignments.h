@@ -41,9 +41,12 @@ public:
     // alongIndexes leaves the choice of indexes to SQLite whatever the
     // period (a fill of one waste: firstCard), but for the managements,
     // found by their record (managementsOfOneWaste).
+    // `table` is the name the create statement makes, where it is not the
+    // working table's.
     static void fillWorkingTable(const QString &create, const QString &receipts, const QString &transfers,
                                  const QDate &from, const QDate &to, const QString &wasteFilter,
-                                 const QString &ownerFilter, bool alongIndexes = false);
+                                 const QString &ownerFilter, bool alongIndexes = false,
+                                 const QString &table = QStringLiteral("t__complex_take_waste_card"));
     // "NOT INDEXED " when the period holds a large share of the register, so
     // that a statement reads the register and its managements through in
     // the order they are stored instead of row by row along the date index

@@ -8,6 +8,7 @@
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "PageEntries.h"
 #include "Session.h"
 #include "ToolOutput.h"
 
@@ -303,6 +304,53 @@ private slots:
                  QStringList({text(" Marzec |center"), QStringLiteral("3,500|center"), QStringLiteral("GD 3|center")}));
         QCOMPARE(numberAndYearOf(pages.at(1).second).value(1), QStringLiteral("4/2019|10%"));
         QVERIFY(answers.asked().isEmpty());
+    }
+
+    // An entry keeps its group's key alone: its card is made from the
+    // register when it is shown, the same card whatever the working table
+    // holds by then, and with what the register holds by then.
+    void cardsMadeAnewFromTheirGroups_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("receipts");
+        QTest::newRow("before May 2019, working table emptied")
+                << 0 << QStringLiteral("DELETE FROM t__complex_take_waste_card_2015") << QStringLiteral("4,000");
+        QTest::newRow("2019, working table dropped")
+                << 1 << QStringLiteral("DROP TABLE t__complex_take_waste_card_2019") << QStringLiteral("4,000");
+        QTest::newRow("2019, working table of another period")
+                << 1 << QStringLiteral("DELETE FROM t__complex_take_waste_card_2019 WHERE waste_id=632")
+                << QStringLiteral("4,000");
+        QTest::newRow("before May 2019, a mass changed since")
+                << 0 << QStringLiteral("UPDATE industrial_wastes SET originWeight=3.25 WHERE id=2")
+                << QStringLiteral("5,000");
+    }
+
+    void cardsMadeAnewFromTheirGroups()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, receipts);
+        // A receipt of a key with NULL where the others hold 0 is one card with them.
+        QVERIFY(ModuleDatabase::run({text("UPDATE industrial_wastes SET place_id=0 WHERE id=1"),
+                                     text("UPDATE industrial_wastes SET place_id=NULL WHERE id IN (2,3)")}));
+        const std::shared_ptr<CollectiveTransferCard> card = layouts().at(layout);
+        const Document::PageList made = card->prepare(march2019());
+        const PageEntries entries = card->entries(march2019());
+        QVERIFY(ModuleDatabase::run({meanwhile}));
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(made.size(), 2);
+        for (int i = 0; i < entries.size(); ++i) {
+            QVERIFY(entries.isKept(i));
+            QCOMPARE(entries.caption(i), made.at(i).first);
+        }
+        QCOMPARE(entries.markup(1), made.at(1).second);
+        const QString first = entries.markup(0);
+        QCOMPARE(consignmentRows(first).value(0).value(1), receipts + QStringLiteral("|center"));
+        if (receipts == QStringLiteral("4,000"))
+            QCOMPARE(first, made.at(0).second);
+        else
+            QCOMPARE(numberAndYearOf(first), numberAndYearOf(made.at(0).second));
     }
 
     // Each layout keeps its own working table.

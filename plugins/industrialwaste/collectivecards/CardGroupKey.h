@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSqlRecord>
+#include <QString>
+
+#include <functional>
+
+// What a collective card's page keeps to find its group again when the page
+// is made: the group's waste and the rest of its key (year, company,
+// transporter, other holder, confirmation, direction, place), packed small,
+// instead of the group's row. The page then fills a table of its own with
+// the period's consignments of that waste, as the list's working table was
+// filled, and groups those of the key alone (CollectiveTransferCard::groupsOf):
+// the same consignments give the same sum, number and vehicles.
+class CardGroupKey
+{
+public:
+    // How the layout groups its wastes: as they are, or none read as 0.
+    enum class Waste { AsIs, NoneAsZero };
+
+    // The key of a group row of CollectiveTransferCard::groupsOf.
+    static QByteArray kept(const QSqlRecord &group);
+
+    // The waste filter that finds the kept group's consignments among those
+    // of the list's filter `listed` ("AND ... " or empty).
+    static QString wasteFilter(const QByteArray &kept, Waste waste, const QString &listed);
+
+    // Fills `table` with the consignments of the kept group's waste
+    // (`fill`, given the waste filter of wasteFilter), leaves in it those of
+    // the kept key alone and gives their group's row; an empty record when
+    // the group is no longer there (logged) or a statement failed.
+    using Fill = std::function<void(const QString &table, const QString &wasteFilter)>;
+    static QSqlRecord group(const QByteArray &kept, Waste waste, const QString &listed, const QString &table,
+                            const Fill &fill);
+
+private:
+    // The grouping expression of the waste column.
+    static QString wasteColumn(Waste waste);
+};
