@@ -1,6 +1,7 @@
 #include "DecimalSums.h"
 
 #include "Decimal.h"
+#include "ExactSum.h"
 #include "Logging.h"
 #include "SqliteHandle.h"
 
@@ -16,16 +17,7 @@ namespace {
 struct Sum
 {
     bool started;
-    // Values added and not taken away again (a window's).
-    qint64 count;
-    // Any value that was no integer.
-    bool real;
-    // The integers alone, while no value is a real.
-    qint64 integers;
-    bool overflow;
-    Decimal exact;
-    // The plain sum, for a sum out of the exact range.
-    double approximate;
+    ExactSum added;
 };
 
 // The sum in the context, at the alignment its decimal needs, which
@@ -44,7 +36,7 @@ Sum *sumOf(sqlite3_context *context)
 {
     Sum *sum = sumIn(context, 1);
     if (sum && !sum->started) {
-        new (&sum->exact) Decimal();
+        new (&sum->added) ExactSum();
         sum->started = true;
     }
     return sum;
@@ -64,18 +56,8 @@ void add(sqlite3_context *context, sqlite3_value *value, int direction)
     Sum *sum = sumOf(context);
     if (!sum || type == SQLITE_NULL)
         return;
-    sum->count += direction;
-    const Decimal figure = decimalOf(value, type);
-    sum->exact += direction > 0 ? figure : -figure;
-    sum->approximate += direction * sqlite3_value_double(value);
-    if (type == SQLITE_INTEGER) {
-        const qint64 integer = sqlite3_value_int64(value);
-        const bool overflow = direction > 0 ? __builtin_add_overflow(sum->integers, integer, &sum->integers)
-                                            : __builtin_sub_overflow(sum->integers, integer, &sum->integers);
-        sum->overflow = sum->overflow || overflow;
-    } else {
-        sum->real = true;
-    }
+    sum->added.add(decimalOf(value, type), sqlite3_value_double(value), type == SQLITE_INTEGER,
+                   type == SQLITE_INTEGER ? sqlite3_value_int64(value) : 0, direction);
 }
 
 void step(sqlite3_context *context, int, sqlite3_value **values)
@@ -91,21 +73,21 @@ void inverse(sqlite3_context *context, int, sqlite3_value **values)
 void resultOf(sqlite3_context *context, bool total)
 {
     const Sum *sum = sumIn(context, 0);
-    if (!sum || !sum->started || sum->count == 0) {
+    if (!sum || !sum->started || sum->added.count() == 0) {
         if (total)
             sqlite3_result_double(context, 0.0);
         else
             sqlite3_result_null(context);
         return;
     }
-    if (!sum->real && !total) {
-        if (sum->overflow)
+    if (!sum->added.isReal() && !total) {
+        if (sum->added.overflowed())
             sqlite3_result_error(context, "integer overflow", -1);
         else
-            sqlite3_result_int64(context, sum->integers);
+            sqlite3_result_int64(context, sum->added.integers());
         return;
     }
-    sqlite3_result_double(context, sum->exact.outOfRange() ? sum->approximate : sum->exact.toDouble());
+    sqlite3_result_double(context, sum->added.real());
 }
 
 void sumValue(sqlite3_context *context)
@@ -117,12 +99,11 @@ void sumValue(sqlite3_context *context)
 void averageValue(sqlite3_context *context)
 {
     const Sum *sum = sumIn(context, 0);
-    if (!sum || !sum->started || sum->count == 0) {
+    if (!sum || !sum->started || sum->added.count() == 0) {
         sqlite3_result_null(context);
         return;
     }
-    const Decimal mean = sum->exact.dividedBy(Decimal::fromInteger(sum->count), 20);
-    sqlite3_result_double(context, mean.outOfRange() ? sum->approximate / double(sum->count) : mean.toDouble());
+    sqlite3_result_double(context, sum->added.mean());
 }
 
 void totalValue(sqlite3_context *context)
@@ -142,10 +123,8 @@ void balanceStep(sqlite3_context *context, int, sqlite3_value **values)
         if (type == SQLITE_NULL)
             continue;
         const Decimal figure = decimalOf(values[column], type);
-        ++sum->count;
-        sum->real = true;
-        sum->exact += column == 0 ? figure : -figure;
-        sum->approximate += (column == 0 ? 1 : -1) * sqlite3_value_double(values[column]);
+        const double plain = sqlite3_value_double(values[column]);
+        sum->added.add(column == 0 ? figure : -figure, column == 0 ? plain : -plain, false, 0);
     }
 }
 

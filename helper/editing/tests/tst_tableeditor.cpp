@@ -2744,13 +2744,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
         ReadGate gate;
         QVERIFY(gate.isInstalled());
-        bool freed = false;
-        bool freedWhileHeld = false;
-        bool secondEnded = false;
-        std::shared_ptr<int> kept(new int(0), [&](int *value) {
+        // Shared with the functions, which may outlive a test that failed.
+        struct Seen
+        {
+            std::atomic<bool> gateWaited{false};
+            bool freed = false;
+            bool freedWhileHeld = false;
+            bool secondEnded = false;
+        };
+        const auto seen = std::make_shared<Seen>();
+        std::shared_ptr<int> kept(new int(0), [seen](int *value) {
             delete value;
-            freed = true;
-            freedWhileHeld = gate.waited() && !secondEnded;
+            seen->freed = true;
+            seen->freedWhileHeld = seen->gateWaited && !seen->secondEnded;
         });
 
         // A statement as long as it is let run, stopped by the interruption.
@@ -2768,7 +2774,7 @@ private slots:
         // Its place does not show: it waits to go on, holding nothing.
         QVERIFY(QTest::qWaitFor([] { return ConnectionRunner::isFree(); }, 60000));
         QVERIFY(ListWork::isRunning(first));
-        QVERIFY(!freed);
+        QVERIFY(!seen->freed);
 
         ListWork::read(
                 &context, nullptr,
@@ -2776,16 +2782,17 @@ private slots:
                     QSqlQuery query(database);
                     query.exec(QStringLiteral("SELECT gate(1)"));
                 },
-                [&secondEnded](bool) { secondEnded = true; });
+                [seen](bool) { seen->secondEnded = true; });
         QVERIFY(QTest::qWaitFor([&gate] { return gate.waited(); }, 10000));
+        seen->gateWaited = true;
         ListWork::cancel(first);
         QTest::qWait(50);
         QVERIFY(!ListWork::isRunning(first));
-        QVERIFY(!freed);
+        QVERIFY(!seen->freed);
 
         gate.open();
-        QVERIFY(QTest::qWaitFor([&] { return secondEnded && freed; }, 60000));
-        QVERIFY(!freedWhileHeld);
+        QVERIFY(QTest::qWaitFor([seen] { return seen->secondEnded && seen->freed; }, 60000));
+        QVERIFY(!seen->freedWhileHeld);
     }
 
     // Input in the place of a reading that would read (a button, a form's

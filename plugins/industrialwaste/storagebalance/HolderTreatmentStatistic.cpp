@@ -11,6 +11,7 @@
 #include "wastecards/CatalogueRecords.h"
 
 #include "ExactSum.h"
+#include "Logging.h"
 #include "Markup.h"
 #include "Sql.h"
 #include "TableCell.h"
@@ -148,15 +149,9 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
                                   + QLatin1Char(' ') + filter)) {
         return pairs;
     }
-    // A page's methods in the statement's order of them before, a missing
-    // one first.
+    // A page's methods by their ids, a missing one first.
     using MethodKey = std::pair<bool, qint64>;
-    struct Masses
-    {
-        QVariant method;
-        ExactSum sum;
-    };
-    QList<std::map<MethodKey, Masses>> methodsOf;
+    QList<std::map<MethodKey, ExactSum>> methodsOf;
     QHash<QString, qsizetype> pairAt;
     // The pages come in the order the reading meets their wastes first.
     while (Sql::next(query)) {
@@ -167,30 +162,34 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
         if (at == pairAt.constEnd()) {
             at = pairAt.insert(key, pairs.size());
             pairs.append({waste, pcb, QString()});
-            methodsOf.append(std::map<MethodKey, Masses>());
+            methodsOf.append(std::map<MethodKey, ExactSum>());
         }
         const QVariant method = query.value(2);
-        Masses &masses = methodsOf[*at][MethodKey(!Variants::isNull(method), method.toLongLong())];
-        if (Variants::isNull(masses.method))
-            masses.method = method;
-        masses.sum.add(query.value(3));
+        methodsOf[*at][MethodKey(!Variants::isNull(method), method.toLongLong())].add(query.value(3));
     }
     if (!Sql::readToEnd(query))
         return Pairs();
     // The names of every row's method, read at once.
     QList<qint64> methodIds;
     for (const auto &methods : std::as_const(methodsOf)) {
-        for (const auto &[key, masses] : methods)
-            methodIds.append(masses.method.toInt());
+        for (const auto &[key, mass] : methods) {
+            // Masses of whole numbers beyond an integer's range: the
+            // statement's sum() would fail so, and the statistic with it.
+            if (mass.overflowed()) {
+                qCWarning(lcHelper) << "the masses of a method sum beyond an integer's range";
+                return Pairs();
+            }
+            methodIds.append(key.second);
+        }
     }
     const CatalogueRecords methodRecords(QStringLiteral("neutralization_methods"), methodIds);
     for (qsizetype at = 0; at < pairs.size(); ++at) {
         int number = 0;
-        for (const auto &[key, masses] : methodsOf.at(at)) {
-            const QSqlRecord method = methodRecords.record(masses.method.toInt());
+        for (const auto &[key, mass] : methodsOf.at(at)) {
+            const QSqlRecord method = methodRecords.record(key.second);
             pairs[at].methodRows += MethodMarkup::wasteWeightRow(
                     ++number, method.value(QStringLiteral("name")), method.value(QStringLiteral("description")),
-                    quantityText(masses.sum.value(), true));
+                    quantityText(mass.value(), true));
         }
     }
     return pairs;

@@ -111,7 +111,6 @@ Cells recoveryRowCells(const QVariant &kind, const QVariantList &values, const b
     Cells cells;
     if (!wide && !groupLabel.isEmpty())
         cells.append({TableCell().width(10).rowSpan(3), groupLabel});
-    // A wide row keeps the blank before the tag's end.
     cells.append({wide ? TableCell().colSpan(2) : TableCell().colSpan(1).width(10), Document::valueText(kind)});
     for (int i = 0; i < 8; ++i)
         cells.append({TableCell().width(10), Document::valueText(values.value(i))});
