@@ -360,6 +360,21 @@ bool addOwners(int last)
                                       .arg(last)});
 }
 
+// Shows the window at the size the tests read lists in and waits until it
+// takes the input; false when it does not.
+bool showActive(QWidget &window)
+{
+    window.resize(900, 600);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    settle();
+    return true;
+}
+
 // Shows the editor with its list read here at once, and from now on through
 // the gate (ReadGate) beside the window; false when it did not show.
 bool showGated(OwnersEditor &editor)
@@ -2586,12 +2601,7 @@ private slots:
         layout->addWidget(elsewhere);
         auto *editor = new OwnersEditor(&window);
         layout->addWidget(editor);
-        window.resize(900, 600);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        settle();
+        QVERIFY(showActive(window));
         const QString text = QStringLiteral("Firma 12");
         const int matching = count(QStringLiteral("owners"), QStringLiteral("name LIKE 'Firma 12%'"));
         QVERIFY(matching > 100 && matching < TableModel::Batch);
@@ -2692,12 +2702,7 @@ private slots:
     {
         QVERIFY(addOwners(3000));
         OwnersEditor editor;
-        editor.resize(900, 600);
-        editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        editor.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&editor));
-        settle();
+        QVERIFY(showActive(editor));
 
         auto gate = std::make_unique<StatementGate>();
         QVERIFY(gate->isWatching());
@@ -2818,12 +2823,7 @@ private slots:
         editor.layout()->addWidget(field);
         int clicks = 0;
         connect(button, &QPushButton::clicked, button, [&clicks] { ++clicks; });
-        editor.resize(900, 600);
-        editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        editor.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&editor));
-        settle();
+        QVERIFY(showActive(editor));
 
         StatementGate gate;
         QVERIFY(gate.isWatching());
