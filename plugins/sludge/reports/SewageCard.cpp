@@ -5,7 +5,6 @@
 #include "PlantAddress.h"
 
 #include "DatedSource.h"
-#include "DocumentWork.h"
 #include "Logging.h"
 #include "Markup.h"
 #include "OpenedDatabase.h"
@@ -157,7 +156,7 @@ PageEntries SewageCard::entries(const Values &values)
         const QVariant type = group.take();
         const QVariant treatment = group.take();
         const QVariant plant = group.take();
-        return card(producer, type, treatment, plant, from, to, 0, nullptr);
+        return card(producer, type, treatment, plant, from, to, 0);
     });
     QSqlQuery groups;
     groups.setForwardOnly(true);
@@ -189,16 +188,15 @@ QString SewageCard::headPage(const Values &values, int rows)
             + filledIn(QStringLiteral("ORDER BY %1 LIMIT 1"), QLatin1String(GroupKey));
     if (!Sql::exec(first, statement) || !Sql::next(first))
         return QString();
-    int read = 0;
-    const QString markup = card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows, &read);
-    // A whole card of no more records than the document page lays out of a
-    // table before it shows a sheet gives no sheet of its own.
-    return read <= rows && read <= DocumentWork::HeadRows ? QString() : markup;
+    // A short first card is the head whole: the layout shows it only where
+    // it runs past its first sheet, and its first sheet does not wait for the
+    // whole list of cards.
+    return card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows);
 }
 
 QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                          const QVariant &treatmentId, const QVariant &plantId, const QDate &from,
-                         const QDate &to, int rows, int *read) const
+                         const QDate &to, int rows) const
 {
     const QSqlRecord producer = owner(producerId.toInt());
     const QSqlRecord plant = sewageTreatmentPlant(plantId.toInt());
@@ -282,8 +280,6 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                     value(soilName),
             });
         }
-        if (read)
-            *read = count;
     }
     markup += TableMarkup::tableClose();
     return markup;

@@ -74,10 +74,9 @@ private:
     // The report's period of the values.
     static void period(const Values &values, QDate &from, QDate &to);
     // One card's markup for the group of the producer, type, treatment and
-    // plant; with rows > 0, only its first rows records. How many records it
-    // read goes to `read` when given: rows + 1 for a card of more than rows.
+    // plant; with rows > 0, only its first rows records.
     QString card(const QVariant &producerId, const QVariant &typeId, const QVariant &treatmentId,
-                 const QVariant &plantId, const QDate &from, const QDate &to, int rows, int *read) const;
+                 const QVariant &plantId, const QDate &from, const QDate &to, int rows) const;
     // The composition rows, the Salmonella and the form boxes of a sludge type.
     QString composition(const QVariant &treatmentName, const QSqlRecord &type) const;
 

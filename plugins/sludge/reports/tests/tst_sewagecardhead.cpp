@@ -124,8 +124,9 @@ private slots:
         QCOMPARE(card.headPage(BenchDatabase::year(), FirstCard), card.entries(BenchDatabase::year()).markup(0));
     }
 
-    // Nothing in the period, no head; nor for a first card too short to be
-    // cut for the first sheet, nor for the blank template.
+    // Nothing in the period, no head; nor for the blank template. A first
+    // card too short to be cut for the first sheet is the head whole, so that
+    // its first sheet does not wait for the whole list of cards.
     void headOfNoCard()
     {
         QVERIFY(BenchDatabase::open(m_registers.path(Small)));
@@ -141,11 +142,15 @@ private slots:
                                          .arg(FirstCard + 1)
                                          .arg(FirstCard + DocumentWork::HeadRows)));
         const QString shortHead = card.headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows);
-        const int pages = card.entries(BenchDatabase::year()).size();
+        const PageEntries entries = card.entries(BenchDatabase::year());
+        const QString firstCard = entries.isEmpty() ? QString() : entries.markup(0);
+        QString why;
+        const bool same = DocumentHead::sameFirstSheet(card, BenchDatabase::year(), Sheet, &why);
         QVERIFY(QSqlQuery().exec(QStringLiteral("ROLLBACK TO short_card")));
         QVERIFY(QSqlQuery().exec(QStringLiteral("RELEASE short_card")));
-        QCOMPARE(shortHead, QString());
-        QVERIFY(pages > 0);
+        QVERIFY(!firstCard.isEmpty());
+        QCOMPARE(shortHead, firstCard);
+        QVERIFY2(same, qPrintable(why));
 
         QCOMPARE(SewageCard(true).headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows), QString());
     }
