@@ -10,6 +10,7 @@
 #include "summarytables/FirstWastes.h"
 #include "wastecards/CatalogueRecords.h"
 
+#include "DatabaseErrors.h"
 #include "ExactSum.h"
 #include "Logging.h"
 #include "Markup.h"
@@ -20,6 +21,8 @@
 
 #include <QHash>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <map>
 #include <utility>
@@ -177,6 +180,7 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
             // statement's sum() would fail so, and the statistic with it.
             if (mass.overflowed()) {
                 qCWarning(lcHelper) << "the masses of a method sum beyond an integer's range";
+                DatabaseErrors::record(SQLITE_ERROR, QStringLiteral("integer overflow"));
                 return Pairs();
             }
             methodIds.append(key.second);
