@@ -108,6 +108,15 @@ void ConnectionRunner::afterwards(QObject *context, const std::function<void()> 
         QMetaObject::invokeMethod(QCoreApplication::instance(), &ConnectionRunner::serveWaiting, Qt::QueuedConnection);
 }
 
+void ConnectionRunner::whereFree(const QSqlDriver *driver, const std::function<void()> &function)
+{
+    Q_ASSERT(QThread::currentThread() == windowThread());
+    if (holds(driver))
+        afterwards(QCoreApplication::instance(), function);
+    else
+        function();
+}
+
 bool ConnectionRunner::isFree()
 {
     Q_ASSERT(QThread::currentThread() == windowThread());

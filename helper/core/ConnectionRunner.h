@@ -63,6 +63,14 @@ public:
     // asked before it; not once the context is gone. A function that takes
     // a loan makes the rest wait for its end.
     static void afterwards(QObject *context, const std::function<void()> &function);
+    // Runs the function now where no loan holds the driver's connection,
+    // else once it is back (afterwards()): for what changes the connection
+    // or finalises its statements without reading through it (a hook taken
+    // off, a statement let go of), which a thread stepping on the
+    // connection, opened without SQLite's mutex, must never meet. The
+    // driver as kept from where the connection was at home: asked for while
+    // it is lent, the window's thread gets none.
+    static void whereFree(const QSqlDriver *driver, const std::function<void()> &function);
     // True when a loan taken now would begin at once: none runs, nothing
     // waits for the connection, no input is held for it.
     static bool isFree();

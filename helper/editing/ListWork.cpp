@@ -205,8 +205,9 @@ void followInput()
     QCoreApplication::instance()->installEventFilter(wait);
 }
 
-// The reading has ended: what asked for it learns how. Its functions go
-// here, on the window's thread, with the connection back.
+// The reading has ended: what asked for it learns how, on the window's
+// thread, with its connection back. Its functions go where no other
+// reading holds the connection.
 void finish(const ListWork::Handle &reading, bool begun)
 {
     Q_ASSERT(QThread::currentThread() == ConnectionRunner::windowThread());
@@ -231,6 +232,8 @@ void finish(const ListWork::Handle &reading, bool begun)
                                                            std::exchange(reading->done, {})});
     if (functions->done && reading->context)
         functions->done(!begun || reading->cancelled.load());
+    // The connection's driver is not at hand here (lent, it is another
+    // thread's): any loan, or one about to begin, defers them.
     if (!ConnectionRunner::isFree())
         ConnectionRunner::afterwards(QCoreApplication::instance(), [functions = std::move(functions)] {});
 }

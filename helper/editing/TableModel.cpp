@@ -115,9 +115,7 @@ TableModel::~TableModel()
     ListCount::stop(m_counting);
     // The reader of the rows held goes where the connection is: it would
     // finish its statement on a connection another thread holds now.
-    if (ConnectionRunner::holds(database().driver()))
-        ConnectionRunner::afterwards(QCoreApplication::instance(),
-                                   [kept = std::make_shared<QSqlQuery>(query())] { Q_UNUSED(kept) });
+    ConnectionRunner::whereFree(database().driver(), [kept = std::make_shared<QSqlQuery>(query())] { Q_UNUSED(kept) });
 }
 
 QWidget *TableModel::place() const

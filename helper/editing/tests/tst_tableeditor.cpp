@@ -272,29 +272,37 @@ class ReadGate
 {
 public:
     explicit ReadGate(int passing = 0)
-        : m_window(QThread::currentThread())
-        , m_passing(passing)
-        , m_handle(SqliteHandle::of(QSqlDatabase::database()))
+        : m_state(std::make_shared<State>())
     {
-        if (m_handle)
-            sqlite3_create_function(m_handle, "gate", 1, SQLITE_UTF8, this, &ReadGate::gate, nullptr, nullptr);
+        m_state->window = QThread::currentThread();
+        m_state->passing = passing;
+        const QSqlDatabase database = QSqlDatabase::database();
+        m_state->driver = database.driver();
+        m_state->handle = SqliteHandle::of(database);
+        if (m_state->handle)
+            sqlite3_create_function(m_state->handle, "gate", 1, SQLITE_UTF8, m_state.get(), &ReadGate::gate,
+                                    nullptr, nullptr);
     }
+    // The statement it may hold goes on; the function comes off once the
+    // connection is back, and what its call uses lives until then.
     ~ReadGate()
     {
         open();
-        if (m_handle)
-            sqlite3_create_function(m_handle, "gate", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+        if (m_state->handle)
+            ConnectionRunner::whereFree(m_state->driver, [state = m_state] {
+                sqlite3_create_function(state->handle, "gate", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
+            });
     }
     Q_DISABLE_COPY(ReadGate)
 
-    bool isInstalled() const { return m_handle != nullptr; }
+    bool isInstalled() const { return m_state->handle != nullptr; }
     void open()
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_open = true;
-        m_opened.notify_all();
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->open = true;
+        m_state->opened.notify_all();
     }
-    bool waited() const { return m_waited.load(); }
+    bool waited() const { return m_state->waited.load(); }
     // Once a statement waits at the gate, the window's thread does what is
     // given, and the gate opens on the next turn of the event loop.
     void whenWaiting(QObject *context, const std::function<void()> &meanwhile)
@@ -311,27 +319,33 @@ public:
     }
 
 private:
+    struct State
+    {
+        QThread *window = nullptr;
+        int passing = 0;
+        const QSqlDriver *driver = nullptr;
+        sqlite3 *handle = nullptr;
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<bool> waited{false};
+    };
+
     static void gate(sqlite3_context *context, int, sqlite3_value **values)
     {
-        auto *self = static_cast<ReadGate *>(sqlite3_user_data(context));
-        if (QThread::currentThread() != self->m_window) {
-            std::unique_lock<std::mutex> lock(self->m_mutex);
-            if (!self->m_open && self->m_passing-- <= 0) {
-                self->m_waited = true;
+        auto *state = static_cast<State *>(sqlite3_user_data(context));
+        if (QThread::currentThread() != state->window) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            if (!state->open && state->passing-- <= 0) {
+                state->waited = true;
                 // Bounded, so that a window that never opens it fails the test rather than hangs.
-                self->m_opened.wait_for(lock, std::chrono::minutes(1), [self] { return self->m_open; });
+                state->opened.wait_for(lock, std::chrono::minutes(1), [state] { return state->open; });
             }
         }
         sqlite3_result_value(context, values[0]);
     }
 
-    QThread *m_window;
-    int m_passing;
-    sqlite3 *m_handle;
-    std::mutex m_mutex;
-    std::condition_variable m_opened;
-    bool m_open = false;
-    std::atomic<bool> m_waited{false};
+    std::shared_ptr<State> m_state;
 };
 
 // Runs the work beside the window as a list's reading does and lets the

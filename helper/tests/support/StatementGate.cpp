@@ -3,7 +3,6 @@
 #include "ConnectionRunner.h"
 #include "SqliteHandle.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 
@@ -40,10 +39,7 @@ StatementGate::~StatementGate()
     // A work beside the window may be inside a statement's step now, in the
     // trace's call or about to make it: the trace comes off once the
     // connection is back, and its state lives until then.
-    if (ConnectionRunner::holds(m_state->driver))
-        ConnectionRunner::afterwards(QCoreApplication::instance(), [state = m_state] { takeOff(state); });
-    else
-        takeOff(m_state);
+    ConnectionRunner::whereFree(m_state->driver, [state = m_state] { takeOff(state); });
 }
 
 void StatementGate::takeOff(const std::shared_ptr<State> &state)
