@@ -1,6 +1,8 @@
 #include "Variants.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <QStringList>
 #include <QDateTime>
 #include <QTime>
 
@@ -20,4 +22,18 @@ bool Variants::isNull(const QVariant &value)
     default:
         return false;
     }
+}
+
+QString Variants::boundKey(const QVariantList &values)
+{
+    QStringList key;
+    key.reserve(values.size());
+    for (const QVariant &value : values) {
+        const int type = value.typeId();
+        if (isNull(value) || (type == QMetaType::QByteArray && value.toByteArray().isNull()))
+            key.append(QStringLiteral("null"));
+        else
+            key.append(QString::number(type) + QLatin1Char(':') + value.toString());
+    }
+    return key.join(QChar(0));
 }

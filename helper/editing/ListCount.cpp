@@ -82,23 +82,9 @@ void interrupt(ListCount::State &state, std::atomic<bool> &flag)
         sqlite3_interrupt(state.handle);
 }
 
-// A value as the driver binds it: NULL for a null string, date or byte
-// array as for no value, each other value with its type (1 and "1" compare
-// apart in SQLite).
-QString keptValue(const QVariant &value)
-{
-    const int type = value.typeId();
-    if (Variants::isNull(value) || (type == QMetaType::QByteArray && value.toByteArray().isNull()))
-        return QStringLiteral("null");
-    return QString::number(type) + QLatin1Char(':') + value.toString();
-}
-
 QString keptKey(quint64 connection, const QString &statement, const QVariantList &values)
 {
-    QStringList key{QString::number(connection), statement};
-    for (const QVariant &value : values)
-        key.append(keptValue(value));
-    return key.join(QChar(0));
+    return QString::number(connection) + QChar(0) + statement + QChar(0) + Variants::boundKey(values);
 }
 
 // Keeps the count, the least lately used one given up once more lists

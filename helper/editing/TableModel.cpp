@@ -1,4 +1,5 @@
 #include "TableModel.h"
+#include "Variants.h"
 
 #include "ConnectionRunner.h"
 #include "DatabaseErrors.h"
@@ -351,7 +352,7 @@ void TableModel::restoreShown()
 {
     // The rows are those read before; so is what they were read by.
     const QScopedValueRollback<bool> restoring(m_restoring, true);
-    if (filter() != m_shown.filter || m_filterValues != m_shown.filterValues)
+    if (filter() != m_shown.filter || Variants::boundKey(m_filterValues) != Variants::boundKey(m_shown.filterValues))
         m_filterDropped = true;
     m_sortColumn = m_shown.sortColumn;
     m_sortOrder = m_shown.sortOrder;
@@ -539,10 +540,7 @@ QString TableModel::countStatement() const
 
 QString TableModel::filterKey() const
 {
-    QStringList key{filter()};
-    for (const QVariant &value : m_filterValues)
-        key.append(value.toString());
-    return key.join(QChar(0));
+    return filter() + QChar(0) + Variants::boundKey(m_filterValues);
 }
 
 QString TableModel::countKey() const
@@ -562,7 +560,7 @@ void TableModel::countRows()
         return;
     // Every row held: they are the count.
     if (holdsStart() && !canFetchMore() && !isReading() && m_failure.isEmpty() && m_shown.filter == filter()
-        && m_shown.filterValues == m_filterValues) {
+        && Variants::boundKey(m_shown.filterValues) == Variants::boundKey(m_filterValues)) {
         m_count = rowCount();
         m_countedKey = key;
         m_countedFilter = filterKey();
