@@ -113,22 +113,18 @@ Document::FormGroups SewageCard::formGroups() const
     return m_blank ? FormGroups() : PeriodForm::Period;
 }
 
-Document::PageList SewageCard::prepare(const Values &values)
+QString SewageCard::blankPage() const
 {
-    if (m_blank) {
-        QString markup = headerTable(QVariant(), QVariant());
-        for (const char *title : { "Adres wytwórcy komunalnych osadów ściekowych", "Oczyszczalnia ścieków" })
-            markup += address(QString::fromUtf8(title), QString(), QString(), QString(), QString(),
-                              QString(), QString(), QString(), QString(), QString());
-        markup += composition(QVariant(), QSqlRecord());
-        markup += applicationHead();
-        for (int row = 0; row < 5; ++row)
-            markup += TableMarkup::plainRow(QVariantList(ApplicationColumnCount));
-        markup += TableMarkup::tableClose();
-        return { { QStringLiteral("Szablon"), markup } };
-    }
-
-    return entries(values).toList();
+    QString markup = headerTable(QVariant(), QVariant());
+    for (const char *title : { "Adres wytwórcy komunalnych osadów ściekowych", "Oczyszczalnia ścieków" })
+        markup += address(QString::fromUtf8(title), QString(), QString(), QString(), QString(), QString(),
+                          QString(), QString(), QString(), QString());
+    markup += composition(QVariant(), QSqlRecord());
+    markup += applicationHead();
+    for (int row = 0; row < 5; ++row)
+        markup += TableMarkup::plainRow(QVariantList(ApplicationColumnCount));
+    markup += TableMarkup::tableClose();
+    return markup;
 }
 
 void SewageCard::period(const Values &values, QDate &from, QDate &to)
@@ -140,8 +136,11 @@ void SewageCard::period(const Values &values, QDate &from, QDate &to)
 
 PageEntries SewageCard::entries(const Values &values)
 {
-    if (m_blank)
-        return prepare(values);
+    if (m_blank) {
+        PageEntries pages;
+        pages.append(QStringLiteral("Szablon"), blankPage());
+        return pages;
+    }
 
     QDate from;
     QDate to;

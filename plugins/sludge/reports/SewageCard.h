@@ -18,16 +18,13 @@ public:
     // The period form; none for the blank template.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per card of the period, "Dokument N", or the one page
-    // "Szablon" of the blank template.
-    PageList prepare(const Values &values) override;
-    // The same pages, each card made from its group when it is shown.
+    // One page per card of the period, "Dokument N", each card made from its
+    // group when it is shown; or the one page "Szablon" of the blank template.
     PageEntries entries(const Values &values) override;
     // The first card with its first `rows` records: its group found in the
     // order of the group's index, and its first rows + 1 records read along
     // that index in the order of their dates, never the card's others.
-    // Empty without a card, for a card too short to be cut for the first
-    // sheet, and for the blank template.
+    // Empty without a card and for the blank template.
     QString headPage(const Values &values, int rows) override;
 
     // The columns of the application table, in order.
@@ -67,6 +64,9 @@ public:
     static QString applicationHead();
 
 private:
+    // The blank template's one page: the form's head, blocks and five
+    // empty rows of application.
+    QString blankPage() const;
     // A cell of a number, right-aligned, of the width where one is given.
     static TableCell number(int width = 0);
     // The metal and its value of a composition row.
