@@ -50,13 +50,12 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
     // An entry keeps its group's key; its card is made from the group found
     // again in a table of its own.
     const auto lookUps = std::make_shared<CardRecords>();
-    const QString wastes = Consignments::wasteFilter(values);
-    const QString owners = Consignments::ownerFilter(values);
-    PageEntries pages([lookUps, from, to, wastes, owners](const QByteArray &kept) {
+    const CardGroupKey::Listing listed{from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values)};
+    PageEntries pages([lookUps, listed, from, to](const QByteArray &kept) {
         const QSqlRecord group = CardGroupKey::group(
-                kept, CardGroupKey::Waste::NoneAsZero, wastes, QStringLiteral("t__complex_take_waste_card_page"),
-                [from, to, owners](const QString &table, const QString &waste) {
-                    fillTable(table, from, to, waste, owners, true);
+                kept, CardGroupKey::Waste::NoneAsZero, listed, QStringLiteral("t__complex_take_waste_card_page"),
+                [](const QString &table, const CardGroupKey::Listing &listing) {
+                    fillTable(table, listing.from, listing.to, listing.wastes, listing.owners, true);
                 });
         if (group.isEmpty())
             return QString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QSqlRecord>
 #include <QString>
 
@@ -22,16 +23,31 @@ public:
     // The key of a group row of CollectiveTransferCard::groupsOf.
     static QByteArray kept(const QSqlRecord &group);
 
+    // The period and the filters ("AND ... " or empty) the list was made of.
+    struct Listing
+    {
+        QDate from;
+        QDate to;
+        QString wastes;
+        QString owners;
+    };
+
     // The waste filter that finds the kept group's consignments among those
     // of the list's filter `listed` ("AND ... " or empty).
     static QString wasteFilter(const QByteArray &kept, Waste waste, const QString &listed);
+    // The listing narrowed to the kept group where its key allows: the
+    // period to the group's year, the wastes by wasteFilter and the owners
+    // to the group's two holders, each an integer compared as the grouping
+    // compares it (none read as 0). The narrowed listing holds every
+    // consignment of the group, and may hold others.
+    static Listing narrowed(const QByteArray &kept, Waste waste, const Listing &listed);
 
-    // Fills `table` with the consignments of the kept group's waste
-    // (`fill`, given the waste filter of wasteFilter), leaves in it those of
-    // the kept key alone and gives their group's row; an empty record when
-    // the group is no longer there (logged) or a statement failed.
-    using Fill = std::function<void(const QString &table, const QString &wasteFilter)>;
-    static QSqlRecord group(const QByteArray &kept, Waste waste, const QString &listed, const QString &table,
+    // Fills `table` with the consignments of the narrowed listing (`fill`),
+    // leaves in it those of the kept key alone and gives their group's row;
+    // an empty record when the group is no longer there (logged) or a
+    // statement failed.
+    using Fill = std::function<void(const QString &table, const Listing &listing)>;
+    static QSqlRecord group(const QByteArray &kept, Waste waste, const Listing &listed, const QString &table,
                             const Fill &fill);
 
 private:

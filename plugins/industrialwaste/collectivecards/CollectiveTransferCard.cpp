@@ -52,13 +52,12 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
     // An entry keeps its group's key; its card is made from the group found
     // again in a table of the layout's columns of its own.
     const auto records = std::make_shared<CardRecords>();
-    const QString wastes = Consignments::wasteFilter(values);
-    const QString owners = Consignments::ownerFilter(values);
-    PageEntries pages([this, records, from, to, wastes, owners](const QByteArray &kept) {
+    const CardGroupKey::Listing listed{from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values)};
+    PageEntries pages([this, records, listed](const QByteArray &kept) {
         const QSqlRecord group = CardGroupKey::group(
-                kept, CardGroupKey::Waste::AsIs, wastes, tableName() + QStringLiteral("_page"),
-                [this, from, to, owners](const QString &table, const QString &waste) {
-                    fillTable(table, from, to, waste, owners, true);
+                kept, CardGroupKey::Waste::AsIs, listed, tableName() + QStringLiteral("_page"),
+                [this](const QString &table, const CardGroupKey::Listing &listing) {
+                    fillTable(table, listing.from, listing.to, listing.wastes, listing.owners, true);
                 });
         if (group.isEmpty())
             return QString();
