@@ -14,14 +14,12 @@
 
 #include "Markup.h"
 #include "PageEntries.h"
-#include "Message.h"
 #include "Sql.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
-#include <memory>
 #include "RegisterKinds.h"
 
 QString ComplexTakeWasteCard::name() const
@@ -49,46 +47,16 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
 
     // An entry keeps its group's key; its card is made from the group found
     // again in a table of its own.
-    const auto lookUps = std::make_shared<CardRecords>();
-    const CardGroupKey::Listing listed{from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values)};
-    PageEntries pages([lookUps, listed, from, to](const QByteArray &kept) {
-        const QSqlRecord group = CardGroupKey::group(
-                kept, CardGroupKey::Waste::NoneAsZero, listed, QStringLiteral("t__complex_take_waste_card_page"),
-                [](const QString &table, const CardGroupKey::Listing &listing) {
-                    fillTable(table, listing.from, listing.to, listing.wastes, listing.owners, true);
-                });
-        if (group.isEmpty())
-            return QString();
-        return groupCard(group, *lookUps, Markup::escape(CardGroups::cardNumber(group)),
-                         CollectiveTransferCard::vehicleText(CardGroups::vehicles(group)), from, to);
-    });
-
-    QSqlQuery groups;
-    groups.setForwardOnly(true);
-    if (!Sql::exec(groups, groupsStatement()))
-        return pages;
-
-    // The card number that all records of a card share, and their vehicles,
-    // come with the group.
-    bool numbersDiffer = false;
-    while (Sql::next(groups) && pages.carryOn()) {
-        const QSqlRecord group = groups.record();
-        numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(group);
-        pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                                  lookUps->waste(group.value(QStringLiteral("waste_id")))
-                                          .value(QStringLiteral("code"))
-                                          .toString()),
-                         CardGroupKey::kept(group));
-    }
-    if (numbersDiffer) {
-        Message::Request request;
-        request.icon = QMessageBox::Information;
-        request.title = QStringLiteral("Vestrano");
-        request.text = numberingMessage();
-        request.buttons = QMessageBox::Ok;
-        Message::show(nullptr, request);
-    }
-    return pages;
+    return CardGroupKey::entries(
+            groupsStatement(), CardGroupKey::Waste::NoneAsZero,
+            {from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values)},
+            QStringLiteral("t__complex_take_waste_card_page"),
+            [](const QString &table, const CardGroupKey::Listing &listing) {
+                fillTable(table, listing.from, listing.to, listing.wastes, listing.owners, true);
+            },
+            [from, to](const QSqlRecord &group, CardRecords &lookUps, const QString &number,
+                       const QString &vehicles) { return groupCard(group, lookUps, number, vehicles, from, to); },
+            numberingMessage());
 }
 
 QString ComplexTakeWasteCard::headPage(const Values &values, int rows)

@@ -1,9 +1,15 @@
 #include "CardGroupKey.h"
 
+#include "CardGroups.h"
 #include "CollectiveTransferCard.h"
+
+#include "transfercards/CardRecords.h"
 
 #include "Document.h"
 #include "Logging.h"
+#include "Markup.h"
+#include "Message.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "ValuePack.h"
 
@@ -11,6 +17,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -139,4 +146,46 @@ QSqlRecord CardGroupKey::group(const QByteArray &kept, Waste waste, const Listin
         return QSqlRecord();
     }
     return groups.record();
+}
+
+PageEntries CardGroupKey::entries(const QString &groups, Waste waste, const Listing &listed, const QString &table,
+                                  const Fill &fill, const Card &card, const QString &numbering)
+{
+    // The wastes and parties are few: each is read once for all cards.
+    const auto records = std::make_shared<CardRecords>();
+    PageEntries pages([records, waste, listed, table, fill, card](const QByteArray &kept) {
+        const QSqlRecord found = group(kept, waste, listed, table, fill);
+        if (found.isEmpty())
+            return QString();
+        return card(found, *records, Markup::escape(CardGroups::cardNumber(found)),
+                    CollectiveTransferCard::vehicleText(CardGroups::vehicles(found)));
+    });
+
+    QSqlQuery rows;
+    rows.setForwardOnly(true);
+    if (!Sql::exec(rows, groups))
+        return pages;
+
+    // The card number that all consignments of a group share, and their
+    // vehicles, come with the group.
+    bool numbersDiffer = false;
+    while (Sql::next(rows) && pages.carryOn()) {
+        const QSqlRecord row = rows.record();
+        numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(row);
+        pages.appendKept(Document::filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                                            records->waste(row.value(QStringLiteral("waste_id")))
+                                                    .value(QStringLiteral("code"))
+                                                    .toString()),
+                         kept(row));
+    }
+    if (numbersDiffer) {
+        Message::Request request;
+        request.icon = QMessageBox::Information;
+        request.title = QStringLiteral("Vestrano");
+        request.text = numbering;
+        request.buttons = QMessageBox::Ok;
+        request.defaultButton = QMessageBox::NoButton;
+        Message::show(nullptr, request);
+    }
+    return pages;
 }

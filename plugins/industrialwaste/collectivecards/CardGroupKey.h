@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class CardRecords;
+class PageEntries;
+
 // What a collective card's page keeps to find its group again when the page
 // is made: the group's waste and the rest of its key (year, company,
 // transporter, other holder, confirmation, direction, place), packed small,
@@ -49,6 +52,18 @@ public:
     using Fill = std::function<void(const QString &table, const Listing &listing)>;
     static QSqlRecord group(const QByteArray &kept, Waste waste, const Listing &listed, const QString &table,
                             const Fill &fill);
+
+    // The page entries of a collective card: one per group of the statement
+    // `groups` (the working table's groups in card order), captioned
+    // "Dokument N: code", each keeping its group's key alone. Its page is
+    // made by `card` from the group found again (group, into `table`) when
+    // it is shown, with the group's card number and vehicles; an empty page
+    // where the group is gone. When groups disagree on their card number,
+    // the user is told `numbering` once, after the last group.
+    using Card = std::function<QString(const QSqlRecord &group, CardRecords &records, const QString &number,
+                                       const QString &vehicles)>;
+    static PageEntries entries(const QString &groups, Waste waste, const Listing &listed, const QString &table,
+                               const Fill &fill, const Card &card, const QString &numbering);
 
 private:
     // The grouping expression of the waste column.
