@@ -137,36 +137,35 @@ void ComplexTakeWasteCard::fillTable(const QString &table, const QDate &from, co
     // waste's index, not among every transfer of the register.
     const QString records = alongIndexes ? QStringLiteral("industrial_wastes p CROSS JOIN ")
                                          : QStringLiteral("industrial_wastes p, ");
-    Consignments::fillWorkingTable(
+    const Consignments::Statements statements{
             QStringLiteral(
-                    "CREATE TEMP TABLE '") + table + QStringLiteral("' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+                    "CREATE TEMP TABLE IF NOT EXISTS '{table}' ('user_id' INTEGER,'ownerB_id' INTEGER,"
                     "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
                     "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,"
                     "'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER,'type' INTEGER)"),
-            QStringLiteral("INSERT INTO ") + table + QStringLiteral(
-                    "(user_id, ownerB_id, waste_id, originDate, "
+            QStringLiteral(
+                    "INSERT INTO {table}(user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 end from "
                     "industrial_wastes x %5WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in "
                     "(2,8,9,10,11) and originDate between date('%1') AND date('%2') %3 %4"),
-            QStringLiteral("INSERT INTO ") + table + QStringLiteral(
-                    "(user_id, ownerB_id, waste_id, originDate, "
+            QStringLiteral(
+                    "INSERT INTO {table}(user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
                     "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                     "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, case when "
                     "industrialWasteManagementType_id = ")
-                            + sqlId(Register::ManagementType::Transfer)
-                            + QStringLiteral(" then 0 else 1 end from ")
+                    + sqlId(Register::ManagementType::Transfer)
+                    + QStringLiteral(" then 0 else 1 end from ")
                     + records
                     + QStringLiteral("industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
-                    "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
-                            + sqlId(Register::ManagementType::Transfer)
-                            + QStringLiteral(" and x.date between "
-                    "date('%1') AND date('%2') %3 %4"),
-            from, to, wasteFilter, ownerFilter, alongIndexes, table);
+                                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
+                    + sqlId(Register::ManagementType::Transfer)
+                    + QStringLiteral(" and x.date between date('%1') AND date('%2') %3 %4")};
+    Consignments::fillWorkingTable(statements, from, to, wasteFilter, ownerFilter, alongIndexes, table);
 }
 
 QList<Document::DatedRows> ComplexTakeWasteCard::pageSources(const Values &values) const
