@@ -99,9 +99,9 @@ CardGroupKey::Listing CardGroupKey::narrowed(const QByteArray &kept, Waste waste
     ValuePack pack(kept);
     pack.take();
     // The group's year bounds its dates (a period with an invalid date holds
-    // nothing, and stays so). The end is the first day of the
-    // next year, so that a date with a time after its day stays in; the
-    // exact test leaves out what it lets in beside.
+    // nothing, and stays so). The end is the first day of the next year, so
+    // that a date with a time after its day stays in; the exact test leaves
+    // out what it lets in beside.
     bool isYear = false;
     const int year = pack.take().toString().toInt(&isYear);
     if (isYear && year > 0 && year < 9999 && listed.from.isValid() && listed.to.isValid()) {
