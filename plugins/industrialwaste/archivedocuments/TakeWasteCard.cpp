@@ -57,11 +57,10 @@ PageEntries TakeWasteCard::entries(const Values &values)
     QDate from;
     QDate to;
     ArchiveConsignments::period(values, from, to);
-    fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
-    return Consignments::cards(&TakeWasteCard::card,
-                               {Consignments::plainTableStatement(), Consignments::plainReceiptsStatement(),
-                                Consignments::plainTransfersStatement()},
-                               from, to);
+    const Consignments::Statements plain = Consignments::plainStatements();
+    Consignments::fillWorkingTable(plain, from, to, Consignments::wasteFilter(values),
+                                   Consignments::ownerFilter(values));
+    return Consignments::cards(&TakeWasteCard::card, plain, from, to);
 }
 
 QString TakeWasteCard::headPage(const Values &values, int rows)
@@ -111,8 +110,7 @@ QString TakeWasteCard::card(const QSqlRecord &row, CardRecords &lookUps)
 void TakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
                                      const QString &ownerFilter, bool alongIndexes)
 {
-    Consignments::fillWorkingTable(Consignments::plainTableStatement(), Consignments::plainReceiptsStatement(),
-                                   Consignments::plainTransfersStatement(), from, to, wasteFilter, ownerFilter,
+    Consignments::fillWorkingTable(Consignments::plainStatements(), from, to, wasteFilter, ownerFilter,
                                    alongIndexes);
 }
 

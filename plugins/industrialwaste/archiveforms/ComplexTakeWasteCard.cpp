@@ -14,14 +14,12 @@
 
 #include "Markup.h"
 #include "PageEntries.h"
-#include "Message.h"
 #include "Sql.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
-#include <memory>
 #include "RegisterKinds.h"
 
 QString ComplexTakeWasteCard::name() const
@@ -49,47 +47,16 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
 
     // An entry keeps its group's key; its card is made from the group found
     // again in a table of its own.
-    const auto lookUps = std::make_shared<CardRecords>();
-    const QString wastes = Consignments::wasteFilter(values);
-    const QString owners = Consignments::ownerFilter(values);
-    PageEntries pages([lookUps, from, to, wastes, owners](const QByteArray &kept) {
-        const QSqlRecord group = CardGroupKey::group(
-                kept, CardGroupKey::Waste::NoneAsZero, wastes, QStringLiteral("t__complex_take_waste_card_page"),
-                [from, to, owners](const QString &table, const QString &waste) {
-                    fillTable(table, from, to, waste, owners, true);
-                });
-        if (group.isEmpty())
-            return QString();
-        return groupCard(group, *lookUps, Markup::escape(CardGroups::cardNumber(group)),
-                         CollectiveTransferCard::vehicleText(CardGroups::vehicles(group)), from, to);
-    });
-
-    QSqlQuery groups;
-    groups.setForwardOnly(true);
-    if (!Sql::exec(groups, groupsStatement()))
-        return pages;
-
-    // The card number that all records of a card share, and their vehicles,
-    // come with the group.
-    bool numbersDiffer = false;
-    while (Sql::next(groups) && pages.carryOn()) {
-        const QSqlRecord group = groups.record();
-        numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(group);
-        pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                                  lookUps->waste(group.value(QStringLiteral("waste_id")))
-                                          .value(QStringLiteral("code"))
-                                          .toString()),
-                         CardGroupKey::kept(group));
-    }
-    if (numbersDiffer) {
-        Message::Request request;
-        request.icon = QMessageBox::Information;
-        request.title = QStringLiteral("Vestrano");
-        request.text = numberingMessage();
-        request.buttons = QMessageBox::Ok;
-        Message::show(nullptr, request);
-    }
-    return pages;
+    return CardGroupKey::entries(
+            groupsStatement(), CardGroupKey::Waste::NoneAsZero,
+            {from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values)},
+            QStringLiteral("t__complex_take_waste_card_page"),
+            [](const QString &table, const CardGroupKey::Listing &listing) {
+                fillTable(table, listing.from, listing.to, listing.wastes, listing.owners, true);
+            },
+            [from, to](const QSqlRecord &group, CardRecords &lookUps, const QString &number,
+                       const QString &vehicles) { return groupCard(group, lookUps, number, vehicles, from, to); },
+            numberingMessage());
 }
 
 QString ComplexTakeWasteCard::headPage(const Values &values, int rows)
@@ -170,36 +137,35 @@ void ComplexTakeWasteCard::fillTable(const QString &table, const QDate &from, co
     // waste's index, not among every transfer of the register.
     const QString records = alongIndexes ? QStringLiteral("industrial_wastes p CROSS JOIN ")
                                          : QStringLiteral("industrial_wastes p, ");
-    Consignments::fillWorkingTable(
+    const Consignments::Statements statements{
             QStringLiteral(
-                    "CREATE TEMP TABLE '") + table + QStringLiteral("' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+                    "CREATE TEMP TABLE IF NOT EXISTS '{table}' ('user_id' INTEGER,'ownerB_id' INTEGER,"
                     "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
                     "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,"
                     "'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER,'type' INTEGER)"),
-            QStringLiteral("INSERT INTO ") + table + QStringLiteral(
-                    "(user_id, ownerB_id, waste_id, originDate, "
+            QStringLiteral(
+                    "INSERT INTO {table}(user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 end from "
                     "industrial_wastes x %5WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in "
                     "(2,8,9,10,11) and originDate between date('%1') AND date('%2') %3 %4"),
-            QStringLiteral("INSERT INTO ") + table + QStringLiteral(
-                    "(user_id, ownerB_id, waste_id, originDate, "
+            QStringLiteral(
+                    "INSERT INTO {table}(user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
                     "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                     "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, case when "
                     "industrialWasteManagementType_id = ")
-                            + sqlId(Register::ManagementType::Transfer)
-                            + QStringLiteral(" then 0 else 1 end from ")
+                    + sqlId(Register::ManagementType::Transfer)
+                    + QStringLiteral(" then 0 else 1 end from ")
                     + records
                     + QStringLiteral("industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
-                    "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
-                            + sqlId(Register::ManagementType::Transfer)
-                            + QStringLiteral(" and x.date between "
-                    "date('%1') AND date('%2') %3 %4"),
-            from, to, wasteFilter, ownerFilter, alongIndexes, table);
+                                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
+                    + sqlId(Register::ManagementType::Transfer)
+                    + QStringLiteral(" and x.date between date('%1') AND date('%2') %3 %4")};
+    Consignments::fillWorkingTable(statements, from, to, wasteFilter, ownerFilter, alongIndexes, table);
 }
 
 QList<Document::DatedRows> ComplexTakeWasteCard::pageSources(const Values &values) const

@@ -13,7 +13,6 @@
 
 #include "Markup.h"
 #include "PageEntries.h"
-#include "Message.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -22,7 +21,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <memory>
 #include "RegisterKinds.h"
 
 const char *const CollectiveTransferCard::NumberingMessage =
@@ -51,48 +49,17 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
 
     // An entry keeps its group's key; its card is made from the group found
     // again in a table of the layout's columns of its own.
-    const auto records = std::make_shared<CardRecords>();
-    const QString wastes = Consignments::wasteFilter(values);
-    const QString owners = Consignments::ownerFilter(values);
-    PageEntries pages([this, records, from, to, wastes, owners](const QByteArray &kept) {
-        const QSqlRecord group = CardGroupKey::group(
-                kept, CardGroupKey::Waste::AsIs, wastes, tableName() + QStringLiteral("_page"),
-                [this, from, to, owners](const QString &table, const QString &waste) {
-                    fillTable(table, from, to, waste, owners, true);
-                });
-        if (group.isEmpty())
-            return QString();
-        return groupCard(group, *records, Markup::escape(CardGroups::cardNumber(group)),
-                         vehicleText(CardGroups::vehicles(group)));
-    });
-
-    QSqlQuery groups;
-    groups.setForwardOnly(true);
-    if (!Sql::exec(groups, groupsStatement()))
-        return pages;
-
-    // The card number that all consignments of a group share, and their
-    // vehicles, come with the group.
-    bool numbersDiffer = false;
-    while (Sql::next(groups) && pages.carryOn()) {
-        const QSqlRecord group = groups.record();
-        numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(group);
-        pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                                  records->waste(group.value(QStringLiteral("waste_id")))
-                                          .value(QStringLiteral("code"))
-                                          .toString()),
-                         CardGroupKey::kept(group));
-    }
-    if (numbersDiffer) {
-        Message::Request request;
-        request.icon = QMessageBox::Information;
-        request.title = QStringLiteral("Vestrano");
-        request.text = text(NumberingMessage);
-        request.buttons = QMessageBox::Ok;
-        request.defaultButton = QMessageBox::NoButton;
-        Message::show(nullptr, request);
-    }
-    return pages;
+    return CardGroupKey::entries(
+            groupsStatement(), CardGroupKey::Waste::AsIs,
+            {from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values)},
+            tableName() + QStringLiteral("_page"),
+            [this](const QString &table, const CardGroupKey::Listing &listing) {
+                fillTable(table, listing.from, listing.to, listing.wastes, listing.owners, true);
+            },
+            [this](const QSqlRecord &group, CardRecords &records, const QString &number, const QString &vehicles) {
+                return groupCard(group, records, number, vehicles);
+            },
+            text(NumberingMessage));
 }
 
 QString CollectiveTransferCard::headPage(const Values &values, int rows)

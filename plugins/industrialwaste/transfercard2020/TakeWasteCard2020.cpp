@@ -183,11 +183,12 @@ PageEntries TakeWasteCard2020::entries(const Values &values)
     QDate to;
     Consignments::period(values, from, to);
     const bool comment = values.value(ParameterKeys::CardComment).toBool();
-    fillConsignments(from, to, Consignments::wasteFilter(values),
-                     Consignments::ownerFilter(values));
+    const Consignments::Statements copied = statements();
+    Consignments::fillWorkingTable(copied, from, to, Consignments::wasteFilter(values),
+                                   Consignments::ownerFilter(values));
     return Consignments::cards([this, comment](const QSqlRecord &row, CardRecords &records) {
         return card(row, records, comment);
-    }, statements(), from, to);
+    }, copied, from, to);
 }
 
 QString TakeWasteCard2020::headPage(const Values &values, int rows)
@@ -220,22 +221,20 @@ void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, con
     // the same name without the transport columns. The transport columns
     // of a transfer take management values of other names; the card reads
     // each back for the cell its value belongs in.
-    const Consignments::Statements copied = statements();
-    Consignments::fillWorkingTable(copied.create, copied.receipts, copied.transfers, from, to, wasteFilter,
-                                   ownerFilter, alongIndexes);
+    Consignments::fillWorkingTable(statements(), from, to, wasteFilter, ownerFilter, alongIndexes);
 }
 
 Consignments::Statements TakeWasteCard2020::statements()
 {
     return {
             QStringLiteral(
-                    "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' "
+                    "CREATE TEMP TABLE IF NOT EXISTS '{table}' ('user_id' INTEGER,'ownerB_id' "
                     "INTEGER,'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
                     "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'time' TEXT,'dateT' TEXT,'dateTP' TEXT,"
                     "'timeT' TEXT,'timeTP' TEXT,'personT' TEXT,'carNumber' TEXT,'commentk' TEXT,'commentkk' TEXT,"
                     "'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)"),
             QStringLiteral(
-                    "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+                    "INSERT INTO {table}(user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
                     "ownerA_id, place_id, id, commentkk)select user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
@@ -243,7 +242,7 @@ Consignments::Statements TakeWasteCard2020::statements()
                     "ifnull(template,0)=0 and industrialWasteOperationType_id in (2,8,9,10,11) and "
                     "originDate between date('%1') AND date('%2') %3 %4"),
             QStringLiteral(
-                    "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+                    "INSERT INTO {table}(user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, time, timeTP, "
                     "timeT,personT, dateT, dateTP, carNumber, ownerA_id, place_id, id, otherConfirm, "
                     "commentkk)select p.user_id, x.ownerB_id, p.waste_id, x.date, "

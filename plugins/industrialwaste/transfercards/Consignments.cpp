@@ -53,20 +53,30 @@ QString Consignments::ownerFilter(const Document::Values &values)
                          : QStringLiteral("AND ( x.ownerA_id IN(%1) OR x.ownerB_id IN(%1) ) ").arg(ids);
 }
 
-void Consignments::fillWorkingTable(const QString &create, const QString &receipts,
-                                    const QString &transfers, const QDate &from, const QDate &to,
+const char *const Consignments::TablePlaceholder = "{table}";
+const char *const Consignments::WorkingTable = "t__complex_take_waste_card";
+
+Consignments::Statements Consignments::Statements::named(const QString &table) const
+{
+    const QLatin1String placeholder(TablePlaceholder);
+    return {QString(create).replace(placeholder, table), QString(receipts).replace(placeholder, table),
+            QString(transfers).replace(placeholder, table)};
+}
+
+void Consignments::fillWorkingTable(const Statements &statements, const QDate &from, const QDate &to,
                                     const QString &wasteFilter, const QString &ownerFilter, bool alongIndexes,
                                     const QString &table)
 {
     // An invalid date gives an empty text, and the period then holds nothing.
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
+    const Statements named = statements.named(table);
     // Made anew with the caller's columns, whatever another document left
     // under the same name.
-    Document::renewTable(table, create);
+    Document::renewTable(table, named.create);
     const QString scan = alongIndexes ? QString() : tableScan(from, to);
-    Document::execute(Document::filledIn(receipts, first, last, wasteFilter, ownerFilter, scan));
-    Document::execute(Document::filledIn(transfers, first, last, wasteFilter, ownerFilter,
+    Document::execute(Document::filledIn(named.receipts, first, last, wasteFilter, ownerFilter, scan));
+    Document::execute(Document::filledIn(named.transfers, first, last, wasteFilter, ownerFilter,
                                          alongIndexes ? managementsOfOneWaste() : scan));
 }
 
@@ -94,39 +104,31 @@ QString Consignments::tableScan(const QDate &from, const QDate &to)
     return inPeriod * 3 > count.value(0).toLongLong() ? QStringLiteral("NOT INDEXED ") : QString();
 }
 
-QString Consignments::plainTableStatement()
+Consignments::Statements Consignments::plainStatements()
 {
-    return QStringLiteral(
-            "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' INTEGER,"
-            "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
-            "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,"
-            "'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)");
-}
-
-QString Consignments::plainReceiptsStatement()
-{
-    return QStringLiteral(
-            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
-            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id)select user_id, ownerB_id, waste_id, originDate, "
-            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id from industrial_wastes x %5WHERE ifnull(template,0)=0 and "
-            "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
-            "date('%2') %3 %4");
-}
-
-QString Consignments::plainTransfersStatement()
-{
-    return QStringLiteral(
-            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
-            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id, otherConfirm)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
-            "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
-            "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from industrial_wastes p, "
-            "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and x.industrialWaste_id=p.id "
-            "and x.industrialWasteManagementType_id=")
+    return {QStringLiteral(
+                    "CREATE TEMP TABLE IF NOT EXISTS '{table}' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+                    "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
+                    "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,"
+                    "'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)"),
+            QStringLiteral(
+                    "INSERT INTO {table}(user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+                    "place_id, id)select user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+                    "place_id, id from industrial_wastes x %5WHERE ifnull(template,0)=0 and "
+                    "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
+                    "date('%2') %3 %4"),
+            QStringLiteral(
+                    "INSERT INTO {table}(user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+                    "place_id, id, otherConfirm)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
+                    "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
+                    "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from industrial_wastes p, "
+                    "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and x.industrialWaste_id=p.id "
+                    "and x.industrialWasteManagementType_id=")
                     + sqlId(Register::ManagementType::Transfer)
-                    + QStringLiteral(" and x.date between date('%1') AND date('%2') %3 %4");
+                    + QStringLiteral(" and x.date between date('%1') AND date('%2') %3 %4")};
 }
 
 bool Consignments::readBack(QSqlQuery &rows)
@@ -134,8 +136,9 @@ bool Consignments::readBack(QSqlQuery &rows)
     rows.setForwardOnly(true);
     // The rows of one day and kind follow their entry (their ids), not the
     // order an index read them in: a card and its head list them alike.
-    return Sql::exec(rows, QStringLiteral("SELECT *FROM t__complex_take_waste_card ORDER BY waste_id, "
-                                          "ownerB_id, originDate, industrialWasteOperationType_id, id"));
+    return Sql::exec(rows, QStringLiteral("SELECT *FROM ") + QLatin1String(WorkingTable)
+                                   + QStringLiteral(" ORDER BY waste_id, ownerB_id, originDate, "
+                                                    "industrialWasteOperationType_id, id"));
 }
 
 PageEntries Consignments::cards(const CardMaker &card, const Statements &statements, const QDate &from,
@@ -147,21 +150,15 @@ PageEntries Consignments::cards(const CardMaker &card, const Statements &stateme
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     // The consignment's row as the working table would hold it, alone in a
     // table of the card's columns, made once and emptied for each row.
-    const QString working = QStringLiteral("t__complex_take_waste_card");
     const QString own = QStringLiteral("t__consignment_card_%1").arg(qHash(statements.create));
-    QString create = statements.create;
-    create.replace(working, own).replace(QStringLiteral("CREATE TEMP TABLE "),
-                                         QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS "));
-    QString receipts = statements.receipts;
-    receipts.replace(working, own);
-    QString transfers = statements.transfers;
-    transfers.replace(working, own);
-    PageEntries entries([card, records, own, create, receipts, transfers, first, last](const QByteArray &kept) {
+    const Statements named = statements.named(own);
+    PageEntries entries([card, records, own, named, first, last](const QByteArray &kept) {
         ValuePack pack(kept);
         const int kind = pack.take().toInt();
         const qint64 id = pack.take().toLongLong();
-        const QString &copy = kind == static_cast<int>(Register::ManagementType::Transfer) ? transfers : receipts;
-        if (!Document::execute(create) || !Document::execute(QStringLiteral("DELETE FROM ") + own)
+        const QString &copy =
+                kind == static_cast<int>(Register::ManagementType::Transfer) ? named.transfers : named.receipts;
+        if (!Document::execute(named.create) || !Document::execute(QStringLiteral("DELETE FROM ") + own)
             || !Document::execute(Document::filledIn(copy, first, last, QStringLiteral("AND x.id=%1 ").arg(id),
                                                      QString(), QString()))) {
             return QString();

@@ -33,20 +33,35 @@ public:
     // for none, a missing key or a value that is no id list.
     static QString idFilter(const Document::Values &values, const QString &key, const char *column);
 
-    // Makes the working table t__complex_take_waste_card anew with the
-    // create statement and fills it with the receipts and the transfers of
-    // the period (%1, %2 the first and last day, %3 the waste filter, %4 the
-    // owner filter, %5 after the table read by date: tableScan). An invalid
-    // date finds nothing.
+    // The statements a card fills its working table with (fillWorkingTable):
+    // the one that makes the table with the card's columns (CREATE TEMP TABLE
+    // IF NOT EXISTS) and those that copy the receipts and the transfers of
+    // the period into it (%1, %2 the first and last day, %3 the waste filter,
+    // %4 the owner filter, %5 after the table read by date: tableScan). Each
+    // names its table TablePlaceholder, filled in by named().
+    struct Statements
+    {
+        QString create;
+        QString receipts;
+        QString transfers;
+
+        // The statements of the table `table`.
+        Statements named(const QString &table) const;
+    };
+    // The name the statements give their table.
+    static const char *const TablePlaceholder;
+    // The working table the transfer cards fill and read back.
+    static const char *const WorkingTable;
+
+    // Makes `table` (the working table unless named) anew with the create
+    // statement and fills it with the receipts and the transfers of the
+    // period. An invalid date finds nothing.
     // alongIndexes leaves the choice of indexes to SQLite whatever the
     // period (a fill of one waste: firstCard), but for the managements,
     // found by their record (managementsOfOneWaste).
-    // `table` is the name the create statement makes, where it is not the
-    // working table's.
-    static void fillWorkingTable(const QString &create, const QString &receipts, const QString &transfers,
-                                 const QDate &from, const QDate &to, const QString &wasteFilter,
-                                 const QString &ownerFilter, bool alongIndexes = false,
-                                 const QString &table = QStringLiteral("t__complex_take_waste_card"));
+    static void fillWorkingTable(const Statements &statements, const QDate &from, const QDate &to,
+                                 const QString &wasteFilter, const QString &ownerFilter, bool alongIndexes = false,
+                                 const QString &table = QLatin1String(WorkingTable));
     // "NOT INDEXED " when the period holds a large share of the register, so
     // that a statement reads the register and its managements through in
     // the order they are stored instead of row by row along the date index
@@ -64,11 +79,9 @@ public:
     // The working table of 13 columns that the card before May 2019 and the
     // archive card fill: its create statement and the statements that copy
     // the receipts and the transfers into it.
-    static QString plainTableStatement();
-    static QString plainReceiptsStatement();
-    static QString plainTransfersStatement();
+    static Statements plainStatements();
 
-    // Runs the read-back of t__complex_take_waste_card in card order: by
+    // Runs the read-back of the working table in card order: by
     // waste, other party, date and direction (a transfer before a receipt
     // of the same day); false when it fails.
     static bool readBack(QSqlQuery &rows);
@@ -76,13 +89,6 @@ public:
     // The card of one consignment from its row of the working table, with
     // the look-ups of the run.
     using CardMaker = std::function<QString(const QSqlRecord &row, CardRecords &records)>;
-    // The statements a card fills the working table with (fillWorkingTable).
-    struct Statements
-    {
-        QString create;
-        QString receipts;
-        QString transfers;
-    };
     // The read-back as page entries, one per consignment in card order,
     // captioned "Dokument N: code" by the consignment's waste. An entry keeps
     // no more than its consignment's kind and id: the maker reads the

@@ -60,17 +60,7 @@ QString TakeWasteCard2015::transferSignatureRow2015() const
             });
 }
 
-QString TakeWasteCard2015::createStatement() const
+Consignments::Statements TakeWasteCard2015::statements() const
 {
-    return Consignments::plainTableStatement();
-}
-
-QString TakeWasteCard2015::receiptsStatement() const
-{
-    return Consignments::plainReceiptsStatement();
-}
-
-QString TakeWasteCard2015::transfersStatement() const
-{
-    return Consignments::plainTransfersStatement();
+    return Consignments::plainStatements();
 }

@@ -21,7 +21,5 @@ protected:
     FormGroups mask() const override;
     QString header(const TransferCardHeaderValues &values) const override;
     QString signatureRow() const override;
-    QString createStatement() const override;
-    QString receiptsStatement() const override;
-    QString transfersStatement() const override;
+    Consignments::Statements statements() const override;
 };

@@ -68,38 +68,29 @@ QString TakeWasteCard2019::cardEnd(const QSqlRecord &row, const Values &values) 
                              + row.value(QStringLiteral("commentkk")).toString());
 }
 
-QString TakeWasteCard2019::createStatement() const
+Consignments::Statements TakeWasteCard2019::statements() const
 {
-    return QStringLiteral(
-            "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' INTEGER,"
-            "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
-            "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'commentk' TEXT,"
-            "'commentkk' TEXT,'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)");
-}
-
-QString TakeWasteCard2019::receiptsStatement() const
-{
-    return QStringLiteral(
-            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
-            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id, commentkk)select user_id, ownerB_id, waste_id, originDate, "
-            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id, commentkk from industrial_wastes x %5WHERE ifnull(template,0)=0 and "
-            "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
-            "date('%2') %3 %4");
-}
-
-QString TakeWasteCard2019::transfersStatement() const
-{
-    return QStringLiteral(
-            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
-            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id, otherConfirm, commentkk)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
-            "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
-            "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, x.commentk from "
-            "industrial_wastes p, industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
-            "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
+    return {QStringLiteral(
+                    "CREATE TEMP TABLE IF NOT EXISTS '{table}' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+                    "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
+                    "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'commentk' TEXT,"
+                    "'commentkk' TEXT,'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)"),
+            QStringLiteral(
+                    "INSERT INTO {table}(user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+                    "place_id, id, commentkk)select user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+                    "place_id, id, commentkk from industrial_wastes x %5WHERE ifnull(template,0)=0 and "
+                    "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
+                    "date('%2') %3 %4"),
+            QStringLiteral(
+                    "INSERT INTO {table}(user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+                    "place_id, id, otherConfirm, commentkk)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
+                    "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
+                    "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, x.commentk from "
+                    "industrial_wastes p, industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
+                    "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=")
                     + sqlId(Register::ManagementType::Transfer)
-                    + QStringLiteral(" and x.date between "
-            "date('%1') AND date('%2') %3 %4");
+                    + QStringLiteral(" and x.date between date('%1') AND date('%2') %3 %4")};
 }

@@ -22,9 +22,7 @@ protected:
     FormGroups mask() const override;
     QString header(const TransferCardHeaderValues &values) const override;
     QString signatureRow() const override;
-    QString createStatement() const override;
-    QString receiptsStatement() const override;
-    QString transfersStatement() const override;
+    Consignments::Statements statements() const override;
     // With "comment9", the consignment's comment after two blanks.
     QString cardEnd(const QSqlRecord &row, const Values &values) const override;
 };

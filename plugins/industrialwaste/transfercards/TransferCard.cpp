@@ -81,10 +81,10 @@ PageEntries TransferCard::entries(const Values &values)
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
-    fillWorkingTable(from, to, Consignments::wasteFilter(values),
-                     Consignments::ownerFilter(values));
-    return Consignments::cards(cardMaker(values), {createStatement(), receiptsStatement(), transfersStatement()},
-                               from, to);
+    const Consignments::Statements copied = statements();
+    Consignments::fillWorkingTable(copied, from, to, Consignments::wasteFilter(values),
+                                   Consignments::ownerFilter(values));
+    return Consignments::cards(cardMaker(values), copied, from, to);
 }
 
 Consignments::CardMaker TransferCard::cardMaker(const Values &values) const
@@ -118,8 +118,7 @@ bool TransferCard::headIsWholePage() const
 void TransferCard::fillWorkingTable(const QDate &from, const QDate &to, const QString &wasteFilter,
                                     const QString &ownerFilter, bool alongIndexes) const
 {
-    Consignments::fillWorkingTable(createStatement(), receiptsStatement(), transfersStatement(), from, to,
-                                   wasteFilter, ownerFilter, alongIndexes);
+    Consignments::fillWorkingTable(statements(), from, to, wasteFilter, ownerFilter, alongIndexes);
 }
 
 QString TransferCard::card(const QSqlRecord &row, const QSqlRecord &wasteRecord,

@@ -87,12 +87,9 @@ protected:
     virtual QString header(const TransferCardHeaderValues &values) const = 0;
     // The signature boxes; they close the mass table.
     virtual QString signatureRow() const = 0;
-    // The statement that creates the working table with the layout's columns.
-    virtual QString createStatement() const = 0;
-    // The statements that copy the receipts and the transfers of the period
-    // (%1, %2 the first and last day, %3 the waste filter, %4 the owner filter).
-    virtual QString receiptsStatement() const = 0;
-    virtual QString transfersStatement() const = 0;
+    // The statements that make the working table with the layout's columns
+    // and copy the receipts and the transfers of the period into it.
+    virtual Consignments::Statements statements() const = 0;
     // What follows a card's signature row; nothing unless a layout adds it.
     virtual QString cardEnd(const QSqlRecord &row, const Values &values) const;
 

@@ -353,6 +353,25 @@ private slots:
             QCOMPARE(numberAndYearOf(first), numberAndYearOf(made.at(0).second));
     }
 
+    // A page reads its group again from the group's year and holders alone:
+    // a consignment of the year's last day with a time after it, and holders
+    // NULL beside 0, stay on their card; the next year's is a card apart.
+    void aPageFindsItsWholeGroupWithinItsYear()
+    {
+        QVERIFY(ModuleDatabase::run({registerEntry(20, Paper, 2, "2025-12-20", 0, ", ownerA_id, originWeight|, 0, 1"),
+                                     registerEntry(21, Paper, 2, "2025-12-31 10:00", 0, ", originWeight|, 2"),
+                                     registerEntry(22, Paper, 2, "2026-01-05", 0, ", originWeight|, 4"),
+                                     text("UPDATE industrial_wastes SET ownerB_id=NULL WHERE id=21")}));
+        const Document::Values values = period(QDate(2025, 12, 1), QDate(2026, 1, 31));
+        for (const std::shared_ptr<CollectiveTransferCard> &card : layouts()) {
+            const PageEntries entries = card->entries(values);
+            QCOMPARE(entries.size(), 2);
+            QCOMPARE(consignmentRows(entries.markup(0)).value(0).value(1), QStringLiteral("3,000|center"));
+            QCOMPARE(consignmentRows(entries.markup(1)).value(0).value(1), QStringLiteral("4,000|center"));
+            QCOMPARE(numberAndYearOf(entries.markup(1)).value(3), QStringLiteral("2026|10%"));
+        }
+    }
+
     // Each layout keeps its own working table.
     void ownTables()
     {
