@@ -151,10 +151,7 @@ void CarWithdraw::vehicleProcessingTableHead(PageContent &page) const
     const auto cell = [&page](const char *caption) { page.cell(TableCell(), text(caption)); };
     const auto down = [&page](const char *caption) { page.cell(TableCell().rowSpan(2), text(caption)); };
     page.beginTable();
-    page.beginRow(PageContent::HeadRow);
-    page.cell(TableCell().colSpan(ProcessingColumnCount).boldText().alignText(TableCell::Align::Center),
-              QStringLiteral("Przetwarzanie"));
-    page.endRow();
+    page.formTitleRow(ProcessingColumnCount, QStringLiteral("Przetwarzanie"), PageContent::HeadRow);
     page.beginRow(PageContent::HeadRow);
     page.cell(TableCell().rowSpan(3), text("Miesiąc"));
     page.cell(TableCell().colSpan(3),

@@ -2,7 +2,6 @@
 
 #include "FormBlocks.h"
 #include "PageContent.h"
-#include "TableCell.h"
 
 #include <QSqlRecord>
 
@@ -18,7 +17,5 @@ void CardActivities::row(PageContent &page, const QSqlRecord &company)
 
 void CardActivities::collectionTitleRow(PageContent &page, int columns)
 {
-    page.beginRow(PageContent::HeadRow);
-    page.cell(TableCell().colSpan(columns).alignText(TableCell::Align::Center).boldText(), QStringLiteral("Zbieranie"));
-    page.endRow();
+    page.formTitleRow(columns, QStringLiteral("Zbieranie"), PageContent::HeadRow);
 }
