@@ -250,14 +250,14 @@ void PageContent::plainRow(const QVariantList &values)
     m_writer.endRow();
 }
 
-void PageContent::cellRow(const TableCell &look, const QString &text)
+void PageContent::cellRow(const TableCell &look, const QString &text, Row row)
 {
-    beginRow();
+    beginRow(row);
     cell(look, text);
     endRow();
 }
 
-void PageContent::formTitleRow(int columns, const QString &title)
+void PageContent::formTitleRow(int columns, const QString &title, Row row)
 {
-    cellRow(TableCell().colSpan(columns).boldText().alignText(TableCell::Align::Center), title);
+    cellRow(TableCell().colSpan(columns).boldText().alignText(TableCell::Align::Center), title, row);
 }

@@ -86,10 +86,10 @@ public:
     // A row of plain cells (TableMarkup::plainRow): a text as it stands, any
     // other value as Document::valueText prints it.
     void plainRow(const QVariantList &values);
-    // A row of one cell of the look and text; a row of a form's title, bold
-    // and centred across the columns (TableCell::formTitle).
-    void cellRow(const TableCell &look, const QString &text);
-    void formTitleRow(int columns, const QString &title);
+    // A row of the kind of one cell of the look and text; a row of a form's
+    // title, bold and centred across the columns.
+    void cellRow(const TableCell &look, const QString &text, Row row = PlainRow);
+    void formTitleRow(int columns, const QString &title, Row row = PlainRow);
 
 private:
     Kestrion::ContentWriter m_writer;

@@ -11,11 +11,6 @@ TableCell TableCell::label()
     return TableCell().shaded();
 }
 
-QString TableCell::formTitle(int columns, const QString &title)
-{
-    return TableCell().colSpan(columns).boldText().alignText(Align::Center).text(title);
-}
-
 QString TableCell::columnHead(int width, const QString &caption)
 {
     return label().width(width).boldText().alignText(Align::Center).text(caption);

@@ -24,9 +24,6 @@ public:
 
     // A cell of the shade.
     static TableCell label();
-    // The title of a form's table: a cell across the columns, its text
-    // (markup) bold and centred.
-    static QString formTitle(int columns, const QString &title);
     // The head of a column: a label cell of the width, its caption (markup)
     // bold and centred.
     static QString columnHead(int width, const QString &caption);

@@ -234,7 +234,8 @@ const QList<Page> &pages()
              }},
             {"rows of one cell and form titles",
              [] {
-                 return TableMarkup::tableOpen() + TableMarkup::row(TableCell::formTitle(3, QStringLiteral("Decyzje")))
+                 return TableMarkup::tableOpen()
+                         + TableMarkup::row(QStringLiteral("<td colspan='3'><p bold='1' align='center'>Decyzje</p></td>"))
                          + TableMarkup::row(TableCell().colSpan(3).alignText(Align::Right).text(Long))
                          + TableMarkup::row(TableCell().text(QStringLiteral("A")) + TableCell().text(QStringLiteral("B"))
                                             + TableCell().text(QStringLiteral("C")))
@@ -245,6 +246,21 @@ const QList<Page> &pages()
                  page.formTitleRow(3, QStringLiteral("Decyzje"));
                  page.cellRow(TableCell().colSpan(3).alignText(Align::Right), Long);
                  page.plainRow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+                 page.endTable();
+             }},
+            {"a form title heading a long table",
+             [] {
+                 QString markup = TableMarkup::tableOpen()
+                         + TableMarkup::headRow(QStringLiteral("<td colspan='2'><p bold='1' align='center'>Przetwarzanie</p></td>"));
+                 for (int row = 0; row < 200; ++row)
+                     markup += TableMarkup::plainRow({row, row % 5 == 0 ? Long : QStringLiteral("krótki")});
+                 return markup + TableMarkup::tableClose();
+             },
+             [](PageContent &page) {
+                 page.beginTable();
+                 page.formTitleRow(2, QStringLiteral("Przetwarzanie"), PageContent::HeadRow);
+                 for (int row = 0; row < 200; ++row)
+                     page.plainRow({row, row % 5 == 0 ? Long : QStringLiteral("krótki")});
                  page.endTable();
              }},
             activityRows("activities: a title and four items", QStringLiteral("Działalność w zakresie:"),

@@ -126,8 +126,6 @@ private slots:
                 << "<td><p align='center'>a</p><check checked=\"1\"/></td>";
         QTest::newRow("a check box of a size") << TableMarkup::checkBox(0, 20)
                                                << "<check size=\"20\" checked=\"0\"/>";
-        QTest::newRow("the forms' title") << TableCell::formTitle(5, QStringLiteral("Decyzje"))
-                                          << "<td colspan='5'><p bold='1' align='center'>Decyzje</p></td>";
         QTest::newRow("the forms' cells: plain, label, column head")
                 << TableCell().width(10).text(QStringLiteral("a")) + TableCell::label().colSpan(2).empty()
                            + TableCell::columnHead(15, "Masa odpadów [Mg]")

@@ -25,9 +25,7 @@ void tableBoxes(PageContent &page, int section, const QList<int> &ticks)
 {
     const char tables[] = "ABC";
     page.beginTable(0);
-    page.beginRow();
-    page.cell(TableCell().colSpan(2).boldText().alignText(Align::Center), QString::number(section));
-    page.endRow();
+    page.formTitleRow(2, QString::number(section));
     for (int table = 0; table < ticks.size(); ++table) {
         TableCell box = TableCell();
         TableCell name = TableCell();

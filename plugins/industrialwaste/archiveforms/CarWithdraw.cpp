@@ -5,7 +5,6 @@
 
 #include "CardActivities.h"
 
-#include "FormBlocks.h"
 #include "PageContent.h"
 #include "PageEntries.h"
 #include "Paragraph.h"
@@ -47,21 +46,10 @@ PageEntries CarWithdraw::entries(const Values &values)
         dateYear(from, to);
         company = Document::company();
     }
-    const auto field = [&company](const char *column) {
-        return company.value(QLatin1String(column));
-    };
-
     PageContent page;
-    vehicleCardHeader(page, QString(), from, to, field("baseName").toString(), false, false);
-    FormBlocks::address(page, text("Adres prowadzącego stację demontażu lub punktu zbierania pojazdów"),
-                        field("baseProvince"), field("baseCommune"), field("baseCity"), field("basePhone"),
-                        field("baseFax"), field("baseStreet"), field("baseLocaleNumberA"),
-                        field("baseLocaleNumberB"), field("baseCode"));
-    FormBlocks::address(page, text("Miejsce prowadzenia działalności"), field("placeProvince"),
-                        field("placeCommune"), field("placeCity"), field("placePhone"), field("placeFax"),
-                        field("placeStreet"), field("placeLocaleNumberA"), field("placeLocaleNumberB"),
-                        field("placeCode"));
-    CardActivities::row(page, company);
+    vehicleCardHeader(page, QString(), from, to, company.value(QStringLiteral("baseName")).toString(), false, false);
+    CardActivities::holderBlocks(page, company,
+                                 text("Adres prowadzącego stację demontażu lub punktu zbierania pojazdów"));
     vehicleCollectionTableHead(page);
     page.plainRow(QVariantList(CollectionColumnCount, QString()));
     page.endTable();
@@ -151,10 +139,7 @@ void CarWithdraw::vehicleProcessingTableHead(PageContent &page) const
     const auto cell = [&page](const char *caption) { page.cell(TableCell(), text(caption)); };
     const auto down = [&page](const char *caption) { page.cell(TableCell().rowSpan(2), text(caption)); };
     page.beginTable();
-    page.beginRow(PageContent::HeadRow);
-    page.cell(TableCell().colSpan(ProcessingColumnCount).boldText().alignText(TableCell::Align::Center),
-              QStringLiteral("Przetwarzanie"));
-    page.endRow();
+    page.formTitleRow(ProcessingColumnCount, QStringLiteral("Przetwarzanie"), PageContent::HeadRow);
     page.beginRow(PageContent::HeadRow);
     page.cell(TableCell().rowSpan(3), text("Miesiąc"));
     page.cell(TableCell().colSpan(3),

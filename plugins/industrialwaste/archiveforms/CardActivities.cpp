@@ -2,7 +2,6 @@
 
 #include "FormBlocks.h"
 #include "PageContent.h"
-#include "TableCell.h"
 
 #include <QSqlRecord>
 
@@ -16,9 +15,23 @@ void CardActivities::row(PageContent &page, const QSqlRecord &company)
                            ticks, false);
 }
 
+void CardActivities::holderBlocks(PageContent &page, const QSqlRecord &company, const QString &holderTitle,
+                                  int padding)
+{
+    const auto field = [&company](const char *column) {
+        return company.value(QLatin1String(column));
+    };
+    FormBlocks::address(page, holderTitle, field("baseProvince"), field("baseCommune"), field("baseCity"),
+                        field("basePhone"), field("baseFax"), field("baseStreet"), field("baseLocaleNumberA"),
+                        field("baseLocaleNumberB"), field("baseCode"), padding);
+    FormBlocks::address(page, QString::fromUtf8("Miejsce prowadzenia działalności"), field("placeProvince"),
+                        field("placeCommune"), field("placeCity"), field("placePhone"), field("placeFax"),
+                        field("placeStreet"), field("placeLocaleNumberA"), field("placeLocaleNumberB"),
+                        field("placeCode"), padding);
+    row(page, company);
+}
+
 void CardActivities::collectionTitleRow(PageContent &page, int columns)
 {
-    page.beginRow(PageContent::HeadRow);
-    page.cell(TableCell().colSpan(columns).alignText(TableCell::Align::Center).boldText(), QStringLiteral("Zbieranie"));
-    page.endRow();
+    page.formTitleRow(columns, QStringLiteral("Zbieranie"), PageContent::HeadRow);
 }

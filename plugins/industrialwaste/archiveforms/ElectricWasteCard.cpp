@@ -6,7 +6,6 @@
 #include "CardActivities.h"
 #include "transfercards/Consignments.h"
 
-#include "FormBlocks.h"
 #include "PageContent.h"
 #include "PageEntries.h"
 #include "Sql.h"
@@ -23,11 +22,6 @@ namespace {
 QString holderTitle()
 {
     return text("Adres posiadacza odpadów");
-}
-
-QString placeTitle()
-{
-    return text("Miejsce prowadzenia działalności");
 }
 
 // The padding of the card's tables: their cells closer together than the
@@ -148,7 +142,7 @@ Kestrion::ReportContent ElectricWasteCard::blankCard() const
     const QString empty = QStringLiteral("");
     PageContent page;
     equipmentCardHeader(page, empty, empty, empty, empty, empty, empty, QDate(), QDate());
-    holderBlocks(page, QSqlRecord());
+    CardActivities::holderBlocks(page, QSqlRecord(), holderTitle(), TablePadding);
     equipmentCollectionTableHead(page);
     for (int row = 0; row < 3; ++row)
         equipmentCollectionRow(page, empty, empty, empty, empty, empty, empty, empty, empty);
@@ -179,7 +173,7 @@ Kestrion::ReportContent ElectricWasteCard::card(const CardKey &key, const QDate 
     PageContent page;
     equipmentCardHeader(page, field("baseName"), field("baseNumber"), waste.value(QStringLiteral("code")),
                         waste.value(QStringLiteral("name")), kindText, groupText, from, to);
-    holderBlocks(page, holder);
+    CardActivities::holderBlocks(page, holder, holderTitle(), TablePadding);
     // The card lists no collection: its table stands with its head only.
     equipmentCollectionTableHead(page);
     page.endTable();
@@ -187,20 +181,6 @@ Kestrion::ReportContent ElectricWasteCard::card(const CardKey &key, const QDate 
     processingRows(page, entries, person);
     page.endTable();
     return page.body();
-}
-
-void ElectricWasteCard::holderBlocks(PageContent &page, const QSqlRecord &holder) const
-{
-    const auto field = [&holder](const char *column) {
-        return holder.value(QLatin1String(column));
-    };
-    FormBlocks::address(page, holderTitle(), field("baseProvince"), field("baseCommune"), field("baseCity"),
-                        field("basePhone"), field("baseFax"), field("baseStreet"), field("baseLocaleNumberA"),
-                        field("baseLocaleNumberB"), field("baseCode"), TablePadding);
-    FormBlocks::address(page, placeTitle(), field("placeProvince"), field("placeCommune"), field("placeCity"),
-                        field("placePhone"), field("placeFax"), field("placeStreet"), field("placeLocaleNumberA"),
-                        field("placeLocaleNumberB"), field("placeCode"), TablePadding);
-    CardActivities::row(page, holder);
 }
 
 void ElectricWasteCard::processingRows(PageContent &page, const QList<QSqlRecord> &entries,

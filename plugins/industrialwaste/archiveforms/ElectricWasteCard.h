@@ -100,9 +100,6 @@ private:
     Kestrion::ReportContent blankCard() const;
     Kestrion::ReportContent card(const CardKey &key, const QDate &from, const QDate &to,
                                  const QList<QSqlRecord> &entries) const;
-    // The holder's address and place of business, in the card's tight
-    // tables, and the row of activities.
-    void holderBlocks(PageContent &page, const QSqlRecord &holder) const;
     // The processing rows of the card's entries of produced waste.
     void processingRows(PageContent &page, const QList<QSqlRecord> &entries, const QString &person) const;
     // The rows of one produced waste, one per group of its managements, from
