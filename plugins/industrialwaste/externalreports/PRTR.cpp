@@ -10,6 +10,7 @@
 #include "Markup.h"
 #include "PageEntries.h"
 #include "ReportEnvelope.h"
+#include "ReportSpill.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -94,10 +95,6 @@ const char *const FirstTransfers =
 const char *const TransferParties =
         "LEFT JOIN owners o ON t.owner=o.id LEFT JOIN neutralization_installations n ON t.neutralization=n.id "
         "WHERE t.fieldA=%1 AND iwm.date BETWEEN date('%2') AND date('%3') ORDER BY iwm.date, iwm.id, t.id";
-
-// The rows of a transfer table written before they are moved on into the
-// report's text.
-const int SpilledRows = 4096;
 
 // " LIMIT n" reading one row more than `rows`, to tell a longer table; none
 // for 0.
@@ -296,7 +293,7 @@ bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
 }
 
 bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows,
-                             bool fromManagements, const std::function<void()> &spill) const
+                             bool fromManagements, const ReportSpill &spill) const
 {
     QSqlQuery transfers;
     transfers.setForwardOnly(true);
@@ -340,8 +337,7 @@ bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
                                   valueText(value(nCode)), valueText(value(nCity)));
         }
         markup += TableMarkup::plainRow(cells);
-        if (spill && (row + 1) % SpilledRows == 0)
-            spill();
+        spill(markup);
     }
     return false;
 }
@@ -412,13 +408,7 @@ QString PRTR::pageBody(const Values &values, int rows, QByteArray *report) const
         return std::move(page);
     };
     // Moves what is written so far on into the report, where there is one.
-    std::function<void()> spill;
-    if (report) {
-        spill = [&page, report]() {
-            ReportEnvelope::appendUtf8(*report, page);
-            page.resize(0);
-        };
-    }
+    const ReportSpill spill(report);
     for (const ReleaseMethod &method : ReleaseMethods) {
         page += pollutantTableHead(Paragraph().heading(method.headingLevel).text(
                 text(method.heading)), text(method.methodCaption), text(method.amountCaption));

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Document.h"
+#include "ReportSpill.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
-
-#include <functional>
 
 // The report form for the national register of pollutant releases and
 // transfers: one page with the holder's identification, its activity, the
@@ -44,10 +43,10 @@ public:
     QString name() const override;
     int orientation() const override;
     FormGroups formGroups() const override;
-    // The one page, written into its report's UTF-8 text a few thousand
-    // rows at a time: a period of a large register holds a row per
-    // transfer, a page of a few hundred megabytes, never held whole as
-    // text besides.
+    // The one page, written into its report's UTF-8 text a few hundred
+    // kilobytes at a time (ReportSpill): a period of a large register holds
+    // a row per transfer, a page of a few hundred megabytes, never held
+    // whole as text besides.
     PageEntries entries(const Values &values) override;
     // The page up to the end of its first table of more than `rows` rows,
     // which holds its first `rows` rows; the whole page when no table is
@@ -93,10 +92,10 @@ public:
     // that many rows, read from the managements in date order where
     // `fromManagements` (the register holds many transfers); true when there
     // were more.
-    // `spill`, where given, is called every few thousand rows and may take
-    // the markup written so far.
+    // `spill` is called between rows and may move the markup written so far
+    // on into the page's report.
     bool wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows = 0,
-                           bool fromManagements = false, const std::function<void()> &spill = {}) const;
+                           bool fromManagements = false, const ReportSpill &spill = ReportSpill()) const;
 
 private:
     // The page for the values; with `rows` above 0 it ends with the first

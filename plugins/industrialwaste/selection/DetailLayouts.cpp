@@ -89,7 +89,7 @@ QString DetailLayouts::ownerRow(const SelectionRow &row, const TableCell &cell, 
     return TableMarkup::bandRow(cell.text(m_production ? row.ownerAddress() : row.ownerLine()));
 }
 
-void DetailLayouts::ownerLayout(QString &markup, const ListSpill &spill) const
+void DetailLayouts::ownerLayout(QString &markup, const ReportSpill &spill) const
 {
     SelectionRows rows(
             query(false, "o.name, o.id ASC, d.waste_id ASC, d.originDate ASC"), QStringLiteral("ownerB_id"));
@@ -119,7 +119,7 @@ void DetailLayouts::ownerLayout(QString &markup, const ListSpill &spill) const
     markup += TableMarkup::tableClose();
 }
 
-void DetailLayouts::dateLayout(QString &markup, const ListSpill &spill) const
+void DetailLayouts::dateLayout(QString &markup, const ReportSpill &spill) const
 {
     SelectionRows rows(
             query(true, "d.originDate, o.name ASC, o.id ASC, d.waste_id ASC"), QStringLiteral("ownerB_id"));
@@ -150,7 +150,7 @@ void DetailLayouts::dateLayout(QString &markup, const ListSpill &spill) const
     markup += TableMarkup::tableClose();
 }
 
-void DetailLayouts::wasteLayout(QString &markup, const ListSpill &spill) const
+void DetailLayouts::wasteLayout(QString &markup, const ReportSpill &spill) const
 {
     SelectionRows rows(query(true, "d.waste_id ASC, o.id, d.originDate ASC"), QStringLiteral("ownerB_id"));
     const TableCell code = ListCells::boldText(ListCells::shaded().align(Align::Center));
@@ -177,7 +177,7 @@ void DetailLayouts::wasteLayout(QString &markup, const ListSpill &spill) const
     markup += TableMarkup::tableClose();
 }
 
-void DetailLayouts::operationLayout(QString &markup, const ListSpill &spill) const
+void DetailLayouts::operationLayout(QString &markup, const ReportSpill &spill) const
 {
     SelectionRows rows(
             query(true, "d.industrialWasteOperationType_id DESC, o.name ASC, o.id ASC, d.originDate ASC"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListSpill.h"
+#include "ReportSpill.h"
 
 #include <QString>
 
@@ -27,13 +27,13 @@ public:
     explicit DetailLayouts(bool production);
 
     // Per holder and waste: date, operation and mass of each entry.
-    void ownerLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
+    void ownerLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
     // Per day and holder: code, operation and mass of each entry.
-    void dateLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
+    void dateLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
     // Per waste and holder: date, operation and mass of each entry.
-    void wasteLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
+    void wasteLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
     // Per operation and holder: code, date and mass of each entry.
-    void operationLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
+    void operationLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
 
     // The column of the holder the layouts group by.
     static QString ownerColumn() { return QStringLiteral("ownerB_id"); }

@@ -454,7 +454,7 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
         return QString();
     }
     QString markup = heading;
-    layout.layout(markup, ByDate, ListSpill());
+    layout.layout(markup, ByDate, ReportSpill());
     return markup;
 }
 
@@ -466,7 +466,7 @@ PageEntries SelectionSource::page(const Source &source, const SelectionParameter
     QByteArray report;
     ReportEnvelope::open(report);
     QString markup = heading;
-    layout(markup, parameters.selection(), ListSpill(&report));
+    layout(markup, parameters.selection(), ReportSpill(&report));
     ReportEnvelope::appendUtf8(report, markup);
     markup = QString();
     ReportEnvelope::close(report);

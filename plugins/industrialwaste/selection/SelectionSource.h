@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Document.h"
-#include "ListSpill.h"
+#include "ReportSpill.h"
 #include "SelectionParameters.h"
 
 #include "PageEntries.h"
@@ -50,8 +50,8 @@ public:
     static QString selectionHeading(const QString &title, const QDate &from, const QDate &to);
     // The one page "Dokument" of a list: fills the source for the
     // parameters, then the heading and the table that the layout appends for
-    // the grouping, written into the page's report as it goes (ListSpill).
-    using Layout = std::function<void(QString &, int, const ListSpill &)>;
+    // the grouping, written into the page's report as it goes (ReportSpill).
+    using Layout = std::function<void(QString &, int, const ReportSpill &)>;
     static PageEntries page(const Source &source, const SelectionParameters &parameters, const QString &heading,
                             const Layout &layout);
     // What a head by date needs of a list's layouts: the table they lay
@@ -82,7 +82,7 @@ public:
                             const Layouts &layouts, int rows)
     {
         return headPage(source, parameters, selectionHeading(title, parameters.from(), parameters.to()),
-                        {[&layouts](QString &markup, int selection, const ListSpill &spill) {
+                        {[&layouts](QString &markup, int selection, const ReportSpill &spill) {
                              appendLayout(layouts, markup, selection, spill);
                          },
                          layouts.ownerColumn(), [&layouts](qint64 entries) { return layouts.dayRows(entries); }},
@@ -95,7 +95,7 @@ public:
                                 const Layouts &layouts)
     {
         return page(source, parameters, selectionHeading(title, parameters.from(), parameters.to()),
-                    [&layouts](QString &markup, int selection, const ListSpill &spill) {
+                    [&layouts](QString &markup, int selection, const ReportSpill &spill) {
                         appendLayout(layouts, markup, selection, spill);
                     });
     }
@@ -103,7 +103,7 @@ public:
     // date, 2 by waste code, 3 by operation; nothing for another value.
     template<class Layouts>
     static void appendLayout(const Layouts &layouts, QString &markup, int selection,
-                             const ListSpill &spill = ListSpill())
+                             const ReportSpill &spill = ReportSpill())
     {
         switch (selection) {
         case 0:

@@ -109,7 +109,7 @@ QString SummaryLayouts::ownerCell(const TableCell &cell, const QString &line) co
     return cell.text(m_ownerPrefix + line);
 }
 
-void SummaryLayouts::ownerLayout(QString &markup, const ListSpill &spill) const
+void SummaryLayouts::ownerLayout(QString &markup, const ReportSpill &spill) const
 {
     SelectionRows rows(query(false, "o.name, o.id ASC, d.waste_id ASC, d.originDate ASC"), m_ownerColumn);
     const TableCell holder = ListCells::boldText(ListCells::shaded().colSpan(6));
@@ -145,7 +145,7 @@ void SummaryLayouts::ownerLayout(QString &markup, const ListSpill &spill) const
     markup += TableMarkup::tableClose();
 }
 
-void SummaryLayouts::dateLayout(QString &markup, const ListSpill &spill) const
+void SummaryLayouts::dateLayout(QString &markup, const ReportSpill &spill) const
 {
     SelectionRows rows(query(true, "d.originDate ASC, o.name, o.id ASC, d.waste_id ASC"), m_ownerColumn);
     const auto day = [](const SelectionRow &entry) { return entry.date.toString(QStringLiteral("dd-MM-yyyy")); };
@@ -211,7 +211,7 @@ void SummaryLayouts::dateLayout(QString &markup, const ListSpill &spill) const
     markup += TableMarkup::tableClose();
 }
 
-void SummaryLayouts::wasteLayout(QString &markup, const ListSpill &spill) const
+void SummaryLayouts::wasteLayout(QString &markup, const ReportSpill &spill) const
 {
     SelectionRows rows(query(true, "d.waste_id ASC, o.name, o.id ASC, d.originDate ASC"), m_ownerColumn);
     const TableCell code = ListCells::boldText(ListCells::shaded().align(Align::Center));
@@ -248,7 +248,7 @@ void SummaryLayouts::wasteLayout(QString &markup, const ListSpill &spill) const
     markup += TableMarkup::tableClose();
 }
 
-void SummaryLayouts::operationLayout(QString &markup, const ListSpill &spill) const
+void SummaryLayouts::operationLayout(QString &markup, const ReportSpill &spill) const
 {
     SelectionRows rows(
             query(false, "d.industrialWasteOperationType_id DESC, o.name ASC, o.id ASC"), m_ownerColumn);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListSpill.h"
+#include "ReportSpill.h"
 
 #include <QString>
 
@@ -24,13 +24,13 @@ public:
 
     // Per holder and waste: the transferred and the accepted mass with the
     // first and last date of each.
-    void ownerLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
+    void ownerLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
     // A table per day; per holder the codes and masses of both kinds.
-    void dateLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
+    void dateLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
     // Per waste and holder: the masses and dates of both kinds.
-    void wasteLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
+    void wasteLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
     // Accepted waste, then transfers; per holder its codes, date range and mass.
-    void operationLayout(QString &markup, const ListSpill &spill = ListSpill()) const;
+    void operationLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
 
     // The column of the holder the layouts group by.
     QString ownerColumn() const { return m_ownerColumn; }

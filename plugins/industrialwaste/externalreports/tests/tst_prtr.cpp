@@ -6,6 +6,7 @@
 
 #include "PageEntries.h"
 #include "ReportEnvelope.h"
+#include "ReportSpill.h"
 
 #include "FixedToday.h"
 #include "Session.h"
@@ -368,13 +369,13 @@ private slots:
                                        text("R||M||||,  |,  ,  ")}));
     }
 
-    // A long period's page is written into its report a few thousand rows at
-    // a time: every row once, in order, the same bytes as the page made
-    // whole, across the places where the rows are moved on (names and
-    // descriptions of two- and three-byte characters).
+    // A long period's page is written into its report a few hundred
+    // kilobytes at a time: every row once, in order, the same bytes as the
+    // page made whole, across the places where the rows are moved on (names
+    // and descriptions of two- and three-byte characters).
     void aLongPageIsTheWholePage()
     {
-        // More rows of each kind than are moved on at once.
+        // More rows of each kind than one piece holds.
         const int managements = 13000;
         int ofKind[3] = {0, 0, 0};
         for (int id = 1; id <= managements; ++id)
@@ -403,6 +404,7 @@ private slots:
         const QString markup = entries.markup(0);
         QCOMPARE(markup, page(YearStart, YearEnd));
         const QStringList domestic = plainRows(tableAfter(markup, text(DomesticTitle)), 5);
+        QVERIFY(tableAfter(markup, text(DomesticTitle)).size() > ReportSpill::SpilledChars);
         QCOMPARE(domestic.size(), ofKind[0]);
         QCOMPARE(domestic.first(), text("D|0,003|M|K3|opis ąę € 3"));
         QCOMPARE(domestic.last(), text("D|12,999|M|K12999|opis ąę € 12999"));

@@ -45,7 +45,7 @@ void verifyEmptyLayouts(const Layouts &layouts)
     for (const auto layout : {&Layouts::ownerLayout, &Layouts::dateLayout, &Layouts::wasteLayout,
                               &Layouts::operationLayout}) {
         QString markup = QStringLiteral("<h1>x</h1>");
-        (layouts.*layout)(markup, ListSpill());
+        (layouts.*layout)(markup, ReportSpill());
         QCOMPARE(markup, QStringLiteral("<h1>x</h1><table></table>"));
     }
 }
