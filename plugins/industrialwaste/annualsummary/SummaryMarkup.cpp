@@ -115,8 +115,9 @@ QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code
     return TableMarkup::row(CellRow::markup(wasteMassCells(number, code, kind, mass, dryMass)));
 }
 
-void SummaryMarkup::periodLine(PageContent &page, const QDate &from, const QDate &to)
+void SummaryMarkup::sectionHeading(PageContent &page, const QString &title, const QDate &from, const QDate &to)
 {
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), title);
     page.paragraph(periodLook(), periodText(from, to));
 }
 

@@ -35,10 +35,11 @@ public:
     // --- The same pieces written into a typed page (PageContent) ---
     // Cells of a row, each a look and its value (a text as it prints).
     using Cells = CellRow::Cells;
-    // The right-aligned line of the reporting period under a section's
-    // heading: "Informacja za rok: …" for one whole calendar year, else
-    // "Informacja za okres: od … do …" with both dates.
-    static void periodLine(PageContent &page, const QDate &from, const QDate &to);
+    // A section's centred heading of the first level, and under it the
+    // right-aligned line of the reporting period: "Informacja za rok: …"
+    // for one whole calendar year, else "Informacja za okres: od … do …"
+    // with both dates.
+    static void sectionHeading(PageContent &page, const QString &title, const QDate &from, const QDate &to);
     // Begins the table of masses by waste code and writes its two head rows.
     static void massDryMassTableHead(PageContent &page,
                                      const QString &massCaption = QStringLiteral("Masa odpadów [Mg]"));
