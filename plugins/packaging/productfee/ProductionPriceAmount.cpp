@@ -24,7 +24,6 @@
 namespace {
 
 using Align = TableCell::Align;
-
 using Cells = CellRow::Cells;
 
 // The captions of the masses recovered and recycled and of the levels,
@@ -810,16 +809,18 @@ void ProductionPriceAmount::packagingTableHead(PageContent &page)
                                   "poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych"));
     page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 1 - Opakowania"));
     page.beginTable();
-    CellRow::writeRows(page, {Cells{{whole, QStringLiteral("Lp.")},
-                          {whole, QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
-                          {TableCell().colSpan(4), QStringLiteral("Masa wprowadzonych na rynek opakowań w kg")}}
-                            + levels.first,
-                    Cells{{tall, QStringLiteral("ogółem")},
-                          {tall, QStringLiteral("Wielomateriałowych")},
-                          {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
-                          {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
-                            + levels.second,
-                    levels.third}, PageContent::HeadRow);
+    CellRow::writeRows(page,
+                       {Cells{{whole, QStringLiteral("Lp.")},
+                              {whole, QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
+                              {TableCell().colSpan(4), QStringLiteral("Masa wprowadzonych na rynek opakowań w kg")}}
+                                + levels.first,
+                        Cells{{tall, QStringLiteral("ogółem")},
+                              {tall, QStringLiteral("Wielomateriałowych")},
+                              {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
+                              {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
+                                + levels.second,
+                        levels.third},
+                       PageContent::HeadRow);
 }
 
 void ProductionPriceAmount::packagingTableRow(PageContent &page, const QVariantList &values, const int &span)
@@ -891,16 +892,18 @@ void ProductionPriceAmount::productRecoveryTableHead(PageContent &page)
                                          QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
     page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 3 - Produkty"));
     page.beginTable();
-    CellRow::writeRows(page, {Cells{{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
-                          {TableCell().width(10).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
-                          {TableCell().width(9).rowSpan(3), QStringLiteral("Symbol PKWiU")},
-                          {TableCell().colSpan(3), QStringLiteral("Masa wprowadzonych na rynek produktów")}}
-                            + levels.first,
-                    Cells{{tall, QStringLiteral("ogółem")},
-                          {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
-                          {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
-                            + levels.second,
-                    levels.third}, PageContent::HeadRow);
+    CellRow::writeRows(page,
+                       {Cells{{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
+                              {TableCell().width(10).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
+                              {TableCell().width(9).rowSpan(3), QStringLiteral("Symbol PKWiU")},
+                              {TableCell().colSpan(3), QStringLiteral("Masa wprowadzonych na rynek produktów")}}
+                                + levels.first,
+                        Cells{{tall, QStringLiteral("ogółem")},
+                              {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
+                              {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
+                                + levels.second,
+                        levels.third},
+                       PageContent::HeadRow);
 }
 
 void ProductionPriceAmount::packagingFeeTableHead(PageContent &page)
@@ -909,12 +912,14 @@ void ProductionPriceAmount::packagingFeeTableHead(PageContent &page)
     page.paragraph(Paragraph().heading(2), QStringLiteral("Wysokość należnej opłaty produktowej"));
     page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 4 - Opakowania"));
     page.beginTable();
-    CellRow::writeRows(page, {{{TableCell().width(10).rowSpan(3), QStringLiteral("Lp.")},
-                     {TableCell().width(30).rowSpan(3), QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
-                     {TableCell().colSpan(3), QStringLiteral("Wysokość należnej opłaty produktowej w zł")}},
-                    {{TableCell().colSpan(2), QStringLiteral("z tego dla:")},
-                     {TableCell().width(20).rowSpan(2), QStringLiteral("Razem")}},
-                    {{column, QStringLiteral("recyklingu")}, {column, QStringLiteral("odzysku")}}}, PageContent::HeadRow);
+    CellRow::writeRows(page,
+                       {{{TableCell().width(10).rowSpan(3), QStringLiteral("Lp.")},
+                         {TableCell().width(30).rowSpan(3), QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
+                         {TableCell().colSpan(3), QStringLiteral("Wysokość należnej opłaty produktowej w zł")}},
+                        {{TableCell().colSpan(2), QStringLiteral("z tego dla:")},
+                         {TableCell().width(20).rowSpan(2), QStringLiteral("Razem")}},
+                        {{column, QStringLiteral("recyklingu")}, {column, QStringLiteral("odzysku")}}},
+                       PageContent::HeadRow);
 }
 
 void ProductionPriceAmount::packagingFeeRow(PageContent &page, const QVariant &number, const QVariant &productName,
@@ -938,13 +943,15 @@ void ProductionPriceAmount::productFeeTableHead(PageContent &page)
     const TableCell column = TableCell().width(11);
     page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 5 - Produkty"));
     page.beginTable();
-    CellRow::writeRows(page, {{{TableCell().width(5).rowSpan(3), QStringLiteral("Lp.")},
-                     {TableCell().width(45).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
-                     {TableCell().width(17).rowSpan(3), QStringLiteral("Symbol PKWiU")},
-                     {TableCell().colSpan(3), QStringLiteral("Wysokość należnej opłaty produktowej w zł")}},
-                    {{TableCell().width(11).rowSpan(2), QStringLiteral("ogółem")},
-                     {TableCell().colSpan(2), QStringLiteral("z tego dla:")}},
-                    {{column, QStringLiteral("odzysku")}, {column, QStringLiteral("recyklingu")}}}, PageContent::HeadRow);
+    CellRow::writeRows(page,
+                       {{{TableCell().width(5).rowSpan(3), QStringLiteral("Lp.")},
+                         {TableCell().width(45).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
+                         {TableCell().width(17).rowSpan(3), QStringLiteral("Symbol PKWiU")},
+                         {TableCell().colSpan(3), QStringLiteral("Wysokość należnej opłaty produktowej w zł")}},
+                        {{TableCell().width(11).rowSpan(2), QStringLiteral("ogółem")},
+                         {TableCell().colSpan(2), QStringLiteral("z tego dla:")}},
+                        {{column, QStringLiteral("odzysku")}, {column, QStringLiteral("recyklingu")}}},
+                       PageContent::HeadRow);
 }
 
 void ProductionPriceAmount::feeReportSignatures(PageContent &page)
@@ -954,7 +961,8 @@ void ProductionPriceAmount::feeReportSignatures(PageContent &page)
     page.paragraph(Paragraph(), QString());
     page.beginTable(0);
     CellRow::write(page, {{third, dots}, {third, dots}, {third, dots}});
-    CellRow::write(page, {{third, QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła sprawozdanie)")},
+    CellRow::write(page,
+                   {{third, QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła sprawozdanie)")},
                     {third, QStringLiteral("(miejscowość, data)")},
                     {third, QStringLiteral("(pieczątka imienna i podpis osoby działającej w imieniu przedsiębiorcy "
                                            "lub organizacji odzysku składających sprawozdanie)")}});
