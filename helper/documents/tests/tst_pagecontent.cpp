@@ -1,3 +1,4 @@
+#include "CellRow.h"
 #include "Document.h"
 #include "FormBlocks.h"
 #include "Markup.h"
@@ -49,6 +50,39 @@ Page oneCell(const char *name, const TableCell &look, const QString &text)
 }
 
 const QString Long = QStringLiteral("Odpady o kodzie 17 09 04 przekazane do odzysku R5 w ilości, która zawija się w wierszu");
+
+// A table of two head rows and rows enough to run over a narrow sheet,
+// declared as cells (CellRow): texts to escape, numbers, a date and a null.
+Page cellRows(const char *name)
+{
+    const CellRow::Cells first{{TableCell().rowSpan(2).width(10), QStringLiteral("Lp.")},
+                               {TableCell().colSpan(2), QStringLiteral("Masa <Mg> & sucha")},
+                               {TableCell().rowSpan(2), QStringLiteral("Data")}};
+    const CellRow::Cells second{{TableCell().width(30), QStringLiteral("ogółem")},
+                                {TableCell().width(30), QStringLiteral("sucha")}};
+    QList<CellRow::Cells> rows;
+    for (int row = 1; row <= 24; ++row)
+        rows.append({{TableCell().alignText(Align::Center), row},
+                     {TableCell().alignText(Align::Right), 1.5 * row},
+                     {TableCell(), row % 3 ? QVariant(Long) : QVariant()},
+                     {TableCell(), QDate(2024, 1, row)}});
+    return {name,
+            [=] {
+                QString markup = TableMarkup::tableOpen()
+                        + TableMarkup::headRows(TableMarkup::row(CellRow::markup(first))
+                                                + TableMarkup::row(CellRow::markup(second)));
+                for (const CellRow::Cells &cells : rows)
+                    markup += TableMarkup::row(CellRow::markup(cells));
+                return markup + TableMarkup::tableClose();
+            },
+            [=](PageContent &page) {
+                page.beginTable();
+                CellRow::writeRows(page, {first, second}, PageContent::HeadRow);
+                for (const CellRow::Cells &cells : rows)
+                    CellRow::write(page, cells);
+                page.endTable();
+            }};
+}
 
 // A row of activities written both ways: by Document's markup block and by FormBlocks.
 Page activityRows(const char *name, const QString &title, const QStringList &labels, const QList<int> &values,
@@ -332,6 +366,7 @@ const QList<Page> &pages()
                  page.endRow();
                  page.endTable();
              }},
+            cellRows("rows declared as cells, under head rows"),
             {"an address block of tight cells",
              [] {
                  QString markup = Document().address(QStringLiteral("Adres"), QStringLiteral("łódzkie"), QVariant(),

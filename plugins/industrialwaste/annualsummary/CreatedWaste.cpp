@@ -39,10 +39,10 @@ int CreatedWaste::typedPage(const Values &values, const FirstWastes &wastes, Pag
 
     // The section heading and the line of the period: a whole calendar year
     // by its number, any other period by its two dates.
-    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
-                      QStringLiteral("Dział 2.\tZbiorcze zestawienie danych o rodzajach "
-                                     "i ilościach wytworzonych odpadów"));
-    SummaryMarkup::periodLine(content, from, to);
+    SummaryMarkup::sectionHeading(content,
+                                  QStringLiteral("Dział 2.\tZbiorcze zestawienie danych o rodzajach "
+                                                 "i ilościach wytworzonych odpadów"),
+                                  from, to);
     SummaryMarkup::massDryMassTableHead(content);
     const RecoveryTablePieces::WasteMasses rows = RecoveryTablePieces::wasteMassRows(
             content, RecoveryTablePieces::recordMassSql(QStringLiteral("5"), from, to, filter, wastes), to.year());

@@ -1,5 +1,4 @@
 #include "NeutralizedWaste.h"
-#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -46,10 +45,10 @@ int NeutralizedWaste::typedPage(const Values &values, const FirstWastes &wastes,
     const bool sum = values.value(ParameterKeys::Sum).toBool() && !wastes.first();
     dateLastYear(from, to);
 
-    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
-                      QStringLiteral("Dział 6. Zbiorcze zestawienie danych o rodzajach "
-                                     "i ilościach unieszkodliwionych odpadów"));
-    SummaryMarkup::periodLine(content, from, to);
+    SummaryMarkup::sectionHeading(content,
+                                  QStringLiteral("Dział 6. Zbiorcze zestawienie danych o rodzajach "
+                                                 "i ilościach unieszkodliwionych odpadów"),
+                                  from, to);
     int rows = 0;
     for (const bool outside : {false, true}) {
         // Table B's process column holds the code "D" and its ordinal number.

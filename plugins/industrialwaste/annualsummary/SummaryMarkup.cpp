@@ -1,5 +1,6 @@
 #include "SummaryMarkup.h"
 
+#include "CellRow.h"
 #include "Document.h"
 #include "PageContent.h"
 #include "Paragraph.h"
@@ -99,31 +100,24 @@ std::pair<Cells, Cells> processCells7(const QString &process, const QString &cod
 
 } // namespace
 
-QString SummaryMarkup::cellsMarkup(const Cells &cells)
-{
-    QString markup;
-    for (const auto &cell : cells)
-        markup += cell.first.value(cell.second);
-    return markup;
-}
-
 QString SummaryMarkup::massDryMassTableHead(const QString &massCaption)
 {
     const auto head = massDryMassHead(massCaption);
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(cellsMarkup(head.first))
-                                    + TableMarkup::row(cellsMarkup(head.second)));
+            + TableMarkup::headRows(TableMarkup::row(CellRow::markup(head.first))
+                                    + TableMarkup::row(CellRow::markup(head.second)));
 }
 
 QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code,
                                     const QVariant &kind, const QVariant &mass,
                                     const QVariant &dryMass)
 {
-    return TableMarkup::row(cellsMarkup(wasteMassCells(number, code, kind, mass, dryMass)));
+    return TableMarkup::row(CellRow::markup(wasteMassCells(number, code, kind, mass, dryMass)));
 }
 
-void SummaryMarkup::periodLine(PageContent &page, const QDate &from, const QDate &to)
+void SummaryMarkup::sectionHeading(PageContent &page, const QString &title, const QDate &from, const QDate &to)
 {
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), title);
     page.paragraph(periodLook(), periodText(from, to));
 }
 
@@ -131,46 +125,46 @@ void SummaryMarkup::massDryMassTableHead(PageContent &page, const QString &massC
 {
     const auto head = massDryMassHead(massCaption);
     page.beginTable();
-    headRow(page, head.first);
-    headRow(page, head.second);
+    CellRow::write(page, head.first, PageContent::HeadRow);
+    CellRow::write(page, head.second, PageContent::HeadRow);
 }
 
 void SummaryMarkup::wasteMassRow(PageContent &page, const QVariant &number, const QVariant &code,
                                  const QVariant &kind, const QVariant &mass, const QVariant &dryMass)
 {
-    row(page, wasteMassCells(number, code, kind, mass, dryMass));
+    CellRow::write(page, wasteMassCells(number, code, kind, mass, dryMass));
 }
 
 void SummaryMarkup::wasteMethodRow(PageContent &page, const QVariant &number, const QVariant &code,
                                    const QVariant &name, const QVariant &mass, const QVariant &dryMass,
                                    const QVariant &process)
 {
-    row(page, wasteMethodCells(number, code, name, mass, dryMass, process));
+    CellRow::write(page, wasteMethodCells(number, code, name, mass, dryMass, process));
 }
 
 void SummaryMarkup::wasteMethodRow7(PageContent &page, const QVariant &number, const QVariant &code,
                                     const QVariant &name, const QVariant &mass, const QVariant &dryMass,
                                     const QVariant &process, const QVariant &count)
 {
-    row(page, wasteMethodCells(number, code, name, mass, dryMass, process) + Cells{{valueLook(Align::Center), count}});
+    CellRow::write(page, wasteMethodCells(number, code, name, mass, dryMass, process) + Cells{{valueLook(Align::Center), count}});
 }
 
 void SummaryMarkup::sumRow(PageContent &page, const QVariant &mass, const QVariant &dryMass)
 {
-    row(page, sumCells(mass, dryMass, 1));
+    CellRow::write(page, sumCells(mass, dryMass, 1));
 }
 
 void SummaryMarkup::sumRowWide(PageContent &page, const QVariant &mass, const QVariant &dryMass)
 {
-    row(page, sumCells(mass, dryMass, 2));
+    CellRow::write(page, sumCells(mass, dryMass, 2));
 }
 
 void SummaryMarkup::wasteHeadRows(PageContent &page, int kindWidth, const Cells &firstRowCells,
                                   const Cells &secondRowCells)
 {
     const auto head = wasteHead(kindWidth);
-    headRow(page, head.first + firstRowCells);
-    headRow(page, head.second + secondRowCells);
+    CellRow::write(page, head.first + firstRowCells, PageContent::HeadRow);
+    CellRow::write(page, head.second + secondRowCells, PageContent::HeadRow);
 }
 
 void SummaryMarkup::processTableHead(PageContent &page, const QString &caption, const QString &process)
@@ -187,20 +181,4 @@ void SummaryMarkup::processTableHead7(PageContent &page, const QString &caption,
     page.paragraph(processCaption7(), caption);
     page.beginTable();
     wasteHeadRows(page, 40, cells.first, cells.second);
-}
-
-void SummaryMarkup::row(PageContent &page, const Cells &cells)
-{
-    page.beginRow();
-    for (const auto &cell : cells)
-        page.valueCell(cell.first, cell.second);
-    page.endRow();
-}
-
-void SummaryMarkup::headRow(PageContent &page, const Cells &cells)
-{
-    page.beginRow(PageContent::HeadRow);
-    for (const auto &cell : cells)
-        page.valueCell(cell.first, cell.second);
-    page.endRow();
 }

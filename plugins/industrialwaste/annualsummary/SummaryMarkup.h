@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "CellRow.h"
 #include "TableCell.h"
 
 #include <QList>
@@ -33,11 +34,12 @@ public:
 
     // --- The same pieces written into a typed page (PageContent) ---
     // Cells of a row, each a look and its value (a text as it prints).
-    using Cells = QList<std::pair<TableCell, QVariant>>;
-    // The right-aligned line of the reporting period under a section's
-    // heading: "Informacja za rok: …" for one whole calendar year, else
-    // "Informacja za okres: od … do …" with both dates.
-    static void periodLine(PageContent &page, const QDate &from, const QDate &to);
+    using Cells = CellRow::Cells;
+    // A section's centred heading of the first level, and under it the
+    // right-aligned line of the reporting period: "Informacja za rok: …"
+    // for one whole calendar year, else "Informacja za okres: od … do …"
+    // with both dates.
+    static void sectionHeading(PageContent &page, const QString &title, const QDate &from, const QDate &to);
     // Begins the table of masses by waste code and writes its two head rows.
     static void massDryMassTableHead(PageContent &page,
                                      const QString &massCaption = QStringLiteral("Masa odpadów [Mg]"));
@@ -73,10 +75,4 @@ public:
     // number "Lp", the code column headed by the given text.
     static void processTableHead7(PageContent &page, const QString &caption, const QString &process,
                                   const QString &code);
-    // A row of the cells (of the kind of row given), each value as
-    // Document::valueText prints it.
-    static void row(PageContent &page, const Cells &cells);
-    static void headRow(PageContent &page, const Cells &cells);
-    // The cells as markup: texts escaped, other values as Document::valueText prints them.
-    static QString cellsMarkup(const Cells &cells);
 };

@@ -8,7 +8,6 @@
 #include "annualsummary/SummaryMarkup.h"
 
 #include "PageContent.h"
-#include "Paragraph.h"
 #include "RegisterKinds.h"
 
 Document::FormGroups RecoveryStatistics::formGroups() const
@@ -47,8 +46,7 @@ int RecoveryStatistics::typedPage(const Values &values, const FirstWastes &waste
 
     const QList<RecoveryTablePieces::MethodSum> sums
             = RecoveryTablePieces::methodSums(recycledStatQuery(from, to, wastes), to.year());
-    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), heading());
-    SummaryMarkup::periodLine(content, from, to);
+    SummaryMarkup::sectionHeading(content, heading(), from, to);
     RecoveryTablePieces::recoveryProcessTableHead(content, QString());
     RecoveryTablePieces::methodRows(content, sums, false);
     if (!wastes.first()) {

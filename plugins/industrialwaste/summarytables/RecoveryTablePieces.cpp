@@ -3,6 +3,7 @@
 #include "annualsummary/SummaryMarkup.h"
 #include "wastecards/CatalogueRecords.h"
 
+#include "CellRow.h"
 #include "Document.h"
 #include "PageContent.h"
 #include "PrintedSum.h"
@@ -232,7 +233,7 @@ Decimal RecoveryTablePieces::dryMassTotal(const QList<MethodSum> &sums)
 
 QString RecoveryTablePieces::totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass)
 {
-    return TableMarkup::row(SummaryMarkup::cellsMarkup(totalCells(mass, dryMass)));
+    return TableMarkup::row(CellRow::markup(totalCells(mass, dryMass)));
 }
 
 void RecoveryTablePieces::methodRows(PageContent &page, const QList<MethodSum> &sums, bool sum,
@@ -261,12 +262,12 @@ void RecoveryTablePieces::methodRows(PageContent &page, const QList<MethodSum> &
 
 void RecoveryTablePieces::totalRow(PageContent &page, const QVariant &mass, const QVariant &dryMass)
 {
-    SummaryMarkup::row(page, totalCells(mass, dryMass) + Cells{{TableCell::label(), QString()}});
+    CellRow::write(page, totalCells(mass, dryMass) + Cells{{TableCell::label(), QString()}});
 }
 
 void RecoveryTablePieces::totalRowWithoutProcess(PageContent &page, const QVariant &mass, const QVariant &dryMass)
 {
-    SummaryMarkup::row(page, totalCells(mass, dryMass));
+    CellRow::write(page, totalCells(mass, dryMass));
 }
 
 void RecoveryTablePieces::recoveryProcessTableHead(PageContent &page, const QString &caption)
@@ -276,5 +277,5 @@ void RecoveryTablePieces::recoveryProcessTableHead(PageContent &page, const QStr
 
 void RecoveryTablePieces::colonSumRow(PageContent &page, const QVariantList &totals, int emptyCells)
 {
-    SummaryMarkup::row(page, colonSumCells(totals, emptyCells));
+    CellRow::write(page, colonSumCells(totals, emptyCells));
 }

@@ -1,5 +1,4 @@
 #include "TakedWaste.h"
-#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -96,10 +95,10 @@ int TakedWaste::typedPage(const Values &values, const FirstWastes &wastes, PageC
     const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
-    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
-                      QStringLiteral("Dział 3. Zbiorcze zestawienie danych o rodzajach i ilościach "
-                                     "odebranych odpadów komunalnych"));
-    SummaryMarkup::periodLine(content, from, to);
+    SummaryMarkup::sectionHeading(content,
+                                  QStringLiteral("Dział 3. Zbiorcze zestawienie danych o rodzajach i ilościach "
+                                                 "odebranych odpadów komunalnych"),
+                                  from, to);
     communalWasteTableHead(content);
     int number = 1;
     // Mass, dry mass, households' mass and households' dry mass: the sums of

@@ -55,8 +55,7 @@ int TransferredWasteSummary::typedPage(const Values &values, const FirstWastes &
     Consignments::period(values, from, to);
     dateLastYear(from, to);
 
-    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), heading());
-    SummaryMarkup::periodLine(content, from, to);
+    SummaryMarkup::sectionHeading(content, heading(), from, to);
     content.paragraph(Paragraph().heading(2), QString());
     content.beginTable();
     SummaryMarkup::wasteHeadRows(content, 50);

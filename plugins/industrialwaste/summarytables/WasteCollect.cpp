@@ -1,5 +1,4 @@
 #include "WasteCollect.h"
-#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -39,10 +38,10 @@ int WasteCollect::typedPage(const Values &values, const FirstWastes &wastes, Pag
     const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
-    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
-                      QStringLiteral("Dział 4. Zbiorcze zestawienie danych o rodzajach i "
-                                     "ilościach zebranych odpadów"));
-    SummaryMarkup::periodLine(content, from, to);
+    SummaryMarkup::sectionHeading(content,
+                                  QStringLiteral("Dział 4. Zbiorcze zestawienie danych o rodzajach i "
+                                                 "ilościach zebranych odpadów"),
+                                  from, to);
     SummaryMarkup::massDryMassTableHead(content);
     // A mass of null sums is written as 0.
     const RecoveryTablePieces::WasteMasses rows = RecoveryTablePieces::wasteMassRows(

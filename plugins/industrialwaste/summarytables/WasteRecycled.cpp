@@ -1,5 +1,4 @@
 #include "WasteRecycled.h"
-#include "Paragraph.h"
 
 #include "documents/ParameterKeys.h"
 #include "documents/WasteForm.h"
@@ -76,10 +75,10 @@ int WasteRecycled::typedPage(const Values &values, const FirstWastes &wastes, Pa
     const bool sum = values.value(ParameterKeys::Sum).toBool() && !wastes.first();
     dateLastYear(from, to);
 
-    content.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
-                      QStringLiteral("Dział 5.\tZbiorcze zestawienie danych o rodzajach i "
-                                     "ilościach odpadów poddanych odzyskowi"));
-    SummaryMarkup::periodLine(content, from, to);
+    SummaryMarkup::sectionHeading(content,
+                                  QStringLiteral("Dział 5.\tZbiorcze zestawienie danych o rodzajach i "
+                                                 "ilościach odpadów poddanych odzyskowi"),
+                                  from, to);
     int rows = 0;
     for (const auto &table : Tables) {
         const QString caption = QString::fromUtf8(table.caption);

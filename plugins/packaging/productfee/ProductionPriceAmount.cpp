@@ -1,5 +1,6 @@
 #include "ProductionPriceAmount.h"
 
+#include "CellRow.h"
 #include "Message.h"
 #include "PageContent.h"
 #include "PageEntries.h"
@@ -23,34 +24,7 @@
 namespace {
 
 using Align = TableCell::Align;
-
-// The cells of a row, each a look and its text as it prints.
-using Cells = QList<std::pair<TableCell, QString>>;
-
-// A row of the cells, of the kind given.
-void cellsRow(PageContent &page, const Cells &cells, PageContent::Row kind = PageContent::PlainRow)
-{
-    page.beginRow(kind);
-    for (const auto &[look, text] : cells)
-        page.cell(look, text);
-    page.endRow();
-}
-
-// The rows as the head of the table begun: they head every sheet the table runs over.
-void headRows(PageContent &page, const QList<Cells> &rows)
-{
-    for (const Cells &row : rows)
-        cellsRow(page, row, PageContent::HeadRow);
-}
-
-// The cells as markup, their texts escaped.
-QString cellsMarkup(const Cells &cells)
-{
-    QString markup;
-    for (const auto &[look, text] : cells)
-        markup += look.value(text);
-    return markup;
-}
+using Cells = CellRow::Cells;
 
 // The captions of the masses recovered and recycled and of the levels,
 // which Tables 1 and 3 share: those of the head's first row from "Masa
@@ -835,16 +809,18 @@ void ProductionPriceAmount::packagingTableHead(PageContent &page)
                                   "poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych"));
     page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 1 - Opakowania"));
     page.beginTable();
-    headRows(page, {Cells{{whole, QStringLiteral("Lp.")},
-                          {whole, QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
-                          {TableCell().colSpan(4), QStringLiteral("Masa wprowadzonych na rynek opakowań w kg")}}
-                            + levels.first,
-                    Cells{{tall, QStringLiteral("ogółem")},
-                          {tall, QStringLiteral("Wielomateriałowych")},
-                          {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
-                          {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
-                            + levels.second,
-                    levels.third});
+    CellRow::writeRows(page,
+                       {Cells{{whole, QStringLiteral("Lp.")},
+                              {whole, QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
+                              {TableCell().colSpan(4), QStringLiteral("Masa wprowadzonych na rynek opakowań w kg")}}
+                                + levels.first,
+                        Cells{{tall, QStringLiteral("ogółem")},
+                              {tall, QStringLiteral("Wielomateriałowych")},
+                              {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
+                              {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
+                                + levels.second,
+                        levels.third},
+                       PageContent::HeadRow);
 }
 
 void ProductionPriceAmount::packagingTableRow(PageContent &page, const QVariantList &values, const int &span)
@@ -869,7 +845,7 @@ QString ProductionPriceAmount::packagingRecoveryTableHead()
 {
     QString rows;
     for (const Cells &row : recoveryHead())
-        rows += TableMarkup::row(cellsMarkup(row));
+        rows += TableMarkup::row(CellRow::markup(row));
     // The column heads head every sheet the table runs over.
     return Paragraph().heading(2).text(RecoveryHeading) + TableMarkup::tableOpen() + TableMarkup::headRows(rows);
 }
@@ -878,19 +854,19 @@ void ProductionPriceAmount::packagingRecoveryTableHead(PageContent &page)
 {
     page.paragraph(Paragraph().heading(2), RecoveryHeading);
     page.beginTable();
-    headRows(page, recoveryHead());
+    CellRow::writeRows(page, recoveryHead(), PageContent::HeadRow);
 }
 
 QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const QVariantList &values,
                                                     const bool &wide, const QString &groupLabel)
 {
-    return TableMarkup::row(cellsMarkup(recoveryRowCells(kind, values, wide, groupLabel)));
+    return TableMarkup::row(CellRow::markup(recoveryRowCells(kind, values, wide, groupLabel)));
 }
 
 void ProductionPriceAmount::packagingRecoveryRow(PageContent &page, const QVariant &kind, const QVariantList &values,
                                                  const bool &wide, const QString &groupLabel)
 {
-    cellsRow(page, recoveryRowCells(kind, values, wide, groupLabel));
+    CellRow::write(page, recoveryRowCells(kind, values, wide, groupLabel));
 }
 
 const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagingRecoveryRows()
@@ -916,16 +892,18 @@ void ProductionPriceAmount::productRecoveryTableHead(PageContent &page)
                                          QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
     page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 3 - Produkty"));
     page.beginTable();
-    headRows(page, {Cells{{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
-                          {TableCell().width(10).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
-                          {TableCell().width(9).rowSpan(3), QStringLiteral("Symbol PKWiU")},
-                          {TableCell().colSpan(3), QStringLiteral("Masa wprowadzonych na rynek produktów")}}
-                            + levels.first,
-                    Cells{{tall, QStringLiteral("ogółem")},
-                          {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
-                          {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
-                            + levels.second,
-                    levels.third});
+    CellRow::writeRows(page,
+                       {Cells{{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
+                              {TableCell().width(10).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
+                              {TableCell().width(9).rowSpan(3), QStringLiteral("Symbol PKWiU")},
+                              {TableCell().colSpan(3), QStringLiteral("Masa wprowadzonych na rynek produktów")}}
+                                + levels.first,
+                        Cells{{tall, QStringLiteral("ogółem")},
+                              {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
+                              {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
+                                + levels.second,
+                        levels.third},
+                       PageContent::HeadRow);
 }
 
 void ProductionPriceAmount::packagingFeeTableHead(PageContent &page)
@@ -934,12 +912,14 @@ void ProductionPriceAmount::packagingFeeTableHead(PageContent &page)
     page.paragraph(Paragraph().heading(2), QStringLiteral("Wysokość należnej opłaty produktowej"));
     page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 4 - Opakowania"));
     page.beginTable();
-    headRows(page, {{{TableCell().width(10).rowSpan(3), QStringLiteral("Lp.")},
-                     {TableCell().width(30).rowSpan(3), QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
-                     {TableCell().colSpan(3), QStringLiteral("Wysokość należnej opłaty produktowej w zł")}},
-                    {{TableCell().colSpan(2), QStringLiteral("z tego dla:")},
-                     {TableCell().width(20).rowSpan(2), QStringLiteral("Razem")}},
-                    {{column, QStringLiteral("recyklingu")}, {column, QStringLiteral("odzysku")}}});
+    CellRow::writeRows(page,
+                       {{{TableCell().width(10).rowSpan(3), QStringLiteral("Lp.")},
+                         {TableCell().width(30).rowSpan(3), QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
+                         {TableCell().colSpan(3), QStringLiteral("Wysokość należnej opłaty produktowej w zł")}},
+                        {{TableCell().colSpan(2), QStringLiteral("z tego dla:")},
+                         {TableCell().width(20).rowSpan(2), QStringLiteral("Razem")}},
+                        {{column, QStringLiteral("recyklingu")}, {column, QStringLiteral("odzysku")}}},
+                       PageContent::HeadRow);
 }
 
 void ProductionPriceAmount::packagingFeeRow(PageContent &page, const QVariant &number, const QVariant &productName,
@@ -963,13 +943,15 @@ void ProductionPriceAmount::productFeeTableHead(PageContent &page)
     const TableCell column = TableCell().width(11);
     page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 5 - Produkty"));
     page.beginTable();
-    headRows(page, {{{TableCell().width(5).rowSpan(3), QStringLiteral("Lp.")},
-                     {TableCell().width(45).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
-                     {TableCell().width(17).rowSpan(3), QStringLiteral("Symbol PKWiU")},
-                     {TableCell().colSpan(3), QStringLiteral("Wysokość należnej opłaty produktowej w zł")}},
-                    {{TableCell().width(11).rowSpan(2), QStringLiteral("ogółem")},
-                     {TableCell().colSpan(2), QStringLiteral("z tego dla:")}},
-                    {{column, QStringLiteral("odzysku")}, {column, QStringLiteral("recyklingu")}}});
+    CellRow::writeRows(page,
+                       {{{TableCell().width(5).rowSpan(3), QStringLiteral("Lp.")},
+                         {TableCell().width(45).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
+                         {TableCell().width(17).rowSpan(3), QStringLiteral("Symbol PKWiU")},
+                         {TableCell().colSpan(3), QStringLiteral("Wysokość należnej opłaty produktowej w zł")}},
+                        {{TableCell().width(11).rowSpan(2), QStringLiteral("ogółem")},
+                         {TableCell().colSpan(2), QStringLiteral("z tego dla:")}},
+                        {{column, QStringLiteral("odzysku")}, {column, QStringLiteral("recyklingu")}}},
+                       PageContent::HeadRow);
 }
 
 void ProductionPriceAmount::feeReportSignatures(PageContent &page)
@@ -978,8 +960,9 @@ void ProductionPriceAmount::feeReportSignatures(PageContent &page)
     const QString dots = QStringLiteral("..............");
     page.paragraph(Paragraph(), QString());
     page.beginTable(0);
-    cellsRow(page, {{third, dots}, {third, dots}, {third, dots}});
-    cellsRow(page, {{third, QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła sprawozdanie)")},
+    CellRow::write(page, {{third, dots}, {third, dots}, {third, dots}});
+    CellRow::write(page,
+                   {{third, QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła sprawozdanie)")},
                     {third, QStringLiteral("(miejscowość, data)")},
                     {third, QStringLiteral("(pieczątka imienna i podpis osoby działającej w imieniu przedsiębiorcy "
                                            "lub organizacji odzysku składających sprawozdanie)")}});
