@@ -57,7 +57,9 @@ std::atomic<const char *> otherCall{nullptr};
 
 pid_t threadId()
 {
-    return static_cast<pid_t>(syscall(SYS_gettid));
+    // Asked of the kernel once a thread: every call into SQLite takes it.
+    thread_local const pid_t id = static_cast<pid_t>(syscall(SYS_gettid));
+    return id;
 }
 
 void writeText(const char *text)
