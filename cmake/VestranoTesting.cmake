@@ -56,6 +56,28 @@ set(VESTRANO_USUAL_TEST_TIMEOUT 300)
 # test in which a race of our own is reported). None in the other trees.
 set(VESTRANO_TEST_LAUNCHER "" CACHE STRING "Command the tests are started through")
 
+# Every test runs with helper/tests/support/SqliteGuard.cpp loaded
+# (LD_PRELOAD), as do the programs it starts: a connection opened without
+# SQLite's mutex entered by a second thread while another is inside it ends
+# the test with both threads' stacks. Not in the sanitizers' trees, whose
+# runtime must come first among the loaded libraries.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+    set(vestrano_sqlite_guard_default OFF)
+else()
+    set(vestrano_sqlite_guard_default ON)
+endif()
+option(VESTRANO_SQLITE_GUARD "Run every test with the guard of SQLite connections used by two threads at once"
+    ${vestrano_sqlite_guard_default})
+
+# vestrano_sqlite_guard(<test>): loads the guard into the test (before what
+# the caller's LD_PRELOAD already holds).
+function(vestrano_sqlite_guard test)
+    if(VESTRANO_SQLITE_GUARD)
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+            "LD_PRELOAD=path_list_prepend:$<TARGET_FILE:sqliteguard>")
+    endif()
+endfunction()
+
 function(vestrano_add_test name)
     if(NOT VESTRANO_BUILD_TESTS)
         return()
@@ -83,6 +105,10 @@ function(vestrano_add_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=pl_PL.UTF-8"
         TIMEOUT ${ARG_TIMEOUT})
+    vestrano_sqlite_guard(${name})
+    if(VESTRANO_SQLITE_GUARD)
+        add_dependencies(${name} sqliteguard)
+    endif()
     if(ARG_LARGE_FILES)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vestrano_large_files)
     endif()
