@@ -13,12 +13,17 @@ TableCell TableCell::label()
 
 QString TableCell::columnHead(int width, const QString &caption)
 {
-    return label().width(width).boldText().alignText(Align::Center).text(caption);
+    return columnHeadLook(width).text(caption);
 }
 
 QString TableCell::columnHead(int width, const char *caption)
 {
     return columnHead(width, QString::fromUtf8(caption));
+}
+
+TableCell TableCell::columnHeadLook(int width)
+{
+    return label().width(width).boldText().alignText(Align::Center);
 }
 
 void TableCell::append(QString &attributes, QLatin1String name, const QString &value) const

@@ -29,6 +29,8 @@ public:
     static QString columnHead(int width, const QString &caption);
     // The same of a caption in UTF-8.
     static QString columnHead(int width, const char *caption);
+    // The look of such a head's cell, for a typed page (PageContent).
+    static TableCell columnHeadLook(int width);
 
     // --- The cell's attributes ---
     TableCell &shaded();

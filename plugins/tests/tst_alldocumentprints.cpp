@@ -68,11 +68,7 @@ const char *const MarkupDocuments[] = {
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta ewidencji odpadów przed 1 maja 2019",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta przekazania odpadów przed 1 maja 2019",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Zbiorcza karta przekazania odpadów przed 1 maja 2019",
-    "Odpady: 5. Statystyki - Wytworzone odpady / Odpady wytworzone w instalacji",
     "Odpady: 5. Statystyki - Wytworzone odpady / Odpady wytworzone szczegółowe dane",
-    "Odpady: 6. Statystyki - Magazyn / Stan magazynu",
-    "Odpady: 6. Statystyki - Magazyn / Informacja o masie i rodzajach odpadów magazynowanych",
-    "Odpady: 6. Statystyki - Magazyn / Bilans odpadów magazynowych",
 };
 
 // The smallest type a printed form may use, in points.

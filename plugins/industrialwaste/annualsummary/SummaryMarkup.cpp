@@ -5,7 +5,6 @@
 #include "PageContent.h"
 #include "Paragraph.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 namespace {
 
@@ -99,21 +98,6 @@ std::pair<Cells, Cells> processCells7(const QString &process, const QString &cod
 }
 
 } // namespace
-
-QString SummaryMarkup::massDryMassTableHead(const QString &massCaption)
-{
-    const auto head = massDryMassHead(massCaption);
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(CellRow::markup(head.first))
-                                    + TableMarkup::row(CellRow::markup(head.second)));
-}
-
-QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code,
-                                    const QVariant &kind, const QVariant &mass,
-                                    const QVariant &dryMass)
-{
-    return TableMarkup::row(CellRow::markup(wasteMassCells(number, code, kind, mass, dryMass)));
-}
 
 void SummaryMarkup::sectionHeading(PageContent &page, const QString &title, const QDate &from, const QDate &to)
 {

@@ -23,16 +23,7 @@ public:
     // seven-column table with the number of the records.
     enum Column { Number, Code, Kind, Mass, DryMass, Process, Count };
 
-    // Opens the table of masses by waste code with its two head rows: number,
-    // code, kind, then mass and dry mass under the caption of the masses. The
-    // table stays open for the rows.
-    static QString massDryMassTableHead(const QString &massCaption = QStringLiteral("Masa odpadów [Mg]"));
-    // One row of that table: number, code, kind, mass and dry mass, each
-    // escaped and written as Document::valueText writes it.
-    static QString wasteMassRow(const QVariant &number, const QVariant &code, const QVariant &kind,
-                                const QVariant &mass, const QVariant &dryMass);
-
-    // --- The same pieces written into a typed page (PageContent) ---
+    // --- Written into a typed page (PageContent) ---
     // Cells of a row, each a look and its value (a text as it prints).
     using Cells = CellRow::Cells;
     // A section's centred heading of the first level, and under it the
@@ -40,9 +31,13 @@ public:
     // for one whole calendar year, else "Informacja za okres: od … do …"
     // with both dates.
     static void sectionHeading(PageContent &page, const QString &title, const QDate &from, const QDate &to);
-    // Begins the table of masses by waste code and writes its two head rows.
+    // Begins the table of masses by waste code and writes its two head rows:
+    // number, code, kind, then mass and dry mass under the caption of the
+    // masses.
     static void massDryMassTableHead(PageContent &page,
                                      const QString &massCaption = QStringLiteral("Masa odpadów [Mg]"));
+    // One row of that table: number, code, kind, mass and dry mass, each
+    // written as Document::valueText writes it.
     static void wasteMassRow(PageContent &page, const QVariant &number, const QVariant &code,
                              const QVariant &kind, const QVariant &mass, const QVariant &dryMass);
     // One row of a table of wastes by disposal process: number, code, name,

@@ -7,13 +7,12 @@
 #include "StockMovements.h"
 #include "summarytables/FirstWastes.h"
 
+#include "CellRow.h"
 #include "Clock.h"
-#include "Markup.h"
 #include "PageContent.h"
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -33,43 +32,40 @@ Document::FormGroups StoredWasteReport::formGroups() const
     return WasteForm::Date;
 }
 
-QString StoredWasteReport::storedWasteHeading(const QDate &day)
+void StoredWasteReport::storedWasteHeading(PageContent &page, const QDate &day)
 {
-    return filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Informacja o masie i rodzajach odpadów "
-                                   "magazynowanych - stan na %1")),
-                    day);
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   filledIn(QStringLiteral("Informacja o masie i rodzajach odpadów "
+                                           "magazynowanych - stan na %1"),
+                            day));
 }
 
-QString StoredWasteReport::storedWasteTableHead()
+void StoredWasteReport::storedWasteTableHead(PageContent &page)
 {
-    const auto caption = [](int width, const char *text) {
-        return TableCell::label().width(width).alignText(Align::Center).text(QString::fromUtf8(text));
-    };
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    caption(5, "Lp.") + caption(10, "Kod odpadu") + caption(41, "Rodzaj odpadu")
-                    + caption(12, "Masa odpadów [Mg]") + caption(12, "Sucha masa odpadów [Mg s.m.]")
-                    + caption(20, "Cel magazynowania")));
+    const auto caption = [](int width) { return TableCell::label().width(width).alignText(Align::Center); };
+    page.beginTable();
+    CellRow::write(page,
+                   {{caption(5), QStringLiteral("Lp.")},
+                    {caption(10), QStringLiteral("Kod odpadu")},
+                    {caption(41), QStringLiteral("Rodzaj odpadu")},
+                    {caption(12), QStringLiteral("Masa odpadów [Mg]")},
+                    {caption(12), QStringLiteral("Sucha masa odpadów [Mg s.m.]")},
+                    {caption(20), QStringLiteral("Cel magazynowania")}},
+                   PageContent::HeadRow);
 }
 
-QString StoredWasteReport::storedWasteRow(const QVariant &number, const QVariant &code,
-                                   const QVariant &kind, const QVariant &stock,
-                                   const QVariant &dryStock, const QVariant &purpose)
+void StoredWasteReport::storedWasteRow(PageContent &page, const QVariant &number, const QVariant &code,
+                                       const QVariant &kind, const QVariant &stock, const QVariant &dryStock,
+                                       const QVariant &purpose)
 {
     const TableCell centred = TableCell().alignText(Align::Center);
     const TableCell right = TableCell().alignText(Align::Right);
-    return TableMarkup::row(centred.value(number) + centred.value(code)
-                            + TableCell().alignText(Align::Left).value(kind) + right.value(stock)
-                            + right.value(dryStock) + right.value(purpose));
-}
-
-QString StoredWasteReport::totalCells(const QStringList &totals)
-{
-    QString cells = totalLabel().text(QStringLiteral("Razem:"));
-    for (const QString &total : totals)
-        cells += TableCell().alignText(Align::Right).text(total);
-    return cells;
+    CellRow::write(page, {{centred, number},
+                          {centred, code},
+                          {TableCell().alignText(Align::Left), kind},
+                          {right, stock},
+                          {right, dryStock},
+                          {right, purpose}});
 }
 
 void StoredWasteReport::totalCells(PageContent &page, const QStringList &totals)
@@ -95,13 +91,14 @@ bool StoredWasteReport::pageWithoutRows() const
     return true;
 }
 
-int StoredWasteReport::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int StoredWasteReport::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     QDate day = values.value(ParameterKeys::Date).toDate();
     if (!day.isValid())
         day = Clock::today();
 
-    markup = storedWasteHeading(day) + storedWasteTableHead();
+    storedWasteHeading(content, day);
+    storedWasteTableHead(content);
     // The totals of the masses as their rows print them.
     PrintedSum total = PrintedSum::ofMasses();
     PrintedSum dryTotal = PrintedSum::ofMasses();
@@ -120,16 +117,17 @@ int StoredWasteReport::page(const Values &values, const FirstWastes &wastes, QSt
             const QSqlRecord purpose = storagePurposeTypes(query.value(1).toInt());
             total.add(query.value(2));
             dryTotal.add(query.value(3));
-            markup += storedWasteRow(number, waste.value(QStringLiteral("code")),
-                                     waste.value(QStringLiteral("name")), quantityText(query.value(2), true),
-                                     quantityText(query.value(3), true), purpose.value(QStringLiteral("name")));
+            storedWasteRow(content, number, waste.value(QStringLiteral("code")), waste.value(QStringLiteral("name")),
+                           quantityText(query.value(2), true), quantityText(query.value(3), true),
+                           purpose.value(QStringLiteral("name")));
         }
     }
     if (!wastes.first()) {
-        markup += TableMarkup::row(
-                totalCells({quantityText(total.value()), quantityText(dryTotal.value())})
-                + TableCell::label().boldText().alignText(Align::Right).text(QString()));
+        content.beginRow();
+        totalCells(content, {quantityText(total.value()), quantityText(dryTotal.value())});
+        content.cell(TableCell::label().boldText().alignText(Align::Right), QString());
+        content.endRow();
     }
-    markup += TableMarkup::tableClose();
+    content.endTable();
     return number - 1;
 }

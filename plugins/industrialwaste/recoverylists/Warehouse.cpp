@@ -8,10 +8,11 @@
 #include "summarytables/FirstWastes.h"
 #include "storagebalance/MethodMarkup.h"
 
+#include "CellRow.h"
 #include "Clock.h"
+#include "PageContent.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -25,18 +26,21 @@ Document::FormGroups Warehouse::formGroups() const
     return WasteForm::Date;
 }
 
-QString Warehouse::stockHeading(const QDate &day)
+void Warehouse::stockHeading(PageContent &page, const QDate &day)
 {
-    return filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Stan magazynu na dzień %1")), day);
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   filledIn(QStringLiteral("Stan magazynu na dzień %1"), day));
 }
 
-QString Warehouse::stockTableHead()
+void Warehouse::stockTableHead(PageContent &page)
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    TableCell::columnHead(7, "Lp.") + TableCell::columnHead(13, "Kod odpadu")
-                    + TableCell::columnHead(60, "Rodzaj odpadu") + TableCell::columnHead(20, "Stan magazynu [Mg]")));
+    page.beginTable();
+    CellRow::write(page,
+                   {{TableCell::columnHeadLook(7), QStringLiteral("Lp.")},
+                    {TableCell::columnHeadLook(13), QStringLiteral("Kod odpadu")},
+                    {TableCell::columnHeadLook(60), QStringLiteral("Rodzaj odpadu")},
+                    {TableCell::columnHeadLook(20), QStringLiteral("Stan magazynu [Mg]")}},
+                   PageContent::HeadRow);
 }
 
 FirstWastes::Reads Warehouse::reads() const
@@ -50,13 +54,14 @@ bool Warehouse::pageWithoutRows() const
     return true;
 }
 
-int Warehouse::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int Warehouse::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     QDate day = values.value(ParameterKeys::Date).toDate();
     if (!day.isValid())
         day = Clock::today();
 
-    markup = stockHeading(day) + stockTableHead();
+    stockHeading(content, day);
+    stockTableHead(content);
     int number = 1;
     QSqlQuery query;
     query.setForwardOnly(true);
@@ -65,11 +70,10 @@ int Warehouse::page(const Values &values, const FirstWastes &wastes, QString &ma
                                  wastes))) {
         for (; Sql::next(query); ++number) {
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
-            markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
-                                                   waste.value(QStringLiteral("name")),
-                                                   quantityText(query.value(1), true));
+            MethodMarkup::wasteWeightRow(content, number, waste.value(QStringLiteral("code")),
+                                         waste.value(QStringLiteral("name")), quantityText(query.value(1), true));
         }
     }
-    markup += TableMarkup::tableClose();
+    content.endTable();
     return number - 1;
 }

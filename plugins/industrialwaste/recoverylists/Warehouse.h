@@ -10,13 +10,13 @@ public:
     FormGroups formGroups() const override;
 
     // The heading naming the day.
-    static QString stockHeading(const QDate &day);
-    // Opens the table with its head row, repeated on every page; its rows
+    static void stockHeading(PageContent &page, const QDate &day);
+    // Begins the table with its head row, repeated on every page; its rows
     // are MethodMarkup::wasteWeightRow's.
-    static QString stockTableHead();
+    static void stockTableHead(PageContent &page);
 
 private:
-    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
     FirstWastes::Reads reads() const override;
     bool pageWithoutRows() const override;
 };

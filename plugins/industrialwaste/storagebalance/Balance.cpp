@@ -6,11 +6,12 @@
 #include "recoverylists/StockMovements.h"
 #include "summarytables/FirstWastes.h"
 
+#include "CellRow.h"
 #include "Decimal.h"
+#include "PageContent.h"
 #include "Session.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -62,14 +63,19 @@ QString movements(const FirstWastes &wastes, const QDate &from, const QDate &to)
                  wastes.condition(QStringLiteral("waste_id")), releases);
 }
 
-QString tableHead(const char *intake, const char *release, const char *before, const char *after)
+void tableHead(PageContent &page, const char *intake, const char *release, const char *before, const char *after)
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::columnHead(7, "Lp.") + TableCell::columnHead(13, "Kod odpadów")
-                                     + TableCell::columnHead(30, "Rodzaj odpadów") + TableCell::columnHead(15, intake)
-                                     + TableCell::columnHead(15, release) + TableCell::columnHead(10, before)
-                                     + TableCell::columnHead(10, after)));
+    const auto head = [](int width) { return TableCell::columnHeadLook(width); };
+    page.beginTable();
+    CellRow::write(page,
+                   {{head(7), QStringLiteral("Lp.")},
+                    {head(13), QStringLiteral("Kod odpadów")},
+                    {head(30), QStringLiteral("Rodzaj odpadów")},
+                    {head(15), QString::fromUtf8(intake)},
+                    {head(15), QString::fromUtf8(release)},
+                    {head(10), QString::fromUtf8(before)},
+                    {head(10), QString::fromUtf8(after)}},
+                   PageContent::HeadRow);
 }
 
 QString isoDate(const QDate &date)
@@ -89,52 +95,52 @@ Document::FormGroups Balance::formGroups() const
     return WasteForm::Period;
 }
 
-QString Balance::balanceHeading(const QVariant &period)
+void Balance::balanceHeading(PageContent &page, const QVariant &period)
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE"))
-            + Paragraph().bold().align(Paragraph::Align::Right).text(
-                    filledIn(QStringLiteral("Informacja o odpadach w magazynie w okresie od %1"), period));
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   QStringLiteral("BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE"));
+    page.paragraph(Paragraph().bold().align(Paragraph::Align::Right),
+                   filledIn(QStringLiteral("Informacja o odpadach w magazynie w okresie od %1"), period));
 }
 
-QString Balance::balanceTableHead()
+void Balance::balanceTableHead(PageContent &page)
 {
-    return tableHead("Ilość odpadów przyjętych na magazyn [Mg]",
-                     "Ilość odpadów wydanych z magazynu [Mg]", "Stan magazynu przed operacją [Mg]",
-                     "Stan magazynu po operacji [Mg]");
+    tableHead(page, "Ilość odpadów przyjętych na magazyn [Mg]", "Ilość odpadów wydanych z magazynu [Mg]",
+              "Stan magazynu przed operacją [Mg]", "Stan magazynu po operacji [Mg]");
 }
 
-QString Balance::previousPeriodsHeading(const QDate &from, const QDate &to)
+void Balance::previousPeriodsHeading(PageContent &page, const QDate &from, const QDate &to)
 {
     const Paragraph title = Paragraph().heading(1).align(Paragraph::Align::Center);
-    return title.empty() + title.empty()
-            + title.text(QStringLiteral("ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH OKRESACH"))
-            + Paragraph().bold().align(Paragraph::Align::Right).text(
-                    filledIn(QStringLiteral("Informacja o odpadach w magazynie w okresie przed dniem %1 oraz stan "
-                                            "magazynu na dzień %1 i %2"),
-                             from, to));
+    page.paragraph(title, QString());
+    page.paragraph(title, QString());
+    page.paragraph(title, QStringLiteral("ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH OKRESACH"));
+    page.paragraph(Paragraph().bold().align(Paragraph::Align::Right),
+                   filledIn(QStringLiteral("Informacja o odpadach w magazynie w okresie przed dniem %1 oraz stan "
+                                           "magazynu na dzień %1 i %2"),
+                            from, to));
 }
 
-QString Balance::previousPeriodsTableHead()
+void Balance::previousPeriodsTableHead(PageContent &page)
 {
-    return tableHead("Ilość odpadów przyjętych w poprzednim okresie na magazyn [Mg]",
-                     "Ilość odpadów wydanych w poprzednim okresie z magazynu [Mg]",
-                     "Poprzedni stan magazynu [Mg]", "Obecny Stan magazynu [Mg]");
+    tableHead(page, "Ilość odpadów przyjętych w poprzednim okresie na magazyn [Mg]",
+              "Ilość odpadów wydanych w poprzednim okresie z magazynu [Mg]", "Poprzedni stan magazynu [Mg]",
+              "Obecny Stan magazynu [Mg]");
 }
 
-QString Balance::balanceRow(const QVariant &number, const QVariant &code, const QVariant &kind,
-                            const QVariant &intake, const QVariant &release,
-                            const QVariant &stockBefore, const QVariant &stockAfter)
+void Balance::balanceRow(PageContent &page, const QVariant &number, const QVariant &code, const QVariant &kind,
+                         const QVariant &intake, const QVariant &release, const QVariant &stockBefore,
+                         const QVariant &stockAfter)
 {
     const QVariant values[ColumnCount] = {number, code, kind, intake, release, stockBefore, stockAfter};
-    QString cells;
+    CellRow::Cells cells;
     for (int column = Number; column < ColumnCount; ++column) {
         const TableCell::Align alignment = column == Kind
                 ? TableCell::Align::Left
                 : (column < Kind ? TableCell::Align::Center : TableCell::Align::Right);
-        cells += TableCell().alignText(alignment).value(values[column]);
+        cells.append({TableCell().alignText(alignment), values[column]});
     }
-    return TableMarkup::row(cells);
+    CellRow::write(page, cells);
 }
 
 FirstWastes::Reads Balance::reads() const
@@ -150,7 +156,7 @@ bool Balance::pageWithoutRows() const
     return true;
 }
 
-int Balance::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int Balance::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
@@ -185,22 +191,23 @@ int Balance::page(const Values &values, const FirstWastes &wastes, QString &mark
     }
 
     int count = 0;
-    markup = balanceHeading(filledIn(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
-            + rows(byWaste, &Sums::inPeriod, &Sums::periodIntake, &Sums::periodRelease, count)
-            + TableMarkup::tableClose();
+    balanceHeading(content, filledIn(QStringLiteral("%1 do %2"), from, to));
+    balanceTableHead(content);
+    rows(content, byWaste, &Sums::inPeriod, &Sums::periodIntake, &Sums::periodRelease, count);
+    content.endTable();
     // The page's next table follows the rows of every waste.
     if (!wastes.whole())
         return count;
-    markup += previousPeriodsHeading(from, to) + previousPeriodsTableHead()
-            + rows(byWaste, &Sums::before, &Sums::earlierIntake, &Sums::earlierRelease, count)
-            + TableMarkup::tableClose();
+    previousPeriodsHeading(content, from, to);
+    previousPeriodsTableHead(content);
+    rows(content, byWaste, &Sums::before, &Sums::earlierIntake, &Sums::earlierRelease, count);
+    content.endTable();
     return count;
 }
 
-QString Balance::rows(const QList<Sums> &byWaste, bool Sums::*moved, QVariant Sums::*intake,
-                      QVariant Sums::*release, int &count)
+void Balance::rows(PageContent &page, const QList<Sums> &byWaste, bool Sums::*moved, QVariant Sums::*intake,
+                   QVariant Sums::*release, int &count)
 {
-    QString markup;
     int number = 0;
     for (const Sums &sums : byWaste) {
         if (!(sums.*moved))
@@ -209,12 +216,11 @@ QString Balance::rows(const QList<Sums> &byWaste, bool Sums::*moved, QVariant Su
         ++count;
         const QSqlRecord waste = Document::waste(sums.waste.toInt());
         const bool known = !sums.waste.isNull();
-        markup += balanceRow(number, waste.value(QStringLiteral("code")), waste.value(QStringLiteral("name")),
-                             quantityText(sums.*intake, true), quantityText(sums.*release, true),
-                             quantityText(known ? sums.stockBefore : Decimal()),
-                             quantityText(known ? sums.stockAfter : Decimal()));
+        balanceRow(page, number, waste.value(QStringLiteral("code")), waste.value(QStringLiteral("name")),
+                   quantityText(sums.*intake, true), quantityText(sums.*release, true),
+                   quantityText(known ? sums.stockBefore : Decimal()),
+                   quantityText(known ? sums.stockAfter : Decimal()));
     }
-    return markup;
 }
 
 void Balance::stocks(Sums &sums, bool periodFollows, const Decimal &upToLastIntake, const Decimal &upToLastRelease)

@@ -25,18 +25,18 @@ public:
     FormGroups formGroups() const override;
 
     // The heading of the first table, with the period text "… do …".
-    static QString balanceHeading(const QVariant &period);
-    // Opens the first table with its head row.
-    static QString balanceTableHead();
+    static void balanceHeading(PageContent &page, const QVariant &period);
+    // Begins the first table with its head row.
+    static void balanceTableHead(PageContent &page);
     // The heading of the second table, naming both dates of the period.
-    static QString previousPeriodsHeading(const QDate &from, const QDate &to);
-    // Opens the second table with its head row.
-    static QString previousPeriodsTableHead();
+    static void previousPeriodsHeading(PageContent &page, const QDate &from, const QDate &to);
+    // Begins the second table with its head row.
+    static void previousPeriodsTableHead(PageContent &page);
     // One row of either table: number, code, kind and four ready mass texts
     // (the columns of Column).
-    static QString balanceRow(const QVariant &number, const QVariant &code, const QVariant &kind,
-                              const QVariant &intake, const QVariant &release,
-                              const QVariant &stockBefore, const QVariant &stockAfter);
+    static void balanceRow(PageContent &page, const QVariant &number, const QVariant &code, const QVariant &kind,
+                           const QVariant &intake, const QVariant &release, const QVariant &stockBefore,
+                           const QVariant &stockAfter);
 
 private:
     // A waste's figures: the intake and the release of the period and
@@ -58,7 +58,7 @@ private:
     };
     // The rows of one table: a row per waste that `moved`, with its intake
     // and release and its stocks; `count` goes up by one a row.
-    static QString rows(const QList<Sums> &byWaste, bool Sums::*moved, QVariant Sums::*intake,
+    static void rows(PageContent &page, const QList<Sums> &byWaste, bool Sums::*moved, QVariant Sums::*intake,
                         QVariant Sums::*release, int &count);
     // The stocks of a waste before the first day and on the last day: the
     // earlier intake less the earlier release as they print, a missing mass
@@ -67,7 +67,7 @@ private:
     // the first day (its last day lies before it), that day's exact stock
     // (`upToLast` intake less release) rounded once.
     static void stocks(Sums &sums, bool periodFollows, const Decimal &upToLastIntake, const Decimal &upToLastRelease);
-    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
     FirstWastes::Reads reads() const override;
     bool pageWithoutRows() const override;
 };

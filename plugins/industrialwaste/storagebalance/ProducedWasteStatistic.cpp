@@ -8,8 +8,8 @@
 #include "summarytables/FirstWastes.h"
 #include "summarytables/RecoveryTablePieces.h"
 
+#include "PageContent.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 ProducedWasteStatistic::ProducedWasteStatistic(const Side &side)
     : m_side(side)
@@ -26,33 +26,39 @@ Document::FormGroups ProducedWasteStatistic::formGroups() const
     return WasteForm::Period;
 }
 
-QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QDate &to) const
+void ProducedWasteStatistic::producedWasteHeading(PageContent &page, const QDate &from, const QDate &to) const
 {
     const QString period = onlyYear(from, to) != 0
             ? filledIn(QStringLiteral("Informacja za rok: %1"), from.year())
             : filledIn(QStringLiteral("Informacja wygenerowana za okres: od %1 do %2"), from, to);
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(QString::fromUtf8(m_side.heading))
-            + Paragraph().spacingAbove(15).spacingBelow(15).align(Paragraph::Align::Right).text(period);
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), QString::fromUtf8(m_side.heading));
+    page.paragraph(Paragraph().spacingAbove(15).spacingBelow(15).align(Paragraph::Align::Right), period);
 }
 
-QString ProducedWasteStatistic::producedWasteTableHead() const
+void ProducedWasteStatistic::producedWasteTableHead(PageContent &page) const
 {
     TableCell caption = TableCell::label().width(100).alignText(TableCell::Align::Left);
     caption.boldText();
-    const QString captionCell
-            = caption.holding(QLatin1Char(' ') + caption.paragraph(QString::fromUtf8(m_side.caption)));
-    return TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(captionCell))
-            + TableMarkup::tableClose()
-            + SummaryMarkup::massDryMassTableHead(QStringLiteral("Masa wytworzonych odpadów [Mg]"));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.beginCell(caption);
+    page.cellParagraph(caption, QString::fromUtf8(m_side.caption));
+    page.endCell();
+    page.endRow();
+    page.endTable();
+    SummaryMarkup::massDryMassTableHead(page, QStringLiteral("Masa wytworzonych odpadów [Mg]"));
 }
 
-int ProducedWasteStatistic::page(const Values &values, const FirstWastes &wastes, QString &markup) const
+int ProducedWasteStatistic::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
+    producedWasteHeading(content, from, to);
+    producedWasteTableHead(content);
     const RecoveryTablePieces::WasteMasses rows = RecoveryTablePieces::wasteMassRows(
+            content,
             RecoveryTablePieces::recordMassSql(QStringLiteral("5"), from, to,
                                                QStringLiteral(" AND ") + QString::fromUtf8(m_side.installation),
                                                wastes),
@@ -60,11 +66,10 @@ int ProducedWasteStatistic::page(const Values &values, const FirstWastes &wastes
     if (rows.count == 0)
         return 0;
 
-    markup = producedWasteHeading(from, to) + producedWasteTableHead() + rows.markup;
     if (!wastes.first()) {
-        markup += RecoveryTablePieces::totalRowWithoutProcess(quantityText(rows.massTotal),
-                                                              quantityText(rows.dryMassTotal));
+        RecoveryTablePieces::totalRowWithoutProcess(content, quantityText(rows.massTotal),
+                                                    quantityText(rows.dryMassTotal));
     }
-    markup += TableMarkup::tableClose();
+    content.endTable();
     return rows.count;
 }

@@ -16,7 +16,7 @@ public:
         const char *title;
         // The heading over the period line.
         const char *heading;
-        // The text of the shaded caption over the table (markup).
+        // The text of the shaded caption over the table.
         const char *caption;
         // The condition on the record's installation.
         const char *installation;
@@ -29,12 +29,12 @@ public:
 
     // The heading and the line of the period: a whole calendar year by its
     // number, any other period by its two dates.
-    QString producedWasteHeading(const QDate &from, const QDate &to) const;
-    // The caption table, then the main table opened with its two head rows.
-    QString producedWasteTableHead() const;
+    void producedWasteHeading(PageContent &page, const QDate &from, const QDate &to) const;
+    // The caption table, then the main table begun with its two head rows.
+    void producedWasteTableHead(PageContent &page) const;
 
 private:
-    int page(const Values &values, const FirstWastes &wastes, QString &markup) const override;
+    int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
 
     const Side m_side;
 };

@@ -9,7 +9,6 @@
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -171,19 +170,6 @@ RecoveryTablePieces::WasteMasses readMasses(const QString &statement, int year, 
 
 } // namespace
 
-RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QString &statement,
-                                                                    int year, bool massAsNumber)
-{
-    QString markup;
-    WasteMasses rows = readMasses(statement, year, massAsNumber,
-                                  [&markup](int number, const QVariant &code, const QString &kind, const QString &mass,
-                                            const QString &dryMass) {
-                                      markup += SummaryMarkup::wasteMassRow(number, code, kind, mass, dryMass);
-                                  });
-    rows.markup = markup;
-    return rows;
-}
-
 RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(PageContent &page, const QString &statement,
                                                                     int year, bool massAsNumber)
 {
@@ -229,11 +215,6 @@ Decimal RecoveryTablePieces::dryMassTotal(const QList<MethodSum> &sums)
     for (const MethodSum &row : sums)
         total.add(row.dryMass);
     return total.value();
-}
-
-QString RecoveryTablePieces::totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass)
-{
-    return TableMarkup::row(CellRow::markup(totalCells(mass, dryMass)));
 }
 
 void RecoveryTablePieces::methodRows(PageContent &page, const QList<MethodSum> &sums, bool sum,

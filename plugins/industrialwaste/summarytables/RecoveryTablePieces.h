@@ -71,23 +71,20 @@ public:
     // a waste has a row for each process.
     static FirstWastes::Reads methodReads(const QList<int> &managementTypes);
 
-    // The rows of a table of masses per waste (SummaryMarkup::wasteMassRow)
-    // and what they add up to as they print (PrintedSum).
+    // How many rows of masses per waste (SummaryMarkup::wasteMassRow) a
+    // table got and what they add up to as they print (PrintedSum).
     struct WasteMasses
     {
-        QString markup;
         int count = 0;
         Decimal massTotal;
         Decimal dryMassTotal;
     };
 
     // Runs a statement of waste_id, mass and dry mass per waste and writes a
-    // row per waste numbered from 1, the kind named for the year, the masses
-    // through Document::quantityText (empty for a null sum, or with massAsNumber a null
-    // mass written as 0); nothing when it fails.
-    static WasteMasses wasteMassRows(const QString &statement, int year,
-                                     bool massAsNumber = false);
-    // The same rows written into the typed page's table begun (markup left empty).
+    // row per waste numbered from 1 into the typed page's table begun, the
+    // kind named for the year, the masses through Document::quantityText
+    // (empty for a null sum, or with massAsNumber a null mass written as 0);
+    // nothing when it fails.
     static WasteMasses wasteMassRows(PageContent &page, const QString &statement, int year,
                                      bool massAsNumber = false);
 
@@ -99,8 +96,6 @@ public:
     // (PrintedSum), a null counting 0.
     static Decimal massTotal(const QList<MethodSum> &sums);
     static Decimal dryMassTotal(const QList<MethodSum> &sums);
-    // The "Razem:" row of a five-column table, without the grey cell.
-    static QString totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass);
 
     // --- The same pieces written into a typed page (PageContent) ---
     // The rows of a table by waste and process numbered from 1, the masses
@@ -111,7 +106,8 @@ public:
                            const std::function<QVariant(const MethodSum &)> &seventh = {},
                            bool massAsNumber = false);
     // The "Razem:" row of a six-column table: the label over three columns,
-    // the two totals, an empty grey cell under the process.
+    // the two totals, an empty grey cell under the process; of a five-column
+    // table, without the grey cell.
     static void totalRow(PageContent &page, const QVariant &mass, const QVariant &dryMass);
     static void totalRowWithoutProcess(PageContent &page, const QVariant &mass, const QVariant &dryMass);
     // The caption and the head of the six-column table whose last column is

@@ -38,7 +38,11 @@ private slots:
     // Both head rows, the masses' captions too, head every sheet.
     void massDryMassTableHead()
     {
-        const MarkupCells::Table head = MarkupCells::tables(SummaryMarkup::massDryMassTableHead()).value(0);
+        const MarkupCells::Table head = MarkupCells::tables(written([](PageContent &page) {
+                                            SummaryMarkup::massDryMassTableHead(page);
+                                            page.endTable();
+                                        }))
+                                                .value(0);
         QCOMPARE(head.size(), 2);
         QCOMPARE(MarkupCells::texts(head.at(0)),
                  QStringList({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"), text("Masa odpadów [Mg]")}));
@@ -61,13 +65,15 @@ private slots:
     // a null mass keeps its cell.
     void wasteMassRow()
     {
-        const MarkupCells::Row row
-                = MarkupCells::tables(QStringLiteral("<table>")
-                                      + SummaryMarkup::wasteMassRow(3, text("01 01 01"), text("Odpady <a> & %1"),
-                                                                    text("1,500"), QVariant())
-                                      + QStringLiteral("</table>"))
-                          .value(0)
-                          .value(0);
+        const MarkupCells::Row row = MarkupCells::tables(written([](PageContent &page) {
+                                         page.beginTable();
+                                         SummaryMarkup::wasteMassRow(page, 3, text("01 01 01"),
+                                                                     text("Odpady <a> & %1"), text("1,500"),
+                                                                     QVariant());
+                                         page.endTable();
+                                     }))
+                                             .value(0)
+                                             .value(0);
         QCOMPARE(MarkupCells::texts(row),
                  QStringList({text("3"), text("01 01 01"), text("Odpady <a> & %1"), text("1,500"), QString()}));
         QCOMPARE(row.cells.at(SummaryMarkup::Number).align, text("center"));

@@ -5,11 +5,13 @@
 #include "storagebalance/MethodMarkup.h"
 
 #include "testing/DatedFixture.h"
+#include "testing/PageReading.h"
 #include "testing/WeightRows.h"
 
 #include "CellForms.h"
 #include "MarkupCells.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 #include <algorithm>
 
@@ -38,20 +40,42 @@ QStringList lastRow(const QString &page)
     return tables.isEmpty() || tables.last().isEmpty() ? QStringList() : tables.last().last();
 }
 
-// Rows of markup, or the head of a table, read as a table: its rows' cell forms.
+// Rows of markup, or a table, read as a table: its rows' cell forms.
 CellForms::Rows rowsOf(const QString &rows)
 {
-    const QString table = rows.startsWith(QStringLiteral("<table")) ? rows : QStringLiteral("<table>") + rows;
-    return CellForms::table(table + QStringLiteral("</table>"));
+    return CellForms::table(rows.startsWith(QStringLiteral("<table"))
+                                    ? rows
+                                    : QStringLiteral("<table>") + rows + QStringLiteral("</table>"));
 }
 
-// Whether the rows of the markup are all head rows.
-bool allHead(const QString &rows)
+// The table a typed piece begins (its head), ended, as markup.
+QString tableOf(void (*head)(PageContent &))
 {
-    const MarkupCells::Table table = MarkupCells::tables(rows + QStringLiteral("</table>")).value(0);
+    return WrittenMarkup::of([head](PageContent &page) {
+        head(page);
+        page.endTable();
+    });
+}
+
+// Whether the rows of the markup's first table are all head rows.
+bool allHead(const QString &markup)
+{
+    const MarkupCells::Table table = MarkupCells::tables(markup).value(0);
     return !table.isEmpty() && std::all_of(table.cbegin(), table.cend(), [](const MarkupCells::Row &row) {
         return row.head;
     });
+}
+
+// The head rows of the markup's first table, as their cells' forms.
+CellForms::Rows headOf(const QString &markup)
+{
+    CellForms::Rows rows;
+    const MarkupCells::Table table = MarkupCells::tables(markup).value(0);
+    for (const MarkupCells::Row &row : table) {
+        if (row.head)
+            rows.append(CellForms::forms(row));
+    }
+    return rows;
 }
 
 Document::Values onDay(const QDate &day)
@@ -125,8 +149,8 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(text("<h1 align='center'>Stan magazynu na dzień ") + heading
-                                + QStringLiteral("</h1>") + Warehouse::stockTableHead()));
+        QCOMPARE(pageReading(page), QStringList(text("Stan magazynu na dzień ") + heading));
+        QCOMPARE(headOf(page), headOf(tableOf(&Warehouse::stockTableHead)));
         QCOMPARE(weightRows(page), rows);
         QVERIFY(page.endsWith(QStringLiteral("</table>")));
     }
@@ -158,8 +182,9 @@ private slots:
         const Document::PageList pages = StoredWasteReport().prepare(onDay(day));
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(StoredWasteReport::storedWasteHeading(day)
-                                + StoredWasteReport::storedWasteTableHead()));
+        QCOMPARE(pageReading(page), QStringList(text("Informacja o masie i rodzajach odpadów magazynowanych - stan na ")
+                                                + day.toString(QStringLiteral("dd-MM-yyyy"))));
+        QCOMPARE(headOf(page), headOf(tableOf(&StoredWasteReport::storedWasteTableHead)));
         QCOMPARE(storedRows(page), rows);
         QCOMPARE(lastRow(page), total);
         QVERIFY(page.endsWith(QStringLiteral("</tr></table>")));
@@ -186,8 +211,8 @@ private slots:
     void markup()
     {
         // The heads shaded and centred, the stock's bold; the values escaped.
-        QVERIFY(allHead(Warehouse::stockTableHead()));
-        QCOMPARE(rowsOf(Warehouse::stockTableHead()),
+        QVERIFY(allHead(tableOf(&Warehouse::stockTableHead)));
+        QCOMPARE(rowsOf(tableOf(&Warehouse::stockTableHead)),
                  CellForms::Rows({{QStringLiteral("Lp.|shade bold 7% center"),
                                    QStringLiteral("Kod odpadu|shade bold 13% center"),
                                    QStringLiteral("Rodzaj odpadu|shade bold 60% center"),
@@ -198,20 +223,22 @@ private slots:
         QCOMPARE(weightRows(QStringLiteral("<table>")
                             + MethodMarkup::wasteWeightRow(1, text("01"), text("A<B>"), text("1,000"))),
                  QStringList(QStringLiteral("1|01|A<B>|1,000")));
-        QCOMPARE(StoredWasteReport::storedWasteHeading(QDate(2025, 3, 15)),
-                 text("<h1 align='center'>Informacja o masie i rodzajach odpadów magazynowanych - "
-                      "stan na 15-03-2025</h1>"));
-        QVERIFY(allHead(StoredWasteReport::storedWasteTableHead()));
-        QCOMPARE(rowsOf(StoredWasteReport::storedWasteTableHead()),
+        QCOMPARE(pageReading(WrittenMarkup::of([](PageContent &page) {
+                     StoredWasteReport::storedWasteHeading(page, QDate(2025, 3, 15));
+                 })),
+                 QStringList(text("Informacja o masie i rodzajach odpadów magazynowanych - stan na 15-03-2025")));
+        QVERIFY(allHead(tableOf(&StoredWasteReport::storedWasteTableHead)));
+        QCOMPARE(rowsOf(tableOf(&StoredWasteReport::storedWasteTableHead)),
                  CellForms::Rows({{QStringLiteral("Lp.|shade 5% center"), QStringLiteral("Kod odpadu|shade 10% center"),
                                    QStringLiteral("Rodzaj odpadu|shade 41% center"),
                                    text("Masa odpadów [Mg]|shade 12% center"),
                                    text("Sucha masa odpadów [Mg s.m.]|shade 12% center"),
                                    QStringLiteral("Cel magazynowania|shade 20% center")}}));
-        const QString storedRow = StoredWasteReport::storedWasteRow(2, text("02"), text("K"), text("1,000"), QString(),
-                                                                    text("<R>"));
+        const QString storedRow = WrittenMarkup::rows([](PageContent &page) {
+            StoredWasteReport::storedWasteRow(page, 2, text("02"), text("K"), text("1,000"), QString(), text("<R>"));
+        });
         QCOMPARE(rowsOf(storedRow), CellForms::Rows({{QStringLiteral("2|center"), QStringLiteral("02|center"),
-                                                      QStringLiteral("K|left"), QStringLiteral("1,000|right"),
+                                                      QStringLiteral("K"), QStringLiteral("1,000|right"),
                                                       QStringLiteral("|right"), QStringLiteral("<R>|right")}}));
         QCOMPARE(storedRows(QStringLiteral("<table>") + storedRow), QStringList(QStringLiteral("2|02|K|1,000||<R>")));
         Warehouse stock;

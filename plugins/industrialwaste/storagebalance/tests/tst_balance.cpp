@@ -3,31 +3,38 @@
 #include "storagebalance/Balance.h"
 
 #include "testing/DatedFixture.h"
+#include "testing/PageReading.h"
 
 #include "CellForms.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 namespace {
 
-// The data rows of the first table of the markup as
+// The type size a typed page's markup states on every paragraph.
+const QString PageTypeSize = QStringLiteral("8");
+
+// The data rows of a table as
 // "number|code|kind|intake|release|stock before|stock after", the texts read
 // back with their entities. Every cell is a plain cell of one paragraph: the
-// number and code centred, the kind to the left, the masses to the right.
-QStringList balanceRows(const QString &markup)
+// number and code centred, the kind to the left (a typed page's markup
+// writes no alignment for it), the masses to the right, in the page's type size.
+QStringList balanceRows(const MarkupCells::Table &table)
 {
     QStringList rows;
-    for (const MarkupCells::Row &row : MarkupCells::tables(markup).value(0)) {
+    for (const MarkupCells::Row &row : table) {
         if (row.head)
             continue;
         if (row.cells.size() != Balance::ColumnCount)
             return {QStringLiteral("a row of %1 cells").arg(row.cells.size())};
         for (int column = Balance::Number; column < Balance::ColumnCount; ++column) {
             const MarkupCells::Cell &cell = row.cells.at(column);
-            const QString align = column == Balance::Kind
-                    ? QStringLiteral("left")
-                    : (column < Balance::Kind ? QStringLiteral("center") : QStringLiteral("right"));
-            if (!cell.attributes.isEmpty() || cell.paragraphs != 1
-                || cell.paragraphAttributes.first() != QMap<QString, QString>{{QStringLiteral("align"), align}})
+            QMap<QString, QString> expected{{QStringLiteral("font-size"), PageTypeSize}};
+            if (column != Balance::Kind) {
+                expected.insert(QStringLiteral("align"),
+                                column < Balance::Kind ? QStringLiteral("center") : QStringLiteral("right"));
+            }
+            if (!cell.attributes.isEmpty() || cell.paragraphs != 1 || cell.paragraphAttributes.first() != expected)
                 return {QStringLiteral("column %1: %2").arg(column).arg(CellForms::form(cell, CellForms::EveryAttribute))};
         }
         rows.append(MarkupCells::texts(row).join(QLatin1Char('|')));
@@ -35,7 +42,41 @@ QStringList balanceRows(const QString &markup)
     return rows;
 }
 
-const char SecondHeading[] = "<h1 align='center'></h1><h1 align='center'></h1>";
+// The table a typed piece begins (its head), ended, as markup.
+QString tableOf(void (*head)(PageContent &))
+{
+    return WrittenMarkup::of([head](PageContent &page) {
+        head(page);
+        page.endTable();
+    });
+}
+
+// A table's rows as their cells' forms, head rows marked, every attribute
+// told but the page's type size.
+CellForms::Rows forms(const QString &markup)
+{
+    return CellForms::tables(markup, CellForms::EveryAttribute | CellForms::HeadRows, PageTypeSize.toInt()).value(0);
+}
+
+// The head rows of a table.
+CellForms::Rows headOf(const MarkupCells::Table &table)
+{
+    MarkupCells::Table head;
+    for (const MarkupCells::Row &row : table) {
+        if (row.head)
+            head.append(row);
+    }
+    return CellForms::rows(head, CellForms::EveryAttribute | CellForms::HeadRows, PageTypeSize.toInt());
+}
+
+// The texts over the second table: two empty headings of room, the title
+// and the line of its dates.
+QStringList previousPeriodsReading(const QString &from, const QString &to)
+{
+    return {QString(), QString(), text("ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH OKRESACH"),
+            text("Informacja o odpadach w magazynie w okresie przed dniem %1 oraz stan magazynu na dzień %1 i %2")
+                    .arg(from, to)};
+}
 
 } // namespace
 
@@ -115,14 +156,18 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(
-                text("<h1 align='center'>BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE</h1>"
-                     "<p bold='1' align='right'>Informacja o odpadach w magazynie w okresie od ")
-                + period + QStringLiteral("</p>") + Balance::balanceTableHead()));
-        const int split = page.indexOf(QLatin1String(SecondHeading));
-        QVERIFY(split > 0);
-        QCOMPARE(balanceRows(page.left(split)), first);
-        QCOMPARE(balanceRows(page.mid(split)), second);
+        const QStringList reading = pageReading(page);
+        QCOMPARE(reading.mid(0, 2),
+                 QStringList({text("BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE"),
+                              text("Informacja o odpadach w magazynie w okresie od ") + period}));
+        QCOMPARE(reading.size(), 6);
+        QCOMPARE(reading.at(4), previousPeriodsReading(QString(), QString()).at(2));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(page);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(headOf(tables.first()), forms(tableOf(&Balance::balanceTableHead)));
+        QCOMPARE(balanceRows(tables.first()), first);
+        QCOMPARE(headOf(tables.last()), forms(tableOf(&Balance::previousPeriodsTableHead)));
+        QCOMPARE(balanceRows(tables.last()), second);
         QVERIFY(page.endsWith(QStringLiteral("</table>")));
     }
 
@@ -136,21 +181,25 @@ private slots:
         const Document::PageList pages = Balance().prepare(
                 {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}});
         QCOMPARE(pages.size(), 1);
-        QCOMPARE(pages.first().second,
-                 Balance::balanceHeading(QStringLiteral("01-03-2024 do 31-03-2024"))
-                         + Balance::balanceTableHead() + QStringLiteral("</table>")
-                         + Balance::previousPeriodsHeading(from, to)
-                         + Balance::previousPeriodsTableHead() + QStringLiteral("</table>"));
+        const QString page = pages.first().second;
+        QCOMPARE(pageReading(page),
+                 QStringList({text("BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE"),
+                              text("Informacja o odpadach w magazynie w okresie od 01-03-2024 do 31-03-2024")})
+                         + previousPeriodsReading(text("01-03-2024"), text("31-03-2024")));
+        // Both tables, of their heads alone.
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(page);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(forms(page), forms(tableOf(&Balance::balanceTableHead)));
+        QCOMPARE(CellForms::rows(tables.last(), CellForms::EveryAttribute | CellForms::HeadRows, PageTypeSize.toInt()),
+                 forms(tableOf(&Balance::previousPeriodsTableHead)));
     }
 
     void markup()
     {
-        QCOMPARE(Balance::previousPeriodsHeading(QDate(2024, 3, 1), QDate(2024, 3, 31)),
-                 QLatin1String(SecondHeading)
-                         + text("<h1 align='center'>ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH "
-                                "OKRESACH</h1><p bold='1' align='right'>Informacja o odpadach w "
-                                "magazynie w okresie przed dniem 01-03-2024 oraz stan magazynu na "
-                                "dzień 01-03-2024 i 31-03-2024</p>"));
+        QCOMPARE(pageReading(WrittenMarkup::of([](PageContent &page) {
+                     Balance::previousPeriodsHeading(page, QDate(2024, 3, 1), QDate(2024, 3, 31));
+                 })),
+                 previousPeriodsReading(text("01-03-2024"), text("31-03-2024")));
         // The head row of a table: each caption bold and centred on the
         // shade, of the column's width.
         const auto head = [](const QStringList &captions) {
@@ -162,17 +211,13 @@ private slots:
             }
             return QList<QStringList>({cells});
         };
-        const auto forms = [](const QString &opened) {
-            return CellForms::table(opened + QStringLiteral("</table>"),
-                                    CellForms::EveryAttribute | CellForms::HeadRows);
-        };
-        QCOMPARE(forms(Balance::balanceTableHead()),
+        QCOMPARE(forms(tableOf(&Balance::balanceTableHead)),
                  head({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
                        text("Ilość odpadów przyjętych na magazyn [Mg]"),
                        text("Ilość odpadów wydanych z magazynu [Mg]"),
                        text("Stan magazynu przed operacją [Mg]"),
                        text("Stan magazynu po operacji [Mg]")}));
-        QCOMPARE(forms(Balance::previousPeriodsTableHead()),
+        QCOMPARE(forms(tableOf(&Balance::previousPeriodsTableHead)),
                  head({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
                        text("Ilość odpadów przyjętych w poprzednim okresie na magazyn [Mg]"),
                        text("Ilość odpadów wydanych w poprzednim okresie z magazynu [Mg]"),

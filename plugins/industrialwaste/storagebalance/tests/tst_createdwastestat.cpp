@@ -4,21 +4,36 @@
 #include "storagebalance/CreatedWasteStat.h"
 
 #include "testing/DatedFixture.h"
+#include "testing/PageReading.h"
 
 #include "CellForms.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 namespace {
 
+// The type size a typed page's markup states on every paragraph.
+constexpr int PageTypeSize = 8;
+
+// The tables of the head a statistic writes over its rows (the caption's,
+// then the masses' begun), ended, as markup.
+QString headOf(const ProducedWasteStatistic &document)
+{
+    return WrittenMarkup::of([&document](PageContent &page) {
+        document.producedWasteTableHead(page);
+        page.endTable();
+    });
+}
+
 // The rows of the page's last table below its head, each its cells' forms
-// (CellForms), every attribute told.
+// (CellForms), every attribute told but the page's type size.
 QList<QStringList> bodyRows(const QString &page)
 {
     const QList<MarkupCells::Table> tables = MarkupCells::tables(page);
     QList<QStringList> rows;
     for (const MarkupCells::Row &row : tables.value(tables.size() - 1))
         if (!row.head)
-            rows.append(CellForms::forms(row, CellForms::EveryAttribute));
+            rows.append(CellForms::forms(row, CellForms::EveryAttribute, PageTypeSize));
     return rows;
 }
 
@@ -128,9 +143,13 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(QStringLiteral("<h1 align='center'>")));
-        QVERIFY(page.contains(QStringLiteral("align='right'>") + period + QStringLiteral("</p>")
-                              + document->producedWasteTableHead()));
+        QCOMPARE(pageReading(page).value(1), period);
+        // The caption's table and the head of the masses' table, then its rows.
+        const QList<CellForms::Rows> tables = CellForms::tables(page, CellForms::HeadRows);
+        const QList<CellForms::Rows> head = CellForms::tables(headOf(*document), CellForms::HeadRows);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.first(), head.first());
+        QCOMPARE(tables.last().mid(0, 2), head.last());
         QCOMPARE(bodyRows(page), expectedRows(rows, total));
         // A kind from the catalogue is escaped.
         QCOMPARE(page.contains(QStringLiteral("Nowa &lt;1&gt;")),
@@ -163,13 +182,13 @@ private slots:
         QCOMPARE(document->name(), title);
         QCOMPARE(document->formGroups(), Document::FormGroups(WasteForm::Period));
         QCOMPARE(document->orientation(), 0);
-        QCOMPARE(document->producedWasteHeading(QDate(2023, 3, 1), QDate(2023, 3, 31)),
-                 QStringLiteral("<h1 align='center'>") + heading
-                         + text("</h1><p spacing-top='15' spacing-bottom='15' align='right'>"
-                                "Informacja wygenerowana za okres: od 01-03-2023 do 31-03-2023</p>"));
+        QCOMPARE(pageReading(WrittenMarkup::of([&document](PageContent &page) {
+                     document->producedWasteHeading(page, QDate(2023, 3, 1), QDate(2023, 3, 31));
+                 })),
+                 QStringList({heading, text("Informacja wygenerowana za okres: od 01-03-2023 do 31-03-2023")}));
         // The caption over the table, then both head rows of the table, the
         // masses' captions too.
-        const QList<MarkupCells::Table> tables = MarkupCells::tables(document->producedWasteTableHead());
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(headOf(*document));
         QCOMPARE(tables.size(), 2);
         QCOMPARE(tables.at(0).size(), 1);
         QVERIFY(tables.at(0).first().head);
@@ -177,7 +196,8 @@ private slots:
         QVERIFY(tables.at(0).first().cells.first().shaded);
         QCOMPARE(tables.at(0).first().cells.first().width, 100);
         QVERIFY(tables.at(0).first().cells.first().bold);
-        QCOMPARE(tables.at(0).first().cells.first().align, QStringLiteral("left"));
+        // Aligned left: a typed page's markup writes no alignment for it.
+        QCOMPARE(tables.at(0).first().cells.first().align, QString());
         const MarkupCells::Table &head = tables.at(1);
         QCOMPARE(head.size(), 2);
         QCOMPARE(MarkupCells::texts(head.at(0)), QStringList({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),

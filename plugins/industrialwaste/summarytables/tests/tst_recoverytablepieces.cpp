@@ -57,8 +57,11 @@ private slots:
                                << QStringList{razem + text(" font-size=8"), "1,500" + right + text(" font-size=8"),
                                               right + text(" font-size=8"), text("|shade font-size=8")};
         QTest::newRow("total without the process")
-                << RecoveryTablePieces::totalRowWithoutProcess(text("%2"), text("<0>"))
-                << QStringList{razem, "%2" + right, "<0>" + right};
+                << WrittenMarkup::rows([](PageContent &page) {
+                       RecoveryTablePieces::totalRowWithoutProcess(page, text("%2"), text("<0>"));
+                   })
+                << QStringList{razem + text(" font-size=8"), "%2" + right + text(" font-size=8"),
+                               "<0>" + right + text(" font-size=8")};
         QTest::newRow("colon sum and two empty cells")
                 << WrittenMarkup::rows([](PageContent &page) {
                        RecoveryTablePieces::colonSumRow(page, {text("1,000"), QVariant()}, 2);
