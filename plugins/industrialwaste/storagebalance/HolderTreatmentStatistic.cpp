@@ -27,6 +27,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -38,6 +39,53 @@ namespace {
 // the way to the planner.
 const char TreatedByKind[] = "i__industrial_waste_managements__industrialWasteManagementType_id_date_"
                              "neutralizationMethod_id_industrialWaste_id_weight";
+
+// One value of a row as read: its type and its bits, or its text.
+struct Part
+{
+    explicit Part(const QVariant &value)
+        : type(value.isNull() ? -1 : value.typeId())
+    {
+        if (type == QMetaType::LongLong || type == QMetaType::Int)
+            bits = quint64(value.toLongLong());
+        else if (type == QMetaType::Double) {
+            const double number = value.toDouble();
+            std::memcpy(&bits, &number, sizeof bits);
+        }
+        else if (type != -1)
+            text = value.toString();
+    }
+    bool operator==(const Part &other) const
+    {
+        return type == other.type && bits == other.bits && text == other.text;
+    }
+
+    int type;
+    quint64 bits = 0;
+    QString text;
+};
+
+size_t qHash(const Part &part, size_t seed = 0)
+{
+    return qHashMulti(seed, part.type, part.bits, part.text);
+}
+
+// A row's waste, PCB content and method as read.
+struct Cell
+{
+    Part waste;
+    Part pcb;
+    Part method;
+    bool operator==(const Cell &other) const
+    {
+        return waste == other.waste && pcb == other.pcb && method == other.method;
+    }
+};
+
+size_t qHash(const Cell &cell, size_t seed = 0)
+{
+    return qHashMulti(seed, cell.waste, cell.pcb, cell.method);
+}
 
 int flag(const QSqlRecord &record, const char *column)
 {
@@ -176,22 +224,31 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
     using Place = std::pair<int, qint64>;
     QList<Place> firstOf;
     QHash<QString, qsizetype> pairAt;
+    // Each row's page and mass found by its values as read, without the
+    // text of its key: rows of equal values share their page and method.
+    QHash<Cell, std::pair<qsizetype, ExactSum *>> cells;
     while (Sql::next(query)) {
         const Place place(query.value(0).toInt(), query.value(1).toLongLong());
         const QVariant waste = query.value(2);
         const QVariant pcb = query.value(3);
-        const QString key = pairKey(waste, pcb);
-        auto at = pairAt.constFind(key);
-        if (at == pairAt.constEnd()) {
-            at = pairAt.insert(key, pairs.size());
-            pairs.append({waste, pcb, QString()});
-            methodsOf.append(std::map<MethodKey, ExactSum>());
-            firstOf.append(place);
-        } else if (place < firstOf.at(*at)) {
-            firstOf[*at] = place;
-        }
         const QVariant method = query.value(4);
-        methodsOf[*at][MethodKey(!Variants::isNull(method), method.toLongLong())].add(query.value(5));
+        const Cell cell{Part(waste), Part(pcb), Part(method)};
+        auto found = cells.constFind(cell);
+        if (found == cells.constEnd()) {
+            const QString key = pairKey(waste, pcb);
+            auto at = pairAt.constFind(key);
+            if (at == pairAt.constEnd()) {
+                at = pairAt.insert(key, pairs.size());
+                pairs.append({waste, pcb, QString()});
+                methodsOf.append(std::map<MethodKey, ExactSum>());
+                firstOf.append(place);
+            }
+            ExactSum *sum = &methodsOf[*at][MethodKey(!Variants::isNull(method), method.toLongLong())];
+            found = cells.insert(cell, {*at, sum});
+        }
+        if (place < firstOf.at(found->first))
+            firstOf[found->first] = place;
+        found->second->add(query.value(5));
     }
     if (!Sql::readToEnd(query))
         return Pairs();
