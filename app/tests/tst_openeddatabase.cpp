@@ -137,6 +137,14 @@ const QHash<QString, QString> &servedStatements()
              "[i__industrial_waste_managements__dumpingGround_id_id_industrialWaste_id_weight] CROSS JOIN "
              "industrial_wastes p ON p.id=g.industrialWaste_id WHERE ifnull(p.template,0)=0 "
              "AND g.dumpingGround_id IS NOT NULL GROUP BY g.dumpingGround_id"},
+            // Named by the statement, each kind's part within the partial
+            // index's condition and read from the index alone.
+            {"i__industrial_waste_managements__industrialWasteManagementType_id_date_neutralizationMethod_id_industrialWaste_id_weight",
+             "SELECT 1, g.id, g.industrialWaste_id, g.neutralizationMethod_id, g.weight FROM "
+             "industrial_waste_managements g INDEXED BY [i__industrial_waste_managements__"
+             "industrialWasteManagementType_id_date_neutralizationMethod_id_industrialWaste_id_weight] "
+             "WHERE g.industrialWasteManagementType_id=7 and g.neutralizationMethod_id=29 "
+             "and g.date between date('2024-01-01') AND date('2024-12-31')"},
             {"i__contract_wastes__contract_id",
              "SELECT w.code FROM contract_wastes c, wastes w WHERE c.waste_id=w.id AND c.contract_id=5"},
             {"i__industrial_waste_managements__industrialWaste_id_industrialWasteManagementType_id_neutralizationMethod_id",

@@ -107,6 +107,16 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
             {"i__industrial_waste_managements__dumpingGround_id_id_industrialWaste_id_weight",
              "industrial_waste_managements", "[dumpingGround_id], [id], [industrialWaste_id], [weight]",
              "[dumpingGround_id] IS NOT NULL"},
+            // The statistics of waste recovered and of waste neutralised:
+            // the period's managements of each kind they count, with their
+            // method, record and mass, read from the index alone. Only the
+            // kinds they count (recovery, neutralisation, storage) are
+            // indexed, each statement naming one of them.
+            {"i__industrial_waste_managements__industrialWasteManagementType_id_date_neutralizationMethod_id_industrialWaste_id_weight",
+             "industrial_waste_managements",
+             "[industrialWasteManagementType_id], [date], [neutralizationMethod_id], [industrialWaste_id], [weight]",
+             "[industrialWasteManagementType_id]=3 OR [industrialWasteManagementType_id]=4 "
+             "OR [industrialWasteManagementType_id]=7"},
             // The printed contract: its wastes.
             {"i__contract_wastes__contract_id", "contract_wastes", "[contract_id]"},
             // The recovery and recycling confirmations: the recovery method

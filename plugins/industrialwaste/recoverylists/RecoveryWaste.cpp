@@ -6,11 +6,9 @@
 RecoveryWaste::RecoveryWaste()
     : HolderTreatmentStatistic(
             {"Odpady odzyskane we własnym zakresie", "Ilość odpadów odzyskanych we własnym zakresie",
-             QStringLiteral("g.industrialWasteManagementType_id=") + sqlId(Register::ManagementType::Recovery)
-                    
-                             + QStringLiteral(" or (g.industrialWasteManagementType_id=")
-                             + sqlId(Register::ManagementType::Storage)
-                     + QStringLiteral(" and g.neutralizationMethod_id=13)"),
+             {QStringLiteral("g.industrialWasteManagementType_id=") + sqlId(Register::ManagementType::Recovery),
+              QStringLiteral("g.industrialWasteManagementType_id=") + sqlId(Register::ManagementType::Storage)
+                      + QStringLiteral(" and g.neutralizationMethod_id=13")},
              false})
 {
 }

@@ -6,11 +6,9 @@
 DisableWaste::DisableWaste()
     : HolderTreatmentStatistic(
             {"Odpady unieszkodliwione", "Ilość odpadów unieszkodliwionych we własnym zakresie",
-             QStringLiteral("g.industrialWasteManagementType_id=") + sqlId(Register::ManagementType::Disposal)
-                    
-                             + QStringLiteral(" or (g.industrialWasteManagementType_id=")
-                             + sqlId(Register::ManagementType::Storage)
-                     + QStringLiteral(" and g.neutralizationMethod_id=29)"),
+             {QStringLiteral("g.industrialWasteManagementType_id=") + sqlId(Register::ManagementType::Disposal),
+              QStringLiteral("g.industrialWasteManagementType_id=") + sqlId(Register::ManagementType::Storage)
+                      + QStringLiteral(" and g.neutralizationMethod_id=29")},
              true})
 {
 }

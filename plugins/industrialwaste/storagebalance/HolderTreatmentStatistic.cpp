@@ -14,20 +14,78 @@
 #include "ExactSum.h"
 #include "Logging.h"
 #include "Markup.h"
+#include "OpenedDatabase.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
 #include "Variants.h"
 
 #include <QHash>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
+#include <numeric>
 #include <utility>
 
 namespace {
+
+// The managements of the kinds the statistics count, by kind and date, with
+// their method, record and mass (OpenedDatabase): a file without it leaves
+// the way to the planner.
+const char TreatedByKind[] = "i__industrial_waste_managements__industrialWasteManagementType_id_date_"
+                             "neutralizationMethod_id_industrialWaste_id_weight";
+
+// One value of a row as read: its type and its bits, or its text.
+struct Part
+{
+    explicit Part(const QVariant &value)
+        : type(value.isNull() ? -1 : value.typeId())
+    {
+        if (type == QMetaType::LongLong || type == QMetaType::Int)
+            bits = quint64(value.toLongLong());
+        else if (type == QMetaType::Double) {
+            const double number = value.toDouble();
+            std::memcpy(&bits, &number, sizeof bits);
+        }
+        else if (type != -1)
+            text = value.toString();
+    }
+    bool operator==(const Part &other) const
+    {
+        return type == other.type && bits == other.bits && text == other.text;
+    }
+
+    int type;
+    quint64 bits = 0;
+    QString text;
+};
+
+size_t qHash(const Part &part, size_t seed = 0)
+{
+    return qHashMulti(seed, part.type, part.bits, part.text);
+}
+
+// A row's waste, PCB content and method as read.
+struct Cell
+{
+    Part waste;
+    Part pcb;
+    Part method;
+    bool operator==(const Cell &other) const
+    {
+        return waste == other.waste && pcb == other.pcb && method == other.method;
+    }
+};
+
+size_t qHash(const Cell &cell, size_t seed = 0)
+{
+    return qHashMulti(seed, cell.waste, cell.pcb, cell.method);
+}
 
 int flag(const QSqlRecord &record, const char *column)
 {
@@ -136,39 +194,61 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
     // method rows: the masses per waste, PCB content and method (each
     // page's own records only: its waste and PCB content as stored, a
     // missing one matching only a missing one; its methods in their
-    // order), and where the reading met each waste and PCB content first,
-    // the order of the pages. The managements are found as the planner
-    // finds them, each record's waste and content from an index: a record
-    // may hold a note of thousands of characters. The rows are added up
-    // here as they come, each mass to its waste, content and method as the
-    // connection's sum() adds it: grouping them in the statement sorted
-    // every management of the period first, the most of the time on a
-    // large register.
+    // order). The managements of each counted kind are read apart, those of
+    // the period alone from their index (the index and each record's
+    // waste and content: a record may hold a note of thousands of
+    // characters). The rows are added up here as they come, each mass to
+    // its waste, content and method as the connection's sum() adds it:
+    // grouping them in the statement sorted every management of the
+    // period first, the most of the time on a large register.
+    const QString reading = OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(TreatedByKind))
+            ? QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(TreatedByKind))
+            : QString();
+    QStringList kinds;
+    for (qsizetype kind = 0; kind < m_treatment.managements.size(); ++kind) {
+        kinds.append(QStringLiteral("SELECT %1, g.id, p.waste_id, p.pcb, g.neutralizationMethod_id, g.weight FROM ")
+                             .arg(kind)
+                     + FirstWastes::managementRecords(reading) + QStringLiteral("WHERE ")
+                     + counted(m_treatment.managements.at(kind), from, to) + QLatin1Char(' ') + filter);
+    }
     Pairs pairs;
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!Sql::exec(query, QStringLiteral("SELECT p.waste_id, p.pcb, g.neutralizationMethod_id, g.weight FROM ")
-                                  + FirstWastes::managementRecords() + QStringLiteral("WHERE ") + counted(from, to)
-                                  + QLatin1Char(' ') + filter)) {
+    if (!Sql::exec(query, kinds.join(QStringLiteral(" UNION ALL "))))
         return pairs;
-    }
     // A page's methods by their ids, a missing one first.
     using MethodKey = std::pair<bool, qint64>;
     QList<std::map<MethodKey, ExactSum>> methodsOf;
+    // Where each page's first management stands: its kind's place among
+    // the conditions, then its id.
+    using Place = std::pair<int, qint64>;
+    QList<Place> firstOf;
     QHash<QString, qsizetype> pairAt;
-    // The pages come in the order the reading meets their wastes first.
+    // Each row's page and mass found by its values as read, without the
+    // text of its key: rows of equal values share their page and method.
+    QHash<Cell, std::pair<qsizetype, ExactSum *>> cells;
     while (Sql::next(query)) {
-        const QVariant waste = query.value(0);
-        const QVariant pcb = query.value(1);
-        const QString key = pairKey(waste, pcb);
-        auto at = pairAt.constFind(key);
-        if (at == pairAt.constEnd()) {
-            at = pairAt.insert(key, pairs.size());
-            pairs.append({waste, pcb, QString()});
-            methodsOf.append(std::map<MethodKey, ExactSum>());
+        const Place place(query.value(0).toInt(), query.value(1).toLongLong());
+        const QVariant waste = query.value(2);
+        const QVariant pcb = query.value(3);
+        const QVariant method = query.value(4);
+        const Cell cell{Part(waste), Part(pcb), Part(method)};
+        auto found = cells.constFind(cell);
+        if (found == cells.constEnd()) {
+            const QString key = pairKey(waste, pcb);
+            auto at = pairAt.constFind(key);
+            if (at == pairAt.constEnd()) {
+                at = pairAt.insert(key, pairs.size());
+                pairs.append({waste, pcb, QString()});
+                methodsOf.append(std::map<MethodKey, ExactSum>());
+                firstOf.append(place);
+            }
+            ExactSum *sum = &methodsOf[*at][MethodKey(!Variants::isNull(method), method.toLongLong())];
+            found = cells.insert(cell, {*at, sum});
         }
-        const QVariant method = query.value(2);
-        methodsOf[*at][MethodKey(!Variants::isNull(method), method.toLongLong())].add(query.value(3));
+        if (place < firstOf.at(found->first))
+            firstOf[found->first] = place;
+        found->second->add(query.value(5));
     }
     if (!Sql::readToEnd(query))
         return Pairs();
@@ -196,15 +276,23 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
                     quantityText(mass.value(), true));
         }
     }
-    return pairs;
+    // The pages in the order of their first managements.
+    QList<qsizetype> order(pairs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&firstOf](qsizetype a, qsizetype b) { return firstOf.at(a) < firstOf.at(b); });
+    Pairs ordered;
+    ordered.reserve(pairs.size());
+    for (qsizetype at : std::as_const(order))
+        ordered.append(std::move(pairs[at]));
+    return ordered;
 }
 
-QString HolderTreatmentStatistic::counted(const QDate &from, const QDate &to) const
+QString HolderTreatmentStatistic::counted(const QString &managements, const QDate &from, const QDate &to)
 {
-    return filledIn(QStringLiteral("ifnull(p.template,0)=0 and g.industrialWaste_id = p.id and (%3) "
+    return filledIn(QStringLiteral("ifnull(p.template,0)=0 and g.industrialWaste_id = p.id and %3 "
                                    "and g.date between date('%1') AND date('%2')"),
-                    from.toString(Qt::ISODate), to.toString(Qt::ISODate),
-                    m_treatment.managements);
+                    from.toString(Qt::ISODate), to.toString(Qt::ISODate), managements);
 }
 
 QList<Document::DatedRows> HolderTreatmentStatistic::pageSources(const Values &values) const

@@ -3,6 +3,7 @@
 #include "Document.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 
 // The waste a holder treated itself in a period: one page per waste and PCB
@@ -20,8 +21,11 @@ public:
         const char *title;
         // The heading of a page, also the first cell of its heading table.
         const char *quantity;
-        // The condition on a management "g" that counts.
-        QString managements;
+        // The conditions on a management "g" that counts, each naming its
+        // kind of management: the managements of each are read apart. The
+        // pages come in the order of their first management by the first
+        // condition that holds, then by id.
+        QStringList managements;
         // Whether the captions name the page number and the waste code, or
         // read "Dokument" alone.
         bool numberedCaptions;
@@ -62,8 +66,9 @@ private:
     // meets them, each with its method table's rows: the masses treated per
     // method, read with one statement for every page.
     Pairs pairsOf(const QDate &from, const QDate &to, const QString &filter) const;
-    // The condition on the records and managements that count in the period.
-    QString counted(const QDate &from, const QDate &to) const;
+    // The condition on the records and managements of one kind
+    // (`managements`) that count in the period.
+    static QString counted(const QString &managements, const QDate &from, const QDate &to);
 
     const Treatment m_treatment;
 };

@@ -10,6 +10,8 @@
 #include "CellForms.h"
 #include "TestMain.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 Document::PageList prepare(const QList<int> &wastes, const QDate &from, const QDate &to)
@@ -90,6 +92,26 @@ private slots:
         summaries.sort();
         pages.sort();
         QCOMPARE(summaries, pages);
+    }
+
+    // The pages come in the order of their first managements, the
+    // recoveries' before storage's, each by id, however the managements of
+    // the period are found: here a recovery of the last waste and a stored
+    // one of a new content are the period's first by date.
+    void pagesComeByTheirFirstManagement()
+    {
+        QSqlQuery insert;
+        QVERIFY(insert.exec(QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, pcb, template) VALUES "
+                                           "(6, 9001, 9, 0)")));
+        QVERIFY(insert.exec(QStringLiteral(
+                "INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                "industrialWasteManagementType_id, neutralizationMethod_id, date, weight) VALUES "
+                "(5, 4, 9901, '2025-01-01', 1), (6, 7, 13, '2025-01-01', 1)")));
+        QStringList heads;
+        for (const Document::Page &page : prepare({}, QDate(2025, 1, 1), QDate(2025, 3, 15)))
+            heads.append(treatmentPageSummary(page.second).section(QLatin1Char(':'), 0, 0));
+        QCOMPARE(heads, (QStringList{text("01 01 01, "), text("01 01 01, 0,00%"), text("01 01 01, 2,50%"),
+                                     text("02 02 02, "), text("01 01 01, 9,00%")}));
     }
 
     void holder_data()
