@@ -58,7 +58,9 @@ public:
     // markup body, whole blocks of it, that runs past its first sheet; its
     // last table may hold only its first `rows` rows where it has more.
     // Empty (the default) for a document that makes no such head: the
-    // document page then shows a sheet once the whole first page is made.
+    // document page then shows a sheet once the whole first page is made,
+    // or, for typed kept entries, once the list gives its first entry
+    // (EntryStart), from the maker of that page.
     virtual QString headPage(const Values &values, int rows);
     // True when headPage gives the whole first page instead of its start: a
     // page of one card among thousands, made without listing the others.

@@ -5,6 +5,7 @@
 #include "ConnectionRunner.h"
 #include "DamagedTables.h"
 #include "DatabaseErrors.h"
+#include "EntryStart.h"
 #include "Message.h"
 #include "PageStart.h"
 #include "ReportEnvelope.h"
@@ -461,7 +462,7 @@ void DocumentWork::makeHead(Job &job)
     tell(Stage::Head, 1);
 }
 
-bool DocumentWork::layOutStart(Job &job, const Kestrion::ReportContent &start)
+bool DocumentWork::layOutStart(Job &job, const Kestrion::ReportContent &start, bool whole)
 {
     const Request &request = job.request;
     const auto carryOn = [&job] { return !job.tally.cancelled.load(); };
@@ -469,14 +470,14 @@ bool DocumentWork::layOutStart(Job &job, const Kestrion::ReportContent &start)
     report.setCarryOn(carryOn);
     report.setContent(start);
     // Two sheets at most: the start gives the first sheet of the whole page
-    // where it runs past it.
+    // where it runs past it; the whole page gives it however short it is.
     int sheets = 0;
     if (carryOn())
         sheets = report.layout(request.sheet, [&carryOn](int index) { return index < 1 && carryOn(); });
     if (!carryOn())
         return true;
-    if (sheets < 2)
-        return false;
+    if (sheets < (whole ? 1 : 2))
+        return whole;
     job.startSheet = request.paintSheet(report, 0);
     // The first page of a document made now shows while the rest is made.
     if (request.document && request.row == 0 && request.showHead) {
@@ -583,8 +584,18 @@ void DocumentWork::work(Job &job)
     const bool nothing = request.document && request.document->holdsNothing(request.values);
     if (request.document && !nothing && request.showHead && request.paintSheet)
         makeHead(job);
-    if (!nothing)
-        result.pages = request.document ? request.document->entries(request.values) : request.pages;
+    if (!nothing && request.document) {
+        // The first page of a document made now shows while its list is
+        // still read: the list makes its first entry at once for it.
+        std::unique_ptr<EntryStart> first;
+        if (request.row == 0 && request.showHead && request.paintSheet && !request.output && !job.headReady.load())
+            first = std::make_unique<EntryStart>([&job](const Kestrion::ReportContent &content, bool whole) {
+                return layOutStart(job, content, whole);
+            });
+        result.pages = request.document->entries(request.values);
+    } else if (!nothing) {
+        result.pages = request.pages;
+    }
     // Held by the entry, the page's markup or typed content is shared, not
     // copied; a kept entry's is made now, while the work holds the connection.
     QByteArray markup;
@@ -596,7 +607,9 @@ void DocumentWork::work(Job &job)
             std::unique_ptr<PageStart> start;
             if (request.paintSheet && !request.output && !(job.headReady.load() && request.row == 0))
                 start = std::make_unique<PageStart>(
-                        [&job](const Kestrion::ReportContent &content) { return layOutStart(job, content); });
+                        [&job](const Kestrion::ReportContent &content, bool whole) {
+                            return layOutStart(job, content, whole);
+                        });
             typed = result.pages.content(request.row);
         } else {
             markup = result.pages.report(request.row);

@@ -58,6 +58,14 @@ class Report;
 // at once (Request::showHead), as a head, while the page is still written.
 // The first sheet so comes from the first part of the page's one reading.
 //
+// A document of many pages (the cards of a register) lists them before any
+// is made; while it lists them, the work waits for its first page
+// (EntryStart): the list makes its first typed entry as soon as it is
+// added, by the maker that makes the page when it is shown, and the work
+// lays that page out (or its start, as it is written) and shows its first
+// sheet as a head while the rest of the list is read. The list so gives
+// the first sheet as early as its first entry, with no second reading.
+//
 // The first sheet of a long page is shown before the rest is read and laid
 // out: the work reads the first rows of the page's tables and lays them out
 // (Kestrion::Report::layOutHead); where that gives the first sheet of the
@@ -249,9 +257,9 @@ private:
     // sheet where that is the page's.
     static void makeHead(Job &job);
     // Lays out the start of a typed page offered while it is written
-    // (PageStart) and paints its first sheet where that is the page's;
-    // true once no more starts are wanted.
-    static bool layOutStart(Job &job, const Kestrion::ReportContent &start);
+    // (PageStart), or the whole page, and paints its first sheet where that
+    // is the page's; true once no more starts are wanted.
+    static bool layOutStart(Job &job, const Kestrion::ReportContent &start, bool whole);
     // Hands the report to the request's output.
     static void output(Job &job, Kestrion::Report &report);
     // Shows a question the work waits on, on the window's thread, and hands the answer back.

@@ -1,5 +1,6 @@
 #include "PageEntries.h"
 
+#include "EntryStart.h"
 #include "ReportEnvelope.h"
 #include "Sql.h"
 #include "ValuePack.h"
@@ -86,6 +87,12 @@ void PageEntries::appendReport(const QString &caption, QByteArray &&report)
 void PageEntries::appendKept(const QString &caption, const QByteArray &kept)
 {
     m_entries.append(Entry{caption, kept, true});
+    // The first page of a typed list is made at once where it is waited
+    // for, while the rest of the list is read.
+    if (m_entries.size() == 1 && m_contentMaker && EntryStart::wanted()) {
+        m_madeFirst = std::make_shared<MadeFirst>();
+        m_madeFirst->body = EntryStart::offer([this, &kept] { return m_contentMaker(kept); });
+    }
     added();
 }
 
@@ -137,7 +144,14 @@ Kestrion::ReportContent PageEntries::body(int row) const
     if (!isTyped(row))
         return Kestrion::ReportContent();
     const Entry &entry = m_entries.at(row);
-    return entry.madeLater ? m_contentMaker(entry.bytes) : entry.body;
+    if (!entry.madeLater)
+        return entry.body;
+    if (row == 0 && m_madeFirst) {
+        const std::lock_guard<std::mutex> lock(m_madeFirst->mutex);
+        if (!m_madeFirst->body.isEmpty())
+            return std::exchange(m_madeFirst->body, Kestrion::ReportContent());
+    }
+    return m_contentMaker(entry.bytes);
 }
 
 Kestrion::ReportContent PageEntries::content(int row) const

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 
 class QSqlQuery;
 class QSqlRecord;
@@ -38,6 +40,12 @@ class Report;
 // which the report takes as it stands (setOn), without markup written or
 // read. Its markup (markup, report) is still given, written from the typed
 // body, for whatever reads a page as text.
+//
+// The first kept entry of a typed list is made as soon as it is added where
+// the first page is waited for (EntryStart): the document page shows its
+// first sheet while the rest of the list is read. The page so made is held
+// until it is first asked for (the report of the page shown), so that it is
+// made once; asked again, the maker makes it anew.
 //
 // What a kept entry holds must be enough on its own: the maker reads the
 // base tables, never a working table that another document refills
@@ -130,6 +138,15 @@ private:
     Kestrion::ReportContent body(int row) const;
 
     void added();
+
+    // The first entry's typed body made while the list was read, held
+    // until it is first asked for; shared by the copies.
+    struct MadeFirst
+    {
+        std::mutex mutex;
+        Kestrion::ReportContent body;
+    };
+    std::shared_ptr<MadeFirst> m_madeFirst;
 
     QList<Entry> m_entries;
     Maker m_maker;

@@ -34,5 +34,12 @@ void PageStart::offer(const Kestrion::ReportContent &body)
         return;
     Kestrion::ContentWriter ended(body);
     ended.endFrame();
-    waiting->m_taken = waiting->m_taker(ReportEnvelope::wrap(ended.content()));
+    waiting->m_taken = waiting->m_taker(ReportEnvelope::wrap(ended.content()), false);
+}
+
+void PageStart::offerWhole(const Kestrion::ReportContent &body)
+{
+    if (!wanted())
+        return;
+    waiting->m_taken = waiting->m_taker(ReportEnvelope::wrap(body), true);
 }

@@ -18,13 +18,17 @@
 // A start gives the whole page's first sheet where it runs past that sheet
 // and no table cut there sizes its columns by the rows still to come: a
 // maker offers only the starts of tables that ask each column's width.
+//
+// A whole page may be offered too (offerWhole): the first page of a list
+// made while the list is still read (EntryStart), whose first sheet is the
+// whole page's however short it is.
 class HELPER_EXPORT PageStart
 {
 public:
     // Takes an offered start (a whole report: the body so far in
-    // ReportEnvelope's frames); true once it gave the first sheet and no
-    // more offers are wanted.
-    using Taker = std::function<bool(const Kestrion::ReportContent &start)>;
+    // ReportEnvelope's frames), `whole` where it is the whole page; true
+    // once it gave the first sheet and no more offers are wanted.
+    using Taker = std::function<bool(const Kestrion::ReportContent &start, bool whole)>;
 
     // Waits for the starts of the pages made on this thread while it lives.
     explicit PageStart(const Taker &taker);
@@ -37,6 +41,8 @@ public:
     // Offers the start of the page being made (a page's body so far, its
     // frame not yet ended).
     static void offer(const Kestrion::ReportContent &body);
+    // Offers the whole page made (PageContent::body).
+    static void offerWhole(const Kestrion::ReportContent &body);
 
 private:
     Taker m_taker;

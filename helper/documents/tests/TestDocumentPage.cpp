@@ -52,6 +52,20 @@ Kestrion::ReportContent TestDocument::typedRegister(int rows, std::atomic<int> *
 
 PageEntries TestDocument::entries(const Values &values)
 {
+    if (m_typedCards > 0) {
+        ++m_prepared;
+        m_values = values;
+        m_listed = 0;
+        PageEntries entries = PageEntries::typed([this](const QByteArray &) {
+            ++m_typedMade;
+            return typedRegister(m_cardRows, &m_typedWritten);
+        });
+        for (int card = 1; card <= m_typedCards && entries.carryOn(); ++card) {
+            entries.appendKept(QStringLiteral("Dokument %1").arg(card), QByteArray::number(card));
+            m_listed = card;
+        }
+        return entries;
+    }
     if (m_typedRows > 0) {
         ++m_prepared;
         m_values = values;

@@ -48,6 +48,11 @@ public:
     int m_typedRows = 0;
     std::atomic<int> m_typedMade{0};
     std::atomic<int> m_typedWritten{0};
+    // Above 0: that many typed kept entries, each a page of m_cardRows
+    // rows; the entries listed so far.
+    int m_typedCards = 0;
+    int m_cardRows = 10;
+    std::atomic<int> m_listed{0};
     // The typed page written whole, as the entry makes it.
     static Kestrion::ReportContent typedRegister(int rows, std::atomic<int> *written = nullptr);
 

@@ -512,6 +512,7 @@ private slots:
         QTest::newRow("long, A4") << 3000 << QSize(718, 1047) << true;
         QTest::newRow("long, narrow") << 3000 << QSize(300, 400) << true;
         QTest::newRow("of two sheets") << 120 << QSize(718, 1047) << true;
+        // Shown once made whole: the first page of the list made now.
         QTest::newRow("of one sheet") << 10 << QSize(718, 1047) << false;
     }
 
@@ -565,17 +566,98 @@ private slots:
         QVERIFY(whole.layout(sheet) >= 1);
         QCOMPARE(result.sheets, whole.layout(sheet));
         QCOMPARE(document.m_typedMade.load(), 1);
-        QCOMPARE(stages.contains(Stage::Head), early);
-        if (!early) {
-            QVERIFY(shown.isNull());
-            return;
-        }
+        QVERIFY(stages.contains(Stage::Head));
         // Shown before the page was whole: from the start of its reading.
         QVERIFY(writtenAtHead > 0);
-        QVERIFY2(writtenAtHead < rows, qPrintable(QString::number(writtenAtHead)));
+        if (early)
+            QVERIFY2(writtenAtHead < rows, qPrintable(QString::number(writtenAtHead)));
+        else
+            QCOMPARE(writtenAtHead, rows);
         QVERIFY(!shown.isNull());
         QVERIFY(shown == paint(whole, 0));
         QVERIFY(!result.firstSheetChanged);
+    }
+
+    void aListShowsItsFirstPageWhileItIsRead_data()
+    {
+        QTest::addColumn<int>("cardRows");
+        QTest::addColumn<bool>("wanted");
+        // A card of one sheet is laid out whole, once made; a long first
+        // page offers its start while it is written; a page that shows no
+        // head makes its first entry only when it is shown.
+        QTest::newRow("a card of one sheet") << 10 << true;
+        QTest::newRow("a long first page") << 3000 << true;
+        QTest::newRow("no head wanted") << 10 << false;
+    }
+
+    // A document of many typed kept pages shows its first sheet as soon as
+    // its list gives the first entry: the list makes that entry at once, by
+    // the maker that makes the page when it is shown, while the rest of the
+    // list is still read; the page is made once, and the sheet shown is the
+    // first sheet of the page laid out whole afterwards.
+    void aListShowsItsFirstPageWhileItIsRead()
+    {
+        QFETCH(int, cardRows);
+        QFETCH(bool, wanted);
+        using Stage = DocumentWork::Stage;
+        const QSize sheet(718, 1047);
+        TestDocument document(QStringLiteral("Karty"), {}, {}, 0);
+        document.m_typedCards = 500;
+        document.m_cardRows = cardRows;
+        std::mutex mutex;
+        QList<Stage> stages;
+        int listedAtHead = -1;
+        int writtenAtHead = -1;
+        DocumentWork::setStageHook([&](Stage stage, int) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            stages.append(stage);
+            if (stage == Stage::Head) {
+                listedAtHead = document.m_listed.load();
+                writtenAtHead = document.m_typedWritten.load();
+            }
+        });
+        const auto paint = [sheet](Kestrion::Report &report, int index) {
+            QImage image(sheet, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            report.paintSheet(&painter, index);
+            return image;
+        };
+        QImage shown;
+        DocumentWork::Request request;
+        request.document = &document;
+        request.row = 0;
+        request.sheet = sheet;
+        request.paintSheet = paint;
+        if (wanted)
+            request.showHead = [&shown](const QImage &image) { shown = image; };
+        QWidget window;
+        DocumentWork work;
+        DocumentWork::Result result = work.run(&window, QStringLiteral("Karty"), request);
+        if (result.layingOut) {
+            QVERIFY(work.awaitLayout(&window, QStringLiteral("Karty")));
+            result = work.takeLayout();
+        }
+        DocumentWork::setStageHook({});
+        QVERIFY(result.report);
+        QCOMPARE(result.pages.size(), 500);
+        QCOMPARE(document.m_typedMade.load(), 1);
+        QCOMPARE(stages.contains(Stage::Head), wanted);
+        if (!wanted) {
+            QVERIFY(shown.isNull());
+            return;
+        }
+        // Shown while the first entry was added, before the list went on.
+        QCOMPARE(listedAtHead, 0);
+        if (cardRows > 100)
+            QVERIFY2(writtenAtHead < cardRows, qPrintable(QString::number(writtenAtHead)));
+        // The page laid out whole gives the same first sheet.
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown == paint(*result.report, 0));
+        QVERIFY(!result.firstSheetChanged);
+        Kestrion::Report whole;
+        whole.setContent(ReportEnvelope::wrap(TestDocument::typedRegister(cardRows)));
+        QCOMPARE(result.sheets, whole.layout(sheet));
     }
 
     // "Anuluj" while the page is laid out for the preview stops that layout
