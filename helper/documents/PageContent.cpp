@@ -261,3 +261,10 @@ void PageContent::formTitleRow(int columns, const QString &title, Row row)
 {
     cellRow(TableCell().colSpan(columns).boldText().alignText(TableCell::Align::Center), title, row);
 }
+
+void PageContent::offerStartHere()
+{
+    if (m_ended || !PageStart::wanted())
+        return;
+    PageStart::offer(m_writer.contentEndingTables());
+}

@@ -90,6 +90,12 @@ public:
     // title, bold and centred across the columns.
     void cellRow(const TableCell &look, const QString &text, Row row = PlainRow);
     void formTitleRow(int columns, const QString &title, Row row = PlainRow);
+    // Offers the body so far, its tables ended here, as the start of the
+    // page (PageStart) now, whatever the rows written: where a break has
+    // ended the first sheet and what follows begins the next, so that the
+    // rest is read after that sheet is shown. No table may be cut here but
+    // one begun after that break.
+    void offerStartHere();
 
 private:
     Kestrion::ContentWriter m_writer;

@@ -38,9 +38,6 @@ namespace {
 
 // The documents whose pages still reach the renderer as markup.
 const char *const MarkupDocuments[] = {
-    "Opakowania (archiwalny): Szablony / Osiągnięta wielkość odzysku i recyklingu",
-    "Opakowania (archiwalny): Raporty / Osiągnięta wielkość odzysku i recyklingu",
-    "Faktury: Dokumenty / Ewidencja faktur",
     "Osady ściekowe (archiwalny): Szablony / Karta ewidencji osadów",
     "Osady ściekowe (archiwalny): Raporty / Karta ewidencji osadów",
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji odpadu",

@@ -389,7 +389,8 @@ private:
     }
 
     // Whether the head gives the first sheet of the page pixel for pixel,
-    // and a page without one shows no sheet before it is made: empty when
+    // and a page without one shows no sheet before it is made (a typed page
+    // shows it from its start, which must give that sheet): empty when
     // so (or the document has no page), else what differs, or Skipped for
     // a page that may show its first sheet early without a head.
     static QString firstSheets(const AllDocuments::Entry &entry, const Document::Values &values,
@@ -416,6 +417,10 @@ private:
         if (head.isEmpty()) {
             if (showsEarly && WithoutHead.contains(entry.title))
                 return Skipped;
+            // A typed page shows it from the start offered while it is written.
+            QString why;
+            if (showsEarly && pages.isTyped(0))
+                return DocumentHead::startGivesFirstSheet(*entry.document, values, sheet, &why) ? QString() : why;
             return showsEarly ? QStringLiteral("its first sheet waits until the whole document is made") : QString();
         }
 

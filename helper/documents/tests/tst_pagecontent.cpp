@@ -3,6 +3,7 @@
 #include "FormBlocks.h"
 #include "Markup.h"
 #include "PageContent.h"
+#include "PageStart.h"
 #include "Paragraph.h"
 #include "ReportEnvelope.h"
 #include "TableCell.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -439,6 +441,71 @@ private slots:
         QVERIFY(!printed.isEmpty());
         for (int at = 0; at < printed.size(); ++at)
             QVERIFY2(printed.at(at) == expected.at(at), qPrintable(QStringLiteral("sheet %1 differs").arg(at + 1)));
+    }
+
+    void offersItsStartHere_data()
+    {
+        QTest::addColumn<bool>("waited");
+        QTest::addColumn<int>("takeAt");
+        QTest::addColumn<int>("offers");
+        QTest::newRow("waited for, taken at once") << true << 1 << 1;
+        // An offer taken ends the offers: the second is not made.
+        QTest::newRow("waited for, taken at the second") << true << 2 << 2;
+        QTest::newRow("not waited for") << false << 1 << 0;
+    }
+
+    // A start offered here, after the break that ends the first sheet, is
+    // the body so far with the table begun after the break ended: its first
+    // sheet is the whole page's, and the rows written later are not in it.
+    void offersItsStartHere()
+    {
+        QFETCH(bool, waited);
+        QFETCH(int, takeAt);
+        QFETCH(int, offers);
+        const QSize sheet(300, 400);
+        int offered = 0;
+        QList<QImage> started;
+        const auto write = [](PageContent &page) {
+            page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 1"));
+            page.beginTable();
+            for (int row = 1; row <= 2; ++row)
+                page.cellRow(TableCell(), Long);
+            page.endTable();
+            page.pageBreak();
+            page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 2"));
+            page.beginTable();
+            page.cellRow(TableCell(), QStringLiteral("Rodzaj"), PageContent::HeadRow);
+            for (int offer = 0; offer < 3; ++offer) {
+                page.offerStartHere();
+                page.cellRow(TableCell(), Long);
+            }
+            page.endTable();
+        };
+        PageContent content;
+        {
+            std::unique_ptr<PageStart> start;
+            if (waited) {
+                start = std::make_unique<PageStart>([&](const Kestrion::ReportContent &offer) {
+                    Kestrion::Report report;
+                    report.setContent(offer);
+                    started = sheets(report, sheet);
+                    return ++offered == takeAt;
+                });
+            }
+            write(content);
+        }
+        QCOMPARE(offered, offers);
+        if (!waited)
+            return;
+        Kestrion::Report whole;
+        whole.setContent(ReportEnvelope::wrap(content.body()));
+        const QList<QImage> page = sheets(whole, sheet);
+        // The start runs to the second sheet, which holds table 2's rows only
+        // as far as they were written.
+        QCOMPARE(started.size(), 2);
+        QCOMPARE(page.size(), 2);
+        QVERIFY(started.first() == page.first());
+        QVERIFY(started.at(1) != page.at(1));
     }
 };
 

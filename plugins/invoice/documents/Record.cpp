@@ -3,11 +3,11 @@
 #include "Decimal.h"
 #include "InvoiceAmounts.h"
 
-#include "Markup.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Paragraph.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -16,17 +16,10 @@
 
 namespace {
 
-// Appends a cell of one paragraph with the text, escaped, written straight
-// into a register that holds a year: the opening is the cell's, made once.
-void appendCell(QString &markup, const QString &opening, const QString &text)
-{
-    markup += opening;
-    markup += Markup::escape(text);
-    markup += TableCell::textClosing();
-}
-
-// The caption row heads every sheet of the register.
-QString captionRow()
+// The caption row heads every sheet of the register; each column asks its
+// width, so that a start of the register lays its first sheet out as the
+// whole register does.
+void writeCaptionRow(PageContent &page)
 {
     struct Caption
     {
@@ -47,14 +40,14 @@ QString captionRow()
         { 9, "Faktura zapłacona", true },
     };
     static_assert(std::size(captions) == Record::ColumnCount, "a caption a column");
-    QString cells;
+    page.beginRow(PageContent::HeadRow);
     for (const Caption &caption : captions) {
         TableCell cell = TableCell::label().width(caption.width);
         if (caption.centred)
             cell.alignText(TableCell::Align::Center);
-        cells += cell.text(QString::fromUtf8(caption.text));
+        page.cell(cell, QString::fromUtf8(caption.text));
     }
-    return TableMarkup::headRows(TableMarkup::row(cells));
+    page.endRow();
 }
 
 // One party of the invoice as the register prints it: name, street, postal
@@ -81,26 +74,24 @@ int Record::orientation() const
     return 1;
 }
 
-Document::PageList Record::prepare(const Values &values)
+PageEntries Record::entries(const Values &values)
 {
-    return { { QStringLiteral("Dokument"), registerPage(values, 0) } };
+    PageEntries pages = PageEntries::typed([values](const QByteArray &) { return registerPage(values); });
+    pages.appendKept(QStringLiteral("Dokument"), QByteArray());
+    return pages;
 }
 
-QString Record::headPage(const Values &values, int rows)
-{
-    return registerPage(values, qMax(rows, 1));
-}
-
-QString Record::registerPage(const Values &values, int rows)
+Kestrion::ReportContent Record::registerPage(const Values &values)
 {
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
 
-    QString markup = filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Ewidencja faktur za okres od %1 do %2")),
-                              from, to)
-            + TableMarkup::tableOpen() + captionRow();
+    PageContent page;
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   filledIn(QStringLiteral("Ewidencja faktur za okres od %1 do %2"), from, to));
+    page.beginTable();
+    writeCaptionRow(page);
 
     // Exact sums; an invoice whose amounts are not exact leaves them unknown.
     Decimal totalNet;
@@ -110,20 +101,16 @@ QString Record::registerPage(const Values &values, int rows)
     const QString format = QStringLiteral("yyyy-MM-dd");
     const QString period = QStringLiteral("`date` BETWEEN date('%1') AND date('%2')")
                                    .arg(from.toString(format), to.toString(format));
-    // The first invoices only: one more than may be written, so that a
-    // register that goes on is told from one that ends there. They are read
-    // in the order of the key, which stops the reading once they are there;
-    // their goods are read only as far as the invoices written.
-    const QString limit = rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows + 1) : QString();
-    // Read once, row by row: the register holds as many invoices as a year
-    // brings.
+    // Read once, row by row, in the order of the key: the register holds as
+    // many invoices as a year brings, and its first rows are written before
+    // the rest is read.
     QSqlQuery invoices;
     invoices.setForwardOnly(true);
     // An empty sale date is the date of issue.
     Sql::exec(invoices, QStringLiteral("SELECT id, numberA, numberB, ifnull(saleDate, date) AS saleDate, "
                                        "fixedDate, paid, %1, %2 FROM invoices "
-                                       "WHERE %3 ORDER BY id%4")
-                                .arg(partyColumn("dealer"), partyColumn("buyer"), period, limit));
+                                       "WHERE %3 ORDER BY id")
+                                .arg(partyColumn("dealer"), partyColumn("buyer"), period));
     const QSqlRecord columns = invoices.record();
     const auto column = [&columns](const char *name) { return columns.indexOf(QLatin1String(name)); };
     const int idColumn = column("id");
@@ -140,81 +127,72 @@ QString Record::registerPage(const Values &values, int rows)
     QSqlQuery items;
     items.setForwardOnly(true);
     Sql::exec(items, QStringLiteral("SELECT ip.invoice_id, ip.name, ip.count, ip.price, ip.tax FROM invoices i "
-                                    "JOIN invoice_products ip ON ip.invoice_id=i.id WHERE %1 "
+                                    "JOIN invoice_products ip ON ip.invoice_id=i.id WHERE i.%1 "
                                     "ORDER BY i.id, ip.id")
-                             .arg(rows > 0 ? QStringLiteral("i.id IN (SELECT id FROM invoices WHERE %1 "
-                                                            "ORDER BY id%2)")
-                                                     .arg(period, limit)
-                                           : QStringLiteral("i.") + period));
+                             .arg(period));
     bool moreItems = Sql::next(items);
-    // Written into the register as they are read, through buffers used again
-    // for every invoice.
-    QString goods;
+    // The looks of the cells named once for all the rows.
+    Kestrion::ContentWriter &writer = page.writer();
+    const auto look = [&writer](const TableCell &cell) {
+        return writer.look(PageContent::cellStyle(cell), PageContent::textStyle(cell));
+    };
+    const Kestrion::ContentWriter::Look centred = look(TableCell().alignText(TableCell::Align::Center));
+    const Kestrion::ContentWriter::Look leftAligned = look(TableCell());
+    const Kestrion::ContentWriter::Look rightAligned = look(TableCell().alignText(TableCell::Align::Right));
+    const Kestrion::CellStyle goodsCell = PageContent::cellStyle(TableCell());
+    const Kestrion::TextStyle good = PageContent::textStyle(Paragraph());
     QString number;
-    QString cells;
-    const QString centred = TableCell().alignText(TableCell::Align::Center).textOpening();
-    const QString leftAligned = TableCell().textOpening();
-    const QString rightAligned = TableCell().alignText(TableCell::Align::Right).textOpening();
-    int written = 0;
-    // The lines of goods written: an invoice's row is as tall as its goods,
-    // and a few invoices of many goods fill the first sheet.
-    int lines = 0;
-    bool cut = false;
+    QString item;
     while (Sql::next(invoices)) {
-        if (rows > 0 && (written == rows || lines >= rows)) {
-            cut = true;
-            break;
-        }
-        ++written;
         const qint64 id = invoices.value(idColumn).toLongLong();
+        number.resize(0);
+        number += invoices.value(numberAColumn).toString();
+        number += QLatin1Char('/');
+        number += invoices.value(numberBColumn).toString();
+        writer.beginRow();
+        writer.cell(centred, number);
+        writer.cell(centred, dateText(invoices.value(saleDateColumn)));
+        writer.cell(centred, dateText(invoices.value(fixedDateColumn)));
 
         // The goods one a paragraph; net and gross as the printed invoice
         // has them, the sums of its rate groups.
-        goods.resize(0);
+        writer.beginCell(goodsCell);
         InvoiceAmounts amounts;
         while (moreItems && items.value(0).toLongLong() < id)
             moreItems = Sql::next(items);
-        for (int item = 1; moreItems && items.value(0).toLongLong() == id; ++item) {
-            goods += Paragraph().text(QString::number(item) + QLatin1String(") ")
-                                      + Markup::escape(items.value(1).toString()));
+        for (int line = 1; moreItems && items.value(0).toLongLong() == id; ++line) {
+            item.resize(0);
+            item += QString::number(line);
+            item += QLatin1String(") ");
+            item += items.value(1).toString();
+            writer.text(good, item);
             amounts.add(items.value(2), items.value(3), items.value(4));
             moreItems = Sql::next(items);
-            ++lines;
         }
-        if (goods.isEmpty())
-            ++lines;
+        writer.endCell();
         const bool exact = amounts.exact();
         totalsExact = totalsExact && exact;
         totalNet = totalNet + Decimal::fromGrosze(amounts.net());
         totalGross = totalGross + Decimal::fromGrosze(amounts.gross());
 
-        number.resize(0);
-        number += invoices.value(numberAColumn).toString();
-        number += QLatin1Char('/');
-        number += invoices.value(numberBColumn).toString();
-        cells.resize(0);
-        appendCell(cells, centred, number);
-        appendCell(cells, centred, dateText(invoices.value(saleDateColumn)));
-        appendCell(cells, centred, dateText(invoices.value(fixedDateColumn)));
-        cells += TableCell().holding(goods);
-        appendCell(cells, leftAligned, invoices.value(dealerColumn).toString());
-        appendCell(cells, leftAligned, invoices.value(buyerColumn).toString());
-        appendCell(cells, rightAligned, exact ? Decimal::fromGrosze(amounts.net()).amountText() : beyond);
-        appendCell(cells, rightAligned, exact ? Decimal::fromGrosze(amounts.gross()).amountText() : beyond);
-        appendCell(cells, centred,
-                   invoices.value(paidColumn).toBool() ? QStringLiteral("tak") : QStringLiteral("nie"));
-        markup += TableMarkup::row(cells);
+        writer.cell(leftAligned, invoices.value(dealerColumn).toString());
+        writer.cell(leftAligned, invoices.value(buyerColumn).toString());
+        writer.cell(rightAligned, exact ? Decimal::fromGrosze(amounts.net()).amountText() : beyond);
+        writer.cell(rightAligned, exact ? Decimal::fromGrosze(amounts.gross()).amountText() : beyond);
+        writer.cell(centred, invoices.value(paidColumn).toBool() ? QStringLiteral("tak") : QStringLiteral("nie"));
+        writer.endRow();
+        page.offerStart();
     }
 
-    // The sums are those of the whole period: a register cut short has none.
-    if (!cut && values.value(QStringLiteral("sum")).toBool()) {
+    if (values.value(QStringLiteral("sum")).toBool()) {
         const TableCell sum = TableCell().align(TableCell::Align::Right).alignText(TableCell::Align::Right);
-        markup += TableMarkup::row(TableCell().colSpan(Net).text(QStringLiteral("SUMA:"))
-                                   + sum.value(totalsExact ? totalNet.amountText() : beyond)
-                                   + sum.value(totalsExact ? totalGross.amountText() : beyond)
-                                   + TableCell().empty());
+        page.beginRow();
+        page.cell(TableCell().colSpan(Net), QStringLiteral("SUMA:"));
+        page.cell(sum, totalsExact ? totalNet.amountText() : beyond);
+        page.cell(sum, totalsExact ? totalGross.amountText() : beyond);
+        page.emptyCell(TableCell());
+        page.endRow();
     }
-    // Closed in place: a register of a year is too long to be copied once more.
-    markup += TableMarkup::tableClose();
-    return markup;
+    page.endTable();
+    return page.body();
 }

@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+#include "KestrionReportContent.h"
+
 // The invoice register "Ewidencja faktur": the invoices issued in a period,
 // one row each with number, dates, goods, parties, net and gross amount and
 // whether it is paid; on request a sum row. The net and gross of an invoice
@@ -18,16 +20,13 @@ public:
     QString name() const override;
     // Landscape.
     int orientation() const override;
-    // One page "Dokument" for "dateFrom", "dateTo" and "sum".
-    PageList prepare(const Values &values) override;
-    // That page with its first invoices, read without the rest of the
-    // period: as many as hold `rows` lines of goods (an invoice of none
-    // counting one), at most `rows`; a register cut there has no sum row.
-    QString headPage(const Values &values, int rows) override;
+    // One typed page "Dokument" for "dateFrom", "dateTo" and "sum", made
+    // when it is shown.
+    PageEntries entries(const Values &values) override;
 
 private:
-    // The register of the period with its invoices up to `rows` lines of
-    // goods and at most `rows` invoices (0: all of them), the sum row when
-    // asked for and nothing was left out.
-    static QString registerPage(const Values &values, int rows);
+    // The register of the period, the sum row when asked for. Written as its
+    // invoices are read, it offers its start between the rows, so that its
+    // first sheet comes from its first invoices (PageContent::offerStart).
+    static Kestrion::ReportContent registerPage(const Values &values);
 };

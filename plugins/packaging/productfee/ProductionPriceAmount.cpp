@@ -9,7 +9,6 @@
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "documents/PackagingForm.h"
 #include "documents/ReportCells.h"
 #include "frame/PackagingLogging.h"
@@ -841,26 +840,11 @@ void ProductionPriceAmount::packagingTableRow(PageContent &page, const QVariantL
     page.endRow();
 }
 
-QString ProductionPriceAmount::packagingRecoveryTableHead()
-{
-    QString rows;
-    for (const Cells &row : recoveryHead())
-        rows += TableMarkup::row(CellRow::markup(row));
-    // The column heads head every sheet the table runs over.
-    return Paragraph().heading(2).text(RecoveryHeading) + TableMarkup::tableOpen() + TableMarkup::headRows(rows);
-}
-
 void ProductionPriceAmount::packagingRecoveryTableHead(PageContent &page)
 {
     page.paragraph(Paragraph().heading(2), RecoveryHeading);
     page.beginTable();
     CellRow::writeRows(page, recoveryHead(), PageContent::HeadRow);
-}
-
-QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const QVariantList &values,
-                                                    const bool &wide, const QString &groupLabel)
-{
-    return TableMarkup::row(CellRow::markup(recoveryRowCells(kind, values, wide, groupLabel)));
 }
 
 void ProductionPriceAmount::packagingRecoveryRow(PageContent &page, const QVariant &kind, const QVariantList &values,

@@ -23,9 +23,8 @@ class PageContent;
 // levels of the year: t__production_price_amount_a for packaging and
 // t__production_price_amount_aa for other products. Its page is typed
 // content (PageContent), written by the builders here; the recycling report
-// lays out its table of packaging waste recovery with
-// packagingRecoveryTableHead and packagingRecoveryRow, which write that
-// table's head and rows as markup too.
+// writes its table of packaging waste recovery with
+// packagingRecoveryTableHead and packagingRecoveryRow.
 class ProductionPriceAmount : public Document
 {
 public:
@@ -106,15 +105,11 @@ public:
 
     // --- Table 2 ---
 
-    // The heading and the head of "Tabela 2"; the table stays open. As
-    // markup, and written into a typed page.
-    static QString packagingRecoveryTableHead();
+    // The heading and the head of "Tabela 2"; the table stays open.
     static void packagingRecoveryTableHead(PageContent &page);
     // One row of Table 2: the kind over two columns (wide) or one, a narrow
     // row opened by its group's label over three rows, then the eight
-    // figures. As markup, and written into a typed page.
-    static QString packagingRecoveryRow(const QVariant &kind, const QVariantList &values, const bool &wide,
-                                        const QString &groupLabel);
+    // figures.
     static void packagingRecoveryRow(PageContent &page, const QVariant &kind, const QVariantList &values,
                                      const bool &wide, const QString &groupLabel);
     // The eight rows of Table 2 in print order.

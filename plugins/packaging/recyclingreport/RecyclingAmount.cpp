@@ -1,11 +1,13 @@
 #include "RecyclingAmount.h"
-#include "Paragraph.h"
 
+#include "CellRow.h"
+#include "PageContent.h"
+#include "PageEntries.h"
+#include "Paragraph.h"
 #include "PrintedSum.h"
 #include "ProductRuns.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "documents/PackagingForm.h"
 #include "productfee/ProductionPriceAmount.h"
 
@@ -35,28 +37,29 @@ QString day(const QDate &date)
     return date.toString(Qt::ISODate);
 }
 
-// A plain cell per figure the report computes (a number, a mass, a level,
-// the unit), printed as Document::valueText prints it and not escaped: a
-// level above 100 % prints as ">100".
-QString valueCells(const QVariantList &values)
+// A plain cell per value: the figures the report computes (a number, a
+// mass, a level, the unit) print as Document::valueText prints them, a
+// level above 100 % as ">100".
+void addPlainCells(CellRow::Cells &cells, const QVariantList &values)
 {
-    const TableCell plain;
-    QString markup;
     for (const QVariant &value : values)
-        markup += plain.text(Document::valueText(value));
-    return markup;
+        cells.append({TableCell(), value});
 }
 
 // The last head row of tables 1.1 and 3: the masses recovered and recycled
 // in all and in the reporting year.
-QString inYearHeads(const TableCell &column)
+CellRow::Cells inYearHeads(const TableCell &column)
 {
-    QString cells;
-    for (int kind = 0; kind < 2; ++kind)
-        cells += column.text(QStringLiteral("ogółem"))
-                + column.text(QStringLiteral("faktycznie poddane w roku sprawozdawczym"));
+    CellRow::Cells cells;
+    for (int kind = 0; kind < 2; ++kind) {
+        cells.append({column, QStringLiteral("ogółem")});
+        cells.append({column, QStringLiteral("faktycznie poddane w roku sprawozdawczym")});
+    }
     return cells;
 }
+
+const QString SectionTwo = QStringLiteral("Dział 2. Wpływy z opłaty produktowej");
+const QList<QString> IncomeCaptions{QStringLiteral("2.1 Opakowania"), QStringLiteral("2.2 Produkty")};
 
 } // namespace
 
@@ -80,29 +83,19 @@ Document::FormGroups RecyclingAmount::formGroups() const
     return m_blank ? FormGroups() : PackagingForm::Dates;
 }
 
-Document::PageList RecyclingAmount::prepare(const Values &values)
+PageEntries RecyclingAmount::entries(const Values &values)
 {
-    if (m_blank)
-        return {{QStringLiteral("Szablon"), blankForm()}};
+    if (m_blank) {
+        PageEntries pages;
+        pages.append(QStringLiteral("Szablon"), blankForm());
+        return pages;
+    }
     QDate from;
     QDate to;
     period(values, from, to);
-    return {{QStringLiteral("Dokument"), report(from, to)}};
-}
-
-QString RecyclingAmount::headPage(const Values &values, int rows)
-{
-    // Table 1.1 has a row per run of packaging products, far fewer than a
-    // head may hold.
-    Q_UNUSED(rows)
-    // The blank form is made at once.
-    if (m_blank)
-        return {};
-    QDate from;
-    QDate to;
-    period(values, from, to);
-    // Tabela 2 begins the second sheet; its rows are left out.
-    return packagingPart(from, to) + TableMarkup::tableClose();
+    PageEntries pages = PageEntries::typed([from, to](const QByteArray &) { return report(from, to); });
+    pages.appendKept(QStringLiteral("Dokument"), QByteArray());
+    return pages;
 }
 
 void RecyclingAmount::period(const Values &values, QDate &from, QDate &to)
@@ -112,69 +105,80 @@ void RecyclingAmount::period(const Values &values, QDate &from, QDate &to)
     dateYear(from, to);
 }
 
-QString RecyclingAmount::packagingPart(const QDate &from, const QDate &to)
+Kestrion::ReportContent RecyclingAmount::report(const QDate &from, const QDate &to)
 {
-    return recyclingReportHead(from, to) + packagingSectionHead() + packagingRows(from, to) + TableMarkup::tableClose()
-            + Paragraph::pageBreak() + ProductionPriceAmount::packagingRecoveryTableHead();
+    PageContent page;
+    recyclingReportHead(page, from, to);
+    packagingSectionHead(page);
+    packagingRows(page, from, to);
+    page.endTable();
+    page.pageBreak();
+    ProductionPriceAmount::packagingRecoveryTableHead(page);
+    // The first sheet ends with table 1.1; the rest reads ten times as much.
+    page.offerStartHere();
+    materialRows(page, from, to);
+    page.endTable();
+    page.pageBreak();
+    productRecoveryTableHead(page);
+    productRows(page, from, to);
+    page.endTable();
+    page.pageBreak();
+    page.paragraph(Paragraph().heading(2), SectionTwo);
+    for (const QString &caption : IncomeCaptions)
+        incomeTable(page, caption, caption == IncomeCaptions.first() ? Packaging : Products, from, to);
+    recyclingSignatures(page);
+    return page.body();
 }
 
-QString RecyclingAmount::report(const QDate &from, const QDate &to)
+Kestrion::ReportContent RecyclingAmount::blankForm()
 {
-    QString markup = packagingPart(from, to) + materialRows(from, to) + TableMarkup::tableClose() + Paragraph::pageBreak();
-    markup += productRecoveryTableHead() + productRows(from, to) + TableMarkup::tableClose() + Paragraph::pageBreak();
-    markup += Paragraph().heading(2).text(QStringLiteral("Dział 2. Wpływy z opłaty produktowej"));
-    // The income tables go straight into the markup, which is never copied
-    // whole: they hold a row per income record.
-    appendIncomeTable(markup, QStringLiteral("2.1 Opakowania"), Packaging, from, to);
-    appendIncomeTable(markup, QStringLiteral("2.2 Produkty"), Products, from, to);
-    markup += recyclingSignatures();
-    return markup;
-}
-
-QString RecyclingAmount::blankForm()
-{
-    QString markup = recyclingReportHead(QVariant(), QVariant()) + packagingSectionHead();
+    PageContent page;
+    recyclingReportHead(page, QVariant(), QVariant());
+    packagingSectionHead(page);
     for (int row = 0; row < 6; ++row)
-        markup += packagingRow(QVariant(), QVariant(), QVariantList(12));
-    markup += TableMarkup::tableClose() + Paragraph::pageBreak() + ProductionPriceAmount::packagingRecoveryTableHead();
+        packagingRow(page, QVariant(), QVariant(), QVariantList(12));
+    page.endTable();
+    page.pageBreak();
+    ProductionPriceAmount::packagingRecoveryTableHead(page);
     for (const ProductionPriceAmount::RecoveryRow &row : ProductionPriceAmount::packagingRecoveryRows())
-        markup += ProductionPriceAmount::packagingRecoveryRow(row.kind, QVariantList(8), row.wide, row.groupLabel);
-    markup += TableMarkup::tableClose() + Paragraph::pageBreak() + productRecoveryTableHead();
+        ProductionPriceAmount::packagingRecoveryRow(page, row.kind, QVariantList(8), row.wide, row.groupLabel);
+    page.endTable();
+    page.pageBreak();
+    productRecoveryTableHead(page);
     for (int row = 0; row < 6; ++row)
-        markup += productRecoveryRow(QVariant(), QVariant(), QVariant(), QVariantList(11));
-    markup += TableMarkup::tableClose() + Paragraph::pageBreak()
-              + Paragraph().heading(2).text(QStringLiteral("Dział 2. Wpływy z opłaty produktowej"));
-    for (const QString &caption : {QStringLiteral("2.1 Opakowania"), QStringLiteral("2.2 Produkty")}) {
-        markup += incomeTableHead(caption);
+        productRecoveryRow(page, QVariant(), QVariant(), QVariant(), QVariantList(11));
+    page.endTable();
+    page.pageBreak();
+    page.paragraph(Paragraph().heading(2), SectionTwo);
+    for (const QString &caption : IncomeCaptions) {
+        incomeTableHead(page, caption);
         for (int row = 0; row < 7; ++row)
-            markup += TableMarkup::plainRow(QVariantList(7));
-        markup += incomeTotalRow(QVariantList(5));
+            page.plainRow(QVariantList(7));
+        incomeTotalRow(page, QVariantList(5));
     }
-    return markup + recyclingSignatures();
+    recyclingSignatures(page);
+    return page.body();
 }
 
-QString RecyclingAmount::packagingRows(const QDate &from, const QDate &to)
+void RecyclingAmount::packagingRows(PageContent &page, const QDate &from, const QDate &to)
 {
-    QString markup;
     const QString none = QStringLiteral("-");
     ProductRuns::walk(filledIn(runStatement(Packaging), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
-        markup += packagingRow(number, run.name,
-                               {run.placed.variant(), run.placedMultiMaterial.variant(), none, none,
-                                run.recovery.variant(), run.recoveryInYear.variant(), run.recycling.variant(),
-                                run.recyclingInYear.variant(), ProductRuns::level(run.recovery, run.placed),
-                                ProductRuns::level(run.recycling, run.placed), none, none});
+        packagingRow(page, number, run.name,
+                     {run.placed.variant(), run.placedMultiMaterial.variant(), none, none, run.recovery.variant(),
+                      run.recoveryInYear.variant(), run.recycling.variant(), run.recyclingInYear.variant(),
+                      ProductRuns::level(run.recovery, run.placed), ProductRuns::level(run.recycling, run.placed),
+                      none, none});
     });
-    return markup;
 }
 
-QString RecyclingAmount::materialRows(const QDate &from, const QDate &to)
+void RecyclingAmount::materialRows(PageContent &page, const QDate &from, const QDate &to)
 {
     // The grand total counts every group once; the metals' subtotal the
     // groups of the narrow rows, which stand under the label of the metals.
     // Both add the figures as their rows print them.
     std::array<PrintedSum, 8> total;
     std::array<PrintedSum, 8> metals;
-    QString markup;
     for (const ProductionPriceAmount::RecoveryRow &row : ProductionPriceAmount::packagingRecoveryRows()) {
         QVariantList shown;
         if (row.materialGroup != 0) {
@@ -190,9 +194,8 @@ QString RecyclingAmount::materialRows(const QDate &from, const QDate &to)
             for (const PrintedSum &sum : row.wide ? total : metals)
                 shown.append(sum.value().variant());
         }
-        markup += ProductionPriceAmount::packagingRecoveryRow(row.kind, shown, row.wide, row.groupLabel);
+        ProductionPriceAmount::packagingRecoveryRow(page, row.kind, shown, row.wide, row.groupLabel);
     }
-    return markup;
 }
 
 void RecyclingAmount::recaptureSums(std::array<QVariant, 8> &values, const QDate &from, const QDate &to,
@@ -226,24 +229,22 @@ void RecyclingAmount::recaptureSums(std::array<QVariant, 8> &values, const QDate
               figure(4),          figure(5), figure(6), recovery.value().variant()};
 }
 
-QString RecyclingAmount::productRows(const QDate &from, const QDate &to)
+void RecyclingAmount::productRows(PageContent &page, const QDate &from, const QDate &to)
 {
-    QString markup;
     const QString none = QStringLiteral("-");
     ProductRuns::walk(filledIn(runStatement(Products), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
-        markup += productRecoveryRow(number, run.name, run.pkwiu,
-                                     {run.placed.variant(), none, none, run.recovery.variant(),
-                                      run.recoveryInYear.variant(), run.recycling.variant(),
-                                      run.recyclingInYear.variant(), ProductRuns::level(run.recovery, run.placed),
-                                      ProductRuns::level(run.recycling, run.placed), none, none});
+        productRecoveryRow(page, number, run.name, run.pkwiu,
+                           {run.placed.variant(), none, none, run.recovery.variant(), run.recoveryInYear.variant(),
+                            run.recycling.variant(), run.recyclingInYear.variant(),
+                            ProductRuns::level(run.recovery, run.placed), ProductRuns::level(run.recycling, run.placed),
+                            none, none});
     });
-    return markup;
 }
 
-void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption, const QString &products,
-                                        const QDate &from, const QDate &to)
+void RecyclingAmount::incomeTable(PageContent &page, const QString &caption, const QString &products,
+                                  const QDate &from, const QDate &to)
 {
-    markup += incomeTableHead(caption);
+    incomeTableHead(page, caption);
     // One row per income record, in the order of the products, read once.
     QSqlQuery query;
     query.setForwardOnly(true);
@@ -265,148 +266,163 @@ void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption,
                 values.append(value.isNull() ? QVariant() : QVariant(value.toDouble()));
                 sums[column - 1].add(value);
             }
-            markup += TableMarkup::plainRow(values);
+            page.plainRow(values);
         }
     }
-    markup += incomeTotalRow({sums[0].value().variant(), sums[1].value().variant(), sums[2].value().variant(),
-                              sums[4].value().variant(), sums[3].value().variant()});
+    incomeTotalRow(page, {sums[0].value().variant(), sums[1].value().variant(), sums[2].value().variant(),
+                          sums[4].value().variant(), sums[3].value().variant()});
 }
 
-QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVariant &end)
+void RecyclingAmount::recyclingReportHead(PageContent &page, const QVariant &start, const QVariant &end)
 {
     const auto date = [](const QVariant &value) {
         return value.isNull() ? QStringLiteral("........") : valueText(value.toDate());
     };
     const TableCell plain;
-    const QString dots = plain.paragraph(QStringLiteral("..........................."));
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(plain.holding(plain.paragraph(QStringLiteral("Marszałek województwa")) + dots + dots)
-                               + TableCell().width(34).rowSpan(2).holding(
-                                       plain.paragraph(QStringLiteral("Sprawozdanie OŚ-OP2"))
-                                       + plain.paragraph(QStringLiteral(
-                                                 "o wielkości wprowadzonych na rynek krajowy opakowań i produktów, "
-                                                 "osiągniętych wielkościach odzysku i recyklingu odpadów "
-                                                 "opakowaniowych i poużytkowych oraz wpływach z opłat produktowych "
-                                                 "za okres od ")
-                                                         + date(start) + QStringLiteral(" do ") + date(end)))
-                               + plain.holding(plain.paragraph(QStringLiteral("Adresat:"))
-                                               + plain.paragraph(QStringLiteral("1) Minister Środowiska"))
-                                               + plain.paragraph(QStringLiteral(
-                                                         "2) Narodowy Fundusz Ochrony Środowiska i Gospodarki Wodnej"))))
-            // Under the marshal's box the form has nothing to fill in.
-            + TableMarkup::row(TableCell().width(33).text(QString())
-                               + TableCell().width(33).text(QStringLiteral(
-                                         "Przekazać w terminie do dnia 30 kwietnia roku kalendarzowego "
-                                         "następującego po roku, którego sprawozdanie dotyczy")))
-            + TableMarkup::tableClose();
+    const QString dots = QStringLiteral("...........................");
+    const auto paragraphs = [&page, &plain](const TableCell &look, const QStringList &texts) {
+        page.beginCell(look);
+        for (const QString &text : texts)
+            page.cellParagraph(plain, text);
+        page.endCell();
+    };
+    page.beginTable();
+    page.beginRow();
+    paragraphs(plain, {QStringLiteral("Marszałek województwa"), dots, dots});
+    paragraphs(TableCell().width(34).rowSpan(2),
+               {QStringLiteral("Sprawozdanie OŚ-OP2"),
+                QStringLiteral("o wielkości wprowadzonych na rynek krajowy opakowań i produktów, osiągniętych "
+                               "wielkościach odzysku i recyklingu odpadów opakowaniowych i poużytkowych oraz "
+                               "wpływach z opłat produktowych za okres od ")
+                        + date(start) + QStringLiteral(" do ") + date(end)});
+    paragraphs(plain, {QStringLiteral("Adresat:"), QStringLiteral("1) Minister Środowiska"),
+                       QStringLiteral("2) Narodowy Fundusz Ochrony Środowiska i Gospodarki Wodnej")});
+    page.endRow();
+    // Under the marshal's box the form has nothing to fill in.
+    CellRow::write(page, {{TableCell().width(33), QString()},
+                          {TableCell().width(33),
+                           QStringLiteral("Przekazać w terminie do dnia 30 kwietnia roku kalendarzowego "
+                                          "następującego po roku, którego sprawozdanie dotyczy")}});
+    page.endTable();
 }
 
-QString RecyclingAmount::recyclingSignatures()
+void RecyclingAmount::recyclingSignatures(PageContent &page)
 {
     const TableCell third = TableCell().width(33).alignText(TableCell::Align::Center);
-    const QString dots = third.text(QStringLiteral(".............."));
-    return TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(dots + dots + dots)
-            + TableMarkup::row(
-                    third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła sprawozdanie)"))
-                    + third.text(QStringLiteral("(miejscowość, data)"))
-                    + third.text(QStringLiteral("(marszałek województwa)")))
-            + TableMarkup::tableClose();
+    const QString dots = QStringLiteral("..............");
+    page.beginTable(0);
+    CellRow::writeRows(page, {{{third, dots}, {third, dots}, {third, dots}},
+                              {{third, QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła sprawozdanie)")},
+                               {third, QStringLiteral("(miejscowość, data)")},
+                               {third, QStringLiteral("(marszałek województwa)")}}});
+    page.endTable();
 }
 
-QString RecyclingAmount::packagingSectionHead()
-{
-    const TableCell spanned = TableCell();
-    const TableCell tall = TableCell().width(6).rowSpan(2);
-    const TableCell column = TableCell().width(6);
-    const auto pair = [&spanned](const char *caption) {
-        return TableCell(spanned).colSpan(2).text(QString::fromUtf8(caption));
-    };
-    return Paragraph().heading(2).text(QStringLiteral("Dział 1."))
-            + Paragraph().heading(2).text(QStringLiteral(
-                    "Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięte poziomy "
-                    "odzysku i recyklingu odpadów opakowaniowych i poużytkowych"))
-            + Paragraph().heading(2).text(QStringLiteral("1.1 Opakowania"))
-            + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    TableCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
-                    + TableCell().width(25).rowSpan(3).text(
-                            QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                    + TableCell(spanned).colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
-                    + TableCell(spanned).colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
-                    + pair("Osiągnięty poziom:") + pair("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"))
-            + TableMarkup::row(tall.text(QStringLiteral("ogółem")) + tall.text(QStringLiteral("wielomateriałowych"))
-                               + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
-                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu"))
-                               + pair("odzyskowi:") + pair("recyklingowi:")
-                               + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
-                               + tall.text(QStringLiteral("odzysku")) + tall.text(QStringLiteral("recyklingu")))
-            + TableMarkup::row(inYearHeads(column)));
-}
-
-QString RecyclingAmount::packagingRow(const QVariant &number, const QVariant &name, const QVariantList &figures)
-{
-    const TableCell text;
-    return TableMarkup::row(valueCells({number}) + text.value(name) + valueCells(figures));
-}
-
-QString RecyclingAmount::productRecoveryTableHead()
+void RecyclingAmount::packagingSectionHead(PageContent &page)
 {
     const TableCell tall = TableCell().width(6).rowSpan(2);
-    const auto spanning = [](int columns, const char *caption) {
-        return TableCell().colSpan(columns).text(QString::fromUtf8(caption));
-    };
-    return Paragraph().heading(2).text(QStringLiteral("Tabela 3 - Produkty")) + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    TableCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
-                    + TableCell().width(16).rowSpan(3).text(
-                            QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                    + TableCell().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                    + TableCell().width(6).rowSpan(3).text(QStringLiteral("Jednostka miary"))
-                    + spanning(3, "Masa wprowadzonych na rynek produktów")
-                    + spanning(4, "Masa odpadów poddanych w kg:") + spanning(2, "Wymagany poziom:")
-                    + spanning(2, "Osiągnięta wielkość przekraczająca wymagany poziom:"))
-            + TableMarkup::row(tall.text(QStringLiteral("ogółem"))
-                               + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
-                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu"))
-                               + spanning(2, "odzyskowi:") + spanning(2, "recyklingowi:")
-                               + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
-                               + tall.text(QStringLiteral("odzysku")) + tall.text(QStringLiteral("recyklingu")))
-            + TableMarkup::row(inYearHeads(TableCell().width(6))));
+    const TableCell pair = TableCell().colSpan(2);
+    for (const char *heading : {"Dział 1.",
+                                "Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięte "
+                                "poziomy odzysku i recyklingu odpadów opakowaniowych i poużytkowych",
+                                "1.1 Opakowania"})
+        page.paragraph(Paragraph().heading(2), QString::fromUtf8(heading));
+    page.beginTable();
+    CellRow::writeRows(
+            page,
+            {{{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
+              {TableCell().width(25).rowSpan(3), QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
+              {TableCell().colSpan(4), QStringLiteral("Masa wprowadzonych na rynek opakowań w kg")},
+              {TableCell().colSpan(4), QStringLiteral("Masa odpadów poddanych w kg:")},
+              {pair, QStringLiteral("Osiągnięty poziom:")},
+              {pair, QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:")}},
+             {{tall, QStringLiteral("ogółem")},
+              {tall, QStringLiteral("wielomateriałowych")},
+              {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
+              {tall, QStringLiteral("podlegających obowiązkowi recyklingu")},
+              {pair, QStringLiteral("odzyskowi:")},
+              {pair, QStringLiteral("recyklingowi:")},
+              {tall, QStringLiteral("odzysku w %")},
+              {tall, QStringLiteral("recyklingu w %")},
+              {tall, QStringLiteral("odzysku")},
+              {tall, QStringLiteral("recyklingu")}},
+             inYearHeads(TableCell().width(6))},
+            PageContent::HeadRow);
 }
 
-QString RecyclingAmount::productRecoveryRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
-                                            const QVariantList &figures)
+void RecyclingAmount::packagingRow(PageContent &page, const QVariant &number, const QVariant &name,
+                                   const QVariantList &figures)
 {
-    const TableCell text;
-    return TableMarkup::row(valueCells({number}) + text.value(name) + text.value(pkwiu)
-                            + valueCells({number.isNull() ? QString() : QStringLiteral("szt.")})
-                            + valueCells(figures));
+    CellRow::Cells cells;
+    addPlainCells(cells, {number, name});
+    addPlainCells(cells, figures);
+    CellRow::write(page, cells);
 }
 
-QString RecyclingAmount::incomeTableHead(const QString &caption)
+void RecyclingAmount::productRecoveryTableHead(PageContent &page)
+{
+    const TableCell tall = TableCell().width(6).rowSpan(2);
+    const auto spanning = [](int columns) { return TableCell().colSpan(columns); };
+    page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 3 - Produkty"));
+    page.beginTable();
+    CellRow::writeRows(
+            page,
+            {{{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
+              {TableCell().width(16).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
+              {TableCell().width(9).rowSpan(3), QStringLiteral("Symbol PKWiU")},
+              {TableCell().width(6).rowSpan(3), QStringLiteral("Jednostka miary")},
+              {spanning(3), QStringLiteral("Masa wprowadzonych na rynek produktów")},
+              {spanning(4), QStringLiteral("Masa odpadów poddanych w kg:")},
+              {spanning(2), QStringLiteral("Wymagany poziom:")},
+              {spanning(2), QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:")}},
+             {{tall, QStringLiteral("ogółem")},
+              {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
+              {tall, QStringLiteral("podlegających obowiązkowi recyklingu")},
+              {spanning(2), QStringLiteral("odzyskowi:")},
+              {spanning(2), QStringLiteral("recyklingowi:")},
+              {tall, QStringLiteral("odzysku w %")},
+              {tall, QStringLiteral("recyklingu w %")},
+              {tall, QStringLiteral("odzysku")},
+              {tall, QStringLiteral("recyklingu")}},
+             inYearHeads(TableCell().width(6))},
+            PageContent::HeadRow);
+}
+
+void RecyclingAmount::productRecoveryRow(PageContent &page, const QVariant &number, const QVariant &name,
+                                         const QVariant &pkwiu, const QVariantList &figures)
+{
+    CellRow::Cells cells;
+    addPlainCells(cells, {number, name, pkwiu, number.isNull() ? QString() : QStringLiteral("szt.")});
+    addPlainCells(cells, figures);
+    CellRow::write(page, cells);
+}
+
+void RecyclingAmount::incomeTableHead(PageContent &page, const QString &caption)
 {
     const TableCell column = TableCell().width(14);
-    const QString first = TableMarkup::row(
-            TableCell().width(4).rowSpan(3).text(QStringLiteral("Lp."))
-            + TableCell().width(26).rowSpan(3).text(
-                    QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-            + TableCell().colSpan(3).text(QStringLiteral("Kwota wpłaconej opłaty produktowej zł."))
-            + TableCell().colSpan(2).rowSpan(2).text(
-                    QStringLiteral("Kwota wpłaconej zaległej opłaty produktowej wraz z odsetkami za zwłokę "
-                                   "oraz dodatkowej opłaty produktowej, w zł.")));
-    const QString second = TableMarkup::row(TableCell(column).rowSpan(2).text(QStringLiteral("ogółem"))
-                                            + TableCell().colSpan(2).text(QStringLiteral("Z tego dla:")));
-    const QString third = TableMarkup::row(column.text(QStringLiteral("odzysku"))
-                                           + column.text(QStringLiteral("recyklingu"))
-                                           + column.text(QStringLiteral("ogółem"))
-                                           + column.text(QStringLiteral("w tym odsetki")));
-    return filledIn(Paragraph().heading(2).text(
-            QStringLiteral("%1")), caption) + TableMarkup::tableOpen()
-            + TableMarkup::headRows(first + second + third);
+    page.paragraph(Paragraph().heading(2), caption);
+    page.beginTable();
+    CellRow::writeRows(
+            page,
+            {{{TableCell().width(4).rowSpan(3), QStringLiteral("Lp.")},
+              {TableCell().width(26).rowSpan(3), QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
+              {TableCell().colSpan(3), QStringLiteral("Kwota wpłaconej opłaty produktowej zł.")},
+              {TableCell().colSpan(2).rowSpan(2),
+               QStringLiteral("Kwota wpłaconej zaległej opłaty produktowej wraz z odsetkami za zwłokę oraz "
+                              "dodatkowej opłaty produktowej, w zł.")}},
+             {{TableCell(column).rowSpan(2), QStringLiteral("ogółem")},
+              {TableCell().colSpan(2), QStringLiteral("Z tego dla:")}},
+             {{column, QStringLiteral("odzysku")},
+              {column, QStringLiteral("recyklingu")},
+              {column, QStringLiteral("ogółem")},
+              {column, QStringLiteral("w tym odsetki")}}},
+            PageContent::HeadRow);
 }
 
-QString RecyclingAmount::incomeTotalRow(const QVariantList &values)
+void RecyclingAmount::incomeTotalRow(PageContent &page, const QVariantList &values)
 {
-    return TableMarkup::row(TableCell().colSpan(2).text(QStringLiteral("RAZEM")) + valueCells(values))
-            + TableMarkup::tableClose();
+    CellRow::Cells cells{{TableCell().colSpan(2), QStringLiteral("RAZEM")}};
+    addPlainCells(cells, values);
+    CellRow::write(page, cells);
+    page.endTable();
 }

@@ -2,6 +2,7 @@
 
 #include "BenchDatabase.h"
 #include "PageEntries.h"
+#include "PageStart.h"
 #include "ReportEnvelope.h"
 #include "StatementSteps.h"
 
@@ -92,4 +93,53 @@ bool DocumentHead::isStartOf(const QString &head, const QString &whole)
 {
     const QLatin1String tableEnd("</table>");
     return head.endsWith(tableEnd) && whole.startsWith(head.chopped(tableEnd.size()));
+}
+
+DocumentHead::Start DocumentHead::typedStart(Document &document, const Document::Values &values, const QSize &sheet)
+{
+    Start start;
+    const StatementSteps steps;
+    const PageEntries pages = document.entries(values);
+    if (pages.isEmpty() || !pages.isTyped(0))
+        return start;
+    {
+        // As the document work lays an offer out: two sheets at most.
+        const PageStart waited([&](const Kestrion::ReportContent &offered) {
+            Kestrion::Report report;
+            report.setContent(offered);
+            if (report.layout(sheet, [](int index) { return index < 1; }) < 2)
+                return false;
+            start.content = offered;
+            start.steps = steps.count();
+            return true;
+        });
+        pages.content(0);
+    }
+    start.pageSteps = steps.count();
+    return start;
+}
+
+bool DocumentHead::startGivesFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
+                                        QString *why)
+{
+    const Start start = typedStart(document, values, sheet);
+    if (start.content.isEmpty()) {
+        *why = QStringLiteral("no start gives the first sheet");
+        return false;
+    }
+    Kestrion::Report shown;
+    shown.setContent(start.content);
+    shown.layout(sheet);
+    const PageEntries pages = document.entries(values);
+    Kestrion::Report whole;
+    pages.setOn(whole, 0);
+    if (whole.layout(sheet) < 2) {
+        *why = QStringLiteral("the whole page lays out on one sheet");
+        return false;
+    }
+    if (firstSheet(shown, sheet) != firstSheet(whole, sheet)) {
+        *why = QStringLiteral("the start's first sheet differs from the page's");
+        return false;
+    }
+    return true;
 }

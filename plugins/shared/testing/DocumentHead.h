@@ -3,6 +3,8 @@
 #include "Document.h"
 #include "DocumentWork.h"
 
+#include "KestrionReportContent.h"
+
 #include <QSize>
 #include <QString>
 
@@ -39,4 +41,22 @@ public:
     static bool stepsGrowAtMost(Document &document, const Document::Values &values, const QString &smaller,
                                 const QString &larger, int growth, QString *why,
                                 int rows = DocumentWork::DocumentHeadRows);
+
+    // The start a typed first page offers while it is written (PageStart),
+    // taken as the document page takes it: the first offer that lays out
+    // past its first sheet on sheets of the given size. Its content (empty
+    // where no offer gave the first sheet), the steps of SQLite's machine
+    // from the listing of the entries until it was taken, and those of the
+    // whole first page.
+    struct Start
+    {
+        Kestrion::ReportContent content;
+        qint64 steps = -1;
+        qint64 pageSteps = -1;
+    };
+    static Start typedStart(Document &document, const Document::Values &values, const QSize &sheet);
+    // True when the typed first page's start gives the first sheet, equal to
+    // sheet 1 of the whole first page; otherwise false with the reason in `why`.
+    static bool startGivesFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
+                                     QString *why);
 };

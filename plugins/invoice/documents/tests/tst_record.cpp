@@ -6,6 +6,7 @@
 #include "CellForms.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
@@ -50,8 +51,15 @@ QString page(const QDate &from, const QDate &to, const QVariant &sum = QVariant(
 
 QString heading(const char *from, const char *to)
 {
-    return QStringLiteral("<h1 align='center'>Ewidencja faktur za okres od %1 do %2</h1>")
-            .arg(QLatin1String(from), QLatin1String(to));
+    return QStringLiteral("Ewidencja faktur za okres od %1 do %2").arg(QLatin1String(from), QLatin1String(to));
+}
+
+// The text of the paragraph the page opens with, where the register's table
+// follows it at once; its look is the sheets' to show.
+QString openingHeading(const QString &markup)
+{
+    static const QRegularExpression opening(QStringLiteral("^<(p|h1)( [^>]*)?>(.*?)</\\1><table>"));
+    return opening.match(markup).captured(3);
 }
 
 } // namespace
@@ -91,7 +99,7 @@ private slots:
     void march()
     {
         const QString markup = page(QDate(2024, 3, 1), QDate(2024, 3, 31), true);
-        QVERIFY(markup.startsWith(heading("01-03-2024", "31-03-2024") + QStringLiteral("<table>")));
+        QCOMPARE(openingHeading(markup), heading("01-03-2024", "31-03-2024"));
         const QList<QStringList> forms = CellForms::rows(registerTable(markup), CellForms::HeadRows);
         QCOMPARE(forms.first(), Captions);
         // Two of 50 at 23 and one of 50 at 8; the dates in the heading's form.
@@ -100,7 +108,6 @@ private slots:
                                                  "Firma <A>\nPolna 1\n30-001 Kraków\nNIP: 675\nBDO: 000123",
                                                  "Nabywca\n\n \nNIP: \nBDO: ", "150,00|right", "177,00|right",
                                                  "tak|center" })));
-        QVERIFY(markup.contains(QLatin1String("<p>Firma &lt;A&gt;\nPolna 1")));
         // A correcting invoice: negative amounts, no number, not paid; an
         // item without a price adds nothing; its empty sale date is its
         // issue date.
@@ -139,7 +146,7 @@ private slots:
         QFETCH(QStringList, numbers);
         const FixedToday today(Today);
         const QString markup = page(from, to);
-        QVERIFY(markup.startsWith(heading + QStringLiteral("<table>")));
+        QCOMPARE(openingHeading(markup), heading);
         QCOMPARE(CellForms::rows(registerTable(markup), CellForms::HeadRows).first(), Captions);
         QStringList listed;
         for (const QStringList &row : invoiceRows(markup))
@@ -174,7 +181,7 @@ private slots:
     void emptyPeriodWithSum()
     {
         const QString markup = page(QDate(2023, 1, 1), QDate(2023, 12, 31), true);
-        QVERIFY(markup.startsWith(heading("01-01-2023", "31-12-2023") + QStringLiteral("<table>")));
+        QCOMPARE(openingHeading(markup), heading("01-01-2023", "31-12-2023"));
         QVERIFY(markup.endsWith(QLatin1String("</table>")));
         QCOMPARE(MarkupCells::tables(markup).size(), 1);
         QCOMPARE(CellForms::rows(registerTable(markup), CellForms::HeadRows),

@@ -791,11 +791,8 @@ private slots:
                             "innych sposobów odzysku",
                             "łącznego odzysku lub termicznego przekształcania odpadów w spalarniach i "
                             "współspalarniach odpadów z odzyskiem energii"}};
-        // The recycling report writes Table 2 as markup.
         QTest::newRow("table 2") << headOf(&ProductionPriceAmount::packagingRecoveryTableHead) << recovery
                                  << recoveryRows;
-        QTest::newRow("table 2, markup")
-                << ProductionPriceAmount::packagingRecoveryTableHead() << recovery << recoveryRows;
         QTest::newRow("table 3")
                 << headOf(&ProductionPriceAmount::productRecoveryTableHead)
                 << QStringList{QStringLiteral("Tabela 3 - Produkty")}
@@ -885,25 +882,22 @@ private slots:
         QFETCH(QStringList, leading);
         const QVariant kind = QStringLiteral("Rodzaj");
         const QVariantList values{0.0, 1.5, QVariant(), 3.0, 4.0, 5.0, 6.0, 7.25};
-        // The typed page's row, and the markup row of the recycling report.
-        const QString typed = WrittenMarkup::rows([&](PageContent &page) {
+        const QString written = WrittenMarkup::rows([&](PageContent &page) {
             ProductionPriceAmount::packagingRecoveryRow(page, kind, values, wide, label);
         });
-        for (const QString &written : {typed, ProductionPriceAmount::packagingRecoveryRow(kind, values, wide, label)}) {
-            const MarkupCells::Row row =
-                    MarkupCells::tables(QStringLiteral("<table>") + written + QStringLiteral("</table>")).value(0).value(0);
-            // Each cell as its text, "^" and its rows, "<" and its columns,
-            // then its width.
-            QStringList cells;
-            for (const MarkupCells::Cell &cell : row.cells) {
-                cells.append(cell.text + (cell.rowSpan > 1 ? QStringLiteral("^%1").arg(cell.rowSpan) : QString())
-                             + (cell.colSpan > 1 ? QStringLiteral("<%1").arg(cell.colSpan) : QString())
-                             + (cell.width > 0 ? QStringLiteral(" %1").arg(cell.width) : QString()));
-            }
-            QCOMPARE(cells, leading
-                             + QStringList({"0,00 10", "1,50 10", " 10", "3,00 10", "4,00 10", "5,00 10", "6,00 10",
-                                            "7,25 10"}));
+        const MarkupCells::Row row =
+                MarkupCells::tables(QStringLiteral("<table>") + written + QStringLiteral("</table>")).value(0).value(0);
+        // Each cell as its text, "^" and its rows, "<" and its columns,
+        // then its width.
+        QStringList cells;
+        for (const MarkupCells::Cell &cell : row.cells) {
+            cells.append(cell.text + (cell.rowSpan > 1 ? QStringLiteral("^%1").arg(cell.rowSpan) : QString())
+                         + (cell.colSpan > 1 ? QStringLiteral("<%1").arg(cell.colSpan) : QString())
+                         + (cell.width > 0 ? QStringLiteral(" %1").arg(cell.width) : QString()));
         }
+        QCOMPARE(cells, leading
+                         + QStringList({"0,00 10", "1,50 10", " 10", "3,00 10", "4,00 10", "5,00 10", "6,00 10",
+                                        "7,25 10"}));
     }
 
     void feeRows_data()

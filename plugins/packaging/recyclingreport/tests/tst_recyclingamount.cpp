@@ -6,6 +6,9 @@
 #include "CellForms.h"
 #include "FixedToday.h"
 #include "MarkupCells.h"
+#include "PageContent.h"
+#include "Paragraph.h"
+#include "WrittenMarkup.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
@@ -69,12 +72,40 @@ QStringList shownRows(const QString &markup, const QString &heading, int last = 
     for (const MarkupCells::Row &row : rowsAfter(markup, heading).mid(3)) {
         QStringList texts;
         for (const MarkupCells::Cell &cell : row.cells) {
-            if (cell.paragraphs > 0 && cell.paragraphAttributes.first().isEmpty())
+            if (cell.paragraphs > 0 && !cell.paragraphAttributes.first().contains(QStringLiteral("align")))
                 texts.append(cell.text);
         }
         shown.append((last > 0 ? texts.mid(texts.size() - last) : texts).join(QLatin1Char('|')));
     }
     return shown;
+}
+
+// The markup of what the writer writes into a typed page, as the page's
+// list writes it.
+QString written(const WrittenMarkup::Writer &write)
+{
+    return WrittenMarkup::of(write);
+}
+
+// The same of a heading and a table it leaves open, the table's end left out.
+QString openHead(const WrittenMarkup::Writer &write)
+{
+    QString markup = WrittenMarkup::of([&write](PageContent &page) {
+        write(page);
+        page.endTable();
+    });
+    markup.chop(QLatin1String("</table>").size());
+    return markup;
+}
+
+QString reportHead(const QVariant &from, const QVariant &to)
+{
+    return written([&](PageContent &page) { RecyclingAmount::recyclingReportHead(page, from, to); });
+}
+
+QString signatures()
+{
+    return written(&RecyclingAmount::recyclingSignatures);
 }
 
 } // namespace
@@ -109,7 +140,7 @@ private slots:
 
     void head()
     {
-        const QString head = RecyclingAmount::recyclingReportHead(QDate(2014, 1, 1), QDate(2014, 12, 31));
+        const QString head = reportHead(QDate(2014, 1, 1), QDate(2014, 12, 31));
         QCOMPARE(CellForms::table(head),
                  CellForms::Rows(
                          {{QStringLiteral("Marszałek województwa\n...........................\n"
@@ -123,12 +154,12 @@ private slots:
                           {QStringLiteral("|33%"),
                            QStringLiteral("Przekazać w terminie do dnia 30 kwietnia roku kalendarzowego następującego "
                                           "po roku, którego sprawozdanie dotyczy|33%")}}));
-        QCOMPARE(RecyclingAmount::recyclingReportHead(QVariant(), QDate(2014, 2, 3)),
+        QCOMPARE(reportHead(QVariant(), QDate(2014, 2, 3)),
                  QString(head).replace(QLatin1String("od 01-01-2014 do 31-12-2014"),
                                        QLatin1String("od ........ do 03-02-2014")));
         // Three dotted lines over their captions, centred, a third each, unframed.
-        const QString signatures = RecyclingAmount::recyclingSignatures();
-        QVERIFY(signatures.startsWith(QLatin1String("<table border=\"0\">")));
+        const QString signatures = ::signatures();
+        QVERIFY(signatures.startsWith(QLatin1String("<table border='0'>")));
         const QString dots = QStringLiteral("..............|33% center");
         QCOMPARE(CellForms::table(signatures),
                  CellForms::Rows({{dots, dots, dots},
@@ -160,7 +191,7 @@ private slots:
         const QString markup = report(from, to);
         QVERIFY(markup.startsWith(QLatin1String("<table>")));
         QVERIFY(markup.contains(QStringLiteral("za okres ") + shown + QStringLiteral("</p>")));
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>1.1 Opakowania")).value(0).section(QLatin1Char('|'), 2, 2),
+        QCOMPARE(shownRows(markup, QStringLiteral(">1.1 Opakowania")).value(0).section(QLatin1Char('|'), 2, 2),
                  from.isValid() ? QStringLiteral("7,00") : QStringLiteral("5,00"));
     }
 
@@ -220,12 +251,12 @@ private slots:
         QFETCH(QStringList, changes);
         QFETCH(QStringList, rows);
         const QString markup = reportAfter(changes);
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>1.1 Opakowania")), rows);
+        QCOMPARE(shownRows(markup, QStringLiteral(">1.1 Opakowania")), rows);
         // The table is closed before the table by material.
         QVERIFY(markup.contains(QStringLiteral("</tr></table><break/>")
-                                + ProductionPriceAmount::packagingRecoveryTableHead()));
-        QVERIFY(markup.startsWith(RecyclingAmount::recyclingReportHead(QDate(2014, 1, 1), QDate(2014, 12, 31))
-                                  + RecyclingAmount::packagingSectionHead()));
+                                + openHead(&ProductionPriceAmount::packagingRecoveryTableHead)));
+        QVERIFY(markup.startsWith(reportHead(QDate(2014, 1, 1), QDate(2014, 12, 31))
+                                  + openHead(&RecyclingAmount::packagingSectionHead)));
     }
 
     // The table by material: the sums of the recovery records per packaging group.
@@ -287,12 +318,12 @@ private slots:
         QFETCH(QStringList, changes);
         QFETCH(QStringList, rows);
         const QString markup = reportAfter(changes);
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 2"), 8), rows);
+        QCOMPARE(shownRows(markup, QStringLiteral(">Tabela 2"), 8), rows);
         // The product fee report's rows: the labels, the metals' group cell.
-        const MarkupCells::Table shown = rowsAfter(markup, QStringLiteral("<h2>Tabela 2"));
+        const MarkupCells::Table shown = rowsAfter(markup, QStringLiteral(">Tabela 2"));
         QCOMPARE(CellForms::form(shown.value(6).cells.value(0)), QStringLiteral("Opakowania z metali|rows 3 10%"));
         QCOMPARE(CellForms::form(shown.value(10).cells.value(0)), QStringLiteral("Razem:|span 2"));
-        QVERIFY(markup.contains(QStringLiteral("</tr></table><break/>") + RecyclingAmount::productRecoveryTableHead()));
+        QVERIFY(markup.contains(QStringLiteral("</tr></table><break/>") + openHead(&RecyclingAmount::productRecoveryTableHead)));
     }
 
     void recaptureSums()
@@ -355,9 +386,13 @@ private slots:
         QFETCH(QStringList, changes);
         QFETCH(QStringList, rows);
         const QString markup = reportAfter(changes);
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 3 - Produkty")), rows);
-        QVERIFY(markup.contains(QStringLiteral("</table><break/><h2>Dział 2. Wpływy z opłaty produktowej</h2>")
-                                + RecyclingAmount::incomeTableHead(QStringLiteral("2.1 Opakowania"))));
+        QCOMPARE(shownRows(markup, QStringLiteral(">Tabela 3 - Produkty")), rows);
+        const QString heading = written([](PageContent &page) {
+            page.paragraph(Paragraph().heading(2), QStringLiteral("Dział 2. Wpływy z opłaty produktowej"));
+        });
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + heading + openHead([](PageContent &page) {
+                                    RecyclingAmount::incomeTableHead(page, QStringLiteral("2.1 Opakowania"));
+                                })));
     }
 
     // Section 2: a row per income record, the total "RAZEM".
@@ -388,12 +423,12 @@ private slots:
         QFETCH(QStringList, packaging);
         QFETCH(QStringList, products);
         const QString markup = reportAfter(changes);
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>2.1 Opakowania")), packaging);
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>2.2 Produkty")), products);
+        QCOMPARE(shownRows(markup, QStringLiteral(">2.1 Opakowania")), packaging);
+        QCOMPARE(shownRows(markup, QStringLiteral(">2.2 Produkty")), products);
         // No break within section 2 or before the signatures.
-        const QString section = markup.mid(markup.indexOf(QStringLiteral("<h2>Dział 2.")));
+        const QString section = markup.mid(markup.indexOf(QStringLiteral(">Dział 2.")));
         QVERIFY(!section.contains(QLatin1String("<break/>")));
-        QVERIFY(section.endsWith(QStringLiteral("</tr></table>") + RecyclingAmount::recyclingSignatures()));
+        QVERIFY(section.endsWith(QStringLiteral("</tr></table>") + signatures()));
     }
 
     // The blank form reads no database: it builds with none open.
@@ -407,22 +442,22 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
         const QString markup = pages.first().second;
-        QVERIFY(markup.startsWith(RecyclingAmount::recyclingReportHead(QVariant(), QVariant())));
+        QVERIFY(markup.startsWith(reportHead(QVariant(), QVariant())));
         QVERIFY(!markup.contains(QLatin1String("2014")));
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>1.1 Opakowania")), QStringList(6, QStringLiteral("|||||||||||||")));
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 2"), 8), QStringList(8, Empty));
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 2"), 9).at(3),
+        QCOMPARE(shownRows(markup, QStringLiteral(">1.1 Opakowania")), QStringList(6, QStringLiteral("|||||||||||||")));
+        QCOMPARE(shownRows(markup, QStringLiteral(">Tabela 2"), 8), QStringList(8, Empty));
+        QCOMPARE(shownRows(markup, QStringLiteral(">Tabela 2"), 9).at(3),
                  QStringLiteral("Opakowania z aluminium|") + Empty);
-        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 3 - Produkty")),
+        QCOMPARE(shownRows(markup, QStringLiteral(">Tabela 3 - Produkty")),
                  QStringList(6, QStringLiteral("||||||||||||||")));
-        for (const char *caption : {"<h2>2.1 Opakowania", "<h2>2.2 Produkty"}) {
+        for (const char *caption : {">2.1 Opakowania", ">2.2 Produkty"}) {
             QCOMPARE(shownRows(markup, QLatin1String(caption)),
                      QStringList(7, QStringLiteral("||||||")) << QStringLiteral("RAZEM|||||"));
         }
         // The column heads of the tables that run over many sheets head
         // every sheet: their three rows, and no other, are head rows.
         for (const char *caption :
-             {"<h2>1.1 Opakowania", "<h2>Tabela 3 - Produkty", "<h2>2.1 Opakowania", "<h2>2.2 Produkty"}) {
+             {">1.1 Opakowania", ">Tabela 3 - Produkty", ">2.1 Opakowania", ">2.2 Produkty"}) {
             QList<bool> heads;
             for (const MarkupCells::Row &row : rowsAfter(markup, QLatin1String(caption)))
                 heads.append(row.head);
@@ -430,7 +465,7 @@ private slots:
             QCOMPARE(heads.count(true), 3);
         }
         QCOMPARE(markup.count(QLatin1String("<break/>")), 3);
-        QVERIFY(markup.endsWith(QStringLiteral("</table>") + RecyclingAmount::recyclingSignatures()));
+        QVERIFY(markup.endsWith(QStringLiteral("</table>") + signatures()));
     }
 
     void printed()

@@ -3,8 +3,6 @@
 #include "BenchDatabase.h"
 #include "BenchRegisters.h"
 #include "DocumentHead.h"
-#include "DocumentWork.h"
-#include "StatementSteps.h"
 
 #include "FixedToday.h"
 #include "PageEntries.h"
@@ -32,12 +30,13 @@ Document::Values period(const QDate &from, const QDate &to)
 
 } // namespace
 
-// The recycling report's start gives its first sheet alone: the head table
-// and table 1.1 of the packaging, the sheet's break and the heading of the
-// next table, without the tables that follow and the income records of
-// section 2, which run to thousands of sheets. Its rows add up the period's
-// records of each product, so what the start reads grows with the register;
-// it is a small part of what the whole report reads.
+// The recycling report shows its first sheet from the start of its one
+// reading: the head table and table 1.1 of the packaging, the sheet's break
+// and the head of the next table, offered before the tables that follow and
+// the income records of section 2, which run to thousands of sheets, are
+// read. Its rows add up the period's records of each product, so what the
+// start reads grows with the register; it is a small part of what the whole
+// report reads.
 class tst_RecyclingAmountHead : public QObject
 {
     Q_OBJECT
@@ -50,7 +49,7 @@ private slots:
         Session::instance().setUser(QStringLiteral("user_1"));
     }
 
-    void headGivesTheFirstSheet_data()
+    void startGivesTheFirstSheet_data()
     {
         QTest::addColumn<int>("shape");
         QTest::addColumn<QDate>("from");
@@ -76,10 +75,10 @@ private slots:
                                   "WHERE id = 40");
     }
 
-    // The head's first sheet, laid out as the document page lays it out
-    // first, is the whole report's first sheet; the head is the report's
-    // start, its last table closed.
-    void headGivesTheFirstSheet()
+    // The start's first sheet, laid out as the document page lays it out,
+    // is the whole report's first sheet, and it is taken before the tables
+    // after table 1.1 are read: at a small part of the whole report's steps.
+    void startGivesTheFirstSheet()
     {
         QFETCH(int, shape);
         QFETCH(QDate, from);
@@ -96,51 +95,20 @@ private slots:
         RecyclingAmount document(false);
         const Document::Values values = period(from, to);
         QString why;
-        QVERIFY2(DocumentHead::sameFirstSheet(document, values, Sheet, &why), qPrintable(why));
-        const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
-        const QString whole = document.entries(values).markup(0);
-        QVERIFY(DocumentHead::isStartOf(head, whole));
-        // Nothing of the tables after table 1.1 but the next one's head.
-        QVERIFY(head.contains(QStringLiteral("<h2>Tabela 2 - ")));
-        QVERIFY(!head.contains(QStringLiteral("Tabela 3 - ")));
-        QVERIFY(!head.contains(QStringLiteral("Dział 2.")));
+        QVERIFY2(DocumentHead::startGivesFirstSheet(document, values, Sheet, &why), qPrintable(why));
+        const DocumentHead::Start start = DocumentHead::typedStart(document, values, Sheet);
+        QVERIFY2(4 * start.steps <= start.pageSteps,
+                 qPrintable(QStringLiteral("start %1 steps, whole report %2").arg(start.steps).arg(start.pageSteps)));
         QVERIFY(database.rollback());
     }
 
-    // The blank form reads nothing and is made at once: it has no start of its own.
-    void blankFormHasNoHead()
+    // The blank form reads nothing and is held made: it offers no start.
+    void blankFormOffersNoStart()
     {
         RecyclingAmount blank(true);
-        QCOMPARE(blank.headPage(period(QDate(), QDate()), DocumentWork::DocumentHeadRows), QString());
-    }
-
-    void headReadsLittleOfWhatTheReportReads_data()
-    {
-        QTest::addColumn<int>("shape");
-        QTest::newRow("even") << int(Even);
-        QTest::newRow("real") << int(Real);
-    }
-
-    // SQLite's steps while the head is made are a small part of the steps
-    // while the whole report is made: the head reads the records of table
-    // 1.1 once, not those of the tables after it nor the income records.
-    void headReadsLittleOfWhatTheReportReads()
-    {
-        QFETCH(int, shape);
-        QVERIFY(BenchDatabase::open(m_registers.path(shape)));
-        const FixedToday today(BenchDatabase::today());
-        RecyclingAmount document(false);
-        const Document::Values values = BenchDatabase::year();
-        const qint64 head = DocumentHead::steps(document, values);
-        qint64 whole = 0;
-        {
-            const StatementSteps steps;
-            QVERIFY(!document.entries(values).isEmpty());
-            whole = steps.count();
-        }
-        qInfo().noquote() << QStringLiteral("head %1 steps, whole report %2").arg(head).arg(whole);
-        QVERIFY(head > 0);
-        QVERIFY2(4 * head <= whole, qPrintable(QStringLiteral("head %1 steps, whole report %2").arg(head).arg(whole)));
+        const Document::Values values = period(QDate(), QDate());
+        QVERIFY(!blank.entries(values).isKept(0));
+        QVERIFY(DocumentHead::typedStart(blank, values, Sheet).content.isEmpty());
     }
 
 private:
