@@ -7,6 +7,7 @@
 #include "FormScrollArea.h"
 #include "ListFailure.h"
 #include "ConnectionRunner.h"
+#include "CrossThreadStatements.h"
 #include "ListNote.h"
 #include "ListWork.h"
 #include "MessageAnswers.h"
@@ -227,42 +228,6 @@ public:
     }
 };
 
-
-// Counts the statements run on the default connection by a thread that does
-// not own it (a statement run across threads).
-class CrossThreadStatements
-{
-public:
-    CrossThreadStatements()
-        : m_driver(QSqlDatabase::database().driver())
-        , m_handle(SqliteHandle::of(QSqlDatabase::database()))
-    {
-        if (m_handle)
-            sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &CrossThreadStatements::traced, this);
-    }
-    ~CrossThreadStatements()
-    {
-        if (m_handle)
-            sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
-    }
-    Q_DISABLE_COPY(CrossThreadStatements)
-
-    bool isWatching() const { return m_handle != nullptr; }
-    int count() const { return m_across.load(); }
-
-private:
-    static int traced(unsigned, void *context, void *, void *)
-    {
-        auto *watch = static_cast<CrossThreadStatements *>(context);
-        if (watch->m_driver->thread() != QThread::currentThread())
-            ++watch->m_across;
-        return 0;
-    }
-
-    const QSqlDriver *m_driver;
-    sqlite3 *m_handle;
-    std::atomic<int> m_across{0};
-};
 
 // The SQL function gate(x), which returns x: its first call on a thread
 // other than the window's (or the first after `passing` calls there) waits
