@@ -1,3 +1,4 @@
+#include "ConnectionHook.h"
 #include "ConnectionLoan.h"
 #include "ConnectionRunner.h"
 #include "CrossThreadStatements.h"
@@ -64,6 +65,16 @@ Watch watchOf(const QString &name)
     if (name == QLatin1String("CrossThreadStatements"))
         return watch(std::make_shared<CrossThreadStatements>(),
                      [](const CrossThreadStatements &across) { return across.count(); });
+    if (name == QLatin1String("authorizer")) {
+        auto selects = std::make_shared<std::atomic<int>>(0);
+        const auto authorize = [](void *state, int action, const char *, const char *, const char *, const char *) {
+            if (action == SQLITE_SELECT)
+                ++*static_cast<std::atomic<int> *>(state);
+            return SQLITE_OK;
+        };
+        return {std::make_shared<ConnectionHook>(QSqlDatabase::database(), authorize, selects),
+                [selects] { return qint64(selects->load()); }};
+    }
     if (name == QLatin1String("SteppedRows"))
         return watch(std::make_shared<SteppedRows>(), [](const SteppedRows &rows) { return rows.over(0).size(); });
     return {};
@@ -115,11 +126,11 @@ const QStringList OnTheWindow{QStringLiteral("SELECT 11"), QStringLiteral("SELEC
 
 } // namespace
 
-// The tests' watchers of the connection (a trace, a progress handler) put
-// their hooks on and take them off through ConnectionHook: never while a
-// thread beside the window is inside a statement on it, which the guard of
-// SQLite connections every test runs under would stop. What a watcher
-// counts lives as long as its hook is on.
+// The tests' watchers of the connection (a trace, a progress handler, an
+// authorizer) put their hooks on and take them off through ConnectionHook:
+// never while a thread beside the window is inside a statement on it, which
+// the guard of SQLite connections every test runs under would stop. What a
+// watcher counts lives as long as its hook is on.
 class tst_ConnectionHooks : public QObject
 {
     Q_OBJECT
@@ -167,6 +178,9 @@ private slots:
         QTest::newRow("StatementGate") << QStringLiteral("StatementGate") << 4 << 5;
         // A loan lends the connection to its thread: no statement runs across.
         QTest::newRow("CrossThreadStatements") << QStringLiteral("CrossThreadStatements") << 0 << 0;
+        // The statements prepared (as the tests' authorizers watch), the one
+        // held among them.
+        QTest::newRow("an authorizer") << QStringLiteral("authorizer") << 4 << 5;
         // The statements that gave a row: not the one held yet.
         QTest::newRow("SteppedRows") << QStringLiteral("SteppedRows") << 3 << 0;
     }

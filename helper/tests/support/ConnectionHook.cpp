@@ -3,6 +3,7 @@
 #include "ConnectionRunner.h"
 #include "SqliteHandle.h"
 
+#include <QPointer>
 #include <QSqlDriver>
 
 #include <map>
@@ -12,7 +13,7 @@
 
 struct ConnectionHook::Hook
 {
-    enum Kind { TraceKind, ProgressKind, AuthorizerKind };
+    enum Kind { TraceKind, ProgressKind, AuthorizerKind, FunctionKind };
 
     Kind kind;
     unsigned mask = 0;
@@ -20,19 +21,32 @@ struct ConnectionHook::Hook
     Trace trace = nullptr;
     Progress progress = nullptr;
     Authorizer authorizer = nullptr;
+    std::string name;
+    int count = 0;
+    Function function = nullptr;
     std::shared_ptr<void> state;
-    const QSqlDriver *driver = nullptr;
+    // Gone with its connection: then so is the hook.
+    QPointer<QSqlDriver> driver;
     sqlite3 *handle = nullptr;
+
+    // The connection is still open: a test may close it before it lets the
+    // hook go.
+    bool isOpen() const { return driver && SqliteHandle::of(driver) == handle; }
+
+    // What a later hook on the connection replaces: one of each kind, a
+    // function of each name and count.
+    std::pair<sqlite3 *, std::string> place() const
+    {
+        return {handle, kind == FunctionKind ? name + '/' + std::to_string(count) : std::to_string(kind)};
+    }
 };
 
 namespace {
 
-using Key = std::pair<sqlite3 *, int>;
-
-// The hook of each kind on each connection now; the window's thread's.
-std::map<Key, const void *> &hooksOn()
+// The hook in each place of each connection now; the window's thread's.
+std::map<std::pair<sqlite3 *, std::string>, const void *> &hooksOn()
 {
-    static std::map<Key, const void *> on;
+    static std::map<std::pair<sqlite3 *, std::string>, const void *> on;
     return on;
 }
 
@@ -68,6 +82,18 @@ ConnectionHook::ConnectionHook(const QSqlDatabase &database, Authorizer authoriz
     putOn(database, std::move(hook));
 }
 
+ConnectionHook::ConnectionHook(const QSqlDatabase &database, const std::string &name, int count, Function function,
+                               std::shared_ptr<void> state)
+{
+    auto hook = std::make_shared<Hook>();
+    hook->kind = Hook::FunctionKind;
+    hook->name = name;
+    hook->count = count;
+    hook->function = function;
+    hook->state = std::move(state);
+    putOn(database, std::move(hook));
+}
+
 void ConnectionHook::putOn(const QSqlDatabase &database, std::shared_ptr<Hook> hook)
 {
     hook->handle = SqliteHandle::of(database);
@@ -76,6 +102,8 @@ void ConnectionHook::putOn(const QSqlDatabase &database, std::shared_ptr<Hook> h
     hook->driver = database.driver();
     m_hook = std::move(hook);
     ConnectionRunner::whereFree(m_hook->driver, [hook = m_hook] {
+        if (!hook->isOpen())
+            return;
         void *state = hook->state.get();
         switch (hook->kind) {
         case Hook::TraceKind:
@@ -87,8 +115,12 @@ void ConnectionHook::putOn(const QSqlDatabase &database, std::shared_ptr<Hook> h
         case Hook::AuthorizerKind:
             sqlite3_set_authorizer(hook->handle, hook->authorizer, state);
             break;
+        case Hook::FunctionKind:
+            sqlite3_create_function(hook->handle, hook->name.c_str(), hook->count, SQLITE_UTF8, state,
+                                    hook->function, nullptr, nullptr);
+            break;
         }
-        hooksOn()[{hook->handle, hook->kind}] = hook.get();
+        hooksOn()[hook->place()] = hook.get();
     });
 }
 
@@ -99,10 +131,12 @@ ConnectionHook::~ConnectionHook()
     // The hook, and the state it calls, live until it is off.
     const QSqlDriver *driver = m_hook->driver;
     ConnectionRunner::whereFree(driver, [hook = std::move(m_hook)] {
-        const auto on = hooksOn().find({hook->handle, hook->kind});
+        const auto on = hooksOn().find(hook->place());
         if (on == hooksOn().end() || on->second != hook.get())
             return;
         hooksOn().erase(on);
+        if (!hook->isOpen())
+            return;
         switch (hook->kind) {
         case Hook::TraceKind:
             sqlite3_trace_v2(hook->handle, 0, nullptr, nullptr);
@@ -112,6 +146,10 @@ ConnectionHook::~ConnectionHook()
             break;
         case Hook::AuthorizerKind:
             sqlite3_set_authorizer(hook->handle, nullptr, nullptr);
+            break;
+        case Hook::FunctionKind:
+            sqlite3_create_function(hook->handle, hook->name.c_str(), hook->count, SQLITE_UTF8, nullptr, nullptr,
+                                    nullptr, nullptr);
             break;
         }
     });

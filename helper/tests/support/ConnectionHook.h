@@ -3,13 +3,16 @@
 #include <QSqlDatabase>
 
 #include <memory>
+#include <string>
 
 class QSqlDriver;
 struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
 
 // A test's hook on an SQLite connection while it lives: a trace, a progress
-// handler or an authorizer, called with what the watcher counts in (its
-// state) on whichever thread runs a statement.
+// handler, an authorizer or an SQL function, called with what the watcher
+// counts in (its state) on whichever thread runs a statement.
 //
 // The hook goes on and comes off where no loan holds the connection
 // (ConnectionRunner::whereFree): a thread beside the window may be inside a
@@ -26,6 +29,8 @@ public:
     using Progress = int (*)(void *state);
     using Authorizer = int (*)(void *state, int action, const char *, const char *, const char *database,
                                const char *);
+    // Its state is sqlite3_user_data() of the context.
+    using Function = void (*)(sqlite3_context *context, int count, sqlite3_value **values);
 
     // The trace of the events in the mask (SQLITE_TRACE_*).
     ConnectionHook(const QSqlDatabase &database, unsigned mask, Trace trace, std::shared_ptr<void> state);
@@ -33,6 +38,10 @@ public:
     // machine's steps.
     ConnectionHook(const QSqlDatabase &database, int steps, Progress progress, std::shared_ptr<void> state);
     ConnectionHook(const QSqlDatabase &database, Authorizer authorizer, std::shared_ptr<void> state);
+    // The SQL function of the name that takes the given count of values
+    // (UTF-8); let go of, the name is unknown again.
+    ConnectionHook(const QSqlDatabase &database, const std::string &name, int count, Function function,
+                   std::shared_ptr<void> state);
     ~ConnectionHook();
     ConnectionHook(const ConnectionHook &) = delete;
     ConnectionHook &operator=(const ConnectionHook &) = delete;
