@@ -6,6 +6,7 @@
 
 #include "BackupCopy.h"
 #include "CheckedDatabase.h"
+#include "ConnectionHook.h"
 #include "DamagedTables.h"
 #include "DatabaseHold.h"
 #include "FixedToday.h"
@@ -33,6 +34,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -96,40 +98,40 @@ int runUntilAnswered(DatabaseCheck *check)
 class TableReads
 {
 public:
-    TableReads(sqlite3 *handle, const std::function<bool()> &early)
-        : m_handle(handle)
-        , m_early(early)
+    TableReads(const QSqlDatabase &database, const std::function<bool()> &early)
+        : m_reads(std::make_shared<Reads>(early))
+        , m_hook(database, &TableReads::authorize, m_reads)
     {
-        if (m_handle)
-            sqlite3_set_authorizer(m_handle, &TableReads::authorize, this);
-    }
-    ~TableReads()
-    {
-        if (m_handle)
-            sqlite3_set_authorizer(m_handle, nullptr, nullptr);
     }
     TableReads(const TableReads &) = delete;
     TableReads &operator=(const TableReads &) = delete;
 
-    int count() const { return m_reads; }
-    int early() const { return m_earlyReads; }
+    int count() const { return m_reads->reads; }
+    int early() const { return m_reads->earlyReads; }
 
 private:
+    // What the authorizer counts in, shared with it (ConnectionHook).
+    struct Reads
+    {
+        explicit Reads(const std::function<bool()> &early) : early(early) {}
+        std::function<bool()> early;
+        int reads = 0;
+        int earlyReads = 0;
+    };
+
     static int authorize(void *context, int action, const char *table, const char *, const char *, const char *)
     {
-        auto *reads = static_cast<TableReads *>(context);
+        auto *reads = static_cast<Reads *>(context);
         if (action == SQLITE_READ && table && qstrncmp(table, "sqlite_", 7) != 0) {
-            ++reads->m_reads;
-            if (reads->m_early())
-                ++reads->m_earlyReads;
+            ++reads->reads;
+            if (reads->early())
+                ++reads->earlyReads;
         }
         return SQLITE_OK;
     }
 
-    sqlite3 *m_handle = nullptr;
-    std::function<bool()> m_early;
-    int m_reads = 0;
-    int m_earlyReads = 0;
+    std::shared_ptr<Reads> m_reads;
+    ConnectionHook m_hook;
 };
 
 } // namespace
@@ -409,7 +411,7 @@ private slots:
         QVERIFY(UserDatabase::open(&window));
         QVERIFY(CheckedDatabase::isChecking());
         // Until the question is asked, the check has not answered.
-        TableReads reads(SqliteHandle::of(QSqlDatabase::database()),
+        TableReads reads(QSqlDatabase::database(),
                          [&answers] { return answers.asked().isEmpty(); });
 
         // What the window reads at its start: the register's list among it.

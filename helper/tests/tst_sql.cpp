@@ -1,9 +1,9 @@
 #include "Sql.h"
 
+#include "ConnectionHook.h"
 #include "DatabaseErrors.h"
 #include "SmallFileSystem.h"
 #include "SqliteFullFolder.h"
-#include "SqliteHandle.h"
 #include "TemporaryFolder.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 class tst_Sql : public QObject
@@ -273,9 +274,9 @@ private slots:
         // SQLite checks the flag between the steps of the statement.
         static bool interrupt = false;
         interrupt = false;
-        sqlite3 *handle = SqliteHandle::of(QSqlDatabase::database());
+        std::optional<ConnectionHook> interruption;
         if (stop == QLatin1String("interrupt"))
-            sqlite3_progress_handler(handle, 1, [](void *) { return interrupt ? 1 : 0; }, nullptr);
+            interruption.emplace(QSqlDatabase::database(), 1, [](void *) { return interrupt ? 1 : 0; }, nullptr);
         if (stop == QLatin1String("row"))
             Sql::setFailingRow(read);
         const int injected = Sql::injectedFailures();
@@ -287,7 +288,7 @@ private slots:
             ++rows;
             interrupt = rows == read;
         }
-        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        interruption.reset();
         Sql::setFailingRow(-1);
         QCOMPARE(rows, read);
         // The end of the rows and a read that stopped are told apart.

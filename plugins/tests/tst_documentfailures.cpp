@@ -1,4 +1,5 @@
 #include "AllDocuments.h"
+#include "ConnectionHook.h"
 #include "DamagedTables.h"
 #include "DatabaseErrors.h"
 #include "DatabaseFile.h"
@@ -9,6 +10,7 @@
 #include "EditorActions.h"
 #include "FixedToday.h"
 #include "ListedPages.h"
+#include "SteppedRows.h"
 #include "MessageAnswers.h"
 #include "Sql.h"
 #include "SqliteHandle.h"
@@ -30,17 +32,12 @@
 
 #include <sqlite3.h>
 
-#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 
 namespace {
-
-sqlite3 *defaultHandle()
-{
-    return SqliteHandle::of(QSqlDatabase::database());
-}
 
 // An authorizer on the user's connection while it lives: it notes the
 // tables of the main database that statements read and refuses every read
@@ -50,47 +47,48 @@ class TableAccess
 {
 public:
     explicit TableAccess(const std::string &denied = std::string())
-        : m_handle(defaultHandle()), m_denied(denied)
+        : m_access(std::make_shared<Access>(denied))
+        , m_hook(QSqlDatabase::database(), &TableAccess::authorize, m_access)
     {
-        if (m_handle)
-            sqlite3_set_authorizer(m_handle, &TableAccess::authorize, this);
-    }
-    ~TableAccess()
-    {
-        if (m_handle)
-            sqlite3_set_authorizer(m_handle, nullptr, nullptr);
     }
     Q_DISABLE_COPY(TableAccess)
 
-    bool isWatching() const { return m_handle != nullptr; }
+    bool isWatching() const { return m_hook.isOn(); }
     // The tables read, in name order.
     QStringList tables() const
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::lock_guard<std::mutex> lock(m_access->mutex);
         QStringList names;
-        for (const std::string &name : m_read)
+        for (const std::string &name : m_access->read)
             names.append(QString::fromStdString(name));
         return names;
     }
 
 private:
+    // What the authorizer notes in, shared with it (ConnectionHook).
+    struct Access
+    {
+        explicit Access(const std::string &denied) : denied(denied) {}
+        const std::string denied;
+        std::mutex mutex;
+        std::set<std::string> read;
+    };
+
     static int authorize(void *context, int action, const char *table, const char *, const char *database,
                          const char *)
     {
-        auto *access = static_cast<TableAccess *>(context);
+        auto *access = static_cast<Access *>(context);
         if (action != SQLITE_READ || !table || !database || qstrcmp(database, "main") != 0)
             return SQLITE_OK;
-        if (table == access->m_denied)
+        if (table == access->denied)
             return SQLITE_DENY;
-        const std::lock_guard<std::mutex> lock(access->m_mutex);
-        access->m_read.insert(table);
+        const std::lock_guard<std::mutex> lock(access->mutex);
+        access->read.insert(table);
         return SQLITE_OK;
     }
 
-    sqlite3 *m_handle;
-    const std::string m_denied;
-    mutable std::mutex m_mutex;
-    std::set<std::string> m_read;
+    std::shared_ptr<Access> m_access;
+    ConnectionHook m_hook;
 };
 
 // Another program holding the user's database in an exclusive transaction
@@ -123,75 +121,6 @@ public:
 private:
     static constexpr const char *Name = "otherProgram";
     bool m_held = false;
-};
-
-// The rows each statement stepped on the work's thread (not the window's)
-// while it lives, the most of any one run of a statement: a statement read
-// through Sql::next stops at the row made to fail.
-class SteppedRows
-{
-public:
-    SteppedRows() : m_handle(defaultHandle())
-    {
-        if (m_handle)
-            sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE,
-                            &SteppedRows::traced, this);
-    }
-    ~SteppedRows()
-    {
-        if (m_handle)
-            sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
-    }
-    Q_DISABLE_COPY(SteppedRows)
-
-    bool isWatching() const { return m_handle != nullptr; }
-    // The statements that stepped more rows than the given number, each
-    // with the most it stepped; not the work's own reading of the
-    // connection's settings (PRAGMA).
-    QStringList over(int rows) const
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        QStringList statements;
-        for (const auto &[statement, most] : m_most) {
-            if (most > rows && statement.rfind("PRAGMA ", 0) != 0)
-                statements.append(QStringLiteral("%1 rows of %2").arg(most).arg(
-                        QString::fromStdString(statement).simplified().left(StatementShown)));
-        }
-        return statements;
-    }
-
-private:
-    // Enough of a statement's text to find it in the code.
-    static constexpr int StatementShown = 160;
-
-    static int traced(unsigned type, void *context, void *statement, void *)
-    {
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
-            return 0;
-        auto *stepped = static_cast<SteppedRows *>(context);
-        auto *stmt = static_cast<sqlite3_stmt *>(statement);
-        const std::lock_guard<std::mutex> lock(stepped->m_mutex);
-        // A run begins (not told again where SQLite prepares the statement
-        // anew after a change of the schema), steps its rows and ends.
-        if (type == SQLITE_TRACE_STMT) {
-            stepped->m_running[stmt] = 0;
-        } else if (type == SQLITE_TRACE_PROFILE) {
-            stepped->m_running.erase(stmt);
-        } else {
-            // SQLite's own reading of its schema after a change has no text.
-            const char *sql = sqlite3_sql(stmt);
-            if (!sql)
-                return 0;
-            int &most = stepped->m_most[sql];
-            most = std::max(most, ++stepped->m_running[stmt]);
-        }
-        return 0;
-    }
-
-    sqlite3 *m_handle;
-    mutable std::mutex m_mutex;
-    std::map<sqlite3_stmt *, int> m_running;
-    std::map<std::string, int> m_most;
 };
 
 // Every read through Sql::next made to fail at a row while it lives.

@@ -7,6 +7,7 @@
 #include "userconfig/UserSaveConfirm.h"
 
 #include "CheckedDatabase.h"
+#include "ConnectionHook.h"
 #include "ControlCharacterFilter.h"
 #include "DateEdit.h"
 #include "DialogOpening.h"
@@ -571,11 +572,12 @@ private slots:
     void userDataReadInPartAreNotShown()
     {
         QVERIFY(addVersions(3));
-        sqlite3 *handle = SqliteHandle::of(QSqlDatabase::database());
         usersSteps = 0;
         usersStopAt = 0;
-        sqlite3_progress_handler(handle, 1, stopTheUsersRead, handle);
-        const auto removeHandler = qScopeGuard([handle] { sqlite3_progress_handler(handle, 0, nullptr, nullptr); });
+        // The handler is given the connection it looks into (kept by the test's database).
+        const QSqlDatabase database = QSqlDatabase::database();
+        const ConnectionHook usersRead(database, 1, stopTheUsersRead,
+                                       std::shared_ptr<void>(std::shared_ptr<void>(), SqliteHandle::of(database)));
         {
             MessageAnswers answers;
             UserConfig dialog(m_window.get());

@@ -6,7 +6,9 @@
 #include "FormFit.h"
 #include "FormScrollArea.h"
 #include "ListFailure.h"
+#include "ConnectionHook.h"
 #include "ConnectionRunner.h"
+#include "CrossThreadStatements.h"
 #include "ListNote.h"
 #include "ListWork.h"
 #include "MessageAnswers.h"
@@ -228,42 +230,6 @@ public:
 };
 
 
-// Counts the statements run on the default connection by a thread that does
-// not own it (a statement run across threads).
-class CrossThreadStatements
-{
-public:
-    CrossThreadStatements()
-        : m_driver(QSqlDatabase::database().driver())
-        , m_handle(SqliteHandle::of(QSqlDatabase::database()))
-    {
-        if (m_handle)
-            sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &CrossThreadStatements::traced, this);
-    }
-    ~CrossThreadStatements()
-    {
-        if (m_handle)
-            sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
-    }
-    Q_DISABLE_COPY(CrossThreadStatements)
-
-    bool isWatching() const { return m_handle != nullptr; }
-    int count() const { return m_across.load(); }
-
-private:
-    static int traced(unsigned, void *context, void *, void *)
-    {
-        auto *watch = static_cast<CrossThreadStatements *>(context);
-        if (watch->m_driver->thread() != QThread::currentThread())
-            ++watch->m_across;
-        return 0;
-    }
-
-    const QSqlDriver *m_driver;
-    sqlite3 *m_handle;
-    std::atomic<int> m_across{0};
-};
-
 // The SQL function gate(x), which returns x: its first call on a thread
 // other than the window's (or the first after `passing` calls there) waits
 // until the gate is opened, so that a list read through it beside the
@@ -272,30 +238,17 @@ class ReadGate
 {
 public:
     explicit ReadGate(int passing = 0)
-        : m_state(std::make_shared<State>())
+        : m_state(std::make_shared<State>(passing))
+        , m_function(QSqlDatabase::database(), "gate", 1, &ReadGate::gate, m_state)
     {
-        m_state->window = QThread::currentThread();
-        m_state->passing = passing;
-        const QSqlDatabase database = QSqlDatabase::database();
-        m_state->driver = database.driver();
-        m_state->handle = SqliteHandle::of(database);
-        if (m_state->handle)
-            sqlite3_create_function(m_state->handle, "gate", 1, SQLITE_UTF8, m_state.get(), &ReadGate::gate,
-                                    nullptr, nullptr);
     }
     // The statement it may hold goes on; the function comes off once the
-    // connection is back, and what its call uses lives until then.
-    ~ReadGate()
-    {
-        open();
-        if (m_state->handle)
-            ConnectionRunner::whereFree(m_state->driver, [state = m_state] {
-                sqlite3_create_function(state->handle, "gate", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
-            });
-    }
+    // connection is back, and what its call uses lives until then
+    // (ConnectionHook).
+    ~ReadGate() { open(); }
     Q_DISABLE_COPY(ReadGate)
 
-    bool isInstalled() const { return m_state->handle != nullptr; }
+    bool isInstalled() const { return m_function.isOn(); }
     void open()
     {
         const std::lock_guard<std::mutex> lock(m_state->mutex);
@@ -321,10 +274,9 @@ public:
 private:
     struct State
     {
-        QThread *window = nullptr;
+        explicit State(int passing) : passing(passing) {}
+        QThread *const window = QThread::currentThread();
         int passing = 0;
-        const QSqlDriver *driver = nullptr;
-        sqlite3 *handle = nullptr;
         std::mutex mutex;
         std::condition_variable opened;
         bool open = false;
@@ -346,6 +298,7 @@ private:
     }
 
     std::shared_ptr<State> m_state;
+    ConnectionHook m_function;
 };
 
 // Runs the work beside the window as a list's reading does and lets the

@@ -1,53 +1,24 @@
 #include "StatementGate.h"
 
 #include "ConnectionRunner.h"
-#include "SqliteHandle.h"
-
-#include <QSqlDatabase>
-#include <QSqlDriver>
 
 #include <algorithm>
 #include <chrono>
 
 #include <sqlite3.h>
 
-namespace {
-
-// The state whose trace is on the connection now; the window's thread's.
-const void *tracing = nullptr;
-
-} // namespace
-
 StatementGate::StatementGate()
     : m_state(std::make_shared<State>())
+    , m_hook(QSqlDatabase::database(), SQLITE_TRACE_STMT, &StatementGate::traced, m_state)
 {
-    m_state->window = QThread::currentThread();
-    const QSqlDatabase database = QSqlDatabase::database();
-    m_state->driver = database.driver();
-    m_state->handle = SqliteHandle::of(database);
-    if (m_state->handle) {
-        sqlite3_trace_v2(m_state->handle, SQLITE_TRACE_STMT, &StatementGate::traced, m_state.get());
-        tracing = m_state.get();
-    }
 }
 
+// A work beside the window may be inside a statement's step now, in the
+// trace's call or about to make it: it goes on, and the trace comes off once
+// the connection is back.
 StatementGate::~StatementGate()
 {
     open();
-    if (!m_state->handle)
-        return;
-    // A work beside the window may be inside a statement's step now, in the
-    // trace's call or about to make it: the trace comes off once the
-    // connection is back, and its state lives until then.
-    ConnectionRunner::whereFree(m_state->driver, [state = m_state] { takeOff(state); });
-}
-
-void StatementGate::takeOff(const std::shared_ptr<State> &state)
-{
-    if (tracing != state.get())
-        return;
-    sqlite3_trace_v2(state->handle, 0, nullptr, nullptr);
-    tracing = nullptr;
 }
 
 void StatementGate::open()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ConnectionHook.h"
+
 #include <QThread>
 
 #include <atomic>
@@ -9,9 +11,6 @@
 #include <string>
 #include <vector>
 
-class QSqlDriver;
-struct sqlite3;
-
 // Watches the statements of the user's database connection: those run on
 // the window's thread are counted; each one run on any other thread (a
 // document made, a list read beside the window) waits until the gate is
@@ -20,10 +19,9 @@ struct sqlite3;
 //
 // The watch is the connection's trace, called inside a statement's step on
 // the thread that runs it. A gate let go of while a statement beside the
-// window is inside its step (held, or just let go) leaves the trace on the
-// connection until the connection is back on the window's thread: SQLite's
-// connection, opened without its mutex, is changed by one thread at a time,
-// and the call under way goes on with what it uses.
+// window is inside its step (held, or just let go) opens and leaves the
+// trace on the connection until the connection is back on the window's
+// thread (ConnectionHook): the call under way goes on with what it uses.
 class StatementGate
 {
 public:
@@ -31,7 +29,7 @@ public:
     ~StatementGate();
     Q_DISABLE_COPY(StatementGate)
 
-    bool isWatching() const { return m_state->handle != nullptr; }
+    bool isWatching() const { return m_hook.isOn(); }
     // Lets every statement go, now and from now on.
     void open();
     int onWindow() const { return m_state->onWindow; }
@@ -65,9 +63,8 @@ private:
     // connection, which may be longer than the gate.
     struct State
     {
-        QThread *window = nullptr;
-        const QSqlDriver *driver = nullptr;
-        sqlite3 *handle = nullptr;
+        // The thread that makes the gate: the window's.
+        QThread *window = QThread::currentThread();
         std::mutex mutex;
         std::condition_variable opened;
         bool open = false;
@@ -81,9 +78,7 @@ private:
     };
 
     static int traced(unsigned, void *context, void *, void *sql);
-    // Takes the state's trace off its connection, on the window's thread
-    // with the connection there, unless a later gate's trace replaced it.
-    static void takeOff(const std::shared_ptr<State> &state);
 
     std::shared_ptr<State> m_state;
+    ConnectionHook m_hook;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ConnectionHook.h"
+
 #include <QHash>
 #include <QString>
 
-class QSqlDatabase;
-struct sqlite3;
+#include <memory>
 
 // The statements a document runs on the connection, seen through SQLite's
 // profile hook while the profile is attached: how many ran, the time with
@@ -17,15 +18,14 @@ class StatementProfile
 {
 public:
     explicit StatementProfile(const QSqlDatabase &database);
-    ~StatementProfile();
     StatementProfile(const StatementProfile &) = delete;
     StatementProfile &operator=(const StatementProfile &) = delete;
 
     // Forgets what ran so far.
     void restart();
 
-    int statements() const { return m_statements; }
-    double seconds() const { return double(m_nanoseconds) / 1e9; }
+    int statements() const { return m_counts->statements; }
+    double seconds() const { return double(m_counts->nanoseconds) / 1e9; }
     // "N× text" of the statement run most often (its first 90 characters).
     QString mostRun() const;
     // "1.234 s 3× text" of the statement that took longest in all, its
@@ -36,15 +36,22 @@ public:
     QString slowestWhole(int count) const;
 
 private:
+    // What the hook counts in: it lives as long as the hook is on the
+    // connection (ConnectionHook).
+    struct Counts
+    {
+        int statements = 0;
+        qint64 nanoseconds = 0;
+        // Running statements, and whether each started with no other running.
+        QHash<void *, bool> running;
+        QHash<QString, int> runs;
+        // The time of each statement's runs, as counted, by its text.
+        QHash<QString, qint64> times;
+        QHash<void *, QString> texts;
+    };
+
     static int traced(unsigned type, void *context, void *statement, void *detail);
 
-    sqlite3 *m_handle = nullptr;
-    int m_statements = 0;
-    qint64 m_nanoseconds = 0;
-    // Running statements, and whether each started with no other running.
-    QHash<void *, bool> m_running;
-    QHash<QString, int> m_runs;
-    // The time of each statement's runs, as counted, by its text.
-    QHash<QString, qint64> m_times;
-    QHash<void *, QString> m_texts;
+    std::shared_ptr<Counts> m_counts;
+    ConnectionHook m_hook;
 };

@@ -1,29 +1,14 @@
 #include "StatementSteps.h"
 
-#include "SqliteHandle.h"
-
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
-
-#include <sqlite3.h>
-
 StatementSteps::StatementSteps()
-{
-    m_handle = SqliteHandle::of(QSqlDatabase::database());
+    : m_steps(std::make_shared<std::atomic<qint64>>(0))
     // Called at every step of every statement.
-    if (m_handle)
-        sqlite3_progress_handler(m_handle, 1, &StatementSteps::stepped, this);
-}
-
-StatementSteps::~StatementSteps()
+    , m_hook(QSqlDatabase::database(), 1, &StatementSteps::stepped, m_steps)
 {
-    if (m_handle)
-        sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
 }
 
 int StatementSteps::stepped(void *counter)
 {
-    ++static_cast<StatementSteps *>(counter)->m_steps;
+    ++*static_cast<std::atomic<qint64> *>(counter);
     return 0;
 }

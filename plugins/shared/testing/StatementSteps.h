@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ConnectionHook.h"
+
 #include <QtGlobal>
 
-struct sqlite3;
+#include <atomic>
+#include <memory>
 
 // The steps of SQLite's virtual machine on the default connection while
 // the counter lives, over every statement run meanwhile: what a statement
@@ -12,16 +15,17 @@ class StatementSteps
 {
 public:
     StatementSteps();
-    ~StatementSteps();
     StatementSteps(const StatementSteps &) = delete;
     StatementSteps &operator=(const StatementSteps &) = delete;
 
     // -1 without an SQLite connection.
-    qint64 count() const { return m_handle ? m_steps : -1; }
+    qint64 count() const { return m_hook.isOn() ? m_steps->load() : -1; }
 
 private:
     static int stepped(void *counter);
 
-    sqlite3 *m_handle = nullptr;
-    qint64 m_steps = 0;
+    // Counted on whichever thread steps, shared with the handler
+    // (ConnectionHook).
+    std::shared_ptr<std::atomic<qint64>> m_steps;
+    ConnectionHook m_hook;
 };
