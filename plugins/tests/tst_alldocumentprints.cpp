@@ -60,8 +60,6 @@ const char *const MarkupDocuments[] = {
     "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte/przekazane: dane zbiorcze",
     "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte/przekazane: dane szczegółowe",
     "Odpady: 8. Statystyki - Pozostałe / Transport odpadów",
-    "Odpady: 9. Zbiorcze zestawienia danych dla Marszałka Województwa / Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów",
-    "Odpady: 9. Zbiorcze zestawienia danych dla Marszałka Województwa / Dział  8. Składowiska odpadów",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta ewidencji odpadów przed 1 maja 2019",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta przekazania odpadów przed 1 maja 2019",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Zbiorcza karta przekazania odpadów przed 1 maja 2019",

@@ -5,9 +5,11 @@
 #include "documents/RegisterPeriod.h"
 #include "documents/WasteForm.h"
 
+#include "CellRow.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "summarytables/WasteWalk.h"
 #include "transfercards/Consignments.h"
 
@@ -20,8 +22,7 @@
 
 namespace {
 
-// The produced wastes of one row: four texts, one line per waste in each;
-// installationRow escapes them.
+// The produced wastes of one row: four texts, one line per waste in each.
 struct ProducedWastes
 {
     QStringList codes;
@@ -158,7 +159,7 @@ const qint64 LeastBudget = 100000;
 
 // Adds the rows of the pair (of every pair where it is none) to the table,
 // numbered on from `number`, with the wastes their treatment produced.
-void appendRows(QString &markup, int &number, const QDate &from, const QDate &to, const Neutralization::Pair &pair,
+void appendRows(PageContent &page, int &number, const QDate &from, const QDate &to, const Neutralization::Pair &pair,
                 const ProducedByPair &produced)
 {
     const bool dateIndex = byDate(from, to, pair);
@@ -175,7 +176,7 @@ void appendRows(QString &markup, int &number, const QDate &from, const QDate &to
             wastes.dryMasses.append(Document::quantityText(0, true));
         }
         const QString lineFeed = QStringLiteral("\n");
-        markup += Neutralization::installationRow({
+        Neutralization::installationRow(page, {
                 number,
                 value("name"),
                 value("coordinates"),
@@ -215,60 +216,57 @@ Document::FormGroups Neutralization::formGroups() const
     return WasteForm::Period | WasteForm::PreviousYearNote;
 }
 
-QString Neutralization::installationHeading(const QDate &from, const QDate &to)
+void Neutralization::installationHeading(PageContent &page, const QDate &from, const QDate &to)
 {
     const QString period = onlyYear(from, to) != 0
             ? filledIn(QStringLiteral("za rok: %1"), from.year())
             : filledIn(QStringLiteral("za okres: od %1 do %2"), from, to);
-    return filledIn(Paragraph().heading(1).text(
-            QStringLiteral("Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
-                                   "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
-                                   "składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych "
-                                   "oraz spalarni i współspalarni odpadów %1")),
-                    period);
+    page.paragraph(Paragraph().heading(1),
+                   filledIn(QStringLiteral("Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
+                                           "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
+                                           "składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych "
+                                           "oraz spalarni i współspalarni odpadów %1"),
+                            period));
 }
 
-QString Neutralization::installationTableHead()
+void Neutralization::installationTableHead(PageContent &page)
 {
-    const auto whole = [](int width, const char *text) {
-        return TableCell::label().width(width).rowSpan(3).text(QString::fromUtf8(text));
+    const auto whole = [](int width, const char *text) -> std::pair<TableCell, QVariant> {
+        return {TableCell::label().width(width).rowSpan(3), QString::fromUtf8(text)};
     };
-    const auto waste = [](int width, const char *text) {
-        return TableCell::label().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    const auto waste = [](int width, const char *text) -> std::pair<TableCell, QVariant> {
+        return {TableCell::label().width(width).rowSpan(2), QString::fromUtf8(text)};
     };
-    const auto masses
-            = [](const char *text) { return TableCell::label().width(5).colSpan(2).text(QString::fromUtf8(text)); };
-    const auto mass = [](const char *text) { return TableCell::label().width(5).text(QString::fromUtf8(text)); };
-    return TableMarkup::tableOpen({{"padding", "2"}})
-            + TableMarkup::headRows(
-                    // The numbers of a register's thousands of rows keep
-                    // their column's width: a head of the first rows then
-                    // lays out the page's first sheet.
-                    TableMarkup::row(TableCell::label()
-                                             .width(4)
-                                             .rowSpan(3)
-                                             .alignText(TableCell::Align::Center)
-                                             .text(QStringLiteral("Lp."))
-                                     + whole(7, "Nazwa instalacji lub urządzenia")
-                                     + whole(7, "Współrzędne geograficzne")
-                                     + whole(7, "Rodzaj instalacji lub urządzenia")
-                                     + whole(8, "Typ procesu przetwarzania odpadów")
-                                     + whole(8,
-                                             "Roczna ilość odpadów dopuszczona do odzysku lub unieszkodliwienia "
-                                             "określona w decyzji [Mg/rok]")
-                                     + whole(7, "Projektowana moc przerobowa [Mg/rok]")
-                                     + TableCell::label().colSpan(5).text(
-                                             QStringLiteral("Odpady poddane procesowi odzysku lub "
-                                                            "unieszkodliwiania w roku sprawozdawczym"))
-                                     + TableCell::label().colSpan(4).text(
-                                             QStringLiteral("Odpady powstające podczas procesu odzysku lub "
-                                                            "unieszkodliwiania")))
-                    + TableMarkup::row(waste(4, "proces [R lub D]") + waste(6, "kod odpadów")
-                                       + waste(8, "rodzaj odpadów") + masses("masa odpadów [Mg]")
-                                       + waste(6, "kod odpadów") + waste(8, "rodzaj odpadów")
-                                       + masses("Masa odpadów [Mg]"))
-                    + TableMarkup::row(mass("masa odpadów") + mass("sucha masa odpadów") + mass("masa odpadów")
-                                       + mass("sucha masa odpadów")));
+    const auto masses = [](const char *text) -> std::pair<TableCell, QVariant> {
+        return {TableCell::label().width(5).colSpan(2), QString::fromUtf8(text)};
+    };
+    const auto mass = [](const char *text) -> std::pair<TableCell, QVariant> {
+        return {TableCell::label().width(5), QString::fromUtf8(text)};
+    };
+    page.beginTable(1, 2);
+    CellRow::writeRows(
+            page,
+            {// The numbers of a register's thousands of rows keep their
+             // column's width: a head of the first rows then lays out the
+             // page's first sheet.
+             {{TableCell::label().width(4).rowSpan(3).alignText(TableCell::Align::Center), QStringLiteral("Lp.")},
+              whole(7, "Nazwa instalacji lub urządzenia"),
+              whole(7, "Współrzędne geograficzne"),
+              whole(7, "Rodzaj instalacji lub urządzenia"),
+              whole(8, "Typ procesu przetwarzania odpadów"),
+              whole(8,
+                    "Roczna ilość odpadów dopuszczona do odzysku lub unieszkodliwienia "
+                    "określona w decyzji [Mg/rok]"),
+              whole(7, "Projektowana moc przerobowa [Mg/rok]"),
+              {TableCell::label().colSpan(5),
+               QStringLiteral("Odpady poddane procesowi odzysku lub unieszkodliwiania w roku sprawozdawczym")},
+              {TableCell::label().colSpan(4),
+               QStringLiteral("Odpady powstające podczas procesu odzysku lub unieszkodliwiania")}},
+             {waste(4, "proces [R lub D]"), waste(6, "kod odpadów"), waste(8, "rodzaj odpadów"),
+              masses("masa odpadów [Mg]"), waste(6, "kod odpadów"), waste(8, "rodzaj odpadów"),
+              masses("Masa odpadów [Mg]")},
+             {mass("masa odpadów"), mass("sucha masa odpadów"), mass("masa odpadów"), mass("sucha masa odpadów")}},
+            PageContent::HeadRow);
 }
 
 TableCell Neutralization::rowCell(Column column)
@@ -300,12 +298,12 @@ TableCell Neutralization::rowCell(Column column)
     return cell;
 }
 
-QString Neutralization::installationRow(const QVariantList &values)
+void Neutralization::installationRow(PageContent &page, const QVariantList &values)
 {
-    QString cells;
+    page.beginRow();
     for (int column = 0; column < ColumnCount; ++column)
-        cells += rowCell(Column(column)).value(values.value(column));
-    return TableMarkup::row(cells);
+        page.valueCell(rowCell(Column(column)), values.value(column));
+    page.endRow();
 }
 
 QString Neutralization::installationQuery(const QDate &from, const QDate &to, const Pair &pair, bool dateIndex)
@@ -349,49 +347,58 @@ QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to, 
                                     dateIndex, Managements::OfProduced));
 }
 
-QString Neutralization::page(const Values &values, int rows)
+Kestrion::ReportContent Neutralization::page(const Values &values, int rows)
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
-    QString markup = installationHeading(from, to) + installationTableHead();
+    PageContent page;
+    installationHeading(page, from, to);
+    installationTableHead(page);
     int number = 1;
     // The produced wastes of every pair, read once from the produced
     // records (few of the register's), for the page and its head alike.
     const ProducedByPair produced = producedWastes(from, to, byDate(from, to, Pair()));
     if (rows == 0) {
-        appendRows(markup, number, from, to, Pair(), produced);
+        appendRows(page, number, from, to, Pair(), produced);
     } else {
         QSqlQuery all;
         if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(all))
-            return QString();
+            return Kestrion::ReportContent();
         const bool walked = walkPairs(
                 from, to,
                 [&](const Pair &pair) {
-                    appendRows(markup, number, from, to, pair, produced);
+                    appendRows(page, number, from, to, pair, produced);
                     return number <= rows;
                 },
                 std::max(LeastBudget, all.value(0).toLongLong() / HeadShare));
         if (!walked)
-            return QString();
+            return Kestrion::ReportContent();
     }
     if (number == 1)
-        return QString();
-    return markup + TableMarkup::tableClose();
+        return Kestrion::ReportContent();
+    page.endTable();
+    return page.body();
 }
 
-Document::PageList Neutralization::prepare(const Values &values)
+PageEntries Neutralization::entries(const Values &values)
 {
-    const QString markup = page(values, 0);
-    if (markup.isEmpty())
-        return PageList();
-    return {Page(QStringLiteral("Dokument"), markup)};
+    PageEntries pages;
+    const Kestrion::ReportContent body = page(values, 0);
+    if (!body.isEmpty())
+        pages.append(QStringLiteral("Dokument"), body);
+    return pages;
 }
 
 QString Neutralization::headPage(const Values &values, int rows)
 {
-    return page(values, qBound(1, rows, HeadRows));
+    const Kestrion::ReportContent head = page(values, qBound(1, rows, HeadRows));
+    if (head.isEmpty())
+        return QString();
+    PageEntries pages;
+    pages.append(QStringLiteral("Dokument"), head);
+    return pages.markup(0);
 }
 
 QList<Document::DatedRows> Neutralization::pageSources(const Values &values) const

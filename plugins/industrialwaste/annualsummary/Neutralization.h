@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Document.h"
+#include "KestrionReportContent.h"
 
+class PageContent;
 class TableCell;
 
 // Section 7 of the annual summary for the voivodeship marshal: the
 // installations and devices that recovered or disposed of waste in a period,
 // one row per installation, treated waste and process, beside the wastes
 // that this treatment produced. Landfill and thermal processes are left out.
+// The page is typed content (PageContent).
 class Neutralization : public Document
 {
 public:
@@ -15,10 +18,12 @@ public:
     int orientation() const override;
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
     // The heading and the table's first rows, at least three sheets' worth
     // where the table has them, read through the records of the first wastes
-    // of the first installations rather than the whole period.
+    // of the first installations rather than the whole period: the page's
+    // one statement gives its first row only once it has read and grouped
+    // the whole period. The same writing as the page's, given as markup.
     QString headPage(const Values &values, int rows) override;
 
     // The columns of the table, in order.
@@ -55,12 +60,12 @@ public:
     };
 
     // The section heading with the period in it.
-    static QString installationHeading(const QDate &from, const QDate &to);
-    // Opens the table with its three head rows, repeated on every page.
-    static QString installationTableHead();
+    static void installationHeading(PageContent &page, const QDate &from, const QDate &to);
+    // Begins the table with its three head rows, repeated on every page.
+    static void installationTableHead(PageContent &page);
     // One row of a cell a column from the values in column order; each value
-    // is escaped and written as Document::valueText writes it, a missing one empty.
-    static QString installationRow(const QVariantList &values);
+    // written as Document::valueText writes it, a missing one empty.
+    static void installationRow(PageContent &page, const QVariantList &values);
     // The statement of the installation rows in the period, of every pair
     // or of one, in the order of the table: by installation, waste and
     // process. With `dateIndex` the period is looked up in the index of the
@@ -80,5 +85,5 @@ private:
     // The page: the heading and the table with its rows, all of them (rows
     // 0) or the rows of whole pairs, in the table's order, until there are
     // at least `rows`; empty when the period has none.
-    static QString page(const Values &values, int rows);
+    static Kestrion::ReportContent page(const Values &values, int rows);
 };

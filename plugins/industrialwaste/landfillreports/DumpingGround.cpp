@@ -5,11 +5,12 @@
 #include "Paragraph.h"
 #include "summarytables/FirstWastes.h"
 
-#include "Markup.h"
+#include "CellRow.h"
 #include "OpenedDatabase.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QDate>
@@ -139,99 +140,129 @@ Document::FormGroups DumpingGround::formGroups() const
     return WasteForm::Period | WasteForm::PreviousYearNote;
 }
 
-QString DumpingGround::dumpingGroundHeading() const
+void DumpingGround::dumpingGroundHeading(PageContent &page)
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów"));
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   text("Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów"));
 }
 
-QString DumpingGround::addressRows(int first, const QVariant &province, const QVariant &commune,
-                                   const QVariant &city, const QVariant &phone, const QVariant &fax,
-                                   const QVariant &street, const QVariant &houseNumber, const QVariant &flatNumber,
-                                   const QVariant &postalCode)
+void DumpingGround::addressRows(PageContent &page, int first, const QVariant &province, const QVariant &commune,
+                                const QVariant &city, const QVariant &phone, const QVariant &fax,
+                                const QVariant &street, const QVariant &houseNumber, const QVariant &flatNumber,
+                                const QVariant &postalCode)
 {
     const TableCell town = TableCell().width(19);
-    return TableMarkup::row(TableCell().width(4).text(QString::number(first))
-                            + TableCell().width(20).captioned(text("Województwo"), province)
-                            + town.captioned(QStringLiteral("Gmina"), commune)
-                            + town.captioned(text("Miejscowość"), city)
-                            + town.captioned(text("Telefon służbowy"), phone)
-                            + town.captioned(text("Faks służbowy"), fax))
-            + TableMarkup::row(TableCell().text(QString::number(first + 1))
-                               + TableCell().colSpan(2).captioned(QStringLiteral("Ulica"), street)
-                               + TableCell().captioned(QStringLiteral("Nr domu"), houseNumber)
-                               + TableCell().captioned(QStringLiteral("Nr lokalu"), flatNumber)
-                               + TableCell().captioned(QStringLiteral("Kod pocztowy"), postalCode));
+    page.beginRow();
+    page.cell(TableCell().width(4), QString::number(first));
+    page.captionedCell(TableCell().width(20), text("Województwo"), province);
+    page.captionedCell(town, QStringLiteral("Gmina"), commune);
+    page.captionedCell(town, text("Miejscowość"), city);
+    page.captionedCell(town, text("Telefon służbowy"), phone);
+    page.captionedCell(town, text("Faks służbowy"), fax);
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell(), QString::number(first + 1));
+    page.captionedCell(TableCell().colSpan(2), QStringLiteral("Ulica"), street);
+    page.captionedCell(TableCell(), QStringLiteral("Nr domu"), houseNumber);
+    page.captionedCell(TableCell(), QStringLiteral("Nr lokalu"), flatNumber);
+    page.captionedCell(TableCell(), QStringLiteral("Kod pocztowy"), postalCode);
+    page.endRow();
 }
 
-QString DumpingGround::dumpingGroundGeneralTable(const QVariant &name, const QVariant &province,
-                                                 const QVariant &commune, const QVariant &city,
-                                                 const QVariant &phone, const QVariant &fax, const QVariant &street,
-                                                 const QVariant &houseNumber, const QVariant &flatNumber,
-                                                 const QVariant &postalCode) const
+namespace {
+
+// A numbered row of a name: the number in its cell, then the text across
+// five columns.
+void numberedTitleRow(PageContent &page, const TableCell &numberCell, int number, TableCell look,
+                      const QString &title)
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell().colSpan(6).boldText().alignText(Align::Center).text(text("Ogólne informacje")))
-            + TableMarkup::row(TableCell().text(QStringLiteral("1"))
-                               + TableCell().colSpan(5).alignText(Align::Center).boldText().text(
-                                       text("Nazwa i adres składowiska odpadów")))
-            + TableMarkup::row(TableCell().text(QStringLiteral("2"))
-                               + TableCell().colSpan(5).text(
-                                       filledIn(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
-            + addressRows(3, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
-            + TableMarkup::tableClose();
+    CellRow::write(page, {{numberCell, QString::number(number)}, {look.colSpan(5), title}});
 }
 
-QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVariant &province,
-                                                 const QVariant &commune, const QVariant &city,
-                                                 const QVariant &phone, const QVariant &fax, const QVariant &street,
-                                                 const QVariant &houseNumber, const QVariant &flatNumber,
-                                                 const QVariant &postalCode, const QVariant &nip,
-                                                 const QVariant &regon, const QVariant &coordinates, int son,
-                                                 int soo, int soinio, int won) const
+// The look of the name of the landfill or of its manager over their rows.
+TableCell nameTitle()
 {
-    const auto box = [](const char *type, int ticked) {
-        return TableCell().width(25).align(Align::Center).holding(
-                Paragraph().text(QLatin1String(type)) + TableMarkup::checkBox(ticked));
-    };
-    const QString boxes = TableMarkup::tableOpen({{"border", "0"}})
-            + TableMarkup::row(box("SON", son) + box("SOO", soo) + box("SOINiO", soinio) + box("W-ON", won))
-            + TableMarkup::tableClose();
-    // A numbered item of a label and its value.
-    const auto item = [](int number, const QString &label, const QString &value) {
-        return TableMarkup::row(TableCell().text(QString::number(number))
-                                + TableCell().colSpan(2).text(label)
-                                + TableCell().colSpan(3).holding(value));
-    };
-
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().width(4).text(QStringLiteral("5"))
-                               + TableCell().colSpan(5).alignText(Align::Center).boldText().text(
-                                       text("Nazwa i adres zarządzającego składowiskiem odpadów")))
-            + TableMarkup::row(TableCell().text(QStringLiteral("6"))
-                               + TableCell().colSpan(5).text(
-                                       filledIn(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
-            + addressRows(7, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
-            + item(9, QStringLiteral("Nip"), TableCell().paragraph(valueText(Markup::escape(nip))))
-            + item(10, QStringLiteral("Regon"), TableCell().paragraph(valueText(Markup::escape(regon))))
-            + item(11, text("Współrzędne geograficzne składowiska"),
-                   TableCell().paragraph(valueText(Markup::escape(coordinates))))
-            + item(12, text("Typ składowiska"), boxes) + TableMarkup::tableClose();
+    return TableCell().alignText(Align::Center).boldText();
 }
 
-QString DumpingGround::decisionTableHead() const
+} // namespace
+
+void DumpingGround::dumpingGroundGeneralTable(PageContent &page, const QVariant &name, const QVariant &province,
+                                              const QVariant &commune, const QVariant &city, const QVariant &phone,
+                                              const QVariant &fax, const QVariant &street,
+                                              const QVariant &houseNumber, const QVariant &flatNumber,
+                                              const QVariant &postalCode)
+{
+    page.beginTable();
+    page.formTitleRow(6, text("Ogólne informacje"));
+    numberedTitleRow(page, TableCell(), 1, nameTitle(), text("Nazwa i adres składowiska odpadów"));
+    numberedTitleRow(page, TableCell(), 2, TableCell(), filledIn(text("Nazwa składowiska odpadów %1"), valueText(name)));
+    addressRows(page, 3, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode);
+    page.endTable();
+}
+
+void DumpingGround::dumpingGroundManagerTable(PageContent &page, const QVariant &name, const QVariant &province,
+                                              const QVariant &commune, const QVariant &city, const QVariant &phone,
+                                              const QVariant &fax, const QVariant &street,
+                                              const QVariant &houseNumber, const QVariant &flatNumber,
+                                              const QVariant &postalCode, const QVariant &nip,
+                                              const QVariant &regon, const QVariant &coordinates, int son, int soo,
+                                              int soinio, int won)
+{
+    // A numbered item of a label and its value, the value's cell begun.
+    const auto item = [&page](int number, const QString &label) {
+        page.beginRow();
+        page.cell(TableCell(), QString::number(number));
+        page.cell(TableCell().colSpan(2), label);
+        page.beginCell(TableCell().colSpan(3));
+    };
+    const auto valueItem = [&page, &item](int number, const QString &label, const QVariant &value) {
+        item(number, label);
+        page.cellParagraph(TableCell(), valueText(value));
+        page.endCell();
+        page.endRow();
+    };
+    const auto box = [&page](const char *type, int ticked) {
+        page.beginCell(TableCell().width(25).align(Align::Center));
+        page.paragraph(Paragraph(), QLatin1String(type));
+        page.checkBox(ticked);
+        page.endCell();
+    };
+
+    page.beginTable();
+    numberedTitleRow(page, TableCell().width(4), 5, nameTitle(),
+                     text("Nazwa i adres zarządzającego składowiskiem odpadów"));
+    numberedTitleRow(page, TableCell(), 6, TableCell(), filledIn(text("Nazwa składowiska odpadów %1"), valueText(name)));
+    addressRows(page, 7, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode);
+    valueItem(9, QStringLiteral("Nip"), nip);
+    valueItem(10, QStringLiteral("Regon"), regon);
+    valueItem(11, text("Współrzędne geograficzne składowiska"), coordinates);
+    item(12, text("Typ składowiska"));
+    page.beginTable(0);
+    page.beginRow();
+    box("SON", son);
+    box("SOO", soo);
+    box("SOINiO", soinio);
+    box("W-ON", won);
+    page.endRow();
+    page.endTable();
+    page.endCell();
+    page.endRow();
+    page.endTable();
+}
+
+void DumpingGround::decisionTableHead(PageContent &page)
 {
     const TableCell column = TableCell().width(14);
-    return TableMarkup::headRows(
-            TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().width(4).empty()
-                               + TableCell().width(26).text(text("Rodzaj decyzji"))
-                               + column.text(text("Znak decyzji")) + column.text(text("Data wydania decyzji"))
-                               + column.text(text("Termin obowiązywania decyzji"))
-                               + column.text(text("Organ wydający decyzję"))
-                               + column.text(text("Wskazać, czy decyzja była zmieniona, przedłużona bądź "
-                                                  "uchylona"))));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.emptyCell(TableCell().width(4));
+    page.cell(TableCell().width(26), text("Rodzaj decyzji"));
+    for (const char *head : {"Znak decyzji", "Data wydania decyzji", "Termin obowiązywania decyzji",
+                             "Organ wydający decyzję",
+                             "Wskazać, czy decyzja była zmieniona, przedłużona bądź uchylona"})
+        page.cell(column, text(head));
+    page.endRow();
 }
 
 void DumpingGround::decisionCells(int dumpingGround, int kind, QString &reference, QString &issued,
@@ -287,84 +318,92 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
     }
 }
 
-QString DumpingGround::technicalDataHeading() const
+void DumpingGround::technicalDataHeading(PageContent &page)
 {
-    return TableMarkup::row(
-                   TableCell().colSpan(7).boldText().alignText(Align::Center).text(text("Dane techniczne")))
-            + TableMarkup::tableClose();
+    page.formTitleRow(7, text("Dane techniczne"));
+    page.endTable();
 }
 
-QString DumpingGround::numberedValueRow(int number, const QString &label, const QVariant &value) const
+void DumpingGround::numberedValueRow(PageContent &page, int number, const QString &label, const QVariant &value)
 {
-    return TableMarkup::row(TableCell().width(4).text(QString::number(number))
-                            + TableCell().width(70).value(label)
-                            + TableCell().width(26).value(value));
+    page.beginRow();
+    page.cell(TableCell().width(4), QString::number(number));
+    page.valueCell(TableCell().width(70), label);
+    page.valueCell(TableCell().width(26), value);
+    page.endRow();
 }
 
-QString DumpingGround::numberedGroupRows(int number, const QString &title, QList<QString> labels,
-                                         QList<QVariant> values) const
+void DumpingGround::numberedGroupRows(PageContent &page, int number, const QString &title, QList<QString> labels,
+                                      QList<QVariant> values)
 {
     const int rows = labels.size();
-    if (rows == 0)
-        return QString();
     // The number and the title stand once beside all the rows.
-    QString markup;
     for (int row = 0; row < rows; ++row) {
         const QVariant value = row < values.size() ? values.at(row) : QVariant();
+        page.beginRow();
         if (row == 0) {
-            markup += TableMarkup::row(TableCell().width(4).rowSpan(rows).text(QString::number(number))
-                                       + TableCell().width(20).rowSpan(rows).value(title)
-                                       + TableCell().width(50).value(labels.at(row))
-                                       + TableCell().width(26).value(value));
+            page.cell(TableCell().width(4).rowSpan(rows), QString::number(number));
+            page.valueCell(TableCell().width(20).rowSpan(rows), title);
+            page.valueCell(TableCell().width(50), labels.at(row));
+            page.valueCell(TableCell().width(26), value);
         } else {
-            markup += TableMarkup::row(TableCell().value(labels.at(row)) + TableCell().value(value));
+            page.valueCell(TableCell(), labels.at(row));
+            page.valueCell(TableCell(), value);
         }
+        page.endRow();
     }
-    return markup;
 }
 
-QString DumpingGround::isolationLayerRows(int number, const QString &title, const QVariant &answer,
-                                          const QVariant &material, QList<QString> codes,
-                                          QList<QVariant> names) const
+void DumpingGround::isolationLayerRows(PageContent &page, int number, const QString &title, const QVariant &answer,
+                                       const QVariant &material, QList<QString> codes, QList<QVariant> names)
 {
     const int count = codes.size();
-    QString markup = TableMarkup::row(TableCell().width(4).rowSpan(count + 3).text(QString::number(number))
-                                      + TableCell().width(20).rowSpan(count + 3).value(title)
-                                      + TableCell().colSpan(2).text(QStringLiteral("[tak/nie]"))
-                                      + TableCell().value(answer))
-            + TableMarkup::row(TableCell().colSpan(2).text(text("rodzaj materiału"))
-                               + TableCell().value(material))
-            + TableMarkup::row(TableCell().width(26).rowSpan(count + 1).text(
-                                       text("w przypadku wykorzystywania odpadów podać kod i rodzaj odpadów"))
-                               + TableCell().width(10).text(text("Kod odpadów"))
-                               + TableCell().width(40).text(text("Rodzaj odpadów")));
-    for (int row = 0; row < count; ++row)
-        markup += TableMarkup::row(TableCell().value(codes.at(row))
-                                   + TableCell().value(row < names.size() ? names.at(row) : QVariant()));
-    return markup;
+    page.beginRow();
+    page.cell(TableCell().width(4).rowSpan(count + 3), QString::number(number));
+    page.valueCell(TableCell().width(20).rowSpan(count + 3), title);
+    page.cell(TableCell().colSpan(2), QStringLiteral("[tak/nie]"));
+    page.valueCell(TableCell(), answer);
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell().colSpan(2), text("rodzaj materiału"));
+    page.valueCell(TableCell(), material);
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell().width(26).rowSpan(count + 1),
+              text("w przypadku wykorzystywania odpadów podać kod i rodzaj odpadów"));
+    page.cell(TableCell().width(10), text("Kod odpadów"));
+    page.cell(TableCell().width(40), text("Rodzaj odpadów"));
+    page.endRow();
+    for (int row = 0; row < count; ++row) {
+        page.beginRow();
+        page.valueCell(TableCell(), codes.at(row));
+        page.valueCell(TableCell(), row < names.size() ? names.at(row) : QVariant());
+        page.endRow();
+    }
 }
 
-QString DumpingGround::landfillWasteTable(int number, const QString &title, QList<QVariant> codes,
-                                          QList<QVariant> kinds, QList<QVariant> masses,
-                                          QList<QVariant> lastValues, bool dryMass) const
+void DumpingGround::landfillWasteTable(PageContent &page, int number, const QString &title, QList<QVariant> codes,
+                                       QList<QVariant> kinds, QList<QVariant> masses, QList<QVariant> lastValues,
+                                       bool dryMass)
 {
     const int rows = codes.size() + 1;
-    QString markup = TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().rowSpan(rows).width(4).text(QString::number(number))
-                               + TableCell().rowSpan(rows).width(20).value(title)
-                               + TableCell().width(10).text(text("kod odpadów"))
-                               + TableCell().width(50).text(text("rodzaj odpadów"))
-                               + TableCell().width(8).text(text("masa odpadów [Mg]"))
-                               + TableCell().width(8).text(dryMass ? text("sucha masa odpadów [Mg]")
-                                                                  : text("cel wykorzystania odpadów")));
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().rowSpan(rows).width(4), QString::number(number));
+    page.valueCell(TableCell().rowSpan(rows).width(20), title);
+    page.cell(TableCell().width(10), text("kod odpadów"));
+    page.cell(TableCell().width(50), text("rodzaj odpadów"));
+    page.cell(TableCell().width(8), text("masa odpadów [Mg]"));
+    page.cell(TableCell().width(8), dryMass ? text("sucha masa odpadów [Mg]") : text("cel wykorzystania odpadów"));
+    page.endRow();
     // A shorter companion list leaves its cells empty.
     auto at = [](const QList<QVariant> &list, int index) { return index < list.size() ? list.at(index) : QVariant(); };
     for (int row = 0; row < codes.size(); ++row)
-        markup += TableMarkup::plainRow({codes.at(row), at(kinds, row), at(masses, row), at(lastValues, row)});
-    return markup + TableMarkup::tableClose();
+        page.plainRow({codes.at(row), at(kinds, row), at(masses, row), at(lastValues, row)});
+    page.endTable();
 }
 
-Document::PageList DumpingGround::prepare(const Values &values)
+PageEntries DumpingGround::entries(const Values &values)
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
@@ -373,12 +412,12 @@ Document::PageList DumpingGround::prepare(const Values &values)
     const QString toText = to.toString(Qt::ISODate);
     const int year = to.year();
 
-    PageList pages;
+    PageEntries pages;
     QSqlQuery landfills;
     if (!Sql::exec(landfills, QStringLiteral("SELECT * FROM dumping_grounds")))
         return pages;
     // Read once for every landfill rather than once for each.
-    QString extracted;
+    WasteRows extracted;
     QHash<int, QVariant> received;
     bool read = false;
     while (Sql::next(landfills)) {
@@ -388,48 +427,49 @@ Document::PageList DumpingGround::prepare(const Values &values)
             read = true;
         }
         const int id = landfills.value(QStringLiteral("id")).toInt();
-        const QString markup = identification(landfills) + decisions(id) + technicalData(landfills, year)
-                + wasteData(landfills, year, fromText, toText, extracted, received.value(id));
-        pages.append(Page(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
+        PageContent page;
+        identification(page, landfills);
+        decisions(page, id);
+        technicalData(page, landfills, year);
+        wasteData(page, landfills, year, fromText, toText, extracted, received.value(id));
+        pages.append(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page.body());
     }
     return pages;
 }
 
-QString DumpingGround::identification(const QSqlQuery &landfill) const
+void DumpingGround::identification(PageContent &page, const QSqlQuery &landfill) const
 {
     const auto value = [&landfill](const char *column) { return landfill.value(QLatin1String(column)); };
     const int type = value("dumpingGroundType_id").toInt();
-    return dumpingGroundHeading()
-            + dumpingGroundGeneralTable(value("name"), value("province"), value("commune"), value("city"),
-                                        value("phone"), value("fax"), value("street"), value("localeNumberA"),
-                                        value("localeNumberB"), value("postalCode"))
-            + dumpingGroundManagerTable(value("personName"), value("personProvince"), value("personCommune"),
-                                        value("personCity"), value("personPhone"), value("personFax"),
-                                        value("personStreet"), value("personLocaleNumberA"),
-                                        value("personLocaleNumberB"), value("personCode"), value("personNip"),
-                                        value("personRegon"), value("coordinates"), type == 1, type == 2, type == 3,
-                                        type == 4);
+    dumpingGroundHeading(page);
+    dumpingGroundGeneralTable(page, value("name"), value("province"), value("commune"), value("city"),
+                              value("phone"), value("fax"), value("street"), value("localeNumberA"),
+                              value("localeNumberB"), value("postalCode"));
+    dumpingGroundManagerTable(page, value("personName"), value("personProvince"), value("personCommune"),
+                              value("personCity"), value("personPhone"), value("personFax"), value("personStreet"),
+                              value("personLocaleNumberA"), value("personLocaleNumberB"), value("personCode"),
+                              value("personNip"), value("personRegon"), value("coordinates"), type == 1, type == 2,
+                              type == 3, type == 4);
 }
 
-QString DumpingGround::decisions(int landfill) const
+void DumpingGround::decisions(PageContent &page, int landfill) const
 {
-    QString markup = decisionTableHead();
+    decisionTableHead(page);
     int row = 13;
     for (const auto &kind : DecisionKinds) {
         QString reference, issued, term, authority, changes;
         decisionCells(landfill, kind.kind, reference, issued, term, authority, changes);
-        markup += TableMarkup::plainRow({row++, text(kind.caption), reference, issued, term, authority, changes});
+        page.plainRow({row++, text(kind.caption), reference, issued, term, authority, changes});
     }
-    return markup;
 }
 
-QString DumpingGround::technicalData(const QSqlQuery &row, int year) const
+void DumpingGround::technicalData(PageContent &page, const QSqlQuery &row, int year) const
 {
     const Landfill landfill(row);
-    // The heading closes the decisions table.
-    QString markup = technicalDataHeading();
+    // The heading ends the decisions table.
+    technicalDataHeading(page);
 
-    markup += TableMarkup::tableOpen();
+    page.beginTable();
     const struct {
         int number;
         const char *label;
@@ -444,61 +484,63 @@ QString DumpingGround::technicalData(const QSqlQuery &row, int year) const
         {35, "Powierzchnia w granicach korony [m2]", "surface"},
     };
     for (const auto &item : counts)
-        markup += numberedValueRow(item.number, text(item.label), landfill.value(item.column));
-    markup += TableMarkup::tableClose();
+        numberedValueRow(page, item.number, text(item.label), landfill.value(item.column));
+    page.endTable();
 
-    return markup + facilities(row) + isolationLayer(row, year) + monitoring(row);
+    facilities(page, row);
+    isolationLayer(page, row, year);
+    monitoring(page, row);
 }
 
-QString DumpingGround::facilities(const QSqlQuery &row) const
+void DumpingGround::facilities(PageContent &page, const QSqlQuery &row) const
 {
     const Landfill landfill(row);
     const auto value = [&landfill](const char *column) { return landfill.value(column); };
     const auto yesNo = [&landfill](const char *column) { return QVariant(landfill.yesNo(column)); };
     const char *const tak = "[tak/nie]";
 
-    QString markup = TableMarkup::tableOpen();
-    markup += group(36, "Uszczelnienie",
-                    {{tak, yesNo("gasket")},
+    page.beginTable();
+    group(page, 36, "Uszczelnienie",
+                {{tak, yesNo("gasket")},
                      {"naturalna bariera geologiczna (miąższość, współczynnik filtracji)",
                       landfill.joined({"naturalValue", "naturalFiltration"})},
                      {"sztuczna bariera geologiczna (rodzaj, miąższość, współczynnik filtracji)",
                       landfill.joined({"artificialType", "artificialValue", "artificialFiltration"})},
                      {"izolacja syntetyczna (materiał, grubość)",
                       landfill.joined({"isolationMaterial", "isolationThickness"})}});
-    markup += group(37, "Drenaż odcieków",
-                    {{tak, yesNo("drainage")},
+    group(page, 37, "Drenaż odcieków",
+                {{tak, yesNo("drainage")},
                      {"warstwa drenażowa (miąższość, współczynnik filtracji)",
                       landfill.joined({"drainValue", "drainFiltration"})},
                      {"kolektory (materiał, średnica)", landfill.joined({"manifoldMaterial", "manifoldDiameter"})},
                      {"ukształtowanie misy (nachylenie wzdłuż kolektorów i w kierunku kolektorów, %)",
                       value("tureenAngle")},
                      {"zewnętrzny system rowów", yesNo("outsideDitch")}});
-    markup += group(38, "Gromadzenie odcieków",
-                    {{tak, yesNo("effluentAccumulate")},
+    group(page, 38, "Gromadzenie odcieków",
+                {{tak, yesNo("effluentAccumulate")},
                      {"w specjalnych zbiornikach (pojemność, m3)", value("containerCapacity")}});
-    markup += group(39, "Postępowanie z odciekami",
-                    {{"odprowadzenie do kanalizacji miejskiej [tak/nie]", yesNo("sewerage")},
+    group(page, 39, "Postępowanie z odciekami",
+                {{"odprowadzenie do kanalizacji miejskiej [tak/nie]", yesNo("sewerage")},
                      {"wywóz do oczyszczalni miejskiej [tak/nie]", yesNo("refinery")},
                      {"wykorzystanie do celów technologicznych (jakich?)", value("aboutTechnology")},
                      {"oczyszczanie lub podczyszczanie we własnej oczyszczalni (odbiornik ścieków oczyszczonych)",
                       yesNo("ownCleaning")}});
-    markup += group(40, "Instalacja do odprowadzania gazu składowiskowego",
-                    {{tak, yesNo("availableGasInstallation")},
+    group(page, 40, "Instalacja do odprowadzania gazu składowiskowego",
+                {{tak, yesNo("availableGasInstallation")},
                      {"z emisją do atmosfery [tak/nie]", yesNo("availableAtmosphere")},
                      {"spalanie w pochodni [tak/nie]", yesNo("availableBurning")},
                      {"odzysk energii [tak/nie]", yesNo("availableEnergy")}});
-    markup += group(41, "Pas zieleni", {{tak, yesNo("availableGreen")}, {"szerokość pasa [m]", value("beltWidth")}});
-    markup += group(42, "Ogrodzenie", {{tak, yesNo("availableFence")}});
-    markup += group(43, "Rejestracja wjazdów", {{tak, yesNo("availableRegistration")}});
+    group(page, 41, "Pas zieleni", {{tak, yesNo("availableGreen")}, {"szerokość pasa [m]", value("beltWidth")}});
+    group(page, 42, "Ogrodzenie", {{tak, yesNo("availableFence")}});
+    group(page, 43, "Rejestracja wjazdów", {{tak, yesNo("availableRegistration")}});
     // Whether the landfill keeps records of the waste it takes in.
-    markup += group(44, "Ewidencja odpadów", {{tak, yesNo("availableWaste")}});
-    markup += group(45, "Waga", {{tak, yesNo("availableBalance")}});
-    markup += group(46, "Urządzenia do mycia i dezynfekcji", {{tak, yesNo("availableWash")}});
-    return markup + TableMarkup::tableClose();
+    group(page, 44, "Ewidencja odpadów", {{tak, yesNo("availableWaste")}});
+    group(page, 45, "Waga", {{tak, yesNo("availableBalance")}});
+    group(page, 46, "Urządzenia do mycia i dezynfekcji", {{tak, yesNo("availableWash")}});
+    page.endTable();
 }
 
-QString DumpingGround::isolationLayer(const QSqlQuery &row, int year) const
+void DumpingGround::isolationLayer(PageContent &page, const QSqlQuery &row, int year) const
 {
     const Landfill landfill(row);
     QList<QString> codes;
@@ -513,23 +555,23 @@ QString DumpingGround::isolationLayer(const QSqlQuery &row, int year) const
             names.append(oldWasteNameHelper(year, waste(others.value(2).toInt())));
         }
     }
-    return TableMarkup::tableOpen()
-            + isolationLayerRows(47, text("Wykonywanie warstw izolacyjnych odpadów"),
-                                 landfill.yesNo("availableIsolation"), landfill.value("materialType"), codes, names)
-            + TableMarkup::tableClose();
+    page.beginTable();
+    isolationLayerRows(page, 47, text("Wykonywanie warstw izolacyjnych odpadów"), landfill.yesNo("availableIsolation"),
+                       landfill.value("materialType"), codes, names);
+    page.endTable();
 }
 
-QString DumpingGround::monitoring(const QSqlQuery &row) const
+void DumpingGround::monitoring(PageContent &page, const QSqlQuery &row) const
 {
     const Landfill landfill(row);
     const auto yesNo = [&landfill](const char *column) { return QVariant(landfill.yesNo(column)); };
-    QString markup = TableMarkup::tableOpen();
-    markup += group(48, "Monitoring w fazie przedeksploatacyjnej",
-                    {{"dane meteorologiczne [tak/nie]", yesNo("firstMeteorologicalData")},
+    page.beginTable();
+    group(page, 48, "Monitoring w fazie przedeksploatacyjnej",
+                {{"dane meteorologiczne [tak/nie]", yesNo("firstMeteorologicalData")},
                      {"kontrola wykonywania elementów służących do monitoringu [tak/nie]", yesNo("firstControl")},
                      {"wody powierzchniowe [tak/nie]", yesNo("firstWaterSurface")},
                      {"wody podziemne [tak/nie]", yesNo("firstWaterCave")}});
-    markup += TableMarkup::tableClose();
+    page.endTable();
 
     // Items 49 and 50 ask the same questions of two phases.
     const char *const questions[] = {"opad atmosferyczny [tak/nie]", "wody powierzchniowe [tak/nie]",
@@ -543,46 +585,48 @@ QString DumpingGround::monitoring(const QSqlQuery &row) const
          "lastStructure"},
     };
     const char *const phaseTitles[] = {"Monitoring w fazie eksploatacyjnej", "Monitoring w fazie poeksploatacyjnej"};
-    markup += TableMarkup::tableOpen();
+    page.beginTable();
     for (int phase = 0; phase < 2; ++phase) {
         QList<QPair<const char *, QVariant>> answers;
         for (int question = 0; question < 7; ++question)
             answers.append({questions[question], yesNo(phases[phase][question])});
-        markup += group(49 + phase, phaseTitles[phase], answers);
+        group(page, 49 + phase, phaseTitles[phase], answers);
     }
-    return markup + TableMarkup::tableClose();
+    page.endTable();
 }
 
-QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &fromText, const QString &toText,
-                                 const QString &extracted, const QVariant &received) const
+
+void DumpingGround::wasteData(PageContent &page, const QSqlQuery &row, int year, const QString &fromText,
+                              const QString &toText, const WasteRows &extracted, const QVariant &received) const
 {
     const Landfill landfill(row);
     const int id = landfill.value("id").toInt();
-    QString markup = TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell().colSpan(3).boldText().alignText(Align::Center).text(text("Dane o odpadach")))
-            + numberedValueRow(51, text("Czy odpady są składowane w sposób nieselektywny? [tak/nie]"),
-                               landfill.yesNo("storageNonselective"))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.formTitleRow(3, text("Dane o odpadach"));
+    numberedValueRow(page, 51, text("Czy odpady są składowane w sposób nieselektywny? [tak/nie]"),
+                     landfill.yesNo("storageNonselective"));
+    page.endTable();
 
-    markup += wasteTable(52, "Odpady poddane odzyskowi na składowisku odpadów w roku sprawozdawczym (jeśli dotyczy)",
-                         filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, d.aboutTarget, d.weight "
+    wasteTable(page, 52, "Odpady poddane odzyskowi na składowisku odpadów w roku sprawozdawczym (jeśli dotyczy)",
+               wasteRows(filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, d.aboutTarget, d.weight "
                                                  "FROM dumping_ground_wastes d, wastes w "
                                                  "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
                                   id),
-                         false, year);
-    markup += extracted;
+                         false, year),
+               false);
+    wasteTable(page, 53, "Masa odpadów wydobytych ze składowiska (jeśli dotyczy)", extracted, true);
 
-    markup += TableMarkup::tableOpen()
-            + numberedValueRow(54, text("Masa odpadów dotychczas przyjęta do składowania od początku "
-                                        "funkcjonowania składowiska [Mg]"),
-                               received)
-            + TableMarkup::tableClose();
+    page.beginTable();
+    numberedValueRow(page, 54,
+                     text("Masa odpadów dotychczas przyjęta do składowania od początku "
+                          "funkcjonowania składowiska [Mg]"),
+                     received);
+    page.endTable();
 
-    markup += wasteTable(55, "Masa odpadów składowana w roku sprawozdawczym",
-                         // Each placement's record's waste and template mark from
-                         // an index, not from the record's long row.
-                         filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iwm.weight) as weight, "
+    wasteTable(page, 55, "Masa odpadów składowana w roku sprawozdawczym",
+               // Each placement's record's waste and template mark from
+               // an index, not from the record's long row.
+               wasteRows(filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iwm.weight) as weight, "
                                                  "SUM(iwm.dryWeight) as dryWeight FROM ")
                                           + FirstWastes::managementRecords(QString(), QStringLiteral("iwm"))
                                           + QStringLiteral("CROSS JOIN wastes w ON w.id=p.waste_id "
@@ -591,23 +635,22 @@ QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &
                                                            "AND iwm.recoveryDate BETWEEN date('%2') AND date('%3') "
                                                            "GROUP BY w.id ORDER BY w.code ASC"),
                                   id, fromText, toText),
-                         true, year);
-    return markup;
+                         true, year),
+               true);
 }
 
-QString DumpingGround::extractedWastes(int year, const QString &fromText, const QString &toText) const
+DumpingGround::WasteRows DumpingGround::extractedWastes(int year, const QString &fromText, const QString &toText) const
 {
     // Register templates and their managements are no records of waste.
-    return wasteTable(53, "Masa odpadów wydobytych ze składowiska (jeśli dotyczy)",
-                      filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
-                                              "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
-                                              "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=")
-                                       + sqlId(Register::OperationType::Produced)
-                                       + QStringLiteral(" AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
-                                                        "AND iw.originDate BETWEEN date('%1') AND date('%2') "
-                                                        "GROUP BY w.id ORDER BY w.code ASC"),
-                               fromText, toText),
-                      true, year);
+    return wasteRows(filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
+                                             "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
+                                             "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=")
+                                      + sqlId(Register::OperationType::Produced)
+                                      + QStringLiteral(" AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
+                                                       "AND iw.originDate BETWEEN date('%1') AND date('%2') "
+                                                       "GROUP BY w.id ORDER BY w.code ASC"),
+                              fromText, toText),
+                     true, year);
 }
 
 QHash<int, QVariant> DumpingGround::receivedByLandfill()
@@ -634,27 +677,33 @@ QHash<int, QVariant> DumpingGround::receivedByLandfill()
     return received;
 }
 
-QString DumpingGround::wasteTable(int number, const char *title, const QString &statement, bool sums, int year) const
+DumpingGround::WasteRows DumpingGround::wasteRows(const QString &statement, bool sums, int year) const
 {
-    QList<QVariant> codes, kinds, masses, lastValues;
+    WasteRows rows;
     QSqlQuery wastes;
     if (Sql::exec(wastes, statement)) {
         while (Sql::next(wastes)) {
-            codes.append(wastes.value(QStringLiteral("code")).toString());
-            kinds.append(oldWasteNameHelper(year, waste(wastes.value(QStringLiteral("waste_id")).toInt())));
+            rows.codes.append(wastes.value(QStringLiteral("code")).toString());
+            rows.kinds.append(oldWasteNameHelper(year, waste(wastes.value(QStringLiteral("waste_id")).toInt())));
             if (sums) {
-                masses.append(quantityText(wastes.value(QStringLiteral("weight")), true));
-                lastValues.append(quantityText(wastes.value(QStringLiteral("dryWeight")), true));
+                rows.masses.append(quantityText(wastes.value(QStringLiteral("weight")), true));
+                rows.lastValues.append(quantityText(wastes.value(QStringLiteral("dryWeight")), true));
             } else {
-                masses.append(wastes.value(QStringLiteral("weight")));
-                lastValues.append(wastes.value(QStringLiteral("aboutTarget")));
+                rows.masses.append(wastes.value(QStringLiteral("weight")));
+                rows.lastValues.append(wastes.value(QStringLiteral("aboutTarget")));
             }
         }
     }
-    return landfillWasteTable(number, text(title), codes, kinds, masses, lastValues, sums);
+    return rows;
 }
 
-QString DumpingGround::group(int number, const char *title, const QList<QPair<const char *, QVariant>> &answers) const
+void DumpingGround::wasteTable(PageContent &page, int number, const char *title, const WasteRows &rows, bool sums)
+{
+    landfillWasteTable(page, number, text(title), rows.codes, rows.kinds, rows.masses, rows.lastValues, sums);
+}
+
+void DumpingGround::group(PageContent &page, int number, const char *title,
+                          const QList<QPair<const char *, QVariant>> &answers)
 {
     QList<QString> labels;
     QList<QVariant> values;
@@ -662,5 +711,5 @@ QString DumpingGround::group(int number, const char *title, const QList<QPair<co
         labels.append(text(answer.first));
         values.append(answer.second);
     }
-    return numberedGroupRows(number, text(title), labels, values);
+    numberedGroupRows(page, number, text(title), labels, values);
 }

@@ -4,9 +4,11 @@
 #include "frame/SourceText.h"
 
 #include "MarkupCells.h"
+#include "PageEntries.h"
 #include "Session.h"
 #include "TestMain.h"
 #include "UserSettings.h"
+#include "WrittenMarkup.h"
 
 
 namespace {
@@ -42,7 +44,7 @@ void usePrecision(int precision)
     Session::instance().init();
 }
 
-const char *const Heading = "<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
+const char *const Heading = "Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
                             "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
                             "składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych "
                             "oraz spalarni i współspalarni odpadów ";
@@ -153,11 +155,10 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         QCOMPARE(installationRows(pages.first().second), rows);
-        // The texts escaped in the markup.
-        QCOMPARE(pages.first().second.contains(QLatin1String("Linia &lt;1&gt;")),
-                 rows.join(QString()).contains(QLatin1String("Linia <1>")));
-        QVERIFY(!pages.first().second.contains(QLatin1String("Linia <1>")));
-        QVERIFY(pages.first().second.endsWith(QStringLiteral("</tr></table>")));
+        // The page is typed, its texts as they print.
+        const PageEntries entries = Neutralization().entries({});
+        QCOMPARE(entries.size(), 1);
+        QVERIFY(entries.isTyped(0));
     }
 
     void precisionZero()
@@ -205,8 +206,10 @@ private slots:
         const Document::PageList pages = Neutralization().prepare(values);
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        QVERIFY2(page.startsWith(text(Heading) + period + QStringLiteral("</h1><table padding=\"2\">")),
-                 qPrintable(page.left(300)));
+        // The heading with the period, before the table.
+        const qsizetype heading = page.indexOf(text(Heading) + period);
+        QVERIFY2(heading >= 0, qPrintable(page.left(300)));
+        QVERIFY(heading < page.indexOf(QLatin1String("<table")));
         const QStringList rows = installationRows(page);
         QCOMPARE(rows.size(), 1);
         QVERIFY2(rows.first().contains(QLatin1Char('|') + code + QLatin1Char('|')), qPrintable(rows.first()));
@@ -227,9 +230,11 @@ private slots:
     void rowAndHead()
     {
         // Missing values keep their cells; a marker or markup in a value stays as written.
-        const QString row = Neutralization::installationRow({7, text("a %2 <b>"), QVariant(), 2.5});
-        QVERIFY(row.contains(QLatin1String("a %2 &lt;b&gt;")));
-        const QList<MarkupCells::Row> rows = dataRows(QStringLiteral("<table>") + row + QStringLiteral("</table>"));
+        const QList<MarkupCells::Row> rows = dataRows(WrittenMarkup::of(
+                [](PageContent &page) {
+                    Neutralization::installationRow(page, {7, text("a %2 <b>"), QVariant(), 2.5});
+                },
+                true));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(MarkupCells::texts(rows.first()), text("7|a %2 <b>||2,50||||||||||||").split(QLatin1Char('|')));
         // Numbers and codes centred, masses to the right, texts to the left.
@@ -243,12 +248,15 @@ private slots:
         for (N::Column column :
              {N::AdmittedAmount, N::Capacity, N::Mass, N::DryMass, N::ProducedMasses, N::ProducedDryMasses})
             expected[column] = QStringLiteral("right");
-        expected[N::ProducedKinds] = QStringLiteral("left");
+        // The produced kinds to the left, the paragraphs' own alignment,
+        // which the page's markup leaves unwritten.
+        expected[N::ProducedKinds] = QString();
         QCOMPARE(aligned, expected);
 
-        const QString head = Neutralization::installationTableHead();
-        QVERIFY(head.startsWith(QStringLiteral("<table padding=\"2\">")));
-        const QList<MarkupCells::Table> tables = MarkupCells::tables(head + QStringLiteral("</table>"));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
+            Neutralization::installationTableHead(page);
+            page.endTable();
+        }));
         QCOMPARE(tables.size(), 1);
         QCOMPARE(tables.first().size(), 3);
         // Every row of the head marked as such, every cell of it a shaded

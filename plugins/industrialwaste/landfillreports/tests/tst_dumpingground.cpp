@@ -9,6 +9,7 @@
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
+#include "WrittenMarkup.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -27,10 +28,16 @@ using Cell = MarkupCells::Cell;
 using Row = MarkupCells::Row;
 using Table = MarkupCells::Table;
 
-// Rows of a table, read as the rows of one.
-Table rowsOf(const QString &rows)
+// The rows a builder writes, read as the rows of one table.
+Table rowsOf(const WrittenMarkup::Writer &write)
 {
-    return MarkupCells::tables(QStringLiteral("<table>") + rows + QStringLiteral("</table>")).value(0);
+    return MarkupCells::tables(WrittenMarkup::of(write, true)).value(0);
+}
+
+// The tables a builder writes.
+QList<Table> tablesOf(const WrittenMarkup::Writer &write)
+{
+    return MarkupCells::tables(WrittenMarkup::of(write));
 }
 
 // The rows of a page's item: the row whose first cell holds the item's
@@ -164,9 +171,16 @@ private slots:
         QCOMPARE(section.name(), text("Dział  8. Składowiska odpadów"));
         QCOMPARE(section.orientation(), 0);
         QCOMPARE(section.formGroups(), WasteForm::Period | WasteForm::PreviousYearNote);
-        QCOMPARE(section.dumpingGroundHeading(),
-                 text("<h1 align='center'>Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów</h1>"));
-        const Table head = MarkupCells::tables(section.decisionTableHead()).value(0);
+        // The heading stands outside any table.
+        const QString heading = WrittenMarkup::of(&DumpingGround::dumpingGroundHeading);
+        QVERIFY(heading.contains(text("Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów")));
+        QVERIFY(MarkupCells::tables(heading).isEmpty());
+        const QList<Table> heads = tablesOf([](PageContent &page) {
+            DumpingGround::decisionTableHead(page);
+            page.endTable();
+        });
+        QCOMPARE(heads.size(), 1);
+        const Table head = heads.first();
         QCOMPARE(head.size(), 1);
         QVERIFY(head.first().head);
         QCOMPARE(MarkupCells::texts(head.first()),
@@ -176,29 +190,35 @@ private slots:
         const QList<int> widths{4, 26, 14, 14, 14, 14, 14};
         for (int at = 0; at < widths.size(); ++at)
             QCOMPARE(head.first().cells.at(at).width, widths.at(at));
-        QVERIFY(section.decisionTableHead().startsWith(QLatin1String("<table>")));
+        QCOMPARE(head.first().cells.at(0).paragraphs, 0);
 
-        // The heading closes the decisions' table.
-        const QString technical = section.technicalDataHeading();
-        QVERIFY(technical.endsWith(QLatin1String("</table>")));
-        const Row heading = rowsOf(technical).value(0);
-        QCOMPARE(MarkupCells::texts(heading), QStringList({text("Dane techniczne")}));
-        QCOMPARE(heading.cells.at(0).colSpan, 7);
-        QVERIFY(heading.cells.at(0).bold);
-        QCOMPARE(heading.cells.at(0).align, QStringLiteral("center"));
+        // The heading ends the decisions' table: a table begun before it
+        // is whole after it.
+        const QList<Table> technical = tablesOf([](PageContent &page) {
+            page.beginTable();
+            DumpingGround::technicalDataHeading(page);
+        });
+        QCOMPARE(technical.size(), 1);
+        const Row title = technical.first().value(0);
+        QCOMPARE(MarkupCells::texts(title), QStringList({text("Dane techniczne")}));
+        QVERIFY(!title.head);
+        QCOMPARE(title.cells.at(0).colSpan, 7);
+        QVERIFY(title.cells.at(0).bold);
+        QCOMPARE(title.cells.at(0).align, QStringLiteral("center"));
     }
 
     void identificationTables()
     {
-        const DumpingGround section;
         const QVariant none;
-        const QList<Table> general =
-                MarkupCells::tables(section.dumpingGroundGeneralTable(none, none, none, none, none, none, none, none,
-                                                                      none, none));
+        const QList<Table> general = tablesOf([&none](PageContent &page) {
+            DumpingGround::dumpingGroundGeneralTable(page, none, none, none, none, none, none, none, none, none, none);
+        });
         QCOMPARE(general.size(), 1);
         QCOMPARE(general.first().size(), 5);
         QCOMPARE(MarkupCells::texts(general.first().at(0)), QStringList({text("Ogólne informacje")}));
         QCOMPARE(general.first().at(0).cells.at(0).colSpan, 6);
+        QVERIFY(general.first().at(0).cells.at(0).bold);
+        QCOMPARE(general.first().at(0).cells.at(0).align, QStringLiteral("center"));
         QCOMPARE(MarkupCells::texts(general.first().at(1)),
                  QStringList({QStringLiteral("1"), text("Nazwa i adres składowiska odpadów")}));
         QVERIFY(general.first().at(1).cells.at(1).bold);
@@ -207,8 +227,10 @@ private slots:
         QCOMPARE(general.first().at(2).cells.at(1).colSpan, 5);
         checkEmptyAddress(general.first().mid(3), 3);
 
-        const QList<Table> emptyManager = MarkupCells::tables(section.dumpingGroundManagerTable(
-                none, none, none, none, none, none, none, none, none, none, none, none, none, 0, 0, 0, 0));
+        const QList<Table> emptyManager = tablesOf([&none](PageContent &page) {
+            DumpingGround::dumpingGroundManagerTable(page, none, none, none, none, none, none, none, none, none, none,
+                                                     none, none, none, 0, 0, 0, 0);
+        });
         QCOMPARE(emptyManager.size(), 1);
         const Table &manager = emptyManager.first();
         QCOMPARE(manager.size(), 8);
@@ -234,11 +256,13 @@ private slots:
 
         // Values in their cells, escaped; the manager's name under the
         // landfill's label.
-        const QString filled = section.dumpingGroundManagerTable(
-                text("Zarząd <A> & B"), text("śląskie"), QStringLiteral("Gliwice"), QStringLiteral("Gliwice"),
-                QStringLiteral("32 100"), QStringLiteral("32 101"), text("Długa"), QStringLiteral("5"),
-                QStringLiteral("7"), QStringLiteral("44-100"), QStringLiteral("631"), QStringLiteral("27"),
-                QStringLiteral("50%1N"), 0, 0, 1, 0);
+        const QString filled = WrittenMarkup::of([](PageContent &page) {
+            DumpingGround::dumpingGroundManagerTable(
+                    page, text("Zarząd <A> & B"), text("śląskie"), QStringLiteral("Gliwice"),
+                    QStringLiteral("Gliwice"), QStringLiteral("32 100"), QStringLiteral("32 101"), text("Długa"),
+                    QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("44-100"), QStringLiteral("631"),
+                    QStringLiteral("27"), QStringLiteral("50%1N"), 0, 0, 1, 0);
+        });
         QCOMPARE(itemRow(filled, 6).cells.value(1).text, text("Nazwa składowiska odpadów Zarząd <A> & B"));
         QCOMPARE(MarkupCells::texts(itemRow(filled, 7)),
                  QStringList({QStringLiteral("7"), text("Województwo\nśląskie"), QStringLiteral("Gmina\nGliwice"),
@@ -332,7 +356,9 @@ private slots:
                 captions.append(QStringLiteral("pytanie %1 <x>").arg(i + 1));
             answers.append(i == 1 ? QVariant(0.5) : QVariant(QStringLiteral("odp%1").arg(i + 1)));
         }
-        const Table rows = rowsOf(DumpingGround().numberedGroupRows(49, text("Monitoring %1"), captions, answers));
+        const Table rows = rowsOf([&](PageContent &page) {
+            DumpingGround::numberedGroupRows(page, 49, text("Monitoring %1"), captions, answers);
+        });
         QCOMPARE(rows.size(), labels);
         QCOMPARE(MarkupCells::texts(rows.at(0)),
                  QStringList({QStringLiteral("49"), text("Monitoring %1"), QStringLiteral("pytanie 1 <x>"),
@@ -348,15 +374,17 @@ private slots:
                                   i == 1 ? QStringLiteral("0,50") : QStringLiteral("odp%1").arg(i + 1)}));
         }
 
-        const Row capacity = rowsOf(DumpingGround().numberedValueRow(32, text("Pojemność całkowita [m3]"), 1250.5))
-                                     .value(0);
+        const Row capacity = rowsOf([](PageContent &page) {
+                                 DumpingGround::numberedValueRow(page, 32, text("Pojemność całkowita [m3]"), 1250.5);
+                             }).value(0);
         QCOMPARE(MarkupCells::texts(capacity),
                  QStringList({QStringLiteral("32"), text("Pojemność całkowita [m3]"), QStringLiteral("1250,50")}));
         QCOMPARE(capacity.cells.at(0).width, 4);
         QCOMPARE(capacity.cells.at(1).width, 70);
         QCOMPARE(capacity.cells.at(2).width, 26);
-        QCOMPARE(MarkupCells::texts(rowsOf(DumpingGround().numberedValueRow(54, QStringLiteral("Masa"), QVariant()))
-                                            .value(0)),
+        QCOMPARE(MarkupCells::texts(rowsOf([](PageContent &page) {
+                                        DumpingGround::numberedValueRow(page, 54, QStringLiteral("Masa"), QVariant());
+                                    }).value(0)),
                  QStringList({QStringLiteral("54"), QStringLiteral("Masa"), QString()}));
     }
 
@@ -375,9 +403,11 @@ private slots:
     {
         QFETCH(QList<QString>, codes);
         QFETCH(QList<QStringList>, wasteRows);
-        const Table rows = rowsOf(DumpingGround().isolationLayerRows(
-                47, text("Wykonywanie warstw izolacyjnych odpadów"), QStringLiteral("nie"), QVariant(), codes,
-                {text("Gruz <1>"), QStringLiteral("Ziemia")}));
+        const Table rows = rowsOf([&codes](PageContent &page) {
+            DumpingGround::isolationLayerRows(page, 47, text("Wykonywanie warstw izolacyjnych odpadów"),
+                                              QStringLiteral("nie"), QVariant(), codes,
+                                              {text("Gruz <1>"), QStringLiteral("Ziemia")});
+        });
         QCOMPARE(rows.size(), 3 + wasteRows.size());
         QCOMPARE(MarkupCells::texts(rows.at(0)),
                  QStringList({QStringLiteral("47"), text("Wykonywanie warstw izolacyjnych odpadów"),
@@ -413,9 +443,10 @@ private slots:
         const QList<QVariant> kinds{text("Gruz <1>"), QStringLiteral("Ziemia")};
         const QList<QVariant> masses{12.5, QStringLiteral("1,250")};
         const QList<QVariant> last{QVariant(), QStringLiteral("cel %1")};
-        const QString table = DumpingGround().landfillWasteTable(53, QStringLiteral("Masa %1 odpadów"),
-                                                                 codes.mid(0, count), kinds, masses, last, dryMass);
-        const QList<Table> tables = MarkupCells::tables(table);
+        const QList<Table> tables = tablesOf([&](PageContent &page) {
+            DumpingGround::landfillWasteTable(page, 53, QStringLiteral("Masa %1 odpadów"), codes.mid(0, count), kinds,
+                                              masses, last, dryMass);
+        });
         QCOMPARE(tables.size(), 1);
         const Table &rows = tables.first();
         QCOMPARE(rows.size(), count + 1);
@@ -445,10 +476,12 @@ private slots:
         const QString first = pages.at(0).second;
         const QString second = pages.at(1).second;
         for (const QString &page : {first, second}) {
-            QVERIFY(page.startsWith(DumpingGround().dumpingGroundHeading() + QStringLiteral("<table>")));
-            QCOMPARE(page.count(QStringLiteral("<table")), page.count(QStringLiteral("</table>")));
-            // The technical data close the decisions' table; item 29 opens the next.
+            // The heading, then the tables, the first under its title.
+            QVERIFY(page.indexOf(text("Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów"))
+                    < page.indexOf(text("Ogólne informacje")));
             const QList<Table> tables = MarkupCells::tables(page);
+            QCOMPARE(MarkupCells::texts(tables.value(0).value(0)), QStringList({text("Ogólne informacje")}));
+            // The technical data close the decisions' table; item 29 opens the next.
             const qsizetype decisions = std::find_if(tables.cbegin(), tables.cend(), [](const Table &table) {
                                             return MarkupCells::texts(table.value(0)).contains(text("Rodzaj decyzji"));
                                         })
@@ -508,7 +541,7 @@ private slots:
         // landfill's own, templates left out.
         QCOMPARE(plainRows(itemTable(first, 52), 4), QStringList(text("01 01 01|Nowa 1|12,50|rekultywacja <skarp>")));
         QCOMPARE(plainRows(itemTable(second, 52), 4), QStringList());
-        QCOMPARE(itemRow(second, 52).cells.value(0).attributes.value(QStringLiteral("rowspan")), QStringLiteral("1"));
+        QCOMPARE(itemRow(second, 52).cells.value(0).rowSpan, 1);
         for (const QString &page : {first, second})
             QCOMPARE(plainRows(itemTable(page, 53), 4), QStringList(QStringLiteral("01 01 01|Nowa 1|12,500|")));
         QCOMPARE(itemRow(first, 54).cells.value(2).text, QStringLiteral("19,50"));
