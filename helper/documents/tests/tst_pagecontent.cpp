@@ -485,7 +485,7 @@ private slots:
         {
             std::unique_ptr<PageStart> start;
             if (waited) {
-                start = std::make_unique<PageStart>([&](const Kestrion::ReportContent &offer) {
+                start = std::make_unique<PageStart>([&](const Kestrion::ReportContent &offer, bool) {
                     Kestrion::Report report;
                     report.setContent(offer);
                     started = sheets(report, sheet);

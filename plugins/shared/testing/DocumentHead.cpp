@@ -104,7 +104,7 @@ DocumentHead::Start DocumentHead::typedStart(Document &document, const Document:
         return start;
     {
         // As the document work lays an offer out: two sheets at most.
-        const PageStart waited([&](const Kestrion::ReportContent &offered) {
+        const PageStart waited([&](const Kestrion::ReportContent &offered, bool) {
             Kestrion::Report report;
             report.setContent(offered);
             if (report.layout(sheet, [](int index) { return index < 1; }) < 2)
