@@ -9,12 +9,12 @@
 #include "ListedPages.h"
 #include "Markup.h"
 #include "MessageAnswers.h"
+#include "ReportEnvelope.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
-#include <QPainter>
-#include "ReportEnvelope.h"
 
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -96,6 +97,30 @@ struct Stages
 
 // Tables nested far deeper than any document nests them: the renderer
 // leaves them out.
+// Paints a sheet of a report on a white image of the sheet's size.
+std::function<QImage(Kestrion::Report &, int)> sheetPainter(const QSize &sheet)
+{
+    return [sheet](Kestrion::Report &report, int index) {
+        QImage image(sheet, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report.paintSheet(&painter, index);
+        return image;
+    };
+}
+
+// The request of the document page for the first page of a document made
+// now, painted on sheets of the size.
+DocumentWork::Request firstPage(Document &document, const QSize &sheet)
+{
+    DocumentWork::Request request;
+    request.document = &document;
+    request.row = 0;
+    request.sheet = sheet;
+    request.paintSheet = sheetPainter(sheet);
+    return request;
+}
+
 QString nestedTooDeeply()
 {
     return QStringLiteral("<table><tr><td>").repeated(50) + QStringLiteral("<p>Środek</p>")
@@ -537,19 +562,9 @@ private slots:
             if (stage == Stage::Head)
                 writtenAtHead = document.m_typedWritten.load();
         });
-        const auto paint = [sheet](Kestrion::Report &report, int index) {
-            QImage image(sheet, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            report.paintSheet(&painter, index);
-            return image;
-        };
+        const auto paint = sheetPainter(sheet);
         QImage shown;
-        DocumentWork::Request request;
-        request.document = &document;
-        request.row = 0;
-        request.sheet = sheet;
-        request.paintSheet = paint;
+        DocumentWork::Request request = firstPage(document, sheet);
         request.showHead = [&shown](const QImage &image) { shown = image; };
         QWidget window;
         DocumentWork work;
@@ -616,19 +631,9 @@ private slots:
                 writtenAtHead = document.m_typedWritten.load();
             }
         });
-        const auto paint = [sheet](Kestrion::Report &report, int index) {
-            QImage image(sheet, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            report.paintSheet(&painter, index);
-            return image;
-        };
+        const auto paint = sheetPainter(sheet);
         QImage shown;
-        DocumentWork::Request request;
-        request.document = &document;
-        request.row = 0;
-        request.sheet = sheet;
-        request.paintSheet = paint;
+        DocumentWork::Request request = firstPage(document, sheet);
         if (wanted)
             request.showHead = [&shown](const QImage &image) { shown = image; };
         QWidget window;

@@ -39,4 +39,16 @@ public:
         const qsizetype start = markup.indexOf(QLatin1Char('>'), markup.indexOf(QLatin1String("<table"))) + 1;
         return markup.mid(start, markup.lastIndexOf(QLatin1String("</table>")) - start);
     }
+
+    // The markup of what the writer writes when it leaves its last table
+    // open (a heading and a table's head): the table's end left out.
+    static QString openTable(const Writer &write)
+    {
+        QString markup = of([&write](PageContent &page) {
+            write(page);
+            page.endTable();
+        });
+        markup.chop(QLatin1String("</table>").size());
+        return markup;
+    }
 };

@@ -87,22 +87,10 @@ Table rowsOf(const WrittenMarkup::Writer &write)
     return MarkupCells::tables(WrittenMarkup::of(write, true)).value(0);
 }
 
-// The markup of what the writer writes into a typed page, as the page's list
-// writes it: a heading and a table it leaves open, the table's end left out.
-QString openHead(const WrittenMarkup::Writer &write)
-{
-    QString markup = WrittenMarkup::of([&write](PageContent &page) {
-        write(page);
-        page.endTable();
-    });
-    markup.chop(QLatin1String("</table>").size());
-    return markup;
-}
-
 // A head of the report's tables written into a typed page.
 QString headOf(void (*write)(PageContent &page))
 {
-    return openHead(WrittenMarkup::Writer(write));
+    return WrittenMarkup::openTable(WrittenMarkup::Writer(write));
 }
 
 // The dotted lines and captions that end the report, as its list writes them.
@@ -338,7 +326,7 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString markup = pages.first().second;
-        QVERIFY(markup.startsWith(openHead([](PageContent &page) {
+        QVERIFY(markup.startsWith(WrittenMarkup::openTable([](PageContent &page) {
             ProductionPriceAmount::feeFormHeading(page, false, 2014, "Firma <Test> & Syn", "Polna", "12", "4", "00-950",
                                                   "Warszawa", "22 123", "123456785");
             ProductionPriceAmount::packagingTableHead(page);
@@ -622,7 +610,7 @@ private slots:
                                        .value(0).second;
         const QString note = QStringLiteral("Baza danych nie zawiera wymaganych poziomów odzysku i recyklingu za "
                                             "rok 2015. Należnej opłaty produktowej nie obliczono.");
-        QVERIFY(markup.contains(QStringLiteral("</table>") + openHead([&note](PageContent &page) {
+        QVERIFY(markup.contains(QStringLiteral("</table>") + WrittenMarkup::openTable([&note](PageContent &page) {
                                     page.paragraph(Paragraph().bold(), note);
                                     ProductionPriceAmount::packagingTableHead(page);
                                 })));
@@ -924,7 +912,7 @@ private slots:
     {
         const QString written = writtenSignatures();
         // An empty line, then a table without a frame.
-        QVERIFY(written.startsWith(openHead([](PageContent &page) {
+        QVERIFY(written.startsWith(WrittenMarkup::openTable([](PageContent &page) {
             page.paragraph(Paragraph(), QString());
             page.beginTable(0);
         })));

@@ -87,17 +87,6 @@ QString written(const WrittenMarkup::Writer &write)
     return WrittenMarkup::of(write);
 }
 
-// The same of a heading and a table it leaves open, the table's end left out.
-QString openHead(const WrittenMarkup::Writer &write)
-{
-    QString markup = WrittenMarkup::of([&write](PageContent &page) {
-        write(page);
-        page.endTable();
-    });
-    markup.chop(QLatin1String("</table>").size());
-    return markup;
-}
-
 QString reportHead(const QVariant &from, const QVariant &to)
 {
     return written([&](PageContent &page) { RecyclingAmount::recyclingReportHead(page, from, to); });
@@ -254,9 +243,9 @@ private slots:
         QCOMPARE(shownRows(markup, QStringLiteral(">1.1 Opakowania")), rows);
         // The table is closed before the table by material.
         QVERIFY(markup.contains(QStringLiteral("</tr></table><break/>")
-                                + openHead(&ProductionPriceAmount::packagingRecoveryTableHead)));
+                                + WrittenMarkup::openTable(&ProductionPriceAmount::packagingRecoveryTableHead)));
         QVERIFY(markup.startsWith(reportHead(QDate(2014, 1, 1), QDate(2014, 12, 31))
-                                  + openHead(&RecyclingAmount::packagingSectionHead)));
+                                  + WrittenMarkup::openTable(&RecyclingAmount::packagingSectionHead)));
     }
 
     // The table by material: the sums of the recovery records per packaging group.
@@ -323,7 +312,7 @@ private slots:
         const MarkupCells::Table shown = rowsAfter(markup, QStringLiteral(">Tabela 2"));
         QCOMPARE(CellForms::form(shown.value(6).cells.value(0)), QStringLiteral("Opakowania z metali|rows 3 10%"));
         QCOMPARE(CellForms::form(shown.value(10).cells.value(0)), QStringLiteral("Razem:|span 2"));
-        QVERIFY(markup.contains(QStringLiteral("</tr></table><break/>") + openHead(&RecyclingAmount::productRecoveryTableHead)));
+        QVERIFY(markup.contains(QStringLiteral("</tr></table><break/>") + WrittenMarkup::openTable(&RecyclingAmount::productRecoveryTableHead)));
     }
 
     void recaptureSums()
@@ -390,7 +379,7 @@ private slots:
         const QString heading = written([](PageContent &page) {
             page.paragraph(Paragraph().heading(2), QStringLiteral("Dział 2. Wpływy z opłaty produktowej"));
         });
-        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + heading + openHead([](PageContent &page) {
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + heading + WrittenMarkup::openTable([](PageContent &page) {
                                     RecyclingAmount::incomeTableHead(page, QStringLiteral("2.1 Opakowania"));
                                 })));
     }
