@@ -151,6 +151,20 @@ QSet<QString> OpenedDatabase::present(const QSqlDatabase &database)
     return names;
 }
 
+QString OpenedDatabase::indexedBy(const QSqlDatabase &database, const char *index)
+{
+    const QString name = QLatin1String(index);
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=?"));
+    query.addBindValue(name);
+    if (!query.exec()) {
+        Sql::logFailure(query);
+        return QString();
+    }
+    return Sql::next(query) ? QStringLiteral("INDEXED BY [%1] ").arg(name) : QString();
+}
+
 namespace {
 
 // Runs the statement on the database; false, logged, when it fails.

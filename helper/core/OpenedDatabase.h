@@ -50,6 +50,11 @@ public:
     // The names of the indexes the database holds (of its schema and of
     // the list alike); none where it cannot be read.
     static QSet<QString> present(const QSqlDatabase &database);
+    // "INDEXED BY [index] ", for after a table's name in a statement, where
+    // the database holds the index; nothing where it does not (a file opened
+    // read-only, which may lack the list's indexes): the planner then finds
+    // the way.
+    static QString indexedBy(const QSqlDatabase &database, const char *index);
 
     // Told before each index the database lacks is made, and once all are:
     // how many of them are made and how many it lacked.

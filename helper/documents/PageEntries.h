@@ -49,7 +49,10 @@ class Report;
 //
 // What a kept entry holds must be enough on its own: the maker reads the
 // base tables, never a working table that another document refills
-// meanwhile. Copies share their entries.
+// meanwhile. The first kept entry of a typed list may be made while the
+// statement that lists the entries is still read (the first page shown
+// early): a maker writes no table that statement reads. Copies share their
+// entries.
 class HELPER_EXPORT PageEntries
 {
 public:

@@ -647,7 +647,7 @@ private slots:
         QVERIFY(result.report);
         QCOMPARE(result.pages.size(), 500);
         QCOMPARE(document.m_typedMade.load(), 1);
-        QCOMPARE(stages.contains(Stage::Head), wanted);
+        QCOMPARE(stages.count(Stage::Head), wanted ? 1 : 0);
         if (!wanted) {
             QVERIFY(shown.isNull());
             return;

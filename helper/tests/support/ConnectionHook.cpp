@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include <sqlite3.h>
@@ -25,6 +26,8 @@ struct ConnectionHook::Hook
     int count = 0;
     Function function = nullptr;
     std::shared_ptr<void> state;
+    // Let go of: a put-on still waiting for the connection is not made.
+    bool released = false;
     // Gone with its connection: then so is the hook.
     QPointer<QSqlDriver> driver;
     sqlite3 *handle = nullptr;
@@ -48,6 +51,28 @@ std::map<std::pair<sqlite3 *, std::string>, const void *> &hooksOn()
 {
     static std::map<std::pair<sqlite3 *, std::string>, const void *> on;
     return on;
+}
+
+// The states of the functions on the connections, each kept while SQLite
+// keeps its function: a function is not taken off while a statement of its
+// connection is stepped and not reset, and its state is let go of only when
+// SQLite lets go of the function (replaced, deleted or its connection
+// closed).
+std::mutex functionStatesMutex;
+std::multimap<const void *, std::shared_ptr<void>> functionStates;
+
+void keepFunctionState(const std::shared_ptr<void> &state)
+{
+    const std::lock_guard<std::mutex> lock(functionStatesMutex);
+    functionStates.emplace(state.get(), state);
+}
+
+void letGoOfFunctionState(void *state)
+{
+    const std::lock_guard<std::mutex> lock(functionStatesMutex);
+    const auto kept = functionStates.find(state);
+    if (kept != functionStates.end())
+        functionStates.erase(kept);
 }
 
 } // namespace
@@ -102,7 +127,7 @@ void ConnectionHook::putOn(const QSqlDatabase &database, std::shared_ptr<Hook> h
     hook->driver = database.driver();
     m_hook = std::move(hook);
     ConnectionRunner::whereFree(m_hook->driver, [hook = m_hook] {
-        if (!hook->isOpen())
+        if (hook->released || !hook->isOpen())
             return;
         void *state = hook->state.get();
         switch (hook->kind) {
@@ -116,8 +141,12 @@ void ConnectionHook::putOn(const QSqlDatabase &database, std::shared_ptr<Hook> h
             sqlite3_set_authorizer(hook->handle, hook->authorizer, state);
             break;
         case Hook::FunctionKind:
-            sqlite3_create_function(hook->handle, hook->name.c_str(), hook->count, SQLITE_UTF8, state,
-                                    hook->function, nullptr, nullptr);
+            keepFunctionState(hook->state);
+            if (sqlite3_create_function_v2(hook->handle, hook->name.c_str(), hook->count, SQLITE_UTF8, state,
+                                           hook->function, nullptr, nullptr, letGoOfFunctionState)
+                != SQLITE_OK) {
+                return;
+            }
             break;
         }
         hooksOn()[hook->place()] = hook.get();
@@ -129,6 +158,7 @@ ConnectionHook::~ConnectionHook()
     if (!m_hook)
         return;
     // The hook, and the state it calls, live until it is off.
+    m_hook->released = true;
     const QSqlDriver *driver = m_hook->driver;
     ConnectionRunner::whereFree(driver, [hook = std::move(m_hook)] {
         const auto on = hooksOn().find(hook->place());

@@ -39,14 +39,17 @@ public:
     ConnectionHook(const QSqlDatabase &database, int steps, Progress progress, std::shared_ptr<void> state);
     ConnectionHook(const QSqlDatabase &database, Authorizer authorizer, std::shared_ptr<void> state);
     // The SQL function of the name that takes the given count of values
-    // (UTF-8); let go of, the name is unknown again.
+    // (UTF-8); let go of, the name is unknown again, save where a statement
+    // of the connection is stepped and not reset: SQLite then keeps the
+    // function, and its state, until the connection closes.
     ConnectionHook(const QSqlDatabase &database, const std::string &name, int count, Function function,
                    std::shared_ptr<void> state);
     ~ConnectionHook();
     ConnectionHook(const ConnectionHook &) = delete;
     ConnectionHook &operator=(const ConnectionHook &) = delete;
 
-    // False without an SQLite connection: nothing is hooked.
+    // False without an SQLite connection: nothing is hooked. True also while
+    // the hook waits for the connection to be free.
     bool isOn() const { return m_hook != nullptr; }
 
 private:

@@ -661,10 +661,9 @@ QHash<int, QVariant> DumpingGround::receivedByLandfill()
     // that name a landfill come from their own index in the order of their
     // ids, the order a reading of every management adds them in. A landfill
     // of no managements has its NULL sum as its own statement gave it.
-    const QString managements
-            = OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(LandfillMasses))
-            ? FirstWastes::managementRecords(QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(LandfillMasses)))
-            : FirstWastes().managementsOfPeriod(QDate(), QDate());
+    const QString byLandfill = OpenedDatabase::indexedBy(QSqlDatabase::database(), LandfillMasses);
+    const QString managements = byLandfill.isEmpty() ? FirstWastes().managementsOfPeriod(QDate(), QDate())
+                                                     : FirstWastes::managementRecords(byLandfill);
     QSqlQuery sums;
     if (!Sql::exec(sums, QStringLiteral("SELECT d.id, t.weight FROM dumping_grounds d LEFT JOIN "
                                         "(SELECT g.dumpingGround_id AS id, SUM(g.weight) AS weight FROM %1"

@@ -201,14 +201,13 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
     // its waste, content and method as the connection's sum() adds it:
     // grouping them in the statement sorted every management of the
     // period first, the most of the time on a large register.
-    const QString reading = OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(TreatedByKind))
-            ? QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(TreatedByKind))
-            : QString();
+    const QString managements
+            = FirstWastes::managementRecords(OpenedDatabase::indexedBy(QSqlDatabase::database(), TreatedByKind));
     QStringList kinds;
     for (qsizetype kind = 0; kind < m_treatment.managements.size(); ++kind) {
         kinds.append(QStringLiteral("SELECT %1, g.id, p.waste_id, p.pcb, g.neutralizationMethod_id, g.weight FROM ")
                              .arg(kind)
-                     + FirstWastes::managementRecords(reading) + QStringLiteral("WHERE ")
+                     + managements + QStringLiteral("WHERE ")
                      + counted(m_treatment.managements.at(kind), from, to) + QLatin1Char(' ') + filter);
     }
     Pairs pairs;

@@ -22,9 +22,11 @@ public:
         // The heading of a page, also the first cell of its heading table.
         const char *quantity;
         // The conditions on a management "g" that counts, each naming its
-        // kind of management: the managements of each are read apart. The
-        // pages come in the order of their first management by the first
-        // condition that holds, then by id.
+        // kind of management: the managements of each are read apart, and
+        // added together, so no management meets two of them. Each kind is
+        // one the index of the counted kinds holds (OpenedDatabase): the
+        // statement reads along it. The pages come in the order of their
+        // first management by the first condition that holds, then by id.
         QStringList managements;
         // Whether the captions name the page number and the waste code, or
         // read "Dokument" alone.

@@ -260,17 +260,17 @@ QString FirstWastes::managementsReading(const QDate &from, const QDate &to)
     qint64 all = 0;
     QString managements = from.isValid() ? QString() : QStringLiteral("NOT INDEXED ");
     if (to.isValid() && periodRows("industrial_waste_managements", "date", from, to, period, all)
-        && period * ManagementsOnAPage <= all
-        && OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(ManagementsByDate)))
-        managements = QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(ManagementsByDate));
+        && period * ManagementsOnAPage <= all) {
+        const QString byDate = OpenedDatabase::indexedBy(QSqlDatabase::database(), ManagementsByDate);
+        if (!byDate.isEmpty())
+            managements = byDate;
+    }
     return managements;
 }
 
 QString FirstWastes::managementRecords(const QString &reading, const QString &managements)
 {
-    const QString records = OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(RecordWastes))
-            ? QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(RecordWastes))
-            : QString();
+    const QString records = OpenedDatabase::indexedBy(QSqlDatabase::database(), RecordWastes);
     return QStringLiteral("industrial_waste_managements %1 %2CROSS JOIN industrial_wastes p %3ON p.id=%1.industrialWaste_id ")
             .arg(managements, reading, records);
 }

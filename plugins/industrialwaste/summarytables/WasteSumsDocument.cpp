@@ -10,15 +10,8 @@ PageEntries WasteSumsDocument::entries(const Values &values)
 {
     PageEntries pages;
     PageContent content;
-    const int typedRows = typedPage(values, FirstWastes(), content);
-    if (typedRows >= 0) {
-        if (typedRows > 0 || pageWithoutRows())
-            pages.append(QStringLiteral("Dokument"), content.body());
-        return pages;
-    }
-    QString markup;
-    if (page(values, FirstWastes(), markup) > 0 || pageWithoutRows())
-        pages.append(QStringLiteral("Dokument"), markup);
+    if (typedPage(values, FirstWastes(), content) > 0 || pageWithoutRows())
+        pages.append(QStringLiteral("Dokument"), content.body());
     return pages;
 }
 
@@ -28,11 +21,6 @@ int WasteSumsDocument::page(const Values &values, const FirstWastes &wastes, QSt
     const int rows = typedPage(values, wastes, content);
     markup = content.body().contentMarkup();
     return rows;
-}
-
-int WasteSumsDocument::typedPage(const Values &, const FirstWastes &, PageContent &) const
-{
-    return -1;
 }
 
 QString WasteSumsDocument::headPage(const Values &values, int rows)

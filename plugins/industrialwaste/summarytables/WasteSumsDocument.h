@@ -23,16 +23,15 @@ protected:
     // Writes the page of the wastes, or for first wastes its start (without
     // the rows of totals and what follows its first table), and returns how
     // many of its rows the page of every waste shows first (FirstWastes::Page).
-    // A document of typed pages writes it by typedPage; its markup, for
-    // the head, is then that of the typed page.
-    virtual int page(const Values &values, const FirstWastes &wastes, QString &markup) const;
-    // The same written into a typed page; -1, writing nothing, for a
-    // document whose page is still markup (page), as by default.
-    virtual int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const;
+    virtual int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const = 0;
     // How the page reads its wastes' records: once, unless a document says
     // otherwise.
     virtual FirstWastes::Reads reads() const;
     // Whether a period without rows has a page still: none, unless a
     // document says otherwise.
     virtual bool pageWithoutRows() const;
+
+private:
+    // The page typedPage writes, as markup: for the head.
+    int page(const Values &values, const FirstWastes &wastes, QString &markup) const;
 };

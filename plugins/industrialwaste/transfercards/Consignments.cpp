@@ -82,10 +82,7 @@ void Consignments::fillWorkingTable(const Statements &statements, const QDate &f
 
 QString Consignments::managementsOfOneWaste()
 {
-    const char index[] = "i__industrial_waste_managements__industrialWaste_id";
-    if (!OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(index)))
-        return QString();
-    return QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(index));
+    return OpenedDatabase::indexedBy(QSqlDatabase::database(), "i__industrial_waste_managements__industrialWaste_id");
 }
 
 QString Consignments::tableScan(const QDate &from, const QDate &to)

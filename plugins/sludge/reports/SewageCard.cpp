@@ -84,10 +84,8 @@ const char *const Groups = "SELECT %3 FROM sewages %4WHERE `date` BETWEEN date('
 // their order); nothing on a file without it.
 QString cardIndex()
 {
-    const char index[] = "i__sewages__ownerA_id_sewageType_id_treatment_id_sewageTreatmentPlant_id_date";
-    if (!OpenedDatabase::present(QSqlDatabase::database()).contains(QLatin1String(index)))
-        return QString();
-    return QStringLiteral("INDEXED BY [%1] ").arg(QLatin1String(index));
+    return OpenedDatabase::indexedBy(QSqlDatabase::database(),
+                                     "i__sewages__ownerA_id_sewageType_id_treatment_id_sewageTreatmentPlant_id_date");
 }
 
 // The day as the card's statements compare it.
