@@ -10,6 +10,7 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "documents/PackagingForm.h"
+#include "documents/RecoveryLevelHeads.h"
 #include "documents/ReportCells.h"
 #include "frame/PackagingLogging.h"
 
@@ -24,35 +25,6 @@ namespace {
 
 using Align = TableCell::Align;
 using Cells = CellRow::Cells;
-
-// The captions of the masses recovered and recycled and of the levels,
-// which Tables 1 and 3 share: those of the head's first row from "Masa
-// odpadów poddanych", of its second row from "odzyskowi:" (their tall cells
-// of the given layout), and its third row.
-struct LevelHeads
-{
-    Cells first;
-    Cells second;
-    Cells third;
-};
-
-LevelHeads levelHeads(const TableCell &tall, const TableCell &column, const QString &surplus)
-{
-    const TableCell pair = TableCell().colSpan(2);
-    LevelHeads heads;
-    heads.first = {{TableCell().colSpan(4), QStringLiteral("Masa odpadów poddanych w kg:")},
-                   {pair, QStringLiteral("Wymagany poziom:")},
-                   {pair, QStringLiteral("Osiągnięty poziom:")},
-                   {pair, surplus}};
-    heads.second = {{pair, QStringLiteral("odzyskowi:")}, {pair, QStringLiteral("recyklingowi:")}};
-    for (const char *level : {"odzysku w %", "recyklingu w %", "odzysku w %", "recyklingu w %", "odzysku", "recyklingu"})
-        heads.second.append({tall, QString::fromUtf8(level)});
-    for (int kind = 0; kind < 2; ++kind) {
-        heads.third.append({column, QStringLiteral("ogółem")});
-        heads.third.append({column, QStringLiteral("faktycznie poddane w roku sprawozdawczym")});
-    }
-    return heads;
-}
 
 // The three head rows of Table 2.
 QList<Cells> recoveryHead()
@@ -801,8 +773,9 @@ void ProductionPriceAmount::packagingTableHead(PageContent &page)
 {
     const TableCell whole = TableCell().rowSpan(3);
     const TableCell tall = TableCell().rowSpan(2);
-    const LevelHeads levels = levelHeads(tall, TableCell(),
-                                         QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
+    const RecoveryLevelHeads levels = RecoveryLevelHeads::of(
+            tall, TableCell(), {QStringLiteral("Wymagany poziom:"), QStringLiteral("Osiągnięty poziom:")},
+            QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
     page.paragraph(Paragraph().heading(2),
                    QStringLiteral("Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty "
                                   "poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych"));
@@ -872,8 +845,9 @@ const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagin
 void ProductionPriceAmount::productRecoveryTableHead(PageContent &page)
 {
     const TableCell tall = TableCell().width(6).rowSpan(2);
-    const LevelHeads levels = levelHeads(tall, TableCell().width(6),
-                                         QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
+    const RecoveryLevelHeads levels = RecoveryLevelHeads::of(
+            tall, TableCell().width(6), {QStringLiteral("Wymagany poziom:"), QStringLiteral("Osiągnięty poziom:")},
+            QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
     page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 3 - Produkty"));
     page.beginTable();
     CellRow::writeRows(page,

@@ -9,6 +9,7 @@
 #include "Sql.h"
 #include "TableCell.h"
 #include "documents/PackagingForm.h"
+#include "documents/RecoveryLevelHeads.h"
 #include "productfee/ProductionPriceAmount.h"
 
 #include <QSqlQuery>
@@ -44,32 +45,6 @@ void addPlainCells(CellRow::Cells &cells, const QVariantList &values)
 {
     for (const QVariant &value : values)
         cells.append({TableCell(), value});
-}
-
-// The second and third head rows of tables 1.1 and 3: the masses put on
-// the market (their heads given), the masses recovered and recycled, the
-// levels and the excess; under the masses recovered and recycled, those in
-// all and in the reporting year.
-QList<CellRow::Cells> recoveryHeadRows(const QStringList &marketMasses)
-{
-    const TableCell column = TableCell().width(6);
-    const TableCell tall = TableCell(column).rowSpan(2);
-    const TableCell pair = TableCell().colSpan(2);
-    CellRow::Cells masses;
-    for (const QString &mass : marketMasses)
-        masses.append({tall, mass});
-    masses += CellRow::Cells{{pair, QStringLiteral("odzyskowi:")},
-                             {pair, QStringLiteral("recyklingowi:")},
-                             {tall, QStringLiteral("odzysku w %")},
-                             {tall, QStringLiteral("recyklingu w %")},
-                             {tall, QStringLiteral("odzysku")},
-                             {tall, QStringLiteral("recyklingu")}};
-    CellRow::Cells inYear;
-    for (int kind = 0; kind < 2; ++kind) {
-        inYear.append({column, QStringLiteral("ogółem")});
-        inYear.append({column, QStringLiteral("faktycznie poddane w roku sprawozdawczym")});
-    }
-    return {masses, inYear};
 }
 
 const QString SectionTwo = QStringLiteral("Dział 2. Wpływy z opłaty produktowej");
@@ -334,26 +309,29 @@ void RecyclingAmount::recyclingSignatures(PageContent &page)
 
 void RecyclingAmount::packagingSectionHead(PageContent &page)
 {
-    const TableCell pair = TableCell().colSpan(2);
+    const TableCell tall = TableCell().width(6).rowSpan(2);
+    const RecoveryLevelHeads levels
+            = RecoveryLevelHeads::of(tall, TableCell().width(6), {QStringLiteral("Osiągnięty poziom:")},
+                                     QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
     for (const char *heading : {"Dział 1.",
                                 "Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięte "
                                 "poziomy odzysku i recyklingu odpadów opakowaniowych i poużytkowych",
                                 "1.1 Opakowania"})
         page.paragraph(Paragraph().heading(2), QString::fromUtf8(heading));
     page.beginTable();
-    CellRow::writeRows(
-            page,
-            QList<CellRow::Cells>{
-                    {{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
-                     {TableCell().width(25).rowSpan(3), QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
-                     {TableCell().colSpan(4), QStringLiteral("Masa wprowadzonych na rynek opakowań w kg")},
-                     {TableCell().colSpan(4), QStringLiteral("Masa odpadów poddanych w kg:")},
-                     {pair, QStringLiteral("Osiągnięty poziom:")},
-                     {pair, QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:")}}}
-                    + recoveryHeadRows({QStringLiteral("ogółem"), QStringLiteral("wielomateriałowych"),
-                                        QStringLiteral("podlegających obowiązkowi odzysku"),
-                                        QStringLiteral("podlegających obowiązkowi recyklingu")}),
-            PageContent::HeadRow);
+    CellRow::writeRows(page,
+                       {CellRow::Cells{{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
+                                       {TableCell().width(25).rowSpan(3),
+                                        QStringLiteral("Rodzaj opakowania, z którego powstał odpad")},
+                                       {TableCell().colSpan(4), QStringLiteral("Masa wprowadzonych na rynek opakowań w kg")}}
+                                + levels.first,
+                        CellRow::Cells{{tall, QStringLiteral("ogółem")},
+                                       {tall, QStringLiteral("wielomateriałowych")},
+                                       {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
+                                       {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
+                                + levels.second,
+                        levels.third},
+                       PageContent::HeadRow);
 }
 
 void RecyclingAmount::packagingRow(PageContent &page, const QVariant &number, const QVariant &name,
@@ -367,23 +345,26 @@ void RecyclingAmount::packagingRow(PageContent &page, const QVariant &number, co
 
 void RecyclingAmount::productRecoveryTableHead(PageContent &page)
 {
-    const auto spanning = [](int columns) { return TableCell().colSpan(columns); };
+    const TableCell tall = TableCell().width(6).rowSpan(2);
+    const RecoveryLevelHeads levels
+            = RecoveryLevelHeads::of(tall, TableCell().width(6), {QStringLiteral("Wymagany poziom:")},
+                                     QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
     page.paragraph(Paragraph().heading(2), QStringLiteral("Tabela 3 - Produkty"));
     page.beginTable();
-    CellRow::writeRows(
-            page,
-            QList<CellRow::Cells>{
-                    {{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
-                     {TableCell().width(16).rowSpan(3), QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
-                     {TableCell().width(9).rowSpan(3), QStringLiteral("Symbol PKWiU")},
-                     {TableCell().width(6).rowSpan(3), QStringLiteral("Jednostka miary")},
-                     {spanning(3), QStringLiteral("Masa wprowadzonych na rynek produktów")},
-                     {spanning(4), QStringLiteral("Masa odpadów poddanych w kg:")},
-                     {spanning(2), QStringLiteral("Wymagany poziom:")},
-                     {spanning(2), QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:")}}}
-                    + recoveryHeadRows({QStringLiteral("ogółem"), QStringLiteral("podlegających obowiązkowi odzysku"),
-                                        QStringLiteral("podlegających obowiązkowi recyklingu")}),
-            PageContent::HeadRow);
+    CellRow::writeRows(page,
+                       {CellRow::Cells{{TableCell().width(3).rowSpan(3), QStringLiteral("Lp.")},
+                                       {TableCell().width(16).rowSpan(3),
+                                        QStringLiteral("Rodzaj produktu, z którego powstał odpad")},
+                                       {TableCell().width(9).rowSpan(3), QStringLiteral("Symbol PKWiU")},
+                                       {TableCell().width(6).rowSpan(3), QStringLiteral("Jednostka miary")},
+                                       {TableCell().colSpan(3), QStringLiteral("Masa wprowadzonych na rynek produktów")}}
+                                + levels.first,
+                        CellRow::Cells{{tall, QStringLiteral("ogółem")},
+                                       {tall, QStringLiteral("podlegających obowiązkowi odzysku")},
+                                       {tall, QStringLiteral("podlegających obowiązkowi recyklingu")}}
+                                + levels.second,
+                        levels.third},
+                       PageContent::HeadRow);
 }
 
 void RecyclingAmount::productRecoveryRow(PageContent &page, const QVariant &number, const QVariant &name,
