@@ -223,7 +223,7 @@ void PageContent::offerStart()
     if (m_ended || m_nextOffer > LastOffer || ++m_offerRows < m_nextOffer || !PageStart::wanted())
         return;
     m_nextOffer *= 2;
-    PageStart::offer(m_writer.contentEndingTables());
+    offerStartHere();
 }
 
 void PageContent::beginTable(int border, int padding)

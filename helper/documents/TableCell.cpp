@@ -11,16 +11,6 @@ TableCell TableCell::label()
     return TableCell().shaded();
 }
 
-QString TableCell::columnHead(int width, const QString &caption)
-{
-    return columnHeadLook(width).text(caption);
-}
-
-QString TableCell::columnHead(int width, const char *caption)
-{
-    return columnHead(width, QString::fromUtf8(caption));
-}
-
 TableCell TableCell::columnHeadLook(int width)
 {
     return label().width(width).boldText().alignText(Align::Center);

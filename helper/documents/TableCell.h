@@ -24,12 +24,8 @@ public:
 
     // A cell of the shade.
     static TableCell label();
-    // The head of a column: a label cell of the width, its caption (markup)
-    // bold and centred.
-    static QString columnHead(int width, const QString &caption);
-    // The same of a caption in UTF-8.
-    static QString columnHead(int width, const char *caption);
-    // The look of such a head's cell, for a typed page (PageContent).
+    // The look of the head of a column: a label cell of the width, its
+    // caption bold and centred.
     static TableCell columnHeadLook(int width);
 
     // --- The cell's attributes ---

@@ -186,7 +186,7 @@ const QList<Page> &pages()
             {"a long table: its head repeated, bands kept with their rows",
              [] {
                  QString markup = TableMarkup::tableOpen()
-                         + TableMarkup::headRow(TableCell::columnHead(30, "Kod") + TableCell::columnHead(70, "Nazwa"));
+                         + TableMarkup::headRow(TableCell::columnHeadLook(30).text(QStringLiteral("Kod")) + TableCell::columnHeadLook(70).text(QStringLiteral("Nazwa")));
                  for (int row = 0; row < 300; ++row) {
                      if (row % 40 == 0)
                          markup += TableMarkup::bandRow(TableCell().colSpan(2).lightShaded().boldText().text(QStringLiteral("Grupa %1").arg(row / 40)));

@@ -128,7 +128,7 @@ private slots:
                                                << "<check size=\"20\" checked=\"0\"/>";
         QTest::newRow("the forms' cells: plain, label, column head")
                 << TableCell().width(10).text(QStringLiteral("a")) + TableCell::label().colSpan(2).empty()
-                           + TableCell::columnHead(15, "Masa odpadów [Mg]")
+                           + TableCell::columnHeadLook(15).text(QStringLiteral("Masa odpadów [Mg]"))
                 << "<td width='10%'><p>a</p></td><td background-color='#e5e5e5' colspan='2'></td>"
                    "<td background-color='#e5e5e5' width='15%'><p bold='1' align='center'>Masa odpadów "
                    "[Mg]</p></td>";
@@ -191,7 +191,7 @@ private slots:
         QTest::addColumn<int>("marks");
         QTest::addColumn<CellForms::Rows>("expected");
         const QString table = TableMarkup::tableOpen()
-                + TableMarkup::headRow(TableCell::columnHead(25, "Kod") + TableCell().colSpan(2).text(QStringLiteral("a")))
+                + TableMarkup::headRow(TableCell::columnHeadLook(25).text(QStringLiteral("Kod")) + TableCell().colSpan(2).text(QStringLiteral("a")))
                 + TableMarkup::row(TableCell().width(34).holding(
                                            TableCell().fontSize(20).boldText().paragraph(QStringLiteral("A"))
                                            + TableCell().paragraph(QStringLiteral("dla &lt;B&gt;")))
@@ -237,7 +237,7 @@ private slots:
     void cellAndParagraphAttributes()
     {
         const QList<MarkupCells::Table> tables = MarkupCells::tables(
-                TableMarkup::tableOpen() + TableMarkup::row(TableCell::columnHead(25, "Kod")) + TableMarkup::tableClose());
+                TableMarkup::tableOpen() + TableMarkup::row(TableCell::columnHeadLook(25).text(QStringLiteral("Kod"))) + TableMarkup::tableClose());
         const MarkupCells::Cell cell = tables.value(0).value(0).cells.value(0);
         QCOMPARE(cell.attributes, (QMap<QString, QString>{{"background-color", TableCell::Shade}, {"width", "25%"}}));
         QCOMPARE(cell.paragraphAttributes,

@@ -394,11 +394,7 @@ PageEntries Neutralization::entries(const Values &values)
 QString Neutralization::headPage(const Values &values, int rows)
 {
     const Kestrion::ReportContent head = page(values, qBound(1, rows, HeadRows));
-    if (head.isEmpty())
-        return QString();
-    PageEntries pages;
-    pages.append(QStringLiteral("Dokument"), head);
-    return pages.markup(0);
+    return head.isEmpty() ? QString() : head.contentMarkup();
 }
 
 QList<Document::DatedRows> Neutralization::pageSources(const Values &values) const

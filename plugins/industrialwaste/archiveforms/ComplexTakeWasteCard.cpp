@@ -74,10 +74,10 @@ QString ComplexTakeWasteCard::headPage(const Values &values, int rows)
                 // others, whole groups, are left out before the grouping.
                 // Not where records without a waste join those of waste 0,
                 // whose cards are ordered by their waste first.
-                execute(QStringLiteral(
-                        "DELETE FROM t__complex_take_waste_card WHERE ifnull(ownerB_id,0) NOT IN "
-                        "(0, (SELECT min(ifnull(ownerB_id,0)) FROM t__complex_take_waste_card)) AND NOT EXISTS "
-                        "(SELECT 1 FROM t__complex_take_waste_card WHERE waste_id IS NULL)"));
+                execute(QStringLiteral("DELETE FROM %1 WHERE ifnull(ownerB_id,0) NOT IN "
+                                       "(0, (SELECT min(ifnull(ownerB_id,0)) FROM %1)) AND NOT EXISTS "
+                                       "(SELECT 1 FROM %1 WHERE waste_id IS NULL)")
+                                .arg(QLatin1String(Consignments::WorkingTable)));
                 QSqlQuery groups;
                 groups.setForwardOnly(true);
                 if (!Sql::exec(groups, groupsStatement()) || !Sql::next(groups))
@@ -98,7 +98,7 @@ QString ComplexTakeWasteCard::groupsStatement()
 {
     // NULL and 0 in a key column are one card, on the cards and in their
     // numbering alike.
-    return CollectiveTransferCard::groupsOf(QStringLiteral("t__complex_take_waste_card"),
+    return CollectiveTransferCard::groupsOf(QLatin1String(Consignments::WorkingTable),
                                             QStringLiteral("ifnull(waste_id,0)"));
 }
 
@@ -125,7 +125,7 @@ QString ComplexTakeWasteCard::groupCard(const QSqlRecord &group, CardRecords &lo
 void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
                                             const QString &ownerFilter, bool alongIndexes)
 {
-    fillTable(QStringLiteral("t__complex_take_waste_card"), from, to, wasteFilter, ownerFilter, alongIndexes);
+    fillTable(QLatin1String(Consignments::WorkingTable), from, to, wasteFilter, ownerFilter, alongIndexes);
 }
 
 void ComplexTakeWasteCard::fillTable(const QString &table, const QDate &from, const QDate &to,

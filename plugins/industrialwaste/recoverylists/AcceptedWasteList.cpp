@@ -1,12 +1,13 @@
 #include "AcceptedWasteList.h"
 #include "Paragraph.h"
-#include "StoredWasteReport.h"
 
 #include "documents/ParameterKeys.h"
 #include "storagebalance/CompanyHolder.h"
 #include "storagebalance/MethodMarkup.h"
+#include "summarytables/RecoveryTablePieces.h"
 #include "transfercards/Consignments.h"
 
+#include "CellRow.h"
 #include "PageContent.h"
 #include "PageEntries.h"
 #include "PrintedSum.h"
@@ -106,9 +107,7 @@ PageEntries AcceptedWasteList::entries(const Values &values)
         }
     }
     if (m_kind.totalRow) {
-        page.beginRow();
-        StoredWasteReport::totalCells(page, {quantityText(total.value())});
-        page.endRow();
+        CellRow::write(page, RecoveryTablePieces::totalCells({quantityText(total.value())}));
     }
     page.endTable();
     PageEntries pages;

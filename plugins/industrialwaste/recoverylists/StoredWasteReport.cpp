@@ -6,6 +6,7 @@
 
 #include "StockMovements.h"
 #include "summarytables/FirstWastes.h"
+#include "summarytables/RecoveryTablePieces.h"
 
 #include "CellRow.h"
 #include "Clock.h"
@@ -68,18 +69,6 @@ void StoredWasteReport::storedWasteRow(PageContent &page, const QVariant &number
                           {right, purpose}});
 }
 
-void StoredWasteReport::totalCells(PageContent &page, const QStringList &totals)
-{
-    page.cell(totalLabel(), QStringLiteral("Razem:"));
-    for (const QString &total : totals)
-        page.cell(TableCell().alignText(Align::Right), total);
-}
-
-TableCell StoredWasteReport::totalLabel()
-{
-    return TableCell::label().colSpan(3).boldText().alignText(Align::Right);
-}
-
 FirstWastes::Reads StoredWasteReport::reads() const
 {
     // One statement of the movements, which sorts and adds up each.
@@ -123,10 +112,10 @@ int StoredWasteReport::typedPage(const Values &values, const FirstWastes &wastes
         }
     }
     if (!wastes.first()) {
-        content.beginRow();
-        totalCells(content, {quantityText(total.value()), quantityText(dryTotal.value())});
-        content.cell(TableCell::label().boldText().alignText(Align::Right), QString());
-        content.endRow();
+        CellRow::write(content, RecoveryTablePieces::totalCells({quantityText(total.value()),
+                                                                 quantityText(dryTotal.value())})
+                                        + CellRow::Cells{{TableCell::label().boldText().alignText(Align::Right),
+                                                          QString()}});
     }
     content.endTable();
     return number - 1;

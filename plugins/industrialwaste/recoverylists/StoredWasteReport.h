@@ -23,12 +23,8 @@ public:
     static void storedWasteRow(PageContent &page, const QVariant &number, const QVariant &code,
                                const QVariant &kind, const QVariant &stock, const QVariant &dryStock,
                                const QVariant &purpose);
-    // The cells of a "Razem:" row, written into a typed page's open row:
-    // the label over three columns, then a right-aligned cell of each total.
-    static void totalCells(PageContent &page, const QStringList &totals);
 
 private:
-    static TableCell totalLabel();
     int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
     FirstWastes::Reads reads() const override;
     bool pageWithoutRows() const override;

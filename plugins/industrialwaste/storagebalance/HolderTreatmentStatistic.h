@@ -64,9 +64,10 @@ private:
     // the waste's catalogue row.
     QString page(const QSqlRecord &holder, const QSqlRecord &waste, const QVariant &pcb,
                  const QString &methodRows, const QDate &from, const QDate &to) const;
-    // The pages' wastes and PCB contents in the order the period's reading
-    // meets them, each with its method table's rows: the masses treated per
-    // method, read with one statement for every page.
+    // The pages' wastes and PCB contents, each with its method table's rows
+    // (the masses treated per method), read with one statement for every
+    // page; in the order of their first management: by the place of its
+    // kind among the treatment's conditions, then by its id.
     Pairs pairsOf(const QDate &from, const QDate &to, const QString &filter) const;
     // The condition on the records and managements of one kind
     // (`managements`) that count in the period.

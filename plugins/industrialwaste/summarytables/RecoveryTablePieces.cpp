@@ -16,15 +16,6 @@ namespace {
 
 using Cells = SummaryMarkup::Cells;
 
-// The "Razem:" label over three columns and the two totals.
-Cells totalCells(const QVariant &mass, const QVariant &dryMass)
-{
-    const TableCell total = TableCell().alignText(TableCell::Align::Right);
-    return {{TableCell::label().colSpan(3).boldText().alignText(TableCell::Align::Right), QStringLiteral("Razem:")},
-            {total, mass},
-            {total, dryMass}};
-}
-
 // The "SUMA:" label over three columns, the totals and the empty cells.
 Cells colonSumCells(const QVariantList &totals, int emptyCells)
 {
@@ -241,14 +232,23 @@ void RecoveryTablePieces::methodRows(PageContent &page, const QList<MethodSum> &
     }
 }
 
+CellRow::Cells RecoveryTablePieces::totalCells(const QVariantList &totals)
+{
+    Cells cells{{TableCell::label().colSpan(3).boldText().alignText(TableCell::Align::Right), QStringLiteral("Razem:")}};
+    const TableCell total = TableCell().alignText(TableCell::Align::Right);
+    for (const QVariant &value : totals)
+        cells.append({total, value});
+    return cells;
+}
+
 void RecoveryTablePieces::totalRow(PageContent &page, const QVariant &mass, const QVariant &dryMass)
 {
-    CellRow::write(page, totalCells(mass, dryMass) + Cells{{TableCell::label(), QString()}});
+    CellRow::write(page, totalCells({mass, dryMass}) + Cells{{TableCell::label(), QString()}});
 }
 
 void RecoveryTablePieces::totalRowWithoutProcess(PageContent &page, const QVariant &mass, const QVariant &dryMass)
 {
-    CellRow::write(page, totalCells(mass, dryMass));
+    CellRow::write(page, totalCells({mass, dryMass}));
 }
 
 void RecoveryTablePieces::recoveryProcessTableHead(PageContent &page, const QString &caption)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellRow.h"
 #include "Decimal.h"
 #include "FirstWastes.h"
 
@@ -97,7 +98,6 @@ public:
     static Decimal massTotal(const QList<MethodSum> &sums);
     static Decimal dryMassTotal(const QList<MethodSum> &sums);
 
-    // --- The same pieces written into a typed page (PageContent) ---
     // The rows of a table by waste and process numbered from 1, the masses
     // through Document::quantityText (empty for a null sum, or with massAsNumber a null
     // mass written as 0), then with sum the "SUMA" row of the totals. Six
@@ -105,6 +105,9 @@ public:
     static void methodRows(PageContent &page, const QList<MethodSum> &sums, bool sum,
                            const std::function<QVariant(const MethodSum &)> &seventh = {},
                            bool massAsNumber = false);
+    // The cells of a "Razem:" row: the label over three columns, then a
+    // right-aligned cell of each total.
+    static CellRow::Cells totalCells(const QVariantList &totals);
     // The "Razem:" row of a six-column table: the label over three columns,
     // the two totals, an empty grey cell under the process; of a five-column
     // table, without the grey cell.

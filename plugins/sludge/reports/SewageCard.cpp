@@ -147,13 +147,15 @@ PageEntries SewageCard::entries(const Values &values)
 
     // An entry keeps its group's producer, type, treatment and plant; its
     // card is made from them when it is shown.
-    PageEntries pages([this, from, to](const QByteArray &kept) {
+    // The records' index is asked once for every card of the run.
+    const QString index = cardIndex();
+    PageEntries pages([this, from, to, index](const QByteArray &kept) {
         ValuePack group(kept);
         const QVariant producer = group.take();
         const QVariant type = group.take();
         const QVariant treatment = group.take();
         const QVariant plant = group.take();
-        return card(producer, type, treatment, plant, from, to, 0);
+        return card(producer, type, treatment, plant, from, to, 0, index);
     });
     QSqlQuery groups;
     groups.setForwardOnly(true);
@@ -181,19 +183,20 @@ QString SewageCard::headPage(const Values &values, int rows)
     // record of the period.
     QSqlQuery first;
     first.setForwardOnly(true);
-    const QString statement = filledIn(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey), cardIndex())
+    const QString index = cardIndex();
+    const QString statement = filledIn(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey), index)
             + filledIn(QStringLiteral("ORDER BY %1 LIMIT 1"), QLatin1String(GroupKey));
     if (!Sql::exec(first, statement) || !Sql::next(first))
         return QString();
     // A short first card is the head whole: the layout shows it only where
     // it runs past its first sheet, and its first sheet does not wait for the
     // whole list of cards.
-    return card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows);
+    return card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows, index);
 }
 
 QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                          const QVariant &treatmentId, const QVariant &plantId, const QDate &from,
-                         const QDate &to, int rows) const
+                         const QDate &to, int rows, const QString &index) const
 {
     const QSqlRecord producer = owner(producerId.toInt());
     const QSqlRecord plant = sewageTreatmentPlant(plantId.toInt());
@@ -227,7 +230,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                            "WHERE s.`date` BETWEEN date('%1') AND date('%2') AND s.sewageType_id=%3")
                     .arg(day(from), day(to))
                     .arg(typeId.toLongLong())
-                    .arg(cardIndex())
+                    .arg(index)
             + IdCondition::equals(QStringLiteral("s.treatment_id"), treatmentId)
             + IdCondition::equals(QStringLiteral("s.ownerA_id"), producerId)
             + IdCondition::equals(QStringLiteral("s.sewageTreatmentPlant_id"), plantId)

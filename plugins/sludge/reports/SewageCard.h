@@ -74,9 +74,11 @@ private:
     // The report's period of the values.
     static void period(const Values &values, QDate &from, QDate &to);
     // One card's markup for the group of the producer, type, treatment and
-    // plant; with rows > 0, only its first rows records.
+    // plant; with rows > 0, only its first rows records. The index is what
+    // follows the records' table in its statement (cardIndex).
     QString card(const QVariant &producerId, const QVariant &typeId, const QVariant &treatmentId,
-                 const QVariant &plantId, const QDate &from, const QDate &to, int rows) const;
+                 const QVariant &plantId, const QDate &from, const QDate &to, int rows,
+                 const QString &index) const;
     // The composition rows, the Salmonella and the form boxes of a sludge type.
     QString composition(const QVariant &treatmentName, const QSqlRecord &type) const;
 
