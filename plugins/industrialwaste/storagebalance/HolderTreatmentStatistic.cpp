@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -215,9 +216,10 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
     query.setForwardOnly(true);
     if (!Sql::exec(query, kinds.join(QStringLiteral(" UNION ALL "))))
         return pairs;
-    // A page's methods by their ids, a missing one first.
+    // A page's methods by their ids, a missing one first. A deque, whose
+    // growth leaves its maps where they are: the rows' cells point into them.
     using MethodKey = std::pair<bool, qint64>;
-    QList<std::map<MethodKey, ExactSum>> methodsOf;
+    std::deque<std::map<MethodKey, ExactSum>> methodsOf;
     // Where each page's first management stands: its kind's place among
     // the conditions, then its id.
     using Place = std::pair<int, qint64>;
@@ -239,7 +241,7 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
             if (at == pairAt.constEnd()) {
                 at = pairAt.insert(key, pairs.size());
                 pairs.append({waste, pcb, QString()});
-                methodsOf.append(std::map<MethodKey, ExactSum>());
+                methodsOf.emplace_back();
                 firstOf.append(place);
             }
             ExactSum *sum = &methodsOf[*at][MethodKey(!Variants::isNull(method), method.toLongLong())];
