@@ -1,9 +1,9 @@
+#include "SqliteHandle.h"
 #include "TestMain.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 
 #include <sqlite3.h>
 
@@ -71,7 +71,7 @@ private slots:
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("guarded"));
             database.setDatabaseName(QStringLiteral(":memory:"));
             QVERIFY(database.open());
-            auto *db = *static_cast<sqlite3 *const *>(database.driver()->handle().constData());
+            sqlite3 *db = SqliteHandle::of(database);
             QVERIFY(db);
             QVERIFY(!sqlite3_db_mutex(db));
             database.close();

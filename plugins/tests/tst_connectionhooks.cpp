@@ -3,7 +3,6 @@
 #include "ConnectionRunner.h"
 #include "CrossThreadStatements.h"
 #include "FinishedStatements.h"
-#include "SqliteHandle.h"
 #include "StatementGate.h"
 #include "StatementProfile.h"
 #include "StatementSteps.h"
@@ -24,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -140,17 +140,15 @@ private slots:
     {
         m_database = std::make_unique<TestDatabase>();
         m_hold = std::make_shared<Hold>();
-        QVERIFY(sqlite3_create_function(SqliteHandle::of(QSqlDatabase::database()), "hold", 1, SQLITE_UTF8,
-                                        m_hold.get(), &Hold::call, nullptr, nullptr)
-                == SQLITE_OK);
+        m_holding.emplace(QSqlDatabase::database(), "hold", 1, &Hold::call, m_hold);
+        QVERIFY(m_holding->isOn());
     }
 
     void cleanup()
     {
         m_hold->release();
         QTRY_VERIFY_WITH_TIMEOUT(ConnectionRunner::isFree(), 60000);
-        sqlite3_create_function(SqliteHandle::of(QSqlDatabase::database()), "hold", 1, SQLITE_UTF8, nullptr, nullptr,
-                                nullptr, nullptr);
+        m_holding.reset();
         m_database.reset();
     }
 
@@ -242,6 +240,8 @@ private slots:
 private:
     std::unique_ptr<TestDatabase> m_database;
     std::shared_ptr<Hold> m_hold;
+    // hold() on the default connection.
+    std::optional<ConnectionHook> m_holding;
 };
 
 VESTRANO_TEST_MAIN(tst_ConnectionHooks)

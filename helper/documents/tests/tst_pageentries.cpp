@@ -303,6 +303,10 @@ private slots:
             QCOMPARE(pages.at(0).first, QStringLiteral("Dokument 1: Odbiorca"));
             QCOMPARE(pages.at(1).first, QStringLiteral("Dokument 2: Zażółć & Syn"));
             QCOMPARE(made, QStringList({QStringLiteral("4 Odbiorca –"), QStringLiteral("9 Zażółć & Syn Bytom")}));
+            // Each page is the one made from its own row.
+            for (int row = 0; row < pages.size(); ++row)
+                QVERIFY2(pages.at(row).second.contains(QLatin1Char('>') + made.at(row) + QLatin1String("</p>")),
+                         qPrintable(pages.at(row).second));
         }
         database.close();
         database = QSqlDatabase();

@@ -17,7 +17,6 @@
 #include "WindowInput.h"
 #include "Session.h"
 #include "Sql.h"
-#include "SqliteHandle.h"
 #include "TableModel.h"
 #include "TableModelRows.h"
 #include "UnconfirmedRows.h"
@@ -169,15 +168,11 @@ public:
         QThread::msleep(1);
         sqlite3_result_value(context, values[0]);
     }
-    // Gives the default connection the function slow(x), which returns x.
-    static bool install()
+    // Gives the default connection the function slow(x), which returns x,
+    // while what is returned lives.
+    static ConnectionHook install()
     {
-        sqlite3 *db = SqliteHandle::of(QSqlDatabase::database());
-        if (!db)
-            return false;
-        return sqlite3_create_function(db, "slow", 1, SQLITE_UTF8, nullptr, &SlowOwners::wait, nullptr,
-                                       nullptr)
-                == SQLITE_OK;
+        return ConnectionHook(QSqlDatabase::database(), "slow", 1, &SlowOwners::wait, nullptr);
     }
 
 protected:
@@ -726,8 +721,6 @@ private slots:
         QFETCH(bool, beside);
         QVERIFY(addOwners(600));
         // failing(x) gives x until it is given more than 300, then fails the statement.
-        sqlite3 *handle = SqliteHandle::of(QSqlDatabase::database());
-        QVERIFY(handle);
         const auto failing = [](sqlite3_context *context, int, sqlite3_value **values) {
             if (sqlite3_value_int(values[0]) > 300) {
                 sqlite3_result_error(context, "disk I/O error", -1);
@@ -736,8 +729,8 @@ private slots:
             }
             sqlite3_result_value(context, values[0]);
         };
-        QVERIFY(sqlite3_create_function(handle, "failing", 1, SQLITE_UTF8, nullptr, failing, nullptr, nullptr)
-                == SQLITE_OK);
+        const ConnectionHook failingOn(QSqlDatabase::database(), "failing", 1, failing, nullptr);
+        QVERIFY(failingOn.isOn());
         OwnersEditor editor;
         editor.resize(900, 500);
         editor.show();
@@ -760,7 +753,6 @@ private slots:
                  qPrintable(editor.model()->failure()));
         QVERIFY(editor.table()->note()->isVisible());
         QCOMPARE(editor.table()->note()->text(), editor.model()->failure());
-        sqlite3_create_function(handle, "failing", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
     }
 
     // A list over a table the check found on damaged pages, which SQLite
@@ -2826,7 +2818,8 @@ private slots:
     void cancelledSortKeepsTheList()
     {
         QVERIFY(addOwners(3000));
-        QVERIFY(SlowOwners::install());
+        const ConnectionHook slow = SlowOwners::install();
+        QVERIFY(slow.isOn());
         SlowOwners editor;
         editor.resize(900, 500);
         editor.show();

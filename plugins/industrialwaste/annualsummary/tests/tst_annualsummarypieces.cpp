@@ -7,24 +7,12 @@
 
 #include "MarkupCells.h"
 #include "PageContent.h"
-#include "PageEntries.h"
 #include "TestMain.h"
-
-#include <functional>
+#include "WrittenMarkup.h"
 
 namespace {
 
 using Texts = QList<QStringList>;
-
-// The markup of a typed page the piece writes, to read back.
-QString written(const std::function<void(PageContent &page)> &write)
-{
-    PageContent page;
-    write(page);
-    PageEntries entries;
-    entries.append(QStringLiteral("Dokument"), page.body());
-    return entries.markup(0);
-}
 
 } // namespace
 
@@ -38,7 +26,7 @@ private slots:
     // Both head rows, the masses' captions too, head every sheet.
     void massDryMassTableHead()
     {
-        const MarkupCells::Table head = MarkupCells::tables(written([](PageContent &page) {
+        const MarkupCells::Table head = MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
                                             SummaryMarkup::massDryMassTableHead(page);
                                             page.endTable();
                                         }))
@@ -65,7 +53,7 @@ private slots:
     // a null mass keeps its cell.
     void wasteMassRow()
     {
-        const MarkupCells::Row row = MarkupCells::tables(written([](PageContent &page) {
+        const MarkupCells::Row row = MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
                                          page.beginTable();
                                          SummaryMarkup::wasteMassRow(page, 3, text("01 01 01"),
                                                                      text("Odpady <a> & %1"), text("1,500"),
@@ -86,7 +74,7 @@ private slots:
     void holderAndPlaceTables()
     {
         AboutUser section;
-        const QString holder = written([](PageContent &page) {
+        const QString holder = WrittenMarkup::of([](PageContent &page) {
             AboutUser::holderTable(page, 2024, text("A<B>&C"), text("R1"), text("śląskie"), text("Gliwice"), text("32 1"),
                 text("32 2"), text("44-100"), text("Długa"), text("12"), text("4"), text("631"),
                 text("276"), text("38.11"));
@@ -116,7 +104,7 @@ private slots:
         QCOMPARE(address.at(3).cells.at(1).colSpan, 2);
         QCOMPARE(address.at(4).cells.at(0).colSpan, 4);
 
-        const QString place = written([](PageContent &page) {
+        const QString place = WrittenMarkup::of([](PageContent &page) {
             AboutUser::placeTable(page, text("śląskie"), text("Gliwice"), QVariant(), text("Krótka"),
                                                  text("7"), text("2"));
         });
@@ -130,13 +118,13 @@ private slots:
                         {text("Ulica\nKrótka"), text("Nr domu\n7"), text("Nr lokalu\n2")}}));
         QCOMPARE(placeTable.at(0).cells.at(0).colSpan, 3);
         QCOMPARE(MarkupCells::widths(placeTable.at(1)), QList<int>({34, 33, 33}));
-        QCOMPARE(MarkupCells::texts(MarkupCells::tables(written([](PageContent &page) {
+        QCOMPARE(MarkupCells::texts(MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
                      AboutUser::activityDatesTable(page, text("2010-05-01"), QVariant());
                  })).value(0)),
                  Texts({{text("Data rozpoczęcia prowadzenia działalności: 2010-05-01")},
                         {text("Data zakończenia prowadzenia działalności (jeśli dotyczy): ")}}));
         QCOMPARE(section.name(), text("Dział  1. Dane o posiadaczu odpadów"));
-        const QString title = written(&AboutUser::title);
+        const QString title = WrittenMarkup::of(&AboutUser::title);
         QCOMPARE(pageReading(title), QStringList{text("Dział 1. Dane o posiadaczu odpadów")});
         QVERIFY(title.contains(QStringLiteral(" bold='1' align='center'")));
         QCOMPARE(section.formGroups(), Document::FormGroups(WasteForm::AboutUser));
@@ -146,7 +134,7 @@ private slots:
     void preparerTableAndDecisionHead()
     {
         const QList<MarkupCells::Table> preparer = MarkupCells::tables(
-                written([](PageContent &page) {
+                WrittenMarkup::of([](PageContent &page) {
                     AboutUser::preparerTable(page, text("Jan"), text("Nowak"), QVariant(), text("1"), text("j@n.pl"));
                 }));
         QCOMPARE(preparer.size(), 2);
@@ -162,7 +150,7 @@ private slots:
         QCOMPARE(preparer.at(1).at(0).cells.at(0).attributes.value(QStringLiteral("height")), QStringLiteral("90"));
         QCOMPARE(MarkupCells::widths(preparer.at(1).at(0)), QList<int>({34, 33, 33}));
 
-        const MarkupCells::Table decisions = MarkupCells::tables(written([](PageContent &page) {
+        const MarkupCells::Table decisions = MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
                                                  AboutUser::decisionsTableHead(page);
                                                  AboutUser::decisionRow(page, text("Odzysk"), QString(), QString(),
                                                                         QString(), QString());
@@ -186,7 +174,7 @@ private slots:
         QCOMPARE(section.name(), text("Dział 10. Spalarnie i współspalarnie odpadów"));
         QCOMPARE(section.formGroups(), WasteForm::Period | WasteForm::PreviousYearNote);
         QCOMPARE(section.orientation(), 0);
-        const QString title = written(&Incinerator::title);
+        const QString title = WrittenMarkup::of(&Incinerator::title);
         QCOMPARE(pageReading(title),
                  QStringList{text("Dział 10. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów")});
         QVERIFY(title.contains(QStringLiteral(" bold='1' align='center'")));
@@ -211,7 +199,7 @@ private slots:
         QFETCH(int, wsp);
         QFETCH(QVariant, share);
         QFETCH(QString, shareText);
-        const QString markup = written([=](PageContent &page) {
+        const QString markup = WrittenMarkup::of([=](PageContent &page) {
             Incinerator::installationTypeTable(page, text("Nagłówek <1>"), sp, 0, 0, wsp, share);
         });
         QVERIFY(markup.contains(text(">Nagłówek &lt;1&gt;</p><table>")));
@@ -269,7 +257,7 @@ private slots:
         QFETCH(QString, energyText);
         const bool noEnergy = energy.isNull();
         const MarkupCells::Table table
-                = MarkupCells::tables(written([=](PageContent &page) {
+                = MarkupCells::tables(WrittenMarkup::of([=](PageContent &page) {
                       Incinerator::technicalDataTable(page, capacity, QVariant(), noEnergy ? 0 : 1, noEnergy ? 1 : 0,
                                                       energy, dedusting, 0, 0, QVariant());
                   }))
@@ -312,7 +300,7 @@ private slots:
     void monitoringTable()
     {
         const MarkupCells::Table ticked
-                = MarkupCells::tables(written([](PageContent &page) {
+                = MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
                       Incinerator::monitoringTable(page, 1, 0, text("100% <ciągły> %1"), 2021);
                   })).value(0);
         QCOMPARE(MarkupCells::texts(ticked),
@@ -322,7 +310,7 @@ private slots:
         QCOMPARE(ticked.at(0).cells.at(0).checks, QList<bool>({true, false}));
         QCOMPARE(ticked.at(0).cells.at(1).checks, QList<bool>({false, true}));
         const MarkupCells::Table none
-                = MarkupCells::tables(written([](PageContent &page) {
+                = MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
                       Incinerator::monitoringTable(page, 0, 0, QVariant(), QVariant());
                   })).value(0);
         QCOMPARE(MarkupCells::texts(none),
@@ -335,7 +323,7 @@ private slots:
     // the arising wastes over their halves, each half's columns by name.
     void wasteTableWithoutRows()
     {
-        const QList<MarkupCells::Table> tables = MarkupCells::tables(written([](PageContent &page) {
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
             Incinerator::wasteTableHead(page);
             page.endTable();
         }));
@@ -365,7 +353,7 @@ private slots:
                  QList<bool>({false, true, true, true}));
 
         const MarkupCells::Table decisions
-                = MarkupCells::tables(written([](PageContent &page) {
+                = MarkupCells::tables(WrittenMarkup::of([](PageContent &page) {
                       Incinerator::decisionsTableHead(page);
                       page.endTable();
                   })).value(0);

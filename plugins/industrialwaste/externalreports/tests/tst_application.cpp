@@ -14,10 +14,9 @@
 #include "PageEntries.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 #include <QTemporaryDir>
-
-#include <functional>
 
 namespace {
 
@@ -91,16 +90,6 @@ QStringList wasteRow(const char *number, const char *waste, const char *arriveAm
     return row;
 }
 
-// The one page of a document's typed body, as markup to read back.
-QString pageOf(const std::function<void(PageContent &page)> &write)
-{
-    PageContent page;
-    write(page);
-    PageEntries entries;
-    entries.append(QStringLiteral("Dokument"), page.body());
-    return entries.markup(0);
-}
-
 } // namespace
 
 class tst_Application : public QObject
@@ -127,13 +116,13 @@ private slots:
         QCOMPARE(document.name(), text("Wniosek o wydanie zezwolenia wstępnego"));
         QCOMPARE(document.orientation(), 0);
         QCOMPARE(document.formGroups(), Document::FormGroups(WasteForm::Period));
-        const QString title = pageOf(&Application::applicationTitle);
+        const QString title = WrittenMarkup::of(&Application::applicationTitle);
         QCOMPARE(pageReading(title), QStringList{text("WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO")});
-        const QString section = pageOf([](PageContent &page) {
+        const QString section = WrittenMarkup::of([](PageContent &page) {
             Application::applicationSection(page, QStringLiteral("A %2"), QStringLiteral("B <%1>"));
         });
         QCOMPARE(pageReading(section), QStringList({QStringLiteral("A %2"), QStringLiteral("B <%1>")}));
-        const QString head = pageOf([](PageContent &page) {
+        const QString head = WrittenMarkup::of([](PageContent &page) {
             Application::recoveryWasteTableHead(page);
             page.endTable();
         });
@@ -153,7 +142,7 @@ private slots:
         QCOMPARE(table.first().cells.size(), int(Application::WasteColumnCount));
         // A row: the number centred, the amounts to the right; the waste's
         // text as it prints, a marker in it kept.
-        const QString row = pageOf([](PageContent &page) {
+        const QString row = WrittenMarkup::of([](PageContent &page) {
             page.beginTable();
             Application::recoveryWasteRow(page, {QStringLiteral("2"), text("170101 Gruz <b> %1"), text("12,500"),
                                                  QString()});
@@ -162,7 +151,7 @@ private slots:
         QCOMPARE(CellForms::table(row), CellForms::Rows({wasteRow("2", "170101 Gruz <b> %1", "12,500", "")}));
         // Two dotted lines to sign on between empty margins, their captions
         // under them, in a table without frames.
-        const QString signatures = pageOf(&Application::applicationSignatures);
+        const QString signatures = WrittenMarkup::of(&Application::applicationSignatures);
         QVERIFY(signatures.contains(QStringLiteral("<table border=\"0\">"))
                 || signatures.contains(QStringLiteral("<table border='0'>")));
         const QString dots(28, QLatin1Char('.'));

@@ -10,11 +10,9 @@
 #include "CellForms.h"
 #include "MarkupCells.h"
 #include "PageContent.h"
-#include "PageEntries.h"
 #include "Paragraph.h"
 #include "TestMain.h"
-
-#include <functional>
+#include "WrittenMarkup.h"
 
 namespace {
 
@@ -37,16 +35,6 @@ AcceptedWasteList *list(List kind)
 QStringList totalRow(const QString &mass)
 {
     return {QStringLiteral("Razem:|shade bold span 3 right"), mass + QStringLiteral("|right")};
-}
-
-// The markup of a typed page the pieces write.
-QString markupOf(const std::function<void(PageContent &page)> &write)
-{
-    PageContent page;
-    write(page);
-    PageEntries entries;
-    entries.append(QString(), page.body());
-    return entries.markup(0);
 }
 
 } // namespace
@@ -208,7 +196,7 @@ private slots:
         QCOMPARE(document->name(), title);
         QCOMPARE(document->formGroups(), editor);
         QCOMPARE(document->orientation(), 0);
-        QCOMPARE(CellForms::table(markupOf([&document](PageContent &page) {
+        QCOMPARE(CellForms::table(WrittenMarkup::of([&document](PageContent &page) {
                      document->acceptedWasteHeaderTable(page, text("Firma <Test> & Syn"),
                                                         text("ul. Leśna 12/4\n40-001 Katowice"), QStringLiteral("123"),
                                                         QStringLiteral("32 1"), QDate(2025, 2, 1), QDate(2025, 2, 28));
@@ -218,7 +206,7 @@ private slots:
                                   {text("Posiadacz odpadów\nFirma <Test> & Syn|50%"),
                                    text("Adres\nul. Leśna 12/4\n40-001 Katowice|50%")},
                                   {bdoLabel + QStringLiteral("123"), QStringLiteral("Telefon/fax 32 1")}}));
-        const MarkupCells::Table headTable = MarkupCells::tables(markupOf([&document](PageContent &page) {
+        const MarkupCells::Table headTable = MarkupCells::tables(WrittenMarkup::of([&document](PageContent &page) {
                                                  document->wasteWeightTableHead(page);
                                                  page.endTable();
                                              })).value(0);
@@ -233,7 +221,7 @@ private slots:
         const bool buttons = kind == List::Pszok;
         const QDate from = buttons ? QDate() : QDate(2025, 1, 1);
         const QDate to = buttons ? QDate() : QDate(2025, 3, 15);
-        const QString expected = markupOf([&document, from, to, &title](PageContent &page) {
+        const QString expected = WrittenMarkup::of([&document, from, to, &title](PageContent &page) {
             page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), title);
             document->acceptedWasteHeaderTable(page, QVariant(), QStringLiteral(" \n "), QVariant(), QVariant(), from,
                                                to);

@@ -12,10 +12,9 @@
 #include "PageContent.h"
 #include "PageEntries.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 #include <QSqlQuery>
-
-#include <functional>
 
 namespace {
 
@@ -170,15 +169,7 @@ private slots:
     void rows()
     {
         // The markup of a table of the rows written.
-        const auto written = [](const std::function<void(PageContent &page)> &write) {
-            PageContent page;
-            page.beginTable();
-            write(page);
-            page.endTable();
-            PageEntries entries;
-            entries.append(QStringLiteral("Dokument"), page.body());
-            return entries.markup(0);
-        };
+        const auto written = [](const WrittenMarkup::Writer &write) { return WrittenMarkup::of(write, true); };
         const auto row = [&written](const QVariant &label, const QVariant &value) {
             return CellForms::table(written([&](PageContent &page) { TwoColumnForm::labelValueRow(page, label, value); }));
         };

@@ -8,13 +8,13 @@
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "PageContent.h"
-#include "PageEntries.h"
 #include "ReportEnvelope.h"
 #include "TableCell.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -219,12 +219,10 @@ private slots:
             QVERIFY(ModuleDatabase::run({QStringLiteral(
                     "INSERT INTO users (id, baseName, baseNip, baseNumber1, baseStreet, baseLocaleNumberA, "
                     "baseLocaleNumberB, baseCode, baseCity) VALUES ") + user}));
-        PageContent page;
-        SendWasteAll().receiverHeading(page, QDate(2020, 1, 1), QDate(2020, 12, 31));
-        PageEntries pages;
-        pages.append(QString(), page.body());
+        const QString markup = WrittenMarkup::of(
+                [](PageContent &page) { SendWasteAll().receiverHeading(page, QDate(2020, 1, 1), QDate(2020, 12, 31)); });
         const QString empty = QStringLiteral("|title bold center");
-        QCOMPARE(paragraphs(pages.markup(0)),
+        QCOMPARE(paragraphs(markup),
                  QStringList({empty, empty, text("ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY|title bold center"), empty,
                               empty, empty, QString(), QString()})
                          + particulars + QStringList({QString(), PeriodLine}));
