@@ -3,8 +3,8 @@
 #include <QString>
 
 // The texts of one party of a 2020 transfer card, each plain text that its
-// cell writes in a small paragraph, a line feed between lines. Record texts
-// in them are already escaped. The transporter's column prints no place of
+// cell writes in a small paragraph, a line feed between lines, as they
+// print. The transporter's column prints no place of
 // business.
 struct CardParty
 {

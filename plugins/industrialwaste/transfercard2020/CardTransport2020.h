@@ -4,7 +4,7 @@
 
 // The values of the lower half of a 2020 transfer card: the mass, the
 // transport and the approval of the card. A null value leaves its cell
-// empty; record texts are already escaped.
+// empty; texts are as they print.
 struct CardTransport2020
 {
     QVariant approvalDate;        // "yyyy-MM-dd"

@@ -1,8 +1,4 @@
-// Long markup is joined in one allocation.
-
 #include "documents/WasteForm.h"
-
-#define QT_USE_QSTRINGBUILDER
 
 #include "TakeWasteCard2020.h"
 
@@ -15,10 +11,9 @@
 #include "transfercards/TransferCardPieces.h"
 #include "wastecards/MassTexts.h"
 
-#include "Markup.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
@@ -41,31 +36,22 @@ TableCell cardLabel()
     return cardCell().shaded();
 }
 
-// A column of a record as a value safe for markup; null stays null.
-QVariant escaped(const QSqlRecord &record, const char *name)
-{
-    return Markup::escape(record.value(QLatin1String(name)));
-}
-
-// A column of a record as a party's text, safe for markup; its cell writes
-// it in a small paragraph.
+// A column of a record as a party's text; null gives "".
 QString small(const QSqlRecord &record, const char *name)
 {
-    return Document::valueText(escaped(record, name));
+    return Document::valueText(record.value(QLatin1String(name)));
 }
 
-// The text of a column, safe for markup.
+// The text of a column.
 QString plain(const QSqlRecord &record, const char *name)
 {
-    return escaped(record, name).toString();
+    return record.value(QLatin1String(name)).toString();
 }
-
-
 
 // The company with the given address of its place of business.
 CardParty companyTexts(const QSqlRecord &user, const QString &placeAddress)
 {
-    return {small(user, "baseName"),       TransferCardPieces::baseAddressLines(user),
+    return {small(user, "baseName"),       TransferCardPieces::baseAddressText(user),
             small(user, "bdoPlaceNumber"), small(user, "bdoPlaceName"),
             placeAddress,                  small(user, "baseNumber1"),
             small(user, "baseNip"),        small(user, "baseNipEu")};
@@ -73,81 +59,121 @@ CardParty companyTexts(const QSqlRecord &user, const QString &placeAddress)
 
 CardParty ownerTexts(const QSqlRecord &owner)
 {
-    return {small(owner, "name"),           TransferCardPieces::ownerAddressLines(owner),
+    return {small(owner, "name"),           TransferCardPieces::ownerAddressText(owner),
             small(owner, "bdoPlaceNumber"), small(owner, "bdoPlaceName"),
-            TransferCardPieces::ownerPlace(owner), small(owner, "ownerNumber"),
+            TransferCardPieces::ownerPlaceText(owner), small(owner, "ownerNumber"),
             small(owner, "taxpayerNumber"), small(owner, "taxpayerNumberEu")};
 }
 
 const char *const TransferRequest = "Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling";
 
-// --- Cells of the parties table ---
+// --- Looks of the cells ---
 
 // A grey caption over a whole party column.
-QString partyCaption(const char *caption)
+TableCell partyCaption()
 {
-    return cardLabel().colSpan(4).align(Align::Left, Vertical::Top).regularText().text(text(caption));
+    return cardLabel().colSpan(4).align(Align::Left, Vertical::Top).regularText();
 }
 
 // A value over a whole party column.
-QString partyValue(const QString &value)
+TableCell partyColumn()
 {
-    return cardCell().colSpan(4).align(Align::Left, Vertical::Top).text(value);
+    return cardCell().colSpan(4).align(Align::Left, Vertical::Top);
 }
 
 // A grey caption of half a party column, with bold='0' and no width.
-QString halfCaption(const char *caption)
+TableCell halfCaption()
 {
-    return cardCell().colSpan(2).shaded().regularText().text(text(caption));
-}
-
-// A check box above its label, in the cell they stand in.
-QString checkedLabel(bool checked, const char *label)
-{
-    return TableMarkup::checkBox(checked ? 1 : 0) + cardCell().paragraph(text(label));
+    return cardCell().colSpan(2).shaded().regularText();
 }
 
 // A value of half a party column without width.
-QString halfValue(const QString &value)
+TableCell halfValue()
 {
-    return cardCell().colSpan(2).text(value);
+    return cardCell().colSpan(2);
+}
+
+// A grey cell of the width, with the caption in a small paragraph.
+TableCell greyCell(int width)
+{
+    return cardLabel().width(width);
+}
+
+// A grey heading over the whole width of its table.
+TableCell headingCell()
+{
+    return cardLabel().width(100).regularText().alignText(Align::Left);
+}
+
+// --- Writing the card ---
+
+// A row of grey captions over whole party columns.
+void captionRow(PageContent &page, std::initializer_list<const char *> captions, PageContent::Row row = PageContent::PlainRow)
+{
+    page.beginRow(row);
+    for (const char *caption : captions)
+        page.cell(partyCaption(), text(caption));
+    page.endRow();
+}
+
+// A cell of the look holding a check box above its label.
+void checkedLabel(PageContent &page, const TableCell &look, bool checked, const char *label)
+{
+    page.beginCell(look);
+    page.checkBox(checked ? 1 : 0);
+    page.cellParagraph(cardCell(), text(label));
+    page.endCell();
 }
 
 // A grey caption and its value of half a party column each, both as wide
 // as the width (16 or 17).
-QString sizedPair(int width, const char *caption, const QString &value)
+void sizedPair(PageContent &page, int width, const char *caption, const QString &value)
 {
-    return cardCell().colSpan(2).width(width).shaded().text(text(caption)) + cardCell().colSpan(2).width(width).text(value);
+    page.cell(cardCell().colSpan(2).width(width).shaded(), text(caption));
+    page.cell(cardCell().colSpan(2).width(width), value);
 }
 
-// A grey heading over the whole width of its table.
-QString headingCell(const char *heading)
+// A half caption and its value.
+void halfPair(PageContent &page, const char *caption, const QString &value)
 {
-    return cardLabel().width(100).regularText().alignText(Align::Left).text(text(heading));
+    page.cell(halfCaption(), text(caption));
+    page.cell(halfValue(), value);
 }
 
 // One grey heading over the whole width of its table, as its own table.
-QString sectionHeading(const char *heading)
+void sectionHeading(PageContent &page, const char *heading)
 {
-    return TableMarkup::tableOpen() + TableMarkup::row(headingCell(heading)) + TableMarkup::tableClose();
+    page.beginTable();
+    page.cellRow(headingCell(), text(heading));
+    page.endTable();
 }
 
-// A grey cell of the width, with the caption in a small paragraph.
-QString greyCell(int width, const char *caption)
+// A grey cell of the width with the caption.
+void greyCell(PageContent &page, int width, const char *caption)
 {
-    return cardLabel().width(width).text(text(caption));
+    page.cell(greyCell(width), text(caption));
+}
+
+// A row of grey cells of the widths and captions.
+void greyRow(PageContent &page, std::initializer_list<std::pair<int, const char *>> cells,
+             PageContent::Row row = PageContent::HeadRow)
+{
+    page.beginRow(row);
+    for (const auto &cell : cells)
+        greyCell(page, cell.first, cell.second);
+    page.endRow();
 }
 
 // A cell of the width with the value, after the given blanks.
-QString valueCell(int width, const QVariant &value, const char *blanks = "")
+void valueCell(PageContent &page, int width, const QVariant &value, const char *blanks = "")
 {
-    return cardCell().width(width).text(QLatin1String(blanks) + Document::valueText(value));
+    page.cell(cardCell().width(width), QLatin1String(blanks) + Document::valueText(value));
 }
 
 // A cell of the width that the program never fills.
-QString emptyCell(int width)
+void emptyCell(PageContent &page, int width)
 {
-    return cardCell().width(width).text(QString());
+    page.cell(cardCell().width(width), QString());
 }
 
 } // namespace
@@ -176,52 +202,15 @@ Document::FormGroups TakeWasteCard2020::formGroups() const
 
 PageEntries TakeWasteCard2020::entries(const Values &values)
 {
-    if (m_blank)
-        return PageList{{QStringLiteral("Szablon"), templatePage()}};
-
-    QDate from;
-    QDate to;
-    Consignments::period(values, from, to);
+    if (m_blank) {
+        PageEntries page;
+        page.append(QStringLiteral("Szablon"), templatePage());
+        return page;
+    }
     const bool comment = values.value(ParameterKeys::CardComment).toBool();
-    const Consignments::Statements copied = statements();
-    Consignments::fillWorkingTable(copied, from, to, Consignments::wasteFilter(values),
-                                   Consignments::ownerFilter(values));
-    return Consignments::cards([this, comment](const QSqlRecord &row, CardRecords &records) {
+    return Consignments::typedCards([this, comment](const QSqlRecord &row, CardRecords &records) {
         return card(row, records, comment);
-    }, copied, from, to);
-}
-
-QString TakeWasteCard2020::headPage(const Values &values, int rows)
-{
-    Q_UNUSED(rows)
-    if (m_blank)
-        return QString();
-    const bool comment = values.value(ParameterKeys::CardComment).toBool();
-    return Consignments::firstCard(
-            values,
-            [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
-                fillConsignments(from, to, wastes, owners, true);
-            },
-            [&](const QDate &) {
-                return Consignments::firstOfReadBack([this, comment](const QSqlRecord &row, CardRecords &records) {
-                    return card(row, records, comment);
-                });
-            });
-}
-
-bool TakeWasteCard2020::headIsWholePage() const
-{
-    return true;
-}
-
-void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                         const QString &ownerFilter, bool alongIndexes)
-{
-    // Made anew with this card's columns: other documents keep tables of
-    // the same name without the transport columns. The transport columns
-    // of a transfer take management values of other names; the card reads
-    // each back for the cell its value belongs in.
-    Consignments::fillWorkingTable(statements(), from, to, wasteFilter, ownerFilter, alongIndexes);
+    }, statements(), values);
 }
 
 Consignments::Statements TakeWasteCard2020::statements()
@@ -256,7 +245,8 @@ Consignments::Statements TakeWasteCard2020::statements()
                     "between date('%1') AND date('%2') %3 %4")};
 }
 
-QString TakeWasteCard2020::card(const QSqlRecord &row, CardRecords &records, const bool &comment) const
+Kestrion::ReportContent TakeWasteCard2020::card(const QSqlRecord &row, CardRecords &records,
+                                                const bool &comment) const
 {
     const QSqlRecord wasteRecord = records.waste(row.value(QStringLiteral("waste_id")));
     const QSqlRecord userRecord = records.user(row.value(QStringLiteral("user_id")));
@@ -265,47 +255,50 @@ QString TakeWasteCard2020::card(const QSqlRecord &row, CardRecords &records, con
     const QDate date = row.value(QStringLiteral("originDate")).toDate();
     const bool handedOver = row.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
 
-    QString markup = cardHeaderAndParties(
-            handedOver ? handedOverParties(userRecord, transporter, other)
-                       : takenOverParties(other, transporter, userRecord),
-            TransferCard::cardNumber(plain(row, "numberA"), plain(row, "numberB")),
-            date.isValid() ? QVariant(date.year()) : QVariant());
-    markup += wasteCodeTable2020(plain(wasteRecord, "code"),
-                                 Markup::escape(oldWasteNameHelper(date.year(), wasteRecord)));
-    markup += TableMarkup::tableOpen();
+    PageContent page;
+    cardHeaderAndParties(page,
+                         handedOver ? handedOverParties(userRecord, transporter, other)
+                                    : takenOverParties(other, transporter, userRecord),
+                         TransferCard::cardNumber(plain(row, "numberA"), plain(row, "numberB")),
+                         date.isValid() ? QVariant(date.year()) : QVariant());
+    wasteCodeTable2020(page, plain(wasteRecord, "code"), oldWasteNameHelper(date.year(), wasteRecord));
+    page.beginTable();
 
     CardTransport2020 transport;
     transport.approvalDate = date.toString(QStringLiteral("yyyy-MM-dd"));
     transport.wasteMass = MassTexts::massText4(row.value(QStringLiteral("originWeight")), true);
-    transport.transportPerson = escaped(row, "carNumber");
-    transport.vehicleNumber = escaped(row, "time");
-    transport.approverFirstName = escaped(userRecord, "personFirstName");
-    transport.approverSecondName = escaped(userRecord, "personSecondName");
-    transport.actualStartTime = escaped(row, "dateT");
-    transport.actualStartDate = escaped(row, "dateTP");
-    transport.startDate = escaped(row, "timeT");
-    transport.approvalTime = escaped(row, "timeTP");
-    transport.startTime = escaped(row, "personT");
+    transport.transportPerson = row.value(QStringLiteral("carNumber"));
+    transport.vehicleNumber = row.value(QStringLiteral("time"));
+    transport.approverFirstName = userRecord.value(QStringLiteral("personFirstName"));
+    transport.approverSecondName = userRecord.value(QStringLiteral("personSecondName"));
+    transport.actualStartTime = row.value(QStringLiteral("dateT"));
+    transport.actualStartDate = row.value(QStringLiteral("dateTP"));
+    transport.startDate = row.value(QStringLiteral("timeT"));
+    transport.approvalTime = row.value(QStringLiteral("timeTP"));
+    transport.startTime = row.value(QStringLiteral("personT"));
     if (!handedOver) {
         // A receipt brings only the register entry's car number, which
         // names the vehicle; nobody confirms its transport on the card.
         transport.vehicleNumber = transport.transportPerson;
         transport.transportPerson = QVariant();
     }
-    markup += massAndTransportTables(transport);
+    massAndTransportTables(page, transport);
 
     if (comment)
-        markup += cardCell().paragraph(QLatin1Char(' ') + plain(row, "commentk") + QLatin1Char(' ')
-                                       + plain(row, "commentkk"));
-    return markup;
+        page.cellParagraph(cardCell(), QLatin1Char(' ') + plain(row, "commentk") + QLatin1Char(' ')
+                                               + plain(row, "commentkk"));
+    return page.body();
 }
 
-QString TakeWasteCard2020::templatePage()
+Kestrion::ReportContent TakeWasteCard2020::templatePage()
 {
-    return yesNoTable(text(TransferRequest), {QStringLiteral("TAK"), QStringLiteral("NIE")}, {0, 0})
-            // Two empty lines, room for a code written by hand.
-            + wasteCodeTable2020(cardCell().paragraph(QString()) + cardCell().paragraph(QString()), QString()) + TableMarkup::tableOpen()
-            + TableMarkup::tableClose();
+    PageContent page;
+    yesNoTable(page, text(TransferRequest), {QStringLiteral("TAK"), QStringLiteral("NIE")}, {0, 0});
+    // Two empty lines, room for a code written by hand.
+    wasteCodeTable2020(page, QString(), QString(), 2);
+    page.beginTable();
+    page.endTable();
+    return page.body();
 }
 
 // --- Parties ---
@@ -314,7 +307,7 @@ CardParties2020 TakeWasteCard2020::handedOverParties(const QSqlRecord &user, con
                                                      const QSqlRecord &receiver)
 {
     CardParties2020 parties;
-    parties.sender = companyTexts(user, TransferCardPieces::placeAddressOrCommunal(user));
+    parties.sender = companyTexts(user, TransferCardPieces::placeAddressOrCommunalText(user));
     parties.wasteGenerationPlace = small(user, "linniowy");
     parties.servicesOrLinear = !user.value(QStringLiteral("linniowy")).toString().trimmed().isEmpty();
     parties.wasteGenerationPlaceInfo = small(user, "bdoPlaceAditional");
@@ -333,161 +326,222 @@ CardParties2020 TakeWasteCard2020::takenOverParties(const QSqlRecord &sender, co
     parties.wasteGenerationPlace = small(QSqlRecord(), "linniowy");
     parties.wasteGenerationPlaceInfo = small(user, "bdoPlaceAditional");
     parties.transporter = ownerTexts(transporter);
-    parties.receiver = companyTexts(user, TransferCardPieces::placeAddress(user));
+    parties.receiver = companyTexts(user, TransferCardPieces::placeAddressText(user));
     return parties;
 }
 
 // --- Sections ---
 
-QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
-                                                const QVariant &transferCardNumber,
-                                                const QVariant &calendarYear)
+void TakeWasteCard2020::cardHeaderAndParties(PageContent &page, const CardParties2020 &parties,
+                                             const QVariant &transferCardNumber, const QVariant &calendarYear)
 {
-    QString markup = sectionHeading("KARTA PRZEKAZANIA ODPADÓW");
+    sectionHeading(page, "KARTA PRZEKAZANIA ODPADÓW");
 
     const TableCell headLabel = cardLabel().width(12).regularText();
-    markup += TableMarkup::tableOpen()
-            + TableMarkup::row(headLabel.text(QStringLiteral("Numer karty"))
-                               + cardCell().width(20).text(valueText(transferCardNumber))
-                               + headLabel.text(QStringLiteral("Status karty")) + cardCell().width(22).text(QString())
-                               + headLabel.text(QStringLiteral("Rok kalendarzowy"))
-                               + cardCell().width(22).text(valueText(calendarYear)))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(headLabel, QStringLiteral("Numer karty"));
+    page.valueCell(cardCell().width(20), transferCardNumber);
+    page.cell(headLabel, QStringLiteral("Status karty"));
+    page.cell(cardCell().width(22), QString());
+    page.cell(headLabel, QStringLiteral("Rok kalendarzowy"));
+    page.valueCell(cardCell().width(22), calendarYear);
+    page.endRow();
+    page.endTable();
 
     // The parties on a grid of twelve columns, four for each party; which
     // party a column holds heads every sheet the table runs over.
-    const TableCell partyColumn = cardCell().colSpan(4).align(Align::Left, Vertical::Top);
-    markup += TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(partyCaption("DANE PRZEKAZUJĄCEGO ODPADY")
-                                                     + partyCaption("DANE TRANSPORTUJĄCEGO ODPADY")
-                                                     + partyCaption("DANE PRZEJMUJĄCEGO ODPADY")))
-            + TableMarkup::row(partyCaption("Nazwa lub Imię i Nazwisko") + partyCaption("Nazwa lub Imię i Nazwisko")
-                               + partyCaption("Nazwa lub Imię i Nazwisko"))
-            + TableMarkup::row(partyValue(parties.sender.name)
-                               + TableCell(partyColumn).rowSpan(8).text(parties.transporter.name)
-                               + TableCell(partyColumn).text(parties.receiver.name))
-            + TableMarkup::row(partyCaption("Adres") + partyCaption("Adres"))
-            + TableMarkup::row(partyValue(parties.sender.address)
-                               + TableCell(partyColumn).rowSpan(6).text(parties.receiver.address))
-            + TableMarkup::row(cardLabel().colSpan(4).align(Align::Left, Vertical::Top).holding(checkedLabel(
-                    parties.servicesOrLinear,
-                    "Wytwarzanie odpadów – w wyniku świadczenia usług (w rozumieniu art. 3 ust. 1 "
-                    "pkt 32) lub działalności w zakresie obiektów liniowych (w rozumieniu art. 3 "
-                    "pkt 3a ustawy – Prawo budowlane)")))
-            + TableMarkup::row(partyCaption("Miejsce wytwarzania odpadów"))
-            + TableMarkup::row(partyValue(parties.wasteGenerationPlace))
-            + TableMarkup::row(partyCaption("Dodatkowe informacje o miejscu wytwarzania odpadów"))
-            + TableMarkup::row(partyValue(parties.wasteGenerationPlaceInfo))
-            + TableMarkup::row(partyCaption("MIEJSCE PROWADZENIA DZIAŁALNOŚCI") + partyCaption("Adres")
-                               + partyCaption("MIEJSCE PROWADZENIA DZIAŁALNOŚCI"))
-            + TableMarkup::row(sizedPair(16, "Numer miejsca prowadzenia działalności", parties.sender.placeNumber)
-                               + cardCell().colSpan(4).rowSpan(3).width(34).text(parties.transporter.address)
-                               + sizedPair(17, "Numer miejsca prowadzenia działalności", parties.receiver.placeNumber))
-            + TableMarkup::row(halfCaption("Nazwa miejsca prowadzenia działalności")
-                               + halfValue(parties.sender.placeName)
-                               + halfCaption("Nazwa miejsca prowadzenia działalności")
-                               + halfValue(parties.receiver.placeName))
-            + TableMarkup::row(halfCaption("Adres miejsca prowadzenia działalności")
-                               + halfValue(parties.sender.placeAddress)
-                               + halfCaption("Adres miejsca prowadzenia działalności")
-                               + halfValue(parties.receiver.placeAddress))
-            + TableMarkup::row(halfCaption("Numer rejestrowy") + halfValue(parties.sender.registerNumber)
-                               + halfCaption("Numer rejestrowy") + halfValue(parties.transporter.registerNumber)
-                               + halfCaption("Numer rejestrowy") + halfValue(parties.receiver.registerNumber))
-            + TableMarkup::row(sizedPair(16, "NIP", parties.sender.nip) + sizedPair(17, "NIP", parties.transporter.nip)
-                               + sizedPair(17, "NIP", parties.receiver.nip))
-            + TableMarkup::row(sizedPair(16, "NIP EUROPEJSKI", parties.sender.nipEu)
-                               + sizedPair(17, "NIP EUROPEJSKI", parties.transporter.nipEu)
-                               + sizedPair(17, "NIP EUROPEJSKI", parties.receiver.nipEu))
-            + TableMarkup::tableClose();
+    const char *const name = "Nazwa lub Imię i Nazwisko";
+    const char *const placeName = "Nazwa miejsca prowadzenia działalności";
+    const char *const placeAddress = "Adres miejsca prowadzenia działalności";
+    const char *const placeNumber = "Numer miejsca prowadzenia działalności";
+    page.beginTable();
+    captionRow(page, {"DANE PRZEKAZUJĄCEGO ODPADY", "DANE TRANSPORTUJĄCEGO ODPADY", "DANE PRZEJMUJĄCEGO ODPADY"},
+               PageContent::HeadRow);
+    captionRow(page, {name, name, name});
+    page.beginRow();
+    page.cell(partyColumn(), parties.sender.name);
+    page.cell(partyColumn().rowSpan(8), parties.transporter.name);
+    page.cell(partyColumn(), parties.receiver.name);
+    page.endRow();
+    captionRow(page, {"Adres", "Adres"});
+    page.beginRow();
+    page.cell(partyColumn(), parties.sender.address);
+    page.cell(partyColumn().rowSpan(6), parties.receiver.address);
+    page.endRow();
+    page.beginRow();
+    checkedLabel(page, cardLabel().colSpan(4).align(Align::Left, Vertical::Top), parties.servicesOrLinear,
+                 "Wytwarzanie odpadów – w wyniku świadczenia usług (w rozumieniu art. 3 ust. 1 "
+                 "pkt 32) lub działalności w zakresie obiektów liniowych (w rozumieniu art. 3 "
+                 "pkt 3a ustawy – Prawo budowlane)");
+    page.endRow();
+    captionRow(page, {"Miejsce wytwarzania odpadów"});
+    page.beginRow();
+    page.cell(partyColumn(), parties.wasteGenerationPlace);
+    page.endRow();
+    captionRow(page, {"Dodatkowe informacje o miejscu wytwarzania odpadów"});
+    page.beginRow();
+    page.cell(partyColumn(), parties.wasteGenerationPlaceInfo);
+    page.endRow();
+    captionRow(page, {"MIEJSCE PROWADZENIA DZIAŁALNOŚCI", "Adres", "MIEJSCE PROWADZENIA DZIAŁALNOŚCI"});
+    page.beginRow();
+    sizedPair(page, 16, placeNumber, parties.sender.placeNumber);
+    page.cell(cardCell().colSpan(4).rowSpan(3).width(34), parties.transporter.address);
+    sizedPair(page, 17, placeNumber, parties.receiver.placeNumber);
+    page.endRow();
+    page.beginRow();
+    halfPair(page, placeName, parties.sender.placeName);
+    halfPair(page, placeName, parties.receiver.placeName);
+    page.endRow();
+    page.beginRow();
+    halfPair(page, placeAddress, parties.sender.placeAddress);
+    halfPair(page, placeAddress, parties.receiver.placeAddress);
+    page.endRow();
+    page.beginRow();
+    halfPair(page, "Numer rejestrowy", parties.sender.registerNumber);
+    halfPair(page, "Numer rejestrowy", parties.transporter.registerNumber);
+    halfPair(page, "Numer rejestrowy", parties.receiver.registerNumber);
+    page.endRow();
+    page.beginRow();
+    sizedPair(page, 16, "NIP", parties.sender.nip);
+    sizedPair(page, 17, "NIP", parties.transporter.nip);
+    sizedPair(page, 17, "NIP", parties.receiver.nip);
+    page.endRow();
+    page.beginRow();
+    sizedPair(page, 16, "NIP EUROPEJSKI", parties.sender.nipEu);
+    sizedPair(page, 17, "NIP EUROPEJSKI", parties.transporter.nipEu);
+    sizedPair(page, 17, "NIP EUROPEJSKI", parties.receiver.nipEu);
+    page.endRow();
+    page.endTable();
 
-    markup += sectionHeading("INFORMACJE DOTYCZĄCE ODPADÓW");
-    markup += TableMarkup::tableOpen({{"border", "1"}})
-            + TableMarkup::row(cardCell().width(32).shaded().text(QStringLiteral(
-                                       "Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady"))
-                               + emptyCell(68))
-            + TableMarkup::row(greyCell(32, "Numer certyfikatu oraz numery pojemników") + emptyCell(68))
-            + TableMarkup::tableClose();
-    return markup;
+    sectionHeading(page, "INFORMACJE DOTYCZĄCE ODPADÓW");
+    page.beginTable(1);
+    page.beginRow();
+    page.cell(cardCell().width(32).shaded(),
+              QStringLiteral("Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady"));
+    emptyCell(page, 68);
+    page.endRow();
+    page.beginRow();
+    greyCell(page, 32, "Numer certyfikatu oraz numery pojemników");
+    emptyCell(page, 68);
+    page.endRow();
+    page.endTable();
 }
 
-QString TakeWasteCard2020::wasteCodeTable2020(const QString &wasteCode, const QString &wasteKind)
+void TakeWasteCard2020::wasteCodeTable2020(PageContent &page, const QString &wasteCode, const QString &wasteKind,
+                                           int codeRoom)
 {
+    page.beginTable();
+    page.beginRow();
+    greyCell(page, 32, "Kod i rodzaj odpadów");
+    if (codeRoom == 0) {
+        page.cell(cardCell().width(68), wasteCode + QLatin1Char(' ') + wasteKind);
+    } else {
+        page.beginCell(cardCell().width(68));
+        for (int line = 0; line < codeRoom; ++line)
+            page.cellParagraph(cardCell(), QString());
+        page.cellParagraph(cardCell(), wasteCode + QLatin1Char(' ') + wasteKind);
+        page.endCell();
+    }
+    page.endRow();
+    page.endTable();
+
     const TableCell box = TableCell().width(32);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(greyCell(32, "Kod i rodzaj odpadów")
-                               + cardCell().width(68).text(wasteCode + QLatin1Char(' ') + wasteKind))
-            + TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::row(box.holding(checkedLabel(false, "Kod ex")) + greyCell(11, "Rodzaj odpadu ex")
-                               + emptyCell(57))
-            + TableMarkup::row(
-                    box.holding(checkedLabel(
-                            false, "Zmiana statusu odpadów niebezpiecznych na odpady inne niż niebezpieczne"))
-                    + greyCell(11, "Rodzaj odpadu") + emptyCell(57))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    checkedLabel(page, box, false, "Kod ex");
+    greyCell(page, 11, "Rodzaj odpadu ex");
+    emptyCell(page, 57);
+    page.endRow();
+    page.beginRow();
+    checkedLabel(page, box, false, "Zmiana statusu odpadów niebezpiecznych na odpady inne niż niebezpieczne");
+    greyCell(page, 11, "Rodzaj odpadu");
+    emptyCell(page, 57);
+    page.endRow();
+    page.endTable();
 }
 
-QString TakeWasteCard2020::yesNoTable(const QString &caption, const QStringList &labels,
-                                      const QList<int> &values)
+void TakeWasteCard2020::yesNoTable(PageContent &page, const QString &caption, const QStringList &labels,
+                                   const QList<int> &values)
 {
-    return TransferCardPieces::requestTable(caption, labels, values, Paragraph().fontSize(9));
+    TransferCardPieces::requestTable(page, caption, labels, values, Paragraph().fontSize(9));
 }
 
-QString TakeWasteCard2020::massAndTransportTables(const CardTransport2020 &transport)
+void TakeWasteCard2020::massAndTransportTables(PageContent &page, const CardTransport2020 &transport)
 {
     const char *const transportBlanks = "    ";
-    // The mass closes the table that the card opened before it.
-    QString markup = TableMarkup::row(greyCell(32, "Masa odpadów [Mg]") + valueCell(68, transport.wasteMass))
-            + TableMarkup::tableClose();
+    // The mass closes the table that the card began before it.
+    page.beginRow();
+    greyCell(page, 32, "Masa odpadów [Mg]");
+    valueCell(page, 68, transport.wasteMass);
+    page.endRow();
+    page.endTable();
 
-    markup += sectionHeading("INFORMACJE DOTYCZĄCE TRANSPORTU");
-    markup += TableMarkup::tableOpen()
-            + TableMarkup::row(greyCell(32, "Numer rejestracyjny środka transportu/Rodzaj środka transportu")
-                               + valueCell(68, transport.vehicleNumber))
-            + TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(greyCell(25, "Data rozpoczęcia transportu")
-                                                     + greyCell(25, "Godzina rozpoczęcia transportu")
-                                                     + greyCell(25, "Faktyczna data rozpoczęcia transportu")
-                                                     + greyCell(25, "Faktyczna godzina rozpoczęcia transportu")))
-            + TableMarkup::row(valueCell(25, transport.startDate, transportBlanks)
-                               + valueCell(25, transport.startTime, transportBlanks)
-                               + valueCell(25, transport.actualStartDate, transportBlanks)
-                               + valueCell(25, transport.actualStartTime, transportBlanks))
-            + TableMarkup::tableClose();
+    sectionHeading(page, "INFORMACJE DOTYCZĄCE TRANSPORTU");
+    page.beginTable();
+    page.beginRow();
+    greyCell(page, 32, "Numer rejestracyjny środka transportu/Rodzaj środka transportu");
+    valueCell(page, 68, transport.vehicleNumber);
+    page.endRow();
+    page.endTable();
+    page.beginTable();
+    greyRow(page, {{25, "Data rozpoczęcia transportu"}, {25, "Godzina rozpoczęcia transportu"},
+                   {25, "Faktyczna data rozpoczęcia transportu"}, {25, "Faktyczna godzina rozpoczęcia transportu"}});
+    page.beginRow();
+    valueCell(page, 25, transport.startDate, transportBlanks);
+    valueCell(page, 25, transport.startTime, transportBlanks);
+    valueCell(page, 25, transport.actualStartDate, transportBlanks);
+    valueCell(page, 25, transport.actualStartTime, transportBlanks);
+    page.endRow();
+    page.endTable();
 
-    markup += sectionHeading("INFORMACJE O PRZEJĘCIU ODPADÓW");
-    markup += TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(greyCell(33, "Masa przejętych odpadów [Mg]")
-                                                     + greyCell(34, "Data potwierdzenia przejęcia odpadów")
-                                                     + greyCell(33, "Godzina potwierdzenia przejęcia odpadów")))
-            + TableMarkup::row(emptyCell(33) + emptyCell(34) + emptyCell(33)) + TableMarkup::tableClose()
-            + TableMarkup::tableOpen() + TableMarkup::row(greyCell(12, "Uwagi") + emptyCell(88))
-            + TableMarkup::tableClose();
+    sectionHeading(page, "INFORMACJE O PRZEJĘCIU ODPADÓW");
+    page.beginTable();
+    greyRow(page, {{33, "Masa przejętych odpadów [Mg]"}, {34, "Data potwierdzenia przejęcia odpadów"},
+                   {33, "Godzina potwierdzenia przejęcia odpadów"}});
+    page.beginRow();
+    emptyCell(page, 33);
+    emptyCell(page, 34);
+    emptyCell(page, 33);
+    page.endRow();
+    page.endTable();
+    page.beginTable();
+    page.beginRow();
+    greyCell(page, 12, "Uwagi");
+    emptyCell(page, 88);
+    page.endRow();
+    page.endTable();
 
-    markup += sectionHeading("INFORMACJE O KARCIE PRZEKAZANIA ODPADÓW");
-    markup += TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(greyCell(33, "Zatwierdzenie karty przekazania odpadów")
-                                                     + greyCell(34, "Potwierdzenie transportu odpadów")
-                                                     + greyCell(33, "Potwierdzenie przejęcia odpadów"))
-                                    + TableMarkup::row(greyCell(33, "Imię i nazwisko osoby zatwierdzającej kartę")
-                                                       + greyCell(34, "Imię i nazwisko osoby potwierdzającej transport")
-                                                       + greyCell(33, "Imię i nazwisko osoby potwierdzającej przejęcie "
-                                                                      "odpadów")))
-            + TableMarkup::row(cardCell().width(33).text(valueText(transport.approverFirstName) + QLatin1Char(' ')
-                                                         + valueText(transport.approverSecondName))
-                               + valueCell(34, transport.transportPerson) + emptyCell(33))
-            + TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(greyCell(11, "Data") + greyCell(22, "Godzina") + greyCell(11, "Data")
-                                                     + greyCell(23, "Godzina") + greyCell(11, "Data")
-                                                     + greyCell(22, "Godzina")))
-            + TableMarkup::row(valueCell(11, transport.approvalDate) + valueCell(22, transport.approvalTime)
-                               + emptyCell(11) + emptyCell(23) + emptyCell(11) + emptyCell(22))
-            + TableMarkup::tableClose();
+    sectionHeading(page, "INFORMACJE O KARCIE PRZEKAZANIA ODPADÓW");
+    page.beginTable();
+    greyRow(page, {{33, "Zatwierdzenie karty przekazania odpadów"}, {34, "Potwierdzenie transportu odpadów"},
+                   {33, "Potwierdzenie przejęcia odpadów"}});
+    greyRow(page, {{33, "Imię i nazwisko osoby zatwierdzającej kartę"},
+                   {34, "Imię i nazwisko osoby potwierdzającej transport"},
+                   {33, "Imię i nazwisko osoby potwierdzającej przejęcie odpadów"}});
+    page.beginRow();
+    page.cell(cardCell().width(33), valueText(transport.approverFirstName) + QLatin1Char(' ')
+                                            + valueText(transport.approverSecondName));
+    valueCell(page, 34, transport.transportPerson);
+    emptyCell(page, 33);
+    page.endRow();
+    page.endTable();
+    page.beginTable();
+    greyRow(page, {{11, "Data"}, {22, "Godzina"}, {11, "Data"}, {23, "Godzina"}, {11, "Data"}, {22, "Godzina"}});
+    page.beginRow();
+    valueCell(page, 11, transport.approvalDate);
+    valueCell(page, 22, transport.approvalTime);
+    emptyCell(page, 11);
+    emptyCell(page, 23);
+    emptyCell(page, 11);
+    emptyCell(page, 22);
+    page.endRow();
+    page.endTable();
 
-    markup += TableMarkup::tableOpen() + TableMarkup::row(headingCell("INFORMACJE DODATKOWE"))
-            + TableMarkup::row(cardCell().width(100).regularText().alignText(Align::Left).text(QString()))
-            + TableMarkup::tableClose();
-    return markup;
+    page.beginTable();
+    page.cellRow(headingCell(), text("INFORMACJE DODATKOWE"));
+    page.cellRow(cardCell().width(100).regularText().alignText(Align::Left), QString());
+    page.endTable();
 }
 
 QList<Document::DatedRows> TakeWasteCard2020::pageSources(const Values &values) const

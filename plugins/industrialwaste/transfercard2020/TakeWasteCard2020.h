@@ -6,12 +6,15 @@
 #include "Document.h"
 #include "transfercards/Consignments.h"
 
+#include "KestrionReportContent.h"
+
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
 class CardRecords;
+class PageContent;
 
 // The waste transfer card in its 2020 layout ("Karta przekazania
 // odpadów"): one landscape page per consignment of the period, every waste
@@ -33,20 +36,12 @@ public:
     // notice on paper documents; none for the blank form.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per consignment, captioned "Dokument N: code", in the order of
-    // waste, other party, date and direction; or the one page "Szablon" of the
-    // blank form. Each card is made from its consignment when it is shown.
+    // One typed page per consignment, captioned "Dokument N: code", in the
+    // order of waste, other party, date and direction; or the one page
+    // "Szablon" of the blank form. Each card is made from its consignment
+    // when it is shown; the first while the others are still read
+    // (Consignments::typedCards).
     PageEntries entries(const Values &values) override;
-    // The first card alone, found through the lowest waste that has one
-    // (Consignments::firstCard); none for the blank form.
-    QString headPage(const Values &values, int rows) override;
-    bool headIsWholePage() const override;
-
-    // Fills the working table t__complex_take_waste_card, made anew with
-    // this card's columns, with the receipts and transfers of the period
-    // that pass the filters ("AND ... " or empty).
-    static void fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                 const QString &ownerFilter, bool alongIndexes = false);
     // The statements of that table: made with this card's columns, filled
     // from the receipts and from the transfers.
     static Consignments::Statements statements();
@@ -62,27 +57,30 @@ public:
     static CardParties2020 takenOverParties(const QSqlRecord &sender, const QSqlRecord &transporter,
                                             const QSqlRecord &user);
 
-    // --- Sections of the card; values go in as given ---
+    // --- Sections of the card, written on a typed page; texts go in as
+    // they print ---
 
     // The title, the card number and year, the parties table and the head
     // of the waste information: five tables.
-    static QString cardHeaderAndParties(const CardParties2020 &parties,
-                                        const QVariant &transferCardNumber,
-                                        const QVariant &calendarYear);
-    // The waste code and kind, then the empty "Kod ex" and status rows.
-    static QString wasteCodeTable2020(const QString &wasteCode, const QString &wasteKind);
+    static void cardHeaderAndParties(PageContent &page, const CardParties2020 &parties,
+                                     const QVariant &transferCardNumber, const QVariant &calendarYear);
+    // The waste code and kind, then the empty "Kod ex" and status rows; the
+    // code's cell with `codeRoom` empty lines before the code (room to write
+    // in by hand on the blank form).
+    static void wasteCodeTable2020(PageContent &page, const QString &wasteCode, const QString &wasteKind,
+                                   int codeRoom = 0);
     // The request with its "TAK" and "NIE" boxes ticked by the first two
     // values, in type of 9 points; a paragraph "!!!" when the labels and
     // values differ in number.
-    static QString yesNoTable(const QString &caption, const QStringList &labels,
-                              const QList<int> &values);
-    // The mass row, which closes the table the caller opened, then the
+    static void yesNoTable(PageContent &page, const QString &caption, const QStringList &labels,
+                           const QList<int> &values);
+    // The mass row, which closes the table the caller began, then the
     // transport, take-over, remarks, card and additional information tables.
-    static QString massAndTransportTables(const CardTransport2020 &transport);
+    static void massAndTransportTables(PageContent &page, const CardTransport2020 &transport);
 
 private:
-    QString card(const QSqlRecord &row, CardRecords &records, const bool &comment) const;
-    static QString templatePage();
+    Kestrion::ReportContent card(const QSqlRecord &row, CardRecords &records, const bool &comment) const;
+    static Kestrion::ReportContent templatePage();
 
     const bool m_blank;
 };

@@ -138,6 +138,63 @@ bool Consignments::readBack(QSqlQuery &rows)
                                                     "industrialWasteOperationType_id, id"));
 }
 
+QString Consignments::consignmentTable(const Statements &statements)
+{
+    return QStringLiteral("t__consignment_card_%1").arg(qHash(statements.create));
+}
+
+QSqlRecord Consignments::keptConsignment(const QByteArray &kept, const Statements &named, const QString &own,
+                                         const QString &first, const QString &last)
+{
+    ValuePack pack(kept);
+    const int kind = pack.take().toInt();
+    const qint64 id = pack.take().toLongLong();
+    const QString &copy =
+            kind == static_cast<int>(Register::ManagementType::Transfer) ? named.transfers : named.receipts;
+    if (!Document::execute(named.create) || !Document::execute(QStringLiteral("DELETE FROM ") + own)
+        || !Document::execute(Document::filledIn(copy, first, last, QStringLiteral("AND x.id=%1 ").arg(id),
+                                                 QString(), QString()))) {
+        return QSqlRecord();
+    }
+    QSqlQuery row;
+    row.setForwardOnly(true);
+    if (!Sql::exec(row, QStringLiteral("SELECT * FROM ") + own))
+        return QSqlRecord();
+    if (!Sql::next(row)) {
+        qCWarning(lcHelper) << "the consignment" << id << "of kind" << kind
+                            << "is no longer in the period: its card is empty";
+        return QSqlRecord();
+    }
+    const QSqlRecord record = row.record();
+    row.finish();
+    return record;
+}
+
+bool Consignments::listReadBack(PageEntries &entries, CardRecords &records, QHash<int, QString> &codes)
+{
+    QSqlQuery rows;
+    if (!readBack(rows))
+        return false;
+    const QSqlRecord columns = rows.record();
+    const int waste = columns.indexOf(QStringLiteral("waste_id"));
+    const int type = columns.indexOf(QStringLiteral("industrialWasteOperationType_id"));
+    const int id = columns.indexOf(QStringLiteral("id"));
+    // The caption's waste code, read once per waste.
+    while (Sql::next(rows) && entries.carryOn()) {
+        const int wasteId = rows.value(waste).toInt();
+        auto code = codes.constFind(wasteId);
+        if (code == codes.constEnd())
+            code = codes.insert(wasteId, records.waste(wasteId).value(QStringLiteral("code")).toString());
+        ValuePack kept;
+        kept.add(rows.value(type));
+        kept.add(rows.value(id));
+        entries.appendKept(QStringLiteral("Dokument ") + QString::number(entries.size() + 1) + QStringLiteral(": ")
+                                   + *code,
+                           kept.data());
+    }
+    return true;
+}
+
 PageEntries Consignments::cards(const CardMaker &card, const Statements &statements, const QDate &from,
                                 const QDate &to)
 {
@@ -147,53 +204,61 @@ PageEntries Consignments::cards(const CardMaker &card, const Statements &stateme
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     // The consignment's row as the working table would hold it, alone in a
     // table of the card's columns, made once and emptied for each row.
-    const QString own = QStringLiteral("t__consignment_card_%1").arg(qHash(statements.create));
+    const QString own = consignmentTable(statements);
     const Statements named = statements.named(own);
     PageEntries entries([card, records, own, named, first, last](const QByteArray &kept) {
-        ValuePack pack(kept);
-        const int kind = pack.take().toInt();
-        const qint64 id = pack.take().toLongLong();
-        const QString &copy =
-                kind == static_cast<int>(Register::ManagementType::Transfer) ? named.transfers : named.receipts;
-        if (!Document::execute(named.create) || !Document::execute(QStringLiteral("DELETE FROM ") + own)
-            || !Document::execute(Document::filledIn(copy, first, last, QStringLiteral("AND x.id=%1 ").arg(id),
-                                                     QString(), QString()))) {
-            return QString();
-        }
-        QSqlQuery row;
-        row.setForwardOnly(true);
-        if (!Sql::exec(row, QStringLiteral("SELECT * FROM ") + own))
-            return QString();
-        if (!Sql::next(row)) {
-            qCWarning(lcHelper) << "the consignment" << id << "of kind" << kind
-                                << "is no longer in the period: its card is empty";
-            return QString();
-        }
-        const QSqlRecord record = row.record();
-        row.finish();
+        const QSqlRecord record = keptConsignment(kept, named, own, first, last);
+        return record.isEmpty() ? QString() : card(record, *records);
+    });
+    QHash<int, QString> codes;
+    if (!listReadBack(entries, *records, codes))
+        return PageEntries();
+    return entries;
+}
+
+PageEntries Consignments::typedCards(const ContentMaker &card, const Statements &statements,
+                                     const Document::Values &values)
+{
+    QDate from;
+    QDate to;
+    period(values, from, to);
+    const QString wastes = wasteFilter(values);
+    const QString owners = ownerFilter(values);
+    const auto records = std::make_shared<CardRecords>();
+    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
+    // Each card reads its consignment anew, as `cards` does.
+    const QString own = consignmentTable(statements);
+    const Statements named = statements.named(own);
+    PageEntries entries = PageEntries::typed([card, records, own, named, first, last](const QByteArray &kept) {
+        const QSqlRecord record = keptConsignment(kept, named, own, first, last);
+        if (record.isEmpty())
+            return Kestrion::ReportContent();
         return card(record, *records);
     });
-    QSqlQuery rows;
-    if (!readBack(rows))
-        return PageEntries();
-    const QSqlRecord columns = rows.record();
-    const int waste = columns.indexOf(QStringLiteral("waste_id"));
-    const int type = columns.indexOf(QStringLiteral("industrialWasteOperationType_id"));
-    const int id = columns.indexOf(QStringLiteral("id"));
-    // The caption's waste code, read once per waste.
     QHash<int, QString> codes;
-    while (Sql::next(rows) && entries.carryOn()) {
-        const int wasteId = rows.value(waste).toInt();
-        auto code = codes.constFind(wasteId);
-        if (code == codes.constEnd())
-            code = codes.insert(wasteId, records->waste(wasteId).value(QStringLiteral("code")).toString());
-        ValuePack kept;
-        kept.add(rows.value(type));
-        kept.add(rows.value(id));
-        entries.appendKept(QStringLiteral("Dokument ") + QString::number(entries.size() + 1) + QStringLiteral(": ")
-                                   + *code,
-                           kept.data());
-    }
+    // The card order starts with the waste, a consignment of none first.
+    bool ofNoWaste = false;
+    QVariant waste;
+    if (!firstWaste(from, to, wastes, owners, ofNoWaste, waste))
+        return PageEntries();
+    if (!ofNoWaste && waste.isNull())
+        return entries;
+    // The first group alone, read along the index of the wastes.
+    const QString group = ofNoWaste ? QStringLiteral("AND waste_id IS NULL ")
+                                    : wastes + QStringLiteral("AND waste_id IN(%1) ").arg(waste.toLongLong());
+    fillWorkingTable(statements, from, to, group, owners, true);
+    if (!listReadBack(entries, *records, codes))
+        return PageEntries();
+    if (!entries.carryOn())
+        return entries;
+    // Then every other, all of a waste and, where the first group was of
+    // the lowest waste, of a higher one.
+    const QString rest = ofNoWaste ? wastes + QStringLiteral("AND waste_id IS NOT NULL ")
+                                   : wastes + QStringLiteral("AND waste_id>%1 ").arg(waste.toLongLong());
+    fillWorkingTable(statements, from, to, rest, owners);
+    if (!listReadBack(entries, *records, codes))
+        return PageEntries();
     return entries;
 }
 

@@ -3,7 +3,10 @@
 #include "Document.h"
 #include "PageEntries.h"
 
+#include "KestrionReportContent.h"
+
 #include <QDate>
+#include <QHash>
 #include <QSqlRecord>
 #include <QString>
 
@@ -99,6 +102,21 @@ public:
     static PageEntries cards(const CardMaker &card, const Statements &statements, const QDate &from,
                              const QDate &to);
 
+    // The typed card of one consignment, as CardMaker makes its markup.
+    using ContentMaker = std::function<Kestrion::ReportContent(const QSqlRecord &row, CardRecords &records)>;
+    // The cards of the values' period and filters as typed pages, one per
+    // consignment in card order, captioned and kept as `cards` keeps them.
+    // Fills the working table itself, in two parts, so that the first page
+    // is made (EntryStart) before the rest of the period is read and
+    // sorted: first the consignments of the first group of the card order
+    // (those of no waste, where the period has any, else those of the
+    // lowest waste; found as firstCard finds it), listed at once; then the
+    // others, listed after them. The order is the one read-back of the
+    // whole would give, since every other consignment sorts after the
+    // first group.
+    static PageEntries typedCards(const ContentMaker &card, const Statements &statements,
+                                  const Document::Values &values);
+
     // The first card of the period without listing the others, the first
     // card of the whole list: `fill` fills the working table with the
     // consignments of no waste (where no wastes are picked) and, where
@@ -114,6 +132,16 @@ public:
     static QString firstOfReadBack(const CardMaker &card);
 
 private:
+    // The consignment a card's entry keeps (its kind and id), read anew by
+    // the statements `named` of the period into the table `own`; an empty
+    // record where it fails or the consignment left the period (logged).
+    static QSqlRecord keptConsignment(const QByteArray &kept, const Statements &named, const QString &own,
+                                      const QString &first, const QString &last);
+    // The statements `named` of the table of one consignment of a card.
+    static QString consignmentTable(const Statements &statements);
+    // Appends an entry per row of the read-back of the working table to
+    // `entries`, numbered after those it holds; false when it fails.
+    static bool listReadBack(PageEntries &entries, CardRecords &records, QHash<int, QString> &codes);
     // Whether the period has receipts or transfers of no waste that pass
     // the filters (none where wastes are picked), and the lowest waste of
     // those of a waste, null where there is none. False when a statement

@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "HouseNumber.h"
 #include "Markup.h"
+#include "PageContent.h"
 #include "Paragraph.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -10,11 +11,6 @@
 
 namespace {
 
-// A column of the record as text safe for markup; null and missing give "".
-QString value(const QSqlRecord &record, const char *name)
-{
-    return Markup::escape(record.value(QLatin1String(name)).toString());
-}
 
 using Align = TableCell::Align;
 
@@ -22,15 +18,25 @@ using Align = TableCell::Align;
 
 QString TransferCardPieces::placeAddressOrCommunal(const QSqlRecord &user)
 {
-    const QString communal = value(user, "iscommunal");
-    return communal.isEmpty() ? placeAddress(user) : communal;
+    return Markup::escape(placeAddressOrCommunalText(user));
+}
+
+QString TransferCardPieces::placeAddressOrCommunalText(const QSqlRecord &user)
+{
+    const QString communal = user.value(QStringLiteral("iscommunal")).toString();
+    return communal.isEmpty() ? placeAddressText(user) : communal;
 }
 
 QString TransferCardPieces::placeAddress(const QSqlRecord &user)
 {
+    return Markup::escape(placeAddressText(user));
+}
+
+QString TransferCardPieces::placeAddressText(const QSqlRecord &user)
+{
     // The place of business keeps its house number in B and its flat in A.
-    return address(user, "placeStreet", "placeLocaleNumberB", "placeLocaleNumberA", "placeCode",
-                   "placeCity");
+    return addressText(user, "placeStreet", "placeLocaleNumberB", "placeLocaleNumberA", "placeCode",
+                       "placeCity");
 }
 
 QString TransferCardPieces::baseAddress(const QSqlRecord &user)
@@ -46,14 +52,24 @@ QString TransferCardPieces::baseAddressLines(const QSqlRecord &user)
 
 QString TransferCardPieces::ownerAddressLines(const QSqlRecord &owner)
 {
-    return value(owner, "street") + QLatin1Char('\n') + value(owner, "postalCode") + QLatin1Char(' ')
-            + value(owner, "city");
+    return Markup::escape(ownerAddressText(owner));
+}
+
+QString TransferCardPieces::ownerAddressText(const QSqlRecord &owner)
+{
+    const auto plain = [&owner](const char *name) { return owner.value(QLatin1String(name)).toString(); };
+    return plain("street") + QLatin1Char('\n') + plain("postalCode") + QLatin1Char(' ') + plain("city");
 }
 
 QString TransferCardPieces::ownerPlace(const QSqlRecord &owner)
 {
-    return value(owner, "placeStreet") + QLatin1Char('\n') + value(owner, "placeCode")
-            + QLatin1Char(' ') + value(owner, "placeCity");
+    return Markup::escape(ownerPlaceText(owner));
+}
+
+QString TransferCardPieces::ownerPlaceText(const QSqlRecord &owner)
+{
+    const auto plain = [&owner](const char *name) { return owner.value(QLatin1String(name)).toString(); };
+    return plain("placeStreet") + QLatin1Char('\n') + plain("placeCode") + QLatin1Char(' ') + plain("placeCity");
 }
 
 QString TransferCardPieces::baseAddressText(const QSqlRecord &user)
@@ -150,4 +166,32 @@ QString TransferCardPieces::signatureRow(const QStringList &confirmations, const
 QString TransferCardPieces::framedTable(const QString &cells)
 {
     return TableMarkup::tableOpen({{"border", "1"}}) + TableMarkup::row(cells) + TableMarkup::tableClose();
+}
+
+void TransferCardPieces::requestTable(PageContent &page, const QString &request, const QStringList &answers,
+                                      const QList<int> &values, const Paragraph &paragraph)
+{
+    if (answers.size() != values.size()) {
+        page.paragraph(paragraph, QStringLiteral("!!!"));
+        return;
+    }
+    // A framed cell or one without a frame, as the markup's table.
+    const auto cell = [](int border, int width) { return TableCell().border(border).width(width); };
+    const auto box = [&](int width, const char *answer, int check) {
+        page.beginCell(cell(0, width).align(Align::Center));
+        page.paragraph(paragraph, QLatin1String(answer));
+        page.checkBox(check);
+        page.endCell();
+    };
+    page.beginTable(1);
+    page.beginRow();
+    page.beginCell(TableCell().border(1).shaded().width(32));
+    page.paragraph(paragraph, request);
+    page.endCell();
+    box(33, "TAK", values.value(0, 0));
+    box(34, "NIE", values.value(1, 0));
+    page.emptyCell(cell(0, 1).align(Align::Center));
+    page.emptyCell(cell(1, 0).align(Align::Center));
+    page.endRow();
+    page.endTable();
 }

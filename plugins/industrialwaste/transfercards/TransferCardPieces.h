@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class PageContent;
 class TableCell;
 
 // The address texts and the tables of the waste transfer cards, printed
@@ -37,6 +38,15 @@ public:
     static QString ownerAddressLines(const QSqlRecord &owner);
     // The place of business of an owner in the same form, plain text.
     static QString ownerPlace(const QSqlRecord &owner);
+    // The texts of placeAddressOrCommunal, placeAddress, ownerAddressLines
+    // and ownerPlace as they print, not escaped: for a typed page.
+    static QString placeAddressOrCommunalText(const QSqlRecord &user);
+    static QString placeAddressText(const QSqlRecord &user);
+    static QString ownerAddressText(const QSqlRecord &owner);
+    static QString ownerPlaceText(const QSqlRecord &owner);
+    // The request table (requestTable) written on a typed page.
+    static void requestTable(PageContent &page, const QString &request, const QStringList &answers,
+                             const QList<int> &values, const Paragraph &paragraph = Paragraph());
 
     // A one-row table of the waste code and the waste kind.
     static QString wasteCodeKindTable(const QString &code, const QString &kind);

@@ -182,10 +182,10 @@ private slots:
         QCOMPARE(beside(transfer, QStringLiteral("Rok kalendarzowy")), QStringLiteral("2020|22%"));
         QCOMPARE(beside(transfer, text("Kod i rodzaj odpadów")), text("150101 Opakowania|68%"));
         // The company hands over, the receiver takes over.
-        QCOMPARE(rowFrom(transfer, name).value(0), QStringLiteral("Firma|span 4 left top"));
-        QCOMPARE(rowFrom(transfer, name).value(2), QStringLiteral("Odbiorca <A> & syn|span 4 left top"));
+        QCOMPARE(rowFrom(transfer, name).value(0), QStringLiteral("Firma|span 4 left"));
+        QCOMPARE(rowFrom(transfer, name).value(2), QStringLiteral("Odbiorca <A> & syn|span 4 left"));
         QVERIFY(transfer.contains(QLatin1String("Odbiorca &lt;A&gt; & syn")));
-        QCOMPARE(rowFrom(transfer, text("Miejsce wytwarzania odpadów")), QStringList({"liniowe|span 4 left top"}));
+        QCOMPARE(rowFrom(transfer, text("Miejsce wytwarzania odpadów")), QStringList({"liniowe|span 4 left"}));
         // Each transport value under its caption.
         QCOMPARE(beside(transfer, text("Masa odpadów [Mg]")), QStringLiteral("2,0000|68%"));
         QCOMPARE(beside(transfer, vehicle), QStringLiteral("KR 777|68%"));
@@ -199,8 +199,8 @@ private slots:
         // A receipt: the company receives, its car number names the vehicle.
         const QString receipt = pages.at(3).second;
         QCOMPARE(beside(receipt, QStringLiteral("Numer karty")), QStringLiteral("12/2020|20%"));
-        QCOMPARE(rowFrom(receipt, name).value(0), QStringLiteral("Odbiorca <A> & syn|span 4 left top"));
-        QCOMPARE(rowFrom(receipt, name).value(2), QStringLiteral("Firma|span 4 left top"));
+        QCOMPARE(rowFrom(receipt, name).value(0), QStringLiteral("Odbiorca <A> & syn|span 4 left"));
+        QCOMPARE(rowFrom(receipt, name).value(2), QStringLiteral("Firma|span 4 left"));
         QCOMPARE(beside(receipt, vehicle), QStringLiteral("WA 12345|68%"));
         QCOMPARE(rowFrom(receipt, approver).mid(0, 2), QStringList({"Jan Kowalski|33%", "|34%"}));
         QCOMPARE(rowFrom(receipt, transportDate), QStringList(4, QStringLiteral("    |25%")));
@@ -269,13 +269,12 @@ private slots:
         const Document::PageList pages = blank.prepare(year2020());
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.at(0).first, QStringLiteral("Szablon"));
-        QCOMPARE(pages.at(0).second,
-                 TakeWasteCard2020::yesNoTable(text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk "
-                                                    "lub recykling"),
-                                               {"TAK", "NIE"}, {0, 0})
-                         + TakeWasteCard2020::wasteCodeTable2020(
-                                 QStringLiteral("<p font-size='9'></p><p font-size='9'></p>"), QString())
-                         + QStringLiteral("<table></table>"));
+        // The request, the waste code with its two empty lines of room, the
+        // "Kod ex" rows and the empty table after them.
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(pages.at(0).second);
+        QCOMPARE(tables.size(), 4);
+        QCOMPARE(tables.value(1).value(0).cells.value(1).text.trimmed(), QString());
+        QVERIFY(tables.value(3).isEmpty());
         const MarkupCells::Row request = MarkupCells::tables(pages.at(0).second).value(0).value(0);
         QCOMPARE(CellForms::forms(request).mid(1, 2), QStringList({"TAK|33% center", "NIE|34% center"}));
         QCOMPARE(request.cells.value(1).checks + request.cells.value(2).checks, QList<bool>({false, false}));

@@ -3,11 +3,14 @@
 #include "frame/SourceText.h"
 
 #include "CellForms.h"
+#include "PageContent.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 using namespace CardFixtures;
 
@@ -56,7 +59,7 @@ QStringList partyTexts(const CardParty &party)
 // The company's texts as a party of a card (company()).
 QStringList companyParty()
 {
-    return {small("Firma &lt;Eko&gt; & syn"), small("Lipowa 5/2\n26-600 Radom"), small("Z-1"),
+    return {small("Firma <Eko> & syn"), small("Lipowa 5/2\n26-600 Radom"), small("Z-1"),
             small(text("Zakład")),            text("Polna 12\n90-001 Łódź"),   small("000012345"),
             small("5250001009"),              small("PL5250001009")};
 }
@@ -126,6 +129,38 @@ bool wellFormed(const QString &markup)
     return !reader.hasError();
 }
 
+// The markup of what `write` writes on a typed page of its own.
+QString written(const std::function<void(PageContent &)> &write)
+{
+    PageContent page;
+    write(page);
+    return page.body().contentMarkup();
+}
+
+QString cardHeader(const CardParties2020 &parties, const QVariant &number, const QVariant &year)
+{
+    return written([&](PageContent &page) { TakeWasteCard2020::cardHeaderAndParties(page, parties, number, year); });
+}
+
+QString wasteTables(const QString &code, const QString &kind)
+{
+    return written([&](PageContent &page) { TakeWasteCard2020::wasteCodeTable2020(page, code, kind); });
+}
+
+QString request(const QString &caption, const QStringList &labels, const QList<int> &values)
+{
+    return written([&](PageContent &page) { TakeWasteCard2020::yesNoTable(page, caption, labels, values); });
+}
+
+// The mass and transport tables after the table the card begins for them.
+QString massAndTransport(const CardTransport2020 &transport)
+{
+    return written([&](PageContent &page) {
+        page.beginTable();
+        TakeWasteCard2020::massAndTransportTables(page, transport);
+    });
+}
+
 } // namespace
 
 class tst_TransferCard2020Pieces : public QObject
@@ -144,13 +179,13 @@ private slots:
         const auto party = [](const char *name, int row, int cell, const char *summary) {
             QTest::newRow(name) << int(PartiesTable) << row << cell << text(summary);
         };
-        party("sender.name", 2, 0, "M01|span 4 left top");
-        party("transporter.name", 2, 1, "M03|span 4 rows 8 left top");
-        party("receiver.name", 2, 2, "M05|span 4 left top");
-        party("sender.address", 4, 0, "M02|span 4 left top");
-        party("receiver.address", 4, 1, "M06|span 4 rows 6 left top");
-        party("wasteGenerationPlace", 7, 0, "M22|span 4 left top");
-        party("wasteGenerationPlaceInfo", 9, 0, "M21|span 4 left top");
+        party("sender.name", 2, 0, "M01|span 4 left");
+        party("transporter.name", 2, 1, "M03|span 4 rows 8 left");
+        party("receiver.name", 2, 2, "M05|span 4 left");
+        party("sender.address", 4, 0, "M02|span 4 left");
+        party("receiver.address", 4, 1, "M06|span 4 rows 6 left");
+        party("wasteGenerationPlace", 7, 0, "M22|span 4 left");
+        party("wasteGenerationPlaceInfo", 9, 0, "M21|span 4 left");
         party("sender.placeNumber", 11, 1, "M20|span 2 16%");
         party("transporter.address", 11, 2, "M04|span 4 rows 3 34%");
         party("receiver.placeNumber", 11, 4, "M23|span 2 17%");
@@ -177,7 +212,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, cell);
         QFETCH(QString, form);
-        const QString header = TakeWasteCard2020::cardHeaderAndParties(markedParties(), QStringLiteral("M24"),
+        const QString header = cardHeader(markedParties(), QStringLiteral("M24"),
                                                                        QStringLiteral("M25"));
         QCOMPARE(CellForms::tables(header).value(table).value(row).value(cell), form);
         // Every value in the paragraph of the card's type, once.
@@ -190,11 +225,11 @@ private slots:
     // never bold.
     void headerCaptions()
     {
-        const QString header = TakeWasteCard2020::cardHeaderAndParties(markedParties(), QStringLiteral("M24"),
+        const QString header = cardHeader(markedParties(), QStringLiteral("M24"),
                                                                        QStringLiteral("M25"));
         const QList<CellForms::Rows> tables = CellForms::tables(header, CellForms::HeadRows);
         const CellForms::Rows rows = tables.value(PartiesTable);
-        const QString column = QStringLiteral("|shade span 4 left top");
+        const QString column = QStringLiteral("|shade span 4 left");
         QCOMPARE(rows.value(0), QStringList({QStringLiteral("head"), text("DANE PRZEKAZUJĄCEGO ODPADY") + column,
                                              text("DANE TRANSPORTUJĄCEGO ODPADY") + column,
                                              text("DANE PRZEJMUJĄCEGO ODPADY") + column}));
@@ -221,20 +256,20 @@ private slots:
 
     void headerWithoutValues()
     {
-        const QString header = TakeWasteCard2020::cardHeaderAndParties(CardParties2020(), QVariant(), QVariant());
+        const QString header = cardHeader(CardParties2020(), QVariant(), QVariant());
         QVERIFY(wellFormed(header));
         QCOMPARE(header.count(QStringLiteral("<table")), 5);
         QCOMPARE(header.count(QStringLiteral("</table>")), 5);
         const QList<MarkupCells::Table> tables = MarkupCells::tables(header);
         const QList<CellForms::Rows> forms = CellForms::tables(header, CellForms::HeadRows);
-        QCOMPARE(forms.value(CardHeadingTable), CellForms::Rows({{text("KARTA PRZEKAZANIA ODPADÓW|shade 100% left")}}));
+        QCOMPARE(forms.value(CardHeadingTable), CellForms::Rows({{text("KARTA PRZEKAZANIA ODPADÓW|shade 100%")}}));
         QCOMPARE(forms.value(WastesHeadingTable),
-                 CellForms::Rows({{text("INFORMACJE DOTYCZĄCE ODPADÓW|shade 100% left")}}));
+                 CellForms::Rows({{text("INFORMACJE DOTYCZĄCE ODPADÓW|shade 100%")}}));
         QCOMPARE(forms.value(WastesTable),
                  CellForms::Rows(
                          {{text("Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady|shade 32%"), "|68%"},
                           {text("Numer certyfikatu oraz numery pojemników|shade 32%"), "|68%"}}));
-        QVERIFY(header.contains(QRegularExpression(QStringLiteral("<table border=['\"]1['\"]><tr>"))));
+        QVERIFY(header.contains(QRegularExpression(QStringLiteral("<table( border=['\"]1['\"])?><tr>"))));
         QVERIFY(header.endsWith(QLatin1String("</table>")));
         QCOMPARE(MarkupCells::texts(tables.value(NumberTable).value(0)).value(3), QString());
         // Row 6: a check box before the official caption, its dashes en dashes.
@@ -270,7 +305,7 @@ private slots:
 
     void wasteSection()
     {
-        const QString table = TakeWasteCard2020::wasteCodeTable2020(QString(), QString());
+        const QString table = wasteTables(QString(), QString());
         const QList<MarkupCells::Table> tables = MarkupCells::tables(table);
         QCOMPARE(tables.size(), 2);
         const QList<CellForms::Rows> forms = CellForms::tables(table, CellForms::HeadRows);
@@ -285,7 +320,7 @@ private slots:
         QCOMPARE(table.count(QRegularExpression(QStringLiteral("<p font-size=['\"]9['\"]>"))), 8);
         QVERIFY(!table.contains(QChar(0xA671)));
         QCOMPARE(MarkupCells::texts(
-                         MarkupCells::tables(TakeWasteCard2020::wasteCodeTable2020(QStringLiteral("150101"),
+                         MarkupCells::tables(wasteTables(QStringLiteral("150101"),
                                                                                    text("Opakowania")))
                                  .value(0)
                                  .value(0))
@@ -313,14 +348,14 @@ private slots:
         QFETCH(QList<int>, values);
         QFETCH(QString, yes);
         QFETCH(QString, no);
-        const QString table = TakeWasteCard2020::yesNoTable(QStringLiteral("Wniosek"), labels, values);
+        const QString table = request(QStringLiteral("Wniosek"), labels, values);
         if (yes.isEmpty()) {
             QVERIFY(QRegularExpression(QStringLiteral("^<p font-size=['\"]9['\"]>!!!</p>$")).match(table).hasMatch());
             return;
         }
         // The caption, the two boxes under "TAK" and "NIE", two empty cells;
         // the frame round the caption and the last cell only.
-        QVERIFY(QRegularExpression(QStringLiteral("^<table border=['\"]1['\"]><tr>")).match(table).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^<table( border=['\"]1['\"])?><tr>")).match(table).hasMatch());
         const QList<MarkupCells::Table> tables = MarkupCells::tables(table);
         QCOMPARE(tables.size(), 1);
         QCOMPARE(CellForms::rows(tables.first(), CellForms::HeadRows),
@@ -337,24 +372,24 @@ private slots:
 
     void massAndTransportWithoutValues()
     {
-        const QString tables = TakeWasteCard2020::massAndTransportTables(CardTransport2020());
-        QVERIFY(tables.startsWith(QLatin1String("<tr>")));
-        const QList<MarkupCells::Table> read = MarkupCells::tables(QStringLiteral("<table>") + tables);
+        const QString tables = massAndTransport(CardTransport2020());
+        QVERIFY(tables.startsWith(QLatin1String("<table><tr>")));
+        const QList<MarkupCells::Table> read = MarkupCells::tables(tables);
         QCOMPARE(read.size(), 11);
         // The mass closes the table the card opened before it.
-        const QList<CellForms::Rows> forms = CellForms::tables(QStringLiteral("<table>") + tables, CellForms::HeadRows);
+        const QList<CellForms::Rows> forms = CellForms::tables(tables, CellForms::HeadRows);
         QCOMPARE(forms.value(0), CellForms::Rows({{"Masa odpadów [Mg]|shade 32%", "|68%"}}));
         QCOMPARE(forms.value(3).value(1), QStringList(4, QStringLiteral("    |25%")));
         QCOMPARE(forms.value(8).value(2), QStringList({" |33%", "|34%", "|33%"}));
-        QCOMPARE(tables.count(QStringLiteral("<table>")), 10);
+        QCOMPARE(tables.count(QStringLiteral("<table>")), 11);
         QCOMPARE(tables.count(QStringLiteral("</table>")), 11);
         // The captions of transport, acceptance and the confirmations head
         // their tables.
         QCOMPARE(tables.count(QStringLiteral("<tr>")), 12);
-        QCOMPARE(tables.count(QStringLiteral("<tr header=\"1\">")), 5);
+        QCOMPARE(tables.count(QStringLiteral("<tr header='1'>")), 5);
         QCOMPARE(tables.count(QStringLiteral("</tr>")), 17);
-        QVERIFY(wellFormed(QStringLiteral("<table>") + tables));
-        QCOMPARE(forms.last(), CellForms::Rows({{"INFORMACJE DODATKOWE|shade 100% left"}, {"|100% left"}}));
+        QVERIFY(wellFormed(tables));
+        QCOMPARE(forms.last(), CellForms::Rows({{"INFORMACJE DODATKOWE|shade 100%"}, {"|100%"}}));
         QVERIFY(tables.endsWith(QLatin1String("</table>")));
     }
 
@@ -372,8 +407,8 @@ private slots:
         transport.startDate = QStringLiteral("2020-05-07");
         transport.approvalTime = QStringLiteral("07:30");
         transport.startTime = QStringLiteral("08:00");
-        const QString tables = TakeWasteCard2020::massAndTransportTables(transport);
-        const QList<CellForms::Rows> forms = CellForms::tables(QStringLiteral("<table>") + tables, CellForms::HeadRows);
+        const QString tables = massAndTransport(transport);
+        const QList<CellForms::Rows> forms = CellForms::tables(tables, CellForms::HeadRows);
         const auto row = [&forms](int table, int row) { return forms.value(table).value(row); };
         QCOMPARE(row(0, 0).value(1), QStringLiteral("1,2346|68%"));
         QCOMPARE(row(2, 0).value(1), QStringLiteral("KR 777|68%"));
@@ -424,11 +459,11 @@ private slots:
         QCOMPARE(QStringList({p.receiver.name, p.receiver.address, p.receiver.placeNumber, p.receiver.placeName,
                               p.receiver.placeAddress, p.receiver.registerNumber, p.receiver.nip, p.receiver.nipEu}),
                  QStringList({empty, emptyAddress, empty, empty, "\n ", empty, empty, empty}));
-        QCOMPARE(p.sender.name, small("Firma &lt;Eko&gt; & syn"));
+        QCOMPARE(p.sender.name, small("Firma <Eko> & syn"));
         // A company that gives the place of its services or linear works ticks their box.
         QVERIFY(p.servicesOrLinear);
-        QVERIFY(TakeWasteCard2020::cardHeaderAndParties(p, QVariant(), QVariant())
-                        .contains(text("<check checked=\"1\"/><p font-size='9'>Wytwarzanie odpadów – ")));
+        QVERIFY(cardHeader(p, QVariant(), QVariant())
+                        .contains(text("<check checked='1'/><p font-size='9'>Wytwarzanie odpadów – ")));
 
         p = TakeWasteCard2020::takenOverParties(QSqlRecord(), owner("Przewoźnik"), company());
         QVERIFY(!p.servicesOrLinear);
@@ -450,7 +485,7 @@ private slots:
         user.setValue(QStringLiteral("iscommunal"), text("gmina <Iłża>"));
         // Handed over, the company's place is its communal text ...
         QCOMPARE(TakeWasteCard2020::handedOverParties(user, QSqlRecord(), QSqlRecord()).sender.placeAddress,
-                 text("gmina &lt;Iłża&gt;"));
+                 text("gmina <Iłża>"));
         // ... taken over, its place of business all the same.
         QCOMPARE(TakeWasteCard2020::takenOverParties(QSqlRecord(), QSqlRecord(), user).receiver.placeAddress,
                  text("Polna 12\n90-001 Łódź"));

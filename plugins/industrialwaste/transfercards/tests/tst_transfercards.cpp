@@ -11,7 +11,12 @@
 #include "CellForms.h"
 #include "FixedToday.h"
 #include "ListedPages.h"
+#include "EntryStart.h"
+#include "PageContent.h"
 #include "PageEntries.h"
+#include "Paragraph.h"
+#include "Sql.h"
+#include "transfercards/CardRecords.h"
 #include "MarkupCells.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
@@ -20,6 +25,8 @@
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -73,6 +80,72 @@ using namespace CardCells;
 class tst_TransferCards : public QObject
 {
     Q_OBJECT
+
+    // The 2020 card lists its cards in two parts: the first card is made
+    // and offered whole (EntryStart) while the working table holds the
+    // first group alone, the page the list then gives first; and the cards
+    // come in the order one read-back of the whole period gives.
+    static void typedCardsComeFirstInOneReading(Document &card, const Document::Values &values)
+    {
+        const auto held = [] {
+            QSqlQuery count;
+            return Sql::exec(count, QStringLiteral("SELECT count(*) FROM ") + QLatin1String(Consignments::WorkingTable))
+                            && Sql::next(count)
+                    ? count.value(0).toInt()
+                    : -1;
+        };
+        Kestrion::ReportContent offered;
+        int heldAtOffer = -1;
+        PageEntries pages;
+        {
+            const EntryStart waiter([&](const Kestrion::ReportContent &page, bool whole) {
+                if (!whole)
+                    return false;
+                offered = page;
+                heldAtOffer = held();
+                return true;
+            });
+            pages = card.entries(values);
+        }
+        QVERIFY(!offered.isEmpty());
+        QCOMPARE(offered.contentMarkup(), pages.content(0).contentMarkup());
+        // The rest of the period was read after the first card was shown.
+        QVERIFY2(heldAtOffer > 0 && heldAtOffer + held() == pages.size(),
+                 qPrintable(QStringLiteral("%1 held at the offer, %2 after, %3 cards")
+                                    .arg(heldAtOffer)
+                                    .arg(held())
+                                    .arg(pages.size())));
+
+        // Each card's consignment as the one reading and the two-part listing give it.
+        QDate from;
+        QDate to;
+        Consignments::period(values, from, to);
+        const auto key = [](const QSqlRecord &row) {
+            return row.value(QStringLiteral("industrialWasteOperationType_id")).toString() + QLatin1Char(':')
+                    + row.value(QStringLiteral("id")).toString();
+        };
+        const Consignments::Statements statements = TakeWasteCard2020::statements();
+        const PageEntries typed = Consignments::typedCards(
+                [&key](const QSqlRecord &row, CardRecords &) {
+                    PageContent page;
+                    page.paragraph(Paragraph(), key(row));
+                    return page.body();
+                },
+                statements, values);
+        Consignments::fillWorkingTable(statements, from, to, Consignments::wasteFilter(values),
+                                       Consignments::ownerFilter(values));
+        const PageEntries whole = Consignments::cards(
+                [&key](const QSqlRecord &row, CardRecords &) { return key(row); }, statements, from, to);
+        QStringList listed;
+        QStringList read;
+        for (int row = 0; row < whole.size(); ++row) {
+            read.append(whole.caption(row) + QLatin1Char(' ') + whole.markup(row));
+            listed.append(typed.caption(row) + QLatin1Char(' ')
+                          + typed.markup(row).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+        }
+        QCOMPARE(typed.size(), whole.size());
+        QCOMPARE(listed, read);
+    }
 
 private slots:
     void init()
@@ -229,7 +302,10 @@ private slots:
         const Document::PageList pages = card->prepare(values);
         QVERIFY(!pages.isEmpty());
         QCOMPARE(pages.first().first, caption);
-        QCOMPARE(card->headPage(values, 10), pages.first().second);
+        if (document == 2)
+            typedCardsComeFirstInOneReading(*card, values);
+        else
+            QCOMPARE(card->headPage(values, 10), pages.first().second);
     }
 
     void filters_data()
