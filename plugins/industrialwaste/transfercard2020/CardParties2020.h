@@ -4,8 +4,7 @@
 
 // The texts of one party of a 2020 transfer card, each plain text that its
 // cell writes in a small paragraph, a line feed between lines, as they
-// print. The transporter's column prints no place of
-// business.
+// print. The transporter's column prints no place of business.
 struct CardParty
 {
     QString name;
