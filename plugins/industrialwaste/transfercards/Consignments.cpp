@@ -240,8 +240,11 @@ PageEntries Consignments::typedCards(const ContentMaker &card, const Statements 
     // The card order starts with the waste, a consignment of none first.
     bool ofNoWaste = false;
     QVariant waste;
-    if (!firstWaste(from, to, wastes, owners, ofNoWaste, waste))
-        return PageEntries();
+    if (!firstWaste(from, to, wastes, owners, ofNoWaste, waste)) {
+        // The first group not found (logged): the whole period in one part.
+        fillWorkingTable(statements, from, to, wastes, owners);
+        return listReadBack(entries, *records, codes) ? entries : PageEntries();
+    }
     if (!ofNoWaste && waste.isNull())
         return entries;
     // The first group alone, read along the index of the wastes.

@@ -113,7 +113,8 @@ public:
     // lowest waste; found as firstCard finds it), listed at once; then the
     // others, listed after them. The order is the one read-back of the
     // whole would give, since every other consignment sorts after the
-    // first group.
+    // first group. Where the first group cannot be found (a file without
+    // the index of the wastes), the whole period is read in one part.
     static PageEntries typedCards(const ContentMaker &card, const Statements &statements,
                                   const Document::Values &values);
 

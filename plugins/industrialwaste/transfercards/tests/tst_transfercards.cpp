@@ -236,6 +236,19 @@ private slots:
         QVERIFY(CellTexts::lines(pages.at(5).second).contains(QStringLiteral("A <B> & C")));
     }
 
+    // A register without the index of the wastes (a file the program could
+    // not add it to) cannot find the first group of the 2020 card: the
+    // card then lists the whole period at once, the same cards.
+    void theCardsListWithoutTheIndexOfTheWastes()
+    {
+        TakeWasteCard2020 card(false);
+        const MessageAnswers answers;
+        const Document::PageList indexed = card.prepare(twoYears());
+        QVERIFY(indexed.size() > 1);
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DROP INDEX i__industrial_wastes__waste_id")}));
+        QCOMPARE(card.prepare(twoYears()), indexed);
+    }
+
     // The card shown first, made alone, is the first card of the whole
     // list: that of a consignment of no waste where the period has one
     // (the list orders it before every waste), else of the lowest waste
