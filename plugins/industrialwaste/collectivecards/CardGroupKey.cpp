@@ -234,15 +234,27 @@ QList<CardGroupKey::Part> CardGroupKey::firstGroupFirst(Waste waste, const Listi
 {
     const QString none = waste == Waste::NoneAsZero ? QStringLiteral("(waste_id IS NULL OR waste_id=0)")
                                                     : QStringLiteral("waste_id IS NULL");
+    const QString others = QStringLiteral("AND NOT %1 ").arg(none);
+    // Where a look-up fails (logged), the list is read whole.
+    const QList<Part> whole{{QString(), false}};
     QList<Part> parts;
+    QString rest;
     // Picked wastes leave out the consignments of none.
-    if (listed.wastes.isEmpty() && holdsAny(listed, QStringLiteral("AND %1 ").arg(none)))
-        parts.append({QStringLiteral("AND %1 ").arg(none), true});
-    QString rest = QStringLiteral("AND NOT %1 ").arg(none);
-    const QVariant lowest = lowestWaste(listed, rest);
+    if (listed.wastes.isEmpty()) {
+        bool any = false;
+        if (!holdsAny(listed, QStringLiteral("AND %1 ").arg(none), any))
+            return whole;
+        if (any) {
+            parts.append({QStringLiteral("AND %1 ").arg(none), true});
+            rest = others;
+        }
+    }
+    QVariant lowest;
+    if (!lowestWaste(listed, others, lowest))
+        return whole;
     if (!lowest.isNull()) {
         parts.append({QStringLiteral("AND waste_id IN(%1) ").arg(lowest.toLongLong()), true});
-        rest += QStringLiteral("AND waste_id<>%1 ").arg(lowest.toLongLong());
+        rest += others + QStringLiteral("AND waste_id<>%1 ").arg(lowest.toLongLong());
     }
     parts.append({rest, false});
     return parts;
@@ -285,20 +297,21 @@ bool firstValue(const QString &statement, const CardGroupKey::Listing &listed, Q
 
 } // namespace
 
-bool CardGroupKey::holdsAny(const Listing &listed, const QString &wastes)
+bool CardGroupKey::holdsAny(const Listing &listed, const QString &wastes, bool &any)
 {
+    any = false;
     for (const QString &statement : consignmentStatements()) {
         QVariant found;
-        if (firstValue(statement.arg(QStringLiteral("1"), listed.wastes + wastes + listed.owners,
-                                     QStringLiteral("LIMIT 1")),
-                       listed, found)
-            && !found.isNull())
-            return true;
+        if (!firstValue(statement.arg(QStringLiteral("1"), listed.wastes + wastes + listed.owners,
+                                      QStringLiteral("LIMIT 1")),
+                        listed, found))
+            return false;
+        any = any || !found.isNull();
     }
-    return false;
+    return true;
 }
 
-QVariant CardGroupKey::lowestWaste(const Listing &listed, const QString &wastes)
+bool CardGroupKey::lowestWaste(const Listing &listed, const QString &wastes, QVariant &waste)
 {
     // Along the waste's index from the lowest up to the first consignment;
     // the transfers look below the receipts' lowest waste only.
@@ -311,10 +324,11 @@ QVariant CardGroupKey::lowestWaste(const Listing &listed, const QString &wastes)
                                               + listed.owners,
                                       QStringLiteral("ORDER BY waste_id LIMIT 1")),
                         listed, found))
-            return QVariant();
+            return false;
         if (!found.isNull())
             lowest = found;
     }
     const int type = lowest.metaType().id();
-    return type == QMetaType::LongLong || type == QMetaType::Int ? lowest : QVariant();
+    waste = type == QMetaType::LongLong || type == QMetaType::Int ? lowest : QVariant();
+    return true;
 }

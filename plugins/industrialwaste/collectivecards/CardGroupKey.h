@@ -80,7 +80,8 @@ public:
     // card's consignments first: those of no waste, where the period has
     // some, and those of the lowest waste, each found along the waste's
     // index and filled along the indexes, so that the first group is listed
-    // at once; then all the others, as the whole list was read. The card
+    // at once; then all the others, as the whole list was read (the whole
+    // list in one part where a look-up fails). The card
     // order starts with the waste, no waste first (waste ids are positive),
     // and each group holds the consignments of one waste: the groups of the
     // parts one after the other are those of the whole list in its order.
@@ -109,8 +110,10 @@ private:
     static void tellNumbering(const QString &numbering);
     // The lowest waste of the listing's consignments of a waste that pass
     // `wastes` (besides the listing's filters), found along the waste's
-    // index; null where there is none, or where it is no integer.
-    static QVariant lowestWaste(const Listing &listed, const QString &wastes);
-    // Whether the listing holds a consignment of the waste condition.
-    static bool holdsAny(const Listing &listed, const QString &wastes);
+    // index; null where there is none, or where it is no integer. False
+    // where a statement failed (logged).
+    static bool lowestWaste(const Listing &listed, const QString &wastes, QVariant &waste);
+    // Whether the listing holds a consignment that passes `wastes`; false
+    // where a statement failed (logged).
+    static bool holdsAny(const Listing &listed, const QString &wastes, bool &any);
 };
