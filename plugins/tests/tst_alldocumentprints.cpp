@@ -49,7 +49,6 @@ const char *const MarkupDocuments[] = {
     "Odpady: 2. Dokumenty ewidencyjne do 31 grudnia 2019 / Zbiorcza karta przekazania odpadów do 31 grudnia 2019",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Karta ewidencji odpadu",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Karta przekazania odpadu",
-    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Zbiorcza karta przekazania odpadów",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Dokument potwierdzający odzysk",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Dokument potwierdzający recykling",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Raport PRTR",

@@ -1,7 +1,11 @@
 #include "ArchiveTransferPieces.h"
-#include "Paragraph.h"
+
+#include "ArchiveCardParties.h"
 
 #include "Document.h"
+#include "FormBlocks.h"
+#include "PageContent.h"
+#include "Paragraph.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
@@ -28,18 +32,24 @@ TableCell partyCell()
     return TableCell().align(Align::Left);
 }
 
-} // namespace
-
-QString ArchiveTransferPieces::archiveCollectiveCardHeader(
-        const QVariant &senderName, const QVariant &senderAddress, const QVariant &senderRegon,
-        const QVariant &carrierName, const QVariant &carrierAddress, const QVariant &carrierRegon,
-        const QVariant &receiverName, const QVariant &receiverAddress, const QVariant &receiverRegon,
-        const QVariant &cardNumber, const QVariant &recordYear, const QString &destination)
+// The typed form of captioned: the caption's paragraph over the value's
+// paragraph, none for an empty value where `noneWhenEmpty`.
+void captionedCell(PageContent &page, const TableCell &cell, const char *caption, const QString &value, bool noneWhenEmpty)
 {
-    return cardHeader("ZBIORCZA ", senderName, senderAddress, senderRegon, carrierName, carrierAddress,
-                      carrierRegon, receiverName, receiverAddress, receiverRegon, cardNumber, recordYear,
-                      destination);
+    page.beginCell(cell);
+    page.cellParagraph(TableCell(), text(caption));
+    if (!noneWhenEmpty || !value.isEmpty())
+        page.cellParagraph(TableCell(), value);
+    page.endCell();
 }
+
+// The confirmations' look: each a confirmation over the room to sign.
+const char *const Confirmations[] = {"Potwierdzam przekazanie odpadu", "Potwierdzam wykonanie usługi transportu",
+                                     "Potwierdzam przyjęcie odpadu"};
+const char *const SignatureCaption = "data, pieczęć i podpis";
+constexpr int SignatureRoom = 70;
+
+} // namespace
 
 QString ArchiveTransferPieces::archiveTakeCardHeader(
         const QVariant &senderName, const QVariant &senderAddress, const QVariant &senderRegon,
@@ -107,11 +117,6 @@ QString ArchiveTransferPieces::archiveWasteCodeTable(const QString &wasteCode, c
             + TableMarkup::tableClose();
 }
 
-QString ArchiveTransferPieces::archiveMassTableHead()
-{
-    return massTableHead("Okres");
-}
-
 QString ArchiveTransferPieces::archiveTakeMassHead()
 {
     return massTableHead("Data/miesiąc");
@@ -137,13 +142,100 @@ QString ArchiveTransferPieces::centeredRow3(const QVariant &first, const QVarian
 
 QString ArchiveTransferPieces::archiveSignatureRow()
 {
-    const auto confirmation = [](const char *caption) {
-        return partyCell().holding(
+    QString row;
+    for (const char *caption : Confirmations)
+        row += partyCell().holding(
                 TableCell().alignText(Align::Center).paragraph(text(caption))
-                + TableCell().spacingAbove(70).alignText(Align::Center).paragraph(text("data, pieczęć i podpis")));
-    };
-    return TableMarkup::row(confirmation("Potwierdzam przekazanie odpadu")
-                            + confirmation("Potwierdzam wykonanie usługi transportu")
-                            + confirmation("Potwierdzam przyjęcie odpadu"))
-            + TableMarkup::tableClose();
+                + TableCell().spacingAbove(SignatureRoom).alignText(Align::Center).paragraph(text(SignatureCaption)));
+    return TableMarkup::row(row) + TableMarkup::tableClose();
+}
+
+void ArchiveTransferPieces::collectiveCardHeader(PageContent &page, const ArchiveCardParties &parties,
+                                                 const QString &cardNumber, const QVariant &recordYear)
+{
+    const QString prefix = QStringLiteral("ZBIORCZA ");
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   prefix + text("KARTA PRZEKAZANIA ODPADÓW"));
+    const TableCell fifth = TableCell().width(20);
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().width(60), prefix + QStringLiteral("KARTA PRZEKAZANIA ODPADU"));
+    captionedCell(page, fifth, "Nr karty", cardNumber, false);
+    captionedCell(page, fifth, "Rok ewidencji", Document::valueText(recordYear), false);
+    page.endRow();
+    page.endTable();
+
+    // Names, addresses and the destination stand behind their captions as
+    // paragraphs of their own; the REGON number joins its caption.
+    page.beginTable();
+    page.beginRow();
+    captionedCell(page, partyCell().width(34), "Posiadacz odpadów, który przekazuje odpad", parties.senderName,
+                  false);
+    captionedCell(page, partyCell().width(33), "Transportujący odpad", parties.carrierName, false);
+    captionedCell(page, partyCell().width(33), "Posiadacz odpadów, który przyjmuje odpad", parties.receiverName,
+                  false);
+    page.endRow();
+    page.beginRow();
+    for (const QString *address : {&parties.senderAddress, &parties.carrierAddress, &parties.receiverAddress})
+        captionedCell(page, partyCell(), "Adres", *address, false);
+    page.endRow();
+    page.beginRow();
+    for (const QString *regon : {&parties.senderRegon, &parties.carrierRegon, &parties.receiverRegon})
+        page.cell(partyCell(), QStringLiteral("Nr regon ") + *regon);
+    page.endRow();
+    const TableCell across = TableCell().colSpan(3);
+    page.beginRow();
+    captionedCell(page, across, "Miejsce przeznaczenia odpadów", parties.destination, true);
+    page.endRow();
+    page.cellRow(across, text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"));
+    page.endTable();
+}
+
+void ArchiveTransferPieces::recoveryRequest(PageContent &page, int requested)
+{
+    FormBlocks::activities(page, text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling"),
+                           {QStringLiteral("TAK"), QStringLiteral("NIE")}, {requested, 0}, false);
+}
+
+void ArchiveTransferPieces::wasteCodeTable(PageContent &page, const QString &wasteCode, const QString &wasteKind)
+{
+    page.beginTable();
+    page.beginRow();
+    captionedCell(page, TableCell().width(25), "Kod odpadu", wasteCode, false);
+    captionedCell(page, TableCell().width(75), "Rodzaj odpadu", wasteKind, false);
+    page.endRow();
+    page.endTable();
+}
+
+void ArchiveTransferPieces::collectiveMassTableHead(PageContent &page)
+{
+    const TableCell third = TableCell().width(33);
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().width(34), QStringLiteral("Okres"));
+    page.cell(third, text("Masa przekazanych odpadów [Mg]"));
+    page.cell(third, text("Numer rejestracyjny pojazdu, przyczepy lub naczepy"));
+    page.endRow();
+}
+
+void ArchiveTransferPieces::centeredRow3(PageContent &page, const QVariant &first, const QVariant &second,
+                                         const QVariant &third)
+{
+    page.beginRow();
+    for (const QVariant *value : {&first, &second, &third})
+        page.valueCell(TableCell().alignText(Align::Center), *value);
+    page.endRow();
+}
+
+void ArchiveTransferPieces::signatureRow(PageContent &page)
+{
+    page.beginRow();
+    for (const char *caption : Confirmations) {
+        page.beginCell(partyCell());
+        page.cellParagraph(TableCell().alignText(Align::Center), text(caption));
+        page.cellParagraph(TableCell().spacingAbove(SignatureRoom).alignText(Align::Center), text(SignatureCaption));
+        page.endCell();
+    }
+    page.endRow();
+    page.endTable();
 }

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QVariant>
 
-// The markup of the waste transfer cards of the rules in force until the end
+class PageContent;
+struct ArchiveCardParties;
+
+// The pieces of the waste transfer cards of the rules in force until the end
 // of 2014, shared by the collective card and the single card: the header
 // with the parties, the request for a confirmation of recovery, the waste
 // table and the mass table that the signature boxes close.
@@ -14,14 +17,8 @@
 class ArchiveTransferPieces
 {
 public:
-    // The heading "ZBIORCZA KARTA PRZEKAZANIA ODPADÓW", the table of the card
-    // number and year and the table of the three parties with the destination.
-    static QString archiveCollectiveCardHeader(
-            const QVariant &senderName, const QVariant &senderAddress, const QVariant &senderRegon,
-            const QVariant &carrierName, const QVariant &carrierAddress, const QVariant &carrierRegon,
-            const QVariant &receiverName, const QVariant &receiverAddress, const QVariant &receiverRegon,
-            const QVariant &cardNumber, const QVariant &recordYear, const QString &destination);
-    // The same header of the single card, "KARTA PRZEKAZANIA ODPADÓW".
+    // The heading "KARTA PRZEKAZANIA ODPADÓW", the table of the card number
+    // and year and the table of the three parties with the destination.
     static QString archiveTakeCardHeader(
             const QVariant &senderName, const QVariant &senderAddress, const QVariant &senderRegon,
             const QVariant &carrierName, const QVariant &carrierAddress, const QVariant &carrierRegon,
@@ -34,14 +31,31 @@ public:
     // A one-row table of the waste code and the kind of waste.
     static QString archiveWasteCodeTable(const QString &wasteCode, const QString &wasteKind);
 
-    // Opens the mass table of the collective card with its head, "Okres" first.
-    static QString archiveMassTableHead();
     // Opens the mass table of the single card with its head, "Data/miesiąc" first.
     static QString archiveTakeMassHead();
     // One row of the mass table: three centred values.
     static QString centeredRow3(const QVariant &first, const QVariant &second, const QVariant &third);
     // The confirmations of the three parties; the row closes the mass table.
     static QString archiveSignatureRow();
+
+    // The collective card on a typed page (PageContent), its texts as they
+    // print (ArchiveCardParties::Form::Text):
+    // the heading "ZBIORCZA KARTA PRZEKAZANIA ODPADÓW", the table of the card
+    // number and year and the table of the three parties with the destination;
+    static void collectiveCardHeader(PageContent &page, const ArchiveCardParties &parties,
+                                     const QString &cardNumber, const QVariant &recordYear);
+    // the request for a document confirming recovery or recycling ("TAK"
+    // ticked when the value is 1, "NIE" never);
+    static void recoveryRequest(PageContent &page, int requested);
+    // the one-row table of the waste code and the kind of waste;
+    static void wasteCodeTable(PageContent &page, const QString &wasteCode, const QString &wasteKind);
+    // the opening of the mass table with its head, "Okres" first;
+    static void collectiveMassTableHead(PageContent &page);
+    // one row of the mass table, three centred values;
+    static void centeredRow3(PageContent &page, const QVariant &first, const QVariant &second,
+                             const QVariant &third);
+    // the confirmations of the three parties, closing the mass table.
+    static void signatureRow(PageContent &page);
 
 private:
     static QString cardHeader(

@@ -7,14 +7,12 @@
 #include "ArchiveConsignments.h"
 #include "ArchiveTransferPieces.h"
 #include "collectivecards/CardGroupKey.h"
-#include "collectivecards/CardGroups.h"
 #include "collectivecards/CollectiveTransferCard.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
 
-#include "Markup.h"
+#include "PageContent.h"
 #include "PageEntries.h"
-#include "Sql.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,13 +41,16 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
     QDate from;
     QDate to;
     ArchiveConsignments::period(values, from, to);
-    fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
+    const CardGroupKey::Listing listed{from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values)};
 
     // An entry keeps its group's key; its card is made from the group found
     // again in a table of its own.
-    return CardGroupKey::entries(
-            groupsStatement(), CardGroupKey::Waste::NoneAsZero,
-            {from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values)},
+    return CardGroupKey::typedEntries(
+            groupsStatement(), CardGroupKey::firstGroupFirst(CardGroupKey::Waste::NoneAsZero, listed),
+            CardGroupKey::Waste::NoneAsZero, listed,
+            [](const CardGroupKey::Listing &listing, bool alongIndexes) {
+                fillConsignments(listing.from, listing.to, listing.wastes, listing.owners, alongIndexes);
+            },
             QStringLiteral("t__complex_take_waste_card_page"),
             [](const QString &table, const CardGroupKey::Listing &listing) {
                 fillTable(table, listing.from, listing.to, listing.wastes, listing.owners, true);
@@ -57,41 +58,6 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
             [from, to](const QSqlRecord &group, CardRecords &lookUps, const QString &number,
                        const QString &vehicles) { return groupCard(group, lookUps, number, vehicles, from, to); },
             numberingMessage());
-}
-
-QString ComplexTakeWasteCard::headPage(const Values &values, int rows)
-{
-    Q_UNUSED(rows)
-    // A missing waste and waste 0 are one card.
-    return ArchiveConsignments::firstCard(
-            values, QStringLiteral("(waste_id IS NULL OR waste_id=0)"),
-            [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
-                fillConsignments(from, to, wastes, owners, true);
-            },
-            [](const QDate &from, const QDate &to) {
-                // The first card is one of the lowest other holder's, none
-                // and 0 being one and coming first: the consignments of the
-                // others, whole groups, are left out before the grouping.
-                // Not where records without a waste join those of waste 0,
-                // whose cards are ordered by their waste first.
-                execute(QStringLiteral("DELETE FROM %1 WHERE ifnull(ownerB_id,0) NOT IN "
-                                       "(0, (SELECT min(ifnull(ownerB_id,0)) FROM %1)) AND NOT EXISTS "
-                                       "(SELECT 1 FROM %1 WHERE waste_id IS NULL)")
-                                .arg(QLatin1String(Consignments::WorkingTable)));
-                QSqlQuery groups;
-                groups.setForwardOnly(true);
-                if (!Sql::exec(groups, groupsStatement()) || !Sql::next(groups))
-                    return QString();
-                const QSqlRecord group = groups.record();
-                CardRecords lookUps;
-                return groupCard(group, lookUps, Markup::escape(CardGroups::cardNumber(group)),
-                                 CollectiveTransferCard::vehicleText(CardGroups::vehicles(group)), from, to);
-            });
-}
-
-bool ComplexTakeWasteCard::headIsWholePage() const
-{
-    return true;
 }
 
 QString ComplexTakeWasteCard::groupsStatement()
@@ -102,24 +68,23 @@ QString ComplexTakeWasteCard::groupsStatement()
                                             QStringLiteral("ifnull(waste_id,0)"));
 }
 
-QString ComplexTakeWasteCard::groupCard(const QSqlRecord &group, CardRecords &lookUps, const QString &cardNumber,
-                                        const QString &vehicles, const QDate &from, const QDate &to)
+Kestrion::ReportContent ComplexTakeWasteCard::groupCard(const QSqlRecord &group, CardRecords &lookUps,
+                                                        const QString &cardNumber, const QString &vehicles,
+                                                        const QDate &from, const QDate &to)
 {
     const QSqlRecord wasteRecord = lookUps.waste(group.value(QStringLiteral("waste_id")));
-    const ArchiveCardParties parties = ArchiveCardParties::ofRow(group, lookUps);
-    return ArchiveTransferPieces::archiveCollectiveCardHeader(
-                   parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
-                   parties.carrierAddress, parties.carrierRegon, parties.receiverName, parties.receiverAddress,
-                   parties.receiverRegon, cardNumber, group.value(QStringLiteral("year")).toInt(),
-                   parties.destination)
-            + ArchiveTransferPieces::recoveryRequest(group.value(QStringLiteral("otherConfirm")).toInt())
-            + ArchiveTransferPieces::archiveWasteCodeTable(
-                    Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
-                    Markup::escape(wasteRecord.value(QStringLiteral("name")).toString()))
-            + ArchiveTransferPieces::archiveMassTableHead()
-            + ArchiveTransferPieces::centeredRow3(filledIn(QStringLiteral("od %1 do %2"), from, to),
-                                                  quantityText(group.value(QStringLiteral("sumWeight")), true), vehicles)
-            + ArchiveTransferPieces::archiveSignatureRow();
+    PageContent page;
+    ArchiveTransferPieces::collectiveCardHeader(
+            page, ArchiveCardParties::ofRow(group, lookUps, ArchiveCardParties::Form::Text), cardNumber,
+            group.value(QStringLiteral("year")).toInt());
+    ArchiveTransferPieces::recoveryRequest(page, group.value(QStringLiteral("otherConfirm")).toInt());
+    ArchiveTransferPieces::wasteCodeTable(page, wasteRecord.value(QStringLiteral("code")).toString(),
+                                          wasteRecord.value(QStringLiteral("name")).toString());
+    ArchiveTransferPieces::collectiveMassTableHead(page);
+    ArchiveTransferPieces::centeredRow3(page, filledIn(QStringLiteral("od %1 do %2"), from, to),
+                                        quantityText(group.value(QStringLiteral("sumWeight")), true), vehicles);
+    ArchiveTransferPieces::signatureRow(page);
+    return page.body();
 }
 
 void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,

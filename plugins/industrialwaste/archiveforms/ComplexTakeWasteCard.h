@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+#include "KestrionReportContent.h"
+
 #include <QDate>
 #include <QSqlRecord>
 #include <QString>
@@ -22,16 +24,15 @@ public:
     // Wastes, owners and the period.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per card, captioned "Dokument N: code". When the records of a
-    // card disagree on their card number, the card gets none and the user is
-    // told once, after the last card. An entry keeps its group's key alone
-    // (CardGroupKey); the card is made from the group found again when it is
-    // shown.
+    // One typed page per card, captioned "Dokument N: code". When the
+    // records of a card disagree on their card number, the card gets none
+    // and the user is told once, after the last card. An entry keeps its
+    // group's key alone (CardGroupKey); the card is made from the group found
+    // again when it is shown. The cards of no waste and of the lowest waste
+    // are listed first, each by a fill of its own
+    // (CardGroupKey::firstGroupFirst), so that the first card is shown as
+    // soon as it is listed.
     PageEntries entries(const Values &values) override;
-    // The first card alone, found through the lowest waste that has one
-    // (ArchiveConsignments::firstCard).
-    QString headPage(const Values &values, int rows) override;
-    bool headIsWholePage() const override;
 
     // Makes the working table t__complex_take_waste_card anew with this
     // card's columns and fills it with the receipts and transfers of the
@@ -51,6 +52,7 @@ private:
     // group with its summed mass and year.
     static QString groupsStatement();
     // The card of one group of the period, with its card number and vehicles.
-    static QString groupCard(const QSqlRecord &group, CardRecords &lookUps, const QString &cardNumber,
-                             const QString &vehicles, const QDate &from, const QDate &to);
+    static Kestrion::ReportContent groupCard(const QSqlRecord &group, CardRecords &lookUps,
+                                             const QString &cardNumber, const QString &vehicles, const QDate &from,
+                                             const QDate &to);
 };

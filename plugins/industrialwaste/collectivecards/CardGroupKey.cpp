@@ -9,9 +9,12 @@
 #include "Logging.h"
 #include "Markup.h"
 #include "Message.h"
+#include "OpenedDatabase.h"
 #include "PageEntries.h"
 #include "Sql.h"
 #include "ValuePack.h"
+
+#include "RegisterKinds.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -161,31 +164,171 @@ PageEntries CardGroupKey::entries(const QString &groups, Waste waste, const List
                     CollectiveTransferCard::vehicleText(CardGroups::vehicles(found)));
     });
 
+    bool numbersDiffer = false;
+    listGroups(pages, groups, *records, numbersDiffer);
+    if (numbersDiffer)
+        tellNumbering(numbering);
+    return pages;
+}
+
+bool CardGroupKey::listGroups(PageEntries &pages, const QString &groups, CardRecords &records, bool &numbersDiffer)
+{
     QSqlQuery rows;
     rows.setForwardOnly(true);
     if (!Sql::exec(rows, groups))
-        return pages;
+        return false;
 
     // The card number that all consignments of a group share, and their
     // vehicles, come with the group.
-    bool numbersDiffer = false;
     while (Sql::next(rows) && pages.carryOn()) {
         const QSqlRecord row = rows.record();
         numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(row);
         pages.appendKept(Document::filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                                            records->waste(row.value(QStringLiteral("waste_id")))
+                                            records.waste(row.value(QStringLiteral("waste_id")))
                                                     .value(QStringLiteral("code"))
                                                     .toString()),
                          kept(row));
     }
-    if (numbersDiffer) {
-        Message::Request request;
-        request.icon = QMessageBox::Information;
-        request.title = QStringLiteral("Vestrano");
-        request.text = numbering;
-        request.buttons = QMessageBox::Ok;
-        request.defaultButton = QMessageBox::NoButton;
-        Message::show(nullptr, request);
+    return pages.carryOn();
+}
+
+void CardGroupKey::tellNumbering(const QString &numbering)
+{
+    Message::Request request;
+    request.icon = QMessageBox::Information;
+    request.title = QStringLiteral("Vestrano");
+    request.text = numbering;
+    request.buttons = QMessageBox::Ok;
+    request.defaultButton = QMessageBox::NoButton;
+    Message::show(nullptr, request);
+}
+
+PageEntries CardGroupKey::typedEntries(const QString &groups, const QList<Part> &parts, Waste waste,
+                                       const Listing &listed, const FillPart &fillPart, const QString &table,
+                                       const Fill &fill, const TypedCard &card, const QString &numbering)
+{
+    // The wastes and parties are few: each is read once for all cards.
+    const auto records = std::make_shared<CardRecords>();
+    PageEntries pages = PageEntries::typed([records, waste, listed, table, fill, card](const QByteArray &kept) {
+        const QSqlRecord found = group(kept, waste, listed, table, fill);
+        if (found.isEmpty())
+            return Kestrion::ReportContent();
+        return card(found, *records, CardGroups::cardNumber(found),
+                    CollectiveTransferCard::vehicleWords(CardGroups::vehicles(found)));
+    });
+
+    bool numbersDiffer = false;
+    for (const Part &part : parts) {
+        Listing listing = listed;
+        listing.wastes += part.wastes;
+        fillPart(listing, part.alongIndexes);
+        if (!listGroups(pages, groups, *records, numbersDiffer))
+            break;
     }
+    if (numbersDiffer)
+        tellNumbering(numbering);
     return pages;
+}
+
+QList<CardGroupKey::Part> CardGroupKey::firstGroupFirst(Waste waste, const Listing &listed)
+{
+    const QString none = waste == Waste::NoneAsZero ? QStringLiteral("(waste_id IS NULL OR waste_id=0)")
+                                                    : QStringLiteral("waste_id IS NULL");
+    const QString others = QStringLiteral("AND NOT %1 ").arg(none);
+    // Where a look-up fails (logged), the list is read whole.
+    const QList<Part> whole{{QString(), false}};
+    QList<Part> parts;
+    QString rest;
+    // Picked wastes leave out the consignments of none.
+    if (listed.wastes.isEmpty()) {
+        bool any = false;
+        if (!holdsAny(listed, QStringLiteral("AND %1 ").arg(none), any))
+            return whole;
+        if (any) {
+            parts.append({QStringLiteral("AND %1 ").arg(none), true});
+            rest = others;
+        }
+    }
+    QVariant lowest;
+    if (!lowestWaste(listed, others, lowest))
+        return whole;
+    if (!lowest.isNull()) {
+        parts.append({QStringLiteral("AND waste_id IN(%1) ").arg(lowest.toLongLong()), true});
+        rest += others + QStringLiteral("AND waste_id<>%1 ").arg(lowest.toLongLong());
+    }
+    parts.append({rest, false});
+    return parts;
+}
+
+namespace {
+
+// The statements of the consignments the collective cards take, receipts and
+// transfers, each "SELECT <%1> … <%2 more conditions> <%3 the end>" and
+// bound to the first and the last day.
+QStringList consignmentStatements()
+{
+    const QString wastes = OpenedDatabase::indexedBy(QSqlDatabase::database(), "i__industrial_wastes__waste_id");
+    return {QStringLiteral("SELECT %1 FROM industrial_wastes x ") + wastes
+                    + QStringLiteral("WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN "
+                                     "(2,8,9,10,11) AND originDate BETWEEN date(?) AND date(?) %2 %3"),
+            QStringLiteral("SELECT %1 FROM industrial_wastes p ") + wastes
+                    + QStringLiteral("CROSS JOIN industrial_waste_managements x ")
+                    + OpenedDatabase::indexedBy(QSqlDatabase::database(),
+                                                "i__industrial_waste_managements__industrialWaste_id")
+                    + QStringLiteral("WHERE ifnull(p.template,0)=0 AND x.industrialWaste_id=p.id AND "
+                                     "x.industrialWasteManagementType_id=")
+                    + sqlId(Register::ManagementType::Transfer)
+                    + QStringLiteral(" AND x.date BETWEEN date(?) AND date(?) %2 %3")};
+}
+
+// The first value of a statement bound to the period; false where it failed.
+bool firstValue(const QString &statement, const CardGroupKey::Listing &listed, QVariant &value)
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.prepare(statement);
+    query.addBindValue(listed.from.toString(QStringLiteral("yyyy-MM-dd")));
+    query.addBindValue(listed.to.toString(QStringLiteral("yyyy-MM-dd")));
+    if (!Sql::exec(query))
+        return false;
+    value = Sql::next(query) ? query.value(0) : QVariant();
+    return true;
+}
+
+} // namespace
+
+bool CardGroupKey::holdsAny(const Listing &listed, const QString &wastes, bool &any)
+{
+    any = false;
+    for (const QString &statement : consignmentStatements()) {
+        QVariant found;
+        if (!firstValue(statement.arg(QStringLiteral("1"), listed.wastes + wastes + listed.owners,
+                                      QStringLiteral("LIMIT 1")),
+                        listed, found))
+            return false;
+        any = any || !found.isNull();
+    }
+    return true;
+}
+
+bool CardGroupKey::lowestWaste(const Listing &listed, const QString &wastes, QVariant &waste)
+{
+    // Along the waste's index from the lowest up to the first consignment;
+    // the transfers look below the receipts' lowest waste only.
+    QVariant lowest;
+    for (const QString &statement : consignmentStatements()) {
+        const QString below = lowest.isNull() ? QString() : QStringLiteral("AND waste_id<%1 ").arg(lowest.toLongLong());
+        QVariant found;
+        if (!firstValue(statement.arg(QStringLiteral("waste_id"),
+                                      listed.wastes + wastes + below + QStringLiteral("AND waste_id IS NOT NULL ")
+                                              + listed.owners,
+                                      QStringLiteral("ORDER BY waste_id LIMIT 1")),
+                        listed, found))
+            return false;
+        if (!found.isNull())
+            lowest = found;
+    }
+    const int type = lowest.metaType().id();
+    waste = type == QMetaType::LongLong || type == QMetaType::Int ? lowest : QVariant();
+    return true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "KestrionReportContent.h"
+
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QSqlRecord>
 #include <QString>
 
@@ -65,7 +68,52 @@ public:
     static PageEntries entries(const QString &groups, Waste waste, const Listing &listed, const QString &table,
                                const Fill &fill, const Card &card, const QString &numbering);
 
+    // A part of a list read in parts: the listing's consignments of the
+    // wastes `wastes` (added to its waste filter), filled along the indexes
+    // where `alongIndexes` (Consignments::fillWorkingTable).
+    struct Part
+    {
+        QString wastes;
+        bool alongIndexes = false;
+    };
+    // The parts that list the groups of the listing in card order, the first
+    // card's consignments first: those of no waste, where the period has
+    // some, and those of the lowest waste, each found along the waste's
+    // index and filled along the indexes, so that the first group is listed
+    // at once; then all the others, as the whole list was read (the whole
+    // list in one part where a look-up fails). The card
+    // order starts with the waste, no waste first (waste ids are positive),
+    // and each group holds the consignments of one waste: the groups of the
+    // parts one after the other are those of the whole list in its order.
+    static QList<Part> firstGroupFirst(Waste waste, const Listing &listed);
+
+    // The page entries of a collective card as entries does, its pages typed:
+    // the working table filled with each part in turn (fill, with the
+    // part's listing) and its groups listed (`groups`). The first card is
+    // made as soon as it is listed where its page is waited for (EntryStart).
+    // The card number and the vehicles are given as they print.
+    using FillPart = std::function<void(const Listing &listing, bool alongIndexes)>;
+    using TypedCard = std::function<Kestrion::ReportContent(const QSqlRecord &group, CardRecords &records,
+                                                            const QString &number, const QString &vehicles)>;
+    static PageEntries typedEntries(const QString &groups, const QList<Part> &parts, Waste waste,
+                                    const Listing &listed, const FillPart &fillPart, const QString &table,
+                                    const Fill &fill, const TypedCard &card, const QString &numbering);
+
 private:
     // The grouping expression of the waste column.
     static QString wasteColumn(Waste waste);
+    // Appends an entry keeping its group for each group of the statement;
+    // numbersDiffer set where a group's consignments disagree on their
+    // number. False when the statement failed or the list was cancelled.
+    static bool listGroups(PageEntries &pages, const QString &groups, CardRecords &records, bool &numbersDiffer);
+    // Tells the user `numbering` (the cards could not all be numbered).
+    static void tellNumbering(const QString &numbering);
+    // The lowest waste of the listing's consignments of a waste that pass
+    // `wastes` (besides the listing's filters), found along the waste's
+    // index; null where there is none, or where it is no integer. False
+    // where a statement failed (logged).
+    static bool lowestWaste(const Listing &listed, const QString &wastes, QVariant &waste);
+    // Whether the listing holds a consignment that passes `wastes`; false
+    // where a statement failed (logged).
+    static bool holdsAny(const Listing &listed, const QString &wastes, bool &any);
 };

@@ -121,9 +121,14 @@ QString CollectiveTransferCard::groupCard(const QSqlRecord &group, CardRecords &
 
 QString CollectiveTransferCard::vehicleText(const std::set<QString> &vehicles)
 {
+    return Markup::escape(vehicleWords(vehicles));
+}
+
+QString CollectiveTransferCard::vehicleWords(const std::set<QString> &vehicles)
+{
     QStringList texts;
     for (const QString &vehicle : vehicles)
-        texts.append(Markup::escape(vehicle));
+        texts.append(vehicle);
     return texts.join(QStringLiteral(", "));
 }
 

@@ -67,6 +67,8 @@ public:
     static void addVehicles(std::set<QString> &vehicles, const QString &carNumber);
     // The vehicles of a card, each made safe for markup, joined by ", ".
     static QString vehicleText(const std::set<QString> &vehicles);
+    // The same as they print, not made safe.
+    static QString vehicleWords(const std::set<QString> &vehicles);
 
     // The message shown when cards could not be numbered.
     static const char *const NumberingMessage;

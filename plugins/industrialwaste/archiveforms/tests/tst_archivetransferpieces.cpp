@@ -5,6 +5,7 @@
 
 #include "CardMarkup.h"
 #include "CellForms.h"
+#include "WrittenMarkup.h"
 
 #include "TestMain.h"
 
@@ -36,6 +37,13 @@ void checkHeader(const QString &header, const QStringList &number, const QList<Q
     QCOMPARE(tables.at(1), expected);
 }
 
+// The markup of the typed collective header of the parties.
+QString collectiveHeader(const ArchiveCardParties &parties, const QString &number, const QVariant &year)
+{
+    return WrittenMarkup::of(
+            [&](PageContent &page) { ArchiveTransferPieces::collectiveCardHeader(page, parties, number, year); });
+}
+
 const char *const Signatures[] = {"Potwierdzam przekazanie odpadu", "Potwierdzam wykonanie usługi transportu",
                                   "Potwierdzam przyjęcie odpadu"};
 
@@ -48,48 +56,57 @@ class tst_ArchiveTransferPieces : public QObject
 private slots:
     void emptyCollectiveHeader()
     {
-        const QString header = ArchiveTransferPieces::archiveCollectiveCardHeader(None, None, None, None, None, None,
-                                                                                  None, None, None, None, None,
-                                                                                  QString());
-        QVERIFY(header.startsWith(text("<h1 align='center'>ZBIORCZA KARTA PRZEKAZANIA ODPADÓW</h1>")));
+        const QString header = collectiveHeader(ArchiveCardParties(), QString(), QVariant());
+        // The heading, then the tables.
+        QVERIFY(header.startsWith(QStringLiteral("<p ")));
+        QVERIFY(header.contains(text(">ZBIORCZA KARTA PRZEKAZANIA ODPADÓW</p><table>")));
         checkHeader(header,
                     {QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n"),
                      QStringLiteral("Rok ewidencji\n")},
-                    QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad"), text("Transportujący odpad"),
-                                      text("Posiadacz odpadów, który przyjmuje odpad")},
-                                     {"Adres", "Adres", "Adres"},
-                                     {"Nr regon ", "Nr regon ", "Nr regon "},
-                                     {text("Miejsce przeznaczenia odpadów")},
-                                     {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
-        // The party cells' alignment in single quotes, their widths in double.
-        QVERIFY(header.contains(text("align='left' width='34%'><p>Posiadacz")));
+                    QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad\n"),
+                                         text("Transportujący odpad\n"),
+                                         text("Posiadacz odpadów, który przyjmuje odpad\n")},
+                                        {"Adres\n", "Adres\n", "Adres\n"},
+                                        {"Nr regon ", "Nr regon ", "Nr regon "},
+                                        {text("Miejsce przeznaczenia odpadów")},
+                                        {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
     }
 
-    // Each value in its own cell; the single card's header differs only in its titles.
+    // Each value in its own cell; the single card's header (markup) differs
+    // only in its titles.
     void filledHeaders()
     {
-        const QVariant values[] = {"<p>S</p>", "<p>SA</p>", "111", "<p>C</p>", "<p>CA</p>", "222",
-                                   "<p>R</p>", "<p>RA</p>", "333", "12/2014", 2014};
-        const auto header = [&](auto piece) {
-            return piece(values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7],
-                         values[8], values[9], values[10], QStringLiteral("<p>D</p>"));
-        };
-        const QString collective = header(&ArchiveTransferPieces::archiveCollectiveCardHeader);
-        // Names, addresses and the destination are paragraphs of their own.
-        checkHeader(collective,
+        ArchiveCardParties parties;
+        parties.senderName = QStringLiteral("S");
+        parties.senderAddress = QStringLiteral("SA");
+        parties.senderRegon = QStringLiteral("111");
+        parties.carrierName = QStringLiteral("C");
+        parties.carrierAddress = QStringLiteral("CA");
+        parties.carrierRegon = QStringLiteral("222");
+        parties.receiverName = QStringLiteral("R <&>");
+        parties.receiverAddress = QStringLiteral("RA");
+        parties.receiverRegon = QStringLiteral("333");
+        parties.destination = QStringLiteral("D");
+        const QList<QStringList> filled({{text("Posiadacz odpadów, który przekazuje odpad\nS"),
+                                          text("Transportujący odpad\nC"),
+                                          text("Posiadacz odpadów, który przyjmuje odpad\nR <&>")},
+                                         {"Adres\nSA", "Adres\nCA", "Adres\nRA"},
+                                         {"Nr regon 111", "Nr regon 222", "Nr regon 333"},
+                                         {text("Miejsce przeznaczenia odpadów\nD")},
+                                         {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany "
+                                               "odpad")}});
+        checkHeader(collectiveHeader(parties, QStringLiteral("12/2014"), 2014),
                     {QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n12/2014"),
                      QStringLiteral("Rok ewidencji\n2014")},
-                    QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad\nS"), text("Transportujący odpad\nC"),
-                                      text("Posiadacz odpadów, który przyjmuje odpad\nR")},
-                                     {"Adres\nSA", "Adres\nCA", "Adres\nRA"},
-                                     {"Nr regon 111", "Nr regon 222", "Nr regon 333"},
-                                     {text("Miejsce przeznaczenia odpadów\nD")},
-                                     {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
-        QVERIFY(collective.contains(QStringLiteral("<p>Adres</p><p>SA</p></td>")));
-        QString single = header(&ArchiveTransferPieces::archiveTakeCardHeader);
+                    filled);
+        const QString single = ArchiveTransferPieces::archiveTakeCardHeader(
+                "<p>S</p>", "<p>SA</p>", "111", "<p>C</p>", "<p>CA</p>", "222", "<p>R &lt;&amp;&gt;</p>", "<p>RA</p>",
+                "333", "12/2014", 2014, QStringLiteral("<p>D</p>"));
         QVERIFY(single.startsWith(text("<h1 align='center'>KARTA PRZEKAZANIA ODPADÓW</h1>")));
-        QCOMPARE(single.replace(QStringLiteral("KARTA PRZEKAZANIA"), QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA")),
-                 collective);
+        checkHeader(single,
+                    {QStringLiteral("KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n12/2014"),
+                     QStringLiteral("Rok ewidencji\n2014")},
+                    filled);
     }
 
     void centeredRow3_data()
@@ -119,28 +136,37 @@ private slots:
                  CellForms::Rows({centred}));
         // Centred in the paragraph, in single quotes.
         QCOMPARE(row.count(QStringLiteral("<p align='center'>")), 3);
+        // The typed row alike.
+        QCOMPARE(CellForms::table(WrittenMarkup::of(
+                         [&](PageContent &page) { ArchiveTransferPieces::centeredRow3(page, first, second, third); },
+                         true)),
+                 CellForms::Rows({centred}));
     }
 
     // The heads differ only in their first column; the signature row closes the table.
     void massTable()
     {
-        const QString head = ArchiveTransferPieces::archiveMassTableHead();
-        const QString signatures = ArchiveTransferPieces::archiveSignatureRow();
-        QVERIFY(signatures.endsWith(QStringLiteral("</tr></table>")));
+        const QString table = WrittenMarkup::of([](PageContent &page) {
+            ArchiveTransferPieces::collectiveMassTableHead(page);
+            ArchiveTransferPieces::signatureRow(page);
+        });
         QStringList signed_;
         for (const char *caption : Signatures)
             signed_.append(text(caption) + text("\ndata, pieczęć i podpis|center"));
-        QCOMPARE(CellForms::table(head + signatures),
-                 CellForms::Rows({{QStringLiteral("Okres|34%"), text("Masa przekazanych odpadów [Mg]|33%"),
-                                   text("Numer rejestracyjny pojazdu, przyczepy lub naczepy|33%")},
-                                  signed_}));
+        const CellForms::Rows head{{QStringLiteral("Okres|34%"), text("Masa przekazanych odpadów [Mg]|33%"),
+                                    text("Numer rejestracyjny pojazdu, przyczepy lub naczepy|33%")}};
+        QCOMPARE(CellForms::table(table), head + CellForms::Rows({signed_}));
+        const QString signatures = ArchiveTransferPieces::archiveSignatureRow();
+        QVERIFY(signatures.endsWith(QStringLiteral("</tr></table>")));
         for (const char *caption : Signatures) {
             QVERIFY(signatures.contains(QStringLiteral("align='left'><p align='center'>") + text(caption)
                                         + text("</p><p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>")));
         }
+        // The single card's head differs in its first column; its signatures are the same.
         QString take = ArchiveTransferPieces::archiveTakeMassHead();
         QVERIFY(take.contains(text("Data/miesiąc")));
-        QCOMPARE(take.replace(text("Data/miesiąc"), QStringLiteral("Okres")), head);
+        QCOMPARE(CellForms::table(take.replace(text("Data/miesiąc"), QStringLiteral("Okres")) + signatures),
+                 CellForms::table(table));
     }
 
     void wasteCodeTable()
@@ -149,6 +175,11 @@ private slots:
         QCOMPARE(CellForms::table(markup),
                  CellForms::Rows({{QStringLiteral("Kod odpadu\n150101|25%"), QStringLiteral("Rodzaj odpadu\n|75%")}}));
         QCOMPARE(MarkupCells::tables(markup).value(0).value(0).cells.value(1).paragraphs, 2);
+        const QString typed = WrittenMarkup::of([](PageContent &page) {
+            ArchiveTransferPieces::wasteCodeTable(page, QStringLiteral("150101"), QString());
+        });
+        QCOMPARE(CellForms::table(typed), CellForms::table(markup));
+        QCOMPARE(MarkupCells::tables(typed).value(0).value(0).cells.value(1).paragraphs, 2);
     }
 
     void recoveryRequest_data()
@@ -168,10 +199,15 @@ private slots:
         QCOMPARE(CellForms::table(markup),
                  CellForms::Rows({{text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling|50%"),
                                    "TAK|bold 25% center", "NIE|bold 25% center"}}));
-        QList<bool> boxes;
-        for (const MarkupCells::Cell &cell : MarkupCells::tables(markup).value(0).value(0).cells)
-            boxes += cell.checks;
-        QCOMPARE(boxes, ticks);
+        const QString typed = WrittenMarkup::of(
+                [requested](PageContent &page) { ArchiveTransferPieces::recoveryRequest(page, requested); });
+        QCOMPARE(CellForms::table(typed), CellForms::table(markup));
+        for (const QString &form : {markup, typed}) {
+            QList<bool> boxes;
+            for (const MarkupCells::Cell &cell : MarkupCells::tables(form).value(0).value(0).cells)
+                boxes += cell.checks;
+            QCOMPARE(boxes, ticks);
+        }
     }
 
     void keeperAddress_data()
@@ -229,6 +265,23 @@ private slots:
         QCOMPARE(transfer.receiverAddress, receipt.senderAddress);
         QCOMPARE(transfer.carrierName, receipt.carrierName);
         QCOMPARE(transfer.destination, QString());
+
+        // As texts: the words as they print, the destination none without a place.
+        const ArchiveCardParties texts =
+                ArchiveCardParties::of(false, keeper, carrier, holder, place, ArchiveCardParties::Form::Text);
+        QCOMPARE(texts.senderName, QStringLiteral("A <B> & C"));
+        QCOMPARE(texts.senderAddress, QStringLiteral("\n "));
+        QCOMPARE(texts.senderRegon, QStringLiteral("3<"));
+        QCOMPARE(texts.carrierName, text("Przewoźnik"));
+        QCOMPARE(texts.carrierAddress, text("Leśna\n01-001 Łódź"));
+        QCOMPARE(texts.carrierRegon, QStringLiteral("2"));
+        QCOMPARE(texts.receiverName, QStringLiteral("Firma <F>"));
+        QCOMPARE(texts.receiverAddress, QStringLiteral(" \n "));
+        QCOMPARE(texts.receiverRegon, QStringLiteral("1"));
+        QCOMPARE(texts.destination, QStringLiteral("Polna 1\nGmina\nPowiat"));
+        QCOMPARE(ArchiveCardParties::of(true, keeper, carrier, holder, QSqlRecord(), ArchiveCardParties::Form::Text)
+                         .destination,
+                 QString());
     }
 };
 
