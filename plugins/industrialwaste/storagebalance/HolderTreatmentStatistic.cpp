@@ -13,11 +13,11 @@
 #include "DatabaseErrors.h"
 #include "ExactSum.h"
 #include "Logging.h"
-#include "Markup.h"
 #include "OpenedDatabase.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "Variants.h"
 
 #include <QHash>
@@ -110,36 +110,41 @@ Document::FormGroups HolderTreatmentStatistic::formGroups() const
     return WasteForm::Wastes | WasteForm::Period;
 }
 
-QString HolderTreatmentStatistic::wasteHolderHeading(const QVariant &holderName,
-                                                     const QVariant &address,
-                                                     const QVariant &regon, const QVariant &phone,
-                                                     const QVariant &code, const QVariant &kind,
-                                                     const QVariant &pcb, const QDate &from,
-                                                     const QDate &to) const
+void HolderTreatmentStatistic::wasteHolderHeading(PageContent &page, const QVariant &holderName,
+                                                  const QVariant &address, const QVariant &regon,
+                                                  const QVariant &phone, const QVariant &code,
+                                                  const QVariant &kind, const QVariant &pcb, const QDate &from,
+                                                  const QDate &to) const
 {
     const QVariant content = Variants::isNull(pcb)
             ? QVariant()
             : QVariant(filledIn(QStringLiteral("%1%"), pcb.toDouble()));
-    // A field's caption and what it holds in one paragraph.
-    const auto field = [](const char *caption, const QVariant &value) {
-        return QString::fromUtf8(caption) + valueText(Markup::escape(value));
+    // A row of one cell across, a field's caption and what it holds in one
+    // paragraph.
+    const auto field = [&page](const char *caption, const QVariant &value) {
+        page.cellRow(TableCell().colSpan(2), QString::fromUtf8(caption) + valueText(value));
     };
-    const TableCell across = TableCell().colSpan(2);
     const TableCell half = TableCell().width(50);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().text(QString::fromUtf8(m_treatment.quantity))
-                               + TableCell().text(filledIn(QStringLiteral("od %1 do %2"), from, to)))
-            + TableMarkup::row(across.text(field("Kod odpadu ", code)))
-            + TableMarkup::row(across.text(field("Rodzaj odpadu ", kind)))
-            + TableMarkup::row(across.text(field("Procentowa zawartość PCB w odpadzie ", content)))
-            + TableMarkup::row(half.captioned(QStringLiteral("Posiadacz odpadów"), holderName)
-                               + half.captioned(QStringLiteral("Adres"), address))
-            + TableMarkup::row(TableCell().text(field("REGON ", regon))
-                               + TableCell().text(field("Telefon/fax ", phone)))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell(), QString::fromUtf8(m_treatment.quantity));
+    page.cell(TableCell(), filledIn(QStringLiteral("od %1 do %2"), from, to));
+    page.endRow();
+    field("Kod odpadu ", code);
+    field("Rodzaj odpadu ", kind);
+    field("Procentowa zawartość PCB w odpadzie ", content);
+    page.beginRow();
+    page.captionedCell(half, QStringLiteral("Posiadacz odpadów"), holderName);
+    page.captionedCell(half, QStringLiteral("Adres"), address);
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell(), QStringLiteral("REGON ") + valueText(regon));
+    page.cell(TableCell(), QStringLiteral("Telefon/fax ") + valueText(phone));
+    page.endRow();
+    page.endTable();
 }
 
-Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
+PageEntries HolderTreatmentStatistic::entries(const Values &values)
 {
     const QList<int> wastes = ParameterKeys::idsOf(values, ParameterKeys::Wastes);
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
@@ -150,7 +155,7 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
     if (!wastes.isEmpty())
         filter = filledIn(QStringLiteral("AND p.waste_id IN(%1) "), Sql::idList(wastes));
 
-    PageList pages;
+    PageEntries pages;
     const Pairs pairs = pairsOf(from, to, filter);
     const QSqlRecord holder = Document::company();
     for (const Pair &pair : pairs) {
@@ -159,7 +164,7 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
                 ? filledIn(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
                            waste.value(QStringLiteral("code")))
                 : QStringLiteral("Dokument");
-        pages.append(Page(caption, page(holder, waste, pair.pcb, pair.methodRows, from, to)));
+        pages.append(caption, page(holder, waste, pair, from, to));
     }
     return pages;
 }
@@ -169,23 +174,24 @@ QString HolderTreatmentStatistic::pairKey(const QVariant &wasteId, const QVarian
     return wasteId.toString() + (Variants::isNull(pcb) ? QStringLiteral("|") : QStringLiteral("|=") + pcb.toString());
 }
 
-QString HolderTreatmentStatistic::page(const QSqlRecord &holder, const QSqlRecord &waste,
-                                       const QVariant &pcb, const QString &methodRows,
-                                       const QDate &from, const QDate &to) const
+Kestrion::ReportContent HolderTreatmentStatistic::page(const QSqlRecord &holder, const QSqlRecord &waste,
+                                                       const Pair &pair, const QDate &from, const QDate &to) const
 {
-    return filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("%1")), QString::fromUtf8(m_treatment.quantity))
-            + wasteHolderHeading(holder.value(QStringLiteral("baseName")),
-                                 CompanyHolder::address(holder),
-                                 holder.value(QStringLiteral("baseRegon")),
-                                 holder.value(QStringLiteral("basePhone")),
-                                 waste.value(QStringLiteral("code")),
-                                 waste.value(QStringLiteral("name")), pcb, from, to)
-            + MethodMarkup::activityTicksTable(
-                    flag(holder, "baseProduction"), flag(holder, "basePicking"),
-                    flag(holder, "baseTransport"), flag(holder, "baseRecycling"),
-                    flag(holder, "baseDisposal"))
-            + MethodMarkup::methodTableHead() + methodRows + TableMarkup::tableClose();
+    PageContent page;
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), QString::fromUtf8(m_treatment.quantity));
+    wasteHolderHeading(page, holder.value(QStringLiteral("baseName")), CompanyHolder::address(holder),
+                       holder.value(QStringLiteral("baseRegon")), holder.value(QStringLiteral("basePhone")),
+                       waste.value(QStringLiteral("code")), waste.value(QStringLiteral("name")), pair.pcb, from,
+                       to);
+    MethodMarkup::activityTicksTable(page, flag(holder, "baseProduction"), flag(holder, "basePicking"),
+                                     flag(holder, "baseTransport"), flag(holder, "baseRecycling"),
+                                     flag(holder, "baseDisposal"));
+    MethodMarkup::methodTableHead(page);
+    int number = 0;
+    for (const MethodRow &row : pair.methodRows)
+        MethodMarkup::wasteWeightRow(page, ++number, row.name, row.description, row.mass);
+    page.endTable();
+    return page.body();
 }
 
 HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &from, const QDate &to,
@@ -240,7 +246,7 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
             auto at = pairAt.constFind(key);
             if (at == pairAt.constEnd()) {
                 at = pairAt.insert(key, pairs.size());
-                pairs.append({waste, pcb, QString()});
+                pairs.append({waste, pcb, {}});
                 methodsOf.emplace_back();
                 firstOf.append(place);
             }
@@ -269,12 +275,11 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
     }
     const CatalogueRecords methodRecords(QStringLiteral("neutralization_methods"), methodIds);
     for (qsizetype at = 0; at < pairs.size(); ++at) {
-        int number = 0;
         for (const auto &[key, mass] : methodsOf.at(at)) {
             const QSqlRecord method = methodRecords.record(key.second);
-            pairs[at].methodRows += MethodMarkup::wasteWeightRow(
-                    ++number, method.value(QStringLiteral("name")), method.value(QStringLiteral("description")),
-                    quantityText(mass.value(), true));
+            pairs[at].methodRows.append({method.value(QStringLiteral("name")),
+                                         method.value(QStringLiteral("description")),
+                                         quantityText(mass.value(), true)});
         }
     }
     // The pages in the order of their first managements.
