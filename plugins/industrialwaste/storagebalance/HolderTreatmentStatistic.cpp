@@ -18,6 +18,7 @@
 #include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
+#include "ValuePack.h"
 #include "Variants.h"
 
 #include <QHash>
@@ -155,16 +156,41 @@ PageEntries HolderTreatmentStatistic::entries(const Values &values)
     if (!wastes.isEmpty())
         filter = filledIn(QStringLiteral("AND p.waste_id IN(%1) "), Sql::idList(wastes));
 
-    PageEntries pages;
-    const Pairs pairs = pairsOf(from, to, filter);
+    // Each entry keeps its waste's code and name, its PCB content and its
+    // method rows; its page is made from them when it is shown.
     const QSqlRecord holder = Document::company();
+    PageEntries pages = PageEntries::typed([this, holder, from, to](const QByteArray &kept) {
+        ValuePack pack(kept);
+        Pair pair;
+        const QVariant code = pack.take();
+        const QVariant name = pack.take();
+        pair.pcb = pack.take();
+        while (!pack.atEnd()) {
+            MethodRow row;
+            row.name = pack.take();
+            row.description = pack.take();
+            row.mass = pack.take().toString();
+            pair.methodRows.append(row);
+        }
+        return page(holder, code, name, pair, from, to);
+    });
+    const Pairs pairs = pairsOf(from, to, filter);
     for (const Pair &pair : pairs) {
         const QSqlRecord waste = Document::waste(pair.waste.toInt());
+        const QVariant code = waste.value(QStringLiteral("code"));
         const QString caption = m_treatment.numberedCaptions
-                ? filledIn(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
-                           waste.value(QStringLiteral("code")))
+                ? filledIn(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1), code)
                 : QStringLiteral("Dokument");
-        pages.append(caption, page(holder, waste, pair, from, to));
+        ValuePack pack;
+        pack.add(code);
+        pack.add(waste.value(QStringLiteral("name")));
+        pack.add(pair.pcb);
+        for (const MethodRow &row : pair.methodRows) {
+            pack.add(row.name);
+            pack.add(row.description);
+            pack.add(row.mass);
+        }
+        pages.appendKept(caption, pack.data());
     }
     return pages;
 }
@@ -174,15 +200,15 @@ QString HolderTreatmentStatistic::pairKey(const QVariant &wasteId, const QVarian
     return wasteId.toString() + (Variants::isNull(pcb) ? QStringLiteral("|") : QStringLiteral("|=") + pcb.toString());
 }
 
-Kestrion::ReportContent HolderTreatmentStatistic::page(const QSqlRecord &holder, const QSqlRecord &waste,
-                                                       const Pair &pair, const QDate &from, const QDate &to) const
+Kestrion::ReportContent HolderTreatmentStatistic::page(const QSqlRecord &holder, const QVariant &code,
+                                                       const QVariant &name, const Pair &pair, const QDate &from,
+                                                       const QDate &to) const
 {
     PageContent page;
     page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), QString::fromUtf8(m_treatment.quantity));
     wasteHolderHeading(page, holder.value(QStringLiteral("baseName")), CompanyHolder::address(holder),
                        holder.value(QStringLiteral("baseRegon")), holder.value(QStringLiteral("basePhone")),
-                       waste.value(QStringLiteral("code")), waste.value(QStringLiteral("name")), pair.pcb, from,
-                       to);
+                       code, name, pair.pcb, from, to);
     MethodMarkup::activityTicksTable(page, flag(holder, "baseProduction"), flag(holder, "basePicking"),
                                      flag(holder, "baseTransport"), flag(holder, "baseRecycling"),
                                      flag(holder, "baseDisposal"));

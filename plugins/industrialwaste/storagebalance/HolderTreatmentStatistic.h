@@ -71,10 +71,10 @@ private:
     // The key of one waste and PCB content, a missing one matching only a
     // missing one.
     static QString pairKey(const QVariant &wasteId, const QVariant &pcb);
-    // The page body of one waste and PCB content, for the holder's row and
-    // the waste's catalogue row.
-    Kestrion::ReportContent page(const QSqlRecord &holder, const QSqlRecord &waste, const Pair &pair,
-                                 const QDate &from, const QDate &to) const;
+    // The page body of one waste (its code and name) and PCB content, for
+    // the holder's row.
+    Kestrion::ReportContent page(const QSqlRecord &holder, const QVariant &code, const QVariant &name,
+                                 const Pair &pair, const QDate &from, const QDate &to) const;
     // The pages' wastes and PCB contents, each with its method table's rows
     // (the masses treated per method), read with one statement for every
     // page; in the order of their first management: by the place of its
