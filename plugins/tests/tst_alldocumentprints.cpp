@@ -53,7 +53,6 @@ const char *const MarkupDocuments[] = {
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Dokument potwierdzający recykling",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Raport PRTR",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Kwartalne sprawozdanie w zakresie odpadów komunalnych",
-    "Odpady: 7. Statystyki - Odzysk, recykling, unieszkodliwianie / Odpady odzyskane we własnym zakresie",
     "Odpady: 1. Dokumenty ewidencyjne 2020 / Karta ewidencji odpadów",
     "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte/przekazane: dane zbiorcze",
     "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte/przekazane: dane szczegółowe",

@@ -13,11 +13,12 @@
 #include "DatabaseErrors.h"
 #include "ExactSum.h"
 #include "Logging.h"
-#include "Markup.h"
 #include "OpenedDatabase.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
+#include "ValuePack.h"
 #include "Variants.h"
 
 #include <QHash>
@@ -110,36 +111,41 @@ Document::FormGroups HolderTreatmentStatistic::formGroups() const
     return WasteForm::Wastes | WasteForm::Period;
 }
 
-QString HolderTreatmentStatistic::wasteHolderHeading(const QVariant &holderName,
-                                                     const QVariant &address,
-                                                     const QVariant &regon, const QVariant &phone,
-                                                     const QVariant &code, const QVariant &kind,
-                                                     const QVariant &pcb, const QDate &from,
-                                                     const QDate &to) const
+void HolderTreatmentStatistic::wasteHolderHeading(PageContent &page, const QVariant &holderName,
+                                                  const QVariant &address, const QVariant &regon,
+                                                  const QVariant &phone, const QVariant &code,
+                                                  const QVariant &kind, const QVariant &pcb, const QDate &from,
+                                                  const QDate &to) const
 {
     const QVariant content = Variants::isNull(pcb)
             ? QVariant()
             : QVariant(filledIn(QStringLiteral("%1%"), pcb.toDouble()));
-    // A field's caption and what it holds in one paragraph.
-    const auto field = [](const char *caption, const QVariant &value) {
-        return QString::fromUtf8(caption) + valueText(Markup::escape(value));
+    // A row of one cell across, a field's caption and what it holds in one
+    // paragraph.
+    const auto field = [&page](const char *caption, const QVariant &value) {
+        page.cellRow(TableCell().colSpan(2), QString::fromUtf8(caption) + valueText(value));
     };
-    const TableCell across = TableCell().colSpan(2);
     const TableCell half = TableCell().width(50);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().text(QString::fromUtf8(m_treatment.quantity))
-                               + TableCell().text(filledIn(QStringLiteral("od %1 do %2"), from, to)))
-            + TableMarkup::row(across.text(field("Kod odpadu ", code)))
-            + TableMarkup::row(across.text(field("Rodzaj odpadu ", kind)))
-            + TableMarkup::row(across.text(field("Procentowa zawartość PCB w odpadzie ", content)))
-            + TableMarkup::row(half.captioned(QStringLiteral("Posiadacz odpadów"), holderName)
-                               + half.captioned(QStringLiteral("Adres"), address))
-            + TableMarkup::row(TableCell().text(field("REGON ", regon))
-                               + TableCell().text(field("Telefon/fax ", phone)))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell(), QString::fromUtf8(m_treatment.quantity));
+    page.cell(TableCell(), filledIn(QStringLiteral("od %1 do %2"), from, to));
+    page.endRow();
+    field("Kod odpadu ", code);
+    field("Rodzaj odpadu ", kind);
+    field("Procentowa zawartość PCB w odpadzie ", content);
+    page.beginRow();
+    page.captionedCell(half, QStringLiteral("Posiadacz odpadów"), holderName);
+    page.captionedCell(half, QStringLiteral("Adres"), address);
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell(), QStringLiteral("REGON ") + valueText(regon));
+    page.cell(TableCell(), QStringLiteral("Telefon/fax ") + valueText(phone));
+    page.endRow();
+    page.endTable();
 }
 
-Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
+PageEntries HolderTreatmentStatistic::entries(const Values &values)
 {
     const QList<int> wastes = ParameterKeys::idsOf(values, ParameterKeys::Wastes);
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
@@ -150,16 +156,41 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
     if (!wastes.isEmpty())
         filter = filledIn(QStringLiteral("AND p.waste_id IN(%1) "), Sql::idList(wastes));
 
-    PageList pages;
-    const Pairs pairs = pairsOf(from, to, filter);
+    // Each entry keeps its waste's code and name, its PCB content and its
+    // method rows; its page is made from them when it is shown.
     const QSqlRecord holder = Document::company();
+    PageEntries pages = PageEntries::typed([this, holder, from, to](const QByteArray &kept) {
+        ValuePack pack(kept);
+        Pair pair;
+        const QVariant code = pack.take();
+        const QVariant name = pack.take();
+        pair.pcb = pack.take();
+        while (!pack.atEnd()) {
+            MethodRow row;
+            row.name = pack.take();
+            row.description = pack.take();
+            row.mass = pack.take().toString();
+            pair.methodRows.append(row);
+        }
+        return page(holder, code, name, pair, from, to);
+    });
+    const Pairs pairs = pairsOf(from, to, filter);
     for (const Pair &pair : pairs) {
         const QSqlRecord waste = Document::waste(pair.waste.toInt());
+        const QVariant code = waste.value(QStringLiteral("code"));
         const QString caption = m_treatment.numberedCaptions
-                ? filledIn(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
-                           waste.value(QStringLiteral("code")))
+                ? filledIn(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1), code)
                 : QStringLiteral("Dokument");
-        pages.append(Page(caption, page(holder, waste, pair.pcb, pair.methodRows, from, to)));
+        ValuePack pack;
+        pack.add(code);
+        pack.add(waste.value(QStringLiteral("name")));
+        pack.add(pair.pcb);
+        for (const MethodRow &row : pair.methodRows) {
+            pack.add(row.name);
+            pack.add(row.description);
+            pack.add(row.mass);
+        }
+        pages.appendKept(caption, pack.data());
     }
     return pages;
 }
@@ -169,23 +200,24 @@ QString HolderTreatmentStatistic::pairKey(const QVariant &wasteId, const QVarian
     return wasteId.toString() + (Variants::isNull(pcb) ? QStringLiteral("|") : QStringLiteral("|=") + pcb.toString());
 }
 
-QString HolderTreatmentStatistic::page(const QSqlRecord &holder, const QSqlRecord &waste,
-                                       const QVariant &pcb, const QString &methodRows,
-                                       const QDate &from, const QDate &to) const
+Kestrion::ReportContent HolderTreatmentStatistic::page(const QSqlRecord &holder, const QVariant &code,
+                                                       const QVariant &name, const Pair &pair, const QDate &from,
+                                                       const QDate &to) const
 {
-    return filledIn(Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("%1")), QString::fromUtf8(m_treatment.quantity))
-            + wasteHolderHeading(holder.value(QStringLiteral("baseName")),
-                                 CompanyHolder::address(holder),
-                                 holder.value(QStringLiteral("baseRegon")),
-                                 holder.value(QStringLiteral("basePhone")),
-                                 waste.value(QStringLiteral("code")),
-                                 waste.value(QStringLiteral("name")), pcb, from, to)
-            + MethodMarkup::activityTicksTable(
-                    flag(holder, "baseProduction"), flag(holder, "basePicking"),
-                    flag(holder, "baseTransport"), flag(holder, "baseRecycling"),
-                    flag(holder, "baseDisposal"))
-            + MethodMarkup::methodTableHead() + methodRows + TableMarkup::tableClose();
+    PageContent page;
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), QString::fromUtf8(m_treatment.quantity));
+    wasteHolderHeading(page, holder.value(QStringLiteral("baseName")), CompanyHolder::address(holder),
+                       holder.value(QStringLiteral("baseRegon")), holder.value(QStringLiteral("basePhone")),
+                       code, name, pair.pcb, from, to);
+    MethodMarkup::activityTicksTable(page, flag(holder, "baseProduction"), flag(holder, "basePicking"),
+                                     flag(holder, "baseTransport"), flag(holder, "baseRecycling"),
+                                     flag(holder, "baseDisposal"));
+    MethodMarkup::methodTableHead(page);
+    int number = 0;
+    for (const MethodRow &row : pair.methodRows)
+        MethodMarkup::wasteWeightRow(page, ++number, row.name, row.description, row.mass);
+    page.endTable();
+    return page.body();
 }
 
 HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &from, const QDate &to,
@@ -240,7 +272,7 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
             auto at = pairAt.constFind(key);
             if (at == pairAt.constEnd()) {
                 at = pairAt.insert(key, pairs.size());
-                pairs.append({waste, pcb, QString()});
+                pairs.append({waste, pcb, {}});
                 methodsOf.emplace_back();
                 firstOf.append(place);
             }
@@ -269,12 +301,11 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
     }
     const CatalogueRecords methodRecords(QStringLiteral("neutralization_methods"), methodIds);
     for (qsizetype at = 0; at < pairs.size(); ++at) {
-        int number = 0;
         for (const auto &[key, mass] : methodsOf.at(at)) {
             const QSqlRecord method = methodRecords.record(key.second);
-            pairs[at].methodRows += MethodMarkup::wasteWeightRow(
-                    ++number, method.value(QStringLiteral("name")), method.value(QStringLiteral("description")),
-                    quantityText(mass.value(), true));
+            pairs[at].methodRows.append({method.value(QStringLiteral("name")),
+                                         method.value(QStringLiteral("description")),
+                                         quantityText(mass.value(), true)});
         }
     }
     // The pages in the order of their first managements.

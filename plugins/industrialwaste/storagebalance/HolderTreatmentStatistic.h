@@ -2,9 +2,13 @@
 
 #include "Document.h"
 
+#include "KestrionReportContent.h"
+
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+
+class PageContent;
 
 // The waste a holder treated itself in a period: one page per waste and PCB
 // content, with the holder's data, the box of its kinds of activity and the
@@ -38,32 +42,39 @@ public:
     QString name() const override;
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // The heading table of a page: the period, the waste, its PCB content
     // ("%" with two decimals; only the label when there is none) and the
     // holder's name, address, REGON and telephone.
-    QString wasteHolderHeading(const QVariant &holderName, const QVariant &address,
-                               const QVariant &regon, const QVariant &phone, const QVariant &code,
-                               const QVariant &kind, const QVariant &pcb, const QDate &from,
-                               const QDate &to) const;
+    void wasteHolderHeading(PageContent &page, const QVariant &holderName, const QVariant &address,
+                            const QVariant &regon, const QVariant &phone, const QVariant &code,
+                            const QVariant &kind, const QVariant &pcb, const QDate &from, const QDate &to) const;
 
 private:
+    // A row of a page's method table: the method's name and description
+    // and the mass as it prints.
+    struct MethodRow
+    {
+        QVariant name;
+        QVariant description;
+        QString mass;
+    };
     // A page's waste and PCB content and its method table's rows.
     struct Pair
     {
         QVariant waste;
         QVariant pcb;
-        QString methodRows;
+        QList<MethodRow> methodRows;
     };
     using Pairs = QList<Pair>;
     // The key of one waste and PCB content, a missing one matching only a
     // missing one.
     static QString pairKey(const QVariant &wasteId, const QVariant &pcb);
-    // The page body of one waste and PCB content, for the holder's row and
-    // the waste's catalogue row.
-    QString page(const QSqlRecord &holder, const QSqlRecord &waste, const QVariant &pcb,
-                 const QString &methodRows, const QDate &from, const QDate &to) const;
+    // The page body of one waste (its code and name) and PCB content, for
+    // the holder's row.
+    Kestrion::ReportContent page(const QSqlRecord &holder, const QVariant &code, const QVariant &name,
+                                 const Pair &pair, const QDate &from, const QDate &to) const;
     // The pages' wastes and PCB contents, each with its method table's rows
     // (the masses treated per method), read with one statement for every
     // page; in the order of their first management: by the place of its

@@ -2,16 +2,10 @@
 
 #include "PageContent.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
+
+#include <utility>
 
 namespace {
-
-// A kind of activity: its name over its check box.
-QString tickCell(const char *label, int flag)
-{
-    return TableCell().align(TableCell::Align::Center).width(20).holding(
-            TableCell().boldText().paragraph(QString::fromUtf8(label)) + TableMarkup::checkBox(flag));
-}
 
 // Where each column's data stands.
 const TableCell::Align DataAlignment[MethodMarkup::ColumnCount] = {
@@ -19,48 +13,48 @@ const TableCell::Align DataAlignment[MethodMarkup::ColumnCount] = {
 
 } // namespace
 
-QString MethodMarkup::activityTicksTable(const int &production, const int &picking,
-                                         const int &transport, const int &recycling,
-                                         const int &disposal)
+void MethodMarkup::activityTicksTable(PageContent &page, int production, int picking, int transport,
+                                      int recycling, int disposal)
 {
-    const QString ticks = tickCell("W", production) + tickCell("Zb", picking) + tickCell("Tr", transport)
-            + tickCell("Od", recycling) + tickCell("Un", disposal);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().width(100).holding(
-                    TableCell()
-                            .alignText(TableCell::Align::Center)
-                            .boldText()
-                            .paragraph(QStringLiteral("Działalność w zakresie"))
-                    + TableMarkup::tableOpen({{"border", "0"}}) + TableMarkup::row(ticks) + TableMarkup::tableClose()))
-            + TableMarkup::tableClose();
+    // Each kind of activity: its name over its check box.
+    const std::pair<const char *, int> ticks[] = {
+            {"W", production}, {"Zb", picking}, {"Tr", transport}, {"Od", recycling}, {"Un", disposal}};
+    page.beginTable();
+    page.beginRow();
+    page.beginCell(TableCell().width(100));
+    page.cellParagraph(TableCell().alignText(TableCell::Align::Center).boldText(),
+                       QStringLiteral("Działalność w zakresie"));
+    page.beginTable(0);
+    page.beginRow();
+    for (const auto &[label, flag] : ticks) {
+        page.beginCell(TableCell().align(TableCell::Align::Center).width(20));
+        page.cellParagraph(TableCell().boldText(), QString::fromUtf8(label));
+        page.checkBox(flag);
+        page.endCell();
+    }
+    page.endRow();
+    page.endTable();
+    page.endCell();
+    page.endRow();
+    page.endTable();
 }
 
-QString MethodMarkup::methodTableHead()
+void MethodMarkup::methodTableHead(PageContent &page)
 {
-    const auto caption = [](int width, const char *text) {
-        return TableCell().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(text));
-    };
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(caption(7, "Lp.") + caption(8, "Metoda")
-                                                     + caption(70, "Opis metody")
-                                                     + caption(15, "Masa odpadów [Mg]")));
-}
-
-QString MethodMarkup::wasteWeightRow(const QVariant &number, const QVariant &code,
-                                     const QVariant &description, const QVariant &mass)
-{
-    // A data row is a plain row: the renderer repeats every header row on
-    // each later page of a table.
-    const QVariant values[ColumnCount] = {number, code, description, mass};
-    QString cells;
-    for (int column = Number; column < ColumnCount; ++column)
-        cells += TableCell().alignText(DataAlignment[column]).value(values[column]);
-    return TableMarkup::row(cells);
+    const std::pair<int, const char *> captions[] = {
+            {7, "Lp."}, {8, "Metoda"}, {70, "Opis metody"}, {15, "Masa odpadów [Mg]"}};
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    for (const auto &[width, text] : captions)
+        page.cell(TableCell().width(width).alignText(TableCell::Align::Center), QString::fromUtf8(text));
+    page.endRow();
 }
 
 void MethodMarkup::wasteWeightRow(PageContent &page, const QVariant &number, const QVariant &code,
                                   const QVariant &description, const QVariant &mass)
 {
+    // A data row is a plain row: the renderer repeats every header row on
+    // each later page of a table.
     const QVariant values[ColumnCount] = {number, code, description, mass};
     page.beginRow();
     for (int column = Number; column < ColumnCount; ++column)

@@ -15,20 +15,16 @@ public:
     enum Column { Number, Method, Description, Mass, ColumnCount };
 
     // The box "Działalność w zakresie" with five check boxes, in the order
-    // production, collection, transport, recovery and neutralisation; each
-    // flag is written into its box's "checked" attribute (1 ticks it).
-    static QString activityTicksTable(const int &production, const int &picking,
-                                      const int &transport, const int &recycling,
-                                      const int &disposal);
-    // Opens the table of masses by method with its head row (number, method,
-    // description, mass), repeated on every page; the caller closes it.
-    static QString methodTableHead();
+    // production, collection, transport, recovery and neutralisation; a flag
+    // of 1 ticks its box.
+    static void activityTicksTable(PageContent &page, int production, int picking, int transport,
+                                   int recycling, int disposal);
+    // Begins the table of masses by method with its head row (number,
+    // method, description, mass), repeated on every sheet; the caller ends it.
+    static void methodTableHead(PageContent &page);
     // One data row of that table: number, code, description and mass (the
-    // columns of Column), each escaped and written as Document::valueText writes
-    // it (nothing for null).
-    static QString wasteWeightRow(const QVariant &number, const QVariant &code,
-                                  const QVariant &description, const QVariant &mass);
-    // The same row written into a typed page.
+    // columns of Column), each as Document::valueText prints it (nothing for
+    // null).
     static void wasteWeightRow(PageContent &page, const QVariant &number, const QVariant &code,
                                const QVariant &description, const QVariant &mass);
 };

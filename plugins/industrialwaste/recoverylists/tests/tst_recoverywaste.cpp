@@ -8,6 +8,8 @@
 #include "testing/WeightRows.h"
 
 #include "CellForms.h"
+#include "Paragraph.h"
+#include "WrittenMarkup.h"
 #include "TestMain.h"
 
 #include <QSqlQuery>
@@ -121,15 +123,17 @@ private slots:
         QTest::addColumn<QString>("ticks");
         // The title and period first; last, the holder beside its address,
         // half the width each, and the holder's numbers.
+        const QString ticks = WrittenMarkup::of([](PageContent &page) {
+            MethodMarkup::activityTicksTable(page, 0, 1, 0, 1, 0);
+        });
         const CellForms::Rows head{
                 {text("Ilość odpadów odzyskanych we własnym zakresie"), QStringLiteral("od 01-01-2025 do 15-03-2025")},
                 {text("Posiadacz odpadów\nFirma <Test> & Syn|50%"), text("Adres\nul. Leśna 12/4\n40-001 Katowice|50%")},
                 {QStringLiteral("REGON 123"), QStringLiteral("Telefon/fax 32 100")}};
         QTest::newRow("house 12, flat 4") << QStringLiteral("SELECT 1") << head
-                                          << MethodMarkup::activityTicksTable(0, 1, 0, 1, 0);
+                                          << ticks;
         QTest::newRow("house 12, flat /4")
-                << QStringLiteral("UPDATE users SET baseLocaleNumberB='/4' WHERE id=3") << head
-                << MethodMarkup::activityTicksTable(0, 1, 0, 1, 0);
+                << QStringLiteral("UPDATE users SET baseLocaleNumberB='/4' WHERE id=3") << head << ticks;
     }
 
     void holder()
@@ -141,17 +145,23 @@ private slots:
         const Document::PageList result = prepare({9002}, QDate(), QDate());
         QCOMPARE(result.size(), 1);
         const QString page = result.first().second;
-        QVERIFY2(page.startsWith(text("<h1 align='center'>Ilość odpadów odzyskanych we własnym zakresie</h1>"
-                                      "<table>")),
-                 qPrintable(page));
+        // The heading, then the head table at once.
+        const QString heading = WrittenMarkup::of([](PageContent &page) {
+            page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                           text("Ilość odpadów odzyskanych we własnym zakresie"));
+        });
+        QVERIFY2(page.startsWith(heading + QLatin1String("<table")), qPrintable(page));
         const CellForms::Rows first = CellForms::tables(page).value(0);
         QVERIFY(first.size() > 3);
         QCOMPARE(first.first(), head.first());
         QCOMPARE(first.mid(first.size() - 2), head.mid(1));
         // The ticks of the activities and the methods' table right under the head.
         QCOMPARE(CellForms::tables(page).value(1), CellForms::table(ticks));
-        QVERIFY2(page.contains(ticks + MethodMarkup::methodTableHead()), qPrintable(page));
-        QVERIFY(page.endsWith(QStringLiteral("</tr></table>")));
+        const QList<CellForms::Rows> tables = CellForms::tables(page, CellForms::EveryAttribute | CellForms::HeadRows,
+                                                                /* the typed page's type size */ 8);
+        QCOMPARE(tables.size(), 3);
+        QCOMPARE(tables.at(2).value(0), QStringList({"head", "Lp.|7% center", "Metoda|8% center",
+                                                      "Opis metody|70% center", text("Masa odpadów [Mg]|15% center")}));
     }
 
     void identity()

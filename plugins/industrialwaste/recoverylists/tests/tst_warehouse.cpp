@@ -217,11 +217,13 @@ private slots:
                                    QStringLiteral("Kod odpadu|shade bold 13% center"),
                                    QStringLiteral("Rodzaj odpadu|shade bold 60% center"),
                                    QStringLiteral("Stan magazynu [Mg]|shade bold 20% center")}}));
-        QCOMPARE(rowsOf(MethodMarkup::wasteWeightRow(1, text("01"), text("A<B>"), text("1,000"))),
+        const QString weightRow = WrittenMarkup::rows([](PageContent &page) {
+            MethodMarkup::wasteWeightRow(page, 1, text("01"), text("A<B>"), text("1,000"));
+        });
+        QCOMPARE(rowsOf(weightRow),
                  CellForms::Rows({{QStringLiteral("1|center"), QStringLiteral("01|center"),
-                                   QStringLiteral("A<B>|left"), QStringLiteral("1,000|right")}}));
-        QCOMPARE(weightRows(QStringLiteral("<table>")
-                            + MethodMarkup::wasteWeightRow(1, text("01"), text("A<B>"), text("1,000"))),
+                                   QStringLiteral("A<B>"), QStringLiteral("1,000|right")}}));
+        QCOMPARE(weightRows(QStringLiteral("<table>") + weightRow),
                  QStringList(QStringLiteral("1|01|A<B>|1,000")));
         QCOMPARE(pageReading(WrittenMarkup::of([](PageContent &page) {
                      StoredWasteReport::storedWasteHeading(page, QDate(2025, 3, 15));

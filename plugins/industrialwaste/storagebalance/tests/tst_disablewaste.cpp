@@ -8,9 +8,14 @@
 #include "testing/WeightRows.h"
 
 #include "CellForms.h"
+#include "Paragraph.h"
+#include "WrittenMarkup.h"
 #include "TestMain.h"
 
 namespace {
+
+// The type size a typed page states on every paragraph.
+constexpr int TypeSize = 8;
 
 Document::PageList prepare(const QList<int> &wastes, const QDate &from, const QDate &to)
 {
@@ -105,19 +110,20 @@ private slots:
         const Document::PageList result = prepare({9002}, QDate(), QDate());
         QCOMPARE(result.size(), 1);
         QCOMPARE(result.first().first, QStringLiteral("Dokument 1: 02 02 02"));
-        QCOMPARE(result.first().second,
-                 text("<h1 align='center'>Ilość odpadów unieszkodliwionych we własnym zakresie</h1>")
-                         + DisableWaste().wasteHolderHeading(
-                                 text("Firma <Test> & Syn"), text("ul. Leśna 12/5\n40-001 Katowice"),
-                                 QStringLiteral("123"), QStringLiteral("32 100"),
-                                 QStringLiteral("02 02 02"), QStringLiteral("Odpad B"), QVariant(),
-                                 QDate(2025, 1, 1), QDate(2025, 3, 31))
-                         + MethodMarkup::activityTicksTable(1, 0, 0, 1, 1)
-                         + MethodMarkup::methodTableHead()
-                         + MethodMarkup::wasteWeightRow(1, QStringLiteral("D10"),
-                                                        text("Spalanie <lądowe>"),
-                                                        QStringLiteral("32,000"))
-                         + QStringLiteral("</table>"));
+        QCOMPARE(result.first().second, WrittenMarkup::of([](PageContent &page) {
+                     page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                                    text("Ilość odpadów unieszkodliwionych we własnym zakresie"));
+                     DisableWaste().wasteHolderHeading(page, text("Firma <Test> & Syn"),
+                                                       text("ul. Leśna 12/5\n40-001 Katowice"), QStringLiteral("123"),
+                                                       QStringLiteral("32 100"), QStringLiteral("02 02 02"),
+                                                       QStringLiteral("Odpad B"), QVariant(), QDate(2025, 1, 1),
+                                                       QDate(2025, 3, 31));
+                     MethodMarkup::activityTicksTable(page, 1, 0, 0, 1, 1);
+                     MethodMarkup::methodTableHead(page);
+                     MethodMarkup::wasteWeightRow(page, 1, QStringLiteral("D10"), text("Spalanie <lądowe>"),
+                                                  QStringLiteral("32,000"));
+                     page.endTable();
+                 }));
     }
 
     void holder_data()
@@ -150,11 +156,16 @@ private slots:
         // The holder's rows end the heading table; the box of the holder's
         // kinds of activity follows it at once.
         const CellForms::Rows heading
-                = CellForms::tables(page, CellForms::EveryAttribute | CellForms::HeadRows).value(0);
+                = CellForms::tables(page, CellForms::EveryAttribute | CellForms::HeadRows, TypeSize).value(0);
         QCOMPARE(heading.mid(heading.size() - 2), holder);
-        const QString ticks = MethodMarkup::activityTicksTable(flags[0], flags[1], flags[2], flags[3], flags[4]);
+        const QString ticks = WrittenMarkup::of([&flags](PageContent &page) {
+            MethodMarkup::activityTicksTable(page, flags[0], flags[1], flags[2], flags[3], flags[4]);
+        });
         const qsizetype headingEnd = page.indexOf(QLatin1String("</table>")) + 8;
-        QVERIFY2(page.mid(headingEnd).startsWith(ticks), qPrintable(page));
+        const qsizetype ticksAt = page.indexOf(QLatin1String("<table"), headingEnd);
+        QCOMPARE(page.mid(headingEnd, ticksAt - headingEnd).trimmed(), QString());
+        QCOMPARE(CellForms::tables(page, CellForms::EveryAttribute, TypeSize).value(1),
+                 CellForms::tables(ticks, CellForms::EveryAttribute, TypeSize).value(0));
     }
 
     void wasteHolderHeading_data()
@@ -171,15 +182,16 @@ private slots:
     {
         QFETCH(QVariant, pcb);
         QFETCH(QString, cell);
-        const QString heading = DisableWaste().wasteHolderHeading(text("A<B>"), text("ul. <X> 1\n00-001 Y"),
-                                                                  QStringLiteral("R1"), QStringLiteral("T1"),
-                                                                  text("01 <01>"), text("Kind <K>"), pcb,
-                                                                  QDate(2024, 1, 1), QDate(2024, 12, 31));
+        const QString heading = WrittenMarkup::of([&pcb](PageContent &page) {
+            DisableWaste().wasteHolderHeading(page, text("A<B>"), text("ul. <X> 1\n00-001 Y"), QStringLiteral("R1"),
+                                              QStringLiteral("T1"), text("01 <01>"), text("Kind <K>"), pcb,
+                                              QDate(2024, 1, 1), QDate(2024, 12, 31));
+        });
         const QList<MarkupCells::Table> tables = MarkupCells::tables(heading);
         QCOMPARE(tables.size(), 1);
         // The texts read back with their entities: a "<" left unescaped
         // would be read as a tag and lost.
-        QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows),
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows, TypeSize),
                  QList<QStringList>({{text("Ilość odpadów unieszkodliwionych we własnym zakresie"),
                                       text("od 01-01-2024 do 31-12-2024")},
                                      {text("Kod odpadu 01 <01>|span 2")},

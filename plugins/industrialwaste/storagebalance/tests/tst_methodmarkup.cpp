@@ -6,6 +6,7 @@
 #include "CellForms.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
+#include "WrittenMarkup.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,13 +28,27 @@ private:
     const QString m_markup;
 };
 
-// The "checked" value of each check box of the markup, as written.
+// The type size a typed page states on every paragraph.
+constexpr int TypeSize = 8;
+
+// A paragraph's attributes without the page's type size.
+QMap<QString, QString> ownAttributes(QMap<QString, QString> attributes)
+{
+    if (attributes.value(QStringLiteral("font-size")) == QString::number(TypeSize))
+        attributes.remove(QStringLiteral("font-size"));
+    return attributes;
+}
+
+// Whether each check box of the markup is ticked, "1" or "0", as written
+// (a box without the attribute is empty).
 QStringList checkedValues(const QString &markup)
 {
-    static const QRegularExpression check(QStringLiteral("<check checked=\"(\\d+)\"/>"));
+    static const QRegularExpression check(QStringLiteral("<check\\b([^>]*)>"));
     QStringList found;
-    for (auto match = check.globalMatch(markup); match.hasNext();)
-        found.append(match.next().captured(1));
+    for (auto match = check.globalMatch(markup); match.hasNext();) {
+        const QMap<QString, QString> attributes = MarkupCells::attributes(match.next().captured(1));
+        found.append(attributes.value(QStringLiteral("checked"), QStringLiteral("0")));
+    }
     return found;
 }
 
@@ -52,15 +67,16 @@ private slots:
                                    << QStringList({"0", "0", "0", "0", "0"});
         QTest::newRow("all ticked") << QList<int>({1, 1, 1, 1, 1})
                                     << QStringList({"1", "1", "1", "1", "1"});
-        QTest::newRow("mixed, a flag of 2 as its digits")
-                << QList<int>({1, 0, 2, 0, 1}) << QStringList({"1", "0", "2", "0", "1"});
+        QTest::newRow("mixed") << QList<int>({1, 0, 1, 0, 1}) << QStringList({"1", "0", "1", "0", "1"});
     }
 
     void activityTicksTable()
     {
         QFETCH(QList<int>, flags);
         QFETCH(QStringList, checked);
-        const QString markup = MethodMarkup::activityTicksTable(flags[0], flags[1], flags[2], flags[3], flags[4]);
+        const QString markup = WrittenMarkup::of([&flags](PageContent &page) {
+            MethodMarkup::activityTicksTable(page, flags[0], flags[1], flags[2], flags[3], flags[4]);
+        });
         // One cell across the table holds the caption over a frameless
         // table of the five boxes.
         const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
@@ -70,23 +86,27 @@ private slots:
         const MarkupCells::Cell box = tables.first().first().cells.first();
         QCOMPARE(box.attributes, (QMap<QString, QString>{{"width", "100%"}}));
         QCOMPARE(box.text.section(QLatin1Char('\n'), 0, 0), text("Działalność w zakresie"));
-        QCOMPARE(box.paragraphAttributes.first(), (QMap<QString, QString>{{"align", "center"}, {"bold", "1"}}));
+        QCOMPARE(ownAttributes(box.paragraphAttributes.first()), (QMap<QString, QString>{{"align", "center"}, {"bold", "1"}}));
         const qsizetype inner = markup.indexOf(QLatin1String("<table"), 1);
         const qsizetype innerEnd = markup.indexOf(QLatin1Char('>'), inner);
         QCOMPARE(MarkupCells::attributes(QStringView(markup).mid(inner, innerEnd - inner)),
                  (QMap<QString, QString>{{"border", "0"}}));
-        QCOMPARE(CellForms::tables(markup.mid(inner), CellForms::EveryAttribute | CellForms::HeadRows).value(0),
+        QCOMPARE(CellForms::tables(markup.mid(inner), CellForms::EveryAttribute | CellForms::HeadRows, TypeSize).value(0),
                  QList<QStringList>({{"W|bold 20% center", "Zb|bold 20% center",
                                       "Tr|bold 20% center", "Od|bold 20% center",
                                       "Un|bold 20% center"}}));
-        // Each box as the flag was given, a flag of 2 written as its digits.
+        // Each box as the flag was given.
         QCOMPARE(checkedValues(markup), checked);
     }
 
     void methodTableHead()
     {
-        QCOMPARE(CellForms::table(MethodMarkup::methodTableHead() + QStringLiteral("</table>"),
-                                  CellForms::EveryAttribute | CellForms::HeadRows),
+        QCOMPARE(CellForms::tables(WrittenMarkup::of([](PageContent &page) {
+                                       MethodMarkup::methodTableHead(page);
+                                       page.endTable();
+                                   }),
+                                   CellForms::EveryAttribute | CellForms::HeadRows, TypeSize)
+                         .value(0),
                  QList<QStringList>({{"head", "Lp.|7% center", "Metoda|8% center", "Opis metody|70% center",
                                       text("Masa odpadów [Mg]|15% center")}}));
     }
@@ -112,22 +132,31 @@ private slots:
         QFETCH(QVariantList, values);
         QFETCH(QStringList, cells);
         using M = MethodMarkup;
-        const QString row = M::wasteWeightRow(values[M::Number], values[M::Method], values[M::Description],
-                                               values[M::Mass]);
-        const MarkupCells::Table table =
-                MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>")).value(0);
+        const MarkupCells::Table table = MarkupCells::tables(WrittenMarkup::of(
+                                                                     [&values](PageContent &page) {
+                                                                         M::wasteWeightRow(page, values[M::Number],
+                                                                                           values[M::Method],
+                                                                                           values[M::Description],
+                                                                                           values[M::Mass]);
+                                                                     },
+                                                                     true))
+                                                 .value(0);
         QCOMPARE(table.size(), 1);
         QVERIFY(!table.first().head);
         QCOMPARE(table.first().cells.size(), int(M::ColumnCount));
         // The texts read back with their entities: a "<" left unescaped
         // would be read as a tag and lost.
         QCOMPARE(MarkupCells::texts(table.first()), cells);
-        const char *const aligned[M::ColumnCount] = {"center", "center", "left", "right"};
+        // The description to the left, where a paragraph stands unless told.
+        const char *const aligned[M::ColumnCount] = {"center", "center", nullptr, "right"};
         for (int column = M::Number; column < M::ColumnCount; ++column) {
             const MarkupCells::Cell &cell = table.first().cells.at(column);
             QVERIFY(cell.attributes.isEmpty());
             QCOMPARE(cell.paragraphs, 1);
-            QCOMPARE(cell.paragraphAttributes.first(), (QMap<QString, QString>{{"align", aligned[column]}}));
+            const QMap<QString, QString> expected = aligned[column]
+                    ? QMap<QString, QString>{{QStringLiteral("align"), QString::fromLatin1(aligned[column])}}
+                    : QMap<QString, QString>();
+            QCOMPARE(ownAttributes(cell.paragraphAttributes.first()), expected);
         }
     }
 
@@ -135,13 +164,14 @@ private slots:
     // and only the head row comes back on each page.
     void longTableInPdf()
     {
-        QString markup = MethodMarkup::methodTableHead();
-        for (int number = 1; number <= 100; ++number) {
-            markup += MethodMarkup::wasteWeightRow(number, QStringLiteral("R%1").arg(number),
-                                                   QStringLiteral("Opis %1").arg(number),
-                                                   QStringLiteral("%1,000").arg(number));
-        }
-        markup += QStringLiteral("</table>");
+        const QString markup = WrittenMarkup::of([](PageContent &page) {
+            MethodMarkup::methodTableHead(page);
+            for (int number = 1; number <= 100; ++number) {
+                MethodMarkup::wasteWeightRow(page, number, QStringLiteral("R%1").arg(number),
+                                             QStringLiteral("Opis %1").arg(number), QStringLiteral("%1,000").arg(number));
+            }
+            page.endTable();
+        });
 
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("metody.pdf"));
