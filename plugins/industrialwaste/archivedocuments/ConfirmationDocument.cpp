@@ -9,11 +9,10 @@
 
 #include "Decimal.h"
 #include "HouseNumber.h"
-#include "Markup.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "ValuePack.h"
 #include "frame/SourceText.h"
 
@@ -46,26 +45,21 @@ const char *const InsertRecords =
         "originUnit,permission_id,otherRecyklingNumber,id from industrial_wastes WHERE ifnull(template,0)=0 and "
         "industrialWasteOperationType_id IN(%2) and originDate between date('%3') and date('%4')";
 
-// The records of the ids %2, of a head.
-const char *const InsertChosen =
-        "INSERT INTO %1(user_id,ownerB_id,waste_id,originDate,industrialWasteOperationType_id,"
-        "originWeightOrCount,numberB,numberA,originUnit,permission_id,otherRecyklingNumber,id)select user_id,"
-        "ownerB_id,waste_id,originDate,industrialWasteOperationType_id,originWeightOrCount,numberB,numberA,"
-        "originUnit,permission_id,otherRecyklingNumber,id from industrial_wastes WHERE id IN(%2)";
+// Added to InsertRecords: the records of one confirmation (%1 empty) or all
+// but those (%1 "NOT"), by its keys bound in the order owner, number, user,
+// permission.
+const char *const OfKeys =
+        " and %1(ifnull(ownerB_id,0)=? and ifnull(otherRecyklingNumber,'')=? and ifnull(user_id,0)=? and "
+        "ifnull(permission_id,0)=?)";
 
-// The keys of a confirmation of each record of the period, as
-// SelectConfirmations groups and orders them, and the record's waste where
-// it has one in the wastes' table (the sections list no other), in that
-// order.
-const char *const SelectKeys =
-        "SELECT ifnull(x.ownerB_id,0), ifnull(x.otherRecyklingNumber,''), ifnull(x.user_id,0), "
-        "ifnull(x.permission_id,0), w.id, x.id FROM industrial_wastes x LEFT JOIN wastes w ON w.id=x.waste_id "
-        "WHERE ifnull(x.template,0)=0 and x.industrialWasteOperationType_id IN(%1) and x.originDate between "
-        "date(?) and date(?) ORDER BY 1, 2, 3, 4, 5";
-
-// The rows of section 1 a head holds at least: below the header, they run
-// past the first sheet.
-const int HeadRows = 64;
+// The keys of the period's first confirmation of the operation types %1, in
+// the order of SelectConfirmations: the table takes the register's values
+// with the same column types, so that they sort alike.
+const char *const SelectFirstKeys =
+        "SELECT ifnull(ownerB_id,0), ifnull(otherRecyklingNumber,''), ifnull(user_id,0), "
+        "ifnull(permission_id,0) FROM industrial_wastes WHERE ifnull(template,0)=0 and "
+        "industrialWasteOperationType_id IN(%1) and originDate between date(?) and date(?) "
+        "ORDER BY 1, 2, 3, 4 LIMIT 1";
 
 // The recovery process: the greatest name of the methods of the record's
 // recovery/recycling managements.
@@ -151,138 +145,158 @@ QString ConfirmationDocument::tableName() const
     return QLatin1String(m_wording.table);
 }
 
-QStringList ConfirmationDocument::copies() const
+QList<QStringList> ConfirmationDocument::copies() const
 {
     // A copy's letter over whom it is meant for.
-    const auto copy = [](const char *letter, const char *recipient) {
-        return Paragraph().text(QLatin1String(letter)) + Paragraph().text(text(recipient));
-    };
-    return {copy("A", m_wording.copyA), copy("B", m_wording.copyB),
-            copy("C", "przeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska")};
+    return {{QStringLiteral("A"), text(m_wording.copyA)},
+            {QStringLiteral("B"), text(m_wording.copyB)},
+            {QStringLiteral("C"), text("przeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska")}};
 }
 
 // --- Pieces of the form ---
 
-QString ConfirmationDocument::confirmHeader(const QString &copy, const QVariant &number,
-                                            const QVariant &permission, const QVariant &ownerName,
-                                            const QVariant &ownerAddress, const QVariant &ownerPhone,
-                                            const QVariant &ownerNip, const QVariant &operatorName,
-                                            const QVariant &operatorAddress, const QVariant &operatorPhone,
-                                            const QVariant &operatorNip, const QVariant &periodStart) const
+void ConfirmationDocument::confirmHeader(PageContent &page, const QStringList &copy, const QVariant &number,
+                                         const QVariant &permission, const QVariant &ownerName,
+                                         const QVariant &ownerAddress, const QVariant &ownerPhone,
+                                         const QVariant &ownerNip, const QVariant &operatorName,
+                                         const QVariant &operatorAddress, const QVariant &operatorPhone,
+                                         const QVariant &operatorNip, const QVariant &periodStart) const
 {
     const QDate start = periodStart.toDate();
-    const TableCell title =
-            TableCell::label().colSpan(3).boldText();
-    QString titled = title.paragraph(text(m_wording.title));
-    if (start.isValid())
-        titled += TableCell().paragraph(filledIn(QStringLiteral("za %1 rok"), start.year()));
+    const TableCell title = TableCell::label().colSpan(3).boldText();
     const TableCell quarter = TableCell().width(25);
     const TableCell pair = TableCell().colSpan(2);
     // The owner's field beside the operator's.
-    const auto sides = [&pair](const QString &ownerCaption, const QVariant &owner, const QString &operatorCaption,
-                               const QVariant &operatorValue) {
-        return TableMarkup::row(TableCell().captioned(ownerCaption, owner)
-                                + pair.captioned(operatorCaption, operatorValue));
+    const auto sides = [&page, &pair](const QString &ownerCaption, const QVariant &owner,
+                                      const QString &operatorCaption, const QVariant &operatorValue) {
+        page.beginRow();
+        page.captionedCell(TableCell(), ownerCaption, owner);
+        page.captionedCell(pair, operatorCaption, operatorValue);
+        page.endRow();
     };
-    QString markup = TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(title.holding(titled)));
-    markup += TableMarkup::row(TableCell().width(50).holding(copy)
-                               + quarter.captioned(QStringLiteral("Nr dokumentu"), number)
-                               + quarter.captioned(QStringLiteral("Zezwolenie na odzysk"), permission));
-    markup += sides(text("Przedsiębiorca (organizacja odzysku) przekazujący odpad"), ownerName,
-                    text(m_wording.operatorCaption), operatorName);
-    markup += sides(QStringLiteral("Adres"), ownerAddress, QStringLiteral("Adres"), operatorAddress);
-    markup += sides(QStringLiteral("Telefon/Fax"), ownerPhone, QStringLiteral("Telefon/Fax"), operatorPhone);
-    markup += sides(QStringLiteral("NIP"), ownerNip, QStringLiteral("NIP"), operatorNip);
-    return markup + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.beginCell(title);
+    page.cellParagraph(title, text(m_wording.title));
+    if (start.isValid())
+        page.cellParagraph(TableCell(), filledIn(QStringLiteral("za %1 rok"), start.year()));
+    page.endCell();
+    page.endRow();
+    page.beginRow();
+    page.beginCell(TableCell().width(50));
+    for (const QString &line : copy)
+        page.paragraph(Paragraph(), line);
+    page.endCell();
+    page.captionedCell(quarter, QStringLiteral("Nr dokumentu"), number);
+    page.captionedCell(quarter, QStringLiteral("Zezwolenie na odzysk"), permission);
+    page.endRow();
+    sides(text("Przedsiębiorca (organizacja odzysku) przekazujący odpad"), ownerName,
+          text(m_wording.operatorCaption), operatorName);
+    sides(QStringLiteral("Adres"), ownerAddress, QStringLiteral("Adres"), operatorAddress);
+    sides(QStringLiteral("Telefon/Fax"), ownerPhone, QStringLiteral("Telefon/Fax"), operatorPhone);
+    sides(QStringLiteral("NIP"), ownerNip, QStringLiteral("NIP"), operatorNip);
+    page.endTable();
 }
 
-QString ConfirmationDocument::confirmSignature() const
+void ConfirmationDocument::confirmSignature(PageContent &page) const
 {
     const Paragraph centred = Paragraph().align(Paragraph::Align::Center);
-    return Paragraph(centred).spacingAbove(40).spacingBelow(50).text(text(m_wording.signature))
-            + centred.text(QString(35, QLatin1Char('.'))) + centred.text(text("(data, pieczęć i podpis)"));
+    page.paragraph(Paragraph(centred).spacingAbove(40).spacingBelow(50), text(m_wording.signature));
+    page.paragraph(centred, QString(35, QLatin1Char('.')));
+    page.paragraph(centred, text("(data, pieczęć i podpis)"));
 }
 
-QString ConfirmationDocument::confirmSection1Head() const
+void ConfirmationDocument::confirmSection1Head(PageContent &page) const
 {
-    const auto centred = [](int width, const char *caption) {
-        return TableCell().width(width).alignText(TableCell::Align::Center).text(text(caption));
+    const auto centred = [&page](int width, const char *caption) {
+        page.cell(TableCell().width(width).alignText(TableCell::Align::Center), text(caption));
     };
-    const auto cell = [](int width, const char *caption) { return TableCell().width(width).text(text(caption)); };
-    return Paragraph().heading(2).text(text(m_wording.section1Heading))
-            + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    centred(7, "Lp") + centred(13, "Kod odpadu") + cell(43, "Rodzaj odpadu") + cell(7, "Jednostka")
-                    + cell(20, "Masa lub ilość przyjętych do odzysku odpadów opakowaniowych lub poużytkowych")
-                    + cell(10, "Proces odzysku")));
+    const auto cell = [&page](int width, const char *caption) { page.cell(TableCell().width(width), text(caption)); };
+    page.paragraph(Paragraph().heading(2), text(m_wording.section1Heading));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    centred(7, "Lp");
+    centred(13, "Kod odpadu");
+    cell(43, "Rodzaj odpadu");
+    cell(7, "Jednostka");
+    cell(20, "Masa lub ilość przyjętych do odzysku odpadów opakowaniowych lub poużytkowych");
+    cell(10, "Proces odzysku");
+    page.endRow();
 }
 
-QString ConfirmationDocument::confirmSection1Row(const QVariant &number, const QVariant &code,
-                                                 const QVariant &wasteName, const QVariant &unit,
-                                                 const QVariant &mass, const QVariant &process) const
+void ConfirmationDocument::confirmSection1Row(PageContent &page, const QVariant &number, const QVariant &code,
+                                              const QVariant &wasteName, const QVariant &unit,
+                                              const QVariant &mass, const QVariant &process) const
 {
     const TableCell centred = TableCell().alignText(TableCell::Align::Center);
-    return TableMarkup::row(centred.value(number) + centred.value(code) + TableCell().value(wasteName)
-                            + centred.value(unit) + TableCell().alignText(TableCell::Align::Right).value(mass)
-                            + centred.value(process));
+    page.beginRow();
+    page.valueCell(centred, number);
+    page.valueCell(centred, code);
+    page.valueCell(TableCell(), wasteName);
+    page.valueCell(centred, unit);
+    page.valueCell(TableCell().alignText(TableCell::Align::Right), mass);
+    page.valueCell(centred, process);
+    page.endRow();
 }
 
-QString ConfirmationDocument::confirmSection2Head() const
+void ConfirmationDocument::confirmSection2Head(PageContent &page) const
 {
-    QString masses;
+    page.paragraph(Paragraph().heading(2), text(m_wording.section2Heading));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(m_wording.packagingWidth).rowSpan(3),
+              text("Rodzaj opakowania, z którego powstał odpad"));
+    page.cell(TableCell().width(11).rowSpan(3), text("Przyjęte do odzysku odpady"));
+    page.cell(TableCell().colSpan(m_wording.massColumns), QStringLiteral("kg"));
+    page.endRow();
+    page.cellRow(TableCell().colSpan(m_wording.massColumns), text(m_wording.section2Result), PageContent::HeadRow);
+    page.beginRow(PageContent::HeadRow);
     for (int column = 0; column < m_wording.massColumns; ++column)
-        masses += TableCell().width(11).text(text(MassColumns[column]));
-    return Paragraph().heading(2).text(text(m_wording.section2Heading))
-            + TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell().width(m_wording.packagingWidth).rowSpan(3).text(
-                                             text("Rodzaj opakowania, z którego powstał odpad"))
-                                     + TableCell().width(11).rowSpan(3).text(
-                                             text("Przyjęte do odzysku odpady"))
-                                     + TableCell().colSpan(m_wording.massColumns).text(QStringLiteral("kg")))
-                    + TableMarkup::row(
-                            TableCell().colSpan(m_wording.massColumns).text(text(m_wording.section2Result)))
-                    + TableMarkup::row(masses));
+        page.cell(TableCell().width(11), text(MassColumns[column]));
+    page.endRow();
 }
 
-QString ConfirmationDocument::confirmSection2Row(const QVariant &packaging, const QVariant &accepted,
-                                                 const QVariant &materialRecycling, const QVariant &otherRecycling,
-                                                 const QVariant &totalRecycling, const QVariant &coIncineration,
-                                                 const QVariant &incineration, const QVariant &otherRecovery,
-                                                 const QVariant &totalRecovery) const
+void ConfirmationDocument::confirmSection2Row(PageContent &page, const QVariant &packaging,
+                                              const QVariant &accepted, const QVariant &materialRecycling,
+                                              const QVariant &otherRecycling, const QVariant &totalRecycling,
+                                              const QVariant &coIncineration, const QVariant &incineration,
+                                              const QVariant &otherRecovery, const QVariant &totalRecovery) const
 {
     const QVariant values[Section2ColumnCount] = {packaging, accepted, materialRecycling, otherRecycling,
                                                  totalRecycling, coIncineration, incineration, otherRecovery,
                                                  totalRecovery};
-    QString cells = TableCell().value(values[Packaging]);
+    page.beginRow();
+    page.valueCell(TableCell(), values[Packaging]);
     // The accepted mass and as many mass columns as the form has.
     const TableCell mass = TableCell().alignText(TableCell::Align::Right);
     for (int column = Accepted; column <= MaterialRecycling + m_wording.massColumns - 1; ++column)
-        cells += mass.value(values[column]);
-    return TableMarkup::row(cells);
+        page.valueCell(mass, values[column]);
+    page.endRow();
 }
 
 // --- The document ---
 
-QString ConfirmationDocument::templatePage() const
+Kestrion::ReportContent ConfirmationDocument::templatePage() const
 {
     const QString empty;
-    const QStringList captions = copies();
-    QString page;
+    const QList<QStringList> captions = copies();
+    PageContent page;
     for (int copy = 0; copy < captions.size(); ++copy) {
         if (copy > 0)
-            page += Paragraph::pageBreak();
-        page += confirmHeader(captions.at(copy), empty, empty, empty, empty, empty, empty, empty, empty, empty,
-                              empty, empty)
-                + confirmSection1Head();
+            page.pageBreak();
+        confirmHeader(page, captions.at(copy), empty, empty, empty, empty, empty, empty, empty, empty, empty,
+                      empty, empty);
+        confirmSection1Head(page);
         for (int row = 0; row < 3; ++row)
-            page += confirmSection1Row(empty, empty, empty, empty, empty, empty);
-        page += TableMarkup::tableClose() + confirmSection2Head();
+            confirmSection1Row(page, empty, empty, empty, empty, empty, empty);
+        page.endTable();
+        confirmSection2Head(page);
         for (int row = 0; row < 7; ++row)
-            page += confirmSection2Row(empty, empty, empty, empty, empty, empty, empty, empty, empty);
-        page += TableMarkup::tableClose() + confirmSignature();
+            confirmSection2Row(page, empty, empty, empty, empty, empty, empty, empty, empty, empty);
+        page.endTable();
+        confirmSignature(page);
     }
-    return page;
+    return page.body();
 }
 
 bool ConfirmationDocument::emptyTable() const
@@ -293,63 +307,82 @@ bool ConfirmationDocument::emptyTable() const
     return execute(filledIn(QStringLiteral("DELETE FROM '%1'"), table)) && created && indexed;
 }
 
-void ConfirmationDocument::fillTable(const QDate &from, const QDate &to) const
+bool ConfirmationDocument::fillTable(const QDate &from, const QDate &to, const Keys &keys, Part part) const
 {
     const QString table = tableName();
-    emptyTable();
-    execute(filledIn(QLatin1String(InsertRecords), table, QLatin1String(m_wording.operationTypes),
-                     from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd"))));
-    execute(filledIn(updateProcess(), table));
-    execute(filledIn(QLatin1String(UpdateMasses), table));
+    if (!emptyTable())
+        return false;
+    QSqlQuery insert;
+    insert.prepare(filledIn(QLatin1String(InsertRecords), table, QLatin1String(m_wording.operationTypes),
+                            from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd")))
+                   + filledIn(QLatin1String(OfKeys), part == Part::AllBut ? QStringLiteral("NOT") : QString()));
+    int key = 0;
+    for (const QVariant &value : {keys.owner, keys.number, keys.user, keys.permission})
+        insert.bindValue(key++, value);
+    return Sql::exec(insert) && execute(filledIn(updateProcess(), table))
+            && execute(filledIn(QLatin1String(UpdateMasses), table));
 }
 
-bool ConfirmationDocument::selectRecords(QSqlQuery &query, const QVariant &user, const QVariant &number,
-                                         const QVariant &owner, const QVariant &permission)
+bool ConfirmationDocument::firstKeys(const QDate &from, const QDate &to, Keys &keys) const
 {
-    query.bindValue(0, user);
-    query.bindValue(1, number);
-    query.bindValue(2, owner);
-    query.bindValue(3, permission);
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.prepare(filledIn(QLatin1String(SelectFirstKeys), QLatin1String(m_wording.operationTypes)));
+    query.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
+    query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
+    if (!Sql::exec(query) || !Sql::next(query))
+        return false;
+    keys = {query.value(0), query.value(1), query.value(2), query.value(3)};
+    return true;
+}
+
+bool ConfirmationDocument::selectRecords(QSqlQuery &query, const Keys &keys)
+{
+    query.bindValue(0, keys.user);
+    query.bindValue(1, keys.number);
+    query.bindValue(2, keys.owner);
+    query.bindValue(3, keys.permission);
     return Sql::exec(query);
 }
 
-QString ConfirmationDocument::body(const QList<QSqlRecord> &section1, const QList<QSqlRecord> &section2, int rows) const
+void ConfirmationDocument::body(PageContent &page, const QList<QSqlRecord> &section1,
+                                const QList<QSqlRecord> &section2) const
 {
-    QString markup = confirmSection1Head();
-    const bool cut = rows >= 0 && section1.size() > rows;
-    for (int row = 0; row < (cut ? rows : section1.size()); ++row) {
+    confirmSection1Head(page);
+    for (int row = 0; row < section1.size(); ++row) {
         const QSqlRecord &record = section1.at(row);
         const QVariant sum = record.value(QStringLiteral("sumWeight"));
-        markup += confirmSection1Row(row + 1, record.value(QStringLiteral("code")), record.value(QStringLiteral("name")),
-                                     record.value(QStringLiteral("originUnit")).toInt() != 0 ? QStringLiteral("kg")
-                                                                                             : QStringLiteral("szt."),
-                                     sum.isNull() ? QVariant() : QVariant(sum.toDouble()),
-                                     record.value(QStringLiteral("Proces")));
+        confirmSection1Row(page, row + 1, record.value(QStringLiteral("code")), record.value(QStringLiteral("name")),
+                           record.value(QStringLiteral("originUnit")).toInt() != 0 ? QStringLiteral("kg")
+                                                                                   : QStringLiteral("szt."),
+                           sum.isNull() ? QVariant() : QVariant(sum.toDouble()),
+                           record.value(QStringLiteral("Proces")));
     }
-    if (cut)
-        return markup + TableMarkup::tableClose();
-    markup += TableMarkup::tableClose() + confirmSection2Head();
+    page.endTable();
+    confirmSection2Head(page);
     for (const QSqlRecord &record : section2) {
         // The whole recycling and recovery are the sums of the masses they add as those print.
         const Decimal recycling = mass(record, "RecMaterialu") + mass(record, "InnyRec");
         const Decimal recovery = recycling + mass(record, "TermiczneWsp") + mass(record, "Termiczne")
                 + mass(record, "InnyOdz");
         // The received mass is the sum of the same records, as section 1 shows it.
-        markup += confirmSection2Row(record.value(QStringLiteral("name")), mass(record, "sumWeight").variant(),
-                                     mass(record, "RecMaterialu").variant(), mass(record, "InnyRec").variant(),
-                                     recycling.variant(), mass(record, "TermiczneWsp").variant(),
-                                     mass(record, "Termiczne").variant(), mass(record, "InnyOdz").variant(),
-                                     recovery.variant());
+        confirmSection2Row(page, record.value(QStringLiteral("name")), mass(record, "sumWeight").variant(),
+                           mass(record, "RecMaterialu").variant(), mass(record, "InnyRec").variant(),
+                           recycling.variant(), mass(record, "TermiczneWsp").variant(),
+                           mass(record, "Termiczne").variant(), mass(record, "InnyOdz").variant(),
+                           recovery.variant());
     }
-    return markup + TableMarkup::tableClose() + confirmSignature();
+    page.endTable();
+    confirmSignature(page);
 }
 
-QString ConfirmationDocument::confirmation(const QDate &from, const QVariant &ownerKey, const QVariant &number,
-                                           const QVariant &userKey, const QVariant &permissionKey,
-                                           const QString &sections, CardRecords &records, bool firstCopyOnly) const
+Kestrion::ReportContent ConfirmationDocument::confirmation(const QDate &from, const Keys &keys,
+                                                           const QList<QSqlRecord> &section1,
+                                                           const QList<QSqlRecord> &section2,
+                                                           CardRecords &records) const
 {
-    const QSqlRecord holder = records.owner(ownerKey);
-    const QSqlRecord business = records.user(userKey);
+    const QSqlRecord holder = records.owner(keys.owner);
+    const QSqlRecord business = records.user(keys.user);
     const QString ownerAddress = filledIn(QStringLiteral("%1\n%2 %3"), holder.value(QStringLiteral("street")),
                                           holder.value(QStringLiteral("postalCode")), holder.value(QStringLiteral("city")));
     const QString businessAddress =
@@ -357,162 +390,100 @@ QString ConfirmationDocument::confirmation(const QDate &from, const QVariant &ow
                      HouseNumber::join(business.value(QStringLiteral("baseLocaleNumberA")).toString(),
                                        business.value(QStringLiteral("baseLocaleNumberB")).toString()),
                      business.value(QStringLiteral("baseCode")), business.value(QStringLiteral("baseCity")));
-    const QVariant decision = permission(permissionKey.toInt()).value(QStringLiteral("aboutDecision"));
-    const QStringList captions = copies();
-    QString page;
-    for (int copy = 0; copy < (firstCopyOnly ? 1 : captions.size()); ++copy) {
+    const QVariant decision = permission(keys.permission.toInt()).value(QStringLiteral("aboutDecision"));
+    const QList<QStringList> captions = copies();
+    PageContent page;
+    for (int copy = 0; copy < captions.size(); ++copy) {
         if (copy > 0)
-            page += Paragraph::pageBreak();
-        page += confirmHeader(captions.at(copy), number, decision, holder.value(QStringLiteral("name")), ownerAddress,
-                              holder.value(QStringLiteral("phone")), holder.value(QStringLiteral("taxpayerNumber")),
-                              business.value(QStringLiteral("baseName")), businessAddress,
-                              business.value(QStringLiteral("basePhone")), business.value(QStringLiteral("baseNip")),
-                              from)
-                + sections;
+            page.pageBreak();
+        confirmHeader(page, captions.at(copy), keys.number, decision, holder.value(QStringLiteral("name")),
+                      ownerAddress, holder.value(QStringLiteral("phone")),
+                      holder.value(QStringLiteral("taxpayerNumber")), business.value(QStringLiteral("baseName")),
+                      businessAddress, business.value(QStringLiteral("basePhone")),
+                      business.value(QStringLiteral("baseNip")), from);
+        body(page, section1, section2);
     }
-    return page;
+    return page.body();
 }
 
 PageEntries ConfirmationDocument::entries(const Values &values)
 {
-    if (m_blank)
-        return PageList{{QStringLiteral("Szablon"), templatePage()}};
+    if (m_blank) {
+        PageEntries page;
+        page.append(QStringLiteral("Szablon"), templatePage());
+        return page;
+    }
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
-    fillTable(from, to);
 
     // An entry keeps the confirmation's keys and the rows of its two
     // sections, read now from the document's table, which the next run
-    // fills anew; its markup is made from them. The confirmations share few
+    // fills anew; its page is made from them. The confirmations share few
     // owners and users: each is read once.
     const auto records = std::make_shared<CardRecords>();
     const auto shape1 = std::make_shared<QSqlRecord>();
     const auto shape2 = std::make_shared<QSqlRecord>();
-    PageEntries entries([this, from, records, shape1, shape2](const QByteArray &kept) {
+    PageEntries entries = PageEntries::typed([this, from, records, shape1, shape2](const QByteArray &kept) {
         ValuePack pack(kept);
-        const QVariant ownerKey = pack.take();
-        const QVariant number = pack.take();
-        const QVariant userKey = pack.take();
-        const QVariant permissionKey = pack.take();
+        Keys keys;
+        keys.owner = pack.take();
+        keys.number = pack.take();
+        keys.user = pack.take();
+        keys.permission = pack.take();
         QList<QSqlRecord> section1;
         for (int rows = pack.take().toInt(); rows > 0; --rows)
             section1.append(pack.takeRecord(*shape1));
         QList<QSqlRecord> section2;
         for (int rows = pack.take().toInt(); rows > 0; --rows)
             section2.append(pack.takeRecord(*shape2));
-        return confirmation(from, ownerKey, number, userKey, permissionKey, body(section1, section2), *records);
+        return confirmation(from, keys, section1, section2, *records);
     });
 
-    QSqlQuery confirmations;
-    if (!Sql::exec(confirmations, filledIn(QLatin1String(SelectConfirmations), tableName())))
-        return entries;
-    QSqlQuery section1, section2;
-    section1.prepare(filledIn(QLatin1String(SelectSection1), tableName()));
-    section2.prepare(filledIn(QLatin1String(SelectSection2), tableName()));
-    while (Sql::next(confirmations) && entries.carryOn()) {
-        // The group's keys as stored, so that each section selects exactly its records.
-        const QVariant ownerKey = confirmations.value(0);
-        const QVariant number = confirmations.value(1);
-        const QVariant userKey = confirmations.value(2);
-        const QVariant permissionKey = confirmations.value(3);
-        ValuePack pack;
-        for (const QVariant &key : {ownerKey, number, userKey, permissionKey})
-            pack.add(key);
-        // Each section's rows, after their count.
-        const auto addSection = [&](QSqlQuery &section, QSqlRecord &shape) {
-            QList<QSqlRecord> rows;
-            if (selectRecords(section, userKey, number, ownerKey, permissionKey)) {
-                shape = section.record();
-                while (Sql::next(section))
-                    rows.append(section.record());
-            }
-            pack.add(int(rows.size()));
-            for (const QSqlRecord &row : std::as_const(rows))
-                pack.add(row);
-        };
-        addSection(section1, *shape1);
-        addSection(section2, *shape2);
-        entries.appendKept(filledIn(QStringLiteral("Dokument %1"), entries.size() + 1), pack.data());
-    }
-    return entries;
-}
-
-QString ConfirmationDocument::headPage(const Values &values, int rows)
-{
-    if (m_blank || rows <= 0)
-        return QString();
-    QDate from = values.value(ParameterKeys::DateFrom).toDate();
-    QDate to = values.value(ParameterKeys::DateTo).toDate();
-    dateYear(from, to);
-    const int held = qBound(1, rows, HeadRows);
-    Keys keys;
-    QList<qint64> ids;
-    if (!firstRecords(from, to, held + 1, keys, ids) || ids.isEmpty())
-        return QString();
-
-    // The document's table with those records alone, and their process.
-    const QString table = tableName();
-    if (!emptyTable() || !execute(filledIn(QLatin1String(InsertChosen), table, Sql::idList(ids)))
-        || !execute(filledIn(updateProcess(), table)))
-        return QString();
-    QSqlQuery section1;
-    section1.prepare(filledIn(QLatin1String(SelectSection1), table));
-    if (!selectRecords(section1, keys.user, keys.number, keys.owner, keys.permission))
-        return QString();
-    QList<QSqlRecord> rowsRead;
-    while (rowsRead.size() <= held && Sql::next(section1))
-        rowsRead.append(section1.record());
-    // A first confirmation whose section 1 ends within the head shows
-    // with the whole page.
-    if (rowsRead.size() <= held)
-        return QString();
-    CardRecords records;
-    return confirmation(from, keys.owner, keys.number, keys.user, keys.permission, body(rowsRead, {}, held), records, true);
-}
-
-bool ConfirmationDocument::firstRecords(const QDate &from, const QDate &to, int wastes, Keys &keys,
-                                        QList<qint64> &ids) const
-{
-    // The period's records in the order of their confirmations and wastes,
-    // sorted by SQLite as the page's confirmations are: only the first
-    // confirmation's rows of its lowest wastes are read out of it.
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    query.prepare(filledIn(QLatin1String(SelectKeys), QLatin1String(m_wording.operationTypes)));
-    query.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
-    query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
-    ids.clear();
-    if (!Sql::exec(query))
-        return false;
-    if (!Sql::next(query))
-        return true;
-    keys = {query.value(0), query.value(1), query.value(2), query.value(3)};
-    int taken = 0;
-    qint64 waste = 0;
-    do {
-        // Values as stored: the sections select the confirmation's rows by
-        // them exactly.
-        if (query.value(0) != keys.owner || query.value(1) != keys.number || query.value(2) != keys.user
-            || query.value(3) != keys.permission)
-            return true;
-        // Records of no waste, or of one the register lacks, come first
-        // and make no row.
-        if (!query.isNull(4)) {
-            const qint64 ofRow = query.value(4).toLongLong();
-            if (taken == 0 || ofRow != waste) {
-                if (taken == wastes)
-                    return true;
-                ++taken;
-                waste = ofRow;
-            }
-            ids.append(query.value(5).toLongLong());
+    // The confirmations of the table, in order, as entries.
+    const auto list = [&]() {
+        QSqlQuery confirmations;
+        if (!Sql::exec(confirmations, filledIn(QLatin1String(SelectConfirmations), tableName())))
+            return;
+        QSqlQuery section1, section2;
+        section1.prepare(filledIn(QLatin1String(SelectSection1), tableName()));
+        section2.prepare(filledIn(QLatin1String(SelectSection2), tableName()));
+        while (Sql::next(confirmations) && entries.carryOn()) {
+            // The group's keys as stored, so that each section selects exactly its records.
+            const Keys keys{confirmations.value(0), confirmations.value(1), confirmations.value(2),
+                            confirmations.value(3)};
+            ValuePack pack;
+            for (const QVariant &key : {keys.owner, keys.number, keys.user, keys.permission})
+                pack.add(key);
+            // Each section's rows, after their count.
+            const auto addSection = [&](QSqlQuery &section, QSqlRecord &shape) {
+                QList<QSqlRecord> rows;
+                if (selectRecords(section, keys)) {
+                    shape = section.record();
+                    while (Sql::next(section))
+                        rows.append(section.record());
+                }
+                pack.add(int(rows.size()));
+                for (const QSqlRecord &row : std::as_const(rows))
+                    pack.add(row);
+            };
+            addSection(section1, *shape1);
+            addSection(section2, *shape2);
+            entries.appendKept(filledIn(QStringLiteral("Dokument %1"), entries.size() + 1), pack.data());
         }
-    } while (Sql::next(query));
-    // The period's only confirmation, of no more wastes: its head would be
-    // its whole page, made at the page's cost.
-    ids.clear();
-    return true;
+    };
+
+    // The first confirmation by itself, whose page the list makes as soon
+    // as it is added, then the period's others after it, in the order the
+    // period's whole table gives them: the table is refilled once the
+    // first one's statements are done with.
+    Keys first;
+    if (!firstKeys(from, to, first) || !fillTable(from, to, first, Part::Only))
+        return entries;
+    list();
+    if (entries.carryOn() && fillTable(from, to, first, Part::AllBut))
+        list();
+    return entries;
 }
 
 QList<Document::DatedRows> ConfirmationDocument::pageSources(const Values &values) const

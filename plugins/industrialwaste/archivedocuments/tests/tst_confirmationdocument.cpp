@@ -8,9 +8,12 @@
 #include "CellForms.h"
 
 #include "ModuleDatabase.h"
+#include "PageContent.h"
+#include "WrittenMarkup.h"
 #include "ModuleTestCase.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
 #include <QScopedPointer>
 
 namespace {
@@ -36,7 +39,8 @@ const char *const MassHeads[] = {
 // The table of the markup that follows its heading.
 MarkupCells::Table tableAfter(const QString &markup, const QString &heading)
 {
-    if (!markup.startsWith(QStringLiteral("<h2>") + heading + QStringLiteral("</h2><table>")))
+    // The heading's paragraph, then the table at once.
+    if (!markup.startsWith(QStringLiteral("<p")) || !markup.contains(QStringLiteral(">") + heading + QStringLiteral("</p><table")))
         return {};
     return MarkupCells::tables(markup + QStringLiteral("</table>")).value(0);
 }
@@ -96,9 +100,11 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, operatorCaption);
         QScopedPointer<ConfirmationDocument> document(made(kind, false));
-        const QString copy = QStringLiteral("<p>A</p><p>kopia</p>");
-        const QString header = document->confirmHeader(copy, "001/2014", "Decyzja", "A <B> & C", "ul. 1\n00-001 M",
-                                                       "tel", "nip", "Firma", "ul. 2\n00-002 N", "tel2", "nip2", start);
+        const QStringList copy{QStringLiteral("A"), QStringLiteral("kopia")};
+        const QString header = WrittenMarkup::of([&](PageContent &page) {
+            document->confirmHeader(page, copy, "001/2014", "Decyzja", "A <B> & C", "ul. 1\n00-001 M", "tel", "nip",
+                                    "Firma", "ul. 2\n00-002 N", "tel2", "nip2", start);
+        });
         const QList<MarkupCells::Table> tables = MarkupCells::tables(header);
         QCOMPARE(tables.size(), 1);
         // The title heads every sheet, shaded and bold across the three columns.
@@ -111,14 +117,10 @@ private slots:
                                   {QStringLiteral("Adres\nul. 1\n00-001 M"), QStringLiteral("Adres\nul. 2\n00-002 N|span 2")},
                                   {QStringLiteral("Telefon/Fax\ntel"), QStringLiteral("Telefon/Fax\ntel2|span 2")},
                                   {QStringLiteral("NIP\nnip"), QStringLiteral("NIP\nnip2|span 2")}}));
-        // The copy's caption is markup as it stands; the owner's name is escaped.
-        QVERIFY(header.contains(QStringLiteral(">") + copy + QStringLiteral("</td>")));
-        QVERIFY(header.contains(QStringLiteral("<p>A &lt;B&gt; & C</p>")));
         QCOMPARE(tables.at(0).value(0).cells.value(0).attributes.value(QStringLiteral("background-color")),
                  QLatin1String(TableCell::Shade));
         // The title across the three columns, in bold.
         QCOMPARE(tables.at(0).value(0).cells.value(0).attributes.value(QStringLiteral("colspan")), QStringLiteral("3"));
-        QVERIFY(header.contains(QStringLiteral("colspan='3'><p bold='1'>")));
     }
 
     void sections()
@@ -130,8 +132,8 @@ private slots:
                  QStringLiteral("Rodzaj odpadu|43%"), QStringLiteral("Jednostka|7%"),
                  text("Masa lub ilość przyjętych do odzysku odpadów opakowaniowych lub poużytkowych|20%"),
                  QStringLiteral("Proces odzysku|10%")}};
-        const QString recovery1 = recovery.confirmSection1Head();
-        const QString recycling1 = recycling.confirmSection1Head();
+        const QString recovery1 = openTable(recovery, &ConfirmationDocument::confirmSection1Head);
+        const QString recycling1 = openTable(recycling, &ConfirmationDocument::confirmSection1Head);
         for (const QString &head : {recovery1, recycling1}) {
             const MarkupCells::Table table = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
             QCOMPARE(CellForms::rows(table, CellForms::HeadRows), section1Columns);
@@ -155,7 +157,7 @@ private slots:
                                     heads});
         };
         const MarkupCells::Table recovery2
-                = tableAfter(recovery.confirmSection2Head(),
+                = tableAfter(openTable(recovery, &ConfirmationDocument::confirmSection2Head),
                              text("Dział 2. Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
                                   "termicznemu przekształceniu w spalarniach i współspalarniach odpadów z "
                                   "odzyskiem energii"));
@@ -164,50 +166,63 @@ private slots:
                                "wyniku",
                                12, 7));
         const MarkupCells::Table recycling2 = tableAfter(
-                recycling.confirmSection2Head(), text("Dział 2. Rodzaj oraz masa odpadów opakowaniowych poddanych "
+                openTable(recycling, &ConfirmationDocument::confirmSection2Head), text("Dział 2. Rodzaj oraz masa odpadów opakowaniowych poddanych "
                                                       "recyklingowi"));
         QCOMPARE(CellForms::rows(recycling2, CellForms::HeadRows),
                  section2Forms("Odpady poddane recyklingowi w wyniku", 56, 3));
 
         // Both forms fill section 1 alike; the recycling row of section 2 shows five of its nine values.
-        const auto rowOf = [](const QString &row) {
-            return MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>")).value(0);
+        const auto rowOf = [](const WrittenMarkup::Writer &row) {
+            return MarkupCells::tables(WrittenMarkup::of(row, true)).value(0);
         };
         for (const ConfirmationDocument *document : {static_cast<const ConfirmationDocument *>(&recovery),
                                                      static_cast<const ConfirmationDocument *>(&recycling)}) {
-            const MarkupCells::Table row = rowOf(document->confirmSection1Row(3, "15 01 <01>", "Opakowania", "kg",
-                                                                              1234.5, "R5"));
+            const MarkupCells::Table row = rowOf([&](PageContent &page) {
+                document->confirmSection1Row(page, 3, "15 01 <01>", "Opakowania", "kg", 1234.5, "R5");
+            });
             QCOMPARE(CellForms::rows(row), CellForms::Rows({{"3|center", "15 01 <01>|center", "Opakowania", "kg|center",
                                                              "1234,50|right", "R5|center"}}));
         }
         const MarkupCells::Table empty
-                = rowOf(recovery.confirmSection1Row(QVariant(), QString(), QString(), QString(), QVariant(), QString()));
+                = rowOf([&](PageContent &page) {
+                      recovery.confirmSection1Row(page, QVariant(), QString(), QString(), QString(), QVariant(),
+                                                  QString());
+                  });
         QCOMPARE(CellForms::rows(empty), CellForms::Rows({{"|center", "|center", "", "|center", "|right", "|center"}}));
         QCOMPARE(empty.value(0).cells.size(), int(ConfirmationDocument::Section1ColumnCount));
-        QVERIFY(recovery.confirmSection1Row(3, "<01>", {}, {}, {}, {}).contains(QStringLiteral("&lt;01&gt;")));
-        // The alignment in single quotes.
-        QVERIFY(recovery.confirmSection1Row(3, {}, {}, {}, {}, {}).contains(QStringLiteral("<p align='center'>3</p>")));
 
         const QStringList masses{"1,00", "2,00", "3,00", "4,00", "5,00", "6,00", "7,00", "8,00"};
-        const QString recoveryRow = recovery.confirmSection2Row("Folia <PE>", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0);
-        const MarkupCells::Table row2 = rowOf(recoveryRow);
+        const MarkupCells::Table row2 = rowOf([&](PageContent &page) {
+            recovery.confirmSection2Row(page, "Folia <PE>", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0);
+        });
         QCOMPARE(MarkupCells::texts(row2), QList<QStringList>({QStringList({"Folia <PE>"}) + masses}));
         QCOMPARE(row2.value(0).cells.size(), int(ConfirmationDocument::Section2ColumnCount));
         QCOMPARE(row2.value(0).cells.value(ConfirmationDocument::Packaging).align, QString());
         for (int column = ConfirmationDocument::Accepted; column < ConfirmationDocument::Section2ColumnCount; ++column)
             QCOMPARE(row2.value(0).cells.value(column).align, QStringLiteral("right"));
-        QCOMPARE(MarkupCells::texts(rowOf(recycling.confirmSection2Row("Folia <PE>", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0,
-                                                                       7.0, 8.0))),
+        QCOMPARE(MarkupCells::texts(rowOf([&](PageContent &page) {
+                     recycling.confirmSection2Row(page, "Folia <PE>", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0);
+                 })),
                  QList<QStringList>({QStringList({"Folia <PE>"})
                                      + masses.mid(0, ConfirmationDocument::TotalRecycling)}));
-        QVERIFY(recoveryRow.contains(QStringLiteral("<p align='right'>8,00</p>")));
 
-        const QString signature = text("<p align='center' spacing-top='40' spacing-bottom='50'>Potwierdzam "
-                                       "przyjęcie odpadu, zobowiązując się jednocześnie do jego %1.</p>"
-                                       "<p align='center'>...................................</p>"
-                                       "<p align='center'>(data, pieczęć i podpis)</p>");
-        QCOMPARE(recovery.confirmSignature(), signature.arg(QStringLiteral("odzysku")));
-        QCOMPARE(recycling.confirmSignature(), signature.arg(QStringLiteral("recyklingu")));
+        // The signature: three centred paragraphs, the sentence spaced above and below.
+        const QRegularExpression paragraph(QStringLiteral("<p ([^>]*)>([^<]*)</p>"));
+        const QString sentence = text("Potwierdzam przyjęcie odpadu, zobowiązując się jednocześnie do jego %1.");
+        for (const auto &[document, purpose] : {std::pair<const ConfirmationDocument *, const char *>{&recovery, "odzysku"},
+                                                {&recycling, "recyklingu"}}) {
+            QStringList texts;
+            QStringList looks;
+            for (const QRegularExpressionMatch &match : paragraph.globalMatch(signatureOf(*document))) {
+                looks.append(match.captured(1));
+                texts.append(match.captured(2));
+            }
+            QCOMPARE(texts, QStringList({sentence.arg(QLatin1String(purpose)), QString(35, QLatin1Char('.')),
+                                         text("(data, pieczęć i podpis)")}));
+            for (const QString &look : std::as_const(looks))
+                QVERIFY(look.contains(QStringLiteral("align='center'")));
+            QVERIFY(looks.value(0).contains(QStringLiteral("spacing-top='40' spacing-bottom='50'")));
+        }
     }
 
     void blank_data()
@@ -215,9 +230,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("copyA");
         QTest::newRow("recovery") << "recovery"
-                                  << text("<p>A</p><p>przeznaczony dla przekazującego odpad do odzysku</p>");
+                                  << text("A\nprzeznaczony dla przekazującego odpad do odzysku");
         QTest::newRow("recycling") << "recycling"
-                                   << text("<p>A</p><p>przeznaczony dla przekazującego odpad do recyklingu</p>");
+                                   << text("A\nprzeznaczony dla przekazującego odpad do recyklingu");
     }
 
     void blank()
@@ -233,18 +248,18 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
         const QString page = pages.first().second;
 
-        QVERIFY(page.indexOf(copyA) >= 0);
-        QVERIFY(page.indexOf(copyA) < page.indexOf(QStringLiteral("<p>B</p>")));
-        QVERIFY(page.indexOf(QStringLiteral("<p>B</p>")) < page.indexOf(QStringLiteral("<p>C</p>")));
-        QVERIFY(page.contains(text("<p>C</p><p>przeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska</p>")));
         QCOMPARE(page.count(QStringLiteral("<break/>")), 2);
+        QCOMPARE(headerCell(page, 1, 0), copyA);
+        QVERIFY(headerCell(page.section(QStringLiteral("<break/>"), 1, 1), 1, 0).startsWith(QStringLiteral("B\n")));
+        QCOMPARE(headerCell(page.section(QStringLiteral("<break/>"), 2, 2), 1, 0),
+                 text("C\nprzeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska"));
         QVERIFY(!page.contains(QStringLiteral(" rok</p>")));
         QCOMPARE(MarkupCells::tables(page).value(0).value(1).cells.value(1).text, QStringLiteral("Nr dokumentu\n"));
 
         const QStringList copies = page.split(QStringLiteral("<break/>"));
         QCOMPARE(copies.size(), 3);
         for (const QString &copy : copies) {
-            QVERIFY(copy.endsWith(document->confirmSignature()));
+            QVERIFY(copy.endsWith(signatureOf(*document)));
             QCOMPARE(confirmationRows(copy, text("Dział 1.")), QStringList(3, QString(ConfirmationDocument::Section1ColumnCount - 1, QLatin1Char('|'))));
             QCOMPARE(confirmationRows(copy, text("Dział 2.")),
                      QStringList(7, kind == QLatin1String("recovery")

@@ -2,16 +2,18 @@
 
 #include "ConfirmationFixture.h"
 
-#include "DocumentHead.h"
-#include "DocumentWork.h"
 #include "ModuleDatabase.h"
 
+#include "EntryStart.h"
 #include "FixedToday.h"
 #include "PageEntries.h"
-#include "TableMarkup.h"
+
+#include "KestrionReport.h"
 
 #include "TestMain.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QScopedPointer>
 #include <QStringList>
 
@@ -81,12 +83,48 @@ QString fewWastes(const QString &keys)
             .arg(FirstWaste + 2);
 }
 
+// The first page a list offers while it is read, as the document page
+// takes it, and what the document's table held then.
+struct Offered
+{
+    int offers = 0;
+    bool whole = false;
+    Kestrion::ReportContent content;
+    qint64 tableRows = -1;
+};
+
+// The entries of the values listed while the document page waits for the first one.
+PageEntries listed(Document &document, const Document::Values &values, Offered &offered)
+{
+    const EntryStart start([&](const Kestrion::ReportContent &content, bool whole) {
+        ++offered.offers;
+        offered.whole = whole;
+        offered.content = content;
+        offered.tableRows = ModuleDatabase::scalar(QStringLiteral("SELECT count(*) FROM t__recovery_confirm"))
+                                    .toLongLong();
+        return true;
+    });
+    return document.entries(values);
+}
+
+// Sheet 0 of a report laid out on the sheet, painted on white.
+QImage firstSheet(Kestrion::Report &report)
+{
+    report.layout(Sheet);
+    QImage image(Sheet, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report.paintSheet(&painter, 0);
+    painter.end();
+    return image;
+}
+
 } // namespace
 
-// The confirmations of recovery show their first sheet from a head: the
-// period's first confirmation, found in one reading of the period's records,
-// its copy A up to the first rows of its section 1 where that section runs
-// on, read from the records of its lowest wastes alone.
+// The confirmations of recovery list the period's first confirmation by a
+// reading of its own before the others, so that the document page shows its
+// first page while the rest of the period is still read: the confirmation
+// first in the page order, whichever of its keys sets it first.
 class tst_ConfirmationHead : public QObject
 {
     Q_OBJECT
@@ -126,9 +164,9 @@ private slots:
         QTest::newRow("a higher permission") << QStringLiteral("A") << QStringLiteral("5, 'A', 1, 2") << true;
     }
 
-    // The head is that of the period's first confirmation: the start of the
-    // first page, cut in section 1, where the confirmation of many wastes
-    // comes first; none where the first confirmation is short.
+    // The page first in the order is offered once, whole, while the
+    // document's table held its confirmation's records alone; its first
+    // sheet is the page's as listed; the pages keep their order.
     void firstConfirmation()
     {
         QFETCH(QString, number);
@@ -140,70 +178,48 @@ private slots:
         QVERIFY(ModuleDatabase::run(statements));
 
         RecoveryConfirm document(false);
-        const Document::Values values = periodOf(First, Last);
-        const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
-        const PageEntries pages = document.entries(values);
+        Offered offered;
+        const PageEntries pages = listed(document, periodOf(First, Last), offered);
         QCOMPARE(pages.size(), other.isEmpty() ? 1 : 2);
-        QCOMPARE(head.isEmpty(), !manyFirst);
-        if (!manyFirst)
-            return;
-        const QString whole = pages.markup(0);
-        QVERIFY(DocumentHead::isStartOf(head, whole));
-        // Copy A alone, its section 1 cut after the head's rows.
-        QVERIFY(!head.contains(QStringLiteral("<break/>")));
-        QCOMPARE(int(head.count(Row)), 64);
-        QVERIFY(head.endsWith(TableMarkup::tableClose()));
-        QString why;
-        QVERIFY2(DocumentHead::sameFirstSheet(document, values, Sheet, &why), qPrintable(why));
+        // The confirmation of many wastes has 140 rows of section 1 out of
+        // 142 records, the other 2 of 2; each copy shows them.
+        const int manyRows = 140;
+        const int fewRows = 2;
+        QCOMPARE(int(pages.markup(0).count(Row)), 3 * (manyFirst ? manyRows : fewRows));
+        if (pages.size() > 1)
+            QCOMPARE(int(pages.markup(1).count(Row)), 3 * (manyFirst ? fewRows : manyRows));
+
+        QCOMPARE(offered.offers, 1);
+        QVERIFY(offered.whole);
+        QCOMPARE(offered.tableRows, qint64(manyFirst ? manyRows + 2 : fewRows));
+        Kestrion::Report shown;
+        shown.setContent(offered.content);
+        Kestrion::Report whole;
+        pages.setOn(whole, 0);
+        QVERIFY(firstSheet(shown) == firstSheet(whole));
     }
 
-    // A head holds 64 rows of section 1: a first confirmation of no more
-    // shows with its whole page, as does the period's only one of no more
-    // wastes; a period of none has no head.
-    void rowsOfSection1_data()
+    // A period of no confirmation lists nothing and offers nothing; the
+    // blank form's one page is held, not offered.
+    void nothingOffered_data()
     {
+        QTest::addColumn<bool>("blank");
         QTest::addColumn<QDate>("from");
-        QTest::addColumn<int>("wastes");
-        QTest::addColumn<int>("twice");
-        QTest::addColumn<bool>("alone");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("held");
-        const int head = DocumentWork::DocumentHeadRows;
-        QTest::newRow("a period of no records") << QDate(2013, 1, 1) << 100 << 40 << false << head << 0;
-        QTest::newRow("64 wastes") << First << 64 << 0 << false << head << 0;
-        QTest::newRow("65 wastes") << First << 65 << 0 << false << head << 64;
-        QTest::newRow("64 rows of 40 wastes") << First << 40 << 24 << false << head << 0;
-        QTest::newRow("65 rows of 40 wastes") << First << 40 << 25 << false << head << 64;
-        QTest::newRow("a head asked for 10 rows") << First << 40 << 0 << false << 10 << 10;
-        QTest::newRow("the only one, of 65 wastes") << First << 65 << 0 << true << head << 0;
-        QTest::newRow("the only one, of 66 wastes") << First << 66 << 0 << true << head << 64;
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a period of no records") << false << QDate(2013, 1, 1) << 0;
+        QTest::newRow("the blank form") << true << First << 1;
     }
 
-    void rowsOfSection1()
+    void nothingOffered()
     {
+        QFETCH(bool, blank);
         QFETCH(QDate, from);
-        QFETCH(int, wastes);
-        QFETCH(int, twice);
-        QFETCH(bool, alone);
-        QFETCH(int, rows);
-        QFETCH(int, held);
-        QStringList statements = manyWastes(QStringLiteral("A"), wastes, twice);
-        if (!alone)
-            statements.append(fewWastes(QStringLiteral("6, 'A', 1, 1")));
-        QVERIFY(ModuleDatabase::run(statements));
-        RecoveryConfirm document(false);
-        const Document::Values values = periodOf(from, QDate(from.year(), 12, 31));
-        const QString head = document.headPage(values, rows);
-        QCOMPARE(int(head.count(Row)), held);
-        if (held > 0)
-            QVERIFY(DocumentHead::isStartOf(head, document.entries(values).markup(0)));
-    }
-
-    // The blank form has no head.
-    void blank()
-    {
+        QFETCH(int, pages);
         QVERIFY(ModuleDatabase::run(manyWastes(QStringLiteral("A"))));
-        QVERIFY(RecoveryConfirm(true).headPage(periodOf(First, Last), DocumentWork::DocumentHeadRows).isEmpty());
+        RecoveryConfirm document(blank);
+        Offered offered;
+        QCOMPARE(listed(document, periodOf(from, QDate(from.year(), 12, 31)), offered).size(), pages);
+        QCOMPARE(offered.offers, 0);
     }
 
 private:

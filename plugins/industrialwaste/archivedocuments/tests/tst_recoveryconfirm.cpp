@@ -63,14 +63,14 @@ private slots:
                                                  "Dokument 5"}));
         const QString numbers[] = {"001/2014", "001/2014", "12'A", "", ""};
         const QString decisions[] = {"Decyzja 1", "Decyzja 2", "Decyzja 1", "Decyzja 1", ""};
-        const QString owners[] = {"A &lt;B&gt; & C", "A &lt;B&gt; & C", "Firma 8", "Firma 9", "Firma 10"};
+        const QString owners[] = {"A <B> & C", "A <B> & C", "Firma 8", "Firma 9", "Firma 10"};
         for (int i = 0; i < pages.size(); ++i) {
             const QString page = pages.at(i).second;
-            QVERIFY2(page.contains(QStringLiteral("<p>Nr dokumentu</p><p>%1</p>").arg(numbers[i])), qPrintable(page));
-            QVERIFY(page.contains(QStringLiteral("<p>Zezwolenie na odzysk</p><p>%1</p>").arg(decisions[i])));
-            QVERIFY(page.contains(text("przekazujący odpad</p><p>%1</p>").arg(owners[i])));
-            QVERIFY(page.contains(text("<p>Prowadzący odzysk</p><p>%1</p>")
-                                          .arg(i < 4 ? QStringLiteral("Odzysk &lt;S.A.&gt;") : QString())));
+            QCOMPARE(headerCell(page, 1, 1), QStringLiteral("Nr dokumentu\n") + numbers[i]);
+            QCOMPARE(headerCell(page, 1, 2), QStringLiteral("Zezwolenie na odzysk\n") + decisions[i]);
+            QCOMPARE(headerCell(page, 2, 0), text("Przedsiębiorca (organizacja odzysku) przekazujący odpad\n") + owners[i]);
+            QCOMPARE(headerCell(page, 2, 1),
+                     text("Prowadzący odzysk\n") + (i < 4 ? QStringLiteral("Odzysk <S.A.>") : QString()));
         }
 
         const QStringList expected[] = {
@@ -94,12 +94,11 @@ private slots:
         QVERIFY(fillConfirmations());
         RecoveryConfirm document(false);
         const QString page = document.prepare(periodOf(First, Last)).first().second;
-        const QString header = document.confirmHeader(
-                text("<p>A</p><p>przeznaczony dla przekazującego odpad do odzysku</p>"), "001/2014", "Decyzja 1",
-                "A <B> & C", "Polna 1\n00-001 Miasto", "111", "123", "Odzysk <S.A.>",
-                text("Główna 12/4\n00-002 Gród"), "222", "456", First);
-        QVERIFY2(page.startsWith(header + document.confirmSection1Head()), qPrintable(page));
-        QVERIFY(header.contains(QStringLiteral("<p>za 2014 rok</p>")));
+        const QString header
+                = fixtureHeader(document, text("przeznaczony dla przekazującego odpad do odzysku"), First);
+        QVERIFY2(page.startsWith(header + openTable(document, &ConfirmationDocument::confirmSection1Head)),
+                 qPrintable(page));
+        QCOMPARE(headerCell(header, 0, 0), text("DOKUMENT POTWIERDZAJĄCY ODZYSK\nza 2014 rok"));
 
         // The received mass is section 1's; the totals add the partial sums, an empty one as 0.
         QCOMPARE(confirmationRows(page, text("Dział 2.")),
@@ -109,16 +108,18 @@ private slots:
         // The three copies, A, B and C, each with the same sections.
         const QStringList copies = page.split(QStringLiteral("<break/>"));
         QCOMPARE(copies.size(), 3);
-        const QString sections = copies.at(0).mid(copies.at(0).indexOf(text("<h2>Dział 1.")));
-        QVERIFY(sections.endsWith(document.confirmSignature()));
-        const char *const addressees[] = {"<p>A</p><p>przeznaczony dla przekazującego odpad do odzysku</p>",
-                                          "<p>B</p><p>przeznaczony dla prowadzącego odzysk</p>",
-                                          "<p>C</p><p>przeznaczony dla Wojewódzkiego Inspektora Ochrony "
-                                          "Środowiska</p>"};
+        // From the paragraph of section 1's heading on.
+        const qsizetype heading = copies.at(0).indexOf(text("Dział 1."));
+        QVERIFY(heading > 0);
+        const QString sections = copies.at(0).mid(copies.at(0).lastIndexOf(QStringLiteral("<p"), heading));
+        QVERIFY(sections.endsWith(signatureOf(document)));
+        const char *const addressees[] = {"A\nprzeznaczony dla przekazującego odpad do odzysku",
+                                          "B\nprzeznaczony dla prowadzącego odzysk",
+                                          "C\nprzeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska"};
         for (int copy = 0; copy < 3; ++copy) {
             const MarkupCells::Cell addressee = MarkupCells::tables(copies.at(copy)).value(0).value(1).cells.value(0);
             QCOMPARE(addressee.width, 50);
-            QVERIFY(copies.at(copy).contains(QStringLiteral(">") + text(addressees[copy]) + QStringLiteral("</td>")));
+            QCOMPARE(addressee.text, text(addressees[copy]));
             QVERIFY(copies.at(copy).endsWith(sections));
         }
     }
@@ -147,7 +148,8 @@ private slots:
         QCOMPARE(pages.size(), documents);
         for (const auto &page : pages) {
             QCOMPARE(page.second.count(QStringLiteral(" rok</p>")), 3);
-            QCOMPARE(page.second.count(QStringLiteral("<p>za %1 rok</p>").arg(year)), 3);
+            for (const QString &copy : page.second.split(QStringLiteral("<break/>")))
+                QCOMPARE(headerCell(copy, 0, 0), text("DOKUMENT POTWIERDZAJĄCY ODZYSK\nza %1 rok").arg(year));
         }
         // Each run starts afresh.
         QCOMPARE(document.prepare(values), pages);

@@ -45,20 +45,20 @@ private slots:
         const Document::PageList pages = document.prepare(periodOf(First, Last));
         QCOMPARE(captionsOf(pages), QStringList({"Dokument 1", "Dokument 2"}));
         const QString page = pages.first().second;
-        QVERIFY2(page.startsWith(document.confirmHeader(
-                         text("<p>A</p><p>przeznaczony dla przekazującego odpad do recyklingu</p>"), "001/2014",
-                         "Decyzja 1", "A <B> & C", "Polna 1\n00-001 Miasto", "111", "123", "Odzysk <S.A.>",
-                         text("Główna 12/4\n00-002 Gród"), "222", "456", First)),
+        QVERIFY2(page.startsWith(
+                         fixtureHeader(document, text("przeznaczony dla przekazującego odpad do recyklingu"), First)),
                  qPrintable(page));
-        QVERIFY(page.contains(text("<p>B</p><p>przeznaczony dla prowadzącego recykling</p>")));
-        QVERIFY(page.contains(text("<p>C</p><p>przeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska</p>")));
         QCOMPARE(page.count(QStringLiteral("<break/>")), 2);
+        QCOMPARE(headerCell(page.section(QStringLiteral("<break/>"), 1, 1), 1, 0),
+                 text("B\nprzeznaczony dla prowadzącego recykling"));
+        QCOMPARE(headerCell(page.section(QStringLiteral("<break/>"), 2, 2), 1, 0),
+                 text("C\nprzeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska"));
         QCOMPARE(confirmationRows(page, text("Dział 1.")),
                  QStringList({"1|X 01|Odpad A|kg|3,00|R5", "2|X 02|Odpad B|kg|1,50|R3"}));
         QCOMPARE(confirmationRows(page, text("Dział 2.")),
                  QStringList({"Odpad A|3,00|0,00|0,00|0,00", "Odpad B|1,50|1,50|0,00|1,50"}));
         QCOMPARE(confirmationRows(pages.at(1).second, text("Dział 1.")), QStringList({"1|X 02|Odpad B|kg|2,00|"}));
-        QVERIFY(pages.at(1).second.contains(QStringLiteral("<p>Nr dokumentu</p><p>12'A</p>")));
+        QCOMPARE(headerCell(pages.at(1).second, 1, 1), QStringLiteral("Nr dokumentu\n12'A"));
         // Its own table, apart from the recovery confirmation's.
         QCOMPARE(ModuleDatabase::scalar(QStringLiteral("SELECT group_concat(name) FROM sqlite_temp_master WHERE "
                                                        "type='table'")),
