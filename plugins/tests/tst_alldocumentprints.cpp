@@ -57,13 +57,9 @@ const char *const MarkupDocuments[] = {
     "Odpady: 7. Statystyki - Odzysk, recykling, unieszkodliwianie / Odpady odzyskane we własnym zakresie",
     "Odpady: 1. Dokumenty ewidencyjne 2020 / Karta ewidencji odpadów",
     "Odpady: 1. Dokumenty ewidencyjne 2020 / Karta przekazania odpadów",
-    "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte/przekazane: dane zbiorcze",
-    "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte/przekazane: dane szczegółowe",
-    "Odpady: 8. Statystyki - Pozostałe / Transport odpadów",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta ewidencji odpadów przed 1 maja 2019",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta przekazania odpadów przed 1 maja 2019",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Zbiorcza karta przekazania odpadów przed 1 maja 2019",
-    "Odpady: 5. Statystyki - Wytworzone odpady / Odpady wytworzone szczegółowe dane",
 };
 
 // The smallest type a printed form may use, in points.
