@@ -5,12 +5,12 @@
 
 #include "PageEntries.h"
 
-class PageContent;
-
 #include <QDate>
 #include <QString>
 
 #include <functional>
+
+class PageContent;
 
 // The source tables of the selection lists and the page they all build.
 //

@@ -7,7 +7,6 @@
 
 #include "CellForms.h"
 #include "PageEntries.h"
-#include "ReportEnvelope.h"
 #include "SourceTable.h"
 
 #include "FixedToday.h"
