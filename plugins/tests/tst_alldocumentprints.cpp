@@ -50,13 +50,9 @@ const char *const MarkupDocuments[] = {
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Raport PRTR",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Kwartalne sprawozdanie w zakresie odpadów komunalnych",
     "Odpady: 1. Dokumenty ewidencyjne 2020 / Karta ewidencji odpadów",
-    "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte/przekazane: dane zbiorcze",
-    "Odpady: 8. Statystyki - Pozostałe / Odpady przyjęte/przekazane: dane szczegółowe",
-    "Odpady: 8. Statystyki - Pozostałe / Transport odpadów",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta ewidencji odpadów przed 1 maja 2019",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta przekazania odpadów przed 1 maja 2019",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Zbiorcza karta przekazania odpadów przed 1 maja 2019",
-    "Odpady: 5. Statystyki - Wytworzone odpady / Odpady wytworzone szczegółowe dane",
 };
 
 // The smallest type a printed form may use, in points.

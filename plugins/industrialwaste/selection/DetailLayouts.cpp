@@ -5,9 +5,8 @@
 #include "SelectionRows.h"
 
 #include "Document.h"
-#include "Markup.h"
+#include "PageContent.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 #include "RegisterKinds.h"
 
@@ -17,28 +16,32 @@ namespace {
 
 using Align = TableCell::Align;
 
-QString escaped(const QVariant &value)
+QString valueText(const QVariant &value)
 {
-    return Markup::escape(Document::valueText(value));
+    return Document::valueText(value);
 }
 
 // The three cells of an entry row, centred.
-QString entryRow(const QString &first, const QString &second, const QVariant &weight)
+void entryRow(PageContent &page, const QString &first, const QString &second, const QVariant &weight)
 {
     static const TableCell entry = TableCell().alignText(Align::Center);
-    return TableMarkup::row(entry.text(first) + entry.text(second)
-                            + entry.text(Document::quantityText(weight, true)));
+    page.beginRow();
+    page.cell(entry, first);
+    page.cell(entry, second);
+    page.cell(entry, Document::quantityText(weight, true));
+    page.endRow();
 }
 
 // The same, the first of a table, with the columns' widths: a table whose
 // widths its first rows give lays out its first sheet from those rows, so
 // that a long list shows it before the rest is laid out.
-QString firstEntryRow(const QString &first, const QString &second, const QVariant &weight)
+void firstEntryRow(PageContent &page, const QString &first, const QString &second, const QVariant &weight)
 {
-    return TableMarkup::row(TableCell().width(34).alignText(Align::Center).text(first)
-                            + TableCell().width(33).alignText(Align::Center).text(second)
-                            + TableCell().width(33).alignText(Align::Center).text(
-                                    Document::quantityText(weight, true)));
+    page.beginRow();
+    page.cell(TableCell().width(34).alignText(Align::Center), first);
+    page.cell(TableCell().width(33).alignText(Align::Center), second);
+    page.cell(TableCell().width(33).alignText(Align::Center), Document::quantityText(weight, true));
+    page.endRow();
 }
 
 QString day(const SelectionRow &row)
@@ -47,9 +50,12 @@ QString day(const SelectionRow &row)
 }
 
 // The band of a waste: its code and its kind.
-QString wasteRow(const TableCell &code, const TableCell &kind, const SelectionRow &row)
+void wasteRow(PageContent &page, const TableCell &code, const TableCell &kind, const SelectionRow &row)
 {
-    return TableMarkup::bandRow(code.text(escaped(row.code)) + kind.text(escaped(row.wasteName)));
+    page.beginRow(PageContent::BandRow);
+    page.valueCell(code, row.code);
+    page.valueCell(kind, row.wasteName);
+    page.endRow();
 }
 
 } // namespace
@@ -82,14 +88,20 @@ QString DetailLayouts::operationText(const SelectionRow &row, const char *produc
             : text("Przyjęcie odpadów");
 }
 
-QString DetailLayouts::ownerRow(const SelectionRow &row, const TableCell &cell, const TableCell &missing) const
+void DetailLayouts::ownerRow(PageContent &page, const SelectionRow &row, const TableCell &cell,
+                             const TableCell &missing) const
 {
+    if (row.ownerId == 0 && m_production)
+        return;
+    page.beginRow(PageContent::BandRow);
     if (row.ownerId == 0)
-        return m_production ? QString() : TableMarkup::bandRow(missing.text(QStringLiteral("...")));
-    return TableMarkup::bandRow(cell.text(m_production ? row.ownerAddress() : row.ownerLine()));
+        page.cell(missing, QStringLiteral("..."));
+    else
+        page.cell(cell, m_production ? row.ownerAddress() : row.ownerLine());
+    page.endRow();
 }
 
-void DetailLayouts::ownerLayout(QString &markup, const ReportSpill &spill) const
+void DetailLayouts::ownerLayout(PageContent &page) const
 {
     SelectionRows rows(
             query(false, "o.name, o.id ASC, d.waste_id ASC, d.originDate ASC"), QStringLiteral("ownerB_id"));
@@ -99,85 +111,84 @@ void DetailLayouts::ownerLayout(QString &markup, const ReportSpill &spill) const
                                         : ListCells::boldText(ListCells::light().align(Align::Center));
     const TableCell kind = m_production ? TableCell().align(Align::Center).colSpan(2)
                                         : ListCells::boldText(ListCells::light().align(Align::Left).colSpan(2));
-    markup += TableMarkup::tableOpen();
+    page.beginTable();
     int owner = -1;
     int waste = -1;
     while (rows.next()) {
-        spill(markup);
         const SelectionRow &row = rows.row();
         if (row.ownerId != owner) {
             owner = row.ownerId;
-            markup += ownerRow(row, holder, missing);
+            ownerRow(page, row, holder, missing);
             waste = -1;
         }
         if (row.wasteId != waste) {
             waste = row.wasteId;
-            markup += wasteRow(code, kind, row);
+            wasteRow(page, code, kind, row);
         }
-        markup += entryRow(escaped(row.storedDate), operationText(row, "Wytworzenie"), row.storedWeight);
+        entryRow(page, valueText(row.storedDate), operationText(row, "Wytworzenie"), row.storedWeight);
     }
-    markup += TableMarkup::tableClose();
+    page.endTable();
 }
 
-void DetailLayouts::dateLayout(QString &markup, const ReportSpill &spill) const
+void DetailLayouts::dateLayout(PageContent &page) const
 {
     SelectionRows rows(
             query(true, "d.originDate, o.name ASC, o.id ASC, d.waste_id ASC"), QStringLiteral("ownerB_id"));
     const TableCell dayCell = ListCells::boldText(TableCell().colSpan(3).shaded().align(Align::Center));
     const TableCell holder = ListCells::boldText(ListCells::light().colSpan(3));
     const TableCell missing = TableCell().colSpan(3);
-    markup += TableMarkup::tableOpen();
+    page.beginTable();
     QString lastDay;
     int owner = -1;
     bool first = true;
     while (rows.next()) {
-        spill(markup);
         const SelectionRow &row = rows.row();
         QString rowDay = day(row);
         if (rowDay != lastDay) {
             lastDay = std::move(rowDay);
-            markup += TableMarkup::bandRow(dayCell.text(lastDay));
+            page.beginRow(PageContent::BandRow);
+            page.cell(dayCell, lastDay);
+            page.endRow();
             owner = -1;
         }
         if (row.ownerId != owner) {
             owner = row.ownerId;
-            markup += ownerRow(row, holder, missing);
+            ownerRow(page, row, holder, missing);
         }
-        markup += (first ? firstEntryRow : entryRow)(escaped(row.code), operationText(row, "Wytworzenie odpadów"),
-                                                     row.storedWeight);
+        (first ? firstEntryRow : entryRow)(page, valueText(row.code), operationText(row, "Wytworzenie odpadów"),
+                                           row.storedWeight);
         first = false;
     }
-    markup += TableMarkup::tableClose();
+    page.endTable();
 }
 
-void DetailLayouts::wasteLayout(QString &markup, const ReportSpill &spill) const
+void DetailLayouts::wasteLayout(PageContent &page) const
 {
     SelectionRows rows(query(true, "d.waste_id ASC, o.id, d.originDate ASC"), QStringLiteral("ownerB_id"));
     const TableCell code = ListCells::boldText(ListCells::shaded().align(Align::Center));
     const TableCell kind = ListCells::boldText(ListCells::shaded().align(Align::Left).colSpan(2));
     const TableCell missing = TableCell().colSpan(3);
     const TableCell holder = ListCells::boldText(missing);
-    markup += TableMarkup::tableOpen();
+    page.beginTable();
     int waste = -1;
     int owner = -1;
     while (rows.next()) {
-        spill(markup);
         const SelectionRow &row = rows.row();
         if (row.wasteId != waste) {
             waste = row.wasteId;
-            markup += wasteRow(code, kind, row);
+            wasteRow(page, code, kind, row);
             owner = -1;
         }
         if (row.ownerId != owner) {
             owner = row.ownerId;
-            markup += ownerRow(row, holder, missing);
+            ownerRow(page, row, holder, missing);
         }
-        markup += entryRow(escaped(row.storedDate), operationText(row, "Wytworzenie odpadów"), row.storedWeight);
+        entryRow(page, valueText(row.storedDate), operationText(row, "Wytworzenie odpadów"), row.storedWeight);
     }
-    markup += TableMarkup::tableClose();
+    page.endTable();
 }
 
-void DetailLayouts::operationLayout(QString &markup, const ReportSpill &spill) const
+void DetailLayouts::operationLayout(PageContent &page) const
 {
     SelectionRows rows(
             query(true, "d.industrialWasteOperationType_id DESC, o.name ASC, o.id ASC, d.originDate ASC"),
@@ -186,22 +197,23 @@ void DetailLayouts::operationLayout(QString &markup, const ReportSpill &spill) c
             ListCells::boldText(TableCell().colSpan(3).shaded()).alignText(Align::Center);
     const TableCell missing = TableCell().colSpan(3);
     const TableCell holder = ListCells::boldText(m_production ? missing : ListCells::light().colSpan(3));
-    markup += TableMarkup::tableOpen();
+    page.beginTable();
     int operation = -1;
     int owner = -1;
     while (rows.next()) {
-        spill(markup);
         const SelectionRow &row = rows.row();
         if (row.operationType != operation) {
             operation = row.operationType;
-            markup += TableMarkup::bandRow(operationCell.text(operationText(row, "Wytworzenie odpadów")));
+            page.beginRow(PageContent::BandRow);
+            page.cell(operationCell, operationText(row, "Wytworzenie odpadów"));
+            page.endRow();
             owner = -1;
         }
         if (row.ownerId != owner) {
             owner = row.ownerId;
-            markup += ownerRow(row, holder, missing);
+            ownerRow(page, row, holder, missing);
         }
-        markup += entryRow(escaped(row.code), day(row), row.storedWeight);
+        entryRow(page, valueText(row.code), day(row), row.storedWeight);
     }
-    markup += TableMarkup::tableClose();
+    page.endTable();
 }

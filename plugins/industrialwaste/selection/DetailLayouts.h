@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ReportSpill.h"
-
 #include <QString>
 
+class PageContent;
 struct SelectionRow;
 class TableCell;
 
@@ -19,21 +18,20 @@ class TableCell;
 // operation layouts as dd-MM-yyyy. Only the holder layout leaves out entries
 // whose holder has no record; the others show a deleted holder with empty
 // particulars.
-// Each layout appends one table to the page markup, spilled between rows
-// as the spill says.
+// Each layout writes one table into the typed page.
 class DetailLayouts
 {
 public:
     explicit DetailLayouts(bool production);
 
     // Per holder and waste: date, operation and mass of each entry.
-    void ownerLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
+    void ownerLayout(PageContent &page) const;
     // Per day and holder: code, operation and mass of each entry.
-    void dateLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
+    void dateLayout(PageContent &page) const;
     // Per waste and holder: date, operation and mass of each entry.
-    void wasteLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
+    void wasteLayout(PageContent &page) const;
     // Per operation and holder: code, date and mass of each entry.
-    void operationLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
+    void operationLayout(PageContent &page) const;
 
     // The column of the holder the layouts group by.
     static QString ownerColumn() { return QStringLiteral("ownerB_id"); }
@@ -49,7 +47,7 @@ private:
     // The holder's row: its particulars in the cell; for holder 0 the
     // missing-holder row ("...") of the accepted and transferred waste,
     // nothing for produced waste.
-    QString ownerRow(const SelectionRow &row, const TableCell &cell, const TableCell &missing) const;
+    void ownerRow(PageContent &page, const SelectionRow &row, const TableCell &cell, const TableCell &missing) const;
 
     bool m_production;
 };

@@ -38,6 +38,6 @@ QString SelectionAll::title()
 
 const SummaryLayouts &SelectionAll::layouts()
 {
-    static const SummaryLayouts layouts(QStringLiteral("ownerB_id"), QString(), Paragraph().text(QStringLiteral("...")));
+    static const SummaryLayouts layouts(QStringLiteral("ownerB_id"), QString(), Paragraph(), QStringLiteral("..."));
     return layouts;
 }

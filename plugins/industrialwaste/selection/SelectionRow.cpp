@@ -1,24 +1,23 @@
 #include "SelectionRow.h"
 
 #include "Document.h"
-#include "Markup.h"
 
 namespace {
 
-QString escapedValue(const QVariant &value)
+QString printed(const QVariant &value)
 {
-    return Markup::escape(Document::valueText(value));
+    return Document::valueText(value);
 }
 
 } // namespace
 
 QString SelectionRow::ownerAddress() const
 {
-    return escapedValue(ownerName) + QLatin1Char(' ') + escapedValue(street) + QLatin1Char(' ')
-            + escapedValue(postalCode) + QLatin1Char(' ') + escapedValue(city);
+    return printed(ownerName) + QLatin1Char(' ') + printed(street) + QLatin1Char(' ')
+            + printed(postalCode) + QLatin1Char(' ') + printed(city);
 }
 
 QString SelectionRow::ownerLine() const
 {
-    return ownerAddress() + QStringLiteral(" |nr BDO: ") + escapedValue(ownerNumber);
+    return ownerAddress() + QStringLiteral(" |nr BDO: ") + printed(ownerNumber);
 }

@@ -31,7 +31,7 @@ struct SelectionRow
     QVariant city;
     QVariant ownerNumber;
 
-    // "name street postalCode city", each as text safe for markup.
+    // "name street postalCode city", each as it prints.
     QString ownerAddress() const;
     // The address followed by " |nr BDO: " and the register number.
     QString ownerLine() const;

@@ -7,7 +7,7 @@
 #include "OpenedDatabase.h"
 #include "Sql.h"
 #include "RegisterKinds.h"
-#include "ReportEnvelope.h"
+#include "PageContent.h"
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -404,15 +404,15 @@ void SelectionSource::fillManagements(const Source &source, const QDate &from, c
     copyManagements(source, period(from, to), wasteFilter, ownerFilter, QString());
 }
 
-QString SelectionSource::selectionHeading(const QString &title, const QDate &from, const QDate &to)
+void SelectionSource::selectionHeading(PageContent &page, const QString &title, const QDate &from, const QDate &to)
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(title)
-            + Paragraph().align(Paragraph::Align::Right)
-                      .text(Document::filledIn(QStringLiteral("\nInformacja za okres: %1 - %2\n"), from, to));
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), title);
+    page.paragraph(Paragraph().align(Paragraph::Align::Right),
+                   Document::filledIn(QStringLiteral("\nInformacja za okres: %1 - %2\n"), from, to));
 }
 
 QString SelectionSource::headPage(const Source &source, const SelectionParameters &parameters,
-                                  const QString &heading, const DayLayout &layout, int rows)
+                                  const QString &title, const DayLayout &layout, int rows)
 {
     if (parameters.selection() != ByDate || rows <= 0)
         return QString();
@@ -453,24 +453,23 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
         || !copyFirstHolders(source, parameters, last, layout, rows, managementRead)) {
         return QString();
     }
-    QString markup = heading;
-    layout.layout(markup, ByDate, ReportSpill());
-    return markup;
+    PageContent page;
+    selectionHeading(page, title, parameters.from(), parameters.to());
+    layout.layout(page, ByDate);
+    PageEntries head;
+    head.append(QStringLiteral("Dokument"), page.body());
+    return head.markup(0);
 }
 
-PageEntries SelectionSource::page(const Source &source, const SelectionParameters &parameters, const QString &heading,
+PageEntries SelectionSource::page(const Source &source, const SelectionParameters &parameters, const QString &title,
                                   const Layout &layout)
 {
     fillSelectionTable(source, parameters.from(), parameters.to(), parameters.wasteFilter(),
                        parameters.ownerFilter());
-    QByteArray report;
-    ReportEnvelope::open(report);
-    QString markup = heading;
-    layout(markup, parameters.selection(), ReportSpill(&report));
-    ReportEnvelope::appendUtf8(report, markup);
-    markup = QString();
-    ReportEnvelope::close(report);
+    PageContent page;
+    selectionHeading(page, title, parameters.from(), parameters.to());
+    layout(page, parameters.selection());
     PageEntries pages;
-    pages.appendReport(QStringLiteral("Dokument"), std::move(report));
+    pages.append(QStringLiteral("Dokument"), page.body());
     return pages;
 }

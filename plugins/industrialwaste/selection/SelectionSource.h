@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Document.h"
-#include "ReportSpill.h"
 #include "SelectionParameters.h"
 
 #include "PageEntries.h"
@@ -10,6 +9,8 @@
 #include <QString>
 
 #include <functional>
+
+class PageContent;
 
 // The source tables of the selection lists and the page they all build.
 //
@@ -47,12 +48,12 @@ public:
     static void fillManagements(const Source &source, const QDate &from, const QDate &to,
                                 const QString &wasteFilter, const QString &ownerFilter);
     // The list's title over the period line "Informacja za okres: from - to".
-    static QString selectionHeading(const QString &title, const QDate &from, const QDate &to);
-    // The one page "Dokument" of a list: fills the source for the
-    // parameters, then the heading and the table that the layout appends for
-    // the grouping, written into the page's report as it goes (ReportSpill).
-    using Layout = std::function<void(QString &, int, const ReportSpill &)>;
-    static PageEntries page(const Source &source, const SelectionParameters &parameters, const QString &heading,
+    static void selectionHeading(PageContent &page, const QString &title, const QDate &from, const QDate &to);
+    // The one typed page "Dokument" of a list: fills the source for the
+    // parameters, then the title's heading for the period and the table
+    // that the layout writes for the grouping.
+    using Layout = std::function<void(PageContent &, int)>;
+    static PageEntries page(const Source &source, const SelectionParameters &parameters, const QString &title,
                             const Layout &layout);
     // What a head by date needs of a list's layouts: the table they lay
     // out for a grouping, the owner column a day's groups follow and the
@@ -64,7 +65,8 @@ public:
         std::function<qint64(qint64)> ownerRows;
     };
     // The head of the list page (Document::headPage) for the grouping by
-    // date: the heading and the table of the entries before the day of
+    // date, the markup of the same typed writing as the page's: the title's
+    // heading and the table of the entries before the day of
     // entry `rows + 1` in date order and, of that day, those of its first
     // holders in the layout's order whose rows pass `rows` rows of the
     // table (all of them where they do not), which the page's markup
@@ -74,17 +76,15 @@ public:
     // those laid out are read, so a day that holds most of the register
     // is not read whole. Empty for another grouping, or where the period
     // holds no more entries.
-    static QString headPage(const Source &source, const SelectionParameters &parameters, const QString &heading,
+    static QString headPage(const Source &source, const SelectionParameters &parameters, const QString &title,
                             const DayLayout &layout, int rows);
     // The head of the list page under its title and period.
     template<class Layouts>
     static QString listHead(const Source &source, const SelectionParameters &parameters, const QString &title,
                             const Layouts &layouts, int rows)
     {
-        return headPage(source, parameters, selectionHeading(title, parameters.from(), parameters.to()),
-                        {[&layouts](QString &markup, int selection, const ReportSpill &spill) {
-                             appendLayout(layouts, markup, selection, spill);
-                         },
+        return headPage(source, parameters, title,
+                        {[&layouts](PageContent &page, int selection) { appendLayout(layouts, page, selection); },
                          layouts.ownerColumn(), [&layouts](qint64 entries) { return layouts.dayRows(entries); }},
                         rows);
     }
@@ -94,29 +94,26 @@ public:
     static PageEntries listPage(const Source &source, const SelectionParameters &parameters, const QString &title,
                                 const Layouts &layouts)
     {
-        return page(source, parameters, selectionHeading(title, parameters.from(), parameters.to()),
-                    [&layouts](QString &markup, int selection, const ReportSpill &spill) {
-                        appendLayout(layouts, markup, selection, spill);
-                    });
+        return page(source, parameters, title,
+                    [&layouts](PageContent &page, int selection) { appendLayout(layouts, page, selection); });
     }
-    // Lets the layouts append the table of the grouping: 0 by holder, 1 by
+    // Lets the layouts write the table of the grouping: 0 by holder, 1 by
     // date, 2 by waste code, 3 by operation; nothing for another value.
     template<class Layouts>
-    static void appendLayout(const Layouts &layouts, QString &markup, int selection,
-                             const ReportSpill &spill = ReportSpill())
+    static void appendLayout(const Layouts &layouts, PageContent &page, int selection)
     {
         switch (selection) {
         case 0:
-            layouts.ownerLayout(markup, spill);
+            layouts.ownerLayout(page);
             break;
         case 1:
-            layouts.dateLayout(markup, spill);
+            layouts.dateLayout(page);
             break;
         case 2:
-            layouts.wasteLayout(markup, spill);
+            layouts.wasteLayout(page);
             break;
         case 3:
-            layouts.operationLayout(markup, spill);
+            layouts.operationLayout(page);
             break;
         default:
             break;

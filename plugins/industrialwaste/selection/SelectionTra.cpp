@@ -39,7 +39,7 @@ QString SelectionTra::title()
 const SummaryLayouts &SelectionTra::layouts()
 {
     static const SummaryLayouts layouts(
-            QStringLiteral("ownerA_id"), QString::fromUtf8("Posiadacz transportujący odpad: "),
-            Paragraph().bold().text(QString::fromUtf8("Nie przypisano posiadacza transportującego odpad!")));
+            QStringLiteral("ownerA_id"), QString::fromUtf8("Posiadacz transportujący odpad: "), Paragraph().bold(),
+            QString::fromUtf8("Nie przypisano posiadacza transportującego odpad!"));
     return layouts;
 }

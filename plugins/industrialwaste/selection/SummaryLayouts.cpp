@@ -5,9 +5,8 @@
 #include "SelectionRows.h"
 
 #include "Document.h"
-#include "Markup.h"
+#include "PageContent.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 #include "RegisterKinds.h"
 
@@ -32,9 +31,9 @@ QString mass(const Decimal &sum)
     return Document::quantityText(sum);
 }
 
-QString escapedCode(const SelectionRow &row)
+QString codeText(const SelectionRow &row)
 {
-    return Markup::escape(Document::valueText(row.code));
+    return Document::valueText(row.code);
 }
 
 // The mass and the first and last valid date of one kind of entry in a group.
@@ -72,26 +71,33 @@ struct GroupTotals
 
     // The two rows of a group: label, first date and mass of each kind, the
     // last dates below the first ones.
-    QString rows(const TableCell &label) const
+    void rows(PageContent &page, const TableCell &label) const
     {
         static const TableCell first = TableCell().width(17).align(Align::Center);
         static const TableCell sum = TableCell().width(16).rowSpan(2).align(Align::Center);
         static const TableCell last = TableCell().align(Align::Center);
-        return TableMarkup::row(label.text(text(Transfer)) + first.text(Document::valueText(transfers.first))
-                                + sum.text(mass(transfers.mass)) + label.text(text(Acceptance))
-                                + first.text(Document::valueText(acceptances.first))
-                                + sum.text(mass(acceptances.mass)))
-                + TableMarkup::row(last.text(Document::valueText(transfers.last))
-                                   + last.text(Document::valueText(acceptances.last)));
+        page.beginRow();
+        page.cell(label, text(Transfer));
+        page.cell(first, Document::valueText(transfers.first));
+        page.cell(sum, mass(transfers.mass));
+        page.cell(label, text(Acceptance));
+        page.cell(first, Document::valueText(acceptances.first));
+        page.cell(sum, mass(acceptances.mass));
+        page.endRow();
+        page.beginRow();
+        page.cell(last, Document::valueText(transfers.last));
+        page.cell(last, Document::valueText(acceptances.last));
+        page.endRow();
     }
 };
 
 } // namespace
 
-SummaryLayouts::SummaryLayouts(const QString &ownerColumn, const QString &ownerPrefix,
+SummaryLayouts::SummaryLayouts(const QString &ownerColumn, const QString &ownerPrefix, const Paragraph &missingLook,
                                const QString &missingOwner)
     : m_ownerColumn(ownerColumn)
     , m_ownerPrefix(ownerPrefix)
+    , m_missingLook(missingLook)
     , m_missingOwner(missingOwner)
 {
 }
@@ -104,48 +110,57 @@ QString SummaryLayouts::query(bool leftJoin, const char *order) const
                               m_ownerColumn);
 }
 
-QString SummaryLayouts::ownerCell(const TableCell &cell, const QString &line) const
+void SummaryLayouts::ownerBand(PageContent &page, const TableCell &cell, const TableCell &missing, int owner,
+                               const QString &line) const
 {
-    return cell.text(m_ownerPrefix + line);
+    page.beginRow(PageContent::BandRow);
+    if (owner == 0) {
+        page.beginCell(missing);
+        page.paragraph(m_missingLook, m_missingOwner);
+        page.endCell();
+    } else {
+        page.cell(cell, m_ownerPrefix + line);
+    }
+    page.endRow();
 }
 
-void SummaryLayouts::ownerLayout(QString &markup, const ReportSpill &spill) const
+void SummaryLayouts::ownerLayout(PageContent &page) const
 {
     SelectionRows rows(query(false, "o.name, o.id ASC, d.waste_id ASC, d.originDate ASC"), m_ownerColumn);
     const TableCell holder = ListCells::boldText(ListCells::shaded().colSpan(6));
     const TableCell code = ListCells::boldText(ListCells::light().align(Align::Center));
     const TableCell kind = ListCells::boldText(ListCells::light().align(Align::Left).colSpan(5));
     const TableCell label = ListCells::light().width(17).rowSpan(2).align(Align::Center);
-    markup += TableMarkup::tableOpen();
+    page.beginTable();
     int owner = -1;
     int waste = -1;
     GroupTotals totals;
     while (rows.next()) {
-        spill(markup);
         const SelectionRow &entry = rows.row();
         totals.add(entry);
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += TableMarkup::bandRow(owner == 0 ? holder.holding(m_missingOwner)
-                                                      : ownerCell(holder, entry.ownerLine()));
+            ownerBand(page, holder, holder, owner, entry.ownerLine());
             waste = -1;
         }
         if (entry.wasteId != waste) {
             waste = entry.wasteId;
-            markup += TableMarkup::bandRow(code.text(escapedCode(entry))
-                                           + kind.text(Markup::escape(Document::valueText(entry.wasteName))));
+            page.beginRow(PageContent::BandRow);
+            page.cell(code, codeText(entry));
+            page.valueCell(kind, entry.wasteName);
+            page.endRow();
         }
         if (rows.groupGoesOn([](const SelectionRow &a, const SelectionRow &b) {
                 return a.ownerId == b.ownerId && a.wasteId == b.wasteId;
             }))
             continue;
-        markup += totals.rows(label);
+        totals.rows(page, label);
         totals = GroupTotals();
     }
-    markup += TableMarkup::tableClose();
+    page.endTable();
 }
 
-void SummaryLayouts::dateLayout(QString &markup, const ReportSpill &spill) const
+void SummaryLayouts::dateLayout(PageContent &page) const
 {
     SelectionRows rows(query(true, "d.originDate ASC, o.name, o.id ASC, d.waste_id ASC"), m_ownerColumn);
     const auto day = [](const SelectionRow &entry) { return entry.date.toString(QStringLiteral("dd-MM-yyyy")); };
@@ -160,7 +175,7 @@ void SummaryLayouts::dateLayout(QString &markup, const ReportSpill &spill) const
     const TableCell firstSum = TableCell().width(16).alignText(Align::Center);
     const TableCell label = ListCells::light().alignText(Align::Center);
     const TableCell centred = TableCell().alignText(Align::Center);
-    markup += TableMarkup::tableOpen();
+    page.beginTable();
     QString lastDay;
     int owner = -1;
     bool firstOfDay = true;
@@ -169,27 +184,28 @@ void SummaryLayouts::dateLayout(QString &markup, const ReportSpill &spill) const
     Decimal transferMass;
     Decimal acceptanceMass;
     while (rows.next()) {
-        spill(markup);
         const SelectionRow &entry = rows.row();
         // Every entry adds its code, a code twice on two lines.
         if (entry.operationType == static_cast<int>(Register::ManagementType::Transfer)) {
-            transferCodes.append(escapedCode(entry));
+            transferCodes.append(codeText(entry));
             transferMass += entry.weight;
         } else {
-            acceptanceCodes.append(escapedCode(entry));
+            acceptanceCodes.append(codeText(entry));
             acceptanceMass += entry.weight;
         }
         if (day(entry) != lastDay) {
             lastDay = day(entry);
-            markup += TableMarkup::tableClose() + TableMarkup::tableOpen()
-                    + TableMarkup::bandRow(dayCell.text(lastDay));
+            page.endTable();
+            page.beginTable();
+            page.beginRow(PageContent::BandRow);
+            page.cell(dayCell, lastDay);
+            page.endRow();
             owner = -1;
             firstOfDay = true;
         }
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += TableMarkup::bandRow(owner == 0 ? missing.holding(m_missingOwner)
-                                                      : ownerCell(holder, entry.ownerLine()));
+            ownerBand(page, holder, missing, owner, entry.ownerLine());
         }
         if (rows.groupGoesOn([&day](const SelectionRow &a, const SelectionRow &b) {
                 return a.ownerId == b.ownerId && day(a) == day(b);
@@ -199,19 +215,23 @@ void SummaryLayouts::dateLayout(QString &markup, const ReportSpill &spill) const
         const TableCell &codes = firstOfDay ? firstCodes : centred;
         const TableCell &sum = firstOfDay ? firstSum : centred;
         firstOfDay = false;
-        markup += TableMarkup::row(labels.text(text(Transfer)) + codes.text(transferCodes.join(QLatin1Char('\n')))
-                                   + sum.text(mass(transferMass)) + labels.text(text(Acceptance))
-                                   + codes.text(acceptanceCodes.join(QLatin1Char('\n')))
-                                   + sum.text(mass(acceptanceMass)));
+        page.beginRow();
+        page.cell(labels, text(Transfer));
+        page.cell(codes, transferCodes.join(QLatin1Char('\n')));
+        page.cell(sum, mass(transferMass));
+        page.cell(labels, text(Acceptance));
+        page.cell(codes, acceptanceCodes.join(QLatin1Char('\n')));
+        page.cell(sum, mass(acceptanceMass));
+        page.endRow();
         transferCodes.clear();
         acceptanceCodes.clear();
         transferMass = Decimal();
         acceptanceMass = Decimal();
     }
-    markup += TableMarkup::tableClose();
+    page.endTable();
 }
 
-void SummaryLayouts::wasteLayout(QString &markup, const ReportSpill &spill) const
+void SummaryLayouts::wasteLayout(PageContent &page) const
 {
     SelectionRows rows(query(true, "d.waste_id ASC, o.name, o.id ASC, d.originDate ASC"), m_ownerColumn);
     const TableCell code = ListCells::boldText(ListCells::shaded().align(Align::Center));
@@ -219,36 +239,36 @@ void SummaryLayouts::wasteLayout(QString &markup, const ReportSpill &spill) cons
     const TableCell missing = TableCell().colSpan(6);
     const TableCell holder = ListCells::boldText(ListCells::light().colSpan(6));
     const TableCell label = TableCell().width(17).rowSpan(2).align(Align::Center);
-    markup += TableMarkup::tableOpen();
+    page.beginTable();
     int waste = -1;
     int owner = -1;
     GroupTotals totals;
     while (rows.next()) {
-        spill(markup);
         const SelectionRow &entry = rows.row();
         totals.add(entry);
         if (entry.wasteId != waste) {
             waste = entry.wasteId;
-            markup += TableMarkup::bandRow(code.text(escapedCode(entry))
-                                           + kind.text(Markup::escape(Document::valueText(entry.wasteName))));
+            page.beginRow(PageContent::BandRow);
+            page.cell(code, codeText(entry));
+            page.valueCell(kind, entry.wasteName);
+            page.endRow();
             owner = -1;
         }
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += TableMarkup::bandRow(owner == 0 ? missing.holding(m_missingOwner)
-                                                      : ownerCell(holder, entry.ownerLine()));
+            ownerBand(page, holder, missing, owner, entry.ownerLine());
         }
         if (rows.groupGoesOn([](const SelectionRow &a, const SelectionRow &b) {
                 return a.wasteId == b.wasteId && a.ownerId == b.ownerId;
             }))
             continue;
-        markup += totals.rows(label);
+        totals.rows(page, label);
         totals = GroupTotals();
     }
-    markup += TableMarkup::tableClose();
+    page.endTable();
 }
 
-void SummaryLayouts::operationLayout(QString &markup, const ReportSpill &spill) const
+void SummaryLayouts::operationLayout(PageContent &page) const
 {
     SelectionRows rows(
             query(false, "d.industrialWasteOperationType_id DESC, o.name ASC, o.id ASC"), m_ownerColumn);
@@ -256,17 +276,16 @@ void SummaryLayouts::operationLayout(QString &markup, const ReportSpill &spill) 
     const TableCell holder = ListCells::boldText(ListCells::light().colSpan(3));
     const TableCell codesCell = TableCell().width(34).alignText(Align::Center);
     const TableCell centred = TableCell().width(33).alignText(Align::Center);
-    markup += TableMarkup::tableOpen();
+    page.beginTable();
     int operation = -1;
     int owner = -1;
     QStringList codes;
     QSet<QString> listed;
     KindTotal total;
     while (rows.next()) {
-        spill(markup);
         const SelectionRow &entry = rows.row();
         // Each code once, in the order of its first entry.
-        const QString code = escapedCode(entry);
+        const QString code = codeText(entry);
         if (!listed.contains(code)) {
             listed.insert(code);
             codes.append(code);
@@ -274,26 +293,30 @@ void SummaryLayouts::operationLayout(QString &markup, const ReportSpill &spill) 
         total.add(entry);
         if (entry.operationType != operation) {
             operation = entry.operationType;
-            markup += TableMarkup::bandRow(operationCell.text(operation == 1 ? QStringLiteral("Przekazanie odpadów")
-                                                                             : text("Przyjęcie odpadów")));
+            page.beginRow(PageContent::BandRow);
+            page.cell(operationCell, operation == 1 ? QStringLiteral("Przekazanie odpadów") : text("Przyjęcie odpadów"));
+            page.endRow();
             owner = -1;
         }
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
-            markup += TableMarkup::bandRow(ownerCell(holder, entry.ownerLine()));
+            page.beginRow(PageContent::BandRow);
+            page.cell(holder, m_ownerPrefix + entry.ownerLine());
+            page.endRow();
         }
         if (rows.groupGoesOn([](const SelectionRow &a, const SelectionRow &b) {
                 return a.operationType == b.operationType && a.ownerId == b.ownerId;
             }))
             continue;
         // A group without a valid date prints " - ", never another group's dates.
-        markup += TableMarkup::row(codesCell.text(codes.join(QLatin1Char('\n')))
-                                   + centred.text(Document::valueText(total.first) + QStringLiteral(" - ")
-                                                  + Document::valueText(total.last))
-                                   + centred.text(mass(total.mass)));
+        page.beginRow();
+        page.cell(codesCell, codes.join(QLatin1Char('\n')));
+        page.cell(centred, Document::valueText(total.first) + QStringLiteral(" - ") + Document::valueText(total.last));
+        page.cell(centred, mass(total.mass));
+        page.endRow();
         codes.clear();
         listed.clear();
         total = KindTotal();
     }
-    markup += TableMarkup::tableClose();
+    page.endTable();
 }

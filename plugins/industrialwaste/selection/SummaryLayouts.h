@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ReportSpill.h"
+#include "Paragraph.h"
 
 #include <QString>
 
+class PageContent;
 class TableCell;
 
 // The four layouts of the summary selection lists over t__selection_detail.
@@ -11,8 +12,7 @@ class TableCell;
 // text before a holder's particulars and the paragraph of a group without a
 // holder; everything else is one code.
 //
-// Each layout appends one table to the page markup (spilled between rows
-// as the spill says). The holder and
+// Each layout writes one table into the typed page. The holder and
 // operation layouts list only entries whose holder has a record; the date
 // and waste layouts list every entry, holder id 0 (or none) under the
 // missing-holder row and a deleted holder with empty particulars. Masses are
@@ -20,17 +20,19 @@ class TableCell;
 class SummaryLayouts
 {
 public:
-    SummaryLayouts(const QString &ownerColumn, const QString &ownerPrefix, const QString &missingOwner);
+    // The paragraph of a group without a holder has the look and text given.
+    SummaryLayouts(const QString &ownerColumn, const QString &ownerPrefix, const Paragraph &missingLook,
+                   const QString &missingOwner);
 
     // Per holder and waste: the transferred and the accepted mass with the
     // first and last date of each.
-    void ownerLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
+    void ownerLayout(PageContent &page) const;
     // A table per day; per holder the codes and masses of both kinds.
-    void dateLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
+    void dateLayout(PageContent &page) const;
     // Per waste and holder: the masses and dates of both kinds.
-    void wasteLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
+    void wasteLayout(PageContent &page) const;
     // Accepted waste, then transfers; per holder its codes, date range and mass.
-    void operationLayout(QString &markup, const ReportSpill &spill = ReportSpill()) const;
+    void operationLayout(PageContent &page) const;
 
     // The column of the holder the layouts group by.
     QString ownerColumn() const { return m_ownerColumn; }
@@ -46,10 +48,13 @@ private:
     // The layout's query: the join of owners ("owners o WHERE ..." inner or
     // a left join) and the order.
     QString query(bool leftJoin, const char *order) const;
-    // A cell holding the holder's line after the prefix.
-    QString ownerCell(const TableCell &cell, const QString &line) const;
+    // A band of the holder's line after the prefix in the cell; of the
+    // group without a holder (holder 0) in the missing cell.
+    void ownerBand(PageContent &page, const TableCell &cell, const TableCell &missing, int owner,
+                   const QString &line) const;
 
     QString m_ownerColumn;
     QString m_ownerPrefix;
+    Paragraph m_missingLook;
     QString m_missingOwner;
 };

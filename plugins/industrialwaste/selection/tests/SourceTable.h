@@ -2,6 +2,9 @@
 
 #include "selection/SelectionSource.h"
 
+#include "CellForms.h"
+#include "WrittenMarkup.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -37,15 +40,30 @@ inline void fillSource(const SelectionSource::Source &source, const QString &own
     }
 }
 
-// Every layout of an empty source table appends "<table></table>" and
-// leaves the text before it alone.
+// The markup of the table a layout writes into a typed page of its own.
+template<class Layouts>
+QString layoutMarkup(const Layouts &layouts, void (Layouts::*layout)(PageContent &) const)
+{
+    return WrittenMarkup::of([&layouts, layout](PageContent &page) { (layouts.*layout)(page); });
+}
+
+// The markup of a list's typed page: the title's heading for the period,
+// then the table of the grouping (none for a grouping of no layout).
+template<class Layouts>
+QString listMarkup(const QString &title, const QDate &from, const QDate &to, const Layouts &layouts, int selection)
+{
+    return WrittenMarkup::of([&](PageContent &page) {
+        SelectionSource::selectionHeading(page, title, from, to);
+        SelectionSource::appendLayout(layouts, page, selection);
+    });
+}
+
+// Every layout of an empty source table writes one table of no rows.
 template<class Layouts>
 void verifyEmptyLayouts(const Layouts &layouts)
 {
     for (const auto layout : {&Layouts::ownerLayout, &Layouts::dateLayout, &Layouts::wasteLayout,
                               &Layouts::operationLayout}) {
-        QString markup = QStringLiteral("<h1>x</h1>");
-        (layouts.*layout)(markup, ReportSpill());
-        QCOMPARE(markup, QStringLiteral("<h1>x</h1><table></table>"));
+        QCOMPARE(CellForms::tables(layoutMarkup(layouts, layout)), QList<CellForms::Rows>{CellForms::Rows()});
     }
 }

@@ -7,7 +7,6 @@
 
 #include "CellForms.h"
 #include "PageEntries.h"
-#include "ReportEnvelope.h"
 #include "SourceTable.h"
 
 #include "FixedToday.h"
@@ -175,8 +174,7 @@ private slots:
                             {7, 9002, "2019-03-16", accepted, 2}, {0, 9001, "2019-03-17", accepted, 0.5},
                             {99, 9001, "2019-03-17", accepted, 1}, {QVariant(), 9001, "2019-03-17", accepted, 1},
                             {3, 9999, "2019-03-17", accepted, 1}});
-        QString markup;
-        layouts(production).ownerLayout(markup);
+        const QString markup = layoutMarkup(layouts(production), &DetailLayouts::ownerLayout);
         QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
@@ -213,8 +211,7 @@ private slots:
         const int transferred = production ? 5 : 1;
         source(production, {{3, 9001, "2019-03-15", transferred, 1.5}, {QVariant(), 9002, "2019-03-15", accepted, {}},
                             {99, 9001, "2019-03-16", accepted, 2}, {7, 9001, "2019-03-16", accepted, 1}});
-        QString markup;
-        layouts(production).dateLayout(markup);
+        const QString markup = layoutMarkup(layouts(production), &DetailLayouts::dateLayout);
         QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
@@ -252,8 +249,7 @@ private slots:
         const int transferred = production ? 5 : 1;
         source(production, {{7, 9001, "2019-03-15", accepted, 1}, {3, 9001, "2019-03-16", transferred, 2},
                             {QVariant(), 9001, "2019-03-17", accepted, 3}, {99, 9002, "2019-03-18", accepted, 1}});
-        QString markup;
-        layouts(production).wasteLayout(markup);
+        const QString markup = layoutMarkup(layouts(production), &DetailLayouts::wasteLayout);
         QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
@@ -296,8 +292,7 @@ private slots:
         const int other = production ? 66 : 1;
         source(production, {{7, 9001, "2019-03-15", other, 1}, {3, 9002, "2019-03-16", kind, 0.5},
                             {QVariant(), 9001, "2019-03-17", kind, {}}, {3, 9001, "2019-03-14", kind, 2}});
-        QString markup;
-        layouts(production).operationLayout(markup);
+        const QString markup = layoutMarkup(layouts(production), &DetailLayouts::operationLayout);
         QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
@@ -315,7 +310,8 @@ private slots:
     }
 
     // The production list copies produced waste, not its transfers; the
-    // owner ids go to the debug log; another grouping leaves the heading.
+    // owner ids go to the debug log; another grouping leaves the heading
+    // (of the title given).
     void prepare_data()
     {
         QTest::addColumn<bool>("production");
@@ -324,22 +320,20 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QList<Rows>>("tables");
 
-        const QString heading = QStringLiteral("<h1 align='center'>%1</h1><p align='right'>\nInformacja za okres: "
-                                               "01-01-2024 - 31-03-2024\n</p>");
         const QStringList day = band("10-03-2024");
         QTest::newRow("produced waste by date")
                 << true << Document::Values{{QStringLiteral("selection"), 1}} << QStringLiteral("() ")
-                << heading.arg(SelectionDetailC::title())
+                << SelectionDetailC::title()
                 << QList<Rows>{{day, owner("light ", ZetaC), firstEntry("01 01 01", Produced, "4,000")}};
         QTest::newRow("accepted and transferred by date, owners 3 and 5")
                 << false
                 << Document::Values{{QStringLiteral("selection"), 1},
                                     {QStringLiteral("owners"), QVariant::fromValue(QList<int>{3, 5})}}
-                << QStringLiteral("(3, 5) ") << heading.arg(SelectionDetail::title())
+                << QStringLiteral("(3, 5) ") << SelectionDetail::title()
                 << QList<Rows>{{day, owner("light ", Zeta), firstEntry("01 01 01", Transferred, "2,000")}};
         QTest::newRow("grouping 7: heading only")
                 << true << Document::Values{{QStringLiteral("selection"), 7}} << QStringLiteral("() ")
-                << heading.arg(SelectionDetailC::title()) << QList<Rows>();
+                << SelectionDetailC::title() << QList<Rows>();
     }
 
     void prepare()
@@ -367,16 +361,17 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString markup = pages.first().second;
-        QCOMPARE(markup.left(markup.indexOf(QStringLiteral("<table>"))), heading);
+        // The page begins with the heading alone, then its tables.
+        const QString alone = listMarkup(heading, QDate(2024, 1, 1), QDate(2024, 3, 31), layouts(production), -1);
+        QVERIFY(markup.startsWith(alone.left(alone.indexOf(QStringLiteral("</body>")))));
         QCOMPARE(CellForms::tables(markup, CellForms::Bands), tables);
         // Filled whatever the grouping.
         QCOMPARE(ModuleDatabase::column(production ? QStringLiteral("SELECT count(*) FROM t__selection_detail_c")
                                                    : QStringLiteral("SELECT count(*) FROM t__selection_detail")),
                  QVariantList{1});
     }
-    // A list of thousands of entries goes into its page's report piece by
-    // piece as it is laid out, not held whole besides: the report is the
-    // one the whole markup of every grouping makes.
+    // A list of thousands of entries: its typed page is the one the layout
+    // of every grouping writes of the table the document filled.
     void longListSpilled_data()
     {
         QTest::addColumn<bool>("production");
@@ -411,14 +406,14 @@ private slots:
         SelectionDetail detail;
         SelectionDetailC producedWaste;
         Document &document = production ? static_cast<Document &>(producedWaste) : detail;
-        const QByteArray report = document.entries(values).report(0);
+        const PageEntries pages = document.entries(values);
+        QVERIFY(pages.isTyped(0));
+        const QString page = pages.markup(0);
         // The same list laid out whole from the table the document filled.
-        QString markup = SelectionSource::selectionHeading(production ? SelectionDetailC::title()
-                                                                      : SelectionDetail::title(),
-                                                           QDate(2024, 1, 1), QDate(2024, 3, 31));
-        SelectionSource::appendLayout(layouts(production), markup, selection);
+        const QString markup = listMarkup(production ? SelectionDetailC::title() : SelectionDetail::title(),
+                                          QDate(2024, 1, 1), QDate(2024, 3, 31), layouts(production), selection);
         QVERIFY(markup.size() > 600000);
-        QCOMPARE(report, ReportEnvelope::wrapUtf8(markup));
+        QCOMPARE(page, markup);
     }
 };
 

@@ -6,10 +6,14 @@
 #include "selection/SelectionTra.h"
 #include "selection/SummaryLayouts.h"
 
+#include "SourceTable.h"
+
 #include "FixedToday.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
+
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -33,6 +37,28 @@ Document::Values parameters(const QDate &from, const QDate &to, int selection)
     if (to.isValid())
         values.insert(QStringLiteral("dateTo"), to);
     return values;
+}
+
+// The paragraphs of a page's markup outside its tables, each "tag
+// alignment:text" (a typed heading is a paragraph of the heading's look).
+QStringList headingParts(const QString &markup)
+{
+    QStringList parts;
+    QXmlStreamReader xml(QStringLiteral("<page>") + markup + QStringLiteral("</page>"));
+    int tables = 0;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("table")) {
+            ++tables;
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("table")) {
+            --tables;
+        } else if (xml.isStartElement() && tables == 0
+                   && (xml.name() == QLatin1String("p") || xml.name() == QLatin1String("h1"))) {
+            const QString tag = xml.name().toString() + QLatin1Char(' ')
+                    + xml.attributes().value(QLatin1String("align")).toString() + QLatin1Char(':');
+            parts.append(tag + xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+    }
+    return parts;
 }
 
 } // namespace
@@ -239,12 +265,13 @@ private slots:
             QCOMPARE(sourceRows(QStringLiteral("t__selection_detail")), rows);
 
             const QString title = isAll ? SelectionAll::title() : SelectionTra::title();
-            QString expected = QStringLiteral("<h1 align='center'>") + title
-                    + QStringLiteral("</h1><p align='right'>\nInformacja za okres: ") + period
-                    + QStringLiteral("\n</p>");
             const SummaryLayouts &layouts = isAll ? SelectionAll::layouts() : SelectionTra::layouts();
-            SelectionSource::appendLayout(layouts, expected, layout);
+            const QStringList dates = period.split(QStringLiteral(" - "));
+            const QString expected =
+                    listMarkup(title, QDate::fromString(dates.value(0), QStringLiteral("dd-MM-yyyy")),
+                               QDate::fromString(dates.value(1), QStringLiteral("dd-MM-yyyy")), layouts, layout);
             QCOMPARE(pages.first().second, expected);
+            QVERIFY(expected.contains(QStringLiteral("\nInformacja za okres: ") + period + QLatin1Char('\n')));
         }
     }
 
@@ -260,9 +287,13 @@ private slots:
         QCOMPARE(transport.formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Grouping
                  | WasteForm::Period | WasteForm::HoldersGrouping);
         QCOMPARE(transport.orientation(), 0);
-        QCOMPARE(SelectionSource::selectionHeading(SelectionAll::title(), QDate(2024, 1, 1), QDate(2024, 3, 31)),
-                 text("<h1 align='center'>Zbiorcze zestawienie rodzajów oraz ilości przyjętych/przekazanych "
-                      "odpadów</h1><p align='right'>\nInformacja za okres: 01-01-2024 - 31-03-2024\n</p>"));
+        const QString heading = WrittenMarkup::of([](PageContent &page) {
+            SelectionSource::selectionHeading(page, SelectionAll::title(), QDate(2024, 1, 1), QDate(2024, 3, 31));
+        });
+        QCOMPARE(headingParts(heading),
+                 QStringList({text("p center:Zbiorcze zestawienie rodzajów oraz ilości przyjętych/przekazanych "
+                                   "odpadów"),
+                              QStringLiteral("p right:\nInformacja za okres: 01-01-2024 - 31-03-2024\n")}));
         QCOMPARE(SelectionTra::title(), text("Zbiorcze zestawienie rodzajów oraz ilości transportowanych odpadów"));
     }
 

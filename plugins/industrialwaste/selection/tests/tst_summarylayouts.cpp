@@ -163,10 +163,8 @@ private slots:
         QFETCH(bool, transport);
         const Variant list = variant(transport);
         source(list, {{3, 9001, "2024-03-07", 2, 1.5}});
-        QString markup;
-        list.layouts.ownerLayout(markup);
-        QVERIFY(markup.startsWith(QStringLiteral("<table>")));
-        QVERIFY(markup.endsWith(QStringLiteral("</table>")));
+        const QString markup = layoutMarkup(list.layouts, &SummaryLayouts::ownerLayout);
+        QCOMPARE(CellForms::tables(markup).size(), 1);
         QCOMPARE(CellForms::table(markup, CellForms::Bands), Rows({holderRow(list, "shade", 6, Alfa),
                                         wasteRow("01 01 01", "Gruz", "light bold center", "light bold span 5 left")})
                                           + groupRows(true, "", "0,000", "07-03-2024", "1,500", "", "07-03-2024"));
@@ -198,8 +196,7 @@ private slots:
                 + groupRows(true, "", "0,000", "01-06-2024", "0,500", "", "01-06-2024")
                 + Rows({missingRow(list, true), gruz})
                 + groupRows(true, "02-06-2024", "2,000", "", "0,000", "02-06-2024", "");
-        QString markup;
-        list.layouts.ownerLayout(markup);
+        const QString markup = layoutMarkup(list.layouts, &SummaryLayouts::ownerLayout);
         QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
@@ -225,8 +222,7 @@ private slots:
                  missingRow(list, false), totalsRow("02 02 02", "1,000", "", "0,000")},
                 {day("03-05-2024"), holderRow(list, "light", 6, Deleted),
                  totalsRow("", "0,000", "01 01 01", "4,000", true)}};
-        QString markup;
-        list.layouts.dateLayout(markup);
+        const QString markup = layoutMarkup(list.layouts, &SummaryLayouts::dateLayout);
         QCOMPARE(CellForms::tables(markup, CellForms::Bands), expected);
     }
 
@@ -252,8 +248,7 @@ private slots:
                 + groupRows(false, "", "0,000", "07-05-2024", "1,000", "", "07-05-2024")
                 + Rows({missingRow(list, false)})
                 + groupRows(false, "", "0,000", "06-05-2024", "1,500", "", "06-05-2024");
-        QString markup;
-        list.layouts.wasteLayout(markup);
+        const QString markup = layoutMarkup(list.layouts, &SummaryLayouts::wasteLayout);
         QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 
@@ -282,8 +277,7 @@ private slots:
                             heading("Przekazanie odpadów"),
                             holderRow(list, "light", 3, Escaped),
                             summary("02 02 02", "01-06-2024 - 01-06-2024", "0,250")};
-        QString markup;
-        list.layouts.operationLayout(markup);
+        const QString markup = layoutMarkup(list.layouts, &SummaryLayouts::operationLayout);
         QCOMPARE(CellForms::table(markup, CellForms::Bands), expected);
     }
 };
