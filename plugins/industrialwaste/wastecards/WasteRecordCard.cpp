@@ -17,11 +17,11 @@
 #include "ColumnTable.h"
 #include "Decimal.h"
 #include "Logging.h"
-#include "Markup.h"
+#include "FormBlocks.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "UserSettings.h"
 #include "ValuePack.h"
 #include "Variants.h"
@@ -39,9 +39,6 @@ namespace {
 using Align = TableCell::Align;
 using Caption = ColumnTable::Caption;
 const int RowsOfBlankForm = 10;
-// Fewer records of a waste than this many times the rows of a head, in the
-// whole register, are read whole for its card's head.
-const int FewRecordsPerRow = 4;
 // The table of masses, a column a declaration: its head, width, where its
 // values stand, whether the SUMA row adds them up, and the name of its
 // value: a column of the register's records (a management of none has it
@@ -73,19 +70,6 @@ ColumnTable massColumns(const QString &dateCaption)
     });
 }
 
-// The dates of the values, each read from its first ten characters (a
-// time of day may follow); false when one does not read.
-bool datesOf(const QVariantList &values, QList<QDate> &dates)
-{
-    for (const QVariant &value : values) {
-        const QDate date = QDate::fromString(value.toString().left(10), Qt::ISODate);
-        if (!date.isValid())
-            return false;
-        dates.append(date);
-    }
-    return true;
-}
-
 // What the lines of a card print of their register records and of their
 // managements, each read with one statement for the whole card by the
 // names below; the statements then select the columns of the table that
@@ -111,12 +95,6 @@ QString linesStatement(const char *statement, const ColumnTable &columns, const 
     for (const QString &field : fields)
         more += QStringLiteral(", %1.%2").arg(QLatin1String(alias), field);
     return QString::fromLatin1(statement).arg(more);
-}
-
-// A value made safe for markup and turned into its printed text.
-QString cellText(const QVariant &value)
-{
-    return Document::valueText(Markup::escape(value));
 }
 
 // "AND <column> IN(1,2,3) " or nothing for no ids.
@@ -316,7 +294,7 @@ void managementCells(const QVariantList &management, const ManagementFields &fie
 // The cards: one row per waste and PCB content, in ascending waste id and
 // PCB content, each the card's head line that CardLines found among the
 // lines of the table.
-QList<QSqlRecord> cardList(const QList<qint64> &heads, const QString &table)
+QList<QSqlRecord> cardRows(const QList<qint64> &heads, const QString &table)
 {
     QList<QSqlRecord> cards;
     if (heads.isEmpty())
@@ -350,13 +328,30 @@ struct WasteRecordCard::Run
     QString wastes;
     QString places;
     QString regions;
-    // What follows each card's table.
-    QString closing;
+    // What follows each card's table: the chosen places and regions where
+    // the filters are shown, the period where asked.
+    QList<int> placeIds;
+    QList<int> regionIds;
+    bool showFilters = false;
+    bool showDates = false;
     // The table of the cards' lines.
     QString table = QStringLiteral("t__waste_card");
-    // A card of more lines prints this many rows, then closes its table
-    // with neither the sum nor what follows; 0 prints every line.
-    int rowLimit = 0;
+    // The columns of a card's row in that table, for its entries to read
+    // it back; those of the first card listed.
+    std::shared_ptr<QSqlRecord> shape = std::make_shared<QSqlRecord>();
+
+    void writeClosing(Kestrion::ContentWriter &closing) const
+    {
+        if (showFilters) {
+            writePlaces(closing, placeIds);
+            writeRegions(closing, regionIds);
+        }
+        if (showDates) {
+            const Kestrion::TextStyle plain = ColumnTable::textStyle(Align::Left);
+            closing.text(Kestrion::TextStyle(plain).bold(), text("\n\nWybrany przedział dat: "));
+            closing.text(plain, filledIn(QStringLiteral("od %1 do %2"), dateFrom, dateTo));
+        }
+    }
 
     // The lines of the period that pass the filters, into the table.
     CardLineSource lines() const
@@ -444,158 +439,80 @@ WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
     run.places = condition("p.place_id", places);
     run.regions = condition("p.region_id", regions);
 
-    Kestrion::ContentWriter closing;
-    if (filters) {
-        writePlaces(closing, places);
-        writeRegions(closing, regions);
-    }
-    if (showDates) {
-        const Kestrion::TextStyle plain = ColumnTable::textStyle(Align::Left);
-        closing.text(Kestrion::TextStyle(plain).bold(), text("\n\nWybrany przedział dat: "));
-        closing.text(plain, filledIn(QStringLiteral("od %1 do %2"), run.dateFrom, run.dateTo));
-    }
-    run.closing = closing.content().contentMarkup();
+    run.placeIds = places;
+    run.regionIds = regions;
+    run.showFilters = filters;
+    run.showDates = showDates;
     return run;
 }
 
 PageEntries WasteRecordCard::entries(const Values &values)
 {
-    if (m_blank)
-        return PageList{{QStringLiteral("Szablon"), templatePage()}};
+    if (m_blank) {
+        PageEntries pages;
+        pages.append(QStringLiteral("Szablon"), templatePage());
+        return pages;
+    }
     const Run run = runOf(values);
-    fillCardTable(run.dateFrom, run.dateTo, run.withoutStorage, run.wastes, run.places,
-                  run.regions);
-    return cardEntries(run);
-}
-
-// The first card is that of the lowest waste of the period and, of its
-// cards, that of no PCB content when it has lines, which the register reads
-// in the order of its dates as far as the card needs: by date its first
-// lines of each kind in the card's order (of a waste of few records, all its
-// lines), cut inside a day where the day holds more, by month the
-// lines up to the end of the month of the day that gives the card more than
-// `rows` of them. Its first rows and its head line
-// are those of the card of the whole period: the head line, the card's
-// earliest record, is read too. A waste whose lines all have a PCB content
-// gives its cards whole.
-QString WasteRecordCard::headPage(const Values &values, int rows)
-{
-    if (m_blank || rows <= 0)
-        return QString();
-    Run run = runOf(values);
-    // A table of its own: the whole list's table of an earlier run, of a
-    // size that follows the register's, is left for the whole list to drop.
-    run.table = QStringLiteral("t__waste_card_head");
-    CardLineSource source = run.lines();
-
-    // The first waste. A card of no waste prints the lines of waste 0: the
-    // whole period makes it.
+    PageEntries pages = cardList(run);
+    // The cards come in the order of their wastes' ids: those of the lowest
+    // waste of the period are listed first from its own lines, read along
+    // the index of the wastes, so that the first card is made before the
+    // whole period is read and sorted; then the cards of the other wastes.
+    // Where a line of no waste comes first, the whole period gives them all.
+    CardLineSource first = run.lines();
     qint64 waste = 0;
-    if (!source.firstWaste(waste))
-        return QString();
-    const QString ofWaste = QStringLiteral("AND p.waste_id=%1 ").arg(waste);
-
-    // The card of no PCB content: its first records and managements.
-    source.setWastes(run.wastes + ofWaste + QStringLiteral("AND p.pcb IS NULL "));
-    source.setReading(CardLineSource::Reading::ByDate);
-    bool found = false;
-    if (run.byRecord) {
-        if (!byMonthHead(run, rows, source, found))
-            return QString();
-    } else {
-        // By date, the lines themselves, however many one day holds. A
-        // waste of few records in the whole register is read along the
-        // index of the wastes: all its lines cost less than finding its
-        // first ones among the period's lines of every waste along the
-        // dates (of a period of one day, the whole period).
-        bool few = false;
-        if (!CardLineSource::fewRecords(waste, FewRecordsPerRow * (rows + 1), few))
-            return QString();
-        if (few)
-            source.setReading(CardLineSource::Reading::ByWaste);
-        QList<qint64> records;
-        QList<qint64> managements;
-        if (!source.firstLines(rows + 1, records, managements))
-            return QString();
-        found = !records.isEmpty() || !managements.isEmpty();
-        if (found)
-            source.setLines(records, managements);
+    QString others;
+    if (first.firstWaste(waste)) {
+        first.setWastes(run.wastes + QStringLiteral("AND p.waste_id=%1 ").arg(waste));
+        first.setReading(CardLineSource::Reading::ByWaste);
+        first.fill();
+        appendCards(run, pages);
+        if (!pages.carryOn())
+            return pages;
+        others = QStringLiteral("AND p.waste_id<>%1 ").arg(waste);
     }
-    if (!found) {
-        source.setWastes(run.wastes + ofWaste);
-        source.setReading(CardLineSource::Reading::ByWaste);
-    }
-    source.fill();
-    run.rowLimit = rows;
-    const PageEntries pages = cardEntries(run);
-    return pages.isEmpty() ? QString() : pages.markup(0);
+    fillCardTable(run.dateFrom, run.dateTo, run.withoutStorage, run.wastes + others, run.places,
+                  run.regions);
+    appendCards(run, pages);
+    return pages;
 }
 
-bool WasteRecordCard::byMonthHead(const Run &run, int rows, CardLineSource &source, bool &found)
-{
-    QVariantList recordValues;
-    QVariantList managementValues;
-    QList<QDate> recordDates;
-    QList<QDate> managementDates;
-    if (!source.firstValues("`date`", rows + 1, recordValues, managementValues)
-        || !datesOf(recordValues, recordDates) || !datesOf(managementValues, managementDates))
-        return false;
-    found = !recordDates.isEmpty() || !managementDates.isEmpty();
-    if (!found)
-        return true;
-    // More than `rows` lines up to the last day, the earliest record among them.
-    QDate last = run.dateTo;
-    if (recordDates.size() > rows)
-        last = qMin(last, recordDates.last());
-    if (managementDates.size() > rows)
-        last = qMin(last, managementDates.last());
-    if (!recordDates.isEmpty())
-        last = qMax(last, recordDates.first());
-    if (last < run.dateTo) {
-        // A management goes beside its record anywhere in its month. A day
-        // past the month's end, for a date stored with a time of day: the
-        // lines of that day come after those the head prints.
-        last = QDate(last.year(), last.month(), last.daysInMonth());
-        source.setLastDay(qMin(run.dateTo, last.addDays(1)));
-    }
-    return true;
-}
-
-PageEntries WasteRecordCard::cardEntries(const Run &run) const
+PageEntries WasteRecordCard::cardList(const Run &run) const
 {
     // An entry keeps its card's row, the number of its rows and, in card
     // order, the date and the record or management id of each; the card
     // reads the rest of each row by its id when it is made.
-    const auto shape = std::make_shared<QSqlRecord>();
     const ColumnTable columns = this->columns();
     const Statements statements{
             linesStatement(RecordValues, columns, "industrial_wastes", "r"),
             linesStatement(ManagementValues, columns, "industrial_waste_managements", "g")};
-    PageEntries pages([this, run, shape, columns, statements](const QByteArray &kept) {
+    return PageEntries::typed([this, run, columns, statements](const QByteArray &kept) {
         ValuePack pack(kept);
-        const QSqlRecord card = pack.takeRecord(*shape);
+        const QSqlRecord card = pack.takeRecord(*run.shape);
         const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
         const QSqlRecord holder = Document::user(card.value(QStringLiteral("user_id")).toInt());
-        QString markup = cardOpening(run, card, waste, holder);
-        Kestrion::ContentWriter masses;
-        columns.writeHead(masses);
-        ColumnTable::Rows rows = columns.rows(masses);
-        const bool whole = appendRows(run, holder, pack, pack.take().toInt(), columns, statements, rows);
-        masses.endTable();
-        markup += masses.content().contentMarkup();
-        if (whole)
-            markup += run.closing;
-        return markup;
+        PageContent page;
+        cardOpening(page, run, card, waste, holder);
+        columns.writeHead(page.writer());
+        ColumnTable::Rows rows = columns.rows(page.writer());
+        appendRows(page, run, holder, pack, pack.take().toInt(), columns, statements, rows);
+        page.writer().endTable();
+        run.writeClosing(page.writer());
+        return page.body();
     });
+}
 
+void WasteRecordCard::appendCards(const Run &run, PageEntries &pages)
+{
     // One statement reads the lines of every card.
     QList<qint64> heads;
     const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord, &heads, run.table);
-    for (const QSqlRecord &card : cardList(heads, run.table)) {
+    for (const QSqlRecord &card : cardRows(heads, run.table)) {
         if (!pages.carryOn())
             break;
-        if (shape->isEmpty())
-            *shape = card;
+        if (run.shape->isEmpty())
+            *run.shape = card;
         const CardLines::Card own = lines.value(
                 CardLines::key(card.value(QStringLiteral("waste_id")).toInt(), card.value(QStringLiteral("pcb"))));
         ValuePack kept;
@@ -606,7 +523,6 @@ PageEntries WasteRecordCard::cardEntries(const Run &run) const
                                  + waste.value(QStringLiteral("code")).toString(),
                          kept.data() + own.keys);
     }
-    return pages;
 }
 
 // A period of most of the register is read through in the order it is
@@ -624,62 +540,55 @@ void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bo
 
 // --- The blank form ---
 
-QString WasteRecordCard::templatePage() const
+Kestrion::ReportContent WasteRecordCard::templatePage() const
 {
     const QString empty;
-    QString markup = wasteCardHeader(QDate(), QDate(), empty, empty, QVariant(), empty, empty, empty,
-                                     empty, empty);
-    markup += addressTable(holderTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
-    markup += addressTable(placeTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
-    markup += shadedActivities(activitiesTitle(), activityLabels(), {0, 0, 0, 0, 0}, false);
+    PageContent page;
+    wasteCardHeader(page, QDate(), QDate(), empty, empty, QVariant(), empty, empty, empty, empty, empty);
+    addressTable(page, holderTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
+    addressTable(page, placeTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
+    FormBlocks::shadedActivities(page, activitiesTitle(), activityLabels(), {0, 0, 0, 0, 0}, false);
     const ColumnTable columns = massColumns(dateCaption());
-    Kestrion::ContentWriter masses;
-    columns.writeHead(masses);
-    ColumnTable::Rows rows = columns.rows(masses);
+    columns.writeHead(page.writer());
+    ColumnTable::Rows rows = columns.rows(page.writer());
     for (int row = 0; row < RowsOfBlankForm; ++row)
         rows.write(QVariantList());
-    masses.endTable();
-    return markup + masses.content().contentMarkup();
+    page.writer().endTable();
+    return page.body();
 }
 
 // --- One card ---
 
-QString WasteRecordCard::cardOpening(const Run &run, const QSqlRecord &card,
-                                     const QSqlRecord &waste, const QSqlRecord &holder) const
+void WasteRecordCard::cardOpening(PageContent &page, const Run &run, const QSqlRecord &card,
+                                  const QSqlRecord &waste, const QSqlRecord &holder) const
 {
     const QDate date = card.value(QStringLiteral("date")).toDate();
     const auto value = [&holder](const char *column) { return holder.value(QLatin1String(column)); };
 
-    QString markup = wasteCardHeader(run.dateFrom, run.dateTo, waste.value(QStringLiteral("code")),
-                                     oldWasteNameHelper(date.year(), waste),
-                                     card.value(QStringLiteral("pcb")), value("baseName"),
-                                     value("baseNumber1"), value("baseNip"), value("baseRegon"),
-                                     run.cardNumber);
-    markup += addressTable(holderTitle(), value("baseProvince"), value("baseCommune"),
-                           value("baseCity"), value("basePhone"), value("personEmail"),
-                           value("baseStreet"), value("baseLocaleNumberA"),
-                           value("baseLocaleNumberB"), value("baseCode"));
+    wasteCardHeader(page, run.dateFrom, run.dateTo, waste.value(QStringLiteral("code")),
+                    oldWasteNameHelper(date.year(), waste), card.value(QStringLiteral("pcb")), value("baseName"),
+                    value("baseNumber1"), value("baseNip"), value("baseRegon"), run.cardNumber);
+    addressTable(page, holderTitle(), value("baseProvince"), value("baseCommune"), value("baseCity"),
+                 value("basePhone"), value("personEmail"), value("baseStreet"), value("baseLocaleNumberA"),
+                 value("baseLocaleNumberB"), value("baseCode"));
     // The place of business keeps its house number in B and its flat in A.
-    markup += addressTable(placeTitle(), value("placeProvince"), value("placeCommune"),
-                           value("placeCity"), value("placePhone"), value("personEmail"),
-                           value("placeStreet"), value("placeLocaleNumberB"),
-                           value("placeLocaleNumberA"), value("placeCode"));
-    markup += shadedActivities(activitiesTitle(), activityLabels(),
-                          activityTicks(run.ticksOfWaste ? waste : holder), false);
-    return markup;
+    addressTable(page, placeTitle(), value("placeProvince"), value("placeCommune"), value("placeCity"),
+                 value("placePhone"), value("personEmail"), value("placeStreet"), value("placeLocaleNumberB"),
+                 value("placeLocaleNumberA"), value("placeCode"));
+    FormBlocks::shadedActivities(page, activitiesTitle(), activityLabels(),
+                                 activityTicks(run.ticksOfWaste ? waste : holder), false);
 }
 
-bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows,
-                                 const int &count, const ColumnTable &columns,
-                                 const Statements &statements, ColumnTable::Rows &table) const
+void WasteRecordCard::appendRows(PageContent &page, const Run &run, const QSqlRecord &holder, ValuePack &rows,
+                                 const int &count, const ColumnTable &columns, const Statements &statements,
+                                 ColumnTable::Rows &table) const
 {
-    const bool whole = run.rowLimit <= 0 || count <= run.rowLimit;
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
 
     // The card's lines in order; what they print read once for the whole
     // card, each statement's names found once and its rows read by position.
-    const CardLines::Lines lines = CardLines::unpack(rows, whole ? count : run.rowLimit);
+    const CardLines::Lines lines = CardLines::unpack(rows, count);
     const IdRows records(statements.records, lines.records);
     const IdRows managements(statements.managements, lines.managements);
     const QSqlRecord recordShape = records.valueShape();
@@ -708,14 +617,14 @@ bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
         cells[cardColumns.preparedBy] = person;
         cells[cardColumns.date] = firstColumn(line.date);
         table.write(cells);
+        page.offerStart();
     }
 
-    if (whole && run.sum)
+    if (run.sum)
         table.writeSums(QStringLiteral("SUMA"));
-    return whole;
 }
 
-// --- Pieces of the card's markup ---
+// --- Pieces of the card ---
 
 QString WasteRecordCard::yearList(const QDate &dateFrom, const QDate &dateTo)
 {
@@ -727,11 +636,11 @@ QString WasteRecordCard::yearList(const QDate &dateFrom, const QDate &dateTo)
     return years.join(QLatin1Char('\n'));
 }
 
-QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dateTo,
-                                         const QVariant &wasteCode, const QVariant &wasteName,
-                                         const QVariant &pcb, const QVariant &holderName,
-                                         const QVariant &registerNumber, const QVariant &nip,
-                                         const QVariant &regon, const QVariant &cardNumber) const
+void WasteRecordCard::wasteCardHeader(PageContent &page, const QDate &dateFrom, const QDate &dateTo,
+                                      const QVariant &wasteCode, const QVariant &wasteName,
+                                      const QVariant &pcb, const QVariant &holderName,
+                                      const QVariant &registerNumber, const QVariant &nip,
+                                      const QVariant &regon, const QVariant &cardNumber) const
 {
     qCDebug(lcHelper) << "waste card period" << dateFrom << dateTo;
     const QString years = yearList(dateFrom, dateTo);
@@ -739,51 +648,58 @@ QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dat
     const bool numbered = !Variants::isNull(cardNumber) && cardNumber.toBool();
 
     const TableCell quarter = TableCell().width(10);
-    QString title = TableCell::label().colSpan(2).boldText().alignText(Align::Center)
-                      .text(text("KARTA EWIDENCJI ODPADÓW"))
-            + TableCell::label().width(10).boldText().text(QStringLiteral("Nr karty"));
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell::label().colSpan(2).boldText().alignText(Align::Center), text("KARTA EWIDENCJI ODPADÓW"));
+    page.cell(TableCell::label().width(10).boldText(), QStringLiteral("Nr karty"));
     if (numbered) {
-        title += quarter.text(cellText(cardNumber) + QLatin1Char('/') + cellText(wasteCode)
-                              + QLatin1Char('/') + years);
+        page.cell(quarter, valueText(cardNumber) + QLatin1Char('/') + valueText(wasteCode) + QLatin1Char('/')
+                          + years);
     } else {
-        title += quarter.empty();
+        page.emptyCell(quarter);
     }
-    title += TableCell::label().width(10).boldText().text(QStringLiteral("Rok kalendarzowy"));
+    page.cell(TableCell::label().width(10).boldText(), QStringLiteral("Rok kalendarzowy"));
     if (dateFrom.isValid() && dateTo.isValid())
-        title += TableCell().width(10).alignText(Align::Center).text(years);
+        page.cell(TableCell().width(10).alignText(Align::Center), years);
     else
-        title += quarter.empty();
-    QString markup = TableMarkup::tableOpen() + TableMarkup::row(title);
+        page.emptyCell(quarter);
+    page.endRow();
 
-    const auto labelRow = [](const char *label, bool bold, const QString &value) {
+    const auto labelRow = [&page](const char *label, bool bold, const QString &value) {
         TableCell labelCell = TableCell::label().width(20);
         if (bold)
             labelCell.boldText();
-        return TableMarkup::row(labelCell.text(text(label)) + TableCell().colSpan(5).text(value));
+        page.beginRow();
+        page.cell(labelCell, text(label));
+        page.cell(TableCell().colSpan(5), value);
+        page.endRow();
     };
-    markup += labelRow("Kod odpadu", true, cellText(wasteCode));
-    markup += labelRow("Rodzaj odpadu", true, cellText(wasteName));
-    const QString content = Variants::isNull(pcb) ? QString() : valueText(Markup::escape(pcb)) + QLatin1Char('%');
-    markup += labelRow("Procentowa zawartość PCB w odpadzie", false, content);
-    markup += TableMarkup::tableClose();
+    labelRow("Kod odpadu", true, valueText(wasteCode));
+    labelRow("Rodzaj odpadu", true, valueText(wasteName));
+    labelRow("Procentowa zawartość PCB w odpadzie", false,
+             Variants::isNull(pcb) ? QString() : valueText(pcb) + QLatin1Char('%'));
+    page.endTable();
 
-    markup += TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label().boldText().text(text("Posiadacz odpadów"))
-                               + TableCell().colSpan(printsRegon() ? 5 : 3).value(holderName));
-    QString numbers;
-    const auto pair = [](const char *label, int labelWidth, int valueWidth, const QVariant &value) {
-        return TableCell().width(labelWidth).shaded().boldText().text(text(label))
-                + TableCell().width(valueWidth).value(value);
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell::label().boldText(), text("Posiadacz odpadów"));
+    page.valueCell(TableCell().colSpan(printsRegon() ? 5 : 3), holderName);
+    page.endRow();
+    const auto pair = [&page](const char *label, int labelWidth, int valueWidth, const QVariant &value) {
+        page.cell(TableCell().width(labelWidth).shaded().boldText(), text(label));
+        page.valueCell(TableCell().width(valueWidth), value);
     };
+    page.beginRow();
     if (printsRegon()) {
-        numbers += pair("Nr rejestrowy", 17, 17, registerNumber);
-        numbers += pair("NIP", 17, 17, nip);
-        numbers += pair("REGON", 16, 16, regon);
+        pair("Nr rejestrowy", 17, 17, registerNumber);
+        pair("NIP", 17, 17, nip);
+        pair("REGON", 16, 16, regon);
     } else {
-        numbers += pair("Nr rejestrowy", 21, 29, registerNumber);
-        numbers += pair("NIP", 21, 29, nip);
+        pair("Nr rejestrowy", 21, 29, registerNumber);
+        pair("NIP", 21, 29, nip);
     }
-    return markup + TableMarkup::row(numbers) + TableMarkup::tableClose();
+    page.endRow();
+    page.endTable();
 }
 
 ColumnTable WasteRecordCard::columns() const
@@ -793,44 +709,36 @@ ColumnTable WasteRecordCard::columns() const
     return columns;
 }
 
-QString WasteRecordCard::wasteCardTableHead() const
+void WasteRecordCard::addressTable(PageContent &page, const QString &title, const QVariant &province,
+                                   const QVariant &commune, const QVariant &town, const QVariant &phone,
+                                   const QVariant &email, const QVariant &street, const QVariant &house,
+                                   const QVariant &flat, const QVariant &postalCode)
 {
-    Kestrion::ContentWriter head;
-    columns().writeHead(head);
-    return head.content().contentMarkup();
-}
-
-QString WasteRecordCard::wasteCardRow(const QVariantList &cells)
-{
-    Kestrion::ContentWriter row;
-    massColumns(QString()).rows(row).write(cells);
-    return row.content().contentMarkup();
-}
-
-QString WasteRecordCard::addressTable(const QString &title, const QVariant &province,
-                                      const QVariant &commune, const QVariant &town,
-                                      const QVariant &phone, const QVariant &email,
-                                      const QVariant &street, const QVariant &house,
-                                      const QVariant &flat, const QVariant &postalCode)
-{
-    const auto labelled = [](const char *label, const QVariant &value) {
-        return TableCell().width(10).shaded().text(text(label)) + TableCell().width(10).value(value);
+    const auto labelled = [&page](const char *label, const QVariant &value) {
+        page.cell(TableCell().width(10).shaded(), text(label));
+        page.valueCell(TableCell().width(10), value);
     };
-    const auto shaded = [](const char *label) { return TableCell::label().text(text(label)); };
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label()
-                                       .align(Align::Center)
-                                       .colSpan(10)
-                                       .boldText()
-                                       .text(Markup::escape(title)))
-            + TableMarkup::row(labelled("Województwo", province) + labelled("Gmina", commune)
-                               + labelled("Miejscowość", town)
-                               + labelled("Telefon służbowy", phone) + labelled("E-mail", email))
-            + TableMarkup::row(shaded("Ulica") + TableCell().colSpan(3).value(street)
-                               + shaded("Nr domu") + TableCell().value(house)
-                               + shaded("Nr lokalu") + TableCell().value(flat)
-                               + shaded("Kod pocztowy") + TableCell().value(postalCode))
-            + TableMarkup::tableClose();
+    const auto shaded = [&page](const char *label) { page.cell(TableCell::label(), text(label)); };
+    page.beginTable();
+    page.cellRow(TableCell::label().align(Align::Center).colSpan(10).boldText(), title);
+    page.beginRow();
+    labelled("Województwo", province);
+    labelled("Gmina", commune);
+    labelled("Miejscowość", town);
+    labelled("Telefon służbowy", phone);
+    labelled("E-mail", email);
+    page.endRow();
+    page.beginRow();
+    shaded("Ulica");
+    page.valueCell(TableCell().colSpan(3), street);
+    shaded("Nr domu");
+    page.valueCell(TableCell(), house);
+    shaded("Nr lokalu");
+    page.valueCell(TableCell(), flat);
+    shaded("Kod pocztowy");
+    page.valueCell(TableCell(), postalCode);
+    page.endRow();
+    page.endTable();
 }
 
 QList<Document::DatedRows> WasteRecordCard::pageSources(const Values &values) const

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 class CardLineSource;
+class PageContent;
 class ValuePack;
 
 // The waste record card ("Karta ewidencji odpadów"): one page per waste and
@@ -32,27 +33,22 @@ public:
     // The layout's parameter form; none for the blank form.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per card of the period, captioned "Dokument N: code", or the one
-    // page "Szablon" of the blank form. Each card is made from its rows' ids
-    // when it is shown.
+    // One typed page per card of the period, captioned "Dokument N: code", or
+    // the one page "Szablon" of the blank form. Each card is made from its
+    // rows' ids when it is shown. The cards of the period's lowest waste are
+    // listed first, from its own lines, then those of the other wastes, so
+    // that the first card is made while the rest of the period is read.
     PageEntries entries(const Values &values) override;
-    // The first card as entries(values) makes it, read from the register
-    // as far as it needs: the first waste of the period, then the lines of
-    // its card up to the day (by month: the end of the month) that brings
-    // it more than `rows` lines. A card of more lines stops after its first
-    // `rows` rows and closes its table there. Empty for the blank form, for
-    // a period of no lines, and where the first card is one of no waste.
-    QString headPage(const Values &values, int rows) override;
 
     // True when the card prints only the empty form.
     bool blank() const { return m_blank; }
 
-    // --- Pieces of the card's markup ---
+    // --- Pieces of the card ---
 
     // The identification table (title, card number, years, waste code, kind,
     // PCB content) and the holder table. The card number shows only when
     // cardNumber reads true ("", "0" and "false" read false).
-    QString wasteCardHeader(const QDate &dateFrom, const QDate &dateTo, const QVariant &wasteCode,
+    void wasteCardHeader(PageContent &page, const QDate &dateFrom, const QDate &dateTo, const QVariant &wasteCode,
                             const QVariant &wasteName, const QVariant &pcb,
                             const QVariant &holderName, const QVariant &registerNumber,
                             const QVariant &nip, const QVariant &regon,
@@ -60,15 +56,9 @@ public:
     // The table of masses of the layout, its masses printed as the layout
     // prints them.
     ColumnTable columns() const;
-    // The opening tag and the three header rows of the table of masses; the
-    // table is left open.
-    QString wasteCardTableHead() const;
-    // One data row of the table of masses, a value a column in order; missing
-    // cells print empty.
-    static QString wasteCardRow(const QVariantList &cells);
     // A titled table of an address: province, commune, town, business phone,
     // e-mail, then street, house number, flat number and postal code.
-    static QString addressTable(const QString &title, const QVariant &province,
+    static void addressTable(PageContent &page, const QString &title, const QVariant &province,
                                 const QVariant &commune, const QVariant &town,
                                 const QVariant &phone, const QVariant &email,
                                 const QVariant &street, const QVariant &house,
@@ -107,21 +97,17 @@ private:
     // The period, the filters and the options of the values, and the
     // settings of the current user.
     Run runOf(const Values &values) const;
-    // The head's lines of the first card by month: those up to the end of
-    // the month of the day that brings the card more than `rows` lines, the
-    // earliest record among them; found false for a card of no lines.
-    // False when a statement failed.
-    static bool byMonthHead(const Run &run, int rows, CardLineSource &source, bool &found);
-    // One entry per card of the lines in the run's table, in card order.
-    PageEntries cardEntries(const Run &run) const;
-    QString templatePage() const;
-    QString cardOpening(const Run &run, const QSqlRecord &card, const QSqlRecord &waste,
-                        const QSqlRecord &holder) const;
+    // The empty list of the run's cards, whose maker makes each card.
+    PageEntries cardList(const Run &run) const;
+    // Adds one entry per card of the lines in the run's table, in card order.
+    static void appendCards(const Run &run, PageEntries &pages);
+    Kestrion::ReportContent templatePage() const;
+    void cardOpening(PageContent &page, const Run &run, const QSqlRecord &card, const QSqlRecord &waste,
+                     const QSqlRecord &holder) const;
     // Writes the rows of the card's count lines and the sum row into the
-    // table of the columns; false when the run's row limit cut the rows
-    // short, and left the sum out.
-    bool appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows, const int &count,
-                    const ColumnTable &columns, const Statements &statements,
+    // table of the columns, offering the page's start between them.
+    void appendRows(PageContent &page, const Run &run, const QSqlRecord &holder, ValuePack &rows,
+                    const int &count, const ColumnTable &columns, const Statements &statements,
                     ColumnTable::Rows &table) const;
 
     const bool m_blank;

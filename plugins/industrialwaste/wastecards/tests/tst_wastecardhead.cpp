@@ -4,7 +4,7 @@
 #include "RecordRows.h"
 
 #include "BenchDatabase.h"
-#include "DocumentHead.h"
+#include "ListStart.h"
 #include "StatementSteps.h"
 
 #include "DocumentWork.h"
@@ -22,13 +22,13 @@
 
 namespace {
 
-// The rows the document page asks of the head.
-const int HeadRows = DocumentWork::DocumentHeadRows;
+// More rows than a sheet holds.
+const int SheetRows = DocumentWork::DocumentHeadRows;
 // A landscape sheet, in device units.
 const QSize Sheet(1123, 794);
 
-// The registers: for the sheets, some cards of more rows than the head
-// holds; for the cost, two ten times apart.
+// The registers: for the sheets, some cards of more rows than a sheet
+// holds; a small one for what shows nothing; a larger one for the cost.
 const int SheetRegister = 3000;
 const int SmallRegister = 2000;
 const int LargeRegister = 10 * SmallRegister;
@@ -57,9 +57,9 @@ int dataRows(const QString &markup)
 
 } // namespace
 
-// The head of the record card, made before the whole list of cards, shows
-// the first sheet of the first card as the whole list shows it, and reads
-// as much of the register whatever its size.
+// The first record card, made while the list of cards is read, shows the
+// first sheet of the first card as the whole list shows it, having read the
+// lines of the first waste only.
 class tst_WasteCardHead : public QObject
 {
     Q_OBJECT
@@ -139,8 +139,8 @@ private slots:
         addCases({QStringLiteral("even.db"), QStringLiteral("real.db")});
     }
 
-    // The head's first sheet is that of the first card of the whole list,
-    // a card of more rows than the head holds.
+    // The sheet shown while the list is read is the first sheet of the
+    // first card of the whole list, a card of more rows than a sheet holds.
     void sameFirstSheet()
     {
         QFETCH(QString, database);
@@ -154,77 +154,65 @@ private slots:
         const std::unique_ptr<WasteRecordCard> document = cardOfLayout(layout, false);
         const Document::Values values = yearOfRegister(wastes);
 
-        const QString head = document->headPage(values, HeadRows);
-        QVERIFY(!head.isEmpty());
-        QCOMPARE(dataRows(head), HeadRows);
         const PageEntries pages = document->entries(values);
         QVERIFY(!pages.isEmpty());
-        const QString whole = pages.markup(0);
-        QVERIFY2(dataRows(whole) > HeadRows, qPrintable(QString::number(dataRows(whole))));
+        QVERIFY(pages.isTyped(0));
+        QVERIFY2(dataRows(pages.markup(0)) > SheetRows, qPrintable(QString::number(dataRows(pages.markup(0)))));
 
         QString why;
-        QVERIFY2(DocumentHead::sameFirstSheet(*document, values, Sheet, &why), qPrintable(why));
+        QVERIFY2(ListStart::givesFirstSheet(*document, values, Sheet, &why), qPrintable(why));
     }
 
-    void sameCostOnATenTimesLargerRegister_data()
+    void firstCardBeforeTheRest_data()
     {
-        addCases({QStringLiteral("small.db")});
+        addCases({QStringLiteral("large.db")});
     }
 
-    // The head reads about as much of a register ten times larger: the
-    // first rows of its first card, not the whole period (the whole list
-    // reads ten times as much).
-    void sameCostOnATenTimesLargerRegister()
+    // The first card is shown having read the lines of the first waste and
+    // little more: on a register of five wastes of even shares, about a
+    // quarter of what the whole list reads (bound: three eighths; of two
+    // wastes chosen, three quarters). A list that gave its first card only
+    // once it had read the whole period shows nothing before it ends.
+    void firstCardBeforeTheRest()
     {
         QFETCH(QString, database);
         QFETCH(int, layout);
         QFETCH(bool, byMonth);
         QFETCH(bool, withoutStorage);
         QFETCH(QList<int>, wastes);
+        QVERIFY(open(database));
         setFlags(byMonth, withoutStorage);
         const FixedToday today(BenchDatabase::today());
         const std::unique_ptr<WasteRecordCard> document = cardOfLayout(layout, false);
-        const Document::Values values = yearOfRegister(wastes);
-        qint64 steps[2] = {};
-        qint64 wholeSteps[2] = {};
-        const QString registers[2] = {database, QStringLiteral("large.db")};
-        for (int i = 0; i < 2; ++i) {
-            QVERIFY(open(registers[i]));
-            {
-                const StatementSteps counted;
-                QVERIFY(!document->headPage(values, HeadRows).isEmpty());
-                steps[i] = counted.count();
-                QVERIFY(steps[i] > 0);
-            }
-            const StatementSteps counted;
-            QVERIFY(!document->entries(values).markup(0).isEmpty());
-            wholeSteps[i] = counted.count();
-        }
-        const QString figures = QStringLiteral("head %1 and %2 steps, whole list %3 and %4")
-                                        .arg(steps[0]).arg(steps[1]).arg(wholeSteps[0]).arg(wholeSteps[1]);
-        QVERIFY2(steps[1] <= 3 * steps[0], qPrintable(figures));
-        // The whole list does grow with the register: the count sees it.
-        QVERIFY2(wholeSteps[1] > 5 * wholeSteps[0], qPrintable(figures));
+        const ListStart::Taken taken = ListStart::of(*document, yearOfRegister(wastes), Sheet);
+        QVERIFY(!taken.content.isEmpty());
+        const QString figures = QStringLiteral("%1 steps to the first card, %2 for the whole list")
+                                        .arg(taken.steps).arg(taken.listSteps);
+        // Of two wastes chosen, the first is half the lines.
+        const int share = wastes.isEmpty() ? 2 : 1;
+        QVERIFY2(taken.steps > 0 && 4 * taken.steps < 3 * taken.listSteps / share, qPrintable(figures));
         qInfo().noquote() << figures;
     }
 
     // Nothing in the period, nothing of the chosen wastes, or the blank
-    // form: no head.
-    void noHead()
+    // form: nothing shown while the list is read.
+    void noStart()
     {
         QVERIFY(open(QStringLiteral("small.db")));
         setFlags(false, false);
         const FixedToday today(BenchDatabase::today());
         Document::Values values = yearOfRegister({});
-        QVERIFY(!WasteCard2020(false).headPage(values, HeadRows).isEmpty());
-        QVERIFY(WasteCard2020(true).headPage(values, HeadRows).isEmpty());
+        WasteCard2020 card(false);
+        WasteCard2020 blank(true);
+        QVERIFY(!ListStart::of(card, values, Sheet).content.isEmpty());
+        QVERIFY(ListStart::of(blank, values, Sheet).content.isEmpty());
         values.insert(QStringLiteral("wastes"), QVariant::fromValue(QList<int>{999999}));
-        QVERIFY(WasteCard2020(false).headPage(values, HeadRows).isEmpty());
+        QVERIFY(ListStart::of(card, values, Sheet).content.isEmpty());
         values = yearOfRegister({});
         values.insert(QStringLiteral("dateFrom"), BenchDatabase::firstDay().addYears(-3));
         values.insert(QStringLiteral("dateTo"), BenchDatabase::firstDay().addYears(-2));
-        QVERIFY(WasteCard2020(false).entries(values).isEmpty());
-        QVERIFY(WasteCard2020(false).headPage(values, HeadRows).isEmpty());
+        QVERIFY(card.entries(values).isEmpty());
+        QVERIFY(ListStart::of(card, values, Sheet).content.isEmpty());
     }
 
 private:

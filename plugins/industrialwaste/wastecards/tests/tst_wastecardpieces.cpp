@@ -7,6 +7,7 @@
 #include "CardLayout.h"
 #include "CardColumn.h"
 #include "MarkupCells.h"
+#include "WrittenMarkup.h"
 
 #include "TestMain.h"
 
@@ -185,12 +186,45 @@ void checkEmptyActivities(const Table &table)
     }
 }
 
+// The markup of the card's identification and holder tables of the values.
+QString headerMarkup(const WasteRecordCard &card, const QDate &from, const QDate &to, const QVariant &code,
+                     const QVariant &name, const QVariant &pcb, const QVariant &holder,
+                     const QVariant &registerNumber, const QVariant &nip, const QVariant &regon,
+                     const QVariant &number)
+{
+    return WrittenMarkup::of([&](PageContent &page) {
+        card.wasteCardHeader(page, from, to, code, name, pcb, holder, registerNumber, nip, regon, number);
+    });
+}
+
 QString header(const WasteRecordCard &card, const QDate &from, const QDate &to, const QVariant &pcb,
                const QVariant &number)
 {
-    return card.wasteCardHeader(from, to, QStringLiteral("150101"), QStringLiteral("Opakowania"), pcb,
-                                QStringLiteral("Eko"), QStringLiteral("000012345"),
-                                QStringLiteral("5250001009"), QStringLiteral("012345678"), number);
+    return headerMarkup(card, from, to, QStringLiteral("150101"), QStringLiteral("Opakowania"), pcb,
+                        QStringLiteral("Eko"), QStringLiteral("000012345"), QStringLiteral("5250001009"),
+                        QStringLiteral("012345678"), number);
+}
+
+// The markup of an address table of the values.
+QString addressMarkup(const QString &title, const QVariant &province, const QVariant &commune,
+                      const QVariant &town, const QVariant &phone, const QVariant &email, const QVariant &street,
+                      const QVariant &house, const QVariant &flat, const QVariant &postalCode)
+{
+    return WrittenMarkup::of([&](PageContent &page) {
+        WasteRecordCard::addressTable(page, title, province, commune, town, phone, email, street, house, flat,
+                                      postalCode);
+    });
+}
+
+// The markup of one data row of the table of masses of a card.
+QString massRow(const QVariantList &cells)
+{
+    return WrittenMarkup::of([&cells](PageContent &page) {
+        const ColumnTable columns = WasteCard2015(false).columns();
+        columns.writeHead(page.writer());
+        columns.rows(page.writer()).write(cells);
+        page.writer().endTable();
+    });
 }
 
 } // namespace
@@ -230,9 +264,9 @@ private slots:
     {
         const QString empty;
         for (int layout : {2015, 2019, 2020}) {
-            checkEmptyHeader(MarkupCells::tables(cardOfLayout(layout, false)->wasteCardHeader(
-                                     QDate(), QDate(), empty, empty, QVariant(), empty, empty,
-                                     empty, empty, empty)),
+            checkEmptyHeader(MarkupCells::tables(headerMarkup(*cardOfLayout(layout, false), QDate(), QDate(),
+                                                              empty, empty, QVariant(), empty, empty, empty,
+                                                              empty, empty)),
                              layout == 2015);
         }
     }
@@ -240,7 +274,10 @@ private slots:
     void tableHeads()
     {
         const auto head = [](int layout) {
-            return MarkupCells::tables(cardOfLayout(layout, false)->wasteCardTableHead()).value(0);
+            const ColumnTable columns = cardOfLayout(layout, false)->columns();
+            return MarkupCells::tables(
+                           WrittenMarkup::openTable([&columns](PageContent &page) { columns.writeHead(page.writer()); }))
+                    .value(0);
         };
         checkTableHead(head(2015), text("Miesiąc"));
         checkTableHead(head(2019), text("Miesiąc"));
@@ -250,10 +287,7 @@ private slots:
     void rowOfEmptyTexts()
     {
         const auto row = [](const QVariantList &cells) {
-            return MarkupCells::tables(QStringLiteral("<table>") + WasteRecordCard::wasteCardRow(cells)
-                                       + QStringLiteral("</table>"))
-                    .value(0)
-                    .value(0);
+            return MarkupCells::tables(massRow(cells)).value(0).last();
         };
         checkDataRow(row(QVariantList(CardColumnCount, QString())), {});
         checkDataRow(row(QVariantList(CardColumnCount)), {});
@@ -268,16 +302,14 @@ private slots:
         cells[AcceptedCardNumber] = QStringLiteral("12/2019\nFirma <Eko>");
         cells[ManagedMass] = 2.5;
         cells[PreparedBy] = QStringLiteral("Jan %1 Kowalski");
-        const QString row = WasteRecordCard::wasteCardRow(cells);
+        const QString row = massRow(cells);
         // Texts escaped: the markup holds no "<" of a value.
         QVERIFY(row.contains(QStringLiteral("Firma &lt;Eko&gt;")));
         // A marker in a value stays as it is.
-        checkDataRow(MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>"))
-                             .value(0)
-                             .value(0),
+        checkDataRow(MarkupCells::tables(row).value(0).last(),
                      {{DateColumn, QStringLiteral("15-03-2025")},
                       {AcceptedCardNumber, QStringLiteral("12/2019\nFirma <Eko>")},
-                      {ManagedMass, QStringLiteral("2,50")},
+                      {ManagedMass, QStringLiteral("2,500")},
                       {PreparedBy, QStringLiteral("Jan %1 Kowalski")}});
     }
 
@@ -286,11 +318,11 @@ private slots:
         const QString empty;
         const QString title = text("Adres posiadacza odpadów");
         const QStringList none(9, QString());
-        checkAddress(MarkupCells::tables(WasteRecordCard::addressTable(title, empty, empty, empty, empty,
+        checkAddress(MarkupCells::tables(addressMarkup(title, empty, empty, empty, empty,
                                                                        empty, empty, empty, empty, empty))
                              .value(0),
                      title, none);
-        checkAddress(MarkupCells::tables(WasteRecordCard::addressTable(
+        checkAddress(MarkupCells::tables(addressMarkup(
                                                  title, QVariant(), QVariant(), QVariant(), QVariant(),
                                                  QVariant(), QVariant(), QVariant(), QVariant(), QVariant()))
                              .value(0),
@@ -299,7 +331,7 @@ private slots:
 
     void addressValues()
     {
-        const QString table = WasteRecordCard::addressTable(
+        const QString table = addressMarkup(
                 QStringLiteral("Adres <A>"), QStringLiteral("mazowieckie"), QStringLiteral("<Gmina>"),
                 QStringLiteral("Warszawa %2"), 221234567, QStringLiteral("a@b.pl"), 2.5,
                 QStringLiteral("12"), QStringLiteral("4"), QDate(2025, 1, 2));
@@ -452,15 +484,15 @@ private slots:
         QCOMPARE(newer.at(1).cells.size(), 4);
         checkPair(newer.at(1), 2, "NIP", 21, QStringLiteral("5250001009"), 29);
 
-        const QString escaped = WasteCard2019(false).wasteCardHeader(
-                QDate(), QDate(), QStringLiteral("15<01"), QStringLiteral("Odpady > 5 kg"), QVariant(),
+        const QString escaped = headerMarkup(
+                WasteCard2019(false), QDate(), QDate(), QStringLiteral("15<01"), QStringLiteral("Odpady > 5 kg"), QVariant(),
                 QStringLiteral("Firma <Eko> & syn"), QVariant(), QVariant(), QVariant(), QVariant());
         const QList<Table> tables = MarkupCells::tables(escaped);
         QCOMPARE(tables.size(), 2);
         QCOMPARE(tables.at(0).at(1).cells.at(1).text, QStringLiteral("15<01"));
         QCOMPARE(tables.at(0).at(2).cells.at(1).text, QStringLiteral("Odpady > 5 kg"));
         QCOMPARE(tables.at(1).at(0).cells.at(1).text, QStringLiteral("Firma <Eko> & syn"));
-        QVERIFY(escaped.contains(QStringLiteral("<p>Firma &lt;Eko&gt; & syn</p>")));
+        QVERIFY(!escaped.contains(QStringLiteral("<Eko>")));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "UserSettings.h"
 
 #include "CellForms.h"
+#include "ListStart.h"
 #include "MarkupCells.h"
 #include "ModuleDatabase.h"
 #include "PageEntries.h"
@@ -81,6 +82,19 @@ QString addressValue(const QString &markup, const QString &title, const char *la
     return QStringLiteral("no %1").arg(text(label));
 }
 
+// The ticked check boxes of the page's tables.
+int ticked(const QString &markup)
+{
+    int count = 0;
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
+        for (const MarkupCells::Row &row : table) {
+            for (const MarkupCells::Cell &cell : row.cells)
+                count += int(cell.checks.count(true));
+        }
+    }
+    return count;
+}
+
 // A row of thirteen cells from the non-empty ones given by column (1 to 13).
 QStringList cells(const QList<QPair<int, QString>> &filled)
 {
@@ -146,6 +160,9 @@ QString management(int id, int record, const char *kind, const char *date, const
 
 const int Paper = 632;      // 150101, the lower id
 const int Solutions = 9000; // 010100, the higher id
+const int LowerWaste = 631;  // below both, in the register only where a row puts it
+// A landscape sheet, in device units.
+const QSize Sheet(1123, 794);
 
 } // namespace
 
@@ -321,7 +338,7 @@ private slots:
         QCOMPARE(addressValue(paper, text("Adres posiadacza odpadów"), "Nr domu"), QStringLiteral("5"));
         QCOMPARE(addressValue(paper, text("Miejsce prowadzenia działalności"), "Nr domu"), QStringLiteral("12"));
         QCOMPARE(paper.count(QStringLiteral("biuro@eko.pl")), 2);
-        QCOMPARE(paper.count(QStringLiteral("<check checked=\"1\"/>")), 2);
+        QCOMPARE(ticked(paper), 2);
         QVERIFY(paper.endsWith(QStringLiteral("</tr></table>")));
 
         Rows solutions = dataRows(pages.at(1).second);
@@ -411,8 +428,8 @@ private slots:
                 "baseCommunal=0 WHERE id=9000")}));
         setFlag(UserSettings::RangeAlternative, true);
         const Document::PageList pages = WasteCard2019(false).prepare(period());
-        QCOMPARE(pages.at(0).second.count(QStringLiteral("<check checked=\"1\"/>")), 0);
-        QCOMPARE(pages.at(1).second.count(QStringLiteral("<check checked=\"1\"/>")), 4);
+        QCOMPARE(ticked(pages.at(0).second), 0);
+        QCOMPARE(ticked(pages.at(1).second), 4);
     }
 
     void filtersAfterEveryCard()
@@ -568,11 +585,13 @@ private slots:
         QVERIFY(CellTexts::all(page).contains(QStringLiteral("Roztwory dawne")));
     }
 
-    // The head of the card list is its first card as the list makes it:
-    // whole when it has no more lines than the rows asked for, else its
-    // first rows and its table closed after them; none where the list has
-    // no card.
-    void headOfTheFirstCard_data()
+    // The cards of the period's lowest waste are listed first from its own
+    // lines, then the others from the whole period's: the list is the one
+    // made of each waste on its own, in the order of the wastes' ids, and
+    // the start the first card offers while the list is read is its first
+    // sheet. A waste of an id below the others' comes first, or, outside the
+    // period, not at all: each waste's cards are made once by each reading.
+    void firstCardsListedFirst_data()
     {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<QVariantHash>("values");
@@ -649,9 +668,23 @@ private slots:
                 << all << QStringList();
         QTest::newRow("managements alone") << QStringList{
                 QStringLiteral("UPDATE industrial_wastes SET originDate='2024-12-01'")} << all << QStringList();
+        QTest::newRow("a waste of a lower id")
+                << QStringList{record(20, LowerWaste, "5", "2025-03-10", "4"),
+                               management(20, 20, "3", "2025-03-12", "1", ", neutralizationMethod_id|, 902")}
+                << all << QStringList();
+        QTest::newRow("a waste of a lower id, by its management alone")
+                << QStringList{record(20, LowerWaste, "5", "2024-06-01", "4"),
+                               management(20, 20, "3", "2025-02-11", "1")}
+                << all << QStringList();
+        QTest::newRow("a waste of a lower id outside the period")
+                << QStringList{record(20, LowerWaste, "5", "2024-06-01", "4")} << all << QStringList();
+        QVariantHash lowerChosen = all;
+        lowerChosen.insert(QStringLiteral("wastes"), QVariant::fromValue(QList<int>{LowerWaste, Solutions}));
+        QTest::newRow("a waste of a lower id and the second chosen")
+                << QStringList{record(20, LowerWaste, "5", "2025-03-10", "4")} << lowerChosen << QStringList();
     }
 
-    void headOfTheFirstCard()
+    void firstCardsListedFirst()
     {
         QFETCH(QStringList, statements);
         QFETCH(QVariantHash, values);
@@ -660,29 +693,42 @@ private slots:
         QVERIFY(ModuleDatabase::run(statements));
         for (const QString &flag : std::as_const(flags))
             setFlag(qPrintable(flag), true);
+        const QList<int> chosen = values.value(QStringLiteral("wastes")).value<QList<int>>();
         for (const bool byMonth : {false, true}) {
             setFlag(UserSettings::WasteCardAlternative, byMonth);
             for (const int layout : {2015, 2020}) {
+                const QString where = QStringLiteral("by month %1, layout %2").arg(byMonth).arg(layout);
                 const std::unique_ptr<WasteRecordCard> card = cardOfLayout(layout, false);
                 const PageEntries pages = card->entries(values);
-                const QString first = pages.isEmpty() ? QString() : pages.markup(0);
-                const Rows firstRows = dataRows(first);
-                const int lines = int(firstRows.size())
-                        - (!firstRows.isEmpty() && firstRows.last().first() == QLatin1String("SUMA") ? 1 : 0);
-                for (const int rows : {1, 2, 3, 5, 8, 13, 100}) {
-                    const QString where = QStringLiteral("by month %1, layout %2, %3 rows")
-                                                  .arg(byMonth).arg(layout).arg(rows);
-                    QString expected = first;
-                    if (lines > rows) {
-                        // The head of the table, its first rows, then the table closed.
-                        qsizetype end = first.indexOf(QStringLiteral("</tr>"),
-                                                      first.lastIndexOf(QStringLiteral("<tr header='1'>")))
-                                + 5;
-                        for (int row = 0; row < rows; ++row)
-                            end = first.indexOf(QStringLiteral("</tr>"), end) + 5;
-                        expected = first.left(end) + QStringLiteral("</table>");
+                QStringList expectedCaptions;
+                QStringList expectedPages;
+                for (const int waste : {LowerWaste, Paper, Solutions}) {
+                    if (!chosen.isEmpty() && !chosen.contains(waste))
+                        continue;
+                    Document::Values one = values;
+                    one.insert(QStringLiteral("wastes"), QVariant::fromValue(QList<int>{waste}));
+                    const PageEntries own = card->entries(one);
+                    for (int row = 0; row < own.size(); ++row) {
+                        expectedCaptions.append(
+                                QStringLiteral("Dokument %1: ").arg(expectedCaptions.size() + 1)
+                                + own.caption(row).section(QStringLiteral(": "), 1));
+                        expectedPages.append(own.markup(row));
                     }
-                    QVERIFY2(card->headPage(values, rows) == expected, qPrintable(where));
+                }
+                QStringList madeCaptions;
+                QStringList madePages;
+                for (int row = 0; row < pages.size(); ++row) {
+                    QVERIFY2(pages.isTyped(row), qPrintable(where));
+                    madeCaptions.append(pages.caption(row));
+                    madePages.append(pages.markup(row));
+                }
+                QVERIFY2(madeCaptions == expectedCaptions,
+                         qPrintable(where + QLatin1String(": ") + madeCaptions.join(QLatin1String(", "))));
+                QVERIFY2(madePages == expectedPages, qPrintable(where));
+                if (!pages.isEmpty()) {
+                    QString why;
+                    QVERIFY2(ListStart::givesFirstSheet(*card, values, Sheet, &why),
+                             qPrintable(where + QLatin1String(": ") + why));
                 }
             }
         }
