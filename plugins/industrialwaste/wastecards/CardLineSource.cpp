@@ -68,14 +68,6 @@ const char *const ManagementsByRecord = "INDEXED BY i__industrial_waste_manageme
 const char *const RecordsByDate = "INDEXED BY i__industrial_wastes__originDate ";
 const char *const ManagementsByDate = "INDEXED BY i__industrial_waste_managements__date ";
 
-// "AND <column> IN(1,2) " for the ids, "AND 0 " for none.
-QString idCondition(const char *column, const QList<qint64> &ids)
-{
-    if (ids.isEmpty())
-        return QStringLiteral("AND 0 ");
-    return QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), Sql::idList(ids));
-}
-
 QString day(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
@@ -93,55 +85,6 @@ bool firstOf(const QString &lines, const char *column, int count, QVariantList &
     while (Sql::next(query))
         values.append(query.value(0));
     return true;
-}
-
-// The ids of the lines of the statement that the first `count` lines of a
-// card by date come from: those of its first `count` in the card's order (by
-// date, then the latest id first), and its earliest by date and lowest id.
-// Each read goes as far as it needs, the way the statement reads the
-// register: the day of the last of the first lines is read from its latest
-// id down, so that a day of many lines is not read whole.
-bool firstIds(const QString &lines, int count, QList<qint64> &ids)
-{
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (!Sql::exec(query, QStringLiteral("SELECT line, `date` FROM (%1) ORDER BY `date` LIMIT %2")
-                                  .arg(lines, QString::number(count))))
-        return false;
-    QList<qint64> read;
-    QVariantList dates;
-    while (Sql::next(query)) {
-        read.append(query.value(0).toLongLong());
-        dates.append(query.value(1));
-    }
-    if (read.size() < count) {
-        ids += read;
-        return true;
-    }
-    // The lines before the last date are the card's first; of that date's,
-    // the latest ids come first.
-    const QVariant last = dates.last();
-    int before = 0;
-    while (dates.at(before) != last) {
-        ids.append(read.at(before));
-        ++before;
-    }
-    const auto ofDate = [&lines, &ids](const QVariant &date, const char *order, int limit) {
-        QSqlQuery day;
-        day.setForwardOnly(true);
-        day.prepare(QStringLiteral("SELECT line FROM (%1) WHERE `date`=? ORDER BY line %2 LIMIT %3")
-                            .arg(lines, QLatin1String(order), QString::number(limit)));
-        day.addBindValue(date);
-        if (!Sql::exec(day))
-            return false;
-        while (Sql::next(day))
-            ids.append(day.value(0).toLongLong());
-        return true;
-    };
-    if (!ofDate(last, "DESC", count - before))
-        return false;
-    // The earliest line, where its date is the last too.
-    return before > 0 || ofDate(last, "ASC", 1);
 }
 
 } // namespace
@@ -175,11 +118,6 @@ bool CardLineSource::firstValues(const char *column, int count, QVariantList &re
             && firstOf(managementLines(), column, count, managements);
 }
 
-bool CardLineSource::firstLines(int count, QList<qint64> &records, QList<qint64> &managements) const
-{
-    return firstIds(recordLines(), count, records) && firstIds(managementLines(), count, managements);
-}
-
 bool CardLineSource::fewRecords(qint64 waste, int limit, bool &few)
 {
     QSqlQuery count;
@@ -206,13 +144,6 @@ bool CardLineSource::readWhole(qint64 waste, int rows, bool &whole)
     return fewRecords(waste, int(std::min<qint64>(limit, std::numeric_limits<int>::max())), whole);
 }
 
-void CardLineSource::setLines(const QList<qint64> &records, const QList<qint64> &managements)
-{
-    m_recordIds = idCondition("p.id", records);
-    m_managementIds = idCondition("g.id", managements);
-    m_reading = Reading::ById;
-}
-
 bool CardLineSource::firstWaste(qint64 &waste) const
 {
     CardLineSource byWaste = *this;
@@ -236,13 +167,13 @@ bool CardLineSource::firstWaste(qint64 &waste) const
 QString CardLineSource::recordLines() const
 {
     const char *scan = "";
-    if (m_reading == Reading::InStoredOrder || m_reading == Reading::ById)
+    if (m_reading == Reading::InStoredOrder)
         scan = InStoredOrder;
     else if (m_reading == Reading::ByWaste)
         scan = RecordsByWaste;
     else if (m_reading == Reading::ByDate)
         scan = RecordsByDate;
-    return Document::filledIn(recordLinesOfPeriod(), day(m_from), day(m_to), m_wastes + m_recordIds, m_places,
+    return Document::filledIn(recordLinesOfPeriod(), day(m_from), day(m_to), m_wastes, m_places,
                               m_regions, QString::fromLatin1(scan));
 }
 
@@ -250,7 +181,7 @@ QString CardLineSource::managementLines() const
 {
     const char *scan = "";
     const char *recordScan = "";
-    if (m_reading == Reading::InStoredOrder || m_reading == Reading::ById) {
+    if (m_reading == Reading::InStoredOrder) {
         scan = InStoredOrder;
     } else if (m_reading == Reading::ByWaste) {
         scan = ManagementsByRecord;
@@ -258,7 +189,7 @@ QString CardLineSource::managementLines() const
     } else if (m_reading == Reading::ByDate) {
         scan = ManagementsByDate;
     }
-    QString wastes = m_wastes + m_managementIds;
+    QString wastes = m_wastes;
     if (m_withoutStorage)
         wastes += withoutStorage();
     return Document::filledIn(managementLinesOfPeriod(), day(m_from), day(m_to), wastes, m_places,

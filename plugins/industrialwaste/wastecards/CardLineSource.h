@@ -8,17 +8,16 @@
 // The lines of the register that the waste record cards print, one per
 // register record and per management of a period that pass the conditions,
 // and the working table of the cards' columns they are read into: the whole
-// period for the list of cards, or the first lines of the first card for
-// its head, each read the way that suits it.
+// period, its lowest waste's lines alone (the first cards of a list) or the
+// first lines of a card for its head, each read the way that suits it.
 class CardLineSource
 {
 public:
     // How the register is read: as SQLite plans it; through in the order it
     // is stored (a period of most of the register); along the index of the
     // wastes, the managements found by their record; along the indexes of
-    // the dates, each management's record found by its id; by the ids of
-    // the lines (setLines).
-    enum class Reading { Planned, InStoredOrder, ByWaste, ByDate, ById };
+    // the dates, each management's record found by its id.
+    enum class Reading { Planned, InStoredOrder, ByWaste, ByDate };
 
     // The lines of the period that pass the conditions ("AND ... " or
     // empty) on the register record, into t__waste_card; without storage,
@@ -42,15 +41,6 @@ public:
     // failed (logged).
     bool firstValues(const char *column, int count, QVariantList &records,
                      QVariantList &managements) const;
-    // The ids of the lines that the first `count` lines of a card by date
-    // come from, of the records in records, of the managements in
-    // managements, read the way set (ByDate or ByWaste): of each kind its
-    // first `count` lines in the card's order, and its earliest line by
-    // date and lowest id (the line a card takes its own row from). The day
-    // of the last of them is read from its latest id down, as far as it
-    // needs, however many lines the day holds. False when a statement
-    // failed (logged).
-    bool firstLines(int count, QList<qint64> &records, QList<qint64> &managements) const;
     // Whether the first `rows` lines of the waste's card cost less when all
     // the waste's lines are read along the index of the wastes than when
     // they are looked for along the dates, where every line of every waste
@@ -64,8 +54,6 @@ public:
     // counted along the index of the wastes up to the limit; false when the
     // statement failed (logged).
     static bool fewRecords(qint64 waste, int limit, bool &few);
-    // Keeps to the lines of these ids, each read by its id.
-    void setLines(const QList<qint64> &records, const QList<qint64> &managements);
     // The lowest waste of the lines, read along the index of the wastes up
     // to the first line of each kind; false without a line, when a first
     // line is one of no waste (a waste of none comes first), or when a
@@ -82,9 +70,6 @@ private:
     QString m_wastes;
     QString m_places;
     QString m_regions;
-    // The conditions of setLines.
-    QString m_recordIds;
-    QString m_managementIds;
     Reading m_reading = Reading::Planned;
     QString m_table = QStringLiteral("t__waste_card");
 };
