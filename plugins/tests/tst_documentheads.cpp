@@ -7,6 +7,7 @@
 #include "DocumentWork.h"
 #include "FixedToday.h"
 #include "HeadBudget.h"
+#include "ListStart.h"
 #include "MessageAnswers.h"
 #include "PageEntries.h"
 #include "ReportEnvelope.h"
@@ -417,10 +418,18 @@ private:
         if (head.isEmpty()) {
             if (showsEarly && WithoutHead.contains(entry.title))
                 return Skipped;
-            // A typed page shows it from the start offered while it is written.
+            // A typed page shows it from the start offered while it is
+            // written, or, the first of a list of pages, from the page made
+            // whole as soon as it is listed.
             QString why;
-            if (showsEarly && pages.isTyped(0))
-                return DocumentHead::startGivesFirstSheet(*entry.document, values, sheet, &why) ? QString() : why;
+            if (showsEarly && pages.isTyped(0)) {
+                if (DocumentHead::startGivesFirstSheet(*entry.document, values, sheet, &why))
+                    return QString();
+                QString listed;
+                return ListStart::givesFirstSheet(*entry.document, values, sheet, &listed)
+                        ? QString()
+                        : why + QStringLiteral("; listed: ") + listed;
+            }
             return showsEarly ? QStringLiteral("its first sheet waits until the whole document is made") : QString();
         }
 
