@@ -41,6 +41,10 @@ namespace {
 // the way to the planner.
 const char TreatedByKind[] = "i__industrial_waste_managements__industrialWasteManagementType_id_date_"
                              "neutralizationMethod_id_industrialWaste_id_weight";
+// The records by their waste, and the managements by their record: the
+// first page's managements read apart.
+const char RecordsByWaste[] = "i__industrial_wastes__waste_id";
+const char ManagementsByRecord[] = "i__industrial_waste_managements__industrialWaste_id";
 
 // One value of a row as read: its type and its bits, or its text.
 struct Part
@@ -174,8 +178,7 @@ PageEntries HolderTreatmentStatistic::entries(const Values &values)
         }
         return page(holder, code, name, pair, from, to);
     });
-    const Pairs pairs = pairsOf(from, to, filter);
-    for (const Pair &pair : pairs) {
+    const auto append = [this, &pages](const Pair &pair) {
         const QSqlRecord waste = Document::waste(pair.waste.toInt());
         const QVariant code = waste.value(QStringLiteral("code"));
         const QString caption = m_treatment.numberedCaptions
@@ -191,6 +194,23 @@ PageEntries HolderTreatmentStatistic::entries(const Values &values)
             pack.add(row.mass);
         }
         pages.appendKept(caption, pack.data());
+    };
+    // The page of the period's first management, where it is found apart,
+    // is listed (and so shown) before the rest is read; the reading of every
+    // page then passes over it.
+    Pair first;
+    const bool firstApart = firstPair(from, to, filter, first);
+    if (firstApart)
+        append(first);
+    const QString firstKey = firstApart ? pairKey(first.waste, first.pcb) : QString();
+    const Pairs pairs = pairsOf(from, to, filter,
+                                FirstWastes::managementRecords(
+                                        OpenedDatabase::indexedBy(QSqlDatabase::database(), TreatedByKind)));
+    if (firstApart && !pairs.isEmpty() && !samePage(pairs.first(), first))
+        qCWarning(lcHelper) << "the page of the first management read apart is not the period's first";
+    for (const Pair &pair : pairs) {
+        if (!firstApart || pairKey(pair.waste, pair.pcb) != firstKey)
+            append(pair);
     }
     return pages;
 }
@@ -220,8 +240,79 @@ Kestrion::ReportContent HolderTreatmentStatistic::page(const QSqlRecord &holder,
     return page.body();
 }
 
+bool HolderTreatmentStatistic::firstPair(const QDate &from, const QDate &to, const QString &filter,
+                                         Pair &pair) const
+{
+    const QSqlDatabase database = QSqlDatabase::database();
+    const QString byWaste = OpenedDatabase::indexedBy(database, RecordsByWaste);
+    const QString byRecord = OpenedDatabase::indexedBy(database, ManagementsByRecord);
+    if (byWaste.isEmpty() || byRecord.isEmpty())
+        return false;
+    // Only where the period holds most of the days of the register's
+    // managements: its first management is then met soon in stored order,
+    // where that of a short period lies far into the table (and the period's
+    // whole reading is short anyway).
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!Sql::exec(query, QStringLiteral("SELECT (SELECT min(date) FROM industrial_waste_managements), "
+                                         "(SELECT max(date) FROM industrial_waste_managements)"))
+        || !Sql::next(query))
+        return false;
+    const QDate first = query.value(0).toDate();
+    const QDate last = query.value(1).toDate();
+    if (!first.isValid() || !last.isValid())
+        return false;
+    const qint64 covered = std::max(first, from).daysTo(std::min(last, to)) + 1;
+    if (covered * 2 < first.daysTo(last) + 1)
+        return false;
+    // The first management in stored order of the first kind that has one,
+    // its record's waste and content from an index.
+    const QString inStoredOrder = FirstWastes::managementRecords(QStringLiteral("NOT INDEXED "));
+    qint64 record = -1;
+    QVariant waste;
+    for (const QString &kind : m_treatment.managements) {
+        if (!Sql::exec(query, QStringLiteral("SELECT p.id, p.waste_id FROM ") + inStoredOrder
+                                      + QStringLiteral("WHERE ") + counted(kind, from, to) + QLatin1Char(' ')
+                                      + filter + QStringLiteral("ORDER BY g.id LIMIT 1")))
+            return false;
+        if (Sql::next(query)) {
+            record = query.value(0).toLongLong();
+            waste = query.value(1);
+            break;
+        }
+    }
+    // A page of no waste is left to the reading of every page.
+    if (record < 0 || Variants::isNull(waste))
+        return false;
+    // Its page: the managements of the records of its waste and content.
+    const QString ofPage = filledIn(QStringLiteral("%1AND p.waste_id=%2 AND p.pcb IS "
+                                                   "(SELECT pcb FROM industrial_wastes WHERE id=%3) "),
+                                    filter, waste.toLongLong(), record);
+    const Pairs pairs = pairsOf(from, to, ofPage,
+                                QStringLiteral("industrial_wastes p %1CROSS JOIN industrial_waste_managements g "
+                                               "%2ON g.industrialWaste_id=p.id ")
+                                        .arg(byWaste, byRecord));
+    if (pairs.size() != 1)
+        return false;
+    pair = pairs.first();
+    return true;
+}
+
+bool HolderTreatmentStatistic::samePage(const Pair &a, const Pair &b)
+{
+    if (pairKey(a.waste, a.pcb) != pairKey(b.waste, b.pcb) || a.methodRows.size() != b.methodRows.size())
+        return false;
+    for (qsizetype row = 0; row < a.methodRows.size(); ++row) {
+        if (a.methodRows.at(row).name != b.methodRows.at(row).name
+            || a.methodRows.at(row).mass != b.methodRows.at(row).mass)
+            return false;
+    }
+    return true;
+}
+
 HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &from, const QDate &to,
-                                                                   const QString &filter) const
+                                                                   const QString &filter,
+                                                                   const QString &managements) const
 {
     // One reading of the period's managements gives every page and its
     // method rows: the masses per waste, PCB content and method (each
@@ -234,8 +325,6 @@ HolderTreatmentStatistic::Pairs HolderTreatmentStatistic::pairsOf(const QDate &f
     // its waste, content and method as the connection's sum() adds it:
     // grouping them in the statement sorted every management of the
     // period first, the most of the time on a large register.
-    const QString managements
-            = FirstWastes::managementRecords(OpenedDatabase::indexedBy(QSqlDatabase::database(), TreatedByKind));
     QStringList kinds;
     for (qsizetype kind = 0; kind < m_treatment.managements.size(); ++kind) {
         kinds.append(QStringLiteral("SELECT %1, g.id, p.waste_id, p.pcb, g.neutralizationMethod_id, g.weight FROM ")

@@ -79,7 +79,17 @@ private:
     // (the masses treated per method), read with one statement for every
     // page; in the order of their first management: by the place of its
     // kind among the treatment's conditions, then by its id.
-    Pairs pairsOf(const QDate &from, const QDate &to, const QString &filter) const;
+    // `managements` are the managements "g" and their records "p" to
+    // follow FROM.
+    Pairs pairsOf(const QDate &from, const QDate &to, const QString &filter, const QString &managements) const;
+    // The page of the period's first management (the first page), read
+    // apart from the rest: its record's waste and content found in stored
+    // order, its managements along the index of the records' waste. False
+    // where it is not read so: a short period, a page of no waste, a file
+    // without the indexes, a statement that failed.
+    bool firstPair(const QDate &from, const QDate &to, const QString &filter, Pair &pair) const;
+    // Whether two pages have the same waste, content and method rows.
+    static bool samePage(const Pair &a, const Pair &b);
     // The condition on the records and managements of one kind
     // (`managements`) that count in the period.
     static QString counted(const QString &managements, const QDate &from, const QDate &to);

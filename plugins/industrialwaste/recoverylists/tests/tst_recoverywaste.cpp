@@ -8,6 +8,8 @@
 #include "testing/WeightRows.h"
 
 #include "CellForms.h"
+#include "ListStart.h"
+#include "ModuleDatabase.h"
 #include "Paragraph.h"
 #include "WrittenMarkup.h"
 #include "TestMain.h"
@@ -19,6 +21,38 @@ namespace {
 Document::PageList prepare(const QList<int> &wastes, const QDate &from, const QDate &to)
 {
     return TreatmentStat::prepare<RecoveryWaste>(wastes, from, to);
+}
+
+// A sheet of the preview, in pixels.
+const QSize Sheet(794, 1123);
+
+// Forty wastes 10000 to 10039 of 100 records each, the records of a waste
+// of two PCB contents; each record with a recovery by 9901 and by 13 and a
+// storage by 29, the records and their managements on days spread over
+// 2024-01-01 to 2025-03-15 (440 days),
+// the masses of three decimals. The managements come in stored order by
+// record, which is not the order of the wastes.
+QStringList manyPages()
+{
+    return {
+            QStringLiteral("DELETE FROM industrial_waste_managements"),
+            QStringLiteral("DELETE FROM industrial_wastes"),
+            QStringLiteral("INSERT INTO wastes (id, code, name) WITH RECURSIVE n(x) AS "
+                           "(SELECT 0 UNION ALL SELECT x+1 FROM n WHERE x<39) "
+                           "SELECT 10000+x, printf('10 %02d %02d', x/10, x%10), 'Odpad ' || x FROM n"),
+            QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, pcb, template, originDate) "
+                           "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM n WHERE x<4000) "
+                           "SELECT x, 10000+(x*7)%40, CASE WHEN x%3=0 THEN NULL ELSE 1.5 END, 0, "
+                           "date('2024-01-01', '+' || ((x*13)%440) || ' days') FROM n"),
+            QStringLiteral("INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                           "industrialWasteManagementType_id, neutralizationMethod_id, date, weight) "
+                           "SELECT id, 4, 9901, date('2024-01-01', '+' || ((id*13)%440) || ' days'), "
+                           "(id%97)/8.0 + 0.125 FROM industrial_wastes "
+                           "UNION ALL SELECT id, 4, 13, date('2024-01-01', '+' || ((id*29)%440) || ' days'), "
+                           "0.001*id FROM industrial_wastes "
+                           "UNION ALL SELECT id, 7, 29, date('2024-01-01', '+' || ((id*31)%440) || ' days'), "
+                           "1.111 FROM industrial_wastes ORDER BY 1"),
+    };
 }
 
 } // namespace
@@ -114,6 +148,78 @@ private slots:
             heads.append(treatmentPageSummary(page.second).section(QLatin1Char(':'), 0, 0));
         QCOMPARE(heads, (QStringList{text("01 01 01, "), text("01 01 01, 0,00%"), text("01 01 01, 2,50%"),
                                      text("02 02 02, "), text("01 01 01, 9,00%")}));
+    }
+
+    // The first page, read apart from the rest where the period holds most
+    // of the register's days, and the rest read after it give the pages of
+    // one reading of the whole period (the register without the index of
+    // the records' waste, which the page read apart needs): the same pages
+    // in the same order, whatever the period, the wastes chosen, or a first
+    // management that does not count or is of no waste.
+    void firstPageReadApart_data()
+    {
+        QTest::addColumn<QList<int>>("wastes");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("change");
+
+        const QDate first(2024, 1, 1);
+        const QDate last(2025, 3, 15);
+        QTest::newRow("every day") << QList<int>() << first << last << QString();
+        QTest::newRow("most days") << QList<int>() << QDate(2024, 6, 1) << last << QString();
+        QTest::newRow("a few days") << QList<int>() << QDate(2025, 3, 1) << last << QString();
+        QTest::newRow("two wastes chosen") << QList<int>({10003, 10020}) << first << last << QString();
+        QTest::newRow("the first record a template")
+                << QList<int>() << first << last
+                << QStringLiteral("UPDATE industrial_wastes SET template=1 WHERE id=1");
+        QTest::newRow("the first record of no waste")
+                << QList<int>() << first << last
+                << QStringLiteral("UPDATE industrial_wastes SET waste_id=NULL WHERE id=1");
+        QTest::newRow("the first recovery stored, the first of its kind later")
+                << QList<int>() << first << last
+                << QStringLiteral("DELETE FROM industrial_waste_managements "
+                                  "WHERE industrialWasteManagementType_id=4 AND industrialWaste_id<5");
+    }
+
+    void firstPageReadApart()
+    {
+        QFETCH(QList<int>, wastes);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, change);
+
+        QStringList statements = manyPages();
+        if (!change.isEmpty())
+            statements.append(change);
+        QVERIFY(ModuleDatabase::run(statements));
+        const Document::PageList apart = prepare(wastes, from, to);
+        QVERIFY(apart.size() > 1);
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DROP INDEX i__industrial_wastes__waste_id")}));
+        const Document::PageList whole = prepare(wastes, from, to);
+        QCOMPARE(apart.size(), whole.size());
+        for (qsizetype page = 0; page < whole.size(); ++page)
+            QCOMPARE(treatmentPageSummary(apart.at(page).second), treatmentPageSummary(whole.at(page).second));
+    }
+
+    // Over the whole period the first page shows once its own managements
+    // are read, not all of them: its sheet is the whole list's first, and
+    // the list has read a small part of what it reads whole by then. A list
+    // that read every management first shows nothing before it has.
+    void firstPageBeforeTheRest()
+    {
+        QVERIFY(ModuleDatabase::run(manyPages()));
+        const Document::Values values{{QStringLiteral("wastes"), QVariant::fromValue(QList<int>())},
+                                      {QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
+                                      {QStringLiteral("dateTo"), QDate(2025, 3, 15)}};
+        RecoveryWaste document;
+        QString why;
+        ListStart::Taken taken;
+        QVERIFY2(ListStart::givesFirstSheet(document, values, Sheet, &why, &taken), qPrintable(why));
+        const QString figures = QStringLiteral("%1 steps to the first page, %2 for the whole list")
+                                        .arg(taken.steps)
+                                        .arg(taken.listSteps);
+        QVERIFY2(taken.steps > 0 && 4 * taken.steps < taken.listSteps, qPrintable(figures));
+        qInfo().noquote() << figures;
     }
 
     void holder_data()
