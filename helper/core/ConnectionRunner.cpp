@@ -130,8 +130,7 @@ void ConnectionRunner::await()
         return;
     ++claims;
     // The loan's end is posted to this thread: it wakes the wait.
-    while (active())
-        WindowEvents::run(WindowEvents::WaitForMore);
+    WindowEvents::runUntil([] { return !active(); });
     --claims;
     if (claims == 0 && !waiting.empty())
         QMetaObject::invokeMethod(QCoreApplication::instance(), &ConnectionRunner::serveWaiting, Qt::QueuedConnection);

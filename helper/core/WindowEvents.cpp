@@ -1,5 +1,6 @@
 #include "WindowEvents.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -11,10 +12,13 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 
 namespace {
 
 int nested = 0;
+// What the innermost runUntil waits for.
+const std::function<bool()> *awaited = nullptr;
 
 struct Held
 {
@@ -95,6 +99,27 @@ void WindowEvents::run(Wait wait)
 void WindowEvents::runBeside(const QWidget *dialog, Wait wait)
 {
     process(takesInput(dialog) ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, wait);
+}
+
+void WindowEvents::runUntil(const std::function<bool()> &done)
+{
+    Q_ASSERT(QThread::currentThread() == WindowEvents::thread());
+    const std::function<bool()> *const outer = std::exchange(awaited, &done);
+    QMetaObject::Connection wake;
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
+        // Only the innermost wait is woken: an outer one fulfilled meanwhile
+        // is asked again once the inner one returns.
+        wake = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                                [dispatcher, &done] {
+                                    if (awaited == &done && done())
+                                        dispatcher->wakeUp();
+                                },
+                                Qt::DirectConnection);
+    }
+    while (!done())
+        run(WaitForMore);
+    QObject::disconnect(wake);
+    awaited = outer;
 }
 
 bool WindowEvents::takesInput(const QWidget *dialog)

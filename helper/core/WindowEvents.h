@@ -53,6 +53,12 @@ public:
     // The same, the user's input going to the dialog while it is the modal
     // window on top (takesInput).
     static void runBeside(const QWidget *dialog, Wait wait = NoWait);
+    // Runs the window's events, waiting for more, until done() holds. It is
+    // asked after each run and before the thread would sleep: an event run
+    // may fulfil it (a thread's hand-over) with no further event to wake
+    // the thread, where an event dispatcher sleeps after running the events
+    // that were waiting (Qt's own, unlike GLib's).
+    static void runUntil(const std::function<bool()> &done);
     // True while the dialog shows as the modal window on top, so that Qt
     // hands the user's input to it alone.
     static bool takesInput(const QWidget *dialog);

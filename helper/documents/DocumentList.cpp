@@ -422,8 +422,7 @@ bool DocumentList::exportTo(const QString &fileName, const QString &selectedFilt
 {
     if (!startExport(fileName, selectedFilter))
         return false;
-    while (m_exporting)
-        WindowEvents::run(WindowEvents::WaitForMore);
+    WindowEvents::runUntil([this] { return !m_exporting; });
     return m_exported;
 }
 

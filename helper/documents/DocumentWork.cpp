@@ -291,8 +291,8 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
         // file gone.
         if (job.loan.isValid())
             ConnectionRunner::await();
-        while (job.request.output && !job.finished.load())
-            WindowEvents::run(WindowEvents::WaitForMore);
+        if (job.request.output)
+            WindowEvents::runUntil([&job] { return job.finished.load(); });
         // An output the cancel came too late for is whole, on paper or on
         // disk: it is told as done.
         if (job.request.output && job.result.output == ReportOutput::Printed)
