@@ -30,8 +30,7 @@ QString plain(const QSqlRecord &record, const char *name)
 void ownerTexts(const QSqlRecord &owner, QString &name, QString &address, QString &regon)
 {
     name = plain(owner, "name");
-    address = plain(owner, "street") + QLatin1Char('\n') + plain(owner, "postalCode") + QLatin1Char(' ')
-            + plain(owner, "city");
+    address = TransferCardPieces::ownerAddressText(owner);
     regon = plain(owner, "regonNumber");
 }
 

@@ -456,9 +456,7 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
     PageContent page;
     selectionHeading(page, title, parameters.from(), parameters.to());
     layout.layout(page, ByDate);
-    PageEntries head;
-    head.append(QStringLiteral("Dokument"), page.body());
-    return head.markup(0);
+    return page.body().contentMarkup();
 }
 
 PageEntries SelectionSource::page(const Source &source, const SelectionParameters &parameters, const QString &title,

@@ -164,18 +164,9 @@ PageEntries HolderTreatmentStatistic::entries(const Values &values)
     // method rows; its page is made from them when it is shown.
     const QSqlRecord holder = Document::company();
     PageEntries pages = PageEntries::typed([this, holder, from, to](const QByteArray &kept) {
-        ValuePack pack(kept);
-        Pair pair;
-        const QVariant code = pack.take();
-        const QVariant name = pack.take();
-        pair.pcb = pack.take();
-        while (!pack.atEnd()) {
-            MethodRow row;
-            row.name = pack.take();
-            row.description = pack.take();
-            row.mass = pack.take().toString();
-            pair.methodRows.append(row);
-        }
+        QVariant code;
+        QVariant name;
+        const Pair pair = unpacked(kept, code, name);
         return page(holder, code, name, pair, from, to);
     });
     const auto append = [this, &pages](const Pair &pair) {
@@ -184,16 +175,7 @@ PageEntries HolderTreatmentStatistic::entries(const Values &values)
         const QString caption = m_treatment.numberedCaptions
                 ? filledIn(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1), code)
                 : QStringLiteral("Dokument");
-        ValuePack pack;
-        pack.add(code);
-        pack.add(waste.value(QStringLiteral("name")));
-        pack.add(pair.pcb);
-        for (const MethodRow &row : pair.methodRows) {
-            pack.add(row.name);
-            pack.add(row.description);
-            pack.add(row.mass);
-        }
-        pages.appendKept(caption, pack.data());
+        pages.appendKept(caption, packed(code, waste.value(QStringLiteral("name")), pair));
     };
     // The page of the period's first management, where it is found apart,
     // is listed (and so shown) before the rest is read; the reading of every
@@ -213,6 +195,38 @@ PageEntries HolderTreatmentStatistic::entries(const Values &values)
             append(pair);
     }
     return pages;
+}
+
+QByteArray HolderTreatmentStatistic::packed(const QVariant &code, const QVariant &name, const Pair &pair)
+{
+    ValuePack pack;
+    pack.add(code);
+    pack.add(name);
+    pack.add(pair.pcb);
+    for (const MethodRow &row : pair.methodRows) {
+        pack.add(row.name);
+        pack.add(row.description);
+        pack.add(row.mass);
+    }
+    return pack.data();
+}
+
+HolderTreatmentStatistic::Pair HolderTreatmentStatistic::unpacked(const QByteArray &kept, QVariant &code,
+                                                                  QVariant &name)
+{
+    ValuePack pack(kept);
+    Pair pair;
+    code = pack.take();
+    name = pack.take();
+    pair.pcb = pack.take();
+    while (!pack.atEnd()) {
+        MethodRow row;
+        row.name = pack.take();
+        row.description = pack.take();
+        row.mass = pack.take().toString();
+        pair.methodRows.append(row);
+    }
+    return pair;
 }
 
 QString HolderTreatmentStatistic::pairKey(const QVariant &wasteId, const QVariant &pcb)

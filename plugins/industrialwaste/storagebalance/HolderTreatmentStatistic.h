@@ -68,6 +68,10 @@ private:
         QList<MethodRow> methodRows;
     };
     using Pairs = QList<Pair>;
+    // What an entry keeps of its page: its waste's code and name, its PCB
+    // content and its method rows; and the page's pair again from it.
+    static QByteArray packed(const QVariant &code, const QVariant &name, const Pair &pair);
+    static Pair unpacked(const QByteArray &kept, QVariant &code, QVariant &name);
     // The key of one waste and PCB content, a missing one matching only a
     // missing one.
     static QString pairKey(const QVariant &wasteId, const QVariant &pcb);

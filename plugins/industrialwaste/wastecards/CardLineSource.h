@@ -50,10 +50,6 @@ public:
     // index and all of them sorted). False when a statement failed
     // (logged).
     static bool readWhole(qint64 waste, int rows, bool &whole);
-    // Whether the register holds fewer than `limit` records of the waste,
-    // counted along the index of the wastes up to the limit; false when the
-    // statement failed (logged).
-    static bool fewRecords(qint64 waste, int limit, bool &few);
     // The lowest waste of the lines, read along the index of the wastes up
     // to the first line of each kind; false without a line, when a first
     // line is one of no waste (a waste of none comes first), or when a
@@ -61,6 +57,10 @@ public:
     bool firstWaste(qint64 &waste) const;
 
 private:
+    // Whether the register holds fewer than `limit` records of the waste,
+    // counted along the index of the wastes up to the limit; false when the
+    // statement failed (logged).
+    static bool fewRecords(qint64 waste, int limit, bool &few);
     QString recordLines() const;
     QString managementLines() const;
 

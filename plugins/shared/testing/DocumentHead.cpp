@@ -45,7 +45,7 @@ bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &va
         return false;
     }
     Kestrion::Report whole;
-    whole.setContent(pages.report(0));
+    pages.setOn(whole, 0);
     if (whole.layout(sheet) < 1) {
         *why = QStringLiteral("the whole page has no sheet");
         return false;

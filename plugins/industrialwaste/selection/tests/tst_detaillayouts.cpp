@@ -363,7 +363,7 @@ private slots:
         const QString markup = pages.first().second;
         // The page begins with the heading alone, then its tables.
         const QString alone = listMarkup(heading, QDate(2024, 1, 1), QDate(2024, 3, 31), layouts(production), -1);
-        QVERIFY(markup.startsWith(alone.left(alone.indexOf(QStringLiteral("</body>")))));
+        QVERIFY(markup.startsWith(alone));
         QCOMPARE(CellForms::tables(markup, CellForms::Bands), tables);
         // Filled whatever the grouping.
         QCOMPARE(ModuleDatabase::column(production ? QStringLiteral("SELECT count(*) FROM t__selection_detail_c")
