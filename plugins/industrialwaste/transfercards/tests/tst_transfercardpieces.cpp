@@ -6,6 +6,7 @@
 #include "transfercards/TransferCardPieces.h"
 
 #include "CellForms.h"
+#include "TableMarkup.h"
 #include "MarkupCells.h"
 #include "TestMain.h"
 #include "WrittenMarkup.h"
@@ -362,6 +363,66 @@ private slots:
         QCOMPARE(CellForms::form(holders.at(2).cells.at(3)), cell("", "span 2"));
         QCOMPARE(CellForms::forms(holders.at(3)).mid(5, 3),
                  QStringList({cell("", "10%"), cell("REGON", "shade 7%"), cell("", "9%")}));
+    }
+
+    // The collective cards print the header pieces from the markup values
+    // (headerValues), the transfer cards from the texts (headerTexts): both
+    // give the same cells, whoever transfers, with no carrier, with texts
+    // that are markup characters.
+    void markupAndTypedHeadersAlike_data()
+    {
+        QTest::addColumn<QSqlRecord>("row");
+        QTest::addColumn<QSqlRecord>("carrier");
+        QTest::addColumn<QSqlRecord>("partner");
+        QTest::addColumn<int>("caption");
+        QTest::newRow("receipt") << consignment(2) << owner("Przewoźnik") << owner("Partner")
+                                 << int(TransferCard::HolderCaption::WithName);
+        QTest::newRow("transfer, small captions") << consignment(1) << owner("Przewoźnik") << owner("Partner")
+                                                  << int(TransferCard::HolderCaption::Small);
+        QTest::newRow("no carrier") << consignment(2) << QSqlRecord() << owner("Partner")
+                                    << int(TransferCard::HolderCaption::WithName);
+        QSqlRecord marked = consignment(1);
+        marked.setValue(QStringLiteral("numberA"), QStringLiteral("<1>&"));
+        QTest::newRow("markup characters") << marked << owner("<b>P&amp;</b>") << owner("A < B & C")
+                                           << int(TransferCard::HolderCaption::WithName);
+    }
+
+    void markupAndTypedHeadersAlike()
+    {
+        QFETCH(QSqlRecord, row);
+        QFETCH(QSqlRecord, carrier);
+        QFETCH(QSqlRecord, partner);
+        QFETCH(int, caption);
+        const auto holderCaption = TransferCard::HolderCaption(caption);
+        const TransferCardHeaderValues values = TransferCard::headerValues(row, company(), carrier, partner);
+        const TransferCardHeaderTexts texts = TransferCard::headerTexts(row, company(), carrier, partner);
+        const QString markup = TransferCard::titleTable(values) + QStringLiteral("<table>")
+                + TransferCard::holderRow(values, holderCaption) + TransferCard::placeAndNumberRows(values)
+                + TransferCard::nipRow(values) + QStringLiteral("</table><table>")
+                + TableMarkup::row(TransferCard::receivingCell(values)) + QStringLiteral("</table>");
+        const QString typed = WrittenMarkup::of([&](PageContent &page) {
+            TransferCard::titleTable(page, texts);
+            page.beginTable();
+            TransferCard::holderRow(page, texts, holderCaption);
+            TransferCard::placeAndNumberRows(page, texts);
+            TransferCard::nipRow(page, texts);
+            page.endTable();
+            page.beginTable();
+            page.beginRow();
+            TransferCard::receivingCell(page, texts);
+            page.endRow();
+            page.endTable();
+        });
+        // The written page leaves out the cells' top alignment, the default.
+        const auto forms = [](const QString &tables) {
+            QStringList all;
+            for (const Rows &table : CellForms::tables(tables))
+                for (const QStringList &row : table)
+                    all.append(row.join(QLatin1Char('\t')).replace(QLatin1String(" left top"), QLatin1String(" left")));
+            return all;
+        };
+        QCOMPARE(forms(typed), forms(markup));
+        QCOMPARE(paragraphValues(typed, "font-size").count(7), paragraphValues(markup, "font-size").count(7));
     }
 
     void cardNumbers_data()
