@@ -250,18 +250,6 @@ QString TransferCard::nipRow(const TransferCardHeaderValues &values)
                             + nip(17, values.receivingNip));
 }
 
-QString TransferCard::targetTables(const TransferCardHeaderValues &values)
-{
-    return TransferCardPieces::framedTable(
-                   TableCell().width(32).shaded().text(text("Posiadacz odpadów, któremu należy przekazać odpad"))
-                   + receivingCell(values)
-                   + TableCell().border(0).width(0).empty())
-            + TransferCardPieces::framedTable(
-                    TableCell().width(32).shaded().text(
-                            text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))
-                    + TableCell().width(68).text(QString()));
-}
-
 QString TransferCard::receivingCell(const TransferCardHeaderValues &values)
 {
     // The name's paragraph, then the place's lines.

@@ -56,7 +56,8 @@ public:
     static QString cardNumber(const QString &a, const QString &b);
 
     // --- Pieces of the header that the layouts and the collective cards
-    // print alike ---
+    // print alike: as markup of the header values for the collective cards,
+    // on a typed page of the texts (below) for the layouts ---
 
     // The title table with the card number and the year.
     static QString titleTable(const TransferCardHeaderValues &values);
@@ -103,7 +104,6 @@ protected:
     virtual void cardEnd(PageContent &page, const QSqlRecord &row, const Values &values) const;
 
     // The holder to whom the waste goes and the empty processing cell.
-    static QString targetTables(const TransferCardHeaderValues &values);
     static void targetTables(PageContent &page, const TransferCardHeaderTexts &texts);
 
 private:
