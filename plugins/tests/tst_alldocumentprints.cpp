@@ -42,13 +42,11 @@ const char *const MarkupDocuments[] = {
     "Osady ściekowe (archiwalny): Raporty / Karta ewidencji osadów",
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji odpadu",
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta przekazania odpadu",
-    "Odpady: 2. Dokumenty ewidencyjne do 31 grudnia 2019 / Karta przekazania odpadów do 31 grudnia 2019",
     "Odpady: 2. Dokumenty ewidencyjne do 31 grudnia 2019 / Zbiorcza karta przekazania odpadów do 31 grudnia 2019",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Karta ewidencji odpadu",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Karta przekazania odpadu",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Raport PRTR",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Kwartalne sprawozdanie w zakresie odpadów komunalnych",
-    "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta przekazania odpadów przed 1 maja 2019",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Zbiorcza karta przekazania odpadów przed 1 maja 2019",
 };
 

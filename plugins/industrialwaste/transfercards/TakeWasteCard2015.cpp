@@ -5,6 +5,7 @@
 #include "Consignments.h"
 #include "TransferCardPieces.h"
 
+#include "PageContent.h"
 #include "TableCell.h"
 #include "frame/SourceText.h"
 
@@ -25,33 +26,38 @@ Document::FormGroups TakeWasteCard2015::mask() const
             WasteForm::PeriodChoices;
 }
 
-QString TakeWasteCard2015::header(const TransferCardHeaderValues &values) const
+void TakeWasteCard2015::header(PageContent &page, const TransferCardHeaderTexts &texts) const
 {
-    return transferCardHeader2015(values);
+    transferCardHeader2015(page, texts);
 }
 
-QString TakeWasteCard2015::signatureRow() const
+void TakeWasteCard2015::signatureRow(PageContent &page) const
 {
-    return transferSignatureRow2015();
+    transferSignatureRow2015(page);
 }
 
-QString TakeWasteCard2015::transferCardHeader2015(const TransferCardHeaderValues &values) const
+void TakeWasteCard2015::transferCardHeader2015(PageContent &page, const TransferCardHeaderTexts &texts) const
 {
-    return titleTable(values) + TableMarkup::tableOpen()
-            + holderRow(values, HolderCaption::WithName)
-            + placeAndNumberRows(values)
-            + TableMarkup::row(TransferCardPieces::labelled("NIP", 7, 10, values.transferringNip)
-            + TransferCardPieces::labelled("REGON", 7, 8, values.transferringRegon)
-            + TransferCardPieces::labelled("NIP", 7, 10, values.carrierNip)
-            + TransferCardPieces::labelled("REGON", 7, 9, values.carrierRegon)
-            + TransferCardPieces::labelled("NIP", 7, 11, values.receivingNip)
-                               + TransferCardPieces::labelled("REGON", 8, 9, values.receivingRegon))
-            + TableMarkup::tableClose() + targetTables(values);
+    titleTable(page, texts);
+    page.beginTable();
+    holderRow(page, texts, HolderCaption::WithName);
+    placeAndNumberRows(page, texts);
+    page.beginRow();
+    TransferCardPieces::labelled(page, "NIP", 7, 10, texts.transferringNip);
+    TransferCardPieces::labelled(page, "REGON", 7, 8, texts.transferringRegon);
+    TransferCardPieces::labelled(page, "NIP", 7, 10, texts.carrierNip);
+    TransferCardPieces::labelled(page, "REGON", 7, 9, texts.carrierRegon);
+    TransferCardPieces::labelled(page, "NIP", 7, 11, texts.receivingNip);
+    TransferCardPieces::labelled(page, "REGON", 8, 9, texts.receivingRegon);
+    page.endRow();
+    page.endTable();
+    targetTables(page, texts);
 }
 
-QString TakeWasteCard2015::transferSignatureRow2015() const
+void TakeWasteCard2015::transferSignatureRow2015(PageContent &page) const
 {
-    return TransferCardPieces::signatureRow(
+    TransferCardPieces::signatureRow(
+            page,
             {QStringLiteral("Potwierdzam przekazanie odpadu"),
              text("Potwierdzam przyjęcie odpadów do transportu i wykonanie usługi transportu"),
              text("Potwierdzam przyjęcie odpadu")},

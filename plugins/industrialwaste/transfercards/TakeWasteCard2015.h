@@ -13,13 +13,13 @@ public:
 
     // The header: title, the three holders, the holder to whom the waste
     // goes and the processing.
-    QString transferCardHeader2015(const TransferCardHeaderValues &values) const;
+    void transferCardHeader2015(PageContent &page, const TransferCardHeaderTexts &texts) const;
     // The three confirmation boxes; they close the mass table.
-    QString transferSignatureRow2015() const;
+    void transferSignatureRow2015(PageContent &page) const;
 
 protected:
     FormGroups mask() const override;
-    QString header(const TransferCardHeaderValues &values) const override;
-    QString signatureRow() const override;
+    void header(PageContent &page, const TransferCardHeaderTexts &texts) const override;
+    void signatureRow(PageContent &page) const override;
     Consignments::Statements statements() const override;
 };

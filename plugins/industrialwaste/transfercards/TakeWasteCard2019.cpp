@@ -6,7 +6,7 @@
 #include "Paragraph.h"
 #include "TransferCardPieces.h"
 
-#include "Markup.h"
+#include "PageContent.h"
 #include "TableCell.h"
 #include "frame/SourceText.h"
 #include "RegisterKinds.h"
@@ -28,29 +28,33 @@ Document::FormGroups TakeWasteCard2019::mask() const
             WasteForm::PeriodChoices | WasteForm::CardCommentOption;
 }
 
-QString TakeWasteCard2019::header(const TransferCardHeaderValues &values) const
+void TakeWasteCard2019::header(PageContent &page, const TransferCardHeaderTexts &texts) const
 {
-    return transferCardHeader2019(values);
+    transferCardHeader2019(page, texts);
 }
 
-QString TakeWasteCard2019::signatureRow() const
+void TakeWasteCard2019::signatureRow(PageContent &page) const
 {
-    return transferSignatureRow2019();
+    transferSignatureRow2019(page);
 }
 
-QString TakeWasteCard2019::transferCardHeader2019(const TransferCardHeaderValues &values) const
+void TakeWasteCard2019::transferCardHeader2019(PageContent &page, const TransferCardHeaderTexts &texts) const
 {
     // The captions in small print, each name in a paragraph of its own.
-    return titleTable(values) + TableMarkup::tableOpen()
-            + holderRow(values, HolderCaption::Small)
-            + placeAndNumberRows(values) + nipRow(values) + TableMarkup::tableClose()
-            + targetTables(values);
+    titleTable(page, texts);
+    page.beginTable();
+    holderRow(page, texts, HolderCaption::Small);
+    placeAndNumberRows(page, texts);
+    nipRow(page, texts);
+    page.endTable();
+    targetTables(page, texts);
 }
 
-QString TakeWasteCard2019::transferSignatureRow2019() const
+void TakeWasteCard2019::transferSignatureRow2019(PageContent &page) const
 {
     // In small print.
-    return TransferCardPieces::signatureRow(
+    TransferCardPieces::signatureRow(
+            page,
             {QStringLiteral("Potwierdzam przekazanie odpadu"),
              text("Potwierdzam przyjęcie odpadów do transportu i wykonanie\nusługi transportu"),
              text("Potwierdzam przyjęcie odpadu")},
@@ -60,12 +64,12 @@ QString TakeWasteCard2019::transferSignatureRow2019() const
             });
 }
 
-QString TakeWasteCard2019::cardEnd(const QSqlRecord &row, const Values &values) const
+void TakeWasteCard2019::cardEnd(PageContent &page, const QSqlRecord &row, const Values &values) const
 {
     if (!values.value(ParameterKeys::CardComment).toBool())
-        return QString();
-    return Paragraph().value(QLatin1Char(' ') + row.value(QStringLiteral("commentk")).toString() + QLatin1Char(' ')
-                             + row.value(QStringLiteral("commentkk")).toString());
+        return;
+    page.paragraphValue(Paragraph(), QLatin1Char(' ') + row.value(QStringLiteral("commentk")).toString()
+                                             + QLatin1Char(' ') + row.value(QStringLiteral("commentkk")).toString());
 }
 
 Consignments::Statements TakeWasteCard2019::statements() const

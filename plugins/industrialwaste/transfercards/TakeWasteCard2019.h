@@ -14,15 +14,15 @@ public:
 
     // The header: title, the three holders with their NIP numbers, the
     // holder to whom the waste goes and the processing.
-    QString transferCardHeader2019(const TransferCardHeaderValues &values) const;
+    void transferCardHeader2019(PageContent &page, const TransferCardHeaderTexts &texts) const;
     // The three confirmation boxes in small print; they close the mass table.
-    QString transferSignatureRow2019() const;
+    void transferSignatureRow2019(PageContent &page) const;
 
 protected:
     FormGroups mask() const override;
-    QString header(const TransferCardHeaderValues &values) const override;
-    QString signatureRow() const override;
+    void header(PageContent &page, const TransferCardHeaderTexts &texts) const override;
+    void signatureRow(PageContent &page) const override;
     Consignments::Statements statements() const override;
     // With "comment9", the consignment's comment after two blanks.
-    QString cardEnd(const QSqlRecord &row, const Values &values) const override;
+    void cardEnd(PageContent &page, const QSqlRecord &row, const Values &values) const override;
 };

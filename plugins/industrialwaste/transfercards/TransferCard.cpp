@@ -9,6 +9,7 @@
 #include "wastecards/MassTexts.h"
 
 #include "Markup.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -19,22 +20,10 @@
 
 namespace {
 
-// A column of the record as text safe for markup.
-QString column(const QSqlRecord &record, const char *name)
+// A column of the record as it prints.
+QString plain(const QSqlRecord &record, const char *name)
 {
-    return Markup::escape(record.value(QLatin1String(name)).toString());
-}
-
-// A paragraph of a column.
-QString paragraph(const QSqlRecord &record, const char *name)
-{
-    return Paragraph().text(column(record, name));
-}
-
-// The address of an owner as one paragraph.
-QString ownerAddress(const QSqlRecord &owner)
-{
-    return Paragraph().text(TransferCardPieces::ownerAddressLines(owner));
+    return record.value(QLatin1String(name)).toString();
 }
 
 const char *const RequestOnCards =
@@ -43,10 +32,9 @@ const char *const RequestOnCards =
 const char *const RequestOnBlankForm =
         "Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling";
 
-QString requestTable(const char *request)
+void requestTable(PageContent &page, const char *request)
 {
-    return TransferCardPieces::requestTable(text(request),
-                                            {QStringLiteral("TAK"), QStringLiteral("NIE")}, {0, 0});
+    TransferCardPieces::requestTable(page, text(request), {QStringLiteral("TAK"), QStringLiteral("NIE")}, {0, 0});
 }
 
 } // namespace
@@ -66,98 +54,59 @@ Document::FormGroups TransferCard::formGroups() const
     return m_blank ? FormGroups() : mask();
 }
 
-QString TransferCard::cardEnd(const QSqlRecord &row, const Values &values) const
+void TransferCard::cardEnd(PageContent &page, const QSqlRecord &row, const Values &values) const
 {
+    Q_UNUSED(page)
     Q_UNUSED(row)
     Q_UNUSED(values)
-    return QString();
 }
 
 PageEntries TransferCard::entries(const Values &values)
 {
-    if (m_blank)
-        return PageList{{QStringLiteral("Szablon"), templatePage()}};
-
-    QDate from;
-    QDate to;
-    Consignments::period(values, from, to);
-    const Consignments::Statements copied = statements();
-    Consignments::fillWorkingTable(copied, from, to, Consignments::wasteFilter(values),
-                                   Consignments::ownerFilter(values));
-    return Consignments::cards(cardMaker(values), copied, from, to);
+    if (m_blank) {
+        PageEntries page;
+        page.append(QStringLiteral("Szablon"), templatePage());
+        return page;
+    }
+    return Consignments::typedCards([this, values](const QSqlRecord &row, CardRecords &records) {
+        return card(row, records, values);
+    }, statements(), values);
 }
 
-Consignments::CardMaker TransferCard::cardMaker(const Values &values) const
+Kestrion::ReportContent TransferCard::card(const QSqlRecord &row, CardRecords &records, const Values &values) const
 {
-    return [this, values](const QSqlRecord &row, CardRecords &records) {
-        return card(row, records.waste(row.value(QStringLiteral("waste_id"))),
-                    records.user(row.value(QStringLiteral("user_id"))),
-                    records.owner(row.value(QStringLiteral("ownerA_id"))),
-                    records.owner(row.value(QStringLiteral("ownerB_id"))), values);
-    };
-}
-
-QString TransferCard::headPage(const Values &values, int rows)
-{
-    Q_UNUSED(rows)
-    if (m_blank)
-        return QString();
-    return Consignments::firstCard(
-            values,
-            [this](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
-                fillWorkingTable(from, to, wastes, owners, true);
-            },
-            [&](const QDate &) { return Consignments::firstOfReadBack(cardMaker(values)); });
-}
-
-bool TransferCard::headIsWholePage() const
-{
-    return true;
-}
-
-void TransferCard::fillWorkingTable(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                    const QString &ownerFilter, bool alongIndexes) const
-{
-    Consignments::fillWorkingTable(statements(), from, to, wasteFilter, ownerFilter, alongIndexes);
-}
-
-QString TransferCard::card(const QSqlRecord &row, const QSqlRecord &wasteRecord,
-                          const QSqlRecord &userRecord, const QSqlRecord &carrier,
-                          const QSqlRecord &partner, const Values &values) const
-{
+    const QSqlRecord wasteRecord = records.waste(row.value(QStringLiteral("waste_id")));
     const QDate date = row.value(QStringLiteral("originDate")).toDate();
 
-    QString markup = header(headerValues(row, userRecord, carrier, partner));
-    markup += requestTable(RequestOnCards);
-    markup += TransferCardPieces::wasteCodeKindTable(
-            column(wasteRecord, "code"), Markup::escape(oldWasteNameHelper(date.year(), wasteRecord)));
-    markup += TransferCardPieces::transferMassTableHead();
-    markup += TransferCardPieces::transferMassRow(
-            date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
+    PageContent page;
+    header(page, headerTexts(row, records.user(row.value(QStringLiteral("user_id"))),
+                             records.owner(row.value(QStringLiteral("ownerA_id"))),
+                             records.owner(row.value(QStringLiteral("ownerB_id")))));
+    requestTable(page, RequestOnCards);
+    TransferCardPieces::wasteCodeKindTable(page, wasteRecord.value(QStringLiteral("code")).toString(),
+                                           oldWasteNameHelper(date.year(), wasteRecord));
+    TransferCardPieces::transferMassTableHead(page);
+    TransferCardPieces::transferMassRow(
+            page, date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
             MassTexts::massText(row.value(QStringLiteral("originWeight")), true),
-            column(row, "carNumber"));
-    markup += signatureRow();
-    markup += cardEnd(row, values);
-    return markup;
+            row.value(QStringLiteral("carNumber")).toString());
+    signatureRow(page);
+    cardEnd(page, row, values);
+    return page.body();
 }
 
-QString TransferCard::templatePage() const
+Kestrion::ReportContent TransferCard::templatePage() const
 {
-    TransferCardHeaderValues values;
-    // Room to write in by hand on the blank card.
-    values.transferringName = Paragraph::blank(2);
-    values.carrierName = TableCell().paragraph(QString());
-    values.receivingName = values.carrierName;
-    values.carrierAddress = values.transferringName;
-    // The room stands under a caption; a value in a paragraph of its own
-    // (the REGON number, the waste code, the date) is written in that line.
-    QString markup = header(values);
-    markup += requestTable(RequestOnBlankForm);
-    markup += TransferCardPieces::wasteCodeKindTable(QString(), QString());
-    markup += TransferCardPieces::transferMassTableHead();
-    markup += TransferCardPieces::transferMassRow(QVariant(), QVariant(), QVariant());
-    markup += signatureRow();
-    return markup;
+    TransferCardHeaderTexts texts;
+    texts.blank = true;
+    PageContent page;
+    header(page, texts);
+    requestTable(page, RequestOnBlankForm);
+    TransferCardPieces::wasteCodeKindTable(page, QString(), QString());
+    TransferCardPieces::transferMassTableHead(page);
+    TransferCardPieces::transferMassRow(page, QVariant(), QVariant(), QVariant());
+    signatureRow(page);
+    return page.body();
 }
 
 QString TransferCard::cardNumber(const QString &a, const QString &b)
@@ -171,44 +120,74 @@ TransferCardHeaderValues TransferCard::headerValues(const QSqlRecord &row, const
                                                     const QSqlRecord &carrier,
                                                     const QSqlRecord &partner)
 {
+    const TransferCardHeaderTexts texts = headerTexts(row, user, carrier, partner);
+    // Names and addresses each a paragraph, every text escaped.
+    const auto paragraph = [](const QString &text) { return Paragraph().text(Markup::escape(text)); };
+    TransferCardHeaderValues values;
+    values.transferringName = paragraph(texts.transferringName);
+    values.transferringAddress = paragraph(texts.transferringAddress);
+    values.transferringRegon = Markup::escape(texts.transferringRegon);
+    values.carrierName = paragraph(texts.carrierName);
+    values.carrierAddress = paragraph(texts.carrierAddress);
+    values.carrierRegon = Markup::escape(texts.carrierRegon);
+    values.receivingName = paragraph(texts.receivingName);
+    values.receivingAddress = paragraph(texts.receivingAddress);
+    values.receivingRegon = Markup::escape(texts.receivingRegon);
+    values.cardNumber = Markup::escape(texts.cardNumber);
+    values.year = texts.year;
+    values.transferringPlace = Markup::escape(texts.transferringPlace);
+    values.receivingPlace = Markup::escape(texts.receivingPlace);
+    values.receivingPlaceLine = Markup::escape(texts.receivingPlaceLine);
+    values.transferringNip = Markup::escape(texts.transferringNip);
+    values.carrierNip = Markup::escape(texts.carrierNip);
+    values.receivingNip = Markup::escape(texts.receivingNip);
+    values.transferringNumber = Markup::escape(texts.transferringNumber);
+    values.carrierNumber = Markup::escape(texts.carrierNumber);
+    values.receivingNumber = Markup::escape(texts.receivingNumber);
+    return values;
+}
+
+TransferCardHeaderTexts TransferCard::headerTexts(const QSqlRecord &row, const QSqlRecord &user,
+                                                  const QSqlRecord &carrier, const QSqlRecord &partner)
+{
     const bool transfer = row.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
 
     // The company and the partner, each as the holder on its side.
-    const QString companyName = paragraph(user, "baseName");
-    const QString companyAddress = TransferCardPieces::baseAddress(user);
-    const QString companyRegon = column(user, "baseRegon");
-    const QString companyNip = column(user, "baseNip");
-    const QString companyNumber = column(user, "baseNumber1");
-    const QString companyPlace = TransferCardPieces::placeAddressOrCommunal(user);
-    const QString partnerName = paragraph(partner, "name");
-    const QString partnerAddress = ownerAddress(partner);
-    const QString partnerRegon = column(partner, "regonNumber");
-    const QString partnerNip = column(partner, "taxpayerNumber");
-    const QString partnerNumber = column(partner, "ownerNumber");
-    const QString partnerPlace = TransferCardPieces::ownerPlace(partner);
+    const QString companyName = plain(user, "baseName");
+    const QString companyAddress = TransferCardPieces::baseAddressText(user);
+    const QString companyRegon = plain(user, "baseRegon");
+    const QString companyNip = plain(user, "baseNip");
+    const QString companyNumber = plain(user, "baseNumber1");
+    const QString companyPlace = TransferCardPieces::placeAddressOrCommunalText(user);
+    const QString partnerName = plain(partner, "name");
+    const QString partnerAddress = TransferCardPieces::ownerAddressText(partner);
+    const QString partnerRegon = plain(partner, "regonNumber");
+    const QString partnerNip = plain(partner, "taxpayerNumber");
+    const QString partnerNumber = plain(partner, "ownerNumber");
+    const QString partnerPlace = TransferCardPieces::ownerPlaceText(partner);
 
-    TransferCardHeaderValues values;
-    values.transferringName = transfer ? companyName : partnerName;
-    values.transferringAddress = transfer ? companyAddress : partnerAddress;
-    values.transferringRegon = transfer ? companyRegon : partnerRegon;
-    values.carrierName = paragraph(carrier, "name");
-    values.carrierAddress = ownerAddress(carrier);
-    values.carrierRegon = column(carrier, "regonNumber");
-    values.receivingName = transfer ? partnerName : companyName;
-    values.receivingAddress = transfer ? partnerAddress : companyAddress;
-    values.receivingRegon = transfer ? partnerRegon : companyRegon;
-    values.cardNumber = cardNumber(column(row, "numberA"), column(row, "numberB"));
-    values.year = row.value(QStringLiteral("originDate")).toDate().year();
-    values.transferringPlace = transfer ? companyPlace : partnerPlace;
-    values.receivingPlace = transfer ? partnerPlace : companyPlace;
-    values.receivingPlaceLine = transfer ? partnerPlace : TransferCardPieces::placeAddress(user);
-    values.transferringNip = transfer ? companyNip : partnerNip;
-    values.carrierNip = column(carrier, "taxpayerNumber");
-    values.receivingNip = transfer ? partnerNip : companyNip;
-    values.transferringNumber = transfer ? companyNumber : partnerNumber;
-    values.carrierNumber = column(carrier, "ownerNumber");
-    values.receivingNumber = transfer ? partnerNumber : companyNumber;
-    return values;
+    TransferCardHeaderTexts texts;
+    texts.transferringName = transfer ? companyName : partnerName;
+    texts.transferringAddress = transfer ? companyAddress : partnerAddress;
+    texts.transferringRegon = transfer ? companyRegon : partnerRegon;
+    texts.carrierName = plain(carrier, "name");
+    texts.carrierAddress = TransferCardPieces::ownerAddressText(carrier);
+    texts.carrierRegon = plain(carrier, "regonNumber");
+    texts.receivingName = transfer ? partnerName : companyName;
+    texts.receivingAddress = transfer ? partnerAddress : companyAddress;
+    texts.receivingRegon = transfer ? partnerRegon : companyRegon;
+    texts.cardNumber = cardNumber(plain(row, "numberA"), plain(row, "numberB"));
+    texts.year = row.value(QStringLiteral("originDate")).toDate().year();
+    texts.transferringPlace = transfer ? companyPlace : partnerPlace;
+    texts.receivingPlace = transfer ? partnerPlace : companyPlace;
+    texts.receivingPlaceLine = transfer ? partnerPlace : TransferCardPieces::placeAddressText(user);
+    texts.transferringNip = transfer ? companyNip : partnerNip;
+    texts.carrierNip = plain(carrier, "taxpayerNumber");
+    texts.receivingNip = transfer ? partnerNip : companyNip;
+    texts.transferringNumber = transfer ? companyNumber : partnerNumber;
+    texts.carrierNumber = plain(carrier, "ownerNumber");
+    texts.receivingNumber = transfer ? partnerNumber : companyNumber;
+    return texts;
 }
 
 // --- Pieces of the header ---
@@ -271,18 +250,6 @@ QString TransferCard::nipRow(const TransferCardHeaderValues &values)
                             + nip(17, values.receivingNip));
 }
 
-QString TransferCard::targetTables(const TransferCardHeaderValues &values)
-{
-    return TransferCardPieces::framedTable(
-                   TableCell().width(32).shaded().text(text("Posiadacz odpadów, któremu należy przekazać odpad"))
-                   + receivingCell(values)
-                   + TableCell().border(0).width(0).empty())
-            + TransferCardPieces::framedTable(
-                    TableCell().width(32).shaded().text(
-                            text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))
-                    + TableCell().width(68).text(QString()));
-}
-
 QString TransferCard::receivingCell(const TransferCardHeaderValues &values)
 {
     // The name's paragraph, then the place's lines.
@@ -300,4 +267,123 @@ QList<Document::DatedRows> TransferCard::pageSources(const Values &values) const
     if (m_blank)
         return {};
     return RegisterPeriod::rows(values);
+}
+
+// --- The same pieces on a typed page ---
+
+void TransferCard::titleTable(PageContent &page, const TransferCardHeaderTexts &texts)
+{
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell::label().width(60).boldText().alignText(TableCell::Align::Center),
+              text("KARTA PRZEKAZANIA ODPADÓW"));
+    page.cell(TableCell::label().width(10).boldText(), QStringLiteral("Nr karty"));
+    page.cell(TableCell().width(10), texts.cardNumber);
+    page.cell(TableCell::label().width(10).boldText(), QStringLiteral("Rok kalendarzowy"));
+    page.valueCell(TableCell().width(10), texts.year);
+    page.endRow();
+    page.endTable();
+}
+
+void TransferCard::holderRow(PageContent &page, const TransferCardHeaderTexts &texts, HolderCaption caption)
+{
+    // The room of the blank form: two empty paragraphs, or one empty
+    // paragraph of the cell, or nothing.
+    enum Room { None, CellLine, TwoLines };
+    const auto room = [&page](Room lines) {
+        if (lines == CellLine)
+            page.cellParagraph(TableCell(), QString());
+        for (int i = 0; lines == TwoLines && i < 2; ++i)
+            page.paragraph(Paragraph(), QString());
+    };
+    // The caption and a line under it, then the name's and the address's
+    // paragraphs.
+    const auto holder = [&](const TableCell &cell, const char *title, const QString &name, const QString &address,
+                            Room nameRoom, Room addressRoom) {
+        page.beginCell(cell);
+        page.cellParagraph(caption == HolderCaption::Small ? TableCell().fontSize(7) : TableCell(),
+                           text(title) + QLatin1Char('\n'));
+        if (texts.blank) {
+            room(nameRoom);
+            room(addressRoom);
+        } else {
+            page.paragraph(Paragraph(), name);
+            page.paragraph(Paragraph(), address);
+        }
+        page.endCell();
+    };
+    page.beginRow();
+    holder(holderCell(), "Nazwa i adres posiadacza odpadów, który przekazuje odpad", texts.transferringName,
+           texts.transferringAddress, TwoLines, None);
+    holder(holderCell().rowSpan(2), "Nazwa i adres posiadacza odpadów transportującego odpad", texts.carrierName,
+           texts.carrierAddress, CellLine, TwoLines);
+    holder(holderCell(), "Nazwa i adres posiadacza odpadów, który przejmuje odpad", texts.receivingName,
+           texts.receivingAddress, CellLine, None);
+    page.endRow();
+}
+
+void TransferCard::placeAndNumberRows(PageContent &page, const TransferCardHeaderTexts &texts)
+{
+    const auto place = [&page](const QString &value) {
+        page.beginCell(holderCell());
+        page.cellParagraph(TableCell().boldText(), text("Miejsce prowadzenia działalności"));
+        page.cellParagraph(TableCell(), value);
+        page.endCell();
+    };
+    const auto number = [&page](const QString &value) {
+        page.cell(TableCell().colSpan(2).shaded().boldText(), QStringLiteral("Nr rejestrowy"));
+        page.cell(TableCell().colSpan(2), value);
+    };
+    page.beginRow();
+    place(texts.transferringPlace);
+    place(texts.receivingPlace);
+    page.endRow();
+    page.beginRow();
+    number(texts.transferringNumber);
+    number(texts.carrierNumber);
+    number(texts.receivingNumber);
+    page.endRow();
+}
+
+void TransferCard::nipRow(PageContent &page, const TransferCardHeaderTexts &texts)
+{
+    const auto nip = [&page](int width, const QString &value) {
+        page.cell(TableCell().colSpan(2).width(width).shaded(), QStringLiteral("NIP"));
+        page.cell(TableCell().colSpan(2).width(width), value);
+    };
+    page.beginRow();
+    nip(16, texts.transferringNip);
+    nip(17, texts.carrierNip);
+    nip(17, texts.receivingNip);
+    page.endRow();
+}
+
+void TransferCard::targetTables(PageContent &page, const TransferCardHeaderTexts &texts)
+{
+    page.beginTable(1);
+    page.beginRow();
+    page.cell(TableCell().width(32).shaded(), text("Posiadacz odpadów, któremu należy przekazać odpad"));
+    receivingCell(page, texts);
+    page.emptyCell(TableCell().border(0).width(0));
+    page.endRow();
+    page.endTable();
+    page.beginTable(1);
+    page.beginRow();
+    page.cell(TableCell().width(32).shaded(), text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"));
+    page.cell(TableCell().width(68), QString());
+    page.endRow();
+    page.endTable();
+}
+
+void TransferCard::receivingCell(PageContent &page, const TransferCardHeaderTexts &texts)
+{
+    // The name's paragraph (on the blank form an empty paragraph of the
+    // cell), then the place's lines.
+    page.beginCell(TableCell().width(68));
+    if (texts.blank)
+        page.cellParagraph(TableCell(), QString());
+    else
+        page.paragraph(Paragraph(), texts.receivingName);
+    page.cellParagraph(TableCell(), texts.receivingPlaceLine);
+    page.endCell();
 }

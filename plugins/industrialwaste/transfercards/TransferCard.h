@@ -2,11 +2,15 @@
 
 #include "Document.h"
 #include "Consignments.h"
+#include "TransferCardHeaderTexts.h"
 #include "TransferCardHeaderValues.h"
+
+#include "KestrionReportContent.h"
 
 #include <QSqlRecord>
 #include <QString>
 
+class PageContent;
 class TableCell;
 
 // The waste transfer card ("Karta przekazania odpadów") before 2020: one
@@ -29,14 +33,12 @@ public:
     // The layout's parameter form; none for the blank form.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per consignment, captioned "Dokument N: code", or the one page
-    // "Szablon" of the blank form. Each card is made from its consignment when
-    // it is shown.
+    // One typed page per consignment, captioned "Dokument N: code", or the
+    // one page "Szablon" of the blank form. Each card is made from its
+    // consignment when it is shown; the cards of the first group of the card
+    // order are listed first, so that the first card is shown before the rest
+    // of the period is read (Consignments::typedCards).
     PageEntries entries(const Values &values) override;
-    // The first card alone, found through the lowest waste that has one
-    // (Consignments::firstCard); none for the blank form.
-    QString headPage(const Values &values, int rows) override;
-    bool headIsWholePage() const override;
 
     // True when the card prints only the empty form.
     bool blank() const { return m_blank; }
@@ -47,16 +49,15 @@ public:
     static TransferCardHeaderValues headerValues(const QSqlRecord &row, const QSqlRecord &user,
                                                  const QSqlRecord &carrier,
                                                  const QSqlRecord &partner);
-    // Fills the working table t__complex_take_waste_card, made anew with the
-    // layout's columns, with the receipts and transfers of the period that
-    // pass the filters ("AND ... " or empty).
-    void fillWorkingTable(const QDate &from, const QDate &to, const QString &wasteFilter,
-                          const QString &ownerFilter, bool alongIndexes = false) const;
+    // The same values as they print, not escaped: headerValues is made of them.
+    static TransferCardHeaderTexts headerTexts(const QSqlRecord &row, const QSqlRecord &user,
+                                               const QSqlRecord &carrier, const QSqlRecord &partner);
     // "A/B", "A", "B" or "" from the two parts of a card number.
     static QString cardNumber(const QString &a, const QString &b);
 
     // --- Pieces of the header that the layouts and the collective cards
-    // print alike ---
+    // print alike: as markup of the header values for the collective cards,
+    // on a typed page of the texts (below) for the layouts ---
 
     // The title table with the card number and the year.
     static QString titleTable(const TransferCardHeaderValues &values);
@@ -80,30 +81,36 @@ public:
     // the holder's name and place.
     static QString receivingCell(const TransferCardHeaderValues &values);
 
+    // The same pieces written on a typed page, of the texts as they print.
+    // The holder row and the receiving cell leave the blank form's room
+    // where the texts are blank.
+    static void titleTable(PageContent &page, const TransferCardHeaderTexts &texts);
+    static void holderRow(PageContent &page, const TransferCardHeaderTexts &texts, HolderCaption caption);
+    static void placeAndNumberRows(PageContent &page, const TransferCardHeaderTexts &texts);
+    static void nipRow(PageContent &page, const TransferCardHeaderTexts &texts);
+    static void receivingCell(PageContent &page, const TransferCardHeaderTexts &texts);
+
 protected:
     // The parameter form of the layout.
     virtual FormGroups mask() const = 0;
     // The header of one card.
-    virtual QString header(const TransferCardHeaderValues &values) const = 0;
+    virtual void header(PageContent &page, const TransferCardHeaderTexts &texts) const = 0;
     // The signature boxes; they close the mass table.
-    virtual QString signatureRow() const = 0;
+    virtual void signatureRow(PageContent &page) const = 0;
     // The statements that make the working table with the layout's columns
     // and copy the receipts and the transfers of the period into it.
     virtual Consignments::Statements statements() const = 0;
     // What follows a card's signature row; nothing unless a layout adds it.
-    virtual QString cardEnd(const QSqlRecord &row, const Values &values) const;
+    virtual void cardEnd(PageContent &page, const QSqlRecord &row, const Values &values) const;
 
     // The holder to whom the waste goes and the empty processing cell.
-    static QString targetTables(const TransferCardHeaderValues &values);
+    static void targetTables(PageContent &page, const TransferCardHeaderTexts &texts);
 
 private:
     // The cell of a holder and of a place of business, four grid columns wide.
     static TableCell holderCell();
-    QString templatePage() const;
-    // The maker of a card from its row of the working table.
-    Consignments::CardMaker cardMaker(const Values &values) const;
-    QString card(const QSqlRecord &row, const QSqlRecord &waste, const QSqlRecord &user,
-                 const QSqlRecord &carrier, const QSqlRecord &partner, const Values &values) const;
+    Kestrion::ReportContent templatePage() const;
+    Kestrion::ReportContent card(const QSqlRecord &row, CardRecords &records, const Values &values) const;
 
     const bool m_blank;
 };

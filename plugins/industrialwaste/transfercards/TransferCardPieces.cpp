@@ -195,3 +195,65 @@ void TransferCardPieces::requestTable(PageContent &page, const QString &request,
     page.endRow();
     page.endTable();
 }
+
+void TransferCardPieces::wasteCodeKindTable(PageContent &page, const QString &code, const QString &kind)
+{
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell::label().width(10), QStringLiteral("Kod odpadu"));
+    page.cell(TableCell().width(23), code);
+    page.cell(TableCell::label().width(10), QStringLiteral("Rodzaj odpadu"));
+    page.cell(TableCell().width(58), kind);
+    page.endRow();
+    page.endTable();
+}
+
+void TransferCardPieces::transferMassTableHead(PageContent &page)
+{
+    const auto head = [&page](int width, const char *caption) {
+        page.cell(TableCell::label().width(width).boldText().alignText(TableCell::Align::Center), text(caption));
+    };
+    // The column heads head every sheet of a long list of consignments.
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    head(33, "Data/miesiąc");
+    head(33, "Masa przekazanych odpadów [Mg]");
+    head(17, "Numer rejestracyjny pojazdu, przyczepy lub naczepy");
+    head(17, "Numer certyfikatu oraz numery pojemników");
+    page.endRow();
+}
+
+void TransferCardPieces::transferMassRow(PageContent &page, const QVariant &first, const QVariant &second,
+                                         const QVariant &third)
+{
+    const TableCell centred = TableCell().alignText(Align::Center);
+    page.beginRow();
+    page.valueCell(centred, first);
+    page.valueCell(centred, second);
+    page.valueCell(centred, third);
+    page.emptyCell(TableCell());
+    page.endRow();
+}
+
+void TransferCardPieces::labelled(PageContent &page, const char *label, int labelWidth, int valueWidth,
+                                  const QString &value)
+{
+    page.cell(TableCell().width(labelWidth).shaded(), QLatin1String(label));
+    page.cell(TableCell().width(valueWidth), value);
+}
+
+void TransferCardPieces::signatureRow(PageContent &page, const QStringList &confirmations, const int (&rooms)[3],
+                                      const QString &caption, SignatureParagraph paragraph)
+{
+    const TableCell cells[3] = {TableCell().width(32).align(Align::Left), TableCell().width(34).align(Align::Left),
+                                TableCell().align(Align::Left).colSpan(2)};
+    page.beginRow();
+    for (int i = 0; i < 3; ++i) {
+        page.beginCell(cells[i]);
+        page.cellParagraph(paragraph(0), confirmations.value(i));
+        page.cellParagraph(paragraph(rooms[i]), caption);
+        page.endCell();
+    }
+    page.endRow();
+    page.endTable();
+}

@@ -80,6 +80,18 @@ public:
     // A framed table of one framed row of the cells.
     static QString framedTable(const QString &cells);
 
+    // The tables above written on a typed page: wasteCodeKindTable,
+    // transferMassTableHead (the table stays open), transferMassRow (texts
+    // as they print), labelled (the value as it prints) and signatureRow.
+    static void wasteCodeKindTable(PageContent &page, const QString &code, const QString &kind);
+    static void transferMassTableHead(PageContent &page);
+    static void transferMassRow(PageContent &page, const QVariant &first, const QVariant &second,
+                                const QVariant &third);
+    static void labelled(PageContent &page, const char *label, int labelWidth, int valueWidth,
+                         const QString &value);
+    static void signatureRow(PageContent &page, const QStringList &confirmations, const int (&rooms)[3],
+                             const QString &caption, SignatureParagraph paragraph);
+
 private:
     static QString address(const QSqlRecord &user, const char *street, const char *house,
                            const char *flat, const char *code, const char *city);

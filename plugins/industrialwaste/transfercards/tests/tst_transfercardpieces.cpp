@@ -6,8 +6,10 @@
 #include "transfercards/TransferCardPieces.h"
 
 #include "CellForms.h"
+#include "TableMarkup.h"
 #include "MarkupCells.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 #include <QSqlField>
 
@@ -82,13 +84,13 @@ QList<Rows> receivedHolderTables(const char *separator)
     };
     const QString number = cell("Nr rejestrowy", "shade bold span 2");
     return {{{holder("Nazwa i adres posiadacza odpadów, który przekazuje odpad", "Partner",
-                     "Partner ul.\n00-001 Warszawa", "span 4 left top"),
+                     "Partner ul.\n00-001 Warszawa", "span 4 left"),
               holder("Nazwa i adres posiadacza odpadów transportującego odpad", "Przewoźnik",
-                     "Przewoźnik ul.\n00-001 Warszawa", "span 4 rows 2 left top"),
+                     "Przewoźnik ul.\n00-001 Warszawa", "span 4 rows 2 left"),
               holder("Nazwa i adres posiadacza odpadów, który przejmuje odpad", "Firma <Eko> & syn",
-                     "Lipowa 5/2\n26-600 Radom", "span 4 left top")},
-             {cell("Miejsce prowadzenia działalności\nPartner plac\n00-002 Kielce", "bold span 4 left top"),
-              cell("Miejsce prowadzenia działalności\nPolna 12\n90-001 Łódź", "bold span 4 left top")},
+                     "Lipowa 5/2\n26-600 Radom", "span 4 left")},
+             {cell("Miejsce prowadzenia działalności\nPartner plac\n00-002 Kielce", "bold span 4 left"),
+              cell("Miejsce prowadzenia działalności\nPolna 12\n90-001 Łódź", "bold span 4 left")},
              {number, cell("Partner nr", "span 2"), number, cell("Przewoźnik nr", "span 2"), number,
               cell("000012345", "span 2")}}};
 }
@@ -103,6 +105,42 @@ QList<Rows> targetTables(const char *receiver)
               QString()}},
             {{cell("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad", "shade 32%"),
               cell("", "68%")}}};
+}
+
+// The markup of a typed header of the layout, as the page's list writes it.
+template<class Card>
+QString writtenHeader(void (Card::*header)(PageContent &, const TransferCardHeaderTexts &) const,
+                      const TransferCardHeaderTexts &texts)
+{
+    return WrittenMarkup::of([&](PageContent &page) { (Card(false).*header)(page, texts); });
+}
+
+QString typedHeader2015(const QSqlRecord &row, const QSqlRecord &carrier, const QSqlRecord &partner)
+{
+    return writtenHeader(&TakeWasteCard2015::transferCardHeader2015,
+                         TransferCard::headerTexts(row, company(), carrier, partner));
+}
+
+QString typedHeader2019(const QSqlRecord &row, const QSqlRecord &carrier, const QSqlRecord &partner)
+{
+    return writtenHeader(&TakeWasteCard2019::transferCardHeader2019,
+                         TransferCard::headerTexts(row, company(), carrier, partner));
+}
+
+// The signature row of a layout in the table it closes.
+template<class Card>
+QString writtenSignatureRow(void (Card::*row)(PageContent &) const)
+{
+    return WrittenMarkup::of([&](PageContent &page) {
+        page.beginTable();
+        (Card(false).*row)(page);
+    });
+}
+
+// The rows of the last table of a page.
+Rows lastTable(const QString &markup)
+{
+    return CellForms::tables(markup).value(CellForms::tables(markup).size() - 1);
 }
 
 } // namespace
@@ -183,6 +221,31 @@ private slots:
                  Rows({{cell("05.03.2018", "center"), cell("2,50", "center"), cell("", "center"), QString()}}));
     }
 
+    // The typed tables print as the markup ones.
+    void typedTables()
+    {
+        QCOMPARE(CellForms::table(WrittenMarkup::of([](PageContent &page) {
+                     TransferCardPieces::wasteCodeKindTable(page, QStringLiteral("15 01 01"), QStringLiteral("<a> & b"));
+                 })),
+                 CellForms::table(TransferCardPieces::wasteCodeKindTable(QStringLiteral("15 01 01"),
+                                                                         QStringLiteral("&lt;a&gt; &amp; b"))));
+        const QString head = WrittenMarkup::openTable([](PageContent &page) {
+            TransferCardPieces::transferMassTableHead(page);
+        });
+        const MarkupCells::Table typed = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
+        QCOMPARE(typed.size(), 1);
+        QVERIFY(typed.at(0).head);
+        QCOMPARE(CellForms::forms(typed.at(0)),
+                 CellForms::forms(MarkupCells::tables(TransferCardPieces::transferMassTableHead()
+                                                      + QStringLiteral("</table>")).value(0).value(0)));
+        QCOMPARE(CellForms::table(WrittenMarkup::of([](PageContent &page) {
+                     page.beginTable();
+                     TransferCardPieces::transferMassRow(page, QStringLiteral("05.03.2018"), 2.5, QVariant());
+                     page.endTable();
+                 })),
+                 Rows({{cell("05.03.2018", "center"), cell("2,50", "center"), cell("", "center"), QString()}}));
+    }
+
     void requests_data()
     {
         QTest::addColumn<QStringList>("answers");
@@ -231,13 +294,13 @@ private slots:
     // of 2019.
     void signatureRows()
     {
-        const QString older = TakeWasteCard2015(false).transferSignatureRow2015();
-        QVERIFY(older.endsWith(QStringLiteral("</tr></table>")));
-        QCOMPARE(CellForms::table(QStringLiteral("<table>") + older), signatureRow(Carrier2015, Signature2015));
+        const QString older = writtenSignatureRow(&TakeWasteCard2015::transferSignatureRow2015);
+        QCOMPARE(CellForms::table(older), signatureRow(Carrier2015, Signature2015));
         QCOMPARE(paragraphValues(older, "spacing-top"), QList<int>({83, 70, 83}));
-        QCOMPARE(paragraphValues(older, "font-size"), QList<int>());
-        const QString newer = TakeWasteCard2019(false).transferSignatureRow2019();
-        QCOMPARE(CellForms::table(QStringLiteral("<table>") + newer),
+        // The page's type; small print on none.
+        QCOMPARE(paragraphValues(older, "font-size").count(7), 0);
+        const QString newer = writtenSignatureRow(&TakeWasteCard2019::transferSignatureRow2019);
+        QCOMPARE(CellForms::table(newer),
                  signatureRow("Potwierdzam przyjęcie odpadów do transportu i wykonanie\nusługi transportu",
                               "data i podpis"));
         QCOMPARE(paragraphValues(newer, "spacing-top"), QList<int>({93, 83, 93}));
@@ -246,9 +309,7 @@ private slots:
 
     void receivedHeader2015()
     {
-        const TransferCardHeaderValues values = TransferCard::headerValues(
-                consignment(2), company(), owner("Przewoźnik"), owner("Partner"));
-        const QString header = TakeWasteCard2015(false).transferCardHeader2015(values);
+        const QString header = typedHeader2015(consignment(2), owner("Przewoźnik"), owner("Partner"));
         QList<Rows> holders = receivedHolderTables("\n\n");
         holders.first().append({cell("NIP", "shade 7%"), cell("Partner nip", "10%"), cell("REGON", "shade 7%"),
                                 cell("Partner regon", "8%"), cell("NIP", "shade 7%"),
@@ -260,7 +321,8 @@ private slots:
                                 cell("Nr karty", "shade bold 10%"), cell("12/2018", "10%"),
                                 cell("Rok kalendarzowy", "shade bold 10%"), cell("2018", "10%")}}})
                          + holders + targetTables("Firma <Eko> & syn\nPolna 12\n90-001 Łódź"));
-        QVERIFY(header.contains(text("&lt;Eko&gt; & syn</p><p>Polna 12\n90-001 Łódź</p>")));
+        // The receiver's name and place each a paragraph of their own.
+        QCOMPARE(MarkupCells::tables(header).at(2).at(0).cells.at(1).paragraphs, 2);
         // The processing cell's frame ends in a cell without one.
         QCOMPARE(MarkupCells::tables(header).at(2).at(0).cells.at(2).attributes.value(QStringLiteral("border")),
                  QStringLiteral("0"));
@@ -268,8 +330,7 @@ private slots:
 
     void transferredHeader2015()
     {
-        const QString header = TakeWasteCard2015(false).transferCardHeader2015(TransferCard::headerValues(
-                consignment(1), company(), owner("Przewoźnik"), owner("Partner")));
+        const QString header = typedHeader2015(consignment(1), owner("Przewoźnik"), owner("Partner"));
         const QList<MarkupCells::Table> tables = MarkupCells::tables(header);
         QCOMPARE(tables.size(), 4);
         const MarkupCells::Table holders = tables.at(1);
@@ -282,20 +343,19 @@ private slots:
                               text("Nazwa i adres posiadacza odpadów, który przejmuje odpad\n\nPartner\n"
                                    "Partner ul.\n00-001 Warszawa")}));
         QCOMPARE(CellForms::forms(holders.at(1)),
-                 QStringList({cell("Miejsce prowadzenia działalności\nPolna 12\n90-001 Łódź", "bold span 4 left top"),
+                 QStringList({cell("Miejsce prowadzenia działalności\nPolna 12\n90-001 Łódź", "bold span 4 left"),
                               cell("Miejsce prowadzenia działalności\nPartner plac\n00-002 Kielce",
-                                   "bold span 4 left top")}));
+                                   "bold span 4 left")}));
         QCOMPARE(CellForms::form(holders.at(3).cells.at(3)), cell("012345678", "8%"));
         QCOMPARE(MarkupCells::texts(tables.at(2).at(0)).at(1), QStringLiteral("Partner\nPartner plac\n00-002 Kielce"));
-        QVERIFY(header.contains(text("<p>Partner</p><p>Partner plac\n00-002 Kielce</p>")));
+        QCOMPARE(MarkupCells::tables(header).at(2).at(0).cells.at(1).paragraphs, 2);
     }
 
     // Without a carrier its name, address, number and NIP are empty and its
     // REGON cell keeps its width.
     void headerWithoutCarrier()
     {
-        const QString header = TakeWasteCard2015(false).transferCardHeader2015(TransferCard::headerValues(
-                consignment(2), company(), QSqlRecord(), owner("Partner")));
+        const QString header = typedHeader2015(consignment(2), QSqlRecord(), owner("Partner"));
         const MarkupCells::Table holders = MarkupCells::tables(header).value(1);
         QCOMPARE(holders.size(), 4);
         QCOMPARE(holders.at(0).cells.at(1).text,
@@ -303,6 +363,66 @@ private slots:
         QCOMPARE(CellForms::form(holders.at(2).cells.at(3)), cell("", "span 2"));
         QCOMPARE(CellForms::forms(holders.at(3)).mid(5, 3),
                  QStringList({cell("", "10%"), cell("REGON", "shade 7%"), cell("", "9%")}));
+    }
+
+    // The collective cards print the header pieces from the markup values
+    // (headerValues), the transfer cards from the texts (headerTexts): both
+    // give the same cells, whoever transfers, with no carrier, with texts
+    // that are markup characters.
+    void markupAndTypedHeadersAlike_data()
+    {
+        QTest::addColumn<QSqlRecord>("row");
+        QTest::addColumn<QSqlRecord>("carrier");
+        QTest::addColumn<QSqlRecord>("partner");
+        QTest::addColumn<int>("caption");
+        QTest::newRow("receipt") << consignment(2) << owner("Przewoźnik") << owner("Partner")
+                                 << int(TransferCard::HolderCaption::WithName);
+        QTest::newRow("transfer, small captions") << consignment(1) << owner("Przewoźnik") << owner("Partner")
+                                                  << int(TransferCard::HolderCaption::Small);
+        QTest::newRow("no carrier") << consignment(2) << QSqlRecord() << owner("Partner")
+                                    << int(TransferCard::HolderCaption::WithName);
+        QSqlRecord marked = consignment(1);
+        marked.setValue(QStringLiteral("numberA"), QStringLiteral("<1>&"));
+        QTest::newRow("markup characters") << marked << owner("<b>P&amp;</b>") << owner("A < B & C")
+                                           << int(TransferCard::HolderCaption::WithName);
+    }
+
+    void markupAndTypedHeadersAlike()
+    {
+        QFETCH(QSqlRecord, row);
+        QFETCH(QSqlRecord, carrier);
+        QFETCH(QSqlRecord, partner);
+        QFETCH(int, caption);
+        const auto holderCaption = TransferCard::HolderCaption(caption);
+        const TransferCardHeaderValues values = TransferCard::headerValues(row, company(), carrier, partner);
+        const TransferCardHeaderTexts texts = TransferCard::headerTexts(row, company(), carrier, partner);
+        const QString markup = TransferCard::titleTable(values) + QStringLiteral("<table>")
+                + TransferCard::holderRow(values, holderCaption) + TransferCard::placeAndNumberRows(values)
+                + TransferCard::nipRow(values) + QStringLiteral("</table><table>")
+                + TableMarkup::row(TransferCard::receivingCell(values)) + QStringLiteral("</table>");
+        const QString typed = WrittenMarkup::of([&](PageContent &page) {
+            TransferCard::titleTable(page, texts);
+            page.beginTable();
+            TransferCard::holderRow(page, texts, holderCaption);
+            TransferCard::placeAndNumberRows(page, texts);
+            TransferCard::nipRow(page, texts);
+            page.endTable();
+            page.beginTable();
+            page.beginRow();
+            TransferCard::receivingCell(page, texts);
+            page.endRow();
+            page.endTable();
+        });
+        // The written page leaves out the cells' top alignment, the default.
+        const auto forms = [](const QString &tables) {
+            QStringList all;
+            for (const Rows &table : CellForms::tables(tables))
+                for (const QStringList &row : table)
+                    all.append(row.join(QLatin1Char('\t')).replace(QLatin1String(" left top"), QLatin1String(" left")));
+            return all;
+        };
+        QCOMPARE(forms(typed), forms(markup));
+        QCOMPARE(paragraphValues(typed, "font-size").count(7), paragraphValues(markup, "font-size").count(7));
     }
 
     void cardNumbers_data()
@@ -326,8 +446,7 @@ private slots:
 
     void header2019()
     {
-        const QString header = TakeWasteCard2019(false).transferCardHeader2019(TransferCard::headerValues(
-                consignment(2), company(), owner("Przewoźnik"), owner("Partner")));
+        const QString header = typedHeader2019(consignment(2), owner("Przewoźnik"), owner("Partner"));
         QVERIFY(!header.contains(QStringLiteral("REGON")));
         QVERIFY(!header.contains(QStringLiteral("regon")));
         // The holders' captions in small print, each name in a paragraph of
@@ -340,7 +459,7 @@ private slots:
         const MarkupCells::Row names = MarkupCells::tables(header).at(1).at(0);
         for (const MarkupCells::Cell &holder : names.cells)
             QCOMPARE(holder.paragraphs, 3);
-        QCOMPARE(paragraphValues(header, "font-size"), QList<int>({7, 7, 7}));
+        QCOMPARE(paragraphValues(header, "font-size").count(7), 3);
     }
 
     void blankForms()
@@ -358,9 +477,9 @@ private slots:
         // Each caption ends with a blank line, a paragraph of its own before
         // the room.
         QCOMPARE(tables.value(1).value(0).mid(0, 2),
-                 QStringList({cell("Nazwa i adres posiadacza odpadów, który przekazuje odpad\n\n\n", "span 4 left top"),
+                 QStringList({cell("Nazwa i adres posiadacza odpadów, który przekazuje odpad\n\n\n", "span 4 left"),
                               cell("Nazwa i adres posiadacza odpadów transportującego odpad\n\n\n\n",
-                                   "span 4 rows 2 left top")}));
+                                   "span 4 rows 2 left")}));
         QCOMPARE(holders.cells.value(0).paragraphs, 3);
         QCOMPARE(holders.cells.value(1).paragraphs, 4);
         QCOMPARE(tables.value(1).value(3).mid(10), QStringList({cell("REGON", "shade 8%"), QStringLiteral("|9%")}));
@@ -371,7 +490,8 @@ private slots:
                               cell("Rodzaj odpadu", "shade 10%"), QStringLiteral("|58%")}));
         QCOMPARE(CardCells::consignmentRows(form),
                  Rows({{QStringLiteral("|center"), QStringLiteral("|center"), QStringLiteral("|center"), QString()}}));
-        QVERIFY(form.endsWith(TakeWasteCard2015(true).transferSignatureRow2015()));
+        QCOMPARE(lastTable(form).last(),
+                 CellForms::table(writtenSignatureRow(&TakeWasteCard2015::transferSignatureRow2015)).last());
         QVERIFY(!TakeWasteCard2015(true).formGroups());
         QCOMPARE(TakeWasteCard2015(false).formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period
                  | WasteForm::PreviousYearChoice | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice
@@ -379,7 +499,8 @@ private slots:
 
         const Document::PageList newer = TakeWasteCard2019(true).prepare({{QStringLiteral("comment9"), true}});
         QCOMPARE(newer.size(), 1);
-        QVERIFY(newer.first().second.endsWith(TakeWasteCard2019(true).transferSignatureRow2019()));
+        QCOMPARE(lastTable(newer.first().second).last(),
+                 CellForms::table(writtenSignatureRow(&TakeWasteCard2019::transferSignatureRow2019)).last());
         QVERIFY(!TakeWasteCard2019(true).formGroups());
         QCOMPARE(TakeWasteCard2019(false).formGroups(), WasteForm::Wastes | WasteForm::Owners | WasteForm::Period
                  | WasteForm::PreviousYearChoice | WasteForm::YearToDateChoice | WasteForm::MonthToDateChoice

@@ -24,6 +24,7 @@
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -81,7 +82,7 @@ class tst_TransferCards : public QObject
 {
     Q_OBJECT
 
-    // The 2020 card lists its cards in two parts: the first card is made
+    // The typed cards (2020 and before) list their cards in two parts: the first card is made
     // and offered whole (EntryStart) while the working table holds the
     // first group alone, the page the list then gives first; and the cards
     // come in the order one read-back of the whole period gives.
@@ -315,7 +316,7 @@ private slots:
         const Document::PageList pages = card->prepare(values);
         QVERIFY(!pages.isEmpty());
         QCOMPARE(pages.first().first, caption);
-        if (document == 2)
+        if (document <= 2)
             typedCardsComeFirstInOneReading(*card, values);
         else
             QCOMPARE(card->headPage(values, 10), pages.first().second);
@@ -422,17 +423,29 @@ private slots:
     {
         TakeWasteCard2019 card(false);
         Document::PageList pages = card.prepare(twoYears());
-        const QString signature = card.transferSignatureRow2019();
+        // The signature row closes the last table; a comment follows it as
+        // a paragraph of its own.
+        const QStringList signature = CellForms::table(WrittenMarkup::of([&card](PageContent &page) {
+                                          page.beginTable();
+                                          card.transferSignatureRow2019(page);
+                                      })).last();
+        const auto lastRow = [](const QString &page) { return CellForms::tables(page).last().last(); };
+        const auto after = [](const QString &page) { return page.mid(page.lastIndexOf(QLatin1String("</table>")) + 8); };
         for (const auto &page : pages) {
-            QVERIFY(page.second.endsWith(signature));
+            QCOMPARE(lastRow(page.second), signature);
+            QCOMPARE(after(page.second), QString());
             QVERIFY(!page.second.contains(QStringLiteral("REGON")));
         }
         Document::Values values = twoYears();
         values.insert(QStringLiteral("comment9"), true);
         pages = card.prepare(values);
-        QVERIFY(pages.at(0).second.endsWith(signature + text("<p>  wywóz</p>")));
-        QVERIFY(pages.at(1).second.endsWith(signature + text("<p>  przyjęcie</p>")));
-        QVERIFY(pages.at(2).second.endsWith(signature + QStringLiteral("<p>  </p>")));
+        const QStringList comments = {text("  wywóz"), text("  przyjęcie"), QStringLiteral("  ")};
+        for (int i = 0; i < comments.size(); ++i) {
+            QCOMPARE(lastRow(pages.at(i).second), signature);
+            const QString comment = after(pages.at(i).second);
+            QCOMPARE(comment.count(QLatin1String("<p")), 1);
+            QCOMPARE(QString(comment).remove(QRegularExpression(QStringLiteral("<[^>]*>"))), comments.at(i));
+        }
     }
 
     // An entry keeps no more than its consignment's kind and id; its card
