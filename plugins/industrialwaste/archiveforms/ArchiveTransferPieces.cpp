@@ -48,6 +48,8 @@ const char *const Confirmations[] = {"Potwierdzam przekazanie odpadu", "Potwierd
                                      "Potwierdzam przyjęcie odpadu"};
 const char *const SignatureCaption = "data, pieczęć i podpis";
 constexpr int SignatureRoom = 70;
+// The empty lines of room under a caption of the blank card.
+constexpr int RoomLines = 2;
 
 } // namespace
 
@@ -153,7 +155,24 @@ QString ArchiveTransferPieces::archiveSignatureRow()
 void ArchiveTransferPieces::collectiveCardHeader(PageContent &page, const ArchiveCardParties &parties,
                                                  const QString &cardNumber, const QVariant &recordYear)
 {
-    const QString prefix = QStringLiteral("ZBIORCZA ");
+    cardHeader(page, "ZBIORCZA ", &parties, cardNumber, recordYear);
+}
+
+void ArchiveTransferPieces::takeCardHeader(PageContent &page, const ArchiveCardParties &parties,
+                                           const QString &cardNumber, const QVariant &recordYear)
+{
+    cardHeader(page, "", &parties, cardNumber, recordYear);
+}
+
+void ArchiveTransferPieces::blankTakeCardHeader(PageContent &page)
+{
+    cardHeader(page, "", nullptr, QString(), QVariant());
+}
+
+void ArchiveTransferPieces::cardHeader(PageContent &page, const char *kind, const ArchiveCardParties *parties,
+                                       const QString &cardNumber, const QVariant &recordYear)
+{
+    const QString prefix = QLatin1String(kind);
     page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
                    prefix + text("KARTA PRZEKAZANIA ODPADÓW"));
     const TableCell fifth = TableCell().width(20);
@@ -166,26 +185,42 @@ void ArchiveTransferPieces::collectiveCardHeader(PageContent &page, const Archiv
     page.endTable();
 
     // Names, addresses and the destination stand behind their captions as
-    // paragraphs of their own; the REGON number joins its caption.
+    // paragraphs of their own; the REGON number joins its caption. The
+    // blank card (no parties) leaves two empty lines of room under the
+    // sender's name, the carrier's address and the destination, and no
+    // line under the other captions.
+    const ArchiveCardParties none;
+    const ArchiveCardParties &written = parties ? *parties : none;
+    const auto party = [&page, parties](const TableCell &cell, const char *caption, const QString &value,
+                                        bool room, bool noneWhenEmpty) {
+        if (parties) {
+            captionedCell(page, cell, caption, value, noneWhenEmpty);
+            return;
+        }
+        page.beginCell(cell);
+        page.cellParagraph(TableCell(), text(caption));
+        for (int line = 0; room && line < RoomLines; ++line)
+            page.cellParagraph(TableCell(), QString());
+        page.endCell();
+    };
     page.beginTable();
     page.beginRow();
-    captionedCell(page, partyCell().width(34), "Posiadacz odpadów, który przekazuje odpad", parties.senderName,
-                  false);
-    captionedCell(page, partyCell().width(33), "Transportujący odpad", parties.carrierName, false);
-    captionedCell(page, partyCell().width(33), "Posiadacz odpadów, który przyjmuje odpad", parties.receiverName,
-                  false);
+    party(partyCell().width(34), "Posiadacz odpadów, który przekazuje odpad", written.senderName, true, false);
+    party(partyCell().width(33), "Transportujący odpad", written.carrierName, false, false);
+    party(partyCell().width(33), "Posiadacz odpadów, który przyjmuje odpad", written.receiverName, false, false);
     page.endRow();
     page.beginRow();
-    for (const QString *address : {&parties.senderAddress, &parties.carrierAddress, &parties.receiverAddress})
-        captionedCell(page, partyCell(), "Adres", *address, false);
+    party(partyCell(), "Adres", written.senderAddress, false, false);
+    party(partyCell(), "Adres", written.carrierAddress, true, false);
+    party(partyCell(), "Adres", written.receiverAddress, false, false);
     page.endRow();
     page.beginRow();
-    for (const QString *regon : {&parties.senderRegon, &parties.carrierRegon, &parties.receiverRegon})
+    for (const QString *regon : {&written.senderRegon, &written.carrierRegon, &written.receiverRegon})
         page.cell(partyCell(), QStringLiteral("Nr regon ") + *regon);
     page.endRow();
     const TableCell across = TableCell().colSpan(3);
     page.beginRow();
-    captionedCell(page, across, "Miejsce przeznaczenia odpadów", parties.destination, true);
+    party(across, "Miejsce przeznaczenia odpadów", written.destination, true, true);
     page.endRow();
     page.cellRow(across, text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"));
     page.endTable();
@@ -209,10 +244,20 @@ void ArchiveTransferPieces::wasteCodeTable(PageContent &page, const QString &was
 
 void ArchiveTransferPieces::collectiveMassTableHead(PageContent &page)
 {
+    massTableHead(page, "Okres");
+}
+
+void ArchiveTransferPieces::takeMassTableHead(PageContent &page)
+{
+    massTableHead(page, "Data/miesiąc");
+}
+
+void ArchiveTransferPieces::massTableHead(PageContent &page, const char *firstColumn)
+{
     const TableCell third = TableCell().width(33);
     page.beginTable();
     page.beginRow();
-    page.cell(TableCell().width(34), QStringLiteral("Okres"));
+    page.cell(TableCell().width(34), text(firstColumn));
     page.cell(third, text("Masa przekazanych odpadów [Mg]"));
     page.cell(third, text("Numer rejestracyjny pojazdu, przyczepy lub naczepy"));
     page.endRow();

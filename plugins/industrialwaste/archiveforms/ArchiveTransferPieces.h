@@ -44,6 +44,12 @@ public:
     // number and year and the table of the three parties with the destination;
     static void collectiveCardHeader(PageContent &page, const ArchiveCardParties &parties,
                                      const QString &cardNumber, const QVariant &recordYear);
+    // the same header of the single card, "KARTA PRZEKAZANIA ODPADÓW";
+    static void takeCardHeader(PageContent &page, const ArchiveCardParties &parties, const QString &cardNumber,
+                               const QVariant &recordYear);
+    // the header of the blank single card, room to write in by hand under
+    // the sender's name, the carrier's address and the destination;
+    static void blankTakeCardHeader(PageContent &page);
     // the request for a document confirming recovery or recycling ("TAK"
     // ticked when the value is 1, "NIE" never);
     static void recoveryRequest(PageContent &page, int requested);
@@ -51,6 +57,8 @@ public:
     static void wasteCodeTable(PageContent &page, const QString &wasteCode, const QString &wasteKind);
     // the opening of the mass table with its head, "Okres" first;
     static void collectiveMassTableHead(PageContent &page);
+    // the opening of the mass table of the single card, "Data/miesiąc" first;
+    static void takeMassTableHead(PageContent &page);
     // one row of the mass table, three centred values;
     static void centeredRow3(PageContent &page, const QVariant &first, const QVariant &second,
                              const QVariant &third);
@@ -65,4 +73,9 @@ private:
             const QVariant &receiverRegon, const QVariant &cardNumber, const QVariant &recordYear,
             const QString &destination);
     static QString massTableHead(const char *firstColumn);
+    // The typed header: the parties' texts, or the blank card's room where
+    // there are none.
+    static void cardHeader(PageContent &page, const char *kind, const ArchiveCardParties *parties,
+                           const QString &cardNumber, const QVariant &recordYear);
+    static void massTableHead(PageContent &page, const char *firstColumn);
 };
