@@ -1,4 +1,5 @@
 #include "archivedocuments/TakeWasteCard.h"
+#include "archiveforms/ArchiveCardParties.h"
 #include "archiveforms/ArchiveConsignments.h"
 #include "archiveforms/ArchiveTransferPieces.h"
 #include "archiveforms/ComplexTakeWasteCard.h"
@@ -20,6 +21,7 @@
 #include "KestrionReport.h"
 #include "PageEntries.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
 
@@ -183,25 +185,45 @@ private slots:
         const Document::PageList pages = TakeWasteCard(false).prepare(march());
         QCOMPARE(captions(pages), QStringList({"Dokument 1: 010100", "Dokument 2: 010100", "Dokument 3: 010100",
                                                "Dokument 4: 010100"}));
-        const QString transfer = ArchiveTransferPieces::archiveTakeCardHeader(
-                "<p>Firma</p>", "<p>Polna 5/4\n00-950 Warszawa</p>", "111", "<p></p>", "<p>\n </p>", "",
-                "<p>A &lt;B&gt; & C</p>", text("<p>Leśna 2\n01-001 Łódź</p>"), "777", "", 2014,
-                text("<p>Składowa 1\nGmina Kutno\nkutnowski</p>"))
-                + ArchiveTransferPieces::recoveryRequest(1)
-                + ArchiveTransferPieces::archiveWasteCodeTable("010100", "Stara nazwa")
-                + ArchiveTransferPieces::archiveTakeMassHead()
-                + ArchiveTransferPieces::centeredRow3("05/03", "4,000", "")
-                + ArchiveTransferPieces::archiveSignatureRow();
-        const QString receipt = ArchiveTransferPieces::archiveTakeCardHeader(
-                "<p>A &lt;B&gt; & C</p>", text("<p>Leśna 2\n01-001 Łódź</p>"), "777", text("<p>Przewoźnik</p>"),
-                text("<p>Długa 8\n02-002 Kutno</p>"), "888", "<p>Firma</p>", "<p>Polna 5/4\n00-950 Warszawa</p>",
-                "111", "12/2014", 2014, QString())
-                + ArchiveTransferPieces::recoveryRequest(0)
-                + ArchiveTransferPieces::archiveWasteCodeTable("010100", "Stara nazwa")
-                + ArchiveTransferPieces::archiveTakeMassHead()
-                + ArchiveTransferPieces::centeredRow3("05/03", "1,500", "wa 123")
-                + ArchiveTransferPieces::archiveSignatureRow();
-        // Each page lays out as the markup pieces of the card would.
+        // The transfer: the keeper sends, no carrier, the request ticked.
+        ArchiveCardParties sent;
+        sent.senderName = QStringLiteral("Firma");
+        sent.senderAddress = QStringLiteral("Polna 5/4\n00-950 Warszawa");
+        sent.senderRegon = QStringLiteral("111");
+        sent.carrierAddress = QStringLiteral("\n ");
+        sent.receiverName = QStringLiteral("A <B> & C");
+        sent.receiverAddress = text("Leśna 2\n01-001 Łódź");
+        sent.receiverRegon = QStringLiteral("777");
+        sent.destination = text("Składowa 1\nGmina Kutno\nkutnowski");
+        const QString transfer = WrittenMarkup::of([&sent](PageContent &page) {
+            ArchiveTransferPieces::takeCardHeader(page, sent, QString(), 2014);
+            ArchiveTransferPieces::recoveryRequest(page, 1);
+            ArchiveTransferPieces::wasteCodeTable(page, QStringLiteral("010100"), QStringLiteral("Stara nazwa"));
+            ArchiveTransferPieces::takeMassTableHead(page);
+            ArchiveTransferPieces::centeredRow3(page, QStringLiteral("05/03"), QStringLiteral("4,000"), QString());
+            ArchiveTransferPieces::signatureRow(page);
+        });
+        // The receipt: the other holder sends through the carrier.
+        ArchiveCardParties received;
+        received.senderName = QStringLiteral("A <B> & C");
+        received.senderAddress = text("Leśna 2\n01-001 Łódź");
+        received.senderRegon = QStringLiteral("777");
+        received.carrierName = text("Przewoźnik");
+        received.carrierAddress = text("Długa 8\n02-002 Kutno");
+        received.carrierRegon = QStringLiteral("888");
+        received.receiverName = QStringLiteral("Firma");
+        received.receiverAddress = QStringLiteral("Polna 5/4\n00-950 Warszawa");
+        received.receiverRegon = QStringLiteral("111");
+        const QString receipt = WrittenMarkup::of([&received](PageContent &page) {
+            ArchiveTransferPieces::takeCardHeader(page, received, QStringLiteral("12/2014"), 2014);
+            ArchiveTransferPieces::recoveryRequest(page, 0);
+            ArchiveTransferPieces::wasteCodeTable(page, QStringLiteral("010100"), QStringLiteral("Stara nazwa"));
+            ArchiveTransferPieces::takeMassTableHead(page);
+            ArchiveTransferPieces::centeredRow3(page, QStringLiteral("05/03"), QStringLiteral("1,500"),
+                                                QStringLiteral("wa 123"));
+            ArchiveTransferPieces::signatureRow(page);
+        });
+        // Each card as its pieces write it.
         QCOMPARE(CellForms::tables(pages.at(0).second), CellForms::tables(transfer));
         QCOMPARE(CellForms::tables(pages.at(1).second), CellForms::tables(receipt));
         QCOMPARE(heading(pages.at(0).second), text("KARTA PRZEKAZANIA ODPADÓW"));
