@@ -6,13 +6,13 @@
 #include "archiveforms/ArchiveCardParties.h"
 #include "archiveforms/ArchiveConsignments.h"
 #include "archiveforms/ArchiveTransferPieces.h"
-#include "Paragraph.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
 
-#include "Markup.h"
+#include "PageContent.h"
 #include "PageEntries.h"
+#include "documents/ParameterKeys.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -32,86 +32,64 @@ Document::FormGroups TakeWasteCard::formGroups() const
     return m_blank ? FormGroups() : WasteForm::Wastes | WasteForm::Owners | WasteForm::Period;
 }
 
-QString TakeWasteCard::blankCard()
+Kestrion::ReportContent TakeWasteCard::blankCard()
 {
-    // Room to write in by hand on the blank card.
-    const QVariant room = Paragraph::blank(2);
-    const QVariant none;
-    // The room stands under a caption (the sender's name, the carrier's
-    // address, the destination); a value in its caption's line (the REGON
-    // number) or in a paragraph of its own (the waste code, the date) is
-    // written by hand in that line.
-    return ArchiveTransferPieces::archiveTakeCardHeader(room, none, none, none, room, none, none, none, none,
-                                                        none, none, room.toString())
-            + ArchiveTransferPieces::recoveryRequest(0)
-            + ArchiveTransferPieces::archiveWasteCodeTable(QString(), QString())
-            + ArchiveTransferPieces::archiveTakeMassHead() + ArchiveTransferPieces::centeredRow3(none, none, none)
-            + ArchiveTransferPieces::archiveSignatureRow();
+    // The values are written by hand on the blank card: the room under the
+    // sender's name, the carrier's address and the destination, the lines
+    // of the card number, the year, the waste and the one mass row.
+    PageContent page;
+    ArchiveTransferPieces::blankTakeCardHeader(page);
+    ArchiveTransferPieces::recoveryRequest(page, 0);
+    ArchiveTransferPieces::wasteCodeTable(page, QString(), QString());
+    ArchiveTransferPieces::takeMassTableHead(page);
+    ArchiveTransferPieces::centeredRow3(page, QVariant(), QVariant(), QVariant());
+    ArchiveTransferPieces::signatureRow(page);
+    return page.body();
 }
 
 PageEntries TakeWasteCard::entries(const Values &values)
 {
-    if (m_blank)
-        return PageList{{QStringLiteral("Szablon"), blankCard()}};
+    if (m_blank) {
+        PageEntries pages;
+        pages.append(QStringLiteral("Szablon"), blankCard());
+        return pages;
+    }
 
+    // The period as these cards settle it, handed on as dates alone so that
+    // the listing reads the same days; the cards of the first waste are
+    // listed (and the first shown) before the rest of the period is read.
     QDate from;
     QDate to;
     ArchiveConsignments::period(values, from, to);
-    const Consignments::Statements plain = Consignments::plainStatements();
-    Consignments::fillWorkingTable(plain, from, to, Consignments::wasteFilter(values),
-                                   Consignments::ownerFilter(values));
-    return Consignments::cards(&TakeWasteCard::card, plain, from, to);
+    const Values settled = {{ParameterKeys::DateFrom, from},
+                            {ParameterKeys::DateTo, to},
+                            {ParameterKeys::Wastes, values.value(ParameterKeys::Wastes)},
+                            {ParameterKeys::Owners, values.value(ParameterKeys::Owners)}};
+    return Consignments::typedCards(&TakeWasteCard::card, Consignments::plainStatements(), settled);
 }
 
-QString TakeWasteCard::headPage(const Values &values, int rows)
-{
-    Q_UNUSED(rows)
-    if (m_blank)
-        return QString();
-    return ArchiveConsignments::firstCard(
-            values, QStringLiteral("waste_id IS NULL"),
-            [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
-                fillConsignments(from, to, wastes, owners, true);
-            },
-            [](const QDate &, const QDate &) { return Consignments::firstOfReadBack(&TakeWasteCard::card); });
-}
-
-bool TakeWasteCard::headIsWholePage() const
-{
-    return true;
-}
-
-QString TakeWasteCard::card(const QSqlRecord &row, CardRecords &lookUps)
+Kestrion::ReportContent TakeWasteCard::card(const QSqlRecord &row, CardRecords &lookUps)
 {
     const QSqlRecord wasteRecord = lookUps.waste(row.value(QStringLiteral("waste_id")));
-    const ArchiveCardParties parties = ArchiveCardParties::ofRow(row, lookUps);
-    const QString cardNumber = Markup::escape(TransferCard::cardNumber(
-            row.value(QStringLiteral("numberA")).toString(), row.value(QStringLiteral("numberB")).toString()));
     // A date that does not read leaves the year and the date cell empty.
     const QDate date = row.value(QStringLiteral("originDate")).toDate();
     const QVariant year = date.isValid() ? QVariant(date.year()) : QVariant();
 
-    return ArchiveTransferPieces::archiveTakeCardHeader(
-                   parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
-                   parties.carrierAddress, parties.carrierRegon, parties.receiverName,
-                   parties.receiverAddress, parties.receiverRegon, cardNumber, year, parties.destination)
-            + ArchiveTransferPieces::recoveryRequest(row.value(QStringLiteral("otherConfirm")).toInt())
-            + ArchiveTransferPieces::archiveWasteCodeTable(
-                    Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
-                    Markup::escape(oldWasteNameHelper(year.toInt(), wasteRecord)))
-            + ArchiveTransferPieces::archiveTakeMassHead()
-            + ArchiveTransferPieces::centeredRow3(
-                    date.isValid() ? date.toString(QStringLiteral("dd/MM")) : QString(),
-                    quantityText(row.value(QStringLiteral("originWeight")), true),
-                    Markup::escape(row.value(QStringLiteral("carNumber")).toString()))
-            + ArchiveTransferPieces::archiveSignatureRow();
-}
-
-void TakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                     const QString &ownerFilter, bool alongIndexes)
-{
-    Consignments::fillWorkingTable(Consignments::plainStatements(), from, to, wasteFilter, ownerFilter,
-                                   alongIndexes);
+    PageContent page;
+    ArchiveTransferPieces::takeCardHeader(
+            page, ArchiveCardParties::ofRow(row, lookUps, ArchiveCardParties::Form::Text),
+            TransferCard::cardNumber(row.value(QStringLiteral("numberA")).toString(),
+                                     row.value(QStringLiteral("numberB")).toString()),
+            year);
+    ArchiveTransferPieces::recoveryRequest(page, row.value(QStringLiteral("otherConfirm")).toInt());
+    ArchiveTransferPieces::wasteCodeTable(page, wasteRecord.value(QStringLiteral("code")).toString(),
+                                          oldWasteNameHelper(year.toInt(), wasteRecord));
+    ArchiveTransferPieces::takeMassTableHead(page);
+    ArchiveTransferPieces::centeredRow3(page, date.isValid() ? date.toString(QStringLiteral("dd/MM")) : QString(),
+                                        quantityText(row.value(QStringLiteral("originWeight")), true),
+                                        row.value(QStringLiteral("carNumber")).toString());
+    ArchiveTransferPieces::signatureRow(page);
+    return page.body();
 }
 
 QList<Document::DatedRows> TakeWasteCard::pageSources(const Values &values) const

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Document.h"
+#include "KestrionReportContent.h"
 
-#include <QDate>
 #include <QSqlRecord>
 #include <QString>
 
@@ -24,27 +24,19 @@ public:
     // Wastes, owners and the period; none for the blank card.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per consignment, captioned "Dokument N: code", or the one page
-    // "Szablon" of the blank card. Each card is made from its consignment when
-    // it is shown.
+    // One typed page per consignment, captioned "Dokument N: code", or the
+    // one page "Szablon" of the blank card. Each card is made from its
+    // consignment when it is shown; the cards of the first waste (or of no
+    // waste) are listed before the rest of the period is read
+    // (Consignments::typedCards).
     PageEntries entries(const Values &values) override;
-    // The first card alone, found through the lowest waste that has one
-    // (ArchiveConsignments::firstCard); none for the blank card.
-    QString headPage(const Values &values, int rows) override;
-    bool headIsWholePage() const override;
 
-    // Makes the working table t__complex_take_waste_card anew with this
-    // card's columns and fills it with the receipts and transfers of the
-    // period that pass the filters ("AND ... " or empty); alongIndexes as
-    // Consignments::fillWorkingTable takes it.
-    static void fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                 const QString &ownerFilter, bool alongIndexes = false);
-    // The markup of the blank card.
-    static QString blankCard();
+    // The blank card.
+    static Kestrion::ReportContent blankCard();
+    // The card of one consignment from its row of the working table, with
+    // the look-ups of the run.
+    static Kestrion::ReportContent card(const QSqlRecord &row, CardRecords &lookUps);
 
 private:
-    // The card of one consignment of the working table.
-    static QString card(const QSqlRecord &row, CardRecords &lookUps);
-
     const bool m_blank;
 };

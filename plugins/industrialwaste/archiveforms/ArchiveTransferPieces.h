@@ -11,39 +11,22 @@ struct ArchiveCardParties;
 // with the parties, the request for a confirmation of recovery, the waste
 // table and the mass table that the signature boxes close.
 //
-// The pieces insert their values as they are: names, addresses and the
-// destination are markup paragraphs by design (the blank card passes
-// empty paragraphs of room), so callers escape record texts before handing them over.
+// Each writes its piece on a typed page (PageContent), its values the
+// texts as they print.
 class ArchiveTransferPieces
 {
 public:
-    // The heading "KARTA PRZEKAZANIA ODPADÓW", the table of the card number
-    // and year and the table of the three parties with the destination.
-    static QString archiveTakeCardHeader(
-            const QVariant &senderName, const QVariant &senderAddress, const QVariant &senderRegon,
-            const QVariant &carrierName, const QVariant &carrierAddress, const QVariant &carrierRegon,
-            const QVariant &receiverName, const QVariant &receiverAddress, const QVariant &receiverRegon,
-            const QVariant &cardNumber, const QVariant &recordYear, const QString &destination);
-
-    // The request for a document confirming recovery or recycling: "TAK"
-    // ticked when the value is 1, "NIE" never.
-    static QString recoveryRequest(int requested);
-    // A one-row table of the waste code and the kind of waste.
-    static QString archiveWasteCodeTable(const QString &wasteCode, const QString &wasteKind);
-
-    // Opens the mass table of the single card with its head, "Data/miesiąc" first.
-    static QString archiveTakeMassHead();
-    // One row of the mass table: three centred values.
-    static QString centeredRow3(const QVariant &first, const QVariant &second, const QVariant &third);
-    // The confirmations of the three parties; the row closes the mass table.
-    static QString archiveSignatureRow();
-
-    // The collective card on a typed page (PageContent), its texts as they
-    // print (ArchiveCardParties::Form::Text):
-    // the heading "ZBIORCZA KARTA PRZEKAZANIA ODPADÓW", the table of the card
-    // number and year and the table of the three parties with the destination;
+    // The collective card's heading "ZBIORCZA KARTA PRZEKAZANIA ODPADÓW",
+    // the table of the card number and year and the table of the three
+    // parties (ArchiveCardParties::Form::Text) with the destination;
     static void collectiveCardHeader(PageContent &page, const ArchiveCardParties &parties,
                                      const QString &cardNumber, const QVariant &recordYear);
+    // the same header of the single card, "KARTA PRZEKAZANIA ODPADÓW";
+    static void takeCardHeader(PageContent &page, const ArchiveCardParties &parties, const QString &cardNumber,
+                               const QVariant &recordYear);
+    // the header of the blank single card, room to write in by hand under
+    // the sender's name, the carrier's address and the destination;
+    static void blankTakeCardHeader(PageContent &page);
     // the request for a document confirming recovery or recycling ("TAK"
     // ticked when the value is 1, "NIE" never);
     static void recoveryRequest(PageContent &page, int requested);
@@ -51,6 +34,8 @@ public:
     static void wasteCodeTable(PageContent &page, const QString &wasteCode, const QString &wasteKind);
     // the opening of the mass table with its head, "Okres" first;
     static void collectiveMassTableHead(PageContent &page);
+    // the opening of the mass table of the single card, "Data/miesiąc" first;
+    static void takeMassTableHead(PageContent &page);
     // one row of the mass table, three centred values;
     static void centeredRow3(PageContent &page, const QVariant &first, const QVariant &second,
                              const QVariant &third);
@@ -58,11 +43,9 @@ public:
     static void signatureRow(PageContent &page);
 
 private:
-    static QString cardHeader(
-            const char *kind, const QVariant &senderName, const QVariant &senderAddress,
-            const QVariant &senderRegon, const QVariant &carrierName, const QVariant &carrierAddress,
-            const QVariant &carrierRegon, const QVariant &receiverName, const QVariant &receiverAddress,
-            const QVariant &receiverRegon, const QVariant &cardNumber, const QVariant &recordYear,
-            const QString &destination);
-    static QString massTableHead(const char *firstColumn);
+    // The typed header: the parties' texts, or the blank card's room where
+    // there are none.
+    static void cardHeader(PageContent &page, const char *kind, const ArchiveCardParties *parties,
+                           const QString &cardNumber, const QVariant &recordYear);
+    static void massTableHead(PageContent &page, const char *firstColumn);
 };

@@ -1,4 +1,6 @@
 #include "archivedocuments/TakeWasteCard.h"
+#include "archiveforms/ArchiveCardParties.h"
+#include "archiveforms/ArchiveConsignments.h"
 #include "archiveforms/ArchiveTransferPieces.h"
 #include "archiveforms/ComplexTakeWasteCard.h"
 #include "documents/Documents.h"
@@ -15,9 +17,19 @@
 #include "ToolOutput.h"
 #include "UserSettings.h"
 
+#include "EntryStart.h"
+#include "KestrionReport.h"
+#include "PageEntries.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
+#include "transfercards/CardRecords.h"
+#include "transfercards/Consignments.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -51,6 +63,51 @@ Document::Values withList(Document::Values values, const char *key, const QList<
 {
     values.insert(QString::fromLatin1(key), QVariant::fromValue(ids));
     return values;
+}
+
+// The text of a page before its first table, its tags left out: the
+// heading of a card.
+QString heading(const QString &page)
+{
+    QString before = page.left(page.indexOf(QLatin1String("<table")));
+    before.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return before.trimmed();
+}
+
+// The value under a caption in a card's tables: the text of the cell that
+// the caption opens, after the caption's line.
+QString underCaption(const QString &page, const QString &caption)
+{
+    for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
+        for (const MarkupCells::Row &row : table) {
+            for (const MarkupCells::Cell &cell : row.cells) {
+                if (cell.text.startsWith(caption + QLatin1Char('\n')))
+                    return cell.text.mid(caption.size() + 1);
+            }
+        }
+    }
+    return QStringLiteral("(no cell)");
+}
+
+// The texts of the one row of a card's mass table.
+QStringList massRow(const QString &page)
+{
+    return MarkupCells::texts(MarkupCells::tableWith(page, text("Data/miesiąc")).value(1));
+}
+
+// A portrait A4 sheet at the screen's resolution, as the document page lays it out.
+const QSize Sheet(792, 1121);
+
+// Sheet 0 of a report laid out on the sheet, painted on white.
+QImage firstSheet(Kestrion::Report &report)
+{
+    report.layout(Sheet);
+    QImage image(Sheet, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report.paintSheet(&painter, 0);
+    painter.end();
+    return image;
 }
 
 } // namespace
@@ -90,8 +147,7 @@ private slots:
         // carrier's address and the destination; the REGON number, the waste
         // code and the date in their own line.
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(text("<h1 align='center'>KARTA PRZEKAZANIA ODPADÓW</h1>")));
-        QVERIFY(page.endsWith(ArchiveTransferPieces::archiveSignatureRow()));
+        QCOMPARE(heading(page), text("KARTA PRZEKAZANIA ODPADÓW"));
         const QList<CellForms::Rows> tables = CellForms::tables(page);
         QCOMPARE(tables.size(), 5);
         QCOMPARE(tables.at(0), CellForms::Rows({{QStringLiteral("KARTA PRZEKAZANIA ODPADU|60%"),
@@ -129,26 +185,51 @@ private slots:
         const Document::PageList pages = TakeWasteCard(false).prepare(march());
         QCOMPARE(captions(pages), QStringList({"Dokument 1: 010100", "Dokument 2: 010100", "Dokument 3: 010100",
                                                "Dokument 4: 010100"}));
-        QVERIFY(pages.at(0).second.startsWith(ArchiveTransferPieces::archiveTakeCardHeader(
-                "<p>Firma</p>", "<p>Polna 5/4\n00-950 Warszawa</p>", "111", "<p></p>", "<p>\n </p>", "",
-                "<p>A &lt;B&gt; & C</p>", text("<p>Leśna 2\n01-001 Łódź</p>"), "777", "", 2014,
-                text("<p>Składowa 1\nGmina Kutno\nkutnowski</p>"))));
-        QVERIFY(pages.at(0).second.endsWith(ArchiveTransferPieces::recoveryRequest(1)
-                                            + ArchiveTransferPieces::archiveWasteCodeTable("010100", "Stara nazwa")
-                                            + ArchiveTransferPieces::archiveTakeMassHead()
-                                            + ArchiveTransferPieces::centeredRow3("05/03", "4,000", "")
-                                            + ArchiveTransferPieces::archiveSignatureRow()));
-        QVERIFY(pages.at(1).second.startsWith(ArchiveTransferPieces::archiveTakeCardHeader(
-                "<p>A &lt;B&gt; & C</p>", text("<p>Leśna 2\n01-001 Łódź</p>"), "777", text("<p>Przewoźnik</p>"),
-                text("<p>Długa 8\n02-002 Kutno</p>"), "888", "<p>Firma</p>", "<p>Polna 5/4\n00-950 Warszawa</p>",
-                "111", "12/2014", 2014, QString())));
-        QVERIFY(pages.at(1).second.endsWith(ArchiveTransferPieces::recoveryRequest(0)
-                                            + ArchiveTransferPieces::archiveWasteCodeTable("010100", "Stara nazwa")
-                                            + ArchiveTransferPieces::archiveTakeMassHead()
-                                            + ArchiveTransferPieces::centeredRow3("05/03", "1,500", "wa 123")
-                                            + ArchiveTransferPieces::archiveSignatureRow()));
-        QVERIFY(pages.at(2).second.contains(ArchiveTransferPieces::centeredRow3("15/03", "2,250", " WA 123 ")));
-        QVERIFY(pages.at(3).second.contains(ArchiveTransferPieces::centeredRow3("31/03", "", "WA 123,KR 9")));
+        // The transfer: the keeper sends, no carrier, the request ticked.
+        ArchiveCardParties sent;
+        sent.senderName = QStringLiteral("Firma");
+        sent.senderAddress = QStringLiteral("Polna 5/4\n00-950 Warszawa");
+        sent.senderRegon = QStringLiteral("111");
+        sent.carrierAddress = QStringLiteral("\n ");
+        sent.receiverName = QStringLiteral("A <B> & C");
+        sent.receiverAddress = text("Leśna 2\n01-001 Łódź");
+        sent.receiverRegon = QStringLiteral("777");
+        sent.destination = text("Składowa 1\nGmina Kutno\nkutnowski");
+        const QString transfer = WrittenMarkup::of([&sent](PageContent &page) {
+            ArchiveTransferPieces::takeCardHeader(page, sent, QString(), 2014);
+            ArchiveTransferPieces::recoveryRequest(page, 1);
+            ArchiveTransferPieces::wasteCodeTable(page, QStringLiteral("010100"), QStringLiteral("Stara nazwa"));
+            ArchiveTransferPieces::takeMassTableHead(page);
+            ArchiveTransferPieces::centeredRow3(page, QStringLiteral("05/03"), QStringLiteral("4,000"), QString());
+            ArchiveTransferPieces::signatureRow(page);
+        });
+        // The receipt: the other holder sends through the carrier.
+        ArchiveCardParties received;
+        received.senderName = QStringLiteral("A <B> & C");
+        received.senderAddress = text("Leśna 2\n01-001 Łódź");
+        received.senderRegon = QStringLiteral("777");
+        received.carrierName = text("Przewoźnik");
+        received.carrierAddress = text("Długa 8\n02-002 Kutno");
+        received.carrierRegon = QStringLiteral("888");
+        received.receiverName = QStringLiteral("Firma");
+        received.receiverAddress = QStringLiteral("Polna 5/4\n00-950 Warszawa");
+        received.receiverRegon = QStringLiteral("111");
+        const QString receipt = WrittenMarkup::of([&received](PageContent &page) {
+            ArchiveTransferPieces::takeCardHeader(page, received, QStringLiteral("12/2014"), 2014);
+            ArchiveTransferPieces::recoveryRequest(page, 0);
+            ArchiveTransferPieces::wasteCodeTable(page, QStringLiteral("010100"), QStringLiteral("Stara nazwa"));
+            ArchiveTransferPieces::takeMassTableHead(page);
+            ArchiveTransferPieces::centeredRow3(page, QStringLiteral("05/03"), QStringLiteral("1,500"),
+                                                QStringLiteral("wa 123"));
+            ArchiveTransferPieces::signatureRow(page);
+        });
+        // Each card as its pieces write it.
+        QCOMPARE(CellForms::tables(pages.at(0).second), CellForms::tables(transfer));
+        QCOMPARE(CellForms::tables(pages.at(1).second), CellForms::tables(receipt));
+        QCOMPARE(heading(pages.at(0).second), text("KARTA PRZEKAZANIA ODPADÓW"));
+        // The vehicle as entered, its spaces kept.
+        QCOMPARE(massRow(pages.at(2).second), QStringList({"15/03", "2,250", " WA 123 "}));
+        QCOMPARE(massRow(pages.at(3).second), QStringList({"31/03", "", "WA 123,KR 9"}));
     }
 
     void cardNumber_data()
@@ -159,7 +240,7 @@ private slots:
         QTest::newRow("second part alone") << "numberA=NULL, numberB='K7'" << "K7";
         QTest::newRow("first part alone") << "numberA=12, numberB=''" << "12";
         QTest::newRow("none") << "numberA=NULL, numberB=NULL" << "";
-        QTest::newRow("markup") << "numberA=NULL, numberB='<7>'" << "&lt;7&gt;";
+        QTest::newRow("markup") << "numberA=NULL, numberB='<7>'" << "<7>";
     }
 
     void cardNumber()
@@ -169,7 +250,7 @@ private slots:
         QVERIFY(ModuleDatabase::run({QStringLiteral("UPDATE industrial_wastes SET %1 WHERE id=1").arg(numbers)}));
         const Document::PageList pages = TakeWasteCard(false).prepare(period(QDate(2014, 3, 5), QDate(2014, 3, 5)));
         QCOMPARE(pages.size(), 2);
-        QVERIFY(pages.at(1).second.contains(QStringLiteral("<p>Nr karty</p><p>%1</p>").arg(expected)));
+        QCOMPARE(underCaption(pages.at(1).second, QStringLiteral("Nr karty")), expected);
     }
 
     // The year and the waste's name follow each consignment's own date.
@@ -179,16 +260,16 @@ private slots:
                                      registerEntry(21, Waste, 2, "2014-03-1", 7, ", originWeight|, 2")}));
         const Document::PageList pages = TakeWasteCard(false).prepare(period(QDate(2014, 3, 1), QDate(2015, 3, 31)));
         QCOMPARE(pages.size(), 6);
-        QVERIFY(pages.at(1).second.contains(QStringLiteral("<p>Rok ewidencji</p><p>2014</p>")));
-        QVERIFY(pages.at(1).second.contains(QStringLiteral("<p>Stara nazwa</p>")));
+        QCOMPARE(underCaption(pages.at(1).second, QStringLiteral("Rok ewidencji")), QStringLiteral("2014"));
+        QCOMPARE(underCaption(pages.at(1).second, QStringLiteral("Rodzaj odpadu")), QStringLiteral("Stara nazwa"));
         // "2014-03-1", sorted as stored, reads as no date: the year and the
         // date stay empty.
-        QVERIFY(pages.at(2).second.contains(QStringLiteral("<p>Rok ewidencji</p><p></p>")));
-        QVERIFY(pages.at(2).second.contains(ArchiveTransferPieces::centeredRow3("", "2,000", "")));
+        QCOMPARE(underCaption(pages.at(2).second, QStringLiteral("Rok ewidencji")), QString());
+        QCOMPARE(massRow(pages.at(2).second), QStringList({"", "2,000", ""}));
         const QString next = pages.at(5).second;
-        QVERIFY(next.contains(QStringLiteral("<p>Rok ewidencji</p><p>2015</p>")));
-        QVERIFY(next.contains(QStringLiteral("<p>Nowa nazwa</p>")));
-        QVERIFY(next.contains(ArchiveTransferPieces::centeredRow3("05/03", "1,000", "")));
+        QCOMPARE(underCaption(next, QStringLiteral("Rok ewidencji")), QStringLiteral("2015"));
+        QCOMPARE(underCaption(next, QStringLiteral("Rodzaj odpadu")), QStringLiteral("Nowa nazwa"));
+        QCOMPARE(massRow(next), QStringList({"05/03", "1,000", ""}));
     }
 
     void filters_data()
@@ -235,13 +316,15 @@ private slots:
                      dates.at(i));
     }
 
-    // The first card that the document page shows before the others are
-    // listed is the first page of either card, made alone: a card without a
-    // waste comes first, a lower waste with no consignment in the period is
-    // passed over, the filters and the completed period hold.
-    void firstCardAlone_data()
+    // The cards of the first group of the card order (no waste, else the
+    // lowest waste of the period) are listed by a reading of their own
+    // before the others: the first card is offered once, whole, while the
+    // list is read, and its first sheet is the listed page's; the pages, in
+    // their order, are those of one reading of the whole period. A card
+    // without a waste comes first, a lower waste with no consignment in the
+    // period is passed over, the filters and the completed period hold.
+    void firstCardFirst_data()
     {
-        QTest::addColumn<bool>("collective");
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<Document::Values>("values");
         const QString lowerWaste = QStringLiteral("INSERT INTO wastes (id, code, name, oldName) VALUES "
@@ -258,6 +341,7 @@ private slots:
                  {lowerWaste, registerEntry(32, 8000, 2, "2014-04-02", 7), registerEntry(33, 8000, 5, "2014-03-02", 0),
                   registerEntry(34, 8000, 2, "2014-03-03", 7, ", template|, 1")},
                  march()},
+                {"a lower waste's receipt", {lowerWaste, registerEntry(37, 8000, 2, "2014-03-30", 8)}, march()},
                 {"a lower waste's transfer",
                  {lowerWaste, registerEntry(35, 8000, 5, "2014-02-02", 0, ", originWeight|, 9"),
                   transferEntry(3, 35, "2014-03-20", 8, 7, 3.5, ", otherConfirm|, 1")},
@@ -270,36 +354,93 @@ private slots:
                 {"a lower other holder", {registerEntry(42, Waste, 9, "2014-03-27", 1, ", originWeight|, 5")},
                  march()},
                 {"the carrier picked", {}, withList(march(), "owners", {8})},
-                {"another owner picked", {}, withList(march(), "owners", {1})},
                 {"the waste picked", {lowerWaste, registerEntry(36, 8000, 2, "2014-03-04", 7)},
                  withList(march(), "wastes", {Waste})},
                 {"reversed dates", {}, period(QDate(2014, 3, 31), QDate(2014, 3, 6))},
                 {"no dates: from 1 January to today", {}, Document::Values()},
-                {"an empty period", {}, period(QDate(2014, 4, 1), QDate(2014, 4, 30))},
         };
-        // The collective card lists its first card first: tst_complextakewastecard.
-        for (const bool collective : {false}) {
-            for (const auto &[name, statements, values] : cases)
-                QTest::addRow("%s: %s", collective ? "collective" : "single", name)
-                        << collective << statements << values;
-        }
+        for (const auto &[name, statements, values] : cases)
+            QTest::newRow(name) << statements << values;
     }
 
-    void firstCardAlone()
+    void firstCardFirst()
     {
-        QFETCH(bool, collective);
         QFETCH(QStringList, statements);
         QFETCH(Document::Values, values);
         QVERIFY(ModuleDatabase::run(statements));
         FixedToday today(QDate(2014, 3, 20));
-        std::unique_ptr<Document> card(collective ? static_cast<Document *>(new ComplexTakeWasteCard)
-                                                  : new TakeWasteCard(false));
-        QVERIFY(card->headIsWholePage());
-        MessageAnswers answers;
-        const QString head = card->headPage(values, 3);
-        QVERIFY(answers.asked().isEmpty());
-        const Document::PageList pages = card->prepare(values);
-        QCOMPARE(head, pages.isEmpty() ? QString() : pages.first().second);
+        TakeWasteCard card(false);
+        int offers = 0;
+        bool whole = false;
+        Kestrion::ReportContent offered;
+        PageEntries pages;
+        {
+            const EntryStart start([&](const Kestrion::ReportContent &content, bool isWhole) {
+                ++offers;
+                whole = isWhole;
+                offered = content;
+                return true;
+            });
+            pages = card.entries(values);
+        }
+        QVERIFY(!pages.isEmpty());
+        QCOMPARE(offers, 1);
+        QVERIFY(whole);
+        Kestrion::Report shown;
+        shown.setContent(offered);
+        Kestrion::Report listedPage;
+        pages.setOn(listedPage, 0);
+        QVERIFY(firstSheet(shown) == firstSheet(listedPage));
+
+        // The whole period read at once, in the card order.
+        QDate from;
+        QDate to;
+        ArchiveConsignments::period(values, from, to);
+        Consignments::fillWorkingTable(Consignments::plainStatements(), from, to, Consignments::wasteFilter(values),
+                                       Consignments::ownerFilter(values));
+        QSqlQuery rows;
+        QVERIFY(Consignments::readBack(rows));
+        CardRecords records;
+        PageEntries once;
+        while (rows.next()) {
+            once.append(QStringLiteral("Dokument %1: %2")
+                                .arg(once.size() + 1)
+                                .arg(records.waste(rows.value(QStringLiteral("waste_id"))).value(QStringLiteral("code")).toString()),
+                        TakeWasteCard::card(rows.record(), records));
+        }
+        QCOMPARE(pages.size(), once.size());
+        for (int page = 0; page < pages.size(); ++page) {
+            QCOMPARE(pages.caption(page), once.caption(page));
+            QCOMPARE(pages.markup(page), once.markup(page));
+        }
+    }
+
+    // A period of no consignment, or of none of the picked owner, lists
+    // nothing and offers nothing; the blank card's one page is held, not
+    // offered.
+    void nothingOffered_data()
+    {
+        QTest::addColumn<bool>("blank");
+        QTest::addColumn<Document::Values>("values");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("an empty period") << false << period(QDate(2014, 4, 1), QDate(2014, 4, 30)) << 0;
+        QTest::newRow("another owner picked") << false << withList(march(), "owners", {1}) << 0;
+        QTest::newRow("the blank card") << true << march() << 1;
+    }
+
+    void nothingOffered()
+    {
+        QFETCH(bool, blank);
+        QFETCH(Document::Values, values);
+        QFETCH(int, pages);
+        TakeWasteCard card(blank);
+        int offers = 0;
+        const EntryStart start([&offers](const Kestrion::ReportContent &, bool) {
+            ++offers;
+            return true;
+        });
+        QCOMPARE(card.entries(values).size(), pages);
+        QCOMPARE(offers, 0);
     }
 
     // Each card makes its working table anew, whatever ran before it.

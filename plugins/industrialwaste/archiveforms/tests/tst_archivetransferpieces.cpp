@@ -72,8 +72,8 @@ private slots:
                                         {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
     }
 
-    // Each value in its own cell; the single card's header (markup) differs
-    // only in its titles.
+    // Each value in its own cell; the single card's header differs only in
+    // its titles.
     void filledHeaders()
     {
         ArchiveCardParties parties;
@@ -99,10 +99,10 @@ private slots:
                     {QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n12/2014"),
                      QStringLiteral("Rok ewidencji\n2014")},
                     filled);
-        const QString single = ArchiveTransferPieces::archiveTakeCardHeader(
-                "<p>S</p>", "<p>SA</p>", "111", "<p>C</p>", "<p>CA</p>", "222", "<p>R &lt;&amp;&gt;</p>", "<p>RA</p>",
-                "333", "12/2014", 2014, QStringLiteral("<p>D</p>"));
-        QVERIFY(single.startsWith(text("<h1 align='center'>KARTA PRZEKAZANIA ODPADÓW</h1>")));
+        const QString single = WrittenMarkup::of([&parties](PageContent &page) {
+            ArchiveTransferPieces::takeCardHeader(page, parties, QStringLiteral("12/2014"), 2014);
+        });
+        QVERIFY(single.contains(text(">KARTA PRZEKAZANIA ODPADÓW</p><table>")));
         checkHeader(single,
                     {QStringLiteral("KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n12/2014"),
                      QStringLiteral("Rok ewidencji\n2014")},
@@ -128,15 +128,9 @@ private slots:
         QFETCH(QVariant, second);
         QFETCH(QVariant, third);
         QFETCH(QStringList, expected);
-        const QString row = ArchiveTransferPieces::centeredRow3(first, second, third);
         QStringList centred;
         for (const QString &cell : expected)
             centred.append(cell + QStringLiteral("|center"));
-        QCOMPARE(CellForms::table(QStringLiteral("<table>") + row + QStringLiteral("</table>")),
-                 CellForms::Rows({centred}));
-        // Centred in the paragraph, in single quotes.
-        QCOMPARE(row.count(QStringLiteral("<p align='center'>")), 3);
-        // The typed row alike.
         QCOMPARE(CellForms::table(WrittenMarkup::of(
                          [&](PageContent &page) { ArchiveTransferPieces::centeredRow3(page, first, second, third); },
                          true)),
@@ -156,29 +150,26 @@ private slots:
         const CellForms::Rows head{{QStringLiteral("Okres|34%"), text("Masa przekazanych odpadów [Mg]|33%"),
                                     text("Numer rejestracyjny pojazdu, przyczepy lub naczepy|33%")}};
         QCOMPARE(CellForms::table(table), head + CellForms::Rows({signed_}));
-        const QString signatures = ArchiveTransferPieces::archiveSignatureRow();
-        QVERIFY(signatures.endsWith(QStringLiteral("</tr></table>")));
-        for (const char *caption : Signatures) {
-            QVERIFY(signatures.contains(QStringLiteral("align='left'><p align='center'>") + text(caption)
-                                        + text("</p><p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>")));
-        }
+        // Each signature's caption over its room.
+        for (const MarkupCells::Cell &cell : MarkupCells::tables(table).value(0).value(1).cells)
+            QCOMPARE(cell.paragraphs, 2);
         // The single card's head differs in its first column; its signatures are the same.
-        QString take = ArchiveTransferPieces::archiveTakeMassHead();
-        QVERIFY(take.contains(text("Data/miesiąc")));
-        QCOMPARE(CellForms::table(take.replace(text("Data/miesiąc"), QStringLiteral("Okres")) + signatures),
-                 CellForms::table(table));
+        const QString take = WrittenMarkup::of([](PageContent &page) {
+            ArchiveTransferPieces::takeMassTableHead(page);
+            ArchiveTransferPieces::signatureRow(page);
+        });
+        CellForms::Rows takeHead = head;
+        takeHead[0][0] = text("Data/miesiąc|34%");
+        QCOMPARE(CellForms::table(take), takeHead + CellForms::Rows({signed_}));
     }
 
     void wasteCodeTable()
     {
-        const QString markup = ArchiveTransferPieces::archiveWasteCodeTable(QStringLiteral("150101"), QString());
-        QCOMPARE(CellForms::table(markup),
-                 CellForms::Rows({{QStringLiteral("Kod odpadu\n150101|25%"), QStringLiteral("Rodzaj odpadu\n|75%")}}));
-        QCOMPARE(MarkupCells::tables(markup).value(0).value(0).cells.value(1).paragraphs, 2);
         const QString typed = WrittenMarkup::of([](PageContent &page) {
             ArchiveTransferPieces::wasteCodeTable(page, QStringLiteral("150101"), QString());
         });
-        QCOMPARE(CellForms::table(typed), CellForms::table(markup));
+        QCOMPARE(CellForms::table(typed),
+                 CellForms::Rows({{QStringLiteral("Kod odpadu\n150101|25%"), QStringLiteral("Rodzaj odpadu\n|75%")}}));
         QCOMPARE(MarkupCells::tables(typed).value(0).value(0).cells.value(1).paragraphs, 2);
     }
 
@@ -195,19 +186,15 @@ private slots:
     {
         QFETCH(int, requested);
         QFETCH(QList<bool>, ticks);
-        const QString markup = ArchiveTransferPieces::recoveryRequest(requested);
-        QCOMPARE(CellForms::table(markup),
-                 CellForms::Rows({{text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling|50%"),
-                                   "TAK|bold 25% center", "NIE|bold 25% center"}}));
         const QString typed = WrittenMarkup::of(
                 [requested](PageContent &page) { ArchiveTransferPieces::recoveryRequest(page, requested); });
-        QCOMPARE(CellForms::table(typed), CellForms::table(markup));
-        for (const QString &form : {markup, typed}) {
-            QList<bool> boxes;
-            for (const MarkupCells::Cell &cell : MarkupCells::tables(form).value(0).value(0).cells)
-                boxes += cell.checks;
-            QCOMPARE(boxes, ticks);
-        }
+        QCOMPARE(CellForms::table(typed),
+                 CellForms::Rows({{text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling|50%"),
+                                   "TAK|bold 25% center", "NIE|bold 25% center"}}));
+        QList<bool> boxes;
+        for (const MarkupCells::Cell &cell : MarkupCells::tables(typed).value(0).value(0).cells)
+            boxes += cell.checks;
+        QCOMPARE(boxes, ticks);
     }
 
     void keeperAddress_data()
