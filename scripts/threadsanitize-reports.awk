@@ -40,7 +40,17 @@
 # thread), when the other access's first frame is Qt's too; what follows it
 # on that side are the callers that entered Qt (a dialog's event loop).
 #
-#   awk -v rules=scripts/threadsanitize.supp [-v depth=3] -f scripts/threadsanitize-reports.awk LOG
+# A report is ours at all only when a frame of a program or library this tree
+# built stands somewhere in it (-v modules=FILE: their names, one a line, as
+# the sanitizer names a frame's module; scripts/threadsanitize.sh lists them
+# after the build). One with no such frame anywhere, none of its stacks lost,
+# is another program's or another library's own (a report of a process that
+# is not ours; the D-Bus library's own threads in a program under the
+# accessibility bus): it is counted apart by the module of its first frame
+# and never as ours. Without the list every module that is neither Qt's nor
+# no one's counts as ours.
+#
+#   awk -v rules=scripts/threadsanitize.supp [-v modules=FILE] [-v depth=3] -f scripts/threadsanitize-reports.awk LOG
 #
 # Lines where the sanitizer stopped a test (a fatal error, a deadly signal:
 # the test then exits with the status the run gives races, 0, its remaining
@@ -61,6 +71,27 @@ BEGIN {
         print "no rules read from " rules > "/dev/stderr"
         exit 2
     }
+    if (modules != "") {
+        listed = 0
+        while ((status = (getline line < modules)) > 0)
+            if (line != "") {
+                ourModule[line] = 1
+                listed++
+            }
+        if (status < 0) {
+            print "no list of this tree's modules read from " modules > "/dev/stderr"
+            exit 2
+        }
+    }
+}
+
+# A frame of a program or library this tree built (with no list: any frame
+# neither Qt's nor no one's). The preload standing in for Qt's functions is
+# Qt's, though it is built beside the tests.
+function isOurModule(module) {
+    if (modules == "")
+        return !isQt(module, "") && !isNobodys(module)
+    return (module in ourModule) && !isQt(module, "")
 }
 
 # Frames of no one's code: the C and C++ libraries, the loader and the
@@ -124,6 +155,9 @@ text ~ /^WARNING: ThreadSanitizer: / {
     eventFreed[number] = 0
     qtThreadAlone[number] = 0
     inStack[number] = 0
+    oursAnywhere[number] = 0
+    stackLost[number] = 0
+    firstModule[number] = ""
     # The first access's header is on the next line.
     next
 }
@@ -138,6 +172,20 @@ text ~ /^WARNING: ThreadSanitizer: / {
 number in open && open[number] && text ~ /^ +#[0-9]+ .*(QArrayData::deref\(\)|QtPrivate::RefCount::deref\(\)|QSharedData::deref|QWeakPointer<[^>]*>::~QWeakPointer\(\))/ {
     if (wanted[number] && atomicAccess[number] == accesses[number])
         deref[number] = 1
+}
+
+# Every frame of the report, its accesses, allocation, mutexes and threads:
+# whether any is of this tree's programs and libraries, and the module of the
+# first one, the sanitizer's own passed over.
+number in open && open[number] {
+    if (text ~ /^ +#[0-9]+ / && readFrame(text)) {
+        if (isOurModule(module))
+            oursAnywhere[number] = 1
+        if (firstModule[number] == "")
+            firstModule[number] = module
+    } else if (text ~ /failed to restore the stack/) {
+        stackLost[number] = 1
+    }
 }
 
 # The whole stack of each access, past the first frames the rules above look
@@ -301,6 +349,12 @@ number in open && open[number] {
             # be judged by a person, printed apart.
             lost = lost "==== " testName(number) "\n" report[number] "\n\n"
             lostTotal++
+        } else if (!oursAnywhere[number] && !stackLost[number] && lostAccesses[number] == 0) {
+            # No frame of this tree's programs and libraries anywhere in the
+            # report, and no stack lost that could hide one: another
+            # program's or library's own, whatever its kind.
+            foreign[firstModule[number] " in " testName(number)]++
+            foreignTotal++
         } else {
             print "==== " testName(number)
             print report[number]
@@ -376,6 +430,11 @@ END {
         print "Races made inside the C library on what it keeps under its own lock, left out (" libcTotal "):"
         for (key in libcRaces)
             print "  " libcRaces[key] "  " key
+    }
+    if (foreignTotal > 0) {
+        print "Reports with no frame of a program or library of this tree, left out (" foreignTotal "):"
+        for (key in foreign)
+            print "  " foreign[key] "  " key
     }
     if (lostTotal > 0) {
         print ""

@@ -22,7 +22,11 @@ trap 'rm -f "$output"' EXIT
 "$@" 2>&1 | tee "$output"
 status=${PIPESTATUS[0]}
 
-if ! sorted=$(awk -v rules="$scripts/threadsanitize.supp" -f "$scripts/threadsanitize-reports.awk" "$output"); then
+# The programs and libraries the tree built (scripts/threadsanitize.sh lists
+# them): a report with none of them in it fails nothing.
+modules=$scripts/../build-tsan/threadsanitize-modules
+[ -r "$modules" ] || modules=
+if ! sorted=$(awk -v rules="$scripts/threadsanitize.supp" -v modules="$modules" -f "$scripts/threadsanitize-reports.awk" "$output"); then
     # The count alone: the reports are above, and the run's summary sorts
     # them again from this output.
     echo "ThreadSanitizer check failed this test: $(tail -n 1 <<<"$sorted")$(grep -q '^Tests stopped by the sanitizer' <<<"$sorted" && echo ', stopped by the sanitizer')"

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Builds the whole suite with ThreadSanitizer in a tree of its own,
-# build-tsan/, and runs every test of it, then prints every data race, lock
-# taken in two orders or thread left running that the sanitizer found, and
-# how many tests ran. Not part of the usual checks: the tests run several
-# times slower.
+# build-tsan/, and runs every test of it but the user walks, then prints
+# every data race, lock taken in two orders or thread left running that the
+# sanitizer found, and how many tests ran. Not part of the usual checks: the
+# tests run several times slower.
 #
-#   scripts/threadsanitize.sh                       build, then run every test
+#   scripts/threadsanitize.sh                       build, then run every test but the user walks
 #   scripts/threadsanitize.sh tst_documentlist ...  build, then run the tests named
+#
+# The user walks (ctest label "userwalk": the built program under Xvfb, driven
+# through its accessibility tree by a walker with deadlines for what it
+# types and chooses) are left out of the whole run, and the output says how
+# many: slowed by the sanitizer the program misses the walker's deadlines,
+# so they fail on time alone, and what they add is the program under Qt's
+# accessibility bridge, whose reports are the D-Bus library's own (its
+# thread and the window's handing its connection over through Qt's futex
+# locks). The suite's own tests run the same windows offscreen. A walk named
+# on the command line is run.
 #
 # Before the tests, a program of three planted races (scripts/threadsanitize-
 # selfcheck.cpp: a plain field, the bytes of a QByteArray whose reads and
@@ -52,6 +62,10 @@
 # by the same rules. The script fails when a test fails or a race of our
 # own is found (each test with one is named as failed by it); the whole
 # output of the tests stands in build-tsan/threadsanitize.log.
+# A report is ours only when a frame of a program or library built in
+# build-tsan/ stands in it (their names are listed after the build, in
+# build-tsan/threadsanitize-modules): one with no such frame, of another
+# program or of another library alone, is counted apart and fails nothing.
 #
 # VESTRANO_JOBS sets the number of parallel compile and test jobs (default:
 # all cores).
@@ -97,6 +111,7 @@ vestrano_ccache
 cmake --preset tsan >/dev/null
 
 registered=$(cd build-tsan && ctest -N | sed -n 's/^ *Test *#[0-9]*: *//p')
+walks=$(cd build-tsan && ctest -N -L '^userwalk$' | sed -n 's/^ *Test *#[0-9]*: *//p')
 if [ $# -gt 0 ]; then
     tests=()
     for test in "$@"; do
@@ -109,7 +124,7 @@ if [ $# -gt 0 ]; then
     # Only the tests named, and what they load, are built.
     cmake --build build-tsan --parallel "${VESTRANO_JOBS:-$(nproc)}" --target "${tests[@]}"
 else
-    tests=($registered)
+    tests=($(grep -vxF -f <(echo "$walks") <<<"$registered"))
     cmake --build build-tsan --parallel "${VESTRANO_JOBS:-$(nproc)}"
 fi
 
@@ -126,6 +141,11 @@ command -v pkg-config >/dev/null && qtgui=($(pkg-config --cflags --libs Qt6Gui))
 g++ -std=c++17 -O0 -g -fPIC -fsanitize=thread scripts/threadsanitize-selfcheck.cpp \
     -o build-tsan/threadsanitize-selfcheck "${qt[@]}" "${qtgui[@]}"
 
+# The programs and libraries this tree built, by the names the sanitizer gives
+# a frame's module: a report with none of them is not ours.
+find build-tsan -path build-tsan/CMakeFiles -prune -o -type f \( -name '*.so' -o -perm -u+x \) -printf '%f\n' \
+    | grep -vE '\.(sh|py|cmake)$' | sort -u >build-tsan/threadsanitize-modules
+
 # QtTest stops a test function after five minutes of its own; the test's
 # whole time is bounded by the timeout above instead.
 export QTEST_FUNCTION_TIMEOUT=1800000
@@ -137,7 +157,7 @@ status=0
     echo "0: Test command: threadsanitize-selfcheck"
     LD_PRELOAD=$PWD/libthreadsanitize-qt.so ./threadsanitize-selfcheck 2>&1 | sed 's/^/0: /' || true
 } >threadsanitize-selfcheck.log
-selfcheck=$(awk -v rules=../scripts/threadsanitize.supp -f ../scripts/threadsanitize-reports.awk \
+selfcheck=$(awk -v rules=../scripts/threadsanitize.supp -v modules=threadsanitize-modules -f ../scripts/threadsanitize-reports.awk \
                 threadsanitize-selfcheck.log || true)
 if grep -qx "3 report(s) with an access of our own" <<<"$selfcheck" \
    && grep -qi "plantedField" <<<"$selfcheck" && grep -q "QByteArray::fill" <<<"$selfcheck" \
@@ -158,6 +178,18 @@ else
     echo "$selfcheck"
     status=1
 fi
+# The same reports, as if the program that made them were not one this tree
+# built (its name not in the list): none of them is ours.
+foreign=$(awk -v rules=../scripts/threadsanitize.supp -v modules=/dev/null -f ../scripts/threadsanitize-reports.awk \
+              threadsanitize-selfcheck.log || true)
+counted=$(sed -n 's/^Reports with no frame of a program or library of this tree, left out (\([0-9]*\)):$/\1/p' <<<"$foreign")
+if grep -qx "0 report(s) with an access of our own" <<<"$foreign" && [ "${counted:-0}" -ge 3 ]; then
+    echo "  the same reports of a program this tree did not build are counted apart, none as our own"
+else
+    echo "Self-check FAILED: reports of a program this tree did not build were counted as our own:"
+    echo "$foreign"
+    status=1
+fi
 # The tests' launcher fails the program that makes the planted races, and
 # passes it with the ordered hand-overs alone.
 launcher=../scripts/threadsanitize-test.sh
@@ -176,7 +208,9 @@ LD_PRELOAD=$PWD/libthreadsanitize-qt.so QT_QPA_PLATFORM=offscreen ctest --verbos
     >threadsanitize.log 2>&1 || status=$?
 ran=$(grep -c '^ *[0-9]*/[0-9]* Test *#[0-9]*: ' threadsanitize.log || true)
 echo "Tests run: $ran of the ${#tests[@]} selected ($(wc -w <<<"$registered") in the tree)"
+[ $# -eq 0 ] && [ -n "$walks" ] \
+    && echo "Left out: the $(wc -w <<<"$walks") user walks (label userwalk), which miss their deadlines under the sanitizer"
 sed -n '/tests passed/,$p' threadsanitize.log
-awk -v rules=../scripts/threadsanitize.supp -f ../scripts/threadsanitize-reports.awk \
+awk -v rules=../scripts/threadsanitize.supp -v modules=threadsanitize-modules -f ../scripts/threadsanitize-reports.awk \
     threadsanitize.log || status=1
 exit $status
