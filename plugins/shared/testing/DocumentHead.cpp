@@ -11,10 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
-
-// Sheet 0 of a report laid out, painted on white.
-QImage firstSheet(Kestrion::Report &report, const QSize &sheet)
+QImage DocumentHead::firstSheet(Kestrion::Report &report, const QSize &sheet)
 {
     QImage image(sheet, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -23,8 +20,6 @@ QImage firstSheet(Kestrion::Report &report, const QSize &sheet)
     painter.end();
     return image;
 }
-
-} // namespace
 
 bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
                                   QString *why)

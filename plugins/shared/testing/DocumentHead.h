@@ -5,6 +5,7 @@
 
 #include "KestrionReportContent.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -14,9 +15,16 @@
 // page's first sheet pixel for pixel, and how many steps of SQLite's
 // machine making the head takes, a measure of how much of the register it
 // reads that does not depend on the machine's speed.
+namespace Kestrion {
+class Report;
+}
+
 class DocumentHead
 {
 public:
+    // Sheet 1 of a report laid out on sheets of the given size, painted on
+    // white.
+    static QImage firstSheet(Kestrion::Report &report, const QSize &sheet);
     // The head of the values of the rows the document page asks for, laid
     // out on sheets of the given size as the document page lays it out first. True when the page would show its
     // first sheet, and that sheet equals sheet 1 of the whole first page of

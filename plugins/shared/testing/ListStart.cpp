@@ -1,5 +1,7 @@
 #include "ListStart.h"
 
+#include "DocumentHead.h"
+
 #include "EntryStart.h"
 #include "PageEntries.h"
 #include "StatementSteps.h"
@@ -7,22 +9,6 @@
 #include "KestrionReport.h"
 
 #include <QImage>
-#include <QPainter>
-
-namespace {
-
-// Sheet 0 of a report laid out, painted on white.
-QImage paintedSheet(Kestrion::Report &report, const QSize &sheet)
-{
-    QImage image(sheet, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    report.paintSheet(&painter, 0);
-    painter.end();
-    return image;
-}
-
-} // namespace
 
 ListStart::Taken ListStart::of(Document &document, const Document::Values &values, const QSize &sheet)
 {
@@ -65,7 +51,7 @@ bool ListStart::givesFirstSheet(Document &document, const Document::Values &valu
     Kestrion::Report whole;
     pages.setOn(whole, 0);
     whole.layout(sheet);
-    if (paintedSheet(shown, sheet) != paintedSheet(whole, sheet)) {
+    if (DocumentHead::firstSheet(shown, sheet) != DocumentHead::firstSheet(whole, sheet)) {
         *why = QStringLiteral("the sheet shown differs from the first page's first sheet");
         return false;
     }

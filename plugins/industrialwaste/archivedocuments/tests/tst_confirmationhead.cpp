@@ -2,6 +2,7 @@
 
 #include "ConfirmationFixture.h"
 
+#include "DocumentHead.h"
 #include "ModuleDatabase.h"
 
 #include "EntryStart.h"
@@ -13,7 +14,6 @@
 #include "TestMain.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QScopedPointer>
 #include <QStringList>
 
@@ -107,16 +107,11 @@ PageEntries listed(Document &document, const Document::Values &values, Offered &
     return document.entries(values);
 }
 
-// Sheet 0 of a report laid out on the sheet, painted on white.
+// Sheet 1 of a report laid out on the sheet, painted on white.
 QImage firstSheet(Kestrion::Report &report)
 {
     report.layout(Sheet);
-    QImage image(Sheet, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    report.paintSheet(&painter, 0);
-    painter.end();
-    return image;
+    return DocumentHead::firstSheet(report, Sheet);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "documents/WasteForm.h"
 
 #include "DateEdit.h"
+#include "DocumentHead.h"
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
@@ -26,7 +27,6 @@
 #include "transfercards/Consignments.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -98,16 +98,11 @@ QStringList massRow(const QString &page)
 // A portrait A4 sheet at the screen's resolution, as the document page lays it out.
 const QSize Sheet(792, 1121);
 
-// Sheet 0 of a report laid out on the sheet, painted on white.
+// Sheet 1 of a report laid out on the sheet, painted on white.
 QImage firstSheet(Kestrion::Report &report)
 {
     report.layout(Sheet);
-    QImage image(Sheet, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    report.paintSheet(&painter, 0);
-    painter.end();
-    return image;
+    return DocumentHead::firstSheet(report, Sheet);
 }
 
 } // namespace
