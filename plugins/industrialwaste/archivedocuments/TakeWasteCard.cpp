@@ -77,7 +77,7 @@ Kestrion::ReportContent TakeWasteCard::card(const QSqlRecord &row, CardRecords &
 
     PageContent page;
     ArchiveTransferPieces::takeCardHeader(
-            page, ArchiveCardParties::ofRow(row, lookUps, ArchiveCardParties::Form::Text),
+            page, ArchiveCardParties::ofRow(row, lookUps),
             TransferCard::cardNumber(row.value(QStringLiteral("numberA")).toString(),
                                      row.value(QStringLiteral("numberB")).toString()),
             year);

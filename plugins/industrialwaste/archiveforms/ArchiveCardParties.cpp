@@ -1,23 +1,10 @@
 #include "ArchiveCardParties.h"
 
-#include "Paragraph.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/TransferCardPieces.h"
 
-#include "Markup.h"
 
 namespace {
-
-// A column of the record as text safe for markup; "" for a missing column.
-QString column(const QSqlRecord &record, const char *name)
-{
-    return Markup::escape(record.value(QLatin1String(name)).toString());
-}
-
-QString paragraph(const QString &text)
-{
-    return Paragraph().text(text);
-}
 
 // A column of the record as it prints; "" for a missing column.
 QString plain(const QSqlRecord &record, const char *name)
@@ -36,70 +23,17 @@ void ownerTexts(const QSqlRecord &owner, QString &name, QString &address, QStrin
 
 } // namespace
 
-ArchiveCardParties ArchiveCardParties::ofRow(const QSqlRecord &row, CardRecords &lookUps, Form form)
+ArchiveCardParties ArchiveCardParties::ofRow(const QSqlRecord &row, CardRecords &lookUps)
 {
     return of(row.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1,
               lookUps.user(row.value(QStringLiteral("user_id"))),
               lookUps.owner(row.value(QStringLiteral("ownerA_id"))),
               lookUps.owner(row.value(QStringLiteral("ownerB_id"))),
-              lookUps.place(row.value(QStringLiteral("place_id"))), form);
+              lookUps.place(row.value(QStringLiteral("place_id"))));
 }
 
-ArchiveCardParties ArchiveCardParties::of(bool transfer, const QSqlRecord &keeper,
-                                          const QSqlRecord &transporter, const QSqlRecord &holder,
-                                          const QSqlRecord &place, Form form)
-{
-    if (form == Form::Text)
-        return texts(transfer, keeper, transporter, holder, place);
-    const QString keeperTexts[] = {keeperName(keeper), keeperAddress(keeper), column(keeper, "baseRegon")};
-    const QString holderTexts[] = {ownerName(holder), ownerAddress(holder), column(holder, "regonNumber")};
-    const QString *sender = transfer ? keeperTexts : holderTexts;
-    const QString *receiver = transfer ? holderTexts : keeperTexts;
-
-    ArchiveCardParties parties;
-    parties.senderName = sender[0];
-    parties.senderAddress = sender[1];
-    parties.senderRegon = sender[2];
-    parties.carrierName = ownerName(transporter);
-    parties.carrierAddress = ownerAddress(transporter);
-    parties.carrierRegon = column(transporter, "regonNumber");
-    parties.receiverName = receiver[0];
-    parties.receiverAddress = receiver[1];
-    parties.receiverRegon = receiver[2];
-    parties.destination = destinationText(place);
-    return parties;
-}
-
-QString ArchiveCardParties::keeperName(const QSqlRecord &keeper)
-{
-    return paragraph(column(keeper, "baseName"));
-}
-
-QString ArchiveCardParties::keeperAddress(const QSqlRecord &keeper)
-{
-    return TransferCardPieces::baseAddress(keeper);
-}
-
-QString ArchiveCardParties::ownerName(const QSqlRecord &owner)
-{
-    return paragraph(column(owner, "name"));
-}
-
-QString ArchiveCardParties::ownerAddress(const QSqlRecord &owner)
-{
-    return paragraph(TransferCardPieces::ownerAddressLines(owner));
-}
-
-QString ArchiveCardParties::destinationText(const QSqlRecord &place)
-{
-    if (place.isEmpty())
-        return QString();
-    return paragraph(column(place, "address") + QLatin1Char('\n') + column(place, "commune")
-                     + QLatin1Char('\n') + column(place, "district"));
-}
-
-ArchiveCardParties ArchiveCardParties::texts(bool transfer, const QSqlRecord &keeper, const QSqlRecord &transporter,
-                                             const QSqlRecord &holder, const QSqlRecord &place)
+ArchiveCardParties ArchiveCardParties::of(bool transfer, const QSqlRecord &keeper, const QSqlRecord &transporter,
+                                          const QSqlRecord &holder, const QSqlRecord &place)
 {
     const QString keeperTexts[] = {plain(keeper, "baseName"), TransferCardPieces::baseAddressText(keeper),
                                    plain(keeper, "baseRegon")};

@@ -75,7 +75,7 @@ Kestrion::ReportContent ComplexTakeWasteCard::groupCard(const QSqlRecord &group,
     const QSqlRecord wasteRecord = lookUps.waste(group.value(QStringLiteral("waste_id")));
     PageContent page;
     ArchiveTransferPieces::collectiveCardHeader(
-            page, ArchiveCardParties::ofRow(group, lookUps, ArchiveCardParties::Form::Text), cardNumber,
+            page, ArchiveCardParties::ofRow(group, lookUps), cardNumber,
             group.value(QStringLiteral("year")).toInt());
     ArchiveTransferPieces::recoveryRequest(page, group.value(QStringLiteral("otherConfirm")).toInt());
     ArchiveTransferPieces::wasteCodeTable(page, wasteRecord.value(QStringLiteral("code")).toString(),

@@ -39,31 +39,10 @@ QString TransferCardPieces::placeAddressText(const QSqlRecord &user)
                        "placeCity");
 }
 
-QString TransferCardPieces::baseAddress(const QSqlRecord &user)
-{
-    return Paragraph().text(baseAddressLines(user));
-}
-
-QString TransferCardPieces::baseAddressLines(const QSqlRecord &user)
-{
-    return address(user, "baseStreet", "baseLocaleNumberA", "baseLocaleNumberB", "baseCode",
-                   "baseCity");
-}
-
-QString TransferCardPieces::ownerAddressLines(const QSqlRecord &owner)
-{
-    return Markup::escape(ownerAddressText(owner));
-}
-
 QString TransferCardPieces::ownerAddressText(const QSqlRecord &owner)
 {
     const auto plain = [&owner](const char *name) { return owner.value(QLatin1String(name)).toString(); };
     return plain("street") + QLatin1Char('\n') + plain("postalCode") + QLatin1Char(' ') + plain("city");
-}
-
-QString TransferCardPieces::ownerPlace(const QSqlRecord &owner)
-{
-    return Markup::escape(ownerPlaceText(owner));
 }
 
 QString TransferCardPieces::ownerPlaceText(const QSqlRecord &owner)

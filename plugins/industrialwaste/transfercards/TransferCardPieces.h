@@ -27,19 +27,12 @@ public:
     // The address of the place of business: street and house number (with
     // the flat after a slash), a line feed, postal code and town.
     static QString placeAddress(const QSqlRecord &user);
-    // The address of the registered office in the same form, as one paragraph.
-    static QString baseAddress(const QSqlRecord &user);
-    // The address of the registered office in the same form, plain text.
-    static QString baseAddressLines(const QSqlRecord &user);
-    // The same address as it prints, not escaped: for a typed page (PageContent).
+    // The address of the registered office in the same form, as it prints
+    // (not escaped): for a typed page (PageContent).
     static QString baseAddressText(const QSqlRecord &user);
-    // The address of an owner: street, a line feed, postal code and town,
-    // plain text.
-    static QString ownerAddressLines(const QSqlRecord &owner);
-    // The place of business of an owner in the same form, plain text.
-    static QString ownerPlace(const QSqlRecord &owner);
-    // The texts of placeAddressOrCommunal, placeAddress, ownerAddressLines
-    // and ownerPlace as they print, not escaped: for a typed page.
+    // The texts of placeAddressOrCommunal and placeAddress as they print,
+    // not escaped; the address of an owner (street, a line feed, postal code
+    // and town) and its place of business in the same form.
     static QString placeAddressOrCommunalText(const QSqlRecord &user);
     static QString placeAddressText(const QSqlRecord &user);
     static QString ownerAddressText(const QSqlRecord &owner);

@@ -204,12 +204,10 @@ private slots:
         QTest::addColumn<QVariant>("flat");
         QTest::addColumn<QString>("expected");
         QTest::newRow("house and flat")
-                << QVariant("Polna") << QVariant("5") << QVariant("4") << "<p>Polna 5/4\n00-950 Warszawa</p>";
-        QTest::newRow("no flat") << QVariant("Polna") << QVariant("12") << QVariant()
-                                 << "<p>Polna 12\n00-950 Warszawa</p>";
+                << QVariant("Polna") << QVariant("5") << QVariant("4") << "Polna 5/4\n00-950 Warszawa";
+        QTest::newRow("no flat") << QVariant("Polna") << QVariant("12") << QVariant() << "Polna 12\n00-950 Warszawa";
         QTest::newRow("markup in the street")
-                << QVariant("<Polna>") << QVariant("5") << QVariant("/4")
-                << "<p>&lt;Polna&gt; 5/4\n00-950 Warszawa</p>";
+                << QVariant("<Polna>") << QVariant("5") << QVariant("/4") << "<Polna> 5/4\n00-950 Warszawa";
     }
 
     void keeperAddress()
@@ -221,8 +219,9 @@ private slots:
         const QSqlRecord keeper = textRecord({{"baseStreet", street}, {"baseLocaleNumberA", house},
                                               {"baseLocaleNumberB", flat}, {"baseCode", "00-950"},
                                               {"baseCity", "Warszawa"}});
-        QCOMPARE(ArchiveCardParties::keeperAddress(keeper), expected);
-        QCOMPARE(ArchiveCardParties::keeperAddress(QSqlRecord()), QStringLiteral("<p> \n </p>"));
+        const QSqlRecord none;
+        QCOMPARE(ArchiveCardParties::of(true, keeper, none, none, none).senderAddress, expected);
+        QCOMPARE(ArchiveCardParties::of(true, none, none, none, none).senderAddress, QStringLiteral(" \n "));
     }
 
     // A receipt comes from the holder to the keeper, a transfer goes the other way.
@@ -234,28 +233,8 @@ private slots:
         const QSqlRecord holder = textRecord({{"name", "A <B> & C"}, {"regonNumber", "3<"}});
         const QSqlRecord place = textRecord({{"address", "Polna 1"}, {"commune", "Gmina"}, {"district", "Powiat"}});
 
-        const ArchiveCardParties receipt = ArchiveCardParties::of(false, keeper, carrier, holder, place);
-        QCOMPARE(receipt.senderName, QStringLiteral("<p>A &lt;B&gt; & C</p>"));
-        QCOMPARE(receipt.senderAddress, QStringLiteral("<p>\n </p>"));
-        QCOMPARE(receipt.senderRegon, QStringLiteral("3&lt;"));
-        QCOMPARE(receipt.carrierName, text("<p>Przewoźnik</p>"));
-        QCOMPARE(receipt.carrierAddress, text("<p>Leśna\n01-001 Łódź</p>"));
-        QCOMPARE(receipt.carrierRegon, QStringLiteral("2"));
-        QCOMPARE(receipt.receiverName, QStringLiteral("<p>Firma &lt;F&gt;</p>"));
-        QCOMPARE(receipt.receiverRegon, QStringLiteral("1"));
-        QCOMPARE(receipt.destination, QStringLiteral("<p>Polna 1\nGmina\nPowiat</p>"));
-
-        const ArchiveCardParties transfer = ArchiveCardParties::of(true, keeper, carrier, holder, QSqlRecord());
-        QCOMPARE(transfer.senderName, receipt.receiverName);
-        QCOMPARE(transfer.senderRegon, receipt.receiverRegon);
-        QCOMPARE(transfer.receiverName, receipt.senderName);
-        QCOMPARE(transfer.receiverAddress, receipt.senderAddress);
-        QCOMPARE(transfer.carrierName, receipt.carrierName);
-        QCOMPARE(transfer.destination, QString());
-
-        // As texts: the words as they print, the destination none without a place.
-        const ArchiveCardParties texts =
-                ArchiveCardParties::of(false, keeper, carrier, holder, place, ArchiveCardParties::Form::Text);
+        // The words as they print, the destination none without a place.
+        const ArchiveCardParties texts = ArchiveCardParties::of(false, keeper, carrier, holder, place);
         QCOMPARE(texts.senderName, QStringLiteral("A <B> & C"));
         QCOMPARE(texts.senderAddress, QStringLiteral("\n "));
         QCOMPARE(texts.senderRegon, QStringLiteral("3<"));
@@ -266,9 +245,14 @@ private slots:
         QCOMPARE(texts.receiverAddress, QStringLiteral(" \n "));
         QCOMPARE(texts.receiverRegon, QStringLiteral("1"));
         QCOMPARE(texts.destination, QStringLiteral("Polna 1\nGmina\nPowiat"));
-        QCOMPARE(ArchiveCardParties::of(true, keeper, carrier, holder, QSqlRecord(), ArchiveCardParties::Form::Text)
-                         .destination,
-                 QString());
+        const ArchiveCardParties transfer = ArchiveCardParties::of(true, keeper, carrier, holder, QSqlRecord());
+        QCOMPARE(transfer.senderName, texts.receiverName);
+        QCOMPARE(transfer.senderAddress, texts.receiverAddress);
+        QCOMPARE(transfer.senderRegon, texts.receiverRegon);
+        QCOMPARE(transfer.receiverName, texts.senderName);
+        QCOMPARE(transfer.receiverAddress, texts.senderAddress);
+        QCOMPARE(transfer.carrierName, texts.carrierName);
+        QCOMPARE(transfer.destination, QString());
     }
 };
 

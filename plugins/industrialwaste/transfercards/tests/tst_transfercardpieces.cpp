@@ -186,12 +186,12 @@ private slots:
 
     void registeredOffice()
     {
-        QCOMPARE(TransferCardPieces::baseAddress(company()), QStringLiteral("<p>Lipowa 5/2\n26-600 Radom</p>"));
-        QCOMPARE(TransferCardPieces::baseAddress(QSqlRecord()), QStringLiteral("<p> \n </p>"));
+        QCOMPARE(TransferCardPieces::baseAddressText(company()), QStringLiteral("Lipowa 5/2\n26-600 Radom"));
+        QCOMPARE(TransferCardPieces::baseAddressText(QSqlRecord()), QStringLiteral(" \n "));
         QSqlRecord markup = company();
         markup.setValue(QStringLiteral("baseStreet"), QStringLiteral("<b>"));
         markup.setValue(QStringLiteral("baseLocaleNumberB"), QString());
-        QCOMPARE(TransferCardPieces::baseAddress(markup), QStringLiteral("<p>&lt;b&gt; 5\n26-600 Radom</p>"));
+        QCOMPARE(TransferCardPieces::baseAddressText(markup), QStringLiteral("<b> 5\n26-600 Radom"));
     }
 
     void tables()
