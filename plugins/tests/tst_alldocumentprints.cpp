@@ -47,7 +47,6 @@ const char *const MarkupDocuments[] = {
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Karta ewidencji odpadu",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Karta przekazania odpadu",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Raport PRTR",
-    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Kwartalne sprawozdanie w zakresie odpadów komunalnych",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Karta przekazania odpadów przed 1 maja 2019",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Zbiorcza karta przekazania odpadów przed 1 maja 2019",
 };
