@@ -38,8 +38,6 @@ namespace {
 
 // The documents whose pages still reach the renderer as markup.
 const char *const MarkupDocuments[] = {
-    "Osady ściekowe (archiwalny): Szablony / Karta ewidencji osadów",
-    "Osady ściekowe (archiwalny): Raporty / Karta ewidencji osadów",
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji odpadu",
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta przekazania odpadu",
     "Odpady: 2. Dokumenty ewidencyjne do 31 grudnia 2019 / Karta przekazania odpadów do 31 grudnia 2019",
