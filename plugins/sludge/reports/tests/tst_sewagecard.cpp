@@ -71,13 +71,11 @@ QList<QList<QStringList>> tableForms(const QString &markup)
     return forms;
 }
 
-// The states of the check boxes of the table with a cell that begins with
-// the text, in order: 1
-// for one ticked.
-QString boxesAfter(const QString &markup, const QString &title)
+// The states of the check boxes of the table, in order: 1 for one ticked.
+QString boxesOf(const MarkupCells::Table &table)
 {
     QString states;
-    for (const MarkupCells::Row &row : MarkupCells::tableWith(markup, title)) {
+    for (const MarkupCells::Row &row : table) {
         for (const MarkupCells::Cell &cell : row.cells) {
             for (const bool ticked : cell.checks)
                 states += ticked ? QLatin1Char('1') : QLatin1Char('0');
@@ -86,18 +84,19 @@ QString boxesAfter(const QString &markup, const QString &title)
     return states;
 }
 
+// The states of the check boxes of the table with a cell that begins with
+// the text.
+QString boxesAfter(const QString &markup, const QString &title)
+{
+    return boxesOf(MarkupCells::tableWith(markup, title));
+}
+
 // The states of every check box of the page, in order.
 QString allBoxes(const QString &markup)
 {
     QString states;
-    for (const MarkupCells::Table &table : MarkupCells::tables(markup)) {
-        for (const MarkupCells::Row &row : table) {
-            for (const MarkupCells::Cell &cell : row.cells) {
-                for (const bool ticked : cell.checks)
-                    states += ticked ? QLatin1Char('1') : QLatin1Char('0');
-            }
-        }
-    }
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup))
+        states += boxesOf(table);
     return states;
 }
 
