@@ -11,10 +11,11 @@
 
 #include "Clock.h"
 #include "Decimal.h"
-#include "Markup.h"
+#include "CellRow.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
@@ -156,8 +157,9 @@ Document::FormGroups QuarterWaste::formGroups() const
     return WasteForm::Period | WasteForm::Regions | WasteForm::Places;
 }
 
-QString QuarterWaste::quarterReportHead(const QDate &periodStart, const QDate &periodEnd, const QVariant &commune,
-                                        const QVariant &registerNumber, const QVariant &entityName) const
+void QuarterWaste::quarterReportHead(PageContent &page, const QDate &periodStart, const QDate &periodEnd,
+                                     const QVariant &commune, const QVariant &registerNumber,
+                                     const QVariant &entityName) const
 {
     const bool quarter = periodStart.year() == periodEnd.year() && periodEnd.month() == periodStart.month() + 2
             && periodStart.day() == 1 && periodEnd.day() == periodEnd.daysInMonth();
@@ -172,259 +174,273 @@ QString QuarterWaste::quarterReportHead(const QDate &periodStart, const QDate &p
                               "OD %1 DO %2"),
                          periodStart, periodEnd);
     }
-    const QString addressee = TableCell().boldText().paragraph(QStringLiteral("ADRESAT"))
-            + TableCell().paragraph(filledIn(text("URZĄD GMINY %1"), Markup::escape(commune)));
     const TableCell wide = TableCell().colSpan(2);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label().align(Align::Left).width(60).boldText().text(title)
-                               + TableCell::label().align(Align::Left).width(40).holding(addressee))
-            + TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
-                    text("I. DANE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI")))
-            + TableMarkup::row(wide.text(filledIn(QStringLiteral("Numer rejestrowy %1"), Markup::escape(registerNumber))))
-            + TableMarkup::row(
-                    wide.text(filledIn(text("Imię i nazwisko lub nazwa podmiotu %1"), Markup::escape(entityName))))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell::label().align(Align::Left).width(60).boldText(), title);
+    const TableCell addressee = TableCell::label().align(Align::Left).width(40);
+    page.beginCell(addressee);
+    page.cellParagraph(TableCell().boldText(), QStringLiteral("ADRESAT"));
+    page.cellParagraph(TableCell(), filledIn(text("URZĄD GMINY %1"), valueText(commune)));
+    page.endCell();
+    page.endRow();
+    page.cellRow(TableCell::label().colSpan(2).boldText(),
+                 text("I. DANE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI"));
+    page.cellRow(wide, filledIn(QStringLiteral("Numer rejestrowy %1"), valueText(registerNumber)));
+    page.cellRow(wide, filledIn(text("Imię i nazwisko lub nazwa podmiotu %1"), valueText(entityName)));
+    page.endTable();
 }
 
-QString QuarterWaste::entityAddressTable(const QVariant &province, const QVariant &city,
-                                         const QVariant &postalCode, const QVariant &street,
-                                         const QVariant &houseNumber, const QVariant &flatNumber,
-                                         const QVariant &nip, const QVariant &regon) const
+void QuarterWaste::entityAddressTable(PageContent &page, const QVariant &province, const QVariant &city,
+                                      const QVariant &postalCode, const QVariant &street,
+                                      const QVariant &houseNumber, const QVariant &flatNumber,
+                                      const QVariant &nip, const QVariant &regon) const
 {
     const TableCell half = TableCell().colSpan(2);
     const TableCell quarter = TableCell().width(25);
     const TableCell whole = TableCell().colSpan(4);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label().colSpan(4).boldText().text(text("Oznaczenie siedziby i adres")))
-            + TableMarkup::row(half.captioned(text("Województwo"), province)
-                               + half.captioned(text("Miejscowość"), city))
-            + TableMarkup::row(quarter.captioned(QStringLiteral("Kod pocztowy"), postalCode)
-                               + quarter.captioned(QStringLiteral("Ulica"), street)
-                               + quarter.captioned(QStringLiteral("Nr domu"), houseNumber)
-                               + quarter.captioned(QStringLiteral("Nr lokalu"), flatNumber))
-            + TableMarkup::row(whole.text(filledIn(QStringLiteral("NIP %1"), Markup::escape(nip))))
-            + TableMarkup::row(whole.text(filledIn(QStringLiteral("REGON %1"), Markup::escape(regon))))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.cellRow(TableCell::label().colSpan(4).boldText(), text("Oznaczenie siedziby i adres"));
+    page.beginRow();
+    page.captionedCell(half, text("Województwo"), province);
+    page.captionedCell(half, text("Miejscowość"), city);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(quarter, QStringLiteral("Kod pocztowy"), postalCode);
+    page.captionedCell(quarter, QStringLiteral("Ulica"), street);
+    page.captionedCell(quarter, QStringLiteral("Nr domu"), houseNumber);
+    page.captionedCell(quarter, QStringLiteral("Nr lokalu"), flatNumber);
+    page.endRow();
+    page.cellRow(whole, filledIn(QStringLiteral("NIP %1"), valueText(nip)));
+    page.cellRow(whole, filledIn(QStringLiteral("REGON %1"), valueText(regon)));
+    page.endTable();
 }
 
-QString QuarterWaste::installationTableHead() const
+void QuarterWaste::installationTableHead(PageContent &page) const
 {
     const TableCell head = TableCell().width(20);
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::label().colSpan(InstallationColumnCount).boldText().text(
-                            text("II. INFORMACJA O MASIE POSZCZEGÓLNYCH RODZAJÓW ODEBRANYCH ODPADÓW KOMUNALNYCH "
-                                 "ORAZ SPOSOBIE ICH ZAGOSPODAROWANIA")))
-                    + TableMarkup::row(
-                            head.text(text("Nazwa i adres instalacji, do której zostały przekazane odpady "
-                                           "komunalne"))
-                            + head.text(text("Kod odebranych odpadów komunalnych"))
-                            + head.text(text("Rodzaj odebranych odpadów komunalnych"))
-                            + head.text(text("Masa odebranych odpadów komunalnych [Mg]"))
-                            + head.text(text("Sposób zagospodarowania odebranych odpadów komunalnych"))));
+    page.beginTable();
+    page.cellRow(TableCell::label().colSpan(InstallationColumnCount).boldText(),
+                 text("II. INFORMACJA O MASIE POSZCZEGÓLNYCH RODZAJÓW ODEBRANYCH ODPADÓW KOMUNALNYCH "
+                      "ORAZ SPOSOBIE ICH ZAGOSPODAROWANIA"),
+                 PageContent::HeadRow);
+    CellRow::write(page,
+                   {{head, text("Nazwa i adres instalacji, do której zostały przekazane odpady komunalne")},
+                    {head, text("Kod odebranych odpadów komunalnych")},
+                    {head, text("Rodzaj odebranych odpadów komunalnych")},
+                    {head, text("Masa odebranych odpadów komunalnych [Mg]")},
+                    {head, text("Sposób zagospodarowania odebranych odpadów komunalnych")}},
+                   PageContent::HeadRow);
 }
 
-QString QuarterWaste::installationRow(const QVariant &installation, const QVariant &wasteCode,
-                                      const QVariant &wasteKind, const QVariant &mass, const QVariant &method) const
+void QuarterWaste::installationRow(PageContent &page, const QVariant &installation, const QVariant &wasteCode,
+                                   const QVariant &wasteKind, const QVariant &mass, const QVariant &method) const
 {
-    QString cells[InstallationColumnCount];
-    cells[InstallationName] = TableCell().value(installation);
-    cells[InstallationWasteCode] = TableCell().alignText(Align::Center).value(wasteCode);
-    cells[InstallationWasteKind] = TableCell().value(wasteKind);
-    cells[InstallationMass] = TableCell().alignText(Align::Right).text(quantityText(mass, true));
-    cells[InstallationMethod] = TableCell().alignText(Align::Center).value(method);
-    QString row;
-    for (const QString &cell : cells)
-        row += cell;
-    return TableMarkup::row(row);
+    page.beginRow();
+    page.valueCell(TableCell(), installation);
+    page.valueCell(TableCell().alignText(Align::Center), wasteCode);
+    page.valueCell(TableCell(), wasteKind);
+    page.cell(TableCell().alignText(Align::Right), quantityText(mass, true));
+    page.valueCell(TableCell().alignText(Align::Center), method);
+    page.endRow();
 }
 
-QString QuarterWaste::mixedWasteTable(const QVariant &collectedUrban, const QVariant &collectedRural,
-                                      const QVariant &landfilledUrban, const QVariant &landfilledRural,
-                                      const QVariant &otherUrban, const QVariant &otherRural) const
+void QuarterWaste::mixedWasteTable(PageContent &page, const QVariant &collectedUrban,
+                                   const QVariant &collectedRural, const QVariant &landfilledUrban,
+                                   const QVariant &landfilledRural, const QVariant &otherUrban,
+                                   const QVariant &otherRural) const
 {
     const TableCell head = TableCell::label().width(25);
-    const auto masses = [](const char *area, const QVariant &collected, const QVariant &landfilled,
-                           const QVariant &other) {
+    const auto masses = [&page](const char *area, const QVariant &collected, const QVariant &landfilled,
+                                const QVariant &other) {
         const TableCell mass = TableCell().alignText(Align::Right);
-        return TableMarkup::row(TableCell().text(text(area)) + mass.text(quantityText(collected, true))
-                                + mass.text(quantityText(landfilled, true)) + mass.text(quantityText(other, true)));
+        CellRow::write(page, {{TableCell(), text(area)},
+                              {mass, quantityText(collected, true)},
+                              {mass, quantityText(landfilled, true)},
+                              {mass, quantityText(other, true)}});
     };
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    head.text(QString()) + head.text(text("Masa odebranych odpadów o kodzie 20 03 01 [Mg]"))
-                    + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych składowaniu"))
-                    + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych innym niż składowanie procesom "
-                                     "przetwarzania [Mg]"))))
-            + masses("Zebranych z obszarów miejskich", collectedUrban, landfilledUrban, otherUrban)
-            + masses("Zebranych z obszarów wiejskich", collectedRural, landfilledRural, otherRural)
-            + TableMarkup::tableClose();
+    page.beginTable();
+    CellRow::write(page,
+                   {{head, QString()},
+                    {head, text("Masa odebranych odpadów o kodzie 20 03 01 [Mg]")},
+                    {head, text("Masa odpadów o kodzie 20 03 01 poddanych składowaniu")},
+                    {head, text("Masa odpadów o kodzie 20 03 01 poddanych innym niż składowanie procesom "
+                                "przetwarzania [Mg]")}},
+                   PageContent::HeadRow);
+    masses("Zebranych z obszarów miejskich", collectedUrban, landfilledUrban, otherUrban);
+    masses("Zebranych z obszarów wiejskich", collectedRural, landfilledRural, otherRural);
+    page.endTable();
 }
 
-QString QuarterWaste::biodegradableTableHead(const QVariant &selectiveMass) const
+void QuarterWaste::biodegradableTableHead(PageContent &page, const QVariant &selectiveMass) const
 {
     const TableCell head = TableCell().width(25);
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::label().colSpan(4).boldText().text(
-                            text("III. INFORMACJA O MASIE ODPADÓW KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI")))
-                    + TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
-                                               text("Łączna masa selektywnie zebranych odpadów komunalnych "
-                                                    "ulegających biodegradacji [Mg]"))
-                                       + TableCell::label().colSpan(2).alignText(Align::Center).text(
-                                               quantityText(selectiveMass, true)))
-                    + TableMarkup::row(TableCell().colSpan(4).boldText().text(
-                            text("a) przekazanych do składowania na składowisku odpadów")))
-                    + TableMarkup::row(
-                            head.text(text("Nazwa i adres składowiska, na które przekazano odpady komunalne "
-                                           "ulegające biodegradacji"))
-                            + head.text(text("Kod odebranych odpadów komunalnych ulegających biodegradacji"))
-                            + head.text(text("Rodzaj odebranych odpadów komunalnych ulegających biodegradacji"))
-                            + head.text(text("Masa odpadów komunalnych ulegających biodegradacji przekazanych do "
-                                             "składowania na składowisku odpadów [Mg]"))));
+    page.beginTable();
+    CellRow::writeRows(
+            page,
+            {{{TableCell::label().colSpan(4).boldText(),
+               text("III. INFORMACJA O MASIE ODPADÓW KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI")}},
+             {{TableCell::label().colSpan(2).boldText(),
+               text("Łączna masa selektywnie zebranych odpadów komunalnych ulegających biodegradacji [Mg]")},
+              {TableCell::label().colSpan(2).alignText(Align::Center), quantityText(selectiveMass, true)}},
+             {{TableCell().colSpan(4).boldText(), text("a) przekazanych do składowania na składowisku odpadów")}},
+             {{head, text("Nazwa i adres składowiska, na które przekazano odpady komunalne ulegające "
+                          "biodegradacji")},
+              {head, text("Kod odebranych odpadów komunalnych ulegających biodegradacji")},
+              {head, text("Rodzaj odebranych odpadów komunalnych ulegających biodegradacji")},
+              {head, text("Masa odpadów komunalnych ulegających biodegradacji przekazanych do "
+                          "składowania na składowisku odpadów [Mg]")}}},
+            PageContent::HeadRow);
 }
 
-QString QuarterWaste::biodegradableOtherTableHead() const
+void QuarterWaste::biodegradableOtherTableHead(PageContent &page) const
 {
     const TableCell head = TableCell().width(20);
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell().colSpan(5).boldText().text(
-                            text("b) nieprzekazanych do składowania na składowisku odpadów")))
-                    + TableMarkup::row(
-                            head.text(text("Nazwa i adres instalacji, do której przekazano odpady komunalne "
-                                           "ulegające biodegradacji"))
-                            + head.text(text("Kod odebranych odpadów komunalnych ulegających biodegradacji"))
-                            + head.text(text("Rodzaj odebranych odpadów komunalnych ulegających biodegradacji"))
-                            + head.text(text("Masa odpadów komunalnych ulegających biodegradacji "
-                                             "nieprzekazanych do składowania na składowiska odpadów [Mg]"))
-                            + head.text(text("Sposób zagospodarowania odpadów komunalnych ulegających "
-                                             "biodegradacji nieprzekazanych do składowania na składowiska "
-                                             "odpadów"))));
+    page.beginTable();
+    CellRow::writeRows(
+            page,
+            {{{TableCell().colSpan(5).boldText(), text("b) nieprzekazanych do składowania na składowisku odpadów")}},
+             {{head, text("Nazwa i adres instalacji, do której przekazano odpady komunalne ulegające biodegradacji")},
+              {head, text("Kod odebranych odpadów komunalnych ulegających biodegradacji")},
+              {head, text("Rodzaj odebranych odpadów komunalnych ulegających biodegradacji")},
+              {head, text("Masa odpadów komunalnych ulegających biodegradacji "
+                          "nieprzekazanych do składowania na składowiska odpadów [Mg]")},
+              {head, text("Sposób zagospodarowania odpadów komunalnych ulegających "
+                          "biodegradacji nieprzekazanych do składowania na składowiska odpadów")}}},
+            PageContent::HeadRow);
 }
 
-QString QuarterWaste::numberRow(int cells) const
+void QuarterWaste::numberRow(PageContent &page, int cells) const
 {
     QVariantList numbers;
     for (int number = 1; number <= cells; ++number)
         numbers.append(cells == 2 ? 1 : number);
-    return TableMarkup::plainRow(numbers);
+    page.plainRow(numbers);
 }
 
-QString QuarterWaste::reductionLevelTable() const
+void QuarterWaste::reductionLevelTable(PageContent &page) const
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
-                    text("IV. OGRANICZENIE MASY ODPADÓW KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI PRZEKAZYWANYCH DO "
-                         "SKŁADOWANIA")))
-            + TableMarkup::row(TableCell().width(50).shaded().text(
-                                       text("Osiągnięty poziom redukcji masy odpadów komunalnych ulegających "
-                                            "biodegradacji kierowanych do składowania"))
-                               + TableCell().width(50).text(QStringLiteral("xxx")))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.cellRow(TableCell::label().colSpan(2).boldText(),
+                 text("IV. OGRANICZENIE MASY ODPADÓW KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI PRZEKAZYWANYCH DO "
+                      "SKŁADOWANIA"));
+    CellRow::write(page, {{TableCell().width(50).shaded(),
+                           text("Osiągnięty poziom redukcji masy odpadów komunalnych ulegających "
+                                "biodegradacji kierowanych do składowania")},
+                          {TableCell().width(50), QStringLiteral("xxx")}});
+    page.endTable();
 }
 
-QString QuarterWaste::fractionsTableHead() const
+void QuarterWaste::fractionsTableHead(PageContent &page) const
 {
     const TableCell head = TableCell::label().width(20);
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::label().colSpan(5).boldText().text(
-                            text("V. POZIOM RECYKLINGU I PRZYGOTOWANIA DO PONOWNEGO UŻYCIA NASTĘPUJĄCYCH FRAKCJI "
-                                 "ODPADÓW KOMUNALNYCH: PAPIERU, METALI, TWORZYW SZTUCZNYCH I SZKŁA ODEBRANYCH Z "
-                                 "OBSZARU GMINY")))
-                    + TableMarkup::row(head.text(text("Kod odebranych odpadów komunalnych"))
-                                       + head.text(text("Rodzaj odebranych odpadów komunalnych"))
-                                       + head.text(text("Łączna masa odebranych odpadów komunalnych [Mg]"))
-                                       + head.text(text("Masa odpadów poddanych recyklingowi [Mg]"))
-                                       + head.text(text("Masa odpadów przygotowanych do ponownego użycia [Mg]"))));
+    page.beginTable();
+    CellRow::writeRows(
+            page,
+            {{{TableCell::label().colSpan(5).boldText(),
+               text("V. POZIOM RECYKLINGU I PRZYGOTOWANIA DO PONOWNEGO UŻYCIA NASTĘPUJĄCYCH FRAKCJI "
+                    "ODPADÓW KOMUNALNYCH: PAPIERU, METALI, TWORZYW SZTUCZNYCH I SZKŁA ODEBRANYCH Z "
+                    "OBSZARU GMINY")}},
+             {{head, text("Kod odebranych odpadów komunalnych")},
+              {head, text("Rodzaj odebranych odpadów komunalnych")},
+              {head, text("Łączna masa odebranych odpadów komunalnych [Mg]")},
+              {head, text("Masa odpadów poddanych recyklingowi [Mg]")},
+              {head, text("Masa odpadów przygotowanych do ponownego użycia [Mg]")}}},
+            PageContent::HeadRow);
 }
 
-QString QuarterWaste::fractionsLevelRow() const
+void QuarterWaste::fractionsLevelRow(PageContent &page) const
 {
-    return TableMarkup::row(TableCell::label().colSpan(2).text(
-                                    text("Osiągnięty poziom recyklingu, przygotowania do ponownego użycia "
-                                         "następujących frakcji odpadów komunalnych: papieru, metali, tworzyw "
-                                         "sztucznych i szkła [%]"))
-                            + TableCell().colSpan(3).text(QStringLiteral("...")))
-            + TableMarkup::tableClose();
+    CellRow::write(page, {{TableCell::label().colSpan(2),
+                           text("Osiągnięty poziom recyklingu, przygotowania do ponownego użycia "
+                                "następujących frakcji odpadów komunalnych: papieru, metali, tworzyw "
+                                "sztucznych i szkła [%]")},
+                          {TableCell().colSpan(3), QStringLiteral("...")}});
+    page.endTable();
 }
 
-QString QuarterWaste::constructionTableHead() const
+void QuarterWaste::constructionTableHead(PageContent &page) const
 {
     const TableCell head = TableCell::label().width(16);
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::label().colSpan(6).boldText().text(
-                            text("VI. POZIOM RECYKLINGU, PRZYGOTOWANIA DO PONOWNEGO UŻYCIA I ODZYSKU INNYMI "
-                                 "METODAMI INNYCH NIŻ NIEBEZPIECZNE ODPADÓW BUDOWLANYCH I ROZBIÓRKOWYCH16) Z "
-                                 "ODEBRANYCH Z OBSZARU GMINY ODPADÓW KOMUNALNYCH")))
-                    + TableMarkup::row(head.text(text("Kod odebranych odpadów"))
-                                       + TableCell::label().width(20).text(text("Rodzaj odebranych odpadów"))
-                                       + head.text(text("Łączna masa odebranych odpadów [Mg]"))
-                                       + head.text(text("Masa odpadów poddanych recyklingowi [Mg]"))
-                                       + head.text(text("Masa odpadów przygotowanych do ponownego użycia [Mg]"))
-                                       + head.text(text("Masa odpadów poddanych odzyskowi innymi metodami niż "
-                                                        "recykling i ponowne użycie [Mg]"))));
+    page.beginTable();
+    CellRow::writeRows(
+            page,
+            {{{TableCell::label().colSpan(6).boldText(),
+               text("VI. POZIOM RECYKLINGU, PRZYGOTOWANIA DO PONOWNEGO UŻYCIA I ODZYSKU INNYMI "
+                    "METODAMI INNYCH NIŻ NIEBEZPIECZNE ODPADÓW BUDOWLANYCH I ROZBIÓRKOWYCH16) Z "
+                    "ODEBRANYCH Z OBSZARU GMINY ODPADÓW KOMUNALNYCH")}},
+             {{head, text("Kod odebranych odpadów")},
+              {TableCell::label().width(20), text("Rodzaj odebranych odpadów")},
+              {head, text("Łączna masa odebranych odpadów [Mg]")},
+              {head, text("Masa odpadów poddanych recyklingowi [Mg]")},
+              {head, text("Masa odpadów przygotowanych do ponownego użycia [Mg]")},
+              {head, text("Masa odpadów poddanych odzyskowi innymi metodami niż recykling i ponowne użycie [Mg]")}}},
+            PageContent::HeadRow);
 }
 
-QString QuarterWaste::constructionLevelRow() const
+void QuarterWaste::constructionLevelRow(PageContent &page) const
 {
-    return TableMarkup::row(TableCell::label().colSpan(2).text(
-                                    text("Osiągnięty poziom recyklingu, przygotowania do ponownego użycia i "
-                                         "odzysku innymi metodami innych niż niebezpieczne odpadów budowlanych i "
-                                         "rozbiórkowych [%]"))
-                            + TableCell().colSpan(4).text(QStringLiteral("...")))
-            + TableMarkup::tableClose();
+    CellRow::write(page, {{TableCell::label().colSpan(2),
+                           text("Osiągnięty poziom recyklingu, przygotowania do ponownego użycia i "
+                                "odzysku innymi metodami innych niż niebezpieczne odpadów budowlanych i "
+                                "rozbiórkowych [%]")},
+                          {TableCell().colSpan(4), QStringLiteral("...")}});
+    page.endTable();
 }
 
-QString QuarterWaste::ownersCountTable() const
+void QuarterWaste::ownersCountTable(PageContent &page) const
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
-                    text("VII. WŁAŚCICIELE NIERUCHOMOŚCI, OD KTÓRYCH ZOSTAŁY ODEBRANE ODPADY KOMUNALNE")))
-            + TableMarkup::row(TableCell().width(50).shaded().text(
-                                       text("Liczba właścicieli nieruchomości, od których zostały odebrane odpady "
-                                            "komunalne"))
-                               + TableCell().width(50).text(QStringLiteral("xxx")))
-            + TableMarkup::row(TableCell::label().text(
-                                       text("Do sprawozdania dołączono wykaz właścicieli nieruchomości, z którymi "
-                                            "podmiot w okresie objętym sprawozdaniem zawarł umowy na odbieranie "
-                                            "odpadów komunalnych oraz wykaz właścicieli nieruchomości, z którymi "
-                                            "umowy te uległy rozwiązaniu lub wygasły. Liczba stron załączników"))
-                               + TableCell().text(QStringLiteral("xxx")))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.cellRow(TableCell::label().colSpan(2).boldText(),
+                 text("VII. WŁAŚCICIELE NIERUCHOMOŚCI, OD KTÓRYCH ZOSTAŁY ODEBRANE ODPADY KOMUNALNE"));
+    CellRow::writeRows(
+            page,
+            {{{TableCell().width(50).shaded(),
+               text("Liczba właścicieli nieruchomości, od których zostały odebrane odpady komunalne")},
+              {TableCell().width(50), QStringLiteral("xxx")}},
+             {{TableCell::label(),
+               text("Do sprawozdania dołączono wykaz właścicieli nieruchomości, z którymi "
+                    "podmiot w okresie objętym sprawozdaniem zawarł umowy na odbieranie "
+                    "odpadów komunalnych oraz wykaz właścicieli nieruchomości, z którymi "
+                    "umowy te uległy rozwiązaniu lub wygasły. Liczba stron załączników")},
+              {TableCell(), QStringLiteral("xxx")}}});
+    page.endTable();
 }
 
-QString QuarterWaste::irregularOwnersTableHead() const
+void QuarterWaste::irregularOwnersTableHead(PageContent &page) const
 {
     const TableCell head = TableCell::label().width(50);
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
-                            text("VIII. WSKAZANIE WŁAŚCICIELI NIERUCHOMOŚCI, KTÓRZY ZBIERAJĄ ODPADY KOMUNALNE W "
-                                 "SPOSÓB NIEZGODNY Z REGULAMINEM UTRZYMANIA CZYSTOŚCI I PORZĄDKU NA TERENIE GMINY")))
-                    + TableMarkup::row(head.text(text("Imię i nazwisko lub nazwa właściciela nieruchomości"))
-                                       + head.text(text("Adres nieruchomości"))));
+    page.beginTable();
+    CellRow::writeRows(
+            page,
+            {{{TableCell::label().colSpan(2).boldText(),
+               text("VIII. WSKAZANIE WŁAŚCICIELI NIERUCHOMOŚCI, KTÓRZY ZBIERAJĄ ODPADY KOMUNALNE W "
+                    "SPOSÓB NIEZGODNY Z REGULAMINEM UTRZYMANIA CZYSTOŚCI I PORZĄDKU NA TERENIE GMINY")}},
+             {{head, text("Imię i nazwisko lub nazwa właściciela nieruchomości")},
+              {head, text("Adres nieruchomości")}}},
+            PageContent::HeadRow);
 }
 
-QString QuarterWaste::fillingPersonTable(const QVariant &firstName, const QVariant &surname, const QVariant &phone,
-                                         const QVariant &fax, const QVariant &email) const
+void QuarterWaste::fillingPersonTable(PageContent &page, const QVariant &firstName, const QVariant &surname,
+                                      const QVariant &phone, const QVariant &fax, const QVariant &email) const
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell::label().colSpan(3).boldText().text(text("IX. DANE OSOBY WYPEŁNIAJĄCEJ SPRAWOZDANIE")))
-            + TableMarkup::row(TableCell().captioned(text("Imię"), firstName)
-                               + TableCell().colSpan(2).captioned(QStringLiteral("Nazwisko"), surname))
-            + TableMarkup::row(TableCell().width(34).captioned(text("Telefon służbowy"), phone)
-                               + TableCell().width(33).captioned(text("Faks służbowy"), fax)
-                               + TableCell().width(33).captioned(text("E-mail służbowy"), email))
-            + TableMarkup::row(TableCell().align(Align::Left).height(90).captioned(QStringLiteral("Data"),
-                                                                                   Clock::today())
-                               + TableCell().align(Align::Left).colSpan(2).text(
-                                       text("Podpis i pieczątka odbierającego odpady komunalne od właścicieli "
-                                            "nieruchomości")))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.cellRow(TableCell::label().colSpan(3).boldText(), text("IX. DANE OSOBY WYPEŁNIAJĄCEJ SPRAWOZDANIE"));
+    page.beginRow();
+    page.captionedCell(TableCell(), text("Imię"), firstName);
+    page.captionedCell(TableCell().colSpan(2), QStringLiteral("Nazwisko"), surname);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(TableCell().width(34), text("Telefon służbowy"), phone);
+    page.captionedCell(TableCell().width(33), text("Faks służbowy"), fax);
+    page.captionedCell(TableCell().width(33), text("E-mail służbowy"), email);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(TableCell().align(Align::Left).height(90), QStringLiteral("Data"), Clock::today());
+    page.cell(TableCell().align(Align::Left).colSpan(2),
+              text("Podpis i pieczątka odbierającego odpady komunalne od właścicieli nieruchomości"));
+    page.endRow();
+    page.endTable();
 }
 
 QString QuarterWaste::records(const Values &values, QDate &from, QDate &to)
@@ -438,20 +454,18 @@ QString QuarterWaste::records(const Values &values, QDate &from, QDate &to)
                     Consignments::idFilter(values, QStringLiteral("places"), "iw.place_id"));
 }
 
-QString QuarterWaste::opening(const QDate &from, const QDate &to, const QString &commune,
-                              const QSqlRecord &firm) const
+void QuarterWaste::opening(PageContent &page, const QDate &from, const QDate &to, const QString &commune,
+                           const QSqlRecord &firm) const
 {
     const auto field = [&firm](const char *name) { return firm.value(QLatin1String(name)); };
-    return quarterReportHead(from, to, commune, field("baseNumber"), field("baseName"))
-            + entityAddressTable(field("baseProvince"), field("baseCity"), field("baseCode"), field("baseStreet"),
-                                 field("baseLocaleNumberA"), field("baseLocaleNumberB"), field("baseNip"),
-                                 field("baseRegon"))
-            + installationTableHead();
+    quarterReportHead(page, from, to, commune, field("baseNumber"), field("baseName"));
+    entityAddressTable(page, field("baseProvince"), field("baseCity"), field("baseCode"), field("baseStreet"),
+                       field("baseLocaleNumberA"), field("baseLocaleNumberB"), field("baseNip"), field("baseRegon"));
+    installationTableHead(page);
 }
 
-QString QuarterWaste::installationRows(QSqlQuery &managements, int rows, int *read) const
+void QuarterWaste::installationRows(PageContent &page, QSqlQuery &managements, int rows, int *read) const
 {
-    QString markup;
     int count = 0;
     while (Sql::next(managements)) {
         // One row more than rows tells a section that goes on.
@@ -461,12 +475,11 @@ QString QuarterWaste::installationRows(QSqlQuery &managements, int rows, int *re
         const QString place = QStringLiteral("%1 %2 %3 %4")
                                       .arg(valueText(managements.value(4)), valueText(managements.value(5)),
                                            valueText(managements.value(6)), valueText(managements.value(7)));
-        markup += installationRow(place, managements.value(1), managements.value(2), managements.value(0),
+        installationRow(page, place, managements.value(1), managements.value(2), managements.value(0),
                                   managements.value(3));
     }
     if (read)
         *read = count;
-    return markup;
 }
 
 QString QuarterWaste::headPage(const Values &values, int rows)
@@ -516,14 +529,20 @@ QString QuarterWaste::headPage(const Values &values, int rows)
     if (!runForCommune(managements, statement, commune))
         return QString();
     int read = 0;
-    const QString page = opening(from, to, commune, Document::company()) + installationRows(managements, rows, &read)
-            + TableMarkup::tableClose();
+    PageContent page;
+    opening(page, from, to, commune, Document::company());
+    installationRows(page, managements, rows, &read);
+    page.endTable();
     // A section II that ends within the head is followed on the first sheet
     // by the sums over all the commune's records: no head then.
-    return read > rows ? page : QString();
+    if (read <= rows)
+        return QString();
+    PageEntries head;
+    head.append(QStringLiteral("Dokument 1"), page.body());
+    return head.markup(0);
 }
 
-Document::PageList QuarterWaste::prepare(const Values &values)
+PageEntries QuarterWaste::entries(const Values &values)
 {
     QDate from;
     QDate to;
@@ -542,17 +561,18 @@ Document::PageList QuarterWaste::prepare(const Values &values)
                                                .arg(QLatin1String(CommuneManagements),
                                                     QStringLiteral("t.originCommune=?"), QString());
 
-    PageList pages;
+    PageEntries pages;
     QSqlQuery communes;
     if (!Sql::exec(communes, QStringLiteral("SELECT originCommune FROM t__quarter_waste GROUP BY originCommune")))
         return pages;
     while (Sql::next(communes)) {
         const QString commune = communes.value(0).toString();
-        QString page = opening(from, to, commune, firm);
+        PageContent page;
+        opening(page, from, to, commune, firm);
         QSqlQuery managements;
         if (runForCommune(managements, communeManagements, commune))
-            page += installationRows(managements, 0, nullptr);
-        page += TableMarkup::tableClose();
+            installationRows(page, managements, 0, nullptr);
+        page.endTable();
 
         Decimal collectedUrban, collectedRural, landfilledUrban, landfilledRural;
         Decimal otherUrban, otherRural, fractions;
@@ -565,17 +585,28 @@ Document::PageList QuarterWaste::prepare(const Values &values)
                 fractions += Decimal::fromVariant(fractionRows.value(0));
         }
 
-        page += mixedWasteTable(collectedUrban.variant(), collectedRural.variant(), landfilledUrban.variant(),
-                                landfilledRural.variant(), otherUrban.variant(), otherRural.variant())
-                + biodegradableTableHead(fractions.variant())
-                + TableMarkup::plainRow({QStringLiteral("XXXXXXXX"), QVariant(), QVariant(), QVariant()})
-                + TableMarkup::tableClose() + biodegradableOtherTableHead() + numberRow(5)
-                + TableMarkup::tableClose() + reductionLevelTable() + fractionsTableHead() + numberRow(5)
-                + fractionsLevelRow() + constructionTableHead() + numberRow(6) + constructionLevelRow()
-                + ownersCountTable() + irregularOwnersTableHead() + numberRow(2) + TableMarkup::tableClose()
-                + fillingPersonTable(field("personFirstName"), field("personSecondName"), field("personPhone"),
-                                     field("personFax"), field("personEmail"));
-        pages.append({filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page});
+        mixedWasteTable(page, collectedUrban.variant(), collectedRural.variant(), landfilledUrban.variant(),
+                        landfilledRural.variant(), otherUrban.variant(), otherRural.variant());
+        biodegradableTableHead(page, fractions.variant());
+        page.plainRow({QStringLiteral("XXXXXXXX"), QVariant(), QVariant(), QVariant()});
+        page.endTable();
+        biodegradableOtherTableHead(page);
+        numberRow(page, 5);
+        page.endTable();
+        reductionLevelTable(page);
+        fractionsTableHead(page);
+        numberRow(page, 5);
+        fractionsLevelRow(page);
+        constructionTableHead(page);
+        numberRow(page, 6);
+        constructionLevelRow(page);
+        ownersCountTable(page);
+        irregularOwnersTableHead(page);
+        numberRow(page, 2);
+        page.endTable();
+        fillingPersonTable(page, field("personFirstName"), field("personSecondName"), field("personPhone"),
+                           field("personFax"), field("personEmail"));
+        pages.append(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page.body());
     }
     return pages;
 }

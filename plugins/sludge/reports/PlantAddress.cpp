@@ -1,15 +1,6 @@
 #include "PlantAddress.h"
 
-#include "Document.h"
 #include "FormBlocks.h"
-
-QString PlantAddress::block(const Document &document, const QString &title, const QSqlRecord &plant)
-{
-    const auto value = [&plant](const char *column) { return plant.value(QLatin1String(column)); };
-    return document.address(title, value("province"), value("commune"), value("city"),
-                            value("phone"), value("fax"), value("street"), value("streetHouse"),
-                            value("streetLocale"), value("postalCode"));
-}
 
 void PlantAddress::block(PageContent &page, const QString &title, const QSqlRecord &plant)
 {

@@ -3,7 +3,6 @@
 #include <QSqlRecord>
 #include <QString>
 
-class Document;
 class PageContent;
 
 // The address block of a sewage treatment plant, as the sludge documents
@@ -12,8 +11,7 @@ class PageContent;
 class PlantAddress
 {
 public:
-    // The block of the plant's record (an empty record gives empty fields).
-    static QString block(const Document &document, const QString &title, const QSqlRecord &plant);
-    // The same block written into a typed page.
+    // The block of the plant's record (an empty record gives empty fields),
+    // written into a typed page.
     static void block(PageContent &page, const QString &title, const QSqlRecord &plant);
 };

@@ -6,13 +6,14 @@
 
 #include "DatedSource.h"
 #include "Logging.h"
-#include "Markup.h"
+#include "CellRow.h"
+#include "FormBlocks.h"
 #include "OpenedDatabase.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "Sql.h"
 #include "StoredDate.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "ValuePack.h"
 
 #include <QSqlDatabase>
@@ -111,18 +112,19 @@ Document::FormGroups SewageCard::formGroups() const
     return m_blank ? FormGroups() : PeriodForm::Period;
 }
 
-QString SewageCard::blankPage() const
+Kestrion::ReportContent SewageCard::blankPage() const
 {
-    QString markup = headerTable(QVariant(), QVariant());
+    PageContent page;
+    headerTable(page, QVariant(), QVariant());
     for (const char *title : { "Adres wytwórcy komunalnych osadów ściekowych", "Oczyszczalnia ścieków" })
-        markup += address(QString::fromUtf8(title), QString(), QString(), QString(), QString(), QString(),
-                          QString(), QString(), QString(), QString());
-    markup += composition(QVariant(), QSqlRecord());
-    markup += applicationHead();
+        FormBlocks::address(page, QString::fromUtf8(title), QString(), QString(), QString(), QString(), QString(),
+                            QString(), QString(), QString(), QString());
+    composition(page, QVariant(), QSqlRecord());
+    applicationHead(page);
     for (int row = 0; row < 5; ++row)
-        markup += TableMarkup::plainRow(QVariantList(ApplicationColumnCount));
-    markup += TableMarkup::tableClose();
-    return markup;
+        page.plainRow(QVariantList(ApplicationColumnCount));
+    page.endTable();
+    return page.body();
 }
 
 void SewageCard::period(const Values &values, QDate &from, QDate &to)
@@ -149,7 +151,7 @@ PageEntries SewageCard::entries(const Values &values)
     // card is made from them when it is shown.
     // The records' index is asked once for every card of the run.
     const QString index = cardIndex();
-    PageEntries pages([this, from, to, index](const QByteArray &kept) {
+    PageEntries pages = PageEntries::typed([this, from, to, index](const QByteArray &kept) {
         ValuePack group(kept);
         const QVariant producer = group.take();
         const QVariant type = group.take();
@@ -191,10 +193,13 @@ QString SewageCard::headPage(const Values &values, int rows)
     // A short first card is the head whole: the layout shows it only where
     // it runs past its first sheet, and its first sheet does not wait for the
     // whole list of cards.
-    return card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows, index);
+    PageEntries head;
+    head.append(QStringLiteral("Dokument 1"),
+                card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows, index));
+    return head.markup(0);
 }
 
-QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
+Kestrion::ReportContent SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                          const QVariant &treatmentId, const QVariant &plantId, const QDate &from,
                          const QDate &to, int rows, const QString &index) const
 {
@@ -203,14 +208,15 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
     const QSqlRecord type = sewageType(typeId.toInt());
     const QSqlRecord treatmentRecord = treatment(treatmentId.toInt());
 
-    QString markup = headerTable(producer.value(QStringLiteral("name")).toString(), to.year());
-    markup += address(QStringLiteral("Adres wytwórcy komunalnych osadów ściekowych"), QString(), QString(),
-                      producer.value(QStringLiteral("city")), producer.value(QStringLiteral("phone")),
-                      producer.value(QStringLiteral("fax")), producer.value(QStringLiteral("street")),
-                      QString(), QString(), producer.value(QStringLiteral("postalCode")));
-    markup += PlantAddress::block(*this, QStringLiteral("Oczyszczalnia ścieków"), plant);
-    markup += composition(treatmentRecord.value(QStringLiteral("name")), type);
-    markup += applicationHead();
+    PageContent page;
+    headerTable(page, producer.value(QStringLiteral("name")).toString(), to.year());
+    FormBlocks::address(page, QStringLiteral("Adres wytwórcy komunalnych osadów ściekowych"), QString(), QString(),
+                        producer.value(QStringLiteral("city")), producer.value(QStringLiteral("phone")),
+                        producer.value(QStringLiteral("fax")), producer.value(QStringLiteral("street")),
+                        QString(), QString(), producer.value(QStringLiteral("postalCode")));
+    PlantAddress::block(page, QStringLiteral("Oczyszczalnia ścieków"), plant);
+    composition(page, treatmentRecord.value(QStringLiteral("name")), type);
+    applicationHead(page);
 
     // Every record of the group (with rows > 0, its first rows), month by
     // month in the order of its dates, with the name of its purpose, its
@@ -265,7 +271,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
             const auto value = [&records](int position) { return records.value(position); };
             const QDate applied = StoredDate::read(value(date).toString());
             // In the order of the columns.
-            markup += TableMarkup::plainRow({
+            page.plainRow({
                     monthName(applied.month()),
                     value(weightA),
                     value(weightB),
@@ -281,64 +287,67 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
             });
         }
     }
-    markup += TableMarkup::tableClose();
-    return markup;
+    page.endTable();
+    return page.body();
 }
 
-QString SewageCard::composition(const QVariant &treatmentName, const QSqlRecord &type) const
+void SewageCard::composition(PageContent &page, const QVariant &treatmentName, const QSqlRecord &type) const
 {
     const auto value = [&type](const QString &column) { return type.value(column); };
-    QString markup = compositionHead(treatmentName, value(QStringLiteral("valueI")));
+    compositionHead(page, treatmentName, value(QStringLiteral("valueI")));
     for (const CompositionRow &row : compositionRows()) {
         const QString metal = QString::fromUtf8(row.metalLabel);
         const QVariant metalValue = value(QString::fromLatin1(row.metalColumn));
         if (row.labels.size() == 2)
-            markup += pairRow(row.labels.at(0), row.labels.at(1), value(row.columns.at(0)),
+            pairRow(page, row.labels.at(0), row.labels.at(1), value(row.columns.at(0)),
                               value(row.columns.at(1)), metal, metalValue);
         else
-            markup += propertyRow(row.labels.at(0), value(row.columns.at(0)), metal, metalValue);
+            propertyRow(page, row.labels.at(0), value(row.columns.at(0)), metal, metalValue);
     }
-    markup += TableMarkup::tableClose();
-    markup += activities(QString::fromUtf8(SalmonellaTitle),
+    page.endTable();
+    FormBlocks::activities(page, QString::fromUtf8(SalmonellaTitle),
                          { QStringLiteral("wyizolowano"), QStringLiteral("nie wyizolowano") },
                          { tick(value(QStringLiteral("isolationA"))),
                            tick(value(QStringLiteral("isolationB"))) },
                          false);
-    markup += activities(QString::fromUtf8(FormTitle),
+    FormBlocks::activities(page, QString::fromUtf8(FormTitle),
                          { QStringLiteral("Płynna"), QStringLiteral("Ziarnista"), QStringLiteral("Mazista") },
                          { tick(value(QStringLiteral("formC"))), tick(value(QStringLiteral("formA"))),
                            tick(value(QStringLiteral("formB"))) },
                          false);
-    return markup;
 }
 
-QString SewageCard::headerTable(const QVariant &producer, const QVariant &year)
+void SewageCard::headerTable(PageContent &page, const QVariant &producer, const QVariant &year)
 {
     const TableCell side = TableCell().align(TableCell::Align::Left).width(15);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell()
-                                       .width(70)
-                                       .alignText(TableCell::Align::Center)
-                                       .boldText()
-                                       .text(QStringLiteral("KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH"))
-                               + side.text(QStringLiteral("Nr karty"))
-                               + side.captioned(QStringLiteral("Rok kalendarzowy"), year))
-            + TableMarkup::row(TableCell().colSpan(3).captioned(
-                    QStringLiteral("Wytwórca komunalnych osadów ściekowych"), producer))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().width(70).alignText(TableCell::Align::Center).boldText(),
+              QStringLiteral("KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH"));
+    page.cell(side, QStringLiteral("Nr karty"));
+    page.captionedCell(side, QStringLiteral("Rok kalendarzowy"), year);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(TableCell().colSpan(3), QStringLiteral("Wytwórca komunalnych osadów ściekowych"), producer);
+    page.endRow();
+    page.endTable();
 }
 
-QString SewageCard::compositionHead(const QVariant &treatment, const QVariant &ph)
+void SewageCard::compositionHead(PageContent &page, const QVariant &treatment, const QVariant &ph)
 {
     const TableCell title = TableCell().colSpan(2).alignText(TableCell::Align::Center).boldText();
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().colSpan(4).captioned(
-                    QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę"),
-                    treatment))
-            + TableMarkup::row(TableCell().colSpan(4).alignText(TableCell::Align::Center).boldText().text(
-                    QStringLiteral("Skład i właściwości komunalnych osadów ściekowych")))
-            + TableMarkup::row(TableCell().text(QStringLiteral("Odczyn pH")) + number().value(ph)
-                               + title.text(QStringLiteral("Zawartość metali ciężkich [mg/kg s.m.]")));
+    page.beginTable();
+    page.beginRow();
+    page.captionedCell(TableCell().colSpan(4),
+                       QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich "
+                                      "wytwórcę"),
+                       treatment);
+    page.endRow();
+    page.cellRow(TableCell().colSpan(4).alignText(TableCell::Align::Center).boldText(),
+                 QStringLiteral("Skład i właściwości komunalnych osadów ściekowych"));
+    CellRow::write(page, {{TableCell(), QStringLiteral("Odczyn pH")},
+                          {number(), ph},
+                          {title, QStringLiteral("Zawartość metali ciężkich [mg/kg s.m.]")}});
 }
 
 TableCell SewageCard::number(int width)
@@ -349,52 +358,64 @@ TableCell SewageCard::number(int width)
     return cell.alignText(TableCell::Align::Right);
 }
 
-QString SewageCard::propertyRow(const QVariant &label, const QVariant &value,
-                                const QVariant &metalLabel, const QVariant &metalValue)
+void SewageCard::propertyRow(PageContent &page, const QVariant &label, const QVariant &value,
+                             const QVariant &metalLabel, const QVariant &metalValue)
 {
-    return TableMarkup::row(TableCell().width(35).value(label) + number(15).value(value)
-                            + metalCells(metalLabel, metalValue));
+    page.beginRow();
+    page.valueCell(TableCell().width(35), label);
+    page.valueCell(number(15), value);
+    metalCells(page, metalLabel, metalValue);
+    page.endRow();
 }
 
-QString SewageCard::metalCells(const QVariant &metalLabel, const QVariant &metalValue)
+void SewageCard::metalCells(PageContent &page, const QVariant &metalLabel, const QVariant &metalValue)
 {
-    return TableCell().width(35).value(metalLabel) + number(15).value(metalValue);
+    page.valueCell(TableCell().width(35), metalLabel);
+    page.valueCell(number(15), metalValue);
 }
 
-QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, const QVariant &value1,
-                            const QVariant &value2, const QVariant &metalLabel,
-                            const QVariant &metalValue)
+void SewageCard::pairRow(PageContent &page, const QVariant &label1, const QVariant &label2,
+                         const QVariant &value1, const QVariant &value2, const QVariant &metalLabel,
+                         const QVariant &metalValue)
 {
-    const TableCell labels = TableCell().width(35);
-    const TableCell values = number(15);
-    return TableMarkup::row(
-            labels.holding(labels.valueParagraph(label1) + labels.valueParagraph(label2))
-            + values.holding(values.valueParagraph(value1) + values.valueParagraph(value2))
-            + metalCells(metalLabel, metalValue));
-}
-
-QString SewageCard::applicationHead()
-{
-    const auto caption = [](int width, const char *text) {
-        return TableCell().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    const auto pair = [&page](const TableCell &look, const QVariant &upper, const QVariant &lower) {
+        page.beginCell(look);
+        page.cellParagraph(look, valueText(upper));
+        page.cellParagraph(look, valueText(lower));
+        page.endCell();
     };
-    const auto mass = [](const char *unit) { return TableCell().width(8).text(QString::fromUtf8(unit)); };
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell()
-                                             .colSpan(ApplicationColumnCount)
-                                             .alignText(TableCell::Align::Center)
-                                             .boldText()
-                                             .text(QStringLiteral("Stosowanie komunalnych osadów ściekowych")))
-                    + TableMarkup::row(caption(8, "Miesiąc")
-                                       + TableCell().colSpan(2).text(QStringLiteral("Masa wytworzonych osadów"))
-                                       + TableCell().colSpan(2).text(QStringLiteral("Masa zastosowanych osadów"))
-                                       + caption(8, "Cel zastosowania osadów")
-                                       + caption(10, "Podmiot władający nieruchomością gruntową") + caption(10, "Adres")
-                                       + caption(8, "Nr karty przekazania odpadu")
-                                       + caption(8, "Miejsce zastosowania osadów")
-                                       + caption(8, "Powierzchnia zastosowania osadów [ha]") + caption(8, "Typ gleby"))
-                    + TableMarkup::row(mass("[Mg]") + mass("[Mg s.m.]") + mass("[Mg]") + mass("[Mg s.m.]")));
+    page.beginRow();
+    pair(TableCell().width(35), label1, label2);
+    pair(number(15), value1, value2);
+    metalCells(page, metalLabel, metalValue);
+    page.endRow();
+}
+
+void SewageCard::applicationHead(PageContent &page)
+{
+    const auto caption = [](int width, const char *text) -> std::pair<TableCell, QVariant> {
+        return {TableCell().width(width).rowSpan(2), QString::fromUtf8(text)};
+    };
+    const auto mass = [](const char *unit) -> std::pair<TableCell, QVariant> {
+        return {TableCell().width(8), QString::fromUtf8(unit)};
+    };
+    page.beginTable();
+    CellRow::writeRows(
+            page,
+            {{{TableCell().colSpan(ApplicationColumnCount).alignText(TableCell::Align::Center).boldText(),
+               QStringLiteral("Stosowanie komunalnych osadów ściekowych")}},
+             {caption(8, "Miesiąc"),
+              {TableCell().colSpan(2), QStringLiteral("Masa wytworzonych osadów")},
+              {TableCell().colSpan(2), QStringLiteral("Masa zastosowanych osadów")},
+              caption(8, "Cel zastosowania osadów"),
+              caption(10, "Podmiot władający nieruchomością gruntową"),
+              caption(10, "Adres"),
+              caption(8, "Nr karty przekazania odpadu"),
+              caption(8, "Miejsce zastosowania osadów"),
+              caption(8, "Powierzchnia zastosowania osadów [ha]"),
+              caption(8, "Typ gleby")},
+             {mass("[Mg]"), mass("[Mg s.m.]"), mass("[Mg]"), mass("[Mg s.m.]")}},
+            PageContent::HeadRow);
 }
 
 QList<Document::DatedRows> SewageCard::pageSources(const Values &values) const

@@ -1,5 +1,6 @@
 #include "externalreports/QuarterWaste.h"
-#include "TableMarkup.h"
+#include "WrittenMarkup.h"
+#include "PageEntries.h"
 #include "documents/Documents.h"
 #include "frame/SourceText.h"
 #include "documents/WasteForm.h"
@@ -137,7 +138,9 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         QFETCH(QString, title);
-        const Table head = onlyTable(QuarterWaste().quarterReportHead(from, to, text("Gmina <A>"), 7, QVariant()));
+        const Table head = onlyTable(WrittenMarkup::of([&](PageContent &page) {
+            QuarterWaste().quarterReportHead(page, from, to, text("Gmina <A>"), 7, QVariant());
+        }));
         QCOMPARE(head.size(), 4);
         const Cell &heading = head.at(0).cells.value(0);
         QCOMPARE(heading.text,
@@ -158,7 +161,8 @@ private slots:
     void cells()
     {
         QuarterWaste document;
-        const Table mixed = onlyTable(document.mixedWasteTable(1.0, 2.0, 3.0, 4.0, 5.0, 6.0));
+        const Table mixed = onlyTable(WrittenMarkup::of(
+                [&document](PageContent &page) { document.mixedWasteTable(page, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0); }));
         QCOMPARE(mixed.size(), 3);
         QCOMPARE(MarkupCells::texts(mixed.at(0)),
                  QStringList({QString(), text("Masa odebranych odpadów o kodzie 20 03 01 [Mg]"),
@@ -180,16 +184,19 @@ private slots:
             QCOMPARE(mixed.at(2).cells.at(at).align, QStringLiteral("right"));
 
         const auto numbers = [&document](int cells) {
-            return MarkupCells::texts(onlyTable(TableMarkup::tableOpen() + document.numberRow(cells)
-                                                + TableMarkup::tableClose())
-                                              .value(0));
+            return MarkupCells::texts(
+                    onlyTable(WrittenMarkup::of([&](PageContent &page) { document.numberRow(page, cells); }, true))
+                            .value(0));
         };
         QCOMPARE(numbers(2), QStringList({QStringLiteral("1"), QStringLiteral("1")}));
         QCOMPARE(numbers(6), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                           QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
 
         const Table person =
-                onlyTable(document.fillingPersonTable(text("Jan"), text("Kowalski & S-ka"), QVariant(), 5, text("a@b.pl")));
+                onlyTable(WrittenMarkup::of([&document](PageContent &page) {
+                    document.fillingPersonTable(page, text("Jan"), text("Kowalski & S-ka"), QVariant(), 5,
+                                                text("a@b.pl"));
+                }));
         QCOMPARE(person.size(), 4);
         QCOMPARE(MarkupCells::texts(person.at(0)), QStringList({text("IX. DANE OSOBY WYPEŁNIAJĄCEJ SPRAWOZDANIE")}));
         QVERIFY(person.at(0).cells.at(0).shaded);
@@ -228,10 +235,12 @@ private slots:
     {
         QFETCH(QVariantList, values);
         QFETCH(QStringList, cells);
-        const Table table = onlyTable(TableMarkup::tableOpen()
-                                      + QuarterWaste().installationRow(values.at(0), values.at(1), values.at(2),
-                                                                       values.at(3), values.at(4))
-                                      + TableMarkup::tableClose());
+        const Table table = onlyTable(WrittenMarkup::of(
+                [&values](PageContent &page) {
+                    QuarterWaste().installationRow(page, values.at(0), values.at(1), values.at(2), values.at(3),
+                                                   values.at(4));
+                },
+                true));
         QCOMPARE(table.size(), 1);
         QCOMPARE(MarkupCells::texts(table.first()), cells);
         const MarkupCells::Row &row = table.first();
@@ -248,6 +257,8 @@ private slots:
         fillCommuneA();
         const Document::PageList pages = QuarterWaste().prepare(periodOf(QuarterStart, QuarterEnd));
         QCOMPARE(pages.size(), 1);
+        // The page is typed; its markup read back for its tables.
+        QVERIFY(QuarterWaste().entries(periodOf(QuarterStart, QuarterEnd)).isTyped(0));
         const QString page = pages.first().second;
         const Table mixed = MarkupCells::tableWith(page, text(Urban));
         QCOMPARE(mixed.size(), 3);

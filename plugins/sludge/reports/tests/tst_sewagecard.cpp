@@ -4,7 +4,8 @@
 
 #include "FixedToday.h"
 #include "PageEntries.h"
-#include "TableMarkup.h"
+#include "PageContent.h"
+#include "WrittenMarkup.h"
 
 #include "CellForms.h"
 #include "TestMain.h"
@@ -51,14 +52,51 @@ QStringList compositionRow(const QString &card, const QString &label)
     return QStringList();
 }
 
-// The states of the check boxes after the text, in order.
+// The texts of the header table's cells, row by row.
+QList<QStringList> headerRows(const QString &card)
+{
+    QList<QStringList> rows;
+    for (const MarkupCells::Row &row : MarkupCells::tableWith(card, QStringLiteral("KARTA EWIDENCJI")))
+        rows.append(MarkupCells::texts(row));
+    return rows;
+}
+
+// The tables' cells by what they print (CellForms), of each table of the
+// markup.
+QList<QList<QStringList>> tableForms(const QString &markup)
+{
+    QList<QList<QStringList>> forms;
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup))
+        forms.append(CellForms::rows(table, CellForms::HeadRows));
+    return forms;
+}
+
+// The states of the check boxes of the table, in order: 1 for one ticked.
+QString boxesOf(const MarkupCells::Table &table)
+{
+    QString states;
+    for (const MarkupCells::Row &row : table) {
+        for (const MarkupCells::Cell &cell : row.cells) {
+            for (const bool ticked : cell.checks)
+                states += ticked ? QLatin1Char('1') : QLatin1Char('0');
+        }
+    }
+    return states;
+}
+
+// The states of the check boxes of the table with a cell that begins with
+// the text.
 QString boxesAfter(const QString &markup, const QString &title)
 {
-    const QString from = markup.mid(markup.indexOf(title));
-    const QString table = from.left(from.indexOf(QStringLiteral("</table>")));
+    return boxesOf(MarkupCells::tableWith(markup, title));
+}
+
+// The states of every check box of the page, in order.
+QString allBoxes(const QString &markup)
+{
     QString states;
-    for (const QString &box : pieces(table, QStringLiteral("checked=\"\\d\"")))
-        states += box.at(9);
+    for (const MarkupCells::Table &table : MarkupCells::tables(markup))
+        states += boxesOf(table);
     return states;
 }
 
@@ -115,8 +153,9 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Dokument 1"));
         QCOMPARE(months(pages.first().second), (QStringList{ "Marzec", "Czerwiec" }));
         const QString card = pages.first().second;
-        QVERIFY(card.contains(QStringLiteral("<p>Rok kalendarzowy</p><p>2024</p>")));
-        QVERIFY(card.contains(QStringLiteral("<p>Wytwórca komunalnych osadów ściekowych</p><p>Wodociągi</p>")));
+        QCOMPARE(headerRows(card).value(0).value(2), QStringLiteral("Rok kalendarzowy\n2024"));
+        QCOMPARE(headerRows(card).value(1),
+                 QStringList{QStringLiteral("Wytwórca komunalnych osadów ściekowych\nWodociągi")});
         // The record's cells in the order of the head.
         QCOMPARE(applicationRows(card).first(),
                  QStringList({"Marzec", "10,00", "2,50", "8,00", "2,00", "1. W rolnictwie", "Rolnik Nowak",
@@ -186,7 +225,9 @@ private slots:
     {
         QVERIFY(addRecord(1, "2024-03-05", { { "treatment_id", QVariant() } }));
         const QString card = SewageCard(false).prepare(Year2024).first().second;
-        QVERIFY(card.contains(QStringLiteral("przeprowadzonej przez ich wytwórcę</p><p></p></td>")));
+        QCOMPARE(compositionRow(card, QStringLiteral("Rodzaj obróbki")),
+                 QStringList{QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez "
+                                            "ich wytwórcę\n")});
     }
 
     void period_data()
@@ -227,7 +268,7 @@ private slots:
         const Document::PageList pages = SewageCard(false).prepare(values);
         QCOMPARE(pages.size(), 1);
         QCOMPARE(months(pages.first().second), listed);
-        QVERIFY(pages.first().second.contains(QStringLiteral("<p>Rok kalendarzowy</p><p>%1</p>").arg(year)));
+        QCOMPARE(headerRows(pages.first().second).value(0).value(2), QStringLiteral("Rok kalendarzowy\n") + year);
     }
 
     void valuesIgnoreThePrecision()
@@ -268,7 +309,7 @@ private slots:
                                                   .arg(columns.at(i), flags.at(i)) }));
         QVERIFY(addRecord(1, "2024-03-05"));
         const QString card = SewageCard(false).prepare(Year2024).first().second;
-        QCOMPARE(boxesAfter(card, QStringLiteral("Salmonella w 100 g")), salmonella);
+        QCOMPARE(boxesAfter(card, QStringLiteral("Bakterie z rodzaju Salmonella")), salmonella);
         QCOMPARE(boxesAfter(card, QStringLiteral("Postać komunalnych")), form);
     }
 
@@ -299,10 +340,12 @@ private slots:
                                       "UPDATE treatments SET name='<T>' WHERE id=1" }));
         QVERIFY(addRecord(1, "2024-03-05", { { "cardNumber", "<K>" }, { "target", "<1>" } }));
         const QString card = SewageCard(false).prepare(Year2024).first().second;
-        QVERIFY(card.contains(QStringLiteral("<p>A&lt;B & C</p>")));
-        QVERIFY(card.contains(QStringLiteral("<p>&lt;T&gt;</p>")));
-        QVERIFY(card.contains(QStringLiteral("<p>&lt;K&gt;</p>")));
-        QVERIFY(card.contains(QStringLiteral("<p>&lt;1&gt;</p>")));
+        // Texts print as they stand, whatever they hold.
+        QCOMPARE(headerRows(card).value(1),
+                 QStringList{QStringLiteral("Wytwórca komunalnych osadów ściekowych\nA<B & C")});
+        QCOMPARE(compositionRow(card, QStringLiteral("Rodzaj obróbki")),
+                 QStringList{QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez "
+                                            "ich wytwórcę\n<T>")});
         const QStringList row = applicationRows(card).first();
         QCOMPARE(row.value(SewageCard::CardNumber), QStringLiteral("<K>"));
         QCOMPARE(row.value(SewageCard::Purpose), QStringLiteral("<1>"));
@@ -315,14 +358,30 @@ private slots:
         const Document::PageList pages = SewageCard(true).prepare(Year2024);
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
+        QVERIFY(SewageCard(true).entries(Year2024).isTyped(0));
         const QString blank = pages.first().second;
-        QVERIFY(!blank.contains(QStringLiteral("checked=\"1\"")));
-        QCOMPARE(blank.count(QStringLiteral("checked=\"0\"")), 5);
+        QCOMPARE(allBoxes(blank), QStringLiteral("00000"));
         QCOMPARE(applicationRows(blank).size(), 5);
         QCOMPARE(applicationRows(blank).first(), QStringList(SewageCard::ApplicationColumnCount));
-        QVERIFY(blank.startsWith(SewageCard::headerTable(QVariant(), QVariant())));
-        QVERIFY(blank.contains(SewageCard::compositionHead(QVariant(), QVariant())));
-        QVERIFY(blank.contains(SewageCard::applicationHead()));
+        // The form's tables as the card writes them, without values.
+        const QList<QList<QStringList>> tables = tableForms(blank);
+        QCOMPARE(tables.value(0), tableForms(WrittenMarkup::of([](PageContent &page) {
+                                      SewageCard::headerTable(page, QVariant(), QVariant());
+                                  })).value(0));
+        const QList<QStringList> composition = tableForms(WrittenMarkup::of([](PageContent &page) {
+                                                   SewageCard::compositionHead(page, QVariant(), QVariant());
+                                                   page.endTable();
+                                               })).value(0);
+        QVERIFY(!composition.isEmpty());
+        const auto withComposition = std::find_if(tables.begin(), tables.end(), [&composition](const auto &table) {
+            return table.mid(0, composition.size()) == composition;
+        });
+        QVERIFY(withComposition != tables.end());
+        const QList<QStringList> application = tableForms(WrittenMarkup::of([](PageContent &page) {
+                                                   SewageCard::applicationHead(page);
+                                                   page.endTable();
+                                               })).value(0);
+        QCOMPARE(tables.last().mid(0, application.size()), application);
     }
 
     // The tables' cells by what they print: text, width, spans, alignment,
@@ -331,26 +390,36 @@ private slots:
     {
         QTest::addColumn<QString>("built");
         QTest::addColumn<QList<QStringList>>("expected");
-        QTest::newRow("header") << SewageCard::headerTable(QVariant(), QVariant())
+        QTest::newRow("header") << WrittenMarkup::of([](PageContent &page) {
+            SewageCard::headerTable(page, QVariant(), QVariant());
+        })
                                 << QList<QStringList>{
                                            {"KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH|bold 70% center",
                                             "Nr karty|15% left", "Rok kalendarzowy\n|15% left"},
                                            {"Wytwórca komunalnych osadów ściekowych\n|span 3"}};
         QTest::newRow("composition")
-                << SewageCard::compositionHead(QStringLiteral("A"), 6.5) + TableMarkup::tableClose()
+                << WrittenMarkup::of([](PageContent &page) {
+                       SewageCard::compositionHead(page, QStringLiteral("A"), 6.5);
+                       page.endTable();
+                   })
                 << QList<QStringList>{
                            {"Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę\nA|span 4"},
                            {"Skład i właściwości komunalnych osadów ściekowych|bold span 4 center"},
                            {"Odczyn pH", "6,50|right", "Zawartość metali ciężkich [mg/kg s.m.]|bold span 2 center"}};
         QTest::newRow("property")
-                << TableMarkup::tableOpen()
-                           + SewageCard::propertyRow("Zawartość wapnia [% s.m.]", 3.0, "Cynk", QVariant())
-                           + SewageCard::pairRow("a <1>", "b", 1.5, QVariant(), "Ołów", 2.0)
-                           + TableMarkup::tableClose()
+                << WrittenMarkup::of(
+                           [](PageContent &page) {
+                               SewageCard::propertyRow(page, "Zawartość wapnia [% s.m.]", 3.0, "Cynk", QVariant());
+                               SewageCard::pairRow(page, "a <1>", "b", 1.5, QVariant(), "Ołów", 2.0);
+                           },
+                           true)
                 << QList<QStringList>{{"Zawartość wapnia [% s.m.]|35%", "3,00|15% right", "Cynk|35%", "|15% right"},
                                       {"a <1>\nb|35%", "1,50\n|15% right", "Ołów|35%", "2,00|15% right"}};
         QTest::newRow("application")
-                << SewageCard::applicationHead() + TableMarkup::tableClose()
+                << WrittenMarkup::of([](PageContent &page) {
+                       SewageCard::applicationHead(page);
+                       page.endTable();
+                   })
                 << QList<QStringList>{
                            {"head", "Stosowanie komunalnych osadów ściekowych|bold span 12 center"},
                            {"head", "Miesiąc|rows 2 8%", "Masa wytworzonych osadów|span 2", "Masa zastosowanych osadów|span 2",
