@@ -2,7 +2,6 @@
 
 #include "Document.h"
 #include "HouseNumber.h"
-#include "Markup.h"
 #include "PageContent.h"
 #include "Paragraph.h"
 #include "TableCell.h"
@@ -16,20 +15,10 @@ using Align = TableCell::Align;
 
 } // namespace
 
-QString TransferCardPieces::placeAddressOrCommunal(const QSqlRecord &user)
-{
-    return Markup::escape(placeAddressOrCommunalText(user));
-}
-
 QString TransferCardPieces::placeAddressOrCommunalText(const QSqlRecord &user)
 {
     const QString communal = user.value(QStringLiteral("iscommunal")).toString();
     return communal.isEmpty() ? placeAddressText(user) : communal;
-}
-
-QString TransferCardPieces::placeAddress(const QSqlRecord &user)
-{
-    return Markup::escape(placeAddressText(user));
 }
 
 QString TransferCardPieces::placeAddressText(const QSqlRecord &user)
@@ -54,12 +43,6 @@ QString TransferCardPieces::ownerPlaceText(const QSqlRecord &owner)
 QString TransferCardPieces::baseAddressText(const QSqlRecord &user)
 {
     return addressText(user, "baseStreet", "baseLocaleNumberA", "baseLocaleNumberB", "baseCode", "baseCity");
-}
-
-QString TransferCardPieces::address(const QSqlRecord &user, const char *street, const char *house,
-                                    const char *flat, const char *code, const char *city)
-{
-    return Markup::escape(addressText(user, street, house, flat, code, city));
 }
 
 QString TransferCardPieces::addressText(const QSqlRecord &user, const char *street, const char *house,

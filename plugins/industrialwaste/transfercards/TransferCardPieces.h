@@ -14,27 +14,25 @@ class TableCell;
 // The address texts and the tables of the waste transfer cards, printed
 // alike by every transfer card, collective card and selection list.
 //
-// The address texts read the program user's or an owner's record and make
-// its texts safe for markup themselves; the tables take values that may be markup by
-// design (the blank form's empty paragraphs of room), so their callers escape
-// record texts before handing them over.
+// The address texts read the program user's or an owner's record as it
+// prints. The tables are written typed, or in markup for the collective
+// cards: the markup ones take values that may be markup by design (the
+// blank form's empty paragraphs of room), so their callers escape record
+// texts before handing them over.
 class TransferCardPieces
 {
 public:
-    // The communal text of the user ("iscommunal") when there is one, else
-    // the address of the place of business.
-    static QString placeAddressOrCommunal(const QSqlRecord &user);
+    // The addresses as they print (not escaped), for a typed page
+    // (PageContent). The communal text of the user ("iscommunal") when there
+    // is one, else the address of the place of business.
+    static QString placeAddressOrCommunalText(const QSqlRecord &user);
     // The address of the place of business: street and house number (with
     // the flat after a slash), a line feed, postal code and town.
-    static QString placeAddress(const QSqlRecord &user);
-    // The address of the registered office in the same form, as it prints
-    // (not escaped): for a typed page (PageContent).
-    static QString baseAddressText(const QSqlRecord &user);
-    // The texts of placeAddressOrCommunal and placeAddress as they print,
-    // not escaped; the address of an owner (street, a line feed, postal code
-    // and town) and its place of business in the same form.
-    static QString placeAddressOrCommunalText(const QSqlRecord &user);
     static QString placeAddressText(const QSqlRecord &user);
+    // The address of the registered office in the same form.
+    static QString baseAddressText(const QSqlRecord &user);
+    // The address of an owner (street, a line feed, postal code and town)
+    // and its place of business in the same form.
     static QString ownerAddressText(const QSqlRecord &owner);
     static QString ownerPlaceText(const QSqlRecord &owner);
     // The request table (requestTable) written on a typed page.
@@ -86,9 +84,8 @@ public:
                              const QString &caption, SignatureParagraph paragraph);
 
 private:
-    static QString address(const QSqlRecord &user, const char *street, const char *house,
-                           const char *flat, const char *code, const char *city);
-    // The same address as it prints, not escaped.
+    // An address of the user's columns as it prints: street and house
+    // number (with the flat after a slash), a line feed, postal code and town.
     static QString addressText(const QSqlRecord &user, const char *street, const char *house, const char *flat,
                                const char *code, const char *city);
 };

@@ -168,7 +168,7 @@ private slots:
         QSqlRecord communal = placeOfBusiness("12", "3");
         communal.setValue(QStringLiteral("iscommunal"), text("mazowieckie, gmina <Iłża>"));
         QTest::newRow("communal text") << communal << text("Polna 12/3\n90-001 Łódź")
-                                       << text("mazowieckie, gmina &lt;Iłża&gt;");
+                                       << text("mazowieckie, gmina <Iłża>");
         QSqlRecord blank = placeOfBusiness("12", "3");
         blank.setValue(QStringLiteral("iscommunal"), QStringLiteral(" "));
         QTest::newRow("communal blank") << blank << text("Polna 12/3\n90-001 Łódź") << " ";
@@ -180,8 +180,8 @@ private slots:
         QFETCH(QSqlRecord, user);
         QFETCH(QString, place);
         QFETCH(QString, placeOrCommunal);
-        QCOMPARE(TransferCardPieces::placeAddress(user), place);
-        QCOMPARE(TransferCardPieces::placeAddressOrCommunal(user), placeOrCommunal);
+        QCOMPARE(TransferCardPieces::placeAddressText(user), place);
+        QCOMPARE(TransferCardPieces::placeAddressOrCommunalText(user), placeOrCommunal);
     }
 
     void registeredOffice()
