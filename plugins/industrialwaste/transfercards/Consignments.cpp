@@ -301,6 +301,12 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
     // read costs no more than the lines of the wastes below it (the
     // period's lines of every waste, along the type or the date, would be
     // read whole). The transfers look below the receipts' lowest waste only.
+    // A file without those indexes (one the program could not add them to)
+    // is not asked: its consignments are read whole.
+    const QSqlDatabase database = QSqlDatabase::database();
+    if (OpenedDatabase::indexedBy(database, "i__industrial_wastes__waste_id").isEmpty()
+        || OpenedDatabase::indexedBy(database, "i__industrial_waste_managements__industrialWaste_id").isEmpty())
+        return false;
     const QString receipts = QStringLiteral(
             "SELECT %3 FROM industrial_wastes x INDEXED BY i__industrial_wastes__waste_id "
             "WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN (")

@@ -1,8 +1,10 @@
 #include "CardLineSource.h"
 
 #include "Document.h"
+#include "OpenedDatabase.h"
 #include "Sql.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -146,6 +148,12 @@ bool CardLineSource::readWhole(qint64 waste, int rows, bool &whole)
 
 bool CardLineSource::firstWaste(qint64 &waste) const
 {
+    // A file without the indexes the reading by waste names (one the
+    // program could not add them to) is not asked.
+    const QSqlDatabase database = QSqlDatabase::database();
+    if (OpenedDatabase::indexedBy(database, "i__industrial_wastes__waste_id").isEmpty()
+        || OpenedDatabase::indexedBy(database, "i__industrial_waste_managements__industrialWaste_id").isEmpty())
+        return false;
     CardLineSource byWaste = *this;
     byWaste.setReading(Reading::ByWaste);
     QVariantList wastes;

@@ -9,6 +9,7 @@
 #include "frame/SourceText.h"
 
 #include "CellForms.h"
+#include "DatabaseErrors.h"
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "EntryStart.h"
@@ -240,14 +241,34 @@ private slots:
     // A register without the index of the wastes (a file the program could
     // not add it to) cannot find the first group of the 2020 card: the
     // card then lists the whole period at once, the same cards.
+    // On a file without the index of the wastes (one the program could not
+    // add it to) the cards are the same, read in one part, and no failure is
+    // met on the way, which the document page would tell as a short document.
+    void theCardsListWithoutTheIndexOfTheWastes_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("before May 2019") << 2015;
+        QTest::newRow("until the end of 2019") << 2019;
+        QTest::newRow("2020") << 2020;
+    }
+
     void theCardsListWithoutTheIndexOfTheWastes()
     {
-        TakeWasteCard2020 card(false);
+        QFETCH(int, layout);
+        std::unique_ptr<Document> card;
+        if (layout == 2015)
+            card.reset(new TakeWasteCard2015(false));
+        else if (layout == 2019)
+            card.reset(new TakeWasteCard2019(false));
+        else
+            card.reset(new TakeWasteCard2020(false));
         const MessageAnswers answers;
-        const Document::PageList indexed = card.prepare(twoYears());
+        const Document::PageList indexed = card->prepare(twoYears());
         QVERIFY(indexed.size() > 1);
         QVERIFY(ModuleDatabase::run({QStringLiteral("DROP INDEX i__industrial_wastes__waste_id")}));
-        QCOMPARE(card.prepare(twoYears()), indexed);
+        const quint64 failures = DatabaseErrors::count();
+        QCOMPARE(card->prepare(twoYears()), indexed);
+        QCOMPARE(DatabaseErrors::count(), failures);
     }
 
     // The card shown first, made alone, is the first card of the whole

@@ -12,12 +12,14 @@
 #include "UserSettings.h"
 
 #include "CellForms.h"
+#include "DatabaseErrors.h"
 #include "ListStart.h"
 #include "MarkupCells.h"
 #include "ModuleDatabase.h"
 #include "PageEntries.h"
 #include "TestMain.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <memory>
@@ -694,6 +696,9 @@ private slots:
         for (const QString &flag : std::as_const(flags))
             setFlag(qPrintable(flag), true);
         const QList<int> chosen = values.value(QStringLiteral("wastes")).value<QList<int>>();
+        // Each layout's pages as listed, against one reading of the whole
+        // period (below).
+        QHash<QString, QStringList> listed;
         for (const bool byMonth : {false, true}) {
             setFlag(UserSettings::WasteCardAlternative, byMonth);
             for (const int layout : {2015, 2020}) {
@@ -730,8 +735,28 @@ private slots:
                     QVERIFY2(ListStart::givesFirstSheet(*card, values, Sheet, &why),
                              qPrintable(where + QLatin1String(": ") + why));
                 }
+                listed.insert(where, madeCaptions + madePages);
             }
         }
+        // Without the index of the wastes the period is read in one part,
+        // with no failure met: the same cards.
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DROP INDEX i__industrial_wastes__waste_id")}));
+        const quint64 failures = DatabaseErrors::count();
+        for (const bool byMonth : {false, true}) {
+            setFlag(UserSettings::WasteCardAlternative, byMonth);
+            for (const int layout : {2015, 2020}) {
+                const QString where = QStringLiteral("by month %1, layout %2").arg(byMonth).arg(layout);
+                const PageEntries whole = cardOfLayout(layout, false)->entries(values);
+                QStringList captions;
+                QStringList markup;
+                for (int row = 0; row < whole.size(); ++row) {
+                    captions.append(whole.caption(row));
+                    markup.append(whole.markup(row));
+                }
+                QVERIFY2(captions + markup == listed.value(where), qPrintable(where));
+            }
+        }
+        QCOMPARE(DatabaseErrors::count(), failures);
     }
 
 private:
