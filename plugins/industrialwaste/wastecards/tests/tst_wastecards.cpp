@@ -746,7 +746,9 @@ private slots:
             setFlag(UserSettings::WasteCardAlternative, byMonth);
             for (const int layout : {2015, 2020}) {
                 const QString where = QStringLiteral("by month %1, layout %2").arg(byMonth).arg(layout);
-                const PageEntries whole = cardOfLayout(layout, false)->entries(values);
+                // The entries make their pages through the card: it outlives them.
+                const std::unique_ptr<WasteRecordCard> card = cardOfLayout(layout, false);
+                const PageEntries whole = card->entries(values);
                 QStringList captions;
                 QStringList markup;
                 for (int row = 0; row < whole.size(); ++row) {
