@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archiveforms/ArchiveCardParties.h"
 #include "testing/CardFixtures.h"
 
 #include "Session.h"
@@ -49,6 +50,39 @@ inline QStringList march2014()
 inline Document::Values march()
 {
     return CardFixtures::period(QDate(2014, 3, 1), QDate(2014, 3, 31));
+}
+
+// The parties of the fixture's receipts as a card prints them: the other
+// holder "A <B> & C" sends through the carrier to the keeper.
+inline ArchiveCardParties receiptParties()
+{
+    ArchiveCardParties parties;
+    parties.senderName = QStringLiteral("A <B> & C");
+    parties.senderAddress = QString::fromUtf8("Leśna 2\n01-001 Łódź");
+    parties.senderRegon = QStringLiteral("777");
+    parties.carrierName = QString::fromUtf8("Przewoźnik");
+    parties.carrierAddress = QString::fromUtf8("Długa 8\n02-002 Kutno");
+    parties.receiverName = QStringLiteral("Firma");
+    parties.receiverAddress = QStringLiteral("Polna 5/4\n00-950 Warszawa");
+    parties.receiverRegon = QStringLiteral("111");
+    parties.carrierRegon = QStringLiteral("888");
+    return parties;
+}
+
+// The parties of the fixture's transfer: the keeper sends to "A <B> & C",
+// no carrier, to the place in Kutno.
+inline ArchiveCardParties transferParties()
+{
+    ArchiveCardParties parties;
+    parties.senderName = QStringLiteral("Firma");
+    parties.senderAddress = QStringLiteral("Polna 5/4\n00-950 Warszawa");
+    parties.senderRegon = QStringLiteral("111");
+    parties.carrierAddress = QStringLiteral("\n ");
+    parties.receiverName = QStringLiteral("A <B> & C");
+    parties.receiverAddress = QString::fromUtf8("Leśna 2\n01-001 Łódź");
+    parties.receiverRegon = QStringLiteral("777");
+    parties.destination = QString::fromUtf8("Składowa 1\nGmina Kutno\nkutnowski");
+    return parties;
 }
 
 // A fresh database holding the register of March 2014 for user_1.

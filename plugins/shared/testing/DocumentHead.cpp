@@ -122,18 +122,24 @@ bool DocumentHead::startGivesFirstSheet(Document &document, const Document::Valu
         *why = QStringLiteral("no start gives the first sheet");
         return false;
     }
-    Kestrion::Report shown;
-    shown.setContent(start.content);
-    shown.layout(sheet);
+    return showsFirstSheet(start.content, document, values, sheet, 2, why);
+}
+
+bool DocumentHead::showsFirstSheet(const Kestrion::ReportContent &shown, Document &document,
+                                   const Document::Values &values, const QSize &sheet, int leastSheets, QString *why)
+{
+    Kestrion::Report early;
+    early.setContent(shown);
+    early.layout(sheet);
     const PageEntries pages = document.entries(values);
     Kestrion::Report whole;
     pages.setOn(whole, 0);
-    if (whole.layout(sheet) < 2) {
-        *why = QStringLiteral("the whole page lays out on one sheet");
+    if (whole.layout(sheet) < leastSheets) {
+        *why = QStringLiteral("the whole page lays out on fewer than %1 sheets").arg(leastSheets);
         return false;
     }
-    if (firstSheet(shown, sheet) != firstSheet(whole, sheet)) {
-        *why = QStringLiteral("the start's first sheet differs from the page's");
+    if (firstSheet(early, sheet) != firstSheet(whole, sheet)) {
+        *why = QStringLiteral("the sheet shown differs from the first page's first sheet");
         return false;
     }
     return true;

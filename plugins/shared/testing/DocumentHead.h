@@ -67,4 +67,10 @@ public:
     // sheet 1 of the whole first page; otherwise false with the reason in `why`.
     static bool startGivesFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
                                      QString *why);
+    // True when the content shown early, laid out on sheets of the given
+    // size, gives sheet 1 of the whole first page of entries(values), which
+    // lays out on at least `leastSheets` sheets; otherwise false with the
+    // reason in `why`.
+    static bool showsFirstSheet(const Kestrion::ReportContent &shown, Document &document,
+                                const Document::Values &values, const QSize &sheet, int leastSheets, QString *why);
 };

@@ -44,16 +44,5 @@ bool ListStart::givesFirstSheet(Document &document, const Document::Values &valu
         *why = QStringLiteral("no first page was shown while the list was read");
         return false;
     }
-    Kestrion::Report shown;
-    shown.setContent(start.content);
-    shown.layout(sheet);
-    const PageEntries pages = document.entries(values);
-    Kestrion::Report whole;
-    pages.setOn(whole, 0);
-    whole.layout(sheet);
-    if (DocumentHead::firstSheet(shown, sheet) != DocumentHead::firstSheet(whole, sheet)) {
-        *why = QStringLiteral("the sheet shown differs from the first page's first sheet");
-        return false;
-    }
-    return true;
+    return DocumentHead::showsFirstSheet(start.content, document, values, sheet, 1, why);
 }

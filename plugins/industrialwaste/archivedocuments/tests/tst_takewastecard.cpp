@@ -181,15 +181,7 @@ private slots:
         QCOMPARE(captions(pages), QStringList({"Dokument 1: 010100", "Dokument 2: 010100", "Dokument 3: 010100",
                                                "Dokument 4: 010100"}));
         // The transfer: the keeper sends, no carrier, the request ticked.
-        ArchiveCardParties sent;
-        sent.senderName = QStringLiteral("Firma");
-        sent.senderAddress = QStringLiteral("Polna 5/4\n00-950 Warszawa");
-        sent.senderRegon = QStringLiteral("111");
-        sent.carrierAddress = QStringLiteral("\n ");
-        sent.receiverName = QStringLiteral("A <B> & C");
-        sent.receiverAddress = text("Leśna 2\n01-001 Łódź");
-        sent.receiverRegon = QStringLiteral("777");
-        sent.destination = text("Składowa 1\nGmina Kutno\nkutnowski");
+        const ArchiveCardParties sent = ArchiveCardFixture::transferParties();
         const QString transfer = WrittenMarkup::of([&sent](PageContent &page) {
             ArchiveTransferPieces::takeCardHeader(page, sent, QString(), 2014);
             ArchiveTransferPieces::recoveryRequest(page, 1);
@@ -199,16 +191,7 @@ private slots:
             ArchiveTransferPieces::signatureRow(page);
         });
         // The receipt: the other holder sends through the carrier.
-        ArchiveCardParties received;
-        received.senderName = QStringLiteral("A <B> & C");
-        received.senderAddress = text("Leśna 2\n01-001 Łódź");
-        received.senderRegon = QStringLiteral("777");
-        received.carrierName = text("Przewoźnik");
-        received.carrierAddress = text("Długa 8\n02-002 Kutno");
-        received.carrierRegon = QStringLiteral("888");
-        received.receiverName = QStringLiteral("Firma");
-        received.receiverAddress = QStringLiteral("Polna 5/4\n00-950 Warszawa");
-        received.receiverRegon = QStringLiteral("111");
+        const ArchiveCardParties received = ArchiveCardFixture::receiptParties();
         const QString receipt = WrittenMarkup::of([&received](PageContent &page) {
             ArchiveTransferPieces::takeCardHeader(page, received, QStringLiteral("12/2014"), 2014);
             ArchiveTransferPieces::recoveryRequest(page, 0);

@@ -126,16 +126,7 @@ private slots:
         QCOMPARE(captions(pages), QStringList({"Dokument 1: 010100", "Dokument 2: 010100"}));
 
         const QString receipts = pageNumbered(pages, ReceiptNumber);
-        ArchiveCardParties parties;
-        parties.senderName = QStringLiteral("A <B> & C");
-        parties.senderAddress = text("Leśna 2\n01-001 Łódź");
-        parties.senderRegon = QStringLiteral("777");
-        parties.carrierName = text("Przewoźnik");
-        parties.carrierAddress = text("Długa 8\n02-002 Kutno");
-        parties.carrierRegon = QStringLiteral("888");
-        parties.receiverName = QStringLiteral("Firma");
-        parties.receiverAddress = QStringLiteral("Polna 5/4\n00-950 Warszawa");
-        parties.receiverRegon = QStringLiteral("111");
+        const ArchiveCardParties parties = ArchiveCardFixture::receiptParties();
         const QString expected = WrittenMarkup::of([&parties](PageContent &page) {
             ArchiveTransferPieces::collectiveCardHeader(page, parties, QStringLiteral("12/2014"), 2014);
             ArchiveTransferPieces::recoveryRequest(page, 0);
@@ -149,15 +140,7 @@ private slots:
 
         // The transfer: the keeper sends, no carrier, the request ticked.
         const QString transfer = pageWith(pages, QStringLiteral("Gmina Kutno"));
-        ArchiveCardParties sent;
-        sent.senderName = QStringLiteral("Firma");
-        sent.senderAddress = QStringLiteral("Polna 5/4\n00-950 Warszawa");
-        sent.senderRegon = QStringLiteral("111");
-        sent.carrierAddress = QStringLiteral("\n ");
-        sent.receiverName = QStringLiteral("A <B> & C");
-        sent.receiverAddress = text("Leśna 2\n01-001 Łódź");
-        sent.receiverRegon = QStringLiteral("777");
-        sent.destination = text("Składowa 1\nGmina Kutno\nkutnowski");
+        const ArchiveCardParties sent = ArchiveCardFixture::transferParties();
         const QString expectedTransfer = WrittenMarkup::of([&sent](PageContent &page) {
             ArchiveTransferPieces::collectiveCardHeader(page, sent, QString(), 2014);
             ArchiveTransferPieces::recoveryRequest(page, 1);
