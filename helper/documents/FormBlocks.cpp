@@ -63,6 +63,24 @@ void FormBlocks::preparerRows(PageContent &page, const QVariant &firstName, cons
     page.endRow();
 }
 
+void FormBlocks::seatAddressRows(PageContent &page, const QVariant &voivodeship, const QVariant &locality,
+                                 const QVariant &postcode, const QVariant &street, const QVariant &house,
+                                 const QVariant &flat)
+{
+    const TableCell half = TableCell().colSpan(2);
+    const TableCell quarter = TableCell().width(25);
+    page.beginRow();
+    page.captionedCell(half, QString::fromUtf8("Województwo"), voivodeship);
+    page.captionedCell(half, QString::fromUtf8("Miejscowość"), locality);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(quarter, QStringLiteral("Kod pocztowy"), postcode);
+    page.captionedCell(quarter, QStringLiteral("Ulica"), street);
+    page.captionedCell(quarter, QStringLiteral("Nr domu"), house);
+    page.captionedCell(quarter, QStringLiteral("Nr lokalu"), flat);
+    page.endRow();
+}
+
 void FormBlocks::activities(PageContent &page, const QString &title, const QStringList &labels,
                             const QList<int> &values, bool withoutTitle)
 {

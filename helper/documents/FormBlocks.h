@@ -40,6 +40,13 @@ public:
     static void preparerRows(PageContent &page, const QVariant &firstName, const QVariant &surname,
                              const QVariant &phone, const QVariant &fax, const QVariant &email);
 
+    // The two rows of a seat's address in a table of four columns:
+    // voivodeship and locality, each over two columns, then postal code,
+    // street, house and flat number, a quarter each.
+    static void seatAddressRows(PageContent &page, const QVariant &voivodeship, const QVariant &locality,
+                                const QVariant &postcode, const QVariant &street, const QVariant &house,
+                                const QVariant &flat);
+
     // Opens a table of permit decisions: "Decyzje" across its five columns
     // in the title's look, then the columns' heads (the decision's scope in
     // the first's look; its reference, issue date, term and authority in

@@ -94,8 +94,6 @@ void EquipmentReport::producerDataSection(PageContent &page, const QString &head
                                           const QVariant &nip, const QVariant &regon)
 {
     const TableCell wide = TableCell().colSpan(4);
-    const TableCell half = TableCell().colSpan(2);
-    const TableCell quarter = TableCell().width(25);
     const auto wideRow = [&page, &wide](const QString &caption, const QVariant &value) {
         page.beginRow();
         page.captionedCell(wide, caption, value);
@@ -106,16 +104,7 @@ void EquipmentReport::producerDataSection(PageContent &page, const QString &head
     wideRow(QStringLiteral("Numer rejestrowy"), registerNumber);
     wideRow(QStringLiteral("Firma przedsiębiorcy (nazwa)"), name);
     headingRow(page, 4, QStringLiteral("Oznaczenie siedziby i adres"));
-    page.beginRow();
-    page.captionedCell(half, QStringLiteral("Województwo"), province);
-    page.captionedCell(half, QStringLiteral("Miejscowość"), city);
-    page.endRow();
-    page.beginRow();
-    page.captionedCell(quarter, QStringLiteral("Kod pocztowy"), postalCode);
-    page.captionedCell(quarter, QStringLiteral("Ulica"), street);
-    page.captionedCell(quarter, QStringLiteral("Nr domu"), houseNumber);
-    page.captionedCell(quarter, QStringLiteral("Nr lokalu"), flatNumber);
-    page.endRow();
+    FormBlocks::seatAddressRows(page, province, city, postalCode, street, houseNumber, flatNumber);
     wideRow(QStringLiteral("NIP"), nip);
     wideRow(QStringLiteral("REGON"), regon);
     page.endTable();

@@ -11,6 +11,7 @@
 
 #include "Clock.h"
 #include "Decimal.h"
+#include "FormBlocks.h"
 #include "CellRow.h"
 #include "PageContent.h"
 #include "PageEntries.h"
@@ -196,21 +197,10 @@ void QuarterWaste::entityAddressTable(PageContent &page, const QVariant &provinc
                                       const QVariant &houseNumber, const QVariant &flatNumber,
                                       const QVariant &nip, const QVariant &regon) const
 {
-    const TableCell half = TableCell().colSpan(2);
-    const TableCell quarter = TableCell().width(25);
     const TableCell whole = TableCell().colSpan(4);
     page.beginTable();
     page.cellRow(TableCell::label().colSpan(4).boldText(), text("Oznaczenie siedziby i adres"));
-    page.beginRow();
-    page.captionedCell(half, text("Województwo"), province);
-    page.captionedCell(half, text("Miejscowość"), city);
-    page.endRow();
-    page.beginRow();
-    page.captionedCell(quarter, QStringLiteral("Kod pocztowy"), postalCode);
-    page.captionedCell(quarter, QStringLiteral("Ulica"), street);
-    page.captionedCell(quarter, QStringLiteral("Nr domu"), houseNumber);
-    page.captionedCell(quarter, QStringLiteral("Nr lokalu"), flatNumber);
-    page.endRow();
+    FormBlocks::seatAddressRows(page, province, city, postalCode, street, houseNumber, flatNumber);
     page.cellRow(whole, filledIn(QStringLiteral("NIP %1"), valueText(nip)));
     page.cellRow(whole, filledIn(QStringLiteral("REGON %1"), valueText(regon)));
     page.endTable();
