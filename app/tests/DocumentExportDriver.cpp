@@ -7,6 +7,7 @@
 #include "ProgramDriver.h"
 #include "SheetPreview.h"
 #include "TestDocumentPage.h"
+#include "WindowEvents.h"
 
 #include <QCoreApplication>
 
@@ -26,8 +27,8 @@ void exportDocument(QWidget *)
                                        { { QStringLiteral("Dokument 1"), TestDocumentPage::registerMarkup(rows) } }),
                       {});
     auto *preview = page.findChild<SheetPreview *>();
-    while (preview && preview->showsFirstSheetAlone())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (preview)
+        WindowEvents::runUntil([preview] { return !preview->showsFirstSheetAlone(); });
     const bool exported = page.exportTo(ProgramDriver::file(), QString());
     ProgramDriver::print(exported ? QStringLiteral("exported: true") : QStringLiteral("exported: false"));
 }

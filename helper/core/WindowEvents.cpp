@@ -107,11 +107,15 @@ void WindowEvents::runUntil(const std::function<bool()> &done)
     const std::function<bool()> *const outer = std::exchange(awaited, &done);
     QMetaObject::Connection wake;
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
-        // Only the innermost wait is woken: an outer one fulfilled meanwhile
-        // is asked again once the inner one returns.
+        // Only the innermost wait is woken, and only in its own run of the
+        // events: an outer one fulfilled meanwhile is asked again once the
+        // inner one returns, and a dialog's loop opened by an event run here
+        // sleeps as it would, not woken over and over until it closes.
+        const int level = QThread::currentThread()->loopLevel();
         wake = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
-                                [dispatcher, &done] {
-                                    if (awaited == &done && done())
+                                [dispatcher, &done, level] {
+                                    if (awaited == &done && QThread::currentThread()->loopLevel() == level
+                                        && done())
                                         dispatcher->wakeUp();
                                 },
                                 Qt::DirectConnection);

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include <QAbstractEventDispatcher>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 
@@ -71,6 +72,45 @@ private slots:
         QVERIFY(outer);
         QVERIFY(inner);
         QVERIFY(!rescued);
+    }
+
+    // A dialog's loop opened by an event the wait runs, while the wait is
+    // fulfilled, sleeps between its events: it is not woken again and
+    // again until it closes. Counted by the times the thread goes to sleep
+    // while a timer of the loop's own fires ten times.
+    void aDialogsLoopWithinAFulfilledWaitSleeps()
+    {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        QVERIFY(dispatcher);
+        QObject context;
+        bool done = false;
+        bool rescued = false;
+        int sleeps = -1;
+        QTimer::singleShot(60000, &context, [&rescued] { rescued = true; });
+        QMetaObject::invokeMethod(
+                &context,
+                [&] {
+                    done = true;
+                    QEventLoop dialog;
+                    int ticks = 0;
+                    sleeps = 0;
+                    const QMetaObject::Connection counting = connect(
+                            dispatcher, &QAbstractEventDispatcher::aboutToBlock, &context, [&sleeps] { ++sleeps; },
+                            Qt::DirectConnection);
+                    QTimer tick;
+                    connect(&tick, &QTimer::timeout, &dialog, [&ticks, &dialog] {
+                        if (++ticks == 10)
+                            dialog.quit();
+                    });
+                    tick.start(5);
+                    dialog.exec();
+                    disconnect(counting);
+                },
+                Qt::QueuedConnection);
+        WindowEvents::runUntil([&] { return done || rescued; });
+        QVERIFY(!rescued);
+        // About one sleep a tick; woken over and over, thousands.
+        QVERIFY2(sleeps >= 0 && sleeps < 100, qPrintable(QString::number(sleeps)));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "TemporaryFolder.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
+#include "WindowEvents.h"
 
 #include "KestrionReport.h"
 
@@ -143,8 +144,7 @@ private:
                                              {QStringLiteral("Dokument 2"), QStringLiteral("<p>Druga</p>")}}),
                            {});
         auto *preview = page->findChild<SheetPreview *>();
-        while (preview->showsFirstSheetAlone())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        WindowEvents::runUntil([preview] { return !preview->showsFirstSheetAlone(); });
         return page;
     }
 

@@ -18,7 +18,7 @@ class ArchiveTransferPieces
 public:
     // The collective card's heading "ZBIORCZA KARTA PRZEKAZANIA ODPADÓW",
     // the table of the card number and year and the table of the three
-    // parties (ArchiveCardParties::Form::Text) with the destination;
+    // parties (ArchiveCardParties) with the destination;
     static void collectiveCardHeader(PageContent &page, const ArchiveCardParties &parties,
                                      const QString &cardNumber, const QVariant &recordYear);
     // the same header of the single card, "KARTA PRZEKAZANIA ODPADÓW";

@@ -527,9 +527,7 @@ QString QuarterWaste::headPage(const Values &values, int rows)
     // by the sums over all the commune's records: no head then.
     if (read <= rows)
         return QString();
-    PageEntries head;
-    head.append(QStringLiteral("Dokument 1"), page.body());
-    return head.markup(0);
+    return page.body().contentMarkup();
 }
 
 PageEntries QuarterWaste::entries(const Values &values)

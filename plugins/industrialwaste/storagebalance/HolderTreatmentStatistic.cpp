@@ -260,9 +260,11 @@ bool HolderTreatmentStatistic::firstPair(const QDate &from, const QDate &to, con
     const QSqlDatabase database = QSqlDatabase::database();
     const QString byWaste = OpenedDatabase::indexedBy(database, RecordsByWaste);
     const QString byRecord = OpenedDatabase::indexedBy(database, ManagementsByRecord);
-    if (byWaste.isEmpty() || byRecord.isEmpty())
+    // Only for every waste (the first records of wastes chosen may lie far
+    // into the table),
+    if (!filter.isEmpty() || byWaste.isEmpty() || byRecord.isEmpty())
         return false;
-    // Only where the period holds most of the days of the register's
+    // and where the period holds most of the days of the register's
     // managements: its first management is then met soon in stored order,
     // where that of a short period lies far into the table (and the period's
     // whole reading is short anyway).
@@ -280,11 +282,24 @@ bool HolderTreatmentStatistic::firstPair(const QDate &from, const QDate &to, con
     if (covered * 2 < first.daysTo(last) + 1)
         return false;
     // The first management in stored order of the first kind that has one,
-    // its record's waste and content from an index.
+    // its record's waste and content from an index. A kind with none in the
+    // period (asked of the index of the counted kinds) is passed over, not
+    // searched for through the whole table.
     const QString inStoredOrder = FirstWastes::managementRecords(QStringLiteral("NOT INDEXED "));
+    const QString byKind = OpenedDatabase::indexedBy(database, TreatedByKind);
+    if (byKind.isEmpty())
+        return false;
     qint64 record = -1;
     QVariant waste;
     for (const QString &kind : m_treatment.managements) {
+        if (!Sql::exec(query, QStringLiteral("SELECT 1 FROM industrial_waste_managements g ") + byKind
+                                      + QStringLiteral("WHERE ") + kind
+                                      + filledIn(QStringLiteral(" AND g.date BETWEEN date('%1') AND date('%2') "
+                                                                "LIMIT 1"),
+                                                 from.toString(Qt::ISODate), to.toString(Qt::ISODate))))
+            return false;
+        if (!Sql::next(query))
+            continue;
         if (!Sql::exec(query, QStringLiteral("SELECT p.id, p.waste_id FROM ") + inStoredOrder
                                       + QStringLiteral("WHERE ") + counted(kind, from, to) + QLatin1Char(' ')
                                       + filter + QStringLiteral("ORDER BY g.id LIMIT 1")))

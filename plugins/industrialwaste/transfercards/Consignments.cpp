@@ -241,7 +241,8 @@ PageEntries Consignments::typedCards(const ContentMaker &card, const Statements 
     bool ofNoWaste = false;
     QVariant waste;
     if (!firstWaste(from, to, wastes, owners, ofNoWaste, waste)) {
-        // The first group not found (logged): the whole period in one part.
+        // The first group not found (a file without its indexes, or a failed
+        // statement, logged): the whole period in one part.
         fillWorkingTable(statements, from, to, wastes, owners);
         return listReadBack(entries, *records, codes) ? entries : PageEntries();
     }
@@ -354,13 +355,4 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
             waste = found;
     }
     return true;
-}
-
-QString Consignments::firstOfReadBack(const CardMaker &card)
-{
-    QSqlQuery rows;
-    if (!readBack(rows) || !Sql::next(rows))
-        return QString();
-    CardRecords records;
-    return card(rows.record(), records);
 }

@@ -129,8 +129,6 @@ public:
                                     const QString &ownerFilter)>;
     static QString firstCard(const Document::Values &values, const Fill &fill,
                              const std::function<QString(const QDate &from)> &first);
-    // The card of the first row of the read-back; empty for none.
-    static QString firstOfReadBack(const CardMaker &card);
 
 private:
     // The consignment a card's entry keeps (its kind and id), read anew by

@@ -193,10 +193,8 @@ QString SewageCard::headPage(const Values &values, int rows)
     // A short first card is the head whole: the layout shows it only where
     // it runs past its first sheet, and its first sheet does not wait for the
     // whole list of cards.
-    PageEntries head;
-    head.append(QStringLiteral("Dokument 1"),
-                card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows, index));
-    return head.markup(0);
+    return card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows, index)
+            .contentMarkup();
 }
 
 Kestrion::ReportContent SewageCard::card(const QVariant &producerId, const QVariant &typeId,

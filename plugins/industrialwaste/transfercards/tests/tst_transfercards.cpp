@@ -238,9 +238,6 @@ private slots:
         QVERIFY(CellTexts::lines(pages.at(5).second).contains(QStringLiteral("A <B> & C")));
     }
 
-    // A register without the index of the wastes (a file the program could
-    // not add it to) cannot find the first group of the 2020 card: the
-    // card then lists the whole period at once, the same cards.
     // On a file without the index of the wastes (one the program could not
     // add it to) the cards are the same, read in one part, and no failure is
     // met on the way, which the document page would tell as a short document.
