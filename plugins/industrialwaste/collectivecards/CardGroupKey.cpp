@@ -7,7 +7,6 @@
 
 #include "Document.h"
 #include "Logging.h"
-#include "Markup.h"
 #include "Message.h"
 #include "OpenedDatabase.h"
 #include "PageEntries.h"
@@ -149,26 +148,6 @@ QSqlRecord CardGroupKey::group(const QByteArray &kept, Waste waste, const Listin
         return QSqlRecord();
     }
     return groups.record();
-}
-
-PageEntries CardGroupKey::entries(const QString &groups, Waste waste, const Listing &listed, const QString &table,
-                                  const Fill &fill, const Card &card, const QString &numbering)
-{
-    // The wastes and parties are few: each is read once for all cards.
-    const auto records = std::make_shared<CardRecords>();
-    PageEntries pages([records, waste, listed, table, fill, card](const QByteArray &kept) {
-        const QSqlRecord found = group(kept, waste, listed, table, fill);
-        if (found.isEmpty())
-            return QString();
-        return card(found, *records, Markup::escape(CardGroups::cardNumber(found)),
-                    CollectiveTransferCard::vehicleText(CardGroups::vehicles(found)));
-    });
-
-    bool numbersDiffer = false;
-    listGroups(pages, groups, *records, numbersDiffer);
-    if (numbersDiffer)
-        tellNumbering(numbering);
-    return pages;
 }
 
 bool CardGroupKey::listGroups(PageEntries &pages, const QString &groups, CardRecords &records, bool &numbersDiffer)

@@ -56,18 +56,6 @@ public:
     static QSqlRecord group(const QByteArray &kept, Waste waste, const Listing &listed, const QString &table,
                             const Fill &fill);
 
-    // The page entries of a collective card: one per group of the statement
-    // `groups` (the working table's groups in card order), captioned
-    // "Dokument N: code", each keeping its group's key alone. Its page is
-    // made by `card` from the group found again (group, into `table`) when
-    // it is shown, with the group's card number and vehicles; an empty page
-    // where the group is gone. When groups disagree on their card number,
-    // the user is told `numbering` once, after the last group.
-    using Card = std::function<QString(const QSqlRecord &group, CardRecords &records, const QString &number,
-                                       const QString &vehicles)>;
-    static PageEntries entries(const QString &groups, Waste waste, const Listing &listed, const QString &table,
-                               const Fill &fill, const Card &card, const QString &numbering);
-
     // A part of a list read in parts: the listing's consignments of the
     // wastes `wastes` (added to its waste filter), filled along the indexes
     // where `alongIndexes` (Consignments::fillWorkingTable).
@@ -87,11 +75,17 @@ public:
     // parts one after the other are those of the whole list in its order.
     static QList<Part> firstGroupFirst(Waste waste, const Listing &listed);
 
-    // The page entries of a collective card as entries does, its pages typed:
-    // the working table filled with each part in turn (fill, with the
-    // part's listing) and its groups listed (`groups`). The first card is
-    // made as soon as it is listed where its page is waited for (EntryStart).
-    // The card number and the vehicles are given as they print.
+    // The page entries of a collective card, typed: one per group of the
+    // statement `groups` (the working table's groups in card order), the
+    // working table filled with each part in turn (fillPart, with the part's
+    // listing) and its groups listed. Each entry is captioned
+    // "Dokument N: code" and keeps its group's key alone; its page is made
+    // by `card` from the group found again (group, into `table`) when it is
+    // shown, with the group's card number and vehicles as they print; an
+    // empty page where the group is gone. The first card is made as soon as
+    // it is listed where its page is waited for (EntryStart). When groups
+    // disagree on their card number, the user is told `numbering` once,
+    // after the last group.
     using FillPart = std::function<void(const Listing &listing, bool alongIndexes)>;
     using TypedCard = std::function<Kestrion::ReportContent(const QSqlRecord &group, CardRecords &records,
                                                             const QString &number, const QString &vehicles)>;

@@ -11,11 +11,10 @@
 #include "transfercards/TransferCard.h"
 #include "transfercards/TransferCardPieces.h"
 
-#include "Markup.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
@@ -45,13 +44,16 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
-    fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
+    const CardGroupKey::Listing listed{from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values)};
 
     // An entry keeps its group's key; its card is made from the group found
     // again in a table of the layout's columns of its own.
-    return CardGroupKey::entries(
-            groupsStatement(), CardGroupKey::Waste::AsIs,
-            {from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values)},
+    return CardGroupKey::typedEntries(
+            groupsStatement(), CardGroupKey::firstGroupFirst(CardGroupKey::Waste::AsIs, listed),
+            CardGroupKey::Waste::AsIs, listed,
+            [this](const CardGroupKey::Listing &listing, bool alongIndexes) {
+                fillConsignments(listing.from, listing.to, listing.wastes, listing.owners, alongIndexes);
+            },
             tableName() + QStringLiteral("_page"),
             [this](const QString &table, const CardGroupKey::Listing &listing) {
                 fillTable(table, listing.from, listing.to, listing.wastes, listing.owners, true);
@@ -60,31 +62,6 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
                 return groupCard(group, records, number, vehicles);
             },
             text(NumberingMessage));
-}
-
-QString CollectiveTransferCard::headPage(const Values &values, int rows)
-{
-    Q_UNUSED(rows)
-    return Consignments::firstCard(
-            values,
-            [this](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
-                fillConsignments(from, to, wastes, owners, true);
-            },
-            [this](const QDate &) {
-                QSqlQuery groups;
-                groups.setForwardOnly(true);
-                if (!Sql::exec(groups, groupsStatement()) || !Sql::next(groups))
-                    return QString();
-                const QSqlRecord group = groups.record();
-                CardRecords records;
-                return groupCard(group, records, Markup::escape(CardGroups::cardNumber(group)),
-                                 vehicleText(CardGroups::vehicles(group)));
-            });
-}
-
-bool CollectiveTransferCard::headIsWholePage() const
-{
-    return true;
 }
 
 QString CollectiveTransferCard::groupsStatement() const
@@ -108,20 +85,28 @@ QString CollectiveTransferCard::groupsOf(const QString &table, const QString &wa
                     table, waste);
 }
 
-QString CollectiveTransferCard::groupCard(const QSqlRecord &group, CardRecords &records, const QString &number,
-                                          const QString &vehicles) const
+Kestrion::ReportContent CollectiveTransferCard::groupCard(const QSqlRecord &group, CardRecords &records,
+                                                          const QString &number, const QString &vehicles) const
 {
-    TransferCardHeaderValues parties = cardParties(group, records.user(group.value(QStringLiteral("user_id"))),
-                                                   records.owner(group.value(QStringLiteral("ownerA_id"))),
-                                                   records.owner(group.value(QStringLiteral("ownerB_id"))));
+    TransferCardHeaderTexts parties = cardParties(group, records.user(group.value(QStringLiteral("user_id"))),
+                                                  records.owner(group.value(QStringLiteral("ownerA_id"))),
+                                                  records.owner(group.value(QStringLiteral("ownerB_id"))));
     parties.cardNumber = number;
     parties.year = group.value(QStringLiteral("year")).toInt();
-    return card(group, records.waste(group.value(QStringLiteral("waste_id"))), parties, vehicles);
-}
+    const QSqlRecord wasteRecord = records.waste(group.value(QStringLiteral("waste_id")));
+    const QDate date = group.value(QStringLiteral("originDate")).toDate();
 
-QString CollectiveTransferCard::vehicleText(const std::set<QString> &vehicles)
-{
-    return Markup::escape(vehicleWords(vehicles));
+    PageContent page;
+    collectiveCardHeader(page, parties);
+    infectiousWasteRequestTable(page);
+    TransferCardPieces::wasteCodeKindTable(page, wasteRecord.value(QStringLiteral("code")).toString(),
+                                           wasteRecord.value(QStringLiteral("name")).toString());
+    TransferCardPieces::transferMassTableHead(page);
+    TransferCardPieces::transferMassRow(
+            page, QLatin1Char(' ') + monthName(date.isValid() ? date.month() : 0) + QLatin1Char(' '),
+            quantityText(group.value(QStringLiteral("sumWeight")), true), vehicles);
+    collectiveSignatureRow(page);
+    return page.body();
 }
 
 QString CollectiveTransferCard::vehicleWords(const std::set<QString> &vehicles)
@@ -130,23 +115,6 @@ QString CollectiveTransferCard::vehicleWords(const std::set<QString> &vehicles)
     for (const QString &vehicle : vehicles)
         texts.append(vehicle);
     return texts.join(QStringLiteral(", "));
-}
-
-QString CollectiveTransferCard::card(const QSqlRecord &group, const QSqlRecord &wasteRecord,
-                                     const TransferCardHeaderValues &parties,
-                                     const QString &vehicles) const
-{
-    const QDate date = group.value(QStringLiteral("originDate")).toDate();
-
-    return collectiveCardHeader(parties) + infectiousWasteRequestTable()
-            + TransferCardPieces::wasteCodeKindTable(
-                    Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
-                    Markup::escape(wasteRecord.value(QStringLiteral("name")).toString()))
-            + TransferCardPieces::transferMassTableHead()
-            + TransferCardPieces::transferMassRow(
-                    QLatin1Char(' ') + monthName(date.isValid() ? date.month() : 0) + QLatin1Char(' '),
-                    quantityText(group.value(QStringLiteral("sumWeight")), true), vehicles)
-            + collectiveSignatureRow();
 }
 
 void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to,
@@ -199,25 +167,25 @@ void CollectiveTransferCard::fillTable(const QString &table, const QDate &from, 
                      alongIndexes ? Consignments::managementsOfOneWaste() : scan));
 }
 
-TransferCardHeaderValues CollectiveTransferCard::cardParties(const QSqlRecord &group,
-                                                             const QSqlRecord &user,
-                                                             const QSqlRecord &transporter,
-                                                             const QSqlRecord &counterpart)
+TransferCardHeaderTexts CollectiveTransferCard::cardParties(const QSqlRecord &group,
+                                                            const QSqlRecord &user,
+                                                            const QSqlRecord &transporter,
+                                                            const QSqlRecord &counterpart)
 {
     // The holders are those of a single transfer card; the collective card
     // settles its number and year for the whole group.
-    TransferCardHeaderValues values = TransferCard::headerValues(group, user, transporter, counterpart);
-    values.cardNumber.clear();
-    values.year = QVariant();
-    return values;
+    TransferCardHeaderTexts texts = TransferCard::headerTexts(group, user, transporter, counterpart);
+    texts.cardNumber.clear();
+    texts.year = QVariant();
+    return texts;
 }
 
-QString CollectiveTransferCard::infectiousWasteRequestTable()
+void CollectiveTransferCard::infectiousWasteRequestTable(PageContent &page)
 {
     // The register keeps no answer to this request (its otherConfirm asks
     // for the confirmation of recovery or recycling): both boxes stay empty,
     // as on the single transfer card.
-    return TransferCardPieces::requestTable(text("Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie "
+    TransferCardPieces::requestTable(page, text("Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie "
                                                  "zakaźnych odpadów medycznych lub zakaźnych odpadów weterynaryjnych"),
                                             {QStringLiteral("TAK"), QStringLiteral("NIE")}, {0, 0});
 }
@@ -231,22 +199,27 @@ void CollectiveTransferCard::addVehicles(std::set<QString> &vehicles, const QStr
     }
 }
 
-QString CollectiveTransferCard::headerStart(const TransferCardHeaderValues &values)
+void CollectiveTransferCard::headerStart(PageContent &page, const TransferCardHeaderTexts &texts)
 {
-    return TransferCard::titleTable(values) + TableMarkup::tableOpen()
-            + TransferCard::holderRow(values, TransferCard::HolderCaption::WithName) + TransferCard::placeAndNumberRows(values);
+    TransferCard::titleTable(page, texts);
+    page.beginTable();
+    TransferCard::holderRow(page, texts, TransferCard::HolderCaption::WithName);
+    TransferCard::placeAndNumberRows(page, texts);
 }
 
-QString CollectiveTransferCard::headerEnd(const TransferCardHeaderValues &values)
+void CollectiveTransferCard::headerEnd(PageContent &page, const TransferCardHeaderTexts &texts)
 {
-    return TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell().width(32).shaded().text(text("Posiadacz odpadów, któremu należy przekazać odpad"))
-                    + TransferCard::receivingCell(values))
-            + TableMarkup::row(TableCell::label().text(
-                                       text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"))
-                               + TableCell().text(QString()))
-            + TableMarkup::tableClose();
+    page.endTable();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().width(32).shaded(), text("Posiadacz odpadów, któremu należy przekazać odpad"));
+    TransferCard::receivingCell(page, texts);
+    page.endRow();
+    page.beginRow();
+    page.cell(TableCell::label(), text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad"));
+    page.cell(TableCell(), QString());
+    page.endRow();
+    page.endTable();
 }
 
 QList<Document::DatedRows> CollectiveTransferCard::pageSources(const Values &values) const

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "transfercards/TransferCardHeaderValues.h"
+#include "transfercards/TransferCardHeaderTexts.h"
 
 #include "Document.h"
+
+#include "KestrionReportContent.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -12,6 +14,7 @@
 #include <set>
 
 class CardRecords;
+class PageContent;
 
 // The collective waste transfer card ("Zbiorcza karta przekazania
 // odpadów"): the receipts and transfers of the period grouped into cards,
@@ -31,16 +34,15 @@ public:
     // Wastes, owners, the period with its five choices and the two notices.
     FormGroups formGroups() const override;
     QList<DatedRows> pageSources(const Values &values) const override;
-    // One page per card group, captioned "Dokument N: code". When the
+    // One typed page per card group, captioned "Dokument N: code". When the
     // consignments of a card disagree on their card number, the card gets none
     // and the user is told once, after all pages are built. An entry keeps
     // its group's key alone (CardGroupKey); the card is made from the group
-    // found again when it is shown.
+    // found again when it is shown. The cards of no waste and of the lowest
+    // waste are listed first, each by a fill of its own
+    // (CardGroupKey::firstGroupFirst), so that the first card is shown as
+    // soon as it is listed.
     PageEntries entries(const Values &values) override;
-    // The first card alone, found through the lowest waste that has one
-    // (Consignments::firstCard).
-    QString headPage(const Values &values, int rows) override;
-    bool headIsWholePage() const override;
 
     // Fills the layout's working table with the receipts and transfers of
     // the period that pass the filters ("AND ... " or empty).
@@ -48,26 +50,24 @@ public:
                           const QString &ownerFilter, bool alongIndexes = false) const;
 
     // The header of one card: the holders' texts, the card number and the
-    // year of the period's start.
-    virtual QString collectiveCardHeader(const TransferCardHeaderValues &values) const = 0;
+    // year of its consignments, as they print.
+    virtual void collectiveCardHeader(PageContent &page, const TransferCardHeaderTexts &texts) const = 0;
     // The signature boxes; they close the mass table.
-    virtual QString collectiveSignatureRow() const = 0;
+    virtual void collectiveSignatureRow(PageContent &page) const = 0;
 
     // The holders of a card group: a transfer (type 1) sends from the
     // company to the other holder, a receipt the other way round; the
     // transporter always stands in the middle. No card number, no year.
-    static TransferCardHeaderValues cardParties(const QSqlRecord &group, const QSqlRecord &user,
+    static TransferCardHeaderTexts cardParties(const QSqlRecord &group, const QSqlRecord &user,
                                                 const QSqlRecord &transporter,
                                                 const QSqlRecord &counterpart);
     // The request for a document confirming the neutralisation of
     // infectious waste, with both boxes empty: the register keeps no answer.
-    static QString infectiousWasteRequestTable();
+    static void infectiousWasteRequestTable(PageContent &page);
     // Adds the vehicles of one consignment's car number to the set:
     // trimmed, upper-cased, split at commas, empty parts left out.
     static void addVehicles(std::set<QString> &vehicles, const QString &carNumber);
-    // The vehicles of a card, each made safe for markup, joined by ", ".
-    static QString vehicleText(const std::set<QString> &vehicles);
-    // The same as they print, not made safe.
+    // The vehicles of a card as they print, joined by ", ".
     static QString vehicleWords(const std::set<QString> &vehicles);
 
     // The message shown when cards could not be numbered.
@@ -83,9 +83,9 @@ public:
 protected:
     // The card groups of the working table in card order.
     QString groupsStatement() const;
-    // The card of a group with its number and vehicles, of the calendar
-    // year of its consignments (a group holds those of one year).
-    QString groupCard(const QSqlRecord &group, CardRecords &records, const QString &number,
+    // The card of a group with its number and vehicles as they print, of
+    // the calendar year of its consignments (a group holds those of one year).
+    Kestrion::ReportContent groupCard(const QSqlRecord &group, CardRecords &records, const QString &number,
                       const QString &vehicles) const;
     // The working table of the layout.
     virtual QString tableName() const = 0;
@@ -97,13 +97,8 @@ protected:
     // The header pieces both layouts print alike: the title with the card
     // number and year, then the holder table up to its registry row, left
     // open for the layout's tax-number row.
-    static QString headerStart(const TransferCardHeaderValues &values);
+    static void headerStart(PageContent &page, const TransferCardHeaderTexts &texts);
     // The end of the holder table, then the holder to whom the waste goes
     // and the blank processing cell.
-    static QString headerEnd(const TransferCardHeaderValues &values);
-
-private:
-    // The page of one card group.
-    QString card(const QSqlRecord &group, const QSqlRecord &wasteRecord,
-                 const TransferCardHeaderValues &parties, const QString &vehicles) const;
+    static void headerEnd(PageContent &page, const TransferCardHeaderTexts &texts);
 };

@@ -3,6 +3,7 @@
 #include "transfercards/TransferCard.h"
 #include "transfercards/TransferCardPieces.h"
 
+#include "PageContent.h"
 #include "TableCell.h"
 #include "frame/SourceText.h"
 
@@ -16,14 +17,17 @@ QString ComplexTakeWasteCard2019::tableName() const
     return QStringLiteral("t__complex_take_waste_card_2019");
 }
 
-QString ComplexTakeWasteCard2019::collectiveCardHeader(const TransferCardHeaderValues &values) const
+void ComplexTakeWasteCard2019::collectiveCardHeader(PageContent &page, const TransferCardHeaderTexts &texts) const
 {
-    return headerStart(values) + TransferCard::nipRow(values) + headerEnd(values);
+    headerStart(page, texts);
+    TransferCard::nipRow(page, texts);
+    headerEnd(page, texts);
 }
 
-QString ComplexTakeWasteCard2019::collectiveSignatureRow() const
+void ComplexTakeWasteCard2019::collectiveSignatureRow(PageContent &page) const
 {
-    return TransferCardPieces::signatureRow(
+    TransferCardPieces::signatureRow(
+            page,
             {QStringLiteral("Potwierdzam przekazanie odpadu"),
              text("Potwierdzam przyjęcie odpadów do transportu \ni wykonanie usługi transportu"),
              text("Potwierdzam przyjęcie odpadu")},

@@ -10,8 +10,8 @@ public:
     // "Zbiorcza karta przekazania odpadów do 31 grudnia 2019".
     QString name() const override;
     // The header with a NIP for each holder; the REGON values are not printed.
-    QString collectiveCardHeader(const TransferCardHeaderValues &values) const override;
-    QString collectiveSignatureRow() const override;
+    void collectiveCardHeader(PageContent &page, const TransferCardHeaderTexts &texts) const override;
+    void collectiveSignatureRow(PageContent &page) const override;
 
 protected:
     QString tableName() const override;

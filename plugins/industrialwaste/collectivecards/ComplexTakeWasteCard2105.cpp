@@ -2,6 +2,7 @@
 
 #include "transfercards/TransferCardPieces.h"
 
+#include "PageContent.h"
 #include "TableCell.h"
 #include "frame/SourceText.h"
 
@@ -15,21 +16,24 @@ QString ComplexTakeWasteCard2105::tableName() const
     return QStringLiteral("t__complex_take_waste_card_2015");
 }
 
-QString ComplexTakeWasteCard2105::collectiveCardHeader(const TransferCardHeaderValues &values) const
+void ComplexTakeWasteCard2105::collectiveCardHeader(PageContent &page, const TransferCardHeaderTexts &texts) const
 {
-    return headerStart(values)
-            + TableMarkup::row(TransferCardPieces::labelled("NIP", 7, 10, values.transferringNip)
-            + TransferCardPieces::labelled("REGON", 8, 7, values.transferringRegon)
-            + TransferCardPieces::labelled("NIP", 7, 10, values.carrierNip)
-            + TransferCardPieces::labelled("REGON", 8, 8, values.carrierRegon)
-            + TransferCardPieces::labelled("NIP", 7, 11, values.receivingNip)
-                               + TransferCardPieces::labelled("REGON", 8, 9, values.receivingRegon))
-            + headerEnd(values);
+    headerStart(page, texts);
+    page.beginRow();
+    TransferCardPieces::labelled(page, "NIP", 7, 10, texts.transferringNip);
+    TransferCardPieces::labelled(page, "REGON", 8, 7, texts.transferringRegon);
+    TransferCardPieces::labelled(page, "NIP", 7, 10, texts.carrierNip);
+    TransferCardPieces::labelled(page, "REGON", 8, 8, texts.carrierRegon);
+    TransferCardPieces::labelled(page, "NIP", 7, 11, texts.receivingNip);
+    TransferCardPieces::labelled(page, "REGON", 8, 9, texts.receivingRegon);
+    page.endRow();
+    headerEnd(page, texts);
 }
 
-QString ComplexTakeWasteCard2105::collectiveSignatureRow() const
+void ComplexTakeWasteCard2105::collectiveSignatureRow(PageContent &page) const
 {
-    return TransferCardPieces::signatureRow(
+    TransferCardPieces::signatureRow(
+            page,
             {QStringLiteral("Potwierdzam przekazanie odpadu"),
              text("Potwierdzam przyjęcie odpadów do transportu i wykonanie usługi transportu"),
              text("Potwierdzam przyjęcie odpadu")},

@@ -10,8 +10,8 @@ public:
     // "Zbiorcza karta przekazania odpadów przed 1 maja 2019".
     QString name() const override;
     // The header with a NIP and a REGON for each holder.
-    QString collectiveCardHeader(const TransferCardHeaderValues &values) const override;
-    QString collectiveSignatureRow() const override;
+    void collectiveCardHeader(PageContent &page, const TransferCardHeaderTexts &texts) const override;
+    void collectiveSignatureRow(PageContent &page) const override;
 
 protected:
     QString tableName() const override;

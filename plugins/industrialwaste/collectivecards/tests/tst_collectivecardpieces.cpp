@@ -7,6 +7,8 @@
 
 #include "CellForms.h"
 #include "MarkupCells.h"
+#include "PageContent.h"
+#include "WrittenMarkup.h"
 #include "TestMain.h"
 
 #include <QSqlField>
@@ -15,15 +17,15 @@ using namespace CardFixtures;
 
 namespace {
 
-// Header values whose every text names its parameter.
-TransferCardHeaderValues namedValues()
+// Header texts whose every text names its parameter.
+TransferCardHeaderTexts namedValues()
 {
-    TransferCardHeaderValues v;
-    v.transferringName = "<p>senderName</p>";
+    TransferCardHeaderTexts v;
+    v.transferringName = "senderName";
     v.transferringAddress = "senderAddress";
-    v.carrierName = "<p>transporterName</p>";
+    v.carrierName = "transporterName";
     v.carrierAddress = "transporterAddress";
-    v.receivingName = "<p>receiverName</p>";
+    v.receivingName = "receiverName";
     v.receivingAddress = "receiverAddress";
     v.transferringPlace = "senderPlace";
     v.receivingPlace = "receiverPlace";
@@ -47,19 +49,21 @@ using CardCells::cell;
 
 // The tables of a header both layouts share: the title, the holders (with
 // the layout's tax-number row) and the holder the waste goes to. The
-// holders' addresses stand after their names' paragraphs, which
-// MarkupCells leaves out of the cell's text.
+// holders' addresses stand in a paragraph after their names'. A written
+// page leaves out the cells' top alignment, the default.
 QList<Rows> headerTables(const QStringList &taxNumbers)
 {
     const QString number = cell("Nr rejestrowy", "shade bold span 2");
     return {{{cell("KARTA PRZEKAZANIA ODPADÓW", "shade bold 60% center"), cell("Nr karty", "shade bold 10%"),
               cell("cardNumber", "10%"), cell("Rok kalendarzowy", "shade bold 10%"), cell("2019", "10%")}},
-            {{cell("Nazwa i adres posiadacza odpadów, który przekazuje odpad\n\nsenderName", "span 4 left top"),
-              cell("Nazwa i adres posiadacza odpadów transportującego odpad\n\ntransporterName",
-                   "span 4 rows 2 left top"),
-              cell("Nazwa i adres posiadacza odpadów, który przejmuje odpad\n\nreceiverName", "span 4 left top")},
-             {cell("Miejsce prowadzenia działalności\nsenderPlace", "bold span 4 left top"),
-              cell("Miejsce prowadzenia działalności\nreceiverPlace", "bold span 4 left top")},
+            {{cell("Nazwa i adres posiadacza odpadów, który przekazuje odpad\n\nsenderName\nsenderAddress",
+                   "span 4 left"),
+              cell("Nazwa i adres posiadacza odpadów transportującego odpad\n\ntransporterName\ntransporterAddress",
+                   "span 4 rows 2 left"),
+              cell("Nazwa i adres posiadacza odpadów, który przejmuje odpad\n\nreceiverName\nreceiverAddress",
+                   "span 4 left")},
+             {cell("Miejsce prowadzenia działalności\nsenderPlace", "bold span 4 left"),
+              cell("Miejsce prowadzenia działalności\nreceiverPlace", "bold span 4 left")},
              {number, cell("senderRegistry", "span 2"), number, cell("transporterRegistry", "span 2"), number,
               cell("receiverRegistry", "span 2")},
              taxNumbers},
@@ -68,12 +72,35 @@ QList<Rows> headerTables(const QStringList &taxNumbers)
              {cell("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad", "shade"), QString()}}};
 }
 
-// The holders' addresses, each after its name's paragraph in its cell.
+// The holders' addresses, each the paragraph after its name's, the last of
+// its cell.
 void verifyAddresses(const QString &header)
 {
-    for (const char *holder : {"senderName</p>senderAddress</td>", "transporterName</p>transporterAddress</td>",
-                               "receiverName</p>receiverAddress</td>"})
-        QVERIFY2(header.contains(QLatin1String(holder)), holder);
+    QStringList found;
+    for (const MarkupCells::Row &row : MarkupCells::tables(header).value(1)) {
+        for (const MarkupCells::Cell &cell : row.cells) {
+            if (cell.text.startsWith(QStringLiteral("Nazwa i adres")))
+                found.append(cell.text.section(QLatin1Char('\n'), -2) + QLatin1Char('|')
+                             + QString::number(cell.paragraphs));
+        }
+    }
+    QCOMPARE(found, QStringList({"senderName\nsenderAddress|3", "transporterName\ntransporterAddress|3",
+                                 "receiverName\nreceiverAddress|3"}));
+}
+
+// The header of the layout's card written on a page of its own.
+QString headerOf(const CollectiveTransferCard &card, const TransferCardHeaderTexts &texts)
+{
+    return WrittenMarkup::of([&](PageContent &page) { card.collectiveCardHeader(page, texts); });
+}
+
+// The layout's signature row written as the close of a table of its own.
+QString signatureRowOf(const CollectiveTransferCard &card)
+{
+    return WrittenMarkup::of([&](PageContent &page) {
+        page.beginTable();
+        card.collectiveSignatureRow(page);
+    });
 }
 
 QSqlRecord company()
@@ -103,7 +130,7 @@ QSqlRecord group(int type)
     return row;
 }
 
-QStringList texts(const TransferCardHeaderValues &v)
+QStringList texts(const TransferCardHeaderTexts &v)
 {
     return {v.transferringName, v.transferringAddress, v.carrierName, v.carrierAddress, v.receivingName,
             v.receivingAddress, v.transferringPlace, v.receivingPlace, v.receivingPlaceLine,
@@ -120,7 +147,7 @@ class tst_CollectiveCardPieces : public QObject
 private slots:
     void header2015()
     {
-        const QString header = ComplexTakeWasteCard2105().collectiveCardHeader(namedValues());
+        const QString header = headerOf(ComplexTakeWasteCard2105(), namedValues());
         QCOMPARE(CellForms::tables(header),
                  headerTables({cell("NIP", "shade 7%"), cell("senderNip", "10%"), cell("REGON", "shade 8%"),
                                cell("senderRegon", "7%"), cell("NIP", "shade 7%"), cell("transporterNip", "10%"),
@@ -136,20 +163,20 @@ private slots:
                               cell("NIP", "shade span 2 17%"), cell("transporterNip", "span 2 17%"),
                               cell("NIP", "shade span 2 17%"), cell("receiverNip", "span 2 17%")});
         ComplexTakeWasteCard2019 card;
-        const QString header = card.collectiveCardHeader(namedValues());
+        const QString header = headerOf(card, namedValues());
         QCOMPARE(CellForms::tables(header), expected);
         verifyAddresses(header);
-        TransferCardHeaderValues otherRegons = namedValues();
+        TransferCardHeaderTexts otherRegons = namedValues();
         otherRegons.transferringRegon = "1";
         otherRegons.carrierRegon = "2";
         otherRegons.receivingRegon = "3";
-        QCOMPARE(card.collectiveCardHeader(otherRegons), header);
+        QCOMPARE(headerOf(card, otherRegons), header);
     }
 
     void emptyHeader()
     {
-        const QString header = ComplexTakeWasteCard2105().collectiveCardHeader(TransferCardHeaderValues());
-        QCOMPARE(header.count(QStringLiteral("<table>")), 3);
+        const QString header = headerOf(ComplexTakeWasteCard2105(), TransferCardHeaderTexts());
+        QCOMPARE(header.count(QStringLiteral("<table")), 3);
         QCOMPARE(header.count(QStringLiteral("</table>")), 3);
         const QList<Rows> tables = CellForms::tables(header);
         QCOMPARE(tables.size(), 3);
@@ -159,8 +186,12 @@ private slots:
 
     void requestTable()
     {
-        const QString table = CollectiveTransferCard::infectiousWasteRequestTable();
-        QVERIFY(CardCells::framedTable(table));
+        const QString table = WrittenMarkup::of(CollectiveTransferCard::infectiousWasteRequestTable);
+        // The request framed, its answers without a frame.
+        QStringList borders;
+        for (const MarkupCells::Cell &cell : MarkupCells::tables(table).value(0).value(0).cells)
+            borders.append(cell.attributes.value(QStringLiteral("border")));
+        QCOMPARE(borders, QStringList({"1", "0", "0", "0", "1"}));
         QCOMPARE(CellForms::table(table),
                  Rows({{cell("Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie zakaźnych odpadów "
                              "medycznych lub zakaźnych odpadów weterynaryjnych",
@@ -175,32 +206,41 @@ private slots:
 
     void signatureRows()
     {
-        const QString older = ComplexTakeWasteCard2105().collectiveSignatureRow();
-        QCOMPARE(CellForms::table(QStringLiteral("<table>") + older),
+        const QString older = signatureRowOf(ComplexTakeWasteCard2105());
+        QCOMPARE(CellForms::table(older),
                  CardCells::signatureRow("Potwierdzam przyjęcie odpadów do transportu i wykonanie usługi transportu",
                                          "data, pieczęć i podpis"));
         QCOMPARE(CardCells::paragraphValues(older, "spacing-top"), QList<int>({83, 70, 83}));
-        // Each paragraph aligned left as its cell is.
-        QCOMPARE(older.count(QStringLiteral("<p align='left'>")), 3);
-        QCOMPARE(older.count(QStringLiteral("' align='left'>data")), 3);
-        const QString newer = ComplexTakeWasteCard2019().collectiveSignatureRow();
-        QCOMPARE(CellForms::table(QStringLiteral("<table>") + newer),
+        // Each paragraph aligned left as its cell is: the cell's alignment,
+        // none of its own.
+        for (const MarkupCells::Cell &cell : MarkupCells::tables(older).value(0).value(0).cells) {
+            QCOMPARE(cell.attributes.value(QStringLiteral("align")), QStringLiteral("left"));
+            QCOMPARE(cell.paragraphAttributes.size(), 2);
+            for (const QMap<QString, QString> &paragraph : cell.paragraphAttributes)
+                QVERIFY(paragraph.value(QStringLiteral("align"), QStringLiteral("left")) == QStringLiteral("left"));
+        }
+        const QString newer = signatureRowOf(ComplexTakeWasteCard2019());
+        QCOMPARE(CellForms::table(newer),
                  CardCells::signatureRow("Potwierdzam przyjęcie odpadów do transportu \ni wykonanie usługi transportu",
                                          "data i podpis"));
         QCOMPARE(CardCells::paragraphValues(newer, "spacing-top"), QList<int>({83, 70, 83}));
-        QVERIFY(older.endsWith(QStringLiteral("</tr></table>")));
-        QVERIFY(newer.endsWith(QStringLiteral("</tr></table>")));
+        // The row closes the table: the page holds the one table, closed.
+        for (const QString &written : {older, newer}) {
+            QCOMPARE(MarkupCells::tables(written).size(), 1);
+            QCOMPARE(written.count(QStringLiteral("</table>")), 1);
+            QVERIFY(written.endsWith(QStringLiteral("</table>")));
+        }
     }
 
     void parties()
     {
         // A transfer: the company sends, the other holder receives.
-        TransferCardHeaderValues v = CollectiveTransferCard::cardParties(group(1), company(), owner("Przewoźnik"),
-                                                                         owner("Odbiorca"));
+        TransferCardHeaderTexts v = CollectiveTransferCard::cardParties(group(1), company(), owner("Przewoźnik"),
+                                                                        owner("Odbiorca"));
         QCOMPARE(texts(v),
-                 QStringList({"<p>Firma</p>", "<p>Lipowa 5\n26-600 Radom</p>", text("<p>Przewoźnik</p>"),
-                              text("<p>Przewoźnik ul.\n00-001 Warszawa</p>"), "<p>Odbiorca</p>",
-                              "<p>Odbiorca ul.\n00-001 Warszawa</p>", "gmina", "Odbiorca plac\n00-002 Kielce",
+                 QStringList({"Firma", "Lipowa 5\n26-600 Radom", text("Przewoźnik"),
+                              text("Przewoźnik ul.\n00-001 Warszawa"), "Odbiorca",
+                              "Odbiorca ul.\n00-001 Warszawa", "gmina", "Odbiorca plac\n00-002 Kielce",
                               "Odbiorca plac\n00-002 Kielce", "000012345", text("Przewoźnik nr"),
                               "Odbiorca nr", "5250001009", "012345678",
                               text("Przewoźnik nip"), text("Przewoźnik regon"), "Odbiorca nip",
@@ -212,8 +252,8 @@ private slots:
         // ignores its communal text.
         v = CollectiveTransferCard::cardParties(group(2), company(), QSqlRecord(), owner("Nadawca"));
         QCOMPARE(texts(v),
-                 QStringList({"<p>Nadawca</p>", "<p>Nadawca ul.\n00-001 Warszawa</p>", "<p></p>", "<p>\n </p>",
-                              "<p>Firma</p>", "<p>Lipowa 5\n26-600 Radom</p>", "Nadawca plac\n00-002 Kielce",
+                 QStringList({"Nadawca", "Nadawca ul.\n00-001 Warszawa", "", "\n ",
+                              "Firma", "Lipowa 5\n26-600 Radom", "Nadawca plac\n00-002 Kielce",
                               "gmina", text("Polna 12\n90-001 Łódź"), "Nadawca nr", "",
                               "000012345", "Nadawca nip", "Nadawca regon", "", "",
                               "5250001009", "012345678"}));
@@ -222,7 +262,7 @@ private slots:
         v = CollectiveTransferCard::cardParties(group(1), company(), owner("P"), QSqlRecord());
         QCOMPARE(QStringList({v.receivingName, v.receivingAddress, v.receivingPlace, v.receivingPlaceLine,
                               v.receivingRegon}),
-                 QStringList({"<p></p>", "<p>\n </p>", "\n ", "\n ", ""}));
+                 QStringList({"", "\n ", "\n ", "\n ", ""}));
     }
 
     void vehicles_data()

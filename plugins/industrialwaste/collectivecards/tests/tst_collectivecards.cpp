@@ -1,15 +1,24 @@
+#include "collectivecards/CardGroupKey.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "documents/Documents.h"
 #include "testing/CardCells.h"
+#include "transfercards/CardRecords.h"
+#include "transfercards/Consignments.h"
 #include "testing/CardFixtures.h"
 #include "frame/SourceText.h"
 
+#include "CellForms.h"
+#include "EntryStart.h"
 #include "FixedToday.h"
+#include "ListStart.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "PageContent.h"
 #include "PageEntries.h"
 #include "Session.h"
+#include "Sql.h"
+#include "WrittenMarkup.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
@@ -21,6 +30,7 @@
 #include <QSqlRecord>
 #include <QTreeView>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -38,10 +48,82 @@ Document::Values march2019()
 const int Paper = 632;      // 150101
 const int Solutions = 9000; // 010100
 
+const QSize Sheet(1121, 792);
+
+// A layout that also lists its cards in one reading of the whole period,
+// as they were listed before their first group was read apart.
+template <class Layout>
+class OneReading : public Layout
+{
+public:
+    PageEntries wholeList(const Document::Values &values)
+    {
+        QDate from;
+        QDate to;
+        Consignments::period(values, from, to);
+        const CardGroupKey::Listing listed{from, to, Consignments::wasteFilter(values),
+                                           Consignments::ownerFilter(values)};
+        return CardGroupKey::typedEntries(
+                this->groupsStatement(), {{QString(), false}}, CardGroupKey::Waste::AsIs, listed,
+                [this](const CardGroupKey::Listing &listing, bool alongIndexes) {
+                    this->fillConsignments(listing.from, listing.to, listing.wastes, listing.owners, alongIndexes);
+                },
+                this->tableName() + QStringLiteral("_whole"),
+                [this](const QString &table, const CardGroupKey::Listing &listing) {
+                    this->fillTable(table, listing.from, listing.to, listing.wastes, listing.owners, true);
+                },
+                [this](const QSqlRecord &group, CardRecords &records, const QString &number,
+                       const QString &vehicles) { return this->groupCard(group, records, number, vehicles); },
+                QString());
+    }
+};
+
 // The two layouts of the collective card.
 QList<std::shared_ptr<CollectiveTransferCard>> layouts()
 {
-    return {std::make_shared<ComplexTakeWasteCard2105>(), std::make_shared<ComplexTakeWasteCard2019>()};
+    return {std::make_shared<OneReading<ComplexTakeWasteCard2105>>(),
+            std::make_shared<OneReading<ComplexTakeWasteCard2019>>()};
+}
+
+// The header of the layout's card written on a page of its own.
+QString headerOf(const CollectiveTransferCard &card, const TransferCardHeaderTexts &texts)
+{
+    return WrittenMarkup::of([&](PageContent &page) { card.collectiveCardHeader(page, texts); });
+}
+
+// The layout's signature row, the one row of a table of its own.
+CellForms::Rows signatureRowOf(const CollectiveTransferCard &card)
+{
+    return CellForms::table(WrittenMarkup::of([&](PageContent &page) {
+        page.beginTable();
+        card.collectiveSignatureRow(page);
+    }));
+}
+
+// The first page offered whole while the entries of the values are listed
+// (EntryStart), as the document page shows it before the rest is listed;
+// the entries listed go to `listed`.
+Kestrion::ReportContent firstOffered(Document &card, const Document::Values &values, PageEntries &listed)
+{
+    Kestrion::ReportContent offered;
+    const EntryStart waiter([&offered](const Kestrion::ReportContent &page, bool whole) {
+        if (whole)
+            offered = page;
+        return whole;
+    });
+    listed = card.entries(values);
+    return offered;
+}
+
+// The first page offered while the entries are listed is the first page,
+// the first of prepare's pages too.
+void verifyFirstOffered(Document &card, const Document::Values &values, const Document::PageList &pages)
+{
+    PageEntries listed;
+    const Kestrion::ReportContent offered = firstOffered(card, values, listed);
+    QVERIFY(!offered.isEmpty());
+    QCOMPARE(offered.contentMarkup(), listed.content(0).contentMarkup());
+    QCOMPARE(listed.markup(0), pages.first().second);
 }
 
 } // namespace
@@ -147,28 +229,33 @@ private slots:
 
             // The three receipts are one card from the counterpart.
             const QString receipts = pages.at(0).second;
-            QVERIFY(receipts.startsWith(card->collectiveCardHeader([&] {
+            const QList<CellForms::Rows> header = CellForms::tables(headerOf(*card, [&] {
                 QSqlRecord receipt;
                 receipt.append(QSqlField(QStringLiteral("industrialWasteOperationType_id"),
                                          QMetaType(QMetaType::Int)));
                 receipt.setValue(0, 2);
-                TransferCardHeaderValues values = CollectiveTransferCard::cardParties(
+                TransferCardHeaderTexts values = CollectiveTransferCard::cardParties(
                         receipt, Document::user(1), Document::owner(2), Document::owner(1));
                 values.cardNumber = QStringLiteral("12/2019");
                 values.year = 2019;
                 return values;
-            }())));
+            }()));
+            QCOMPARE(header.size(), 3);
+            QCOMPARE(CellForms::tables(receipts).mid(0, 3), header);
             QCOMPARE(partyName(receipts, "przekazuje odpad"), text("A<B & C"));
             QCOMPARE(partyName(receipts, "przejmuje odpad"), text("Firma"));
             QCOMPARE(numberAndYearOf(receipts), numberAndYear(QStringLiteral("12/2019"), QStringLiteral("2019")));
             QCOMPARE(consignmentRows(receipts),
                      CellForms::Rows({{text(" Marzec |center"), QStringLiteral("4,000|center"),
                                        QStringLiteral("KR 1, WA 2, WX 123|center"), QString()}}));
-            QVERIFY(receipts.endsWith(card->collectiveSignatureRow()));
+            // The signature row closes the card's last table, the page's last.
+            const QList<CellForms::Rows> tables = CellForms::tables(receipts);
+            QCOMPARE(tables.constLast().mid(tables.constLast().size() - 1), signatureRowOf(*card));
+            QVERIFY(receipts.endsWith(QStringLiteral("</table>")));
             // The waste's table right under the request of the infectious
             // wastes' document.
-            const QList<CellForms::Rows> tables = CellForms::tables(receipts);
-            const qsizetype request = tables.indexOf(CellForms::table(CollectiveTransferCard::infectiousWasteRequestTable()));
+            const qsizetype request = tables.indexOf(
+                    CellForms::table(WrittenMarkup::of(CollectiveTransferCard::infectiousWasteRequestTable)));
             QVERIFY(request >= 0);
             QCOMPARE(tables.value(request + 1).value(0).mid(0, 2),
                      QStringList({QStringLiteral("Kod odpadu|shade 10%"), QStringLiteral("150101|23%")}));
@@ -198,8 +285,122 @@ private slots:
         for (const std::shared_ptr<CollectiveTransferCard> &card : layouts()) {
             const Document::PageList pages = card->prepare(values);
             QVERIFY(!pages.isEmpty());
-            QCOMPARE(card->headPage(values, 10), pages.first().second);
+            verifyFirstOffered(*card, values, pages);
         }
+    }
+
+    void firstGroupListedFirst_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<Document::Values>("values");
+        QTest::addColumn<QStringList>("captions");
+        const QString lowerWaste = QStringLiteral("INSERT OR REPLACE INTO wastes (id, code, name) VALUES (100, '990100', 'Niski')");
+        const QString noWaste = QStringLiteral(
+                "INSERT INTO industrial_wastes (id, industrialWasteOperationType_id, originDate, user_id, ownerB_id, "
+                "originWeight) VALUES (60, 2, '2019-03-29', 1, 2, 1)");
+        QTest::newRow("as entered") << QStringList() << march2019()
+                                    << QStringList({"Dokument 1: 150101", "Dokument 2: 010100"});
+        // The card order starts with the lowest waste, not with the first
+        // record or the first day.
+        QTest::newRow("a lower waste entered last, on the last day")
+                << QStringList({lowerWaste, registerEntry(50, 100, 2, "2019-03-31", 7, ", originWeight|, 1"),
+                                registerEntry(51, 100, 5, "2019-03-30", 0, ", originWeight|, 2"),
+                                transferEntry(6, 51, "2019-03-31", 7, 2, 1)})
+                << march2019()
+                << QStringList({"Dokument 1: 990100", "Dokument 2: 990100", "Dokument 3: 150101",
+                                "Dokument 4: 010100"});
+        QTest::newRow("a lower waste only through a transfer")
+                << QStringList({lowerWaste, registerEntry(51, 100, 5, "2019-01-30", 0, ", originWeight|, 2"),
+                                transferEntry(6, 51, "2019-03-20", 7, 2, 1)})
+                << march2019() << QStringList({"Dokument 1: 990100", "Dokument 2: 150101", "Dokument 3: 010100"});
+        QTest::newRow("a lower waste outside the period")
+                << QStringList({lowerWaste, registerEntry(50, 100, 2, "2019-04-02", 7, ", originWeight|, 1")})
+                << march2019() << QStringList({"Dokument 1: 150101", "Dokument 2: 010100"});
+        // Consignments of no waste come before every waste's.
+        QTest::newRow("no waste first")
+                << QStringList({lowerWaste, registerEntry(50, 100, 2, "2019-03-31", 7, ", originWeight|, 1"),
+                                noWaste})
+                << march2019() << QStringList({"Dokument 1: ", "Dokument 2: 990100", "Dokument 3: 150101",
+                                               "Dokument 4: 010100"});
+        Document::Values picked = march2019();
+        picked.insert(QStringLiteral("wastes"), QVariant::fromValue(QList<int>{Solutions, 100}));
+        QTest::newRow("wastes picked leave out no waste")
+                << QStringList({lowerWaste, registerEntry(50, 100, 2, "2019-03-31", 7, ", originWeight|, 1"),
+                                noWaste})
+                << picked << QStringList({"Dokument 1: 990100", "Dokument 2: 010100"});
+        Document::Values owner = march2019();
+        owner.insert(QStringLiteral("owners"), QVariant::fromValue(QList<int>{3}));
+        QTest::newRow("an owner picked")
+                << QStringList({lowerWaste, registerEntry(50, 100, 2, "2019-03-31", 7, ", originWeight|, 1")})
+                << owner << QStringList({"Dokument 1: 010100"});
+        QTest::newRow("an empty period") << QStringList() << period(QDate(2019, 5, 1), QDate(2019, 5, 31))
+                                         << QStringList();
+    }
+
+    // The cards of no waste or of the lowest waste are listed by a reading
+    // of their own before the others: the list keeps the card order and the
+    // cards of one reading of the whole period, the working table held only
+    // the first card's waste when its page was offered whole, which equals
+    // the first page, and the start shown gives the whole page's first sheet.
+    void firstGroupListedFirst()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(Document::Values, values);
+        QFETCH(QStringList, captions);
+        QVERIFY(ModuleDatabase::run(statements));
+        const MessageAnswers answers;
+        for (const QString &layout : {QStringLiteral("2105"), QStringLiteral("2019")}) {
+            std::unique_ptr<CollectiveTransferCard> card;
+            QStringList wastesAtOffer;
+            PageEntries pages;
+            Kestrion::ReportContent offered;
+            PageEntries whole;
+            if (layout == QStringLiteral("2105")) {
+                auto *made = new OneReading<ComplexTakeWasteCard2105>;
+                card.reset(made);
+                whole = made->wholeList(values);
+            } else {
+                auto *made = new OneReading<ComplexTakeWasteCard2019>;
+                card.reset(made);
+                whole = made->wholeList(values);
+            }
+            const QString table = layout == QStringLiteral("2105") ? QStringLiteral("t__complex_take_waste_card_2015")
+                                                                   : QStringLiteral("t__complex_take_waste_card_2019");
+            {
+                const EntryStart waiter([&](const Kestrion::ReportContent &page, bool isWhole) {
+                    if (!isWhole)
+                        return false;
+                    offered = page;
+                    QSqlQuery held;
+                    if (Sql::exec(held, QStringLiteral("SELECT DISTINCT ifnull(waste_id,'none') FROM ") + table))
+                        while (Sql::next(held))
+                            wastesAtOffer.append(held.value(0).toString());
+                    return true;
+                });
+                pages = card->entries(values);
+            }
+            QStringList listed;
+            QStringList wholeCaptions;
+            for (int row = 0; row < pages.size(); ++row)
+                listed.append(pages.caption(row));
+            for (int row = 0; row < whole.size(); ++row)
+                wholeCaptions.append(whole.caption(row));
+            QCOMPARE(listed, captions);
+            QCOMPARE(wholeCaptions, captions);
+            for (int row = 0; row < pages.size(); ++row)
+                QCOMPARE(pages.content(row).contentMarkup(), whole.content(row).contentMarkup());
+            if (pages.isEmpty()) {
+                QVERIFY(offered.isEmpty());
+                continue;
+            }
+            QCOMPARE(offered.contentMarkup(), pages.content(0).contentMarkup());
+            const QString firstWaste = captions.constFirst().section(QStringLiteral(": "), 1);
+            QCOMPARE(wastesAtOffer.size(), 1);
+            QCOMPARE(wastesAtOffer.constFirst() == QStringLiteral("none"), firstWaste.isEmpty());
+            QString why;
+            QVERIFY2(ListStart::givesFirstSheet(*card, values, Sheet, &why), qPrintable(why));
+        }
+        QVERIFY(answers.asked().isEmpty());
     }
 
     void theEarliestConsignmentOrdersTheCards_data()
@@ -229,7 +430,7 @@ private slots:
                      QStringList({text(" Luty |center"), QStringLiteral("2,000|center")}));
             QCOMPARE(consignmentRows(pages.at(1).second).value(0).mid(0, 2),
                      QStringList({text(" Luty |center"), QStringLiteral("104,000|center")}));
-            QCOMPARE(card->headPage(values, 10), pages.first().second);
+            verifyFirstOffered(*card, values, pages);
         }
     }
 
@@ -248,7 +449,7 @@ private slots:
         QCOMPARE(numberAndYearOf(pages.at(1).second).value(3), QStringLiteral("2026|10%"));
         QCOMPARE(consignmentRows(pages.at(0).second).value(0).value(0), text(" Grudzień |center"));
         QCOMPARE(consignmentRows(pages.at(1).second).value(0).value(0), text(" Styczeń |center"));
-        QCOMPARE(card.headPage(values, 10), pages.first().second);
+        verifyFirstOffered(card, values, pages);
     }
 
     void differingNumbers()
@@ -375,9 +576,13 @@ private slots:
     // Each layout keeps its own working table.
     void ownTables()
     {
+        // The list reads its period in parts, the last part's consignments
+        // left in the table: the 2019 layout's list leaves them alone.
         ComplexTakeWasteCard2105().prepare(march2019());
-        ComplexTakeWasteCard2019().prepare(period(QDate(2019, 3, 1), QDate(2019, 3, 1)));
-        QCOMPARE(ModuleDatabase::scalar("SELECT COUNT(*) FROM t__complex_take_waste_card_2015").toInt(), 4);
+        const int held = ModuleDatabase::scalar("SELECT COUNT(*) FROM t__complex_take_waste_card_2015").toInt();
+        QVERIFY(held > 0);
+        ComplexTakeWasteCard2019().prepare(period(QDate(2019, 3, 1), QDate(2019, 3, 10)));
+        QCOMPARE(ModuleDatabase::scalar("SELECT COUNT(*) FROM t__complex_take_waste_card_2015").toInt(), held);
         QCOMPARE(ModuleDatabase::scalar("SELECT COUNT(*) FROM t__complex_take_waste_card_2019").toInt(), 1);
     }
 

@@ -334,10 +334,24 @@ private slots:
         const Document::PageList pages = card->prepare(values);
         QVERIFY(!pages.isEmpty());
         QCOMPARE(pages.first().first, caption);
-        if (document <= 2)
+        if (document <= 2) {
             typedCardsComeFirstInOneReading(*card, values);
-        else
-            QCOMPARE(card->headPage(values, 10), pages.first().second);
+            return;
+        }
+        // The collective card's first page, offered whole as it is listed.
+        Kestrion::ReportContent offered;
+        PageEntries listed;
+        {
+            const EntryStart waiter([&offered](const Kestrion::ReportContent &page, bool whole) {
+                if (whole)
+                    offered = page;
+                return whole;
+            });
+            listed = card->entries(values);
+        }
+        QVERIFY(!offered.isEmpty());
+        QCOMPARE(offered.contentMarkup(), listed.content(0).contentMarkup());
+        QCOMPARE(listed.markup(0), pages.first().second);
     }
 
     void filters_data()
