@@ -8,11 +8,9 @@
 #include "TransferCardPieces.h"
 #include "wastecards/MassTexts.h"
 
-#include "Markup.h"
 #include "PageContent.h"
 #include "PageEntries.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
@@ -116,37 +114,6 @@ QString TransferCard::cardNumber(const QString &a, const QString &b)
     return a.isEmpty() ? b : a;
 }
 
-TransferCardHeaderValues TransferCard::headerValues(const QSqlRecord &row, const QSqlRecord &user,
-                                                    const QSqlRecord &carrier,
-                                                    const QSqlRecord &partner)
-{
-    const TransferCardHeaderTexts texts = headerTexts(row, user, carrier, partner);
-    // Names and addresses each a paragraph, every text escaped.
-    const auto paragraph = [](const QString &text) { return Paragraph().text(Markup::escape(text)); };
-    TransferCardHeaderValues values;
-    values.transferringName = paragraph(texts.transferringName);
-    values.transferringAddress = paragraph(texts.transferringAddress);
-    values.transferringRegon = Markup::escape(texts.transferringRegon);
-    values.carrierName = paragraph(texts.carrierName);
-    values.carrierAddress = paragraph(texts.carrierAddress);
-    values.carrierRegon = Markup::escape(texts.carrierRegon);
-    values.receivingName = paragraph(texts.receivingName);
-    values.receivingAddress = paragraph(texts.receivingAddress);
-    values.receivingRegon = Markup::escape(texts.receivingRegon);
-    values.cardNumber = Markup::escape(texts.cardNumber);
-    values.year = texts.year;
-    values.transferringPlace = Markup::escape(texts.transferringPlace);
-    values.receivingPlace = Markup::escape(texts.receivingPlace);
-    values.receivingPlaceLine = Markup::escape(texts.receivingPlaceLine);
-    values.transferringNip = Markup::escape(texts.transferringNip);
-    values.carrierNip = Markup::escape(texts.carrierNip);
-    values.receivingNip = Markup::escape(texts.receivingNip);
-    values.transferringNumber = Markup::escape(texts.transferringNumber);
-    values.carrierNumber = Markup::escape(texts.carrierNumber);
-    values.receivingNumber = Markup::escape(texts.receivingNumber);
-    return values;
-}
-
 TransferCardHeaderTexts TransferCard::headerTexts(const QSqlRecord &row, const QSqlRecord &user,
                                                   const QSqlRecord &carrier, const QSqlRecord &partner)
 {
@@ -190,72 +157,6 @@ TransferCardHeaderTexts TransferCard::headerTexts(const QSqlRecord &row, const Q
     return texts;
 }
 
-// --- Pieces of the header ---
-
-QString TransferCard::titleTable(const TransferCardHeaderValues &values)
-{
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label().width(60).boldText().alignText(TableCell::Align::Center).text(
-                                       text("KARTA PRZEKAZANIA ODPADÓW"))
-                               + TableCell::label().width(10).boldText().text(QStringLiteral("Nr karty"))
-                               + TableCell().width(10).text(values.cardNumber)
-                               + TableCell::label().width(10).boldText().text(QStringLiteral("Rok kalendarzowy"))
-                               + TableCell().width(10).text(valueText(values.year)))
-            + TableMarkup::tableClose();
-}
-
-QString TransferCard::holderRow(const TransferCardHeaderValues &values, HolderCaption caption)
-{
-    const TableCell cell = holderCell();
-    // The caption and a line under it, then the name's and the address's
-    // paragraphs.
-    const auto holder = [caption](const TableCell &cell, const char *title, const QString &name,
-                                  const QString &address) {
-        const QString captionParagraph = caption == HolderCaption::Small
-                ? TableCell().fontSize(7).paragraph(text(title) + QLatin1Char('\n'))
-                : TableCell().paragraph(text(title) + QLatin1Char('\n'));
-        return cell.holding(captionParagraph + name + address);
-    };
-    return TableMarkup::row(
-            holder(cell, "Nazwa i adres posiadacza odpadów, który przekazuje odpad", values.transferringName,
-                   values.transferringAddress)
-            + holder(holderCell().rowSpan(2), "Nazwa i adres posiadacza odpadów transportującego odpad",
-                     values.carrierName, values.carrierAddress)
-            + holder(cell, "Nazwa i adres posiadacza odpadów, który przejmuje odpad", values.receivingName,
-                     values.receivingAddress));
-}
-
-QString TransferCard::placeAndNumberRows(const TransferCardHeaderValues &values)
-{
-    const auto place = [](const QString &value) {
-        return holderCell().holding(TableCell().boldText().paragraph(text("Miejsce prowadzenia działalności"))
-                                    + TableCell().paragraph(value));
-    };
-    const auto number = [](const QString &value) {
-        return TableCell().colSpan(2).shaded().boldText().text(QStringLiteral("Nr rejestrowy"))
-                + TableCell().colSpan(2).text(value);
-    };
-    return TableMarkup::row(place(values.transferringPlace) + place(values.receivingPlace))
-            + TableMarkup::row(number(values.transferringNumber) + number(values.carrierNumber)
-                               + number(values.receivingNumber));
-}
-
-QString TransferCard::nipRow(const TransferCardHeaderValues &values)
-{
-    const auto nip = [](int width, const QString &value) {
-        return TableCell().colSpan(2).width(width).shaded().text(QStringLiteral("NIP"))
-                + TableCell().colSpan(2).width(width).text(value);
-    };
-    return TableMarkup::row(nip(16, values.transferringNip) + nip(17, values.carrierNip)
-                            + nip(17, values.receivingNip));
-}
-
-QString TransferCard::receivingCell(const TransferCardHeaderValues &values)
-{
-    // The name's paragraph, then the place's lines.
-    return TableCell().width(68).holding(values.receivingName + TableCell().paragraph(values.receivingPlaceLine));
-}
-
 TableCell TransferCard::holderCell()
 {
     return TableCell().colSpan(4).align(TableCell::Align::Left, TableCell::Vertical::Top);
@@ -269,7 +170,7 @@ QList<Document::DatedRows> TransferCard::pageSources(const Values &values) const
     return RegisterPeriod::rows(values);
 }
 
-// --- The same pieces on a typed page ---
+// --- Pieces of the header ---
 
 void TransferCard::titleTable(PageContent &page, const TransferCardHeaderTexts &texts)
 {

@@ -3,7 +3,6 @@
 #include "Document.h"
 #include "Consignments.h"
 #include "TransferCardHeaderTexts.h"
-#include "TransferCardHeaderValues.h"
 
 #include "KestrionReportContent.h"
 
@@ -43,24 +42,17 @@ public:
     // True when the card prints only the empty form.
     bool blank() const { return m_blank; }
 
-    // The header values of a consignment of the working table: a transfer
-    // (type 1) puts the company first and the partner last, a receipt the
-    // other way round; the carrier always stands in the middle.
-    static TransferCardHeaderValues headerValues(const QSqlRecord &row, const QSqlRecord &user,
-                                                 const QSqlRecord &carrier,
-                                                 const QSqlRecord &partner);
-    // The same values as they print, not escaped: headerValues is made of them.
+    // The header of a consignment of the working table as it prints: a
+    // transfer (type 1) puts the company first and the partner last, a
+    // receipt the other way round; the carrier always stands in the middle.
     static TransferCardHeaderTexts headerTexts(const QSqlRecord &row, const QSqlRecord &user,
                                                const QSqlRecord &carrier, const QSqlRecord &partner);
     // "A/B", "A", "B" or "" from the two parts of a card number.
     static QString cardNumber(const QString &a, const QString &b);
 
     // --- Pieces of the header that the layouts and the collective cards
-    // print alike: as markup of the header values for the collective cards,
-    // on a typed page of the texts (below) for the layouts ---
+    // print alike, on a typed page of the texts ---
 
-    // The title table with the card number and the year.
-    static QString titleTable(const TransferCardHeaderValues &values);
     // How a holder's caption stands before the holder's name.
     enum class HolderCaption {
         // In a paragraph of its own over the name, a blank line between them.
@@ -68,26 +60,21 @@ public:
         // In a paragraph of its own in small print.
         Small,
     };
+    // The title table with the card number and the year.
+    static void titleTable(PageContent &page, const TransferCardHeaderTexts &texts);
     // The first row of the holder table: the three holders, each a caption,
-    // the name and the address.
-    static QString holderRow(const TransferCardHeaderValues &values, HolderCaption caption);
+    // the name and the address; the blank form's room where the texts are
+    // blank.
+    static void holderRow(PageContent &page, const TransferCardHeaderTexts &texts, HolderCaption caption);
     // The places of business and the register numbers, rows 2 and 3 of the
     // holder table.
-    static QString placeAndNumberRows(const TransferCardHeaderValues &values);
+    static void placeAndNumberRows(PageContent &page, const TransferCardHeaderTexts &texts);
     // The NIP row of the holder table in the 2019 layout: a label and a value
     // for each holder, two grid columns each.
-    static QString nipRow(const TransferCardHeaderValues &values);
-    // The cell beside "Posiadacz odpadów, któremu należy przekazać odpad":
-    // the holder's name and place.
-    static QString receivingCell(const TransferCardHeaderValues &values);
-
-    // The same pieces written on a typed page, of the texts as they print.
-    // The holder row and the receiving cell leave the blank form's room
-    // where the texts are blank.
-    static void titleTable(PageContent &page, const TransferCardHeaderTexts &texts);
-    static void holderRow(PageContent &page, const TransferCardHeaderTexts &texts, HolderCaption caption);
-    static void placeAndNumberRows(PageContent &page, const TransferCardHeaderTexts &texts);
     static void nipRow(PageContent &page, const TransferCardHeaderTexts &texts);
+    // The cell beside "Posiadacz odpadów, któremu należy przekazać odpad":
+    // the holder's name and place; the blank form's room where the texts are
+    // blank.
     static void receivingCell(PageContent &page, const TransferCardHeaderTexts &texts);
 
 protected:

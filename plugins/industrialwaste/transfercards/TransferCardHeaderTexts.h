@@ -3,9 +3,8 @@
 #include <QString>
 #include <QVariant>
 
-// The values of a transfer card's header as they print, not escaped, by the
-// role of each holder (TransferCardHeaderValues holds the same as markup):
-// for the typed header pieces of TransferCard.
+// The values of a transfer card's header as they print, by the role of each
+// holder: for the typed header pieces of TransferCard.
 struct TransferCardHeaderTexts
 {
     QString transferringName;

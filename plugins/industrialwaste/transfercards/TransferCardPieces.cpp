@@ -5,7 +5,6 @@
 #include "PageContent.h"
 #include "Paragraph.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 namespace {
@@ -55,81 +54,6 @@ QString TransferCardPieces::addressText(const QSqlRecord &user, const char *stre
             + plain(city);
 }
 
-QString TransferCardPieces::wasteCodeKindTable(const QString &code, const QString &kind)
-{
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label().width(10).text(QStringLiteral("Kod odpadu"))
-                               + TableCell().width(23).text(code)
-                               + TableCell::label().width(10).text(QStringLiteral("Rodzaj odpadu"))
-                               + TableCell().width(58).text(kind))
-            + TableMarkup::tableClose();
-}
-
-QString TransferCardPieces::transferMassTableHead()
-{
-    const auto head = [](int width, const char *caption) {
-        return TableCell::label().width(width).boldText().alignText(TableCell::Align::Center).text(text(caption));
-    };
-    // The column heads head every sheet of a long list of consignments.
-    return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    head(33, "Data/miesiąc") + head(33, "Masa przekazanych odpadów [Mg]")
-                    + head(17, "Numer rejestracyjny pojazdu, przyczepy lub naczepy")
-                    + head(17, "Numer certyfikatu oraz numery pojemników")));
-}
-
-QString TransferCardPieces::transferMassRow(const QVariant &first, const QVariant &second,
-                                            const QVariant &third)
-{
-    static const TableCell centred = TableCell().alignText(Align::Center);
-    return TableMarkup::row(centred.text(Document::valueText(first)) + centred.text(Document::valueText(second))
-                            + centred.text(Document::valueText(third)) + TableCell().empty());
-}
-
-QString TransferCardPieces::requestTable(const QString &request, const QStringList &answers,
-                                         const QList<int> &values, const Paragraph &paragraph)
-{
-    if (answers.size() != values.size())
-        return paragraph.text(QStringLiteral("!!!"));
-    return requestTable(request, TableMarkup::checkBox(values.value(0, 0)), TableMarkup::checkBox(values.value(1, 0)),
-                        paragraph);
-}
-
-QString TransferCardPieces::requestTable(const QString &request, const QString &yesBox, const QString &noBox,
-                                         const Paragraph &paragraph)
-{
-    // A framed cell or one without a frame.
-    const auto cell = [](int border, int width) { return TableCell().border(border).width(width); };
-    const auto box = [&](int width, const char *answer, const QString &check) {
-        return cell(0, width).align(Align::Center).holding(paragraph.text(QLatin1String(answer)) + check);
-    };
-    return framedTable(
-            TableCell().border(1).shaded().width(32).holding(paragraph.text(request))
-            + box(33, "TAK", yesBox) + box(34, "NIE", noBox) + cell(0, 1).align(Align::Center).empty()
-            + cell(1, 0).align(Align::Center).empty());
-}
-
-QString TransferCardPieces::labelled(const char *label, int labelWidth, int valueWidth, const QString &value)
-{
-    return TableCell().width(labelWidth).shaded().text(QLatin1String(label)) + TableCell().width(valueWidth).text(value);
-}
-
-QString TransferCardPieces::signatureRow(const QStringList &confirmations, const int (&rooms)[3],
-                                         const QString &caption, SignatureParagraph paragraph)
-{
-    const TableCell cells[3] = {TableCell().width(32).align(Align::Left), TableCell().width(34).align(Align::Left),
-                                TableCell().align(Align::Left).colSpan(2)};
-    QString row;
-    for (int i = 0; i < 3; ++i)
-        row += cells[i].holding(paragraph(0).paragraph(confirmations.value(i)) + paragraph(rooms[i]).paragraph(caption));
-    return TableMarkup::row(row) + TableMarkup::tableClose();
-}
-
-QString TransferCardPieces::framedTable(const QString &cells)
-{
-    return TableMarkup::tableOpen({{"border", "1"}}) + TableMarkup::row(cells) + TableMarkup::tableClose();
-}
-
 void TransferCardPieces::requestTable(PageContent &page, const QString &request, const QStringList &answers,
                                       const QList<int> &values, const Paragraph &paragraph)
 {
@@ -137,7 +61,7 @@ void TransferCardPieces::requestTable(PageContent &page, const QString &request,
         page.paragraph(paragraph, QStringLiteral("!!!"));
         return;
     }
-    // A framed cell or one without a frame, as the markup's table.
+    // A framed cell or one without a frame.
     const auto cell = [](int border, int width) { return TableCell().border(border).width(width); };
     const auto box = [&](int width, const char *answer, int check) {
         page.beginCell(cell(0, width).align(Align::Center));

@@ -15,10 +15,7 @@ class TableCell;
 // alike by every transfer card, collective card and selection list.
 //
 // The address texts read the program user's or an owner's record as it
-// prints. The tables are written typed, or in markup for the collective
-// cards: the markup ones take values that may be markup by design (the
-// blank form's empty paragraphs of room), so their callers escape record
-// texts before handing them over.
+// prints. The tables are written on a typed page (PageContent).
 class TransferCardPieces
 {
 public:
@@ -35,51 +32,32 @@ public:
     // and its place of business in the same form.
     static QString ownerAddressText(const QSqlRecord &owner);
     static QString ownerPlaceText(const QSqlRecord &owner);
-    // The request table (requestTable) written on a typed page.
-    static void requestTable(PageContent &page, const QString &request, const QStringList &answers,
-                             const QList<int> &values, const Paragraph &paragraph = Paragraph());
-
-    // A one-row table of the waste code and the waste kind.
-    static QString wasteCodeKindTable(const QString &code, const QString &kind);
-    // The opening and the head row of the mass table; the table stays open.
-    static QString transferMassTableHead();
-    // One row of the mass table: date, mass and vehicle, and an empty cell
-    // for the certificate and container numbers.
-    static QString transferMassRow(const QVariant &first, const QVariant &second,
-                                   const QVariant &third);
     // The request with its "TAK" and "NIE" boxes, ticked by the first two
     // answer values (1 ticks; a missing one leaves its box empty); a paragraph
     // "!!!" when the texts and the values differ in number. The answer texts
     // are only counted. Every paragraph takes the look given.
-    static QString requestTable(const QString &request, const QStringList &answers,
-                                const QList<int> &values, const Paragraph &paragraph = Paragraph());
-    // The same with the markup of the two boxes given.
-    static QString requestTable(const QString &request, const QString &yesBox, const QString &noBox,
-                                const Paragraph &paragraph);
+    static void requestTable(PageContent &page, const QString &request, const QStringList &answers,
+                             const QList<int> &values, const Paragraph &paragraph = Paragraph());
 
-    // A label cell of the shade and the value cell beside it, of the widths
-    // in percent; the value is markup.
-    static QString labelled(const char *label, int labelWidth, int valueWidth, const QString &value);
     // The paragraph of a signature cell: a confirmation for room 0, else a
     // signature's caption under that room in points.
     using SignatureParagraph = TableCell (*)(int room);
+
+    // A one-row table of the waste code and the waste kind.
+    static void wasteCodeKindTable(PageContent &page, const QString &code, const QString &kind);
+    // The opening and the head row of the mass table; the table stays open.
+    static void transferMassTableHead(PageContent &page);
+    // One row of the mass table: date, mass and vehicle as they print, and
+    // an empty cell for the certificate and container numbers.
+    static void transferMassRow(PageContent &page, const QVariant &first, const QVariant &second,
+                                const QVariant &third);
+    // A label cell of the shade and the value cell beside it, of the widths
+    // in percent.
+    static void labelled(PageContent &page, const char *label, int labelWidth, int valueWidth,
+                         const QString &value);
     // The row of the three signatures, of the holder who transfers, who
     // carries and who receives the waste, each a confirmation over the room
     // to sign with its caption; it closes the card's table.
-    static QString signatureRow(const QStringList &confirmations, const int (&rooms)[3], const QString &caption,
-                                SignatureParagraph paragraph);
-    // A framed table of one framed row of the cells.
-    static QString framedTable(const QString &cells);
-
-    // The tables above written on a typed page: wasteCodeKindTable,
-    // transferMassTableHead (the table stays open), transferMassRow (texts
-    // as they print), labelled (the value as it prints) and signatureRow.
-    static void wasteCodeKindTable(PageContent &page, const QString &code, const QString &kind);
-    static void transferMassTableHead(PageContent &page);
-    static void transferMassRow(PageContent &page, const QVariant &first, const QVariant &second,
-                                const QVariant &third);
-    static void labelled(PageContent &page, const char *label, int labelWidth, int valueWidth,
-                         const QString &value);
     static void signatureRow(PageContent &page, const QStringList &confirmations, const int (&rooms)[3],
                              const QString &caption, SignatureParagraph paragraph);
 

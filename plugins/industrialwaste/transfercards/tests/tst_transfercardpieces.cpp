@@ -6,9 +6,10 @@
 #include "transfercards/TransferCardPieces.h"
 
 #include "CellForms.h"
-#include "TableMarkup.h"
 #include "MarkupCells.h"
 #include "TestMain.h"
+
+#include <QRegularExpression>
 #include "WrittenMarkup.h"
 
 #include <QSqlField>
@@ -196,13 +197,23 @@ private slots:
 
     void tables()
     {
-        QCOMPARE(CellForms::table(TransferCardPieces::wasteCodeKindTable(QString(), QString())),
+        // Record texts print as they are.
+        QCOMPARE(CellForms::table(WrittenMarkup::of([](PageContent &page) {
+                     TransferCardPieces::wasteCodeKindTable(page, QString(), QString());
+                 })),
                  Rows({{cell("Kod odpadu", "shade 10%"), cell("", "23%"), cell("Rodzaj odpadu", "shade 10%"),
                         cell("", "58%")}}));
+        QCOMPARE(CellForms::table(WrittenMarkup::of([](PageContent &page) {
+                     TransferCardPieces::wasteCodeKindTable(page, QStringLiteral("15 01 01"), QStringLiteral("<a> & b"));
+                 })),
+                 Rows({{cell("Kod odpadu", "shade 10%"), cell("15 01 01", "23%"), cell("Rodzaj odpadu", "shade 10%"),
+                        cell("<a> & b", "58%")}}));
         // The consignments' column heads, shaded, bold and centred, head
         // every sheet.
-        const MarkupCells::Table masses
-                = MarkupCells::tables(TransferCardPieces::transferMassTableHead() + QStringLiteral("</table>")).value(0);
+        const QString head = WrittenMarkup::openTable([](PageContent &page) {
+            TransferCardPieces::transferMassTableHead(page);
+        });
+        const MarkupCells::Table masses = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
         QCOMPARE(masses.size(), 1);
         QVERIFY(masses.at(0).head);
         QCOMPARE(MarkupCells::texts(masses.at(0)),
@@ -215,29 +226,6 @@ private slots:
             QVERIFY(cell.bold);
             QCOMPARE(cell.align, QStringLiteral("center"));
         }
-        QCOMPARE(CellForms::table(QStringLiteral("<table>")
-                                  + TransferCardPieces::transferMassRow(QStringLiteral("05.03.2018"), 2.5, QVariant())
-                                  + QStringLiteral("</table>")),
-                 Rows({{cell("05.03.2018", "center"), cell("2,50", "center"), cell("", "center"), QString()}}));
-    }
-
-    // The typed tables print as the markup ones.
-    void typedTables()
-    {
-        QCOMPARE(CellForms::table(WrittenMarkup::of([](PageContent &page) {
-                     TransferCardPieces::wasteCodeKindTable(page, QStringLiteral("15 01 01"), QStringLiteral("<a> & b"));
-                 })),
-                 CellForms::table(TransferCardPieces::wasteCodeKindTable(QStringLiteral("15 01 01"),
-                                                                         QStringLiteral("&lt;a&gt; &amp; b"))));
-        const QString head = WrittenMarkup::openTable([](PageContent &page) {
-            TransferCardPieces::transferMassTableHead(page);
-        });
-        const MarkupCells::Table typed = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
-        QCOMPARE(typed.size(), 1);
-        QVERIFY(typed.at(0).head);
-        QCOMPARE(CellForms::forms(typed.at(0)),
-                 CellForms::forms(MarkupCells::tables(TransferCardPieces::transferMassTableHead()
-                                                      + QStringLiteral("</table>")).value(0).value(0)));
         QCOMPARE(CellForms::table(WrittenMarkup::of([](PageContent &page) {
                      page.beginTable();
                      TransferCardPieces::transferMassRow(page, QStringLiteral("05.03.2018"), 2.5, QVariant());
@@ -266,9 +254,12 @@ private slots:
         QFETCH(QList<int>, values);
         QFETCH(bool, yes);
         QFETCH(bool, no);
-        const QString table = TransferCardPieces::requestTable(QStringLiteral("Wniosek\ndrugi"), answers, values);
-        // A framed table of one framed row.
-        QVERIFY(CardCells::framedTable(table));
+        const QString table = WrittenMarkup::of([&](PageContent &page) {
+            TransferCardPieces::requestTable(page, QStringLiteral("Wniosek\ndrugi"), answers, values);
+        });
+        // A table of one row, framed by its first and last cells.
+        QCOMPARE(MarkupCells::tables(table).size(), 1);
+        QCOMPARE(MarkupCells::tables(table).value(0).size(), 1);
         // The request shaded, the two boxes centred under their answers, two
         // narrow cells closing the frame.
         QCOMPARE(CellForms::table(table),
@@ -286,8 +277,13 @@ private slots:
 
     void requestWithMismatchedLists()
     {
-        QCOMPARE(TransferCardPieces::requestTable(QStringLiteral("W"), {"TAK", "NIE", "?"}, {0, 0}),
-                 QStringLiteral("<p>!!!</p>"));
+        const QString written = WrittenMarkup::of([](PageContent &page) {
+            TransferCardPieces::requestTable(page, QStringLiteral("W"), {"TAK", "NIE", "?"}, {0, 0});
+        });
+        // One paragraph "!!!", no table.
+        QVERIFY(MarkupCells::tables(written).isEmpty());
+        QCOMPARE(written.count(QStringLiteral("<p")), 1);
+        QCOMPARE(QString(written).remove(QRegularExpression(QStringLiteral("<[^>]*>"))), QStringLiteral("!!!"));
     }
 
     // The confirmations over the room to sign, in small print on the cards
@@ -365,11 +361,10 @@ private slots:
                  QStringList({cell("", "10%"), cell("REGON", "shade 7%"), cell("", "9%")}));
     }
 
-    // The collective cards print the header pieces from the markup values
-    // (headerValues), the transfer cards from the texts (headerTexts): both
-    // give the same cells, whoever transfers, with no carrier, with texts
-    // that are markup characters.
-    void markupAndTypedHeadersAlike_data()
+    // The header pieces print the texts of a consignment as they are,
+    // whoever transfers, with no carrier, with texts that are markup
+    // characters; the captions in small print where asked.
+    void headerPiecesPrintTheTexts_data()
     {
         QTest::addColumn<QSqlRecord>("row");
         QTest::addColumn<QSqlRecord>("carrier");
@@ -387,19 +382,14 @@ private slots:
                                            << int(TransferCard::HolderCaption::WithName);
     }
 
-    void markupAndTypedHeadersAlike()
+    void headerPiecesPrintTheTexts()
     {
         QFETCH(QSqlRecord, row);
         QFETCH(QSqlRecord, carrier);
         QFETCH(QSqlRecord, partner);
         QFETCH(int, caption);
         const auto holderCaption = TransferCard::HolderCaption(caption);
-        const TransferCardHeaderValues values = TransferCard::headerValues(row, company(), carrier, partner);
         const TransferCardHeaderTexts texts = TransferCard::headerTexts(row, company(), carrier, partner);
-        const QString markup = TransferCard::titleTable(values) + QStringLiteral("<table>")
-                + TransferCard::holderRow(values, holderCaption) + TransferCard::placeAndNumberRows(values)
-                + TransferCard::nipRow(values) + QStringLiteral("</table><table>")
-                + TableMarkup::row(TransferCard::receivingCell(values)) + QStringLiteral("</table>");
         const QString typed = WrittenMarkup::of([&](PageContent &page) {
             TransferCard::titleTable(page, texts);
             page.beginTable();
@@ -413,16 +403,29 @@ private slots:
             page.endRow();
             page.endTable();
         });
-        // The written page leaves out the cells' top alignment, the default.
-        const auto forms = [](const QString &tables) {
-            QStringList all;
-            for (const Rows &table : CellForms::tables(tables))
-                for (const QStringList &row : table)
-                    all.append(row.join(QLatin1Char('\t')).replace(QLatin1String(" left top"), QLatin1String(" left")));
-            return all;
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(typed);
+        QCOMPARE(tables.size(), 3);
+        QCOMPARE(MarkupCells::texts(tables.at(0).value(0)).mid(2, 1), QStringList({texts.cardNumber}));
+        const auto holder = [](const char *title, const QString &name, const QString &address) {
+            return text(title) + QStringLiteral("\n\n") + name + QLatin1Char('\n') + address;
         };
-        QCOMPARE(forms(typed), forms(markup));
-        QCOMPARE(paragraphValues(typed, "font-size").count(7), paragraphValues(markup, "font-size").count(7));
+        QCOMPARE(MarkupCells::texts(tables.at(1).value(0)),
+                 QStringList({holder("Nazwa i adres posiadacza odpadów, który przekazuje odpad",
+                                     texts.transferringName, texts.transferringAddress),
+                              holder("Nazwa i adres posiadacza odpadów transportującego odpad", texts.carrierName,
+                                     texts.carrierAddress),
+                              holder("Nazwa i adres posiadacza odpadów, który przejmuje odpad", texts.receivingName,
+                                     texts.receivingAddress)}));
+        QCOMPARE(MarkupCells::texts(tables.at(1).value(2)),
+                 QStringList({QStringLiteral("Nr rejestrowy"), texts.transferringNumber, QStringLiteral("Nr rejestrowy"),
+                              texts.carrierNumber, QStringLiteral("Nr rejestrowy"), texts.receivingNumber}));
+        QCOMPARE(MarkupCells::texts(tables.at(1).value(3)),
+                 QStringList({QStringLiteral("NIP"), texts.transferringNip, QStringLiteral("NIP"), texts.carrierNip,
+                              QStringLiteral("NIP"), texts.receivingNip}));
+        QCOMPARE(MarkupCells::texts(tables.at(2).value(0)),
+                 QStringList({texts.receivingName + QLatin1Char('\n') + texts.receivingPlaceLine}));
+        QCOMPARE(paragraphValues(typed, "font-size").count(7),
+                 holderCaption == TransferCard::HolderCaption::Small ? 3 : 0);
     }
 
     void cardNumbers_data()
