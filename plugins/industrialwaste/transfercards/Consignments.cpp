@@ -266,33 +266,6 @@ PageEntries Consignments::typedCards(const ContentMaker &card, const Statements 
     return entries;
 }
 
-QString Consignments::firstCard(const Document::Values &values, const Fill &fill,
-                                const std::function<QString(const QDate &from)> &first)
-{
-    QDate from;
-    QDate to;
-    period(values, from, to);
-    const QString wastes = wasteFilter(values);
-    const QString owners = ownerFilter(values);
-    // The card order starts with the waste, a consignment of none first:
-    // where the period has one, the first card is among those.
-    bool ofNoWaste = false;
-    QVariant waste;
-    if (!firstWaste(from, to, wastes, owners, ofNoWaste, waste))
-        return QString();
-    if (ofNoWaste) {
-        fill(from, to, QStringLiteral("AND waste_id IS NULL "), owners);
-        const QString card = first(from);
-        if (!card.isEmpty())
-            return card;
-    }
-    // Then the lowest waste that has a consignment in the period.
-    if (waste.isNull())
-        return QString();
-    fill(from, to, wastes + QStringLiteral("AND waste_id IN(%1) ").arg(waste.toLongLong()), owners);
-    return first(from);
-}
-
 bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString &wasteFilter,
                               const QString &ownerFilter, bool &ofNoWaste, QVariant &waste)
 {

@@ -60,7 +60,7 @@ public:
     // statement and fills it with the receipts and the transfers of the
     // period. An invalid date finds nothing.
     // alongIndexes leaves the choice of indexes to SQLite whatever the
-    // period (a fill of one waste: firstCard), but for the managements,
+    // period (a fill of one waste: typedCards), but for the managements,
     // found by their record (managementsOfOneWaste).
     static void fillWorkingTable(const Statements &statements, const QDate &from, const QDate &to,
                                  const QString &wasteFilter, const QString &ownerFilter, bool alongIndexes = false,
@@ -110,25 +110,13 @@ public:
     // is made (EntryStart) before the rest of the period is read and
     // sorted: first the consignments of the first group of the card order
     // (those of no waste, where the period has any, else those of the
-    // lowest waste; found as firstCard finds it), listed at once; then the
+    // lowest waste; found by firstWaste), listed at once; then the
     // others, listed after them. The order is the one read-back of the
     // whole would give, since every other consignment sorts after the
     // first group. Where the first group cannot be found (a file without
     // the index of the wastes), the whole period is read in one part.
     static PageEntries typedCards(const ContentMaker &card, const Statements &statements,
                                   const Document::Values &values);
-
-    // The first card of the period without listing the others, the first
-    // card of the whole list: `fill` fills the working table with the
-    // consignments of no waste (where no wastes are picked) and, where
-    // those make no card, with those of the lowest waste of the period's
-    // consignments, with the values' filters; `first` makes the card of the
-    // first page from the working table then. Empty where the period has
-    // no consignment. The period and the filters are those of the values.
-    using Fill = std::function<void(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                    const QString &ownerFilter)>;
-    static QString firstCard(const Document::Values &values, const Fill &fill,
-                             const std::function<QString(const QDate &from)> &first);
 
 private:
     // The consignment a card's entry keeps (its kind and id), read anew by
