@@ -26,9 +26,9 @@
 #include "RegisterKinds.h"
 
 #include <QSqlQuery>
+#include <QHash>
 #include <QStringList>
 
-#include <iterator>
 #include <memory>
 
 namespace {

@@ -2,11 +2,9 @@
 
 #include "ColumnTable.h"
 #include "Document.h"
-#include "wastecards/CardLines.h"
 
 #include <QByteArray>
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
