@@ -156,11 +156,14 @@ void ColumnTable::writeHead(Kestrion::ContentWriter &writer, double border, int 
                 below = qMax(below, captionsBelow(m_columns.at(under), level + 1));
             const int height = m_headRows - row - below;
             Kestrion::CellStyle cell;
-            cell.background(shade).rowSpan(height).columnSpan(span);
+            cell.rowSpan(height).columnSpan(span);
+            if (m_headLook == ShadedHead)
+                cell.background(shade);
             if (own)
                 cell.width(declared.width);
             const Caption &shown = declared.head.at(level);
-            writer.cell(cell, textStyle(Align::Center).bold(shown.look == Bold), shown.text);
+            const Align along = own && m_headLook == PlainHead ? Align::Left : Align::Center;
+            writer.cell(cell, textStyle(along).bold(shown.look == Bold), shown.text);
             for (int under = column; under < column + span; ++under) {
                 caption[under] = level + 1;
                 startRow[under] = row + height;

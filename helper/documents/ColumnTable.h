@@ -156,7 +156,14 @@ public:
     // The paragraph look of an alignment.
     static Kestrion::TextStyle textStyle(Align align);
 
+    // How the head's cells look: shaded, every caption centred (the
+    // default); or unshaded, a column's own caption at the left and a
+    // group's centred over its columns (the older forms).
+    enum HeadLook { ShadedHead, PlainHead };
+    void setHeadLook(HeadLook look) { m_headLook = look; }
+
 private:
     QList<Column> m_columns;
     int m_headRows = 1;
+    HeadLook m_headLook = ShadedHead;
 };

@@ -88,6 +88,43 @@ private slots:
         QCOMPARE(table.headRows(), int(head.size()));
     }
 
+    // The plain head of the older forms: the same cells and spans,
+    // unshaded, a column's own caption at the left and a group's centred,
+    // each bold as declared; still the head of its table.
+    void plainHead()
+    {
+        ColumnTable table({{{"A"}, 10},
+                           {{{"B", ColumnTable::Bold}, "b1"}, 10},
+                           {{{"B", ColumnTable::Bold}, "b2"}, 10},
+                           {{"D", "E", "e1"}, 10},
+                           {{"D", "g"}, 60}});
+        const QStringList shaded = headOf(table);
+        table.setHeadLook(ColumnTable::PlainHead);
+        Kestrion::ContentWriter writer;
+        table.writeHead(writer);
+        writer.endTable();
+        QStringList rows;
+        for (const MarkupCells::Row &row : MarkupCells::tables(writer.content().contentMarkup()).value(0)) {
+            QVERIFY(row.head);
+            QStringList cells;
+            for (const MarkupCells::Cell &cell : row.cells) {
+                QVERIFY(!cell.shaded);
+                cells.append(QStringLiteral("%1%2 %3x%4 %5 %6")
+                                     .arg(cell.text, cell.bold ? QStringLiteral("*") : QString())
+                                     .arg(cell.colSpan)
+                                     .arg(cell.rowSpan)
+                                     .arg(cell.width ? QString::number(cell.width) : QStringLiteral("-"))
+                                     .arg(cell.align.isEmpty() ? QStringLiteral("left") : cell.align));
+            }
+            rows.append(cells.join(QStringLiteral(" | ")));
+        }
+        QCOMPARE(rows, QStringList({"A 1x3 10 left | B* 2x2 - center | D 2x1 - center",
+                                    "E 1x1 - center | g 1x2 60 left",
+                                    "b1 1x1 10 left | b2 1x1 10 left | e1 1x1 10 left"}));
+        QCOMPARE(shaded, QStringList({"A 1x3 10 | B* 2x2 - | D 2x1 -", "E 1x1 - | g 1x2 60",
+                                      "b1 1x1 10 | b2 1x1 10 | e1 1x1 10"}));
+    }
+
     // A row prints each column's value in its column's place, texts as
     // they stand (a "<" in a name too), other values as documents print
     // them, nothing for a null or a value not given.

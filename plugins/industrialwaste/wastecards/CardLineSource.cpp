@@ -8,17 +8,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include "RegisterKinds.h"
 
 namespace {
-
-// What a line read along the index of the wastes costs, against one met
-// along the dates: its managements are found through another index, and
-// every line of the waste is sorted.
-const int WholeCost = 8;
 
 // Register records of these operation types give no row of their own:
 // waste taken from storage, accepted for recovery, accepted for recycling.
@@ -67,8 +59,6 @@ const char *const ManagementColumns =
 const char *const InStoredOrder = "NOT INDEXED ";
 const char *const RecordsByWaste = "INDEXED BY i__industrial_wastes__waste_id ";
 const char *const ManagementsByRecord = "INDEXED BY i__industrial_waste_managements__industrialWaste_id ";
-const char *const RecordsByDate = "INDEXED BY i__industrial_wastes__originDate ";
-const char *const ManagementsByDate = "INDEXED BY i__industrial_waste_managements__date ";
 
 QString day(const QDate &date)
 {
@@ -120,32 +110,6 @@ bool CardLineSource::firstValues(const char *column, int count, QVariantList &re
             && firstOf(managementLines(), column, count, managements);
 }
 
-bool CardLineSource::fewRecords(qint64 waste, int limit, bool &few)
-{
-    QSqlQuery count;
-    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM industrial_wastes %1"
-                                         "WHERE waste_id=%2 LIMIT %3)")
-                                  .arg(QLatin1String(RecordsByWaste), QString::number(waste), QString::number(limit)))
-        || !Sql::next(count))
-        return false;
-    few = count.value(0).toInt() < limit;
-    return true;
-}
-
-bool CardLineSource::readWhole(qint64 waste, int rows, bool &whole)
-{
-    // The register's records by their last id, a step along the table.
-    QSqlQuery last;
-    if (!Sql::exec(last, QStringLiteral("SELECT max(id) FROM industrial_wastes")) || !Sql::next(last))
-        return false;
-    const qint64 records = last.value(0).toLongLong();
-    last.finish();
-    // Whole where WholeCost * W * W < rows * R: W counted up to the least
-    // that is not.
-    const qint64 limit = qint64(std::sqrt(double(std::max(rows, 1)) * double(records) / WholeCost)) + 1;
-    return fewRecords(waste, int(std::min<qint64>(limit, std::numeric_limits<int>::max())), whole);
-}
-
 bool CardLineSource::firstWaste(qint64 &waste) const
 {
     // A file without the indexes the reading by waste names (one the
@@ -179,8 +143,6 @@ QString CardLineSource::recordLines() const
         scan = InStoredOrder;
     else if (m_reading == Reading::ByWaste)
         scan = RecordsByWaste;
-    else if (m_reading == Reading::ByDate)
-        scan = RecordsByDate;
     return Document::filledIn(recordLinesOfPeriod(), day(m_from), day(m_to), m_wastes, m_places,
                               m_regions, QString::fromLatin1(scan));
 }
@@ -194,8 +156,6 @@ QString CardLineSource::managementLines() const
     } else if (m_reading == Reading::ByWaste) {
         scan = ManagementsByRecord;
         recordScan = RecordsByWaste;
-    } else if (m_reading == Reading::ByDate) {
-        scan = ManagementsByDate;
     }
     QString wastes = m_wastes;
     if (m_withoutStorage)

@@ -342,10 +342,8 @@ struct WasteRecordCard::Run
 
     void writeClosing(Kestrion::ContentWriter &closing) const
     {
-        if (showFilters) {
-            writePlaces(closing, placeIds);
-            writeRegions(closing, regionIds);
-        }
+        if (showFilters)
+            WasteRecordCard::writeFilters(closing, placeIds, regionIds);
         if (showDates) {
             const Kestrion::TextStyle plain = ColumnTable::textStyle(Align::Left);
             closing.text(Kestrion::TextStyle(plain).bold(), text("\n\nWybrany przedział dat: "));
@@ -739,6 +737,13 @@ void WasteRecordCard::addressTable(PageContent &page, const QString &title, cons
     page.valueCell(TableCell(), postalCode);
     page.endRow();
     page.endTable();
+}
+
+void WasteRecordCard::writeFilters(Kestrion::ContentWriter &writer, const QList<int> &places,
+                                   const QList<int> &regions)
+{
+    writePlaces(writer, places);
+    writeRegions(writer, regions);
 }
 
 QList<Document::DatedRows> WasteRecordCard::pageSources(const Values &values) const

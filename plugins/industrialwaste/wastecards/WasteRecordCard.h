@@ -72,6 +72,11 @@ public:
     // The calendar years from the start to the end, one per line; empty
     // when either date is invalid or the end lies in an earlier year.
     static QString yearList(const QDate &dateFrom, const QDate &dateTo);
+    // The chosen places, then the chosen regions, each a bold caption
+    // over a paragraph per place or region, as printed after a card's
+    // table where the filters are shown; nothing of a list that is empty.
+    static void writeFilters(Kestrion::ContentWriter &writer, const QList<int> &places,
+                             const QList<int> &regions);
 
 protected:
     // The parameter form of the layout.

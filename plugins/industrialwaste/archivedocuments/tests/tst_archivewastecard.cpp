@@ -4,14 +4,21 @@
 #include "frame/SourceText.h"
 #include "testing/CardFixtures.h"
 #include "testing/PlainRows.h"
+#include "testing/TextsAfterTables.h"
 
 #include "FixedToday.h"
 #include "Session.h"
 #include "UserSettings.h"
 
+#include "DatabaseErrors.h"
+#include "ListStart.h"
 #include "MarkupCells.h"
 #include "ModuleDatabase.h"
+#include "PageEntries.h"
 #include "TestMain.h"
+
+#include <QHash>
+#include <QSqlQuery>
 
 
 namespace {
@@ -103,6 +110,12 @@ const char *const M6 = "Marzec|||||2,000|R1||||Anna Nowak";
 const char *const R10 = "Marzec||||||||||Anna Nowak";
 const char *const M8 = "Marzec|||||0,750|||||Anna Nowak";
 
+const int Paper = 632;      // 150101, the lower id of the fixture's two
+const int Solutions = 9000; // 010100, the higher id
+const int LowerWaste = 631;  // below both, in the register only where a row puts it
+// A landscape sheet, in device units.
+const QSize Sheet(1123, 794);
+
 QStringList lines(std::initializer_list<const char *> names)
 {
     QStringList result;
@@ -165,8 +178,16 @@ private slots:
         // The holder's fax in the address, the place of business beside it.
         QVERIFY(CellTexts::all(paper).contains(text("Faks służbowy\n481234568")));
         QVERIFY(CellTexts::all(paper).contains(text("Miejscowość\nŁódź")));
-        QCOMPARE(paper.count(QStringLiteral("<check checked=\"1\"/>")), 3);
-        QVERIFY(paper.endsWith(QStringLiteral("</tr></table>")));
+        // Three activities ticked.
+        int ticked = 0;
+        for (const MarkupCells::Table &table : MarkupCells::tables(paper)) {
+            for (const MarkupCells::Row &row : table) {
+                for (const MarkupCells::Cell &cell : row.cells)
+                    ticked += int(cell.checks.count(true));
+            }
+        }
+        QCOMPARE(ticked, 3);
+        QVERIFY(textsAfterTables(paper).isEmpty());
         QVERIFY(!paper.contains(QStringLiteral("SUMA")));
 
         QCOMPARE(tableRows(paper), lines({R1, M9, R2, M1, R3, R4, M5, M4, M7, R5, M6, R10, M8}));
@@ -211,7 +232,7 @@ private slots:
                  QStringLiteral("SUMA|2,000|3,000|1,500||4,600|||0,500||"));
         QCOMPARE(tableRows(pages.at(1).second).last(),
                  QStringLiteral("SUMA|0,000|0,000|1,000||0,000|||0,000||"));
-        QVERIFY(pages.at(1).second.endsWith(QStringLiteral("</tr></table>")));
+        QVERIFY(textsAfterTables(pages.at(1).second).isEmpty());
     }
 
     void filters()
@@ -230,11 +251,11 @@ private slots:
         values.insert(QStringLiteral("filters"), true);
         const Document::PageList pages = WasteCard(false).prepare(values);
         QCOMPARE(pages.size(), 2);
-        const QString after = text("</table><p bold='1'>\n\nMiejsce przeznaczenia: </p>"
-                                   "<p>Leśna 2 Iłża radomski; </p><p>Polna &lt;1&gt; Radom radomski; </p>"
-                                   "<p bold='1'>\n\nObszar działalności: </p><p>Region A; </p>");
+        const QStringList after{text("*\n\nMiejsce przeznaczenia: "), text("Leśna 2 Iłża radomski; "),
+                                text("Polna <1> Radom radomski; "), text("*\n\nObszar działalności: "),
+                                QStringLiteral("Region A; ")};
         for (const auto &page : pages)
-            QVERIFY(page.second.endsWith(after));
+            QCOMPARE(textsAfterTables(page.second), after);
         // The record's place and region select it and its managements.
         QCOMPARE(tableRows(pages.at(0).second), lines({R1, M1}));
 
@@ -242,7 +263,7 @@ private slots:
         values.insert(QStringLiteral("places"), idList({}));
         values.insert(QStringLiteral("regions"), idList({}));
         for (const auto &page : WasteCard(false).prepare(values))
-            QVERIFY(page.second.endsWith(QStringLiteral("</tr></table>")));
+            QVERIFY(textsAfterTables(page.second).isEmpty());
 
         // Chosen but not asked for: filtered, no paragraph.
         values.insert(QStringLiteral("places"), idList({1}));
@@ -362,6 +383,136 @@ private slots:
         const Document::PageList pages = WasteCard(false).prepare(year2014());
         QCOMPARE(tableRows(pages.first().second),
                  QStringList(text("Maj|||1,000|<pilne> & ważne|||||| ")));
+    }
+
+    // The cards of the period's lowest waste are listed first from that
+    // waste's own lines, then the others from the whole period's: the list
+    // is the one made of each waste on its own, in the order of the wastes'
+    // ids, and the start the first card offers while the list is read is its
+    // first sheet. A waste of an id below the others' comes first, or,
+    // outside the period, not at all; a line of no waste comes before every
+    // waste, and the period is then read in one part.
+    void firstCardsListedFirst_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QVariantHash>("values");
+
+        QVariantHash all = year2014();
+        all.insert(QStringLiteral("sum"), true);
+        const auto record = [](int id, int waste, const char *date) {
+            return QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                                  "originDate, originWeight, user_id) VALUES (%1, %2, 5, '%3', 4, 1)")
+                    .arg(id).arg(waste).arg(QLatin1String(date));
+        };
+        const auto management = [](int id, int record, const char *date) {
+            return QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                                  "industrialWasteManagementType_id, date, weight, neutralizationMethod_id) "
+                                  "VALUES (%1, %2, 3, '%3', 1, 902)")
+                    .arg(id).arg(record).arg(QLatin1String(date));
+        };
+        QTest::newRow("register") << QStringList() << all;
+        QVariantHash second = all;
+        second.insert(QStringLiteral("wastes"), idList({Solutions}));
+        QTest::newRow("the second waste") << QStringList() << second;
+        QVariantHash places = all;
+        places.insert(QStringLiteral("places"), idList({2, 1}));
+        places.insert(QStringLiteral("regions"), idList({1}));
+        places.insert(QStringLiteral("filters"), true);
+        QTest::newRow("places and regions") << QStringList{
+                QStringLiteral("INSERT INTO places (id, address, commune, district) VALUES "
+                               "(1, 'Polna 1', 'Radom', 'radomski'), (2, 'Leśna 2', 'Iłża', 'radomski')"),
+                QStringLiteral("INSERT INTO regions (id, name) VALUES (1, 'Region A')"),
+                QStringLiteral("UPDATE industrial_wastes SET place_id=2, region_id=1 WHERE id IN (1, 3, 5, 12)")}
+                                            << places;
+        QTest::newRow("PCB contents") << QStringList{
+                QStringLiteral("UPDATE industrial_wastes SET pcb=0.5 WHERE id IN (2, 3)"),
+                QStringLiteral("UPDATE industrial_wastes SET pcb=0 WHERE id=4")} << all;
+        QTest::newRow("a PCB content on every line of the first waste") << QStringList{
+                QStringLiteral("UPDATE industrial_wastes SET pcb=0.5 WHERE waste_id=632 AND id<>5"),
+                QStringLiteral("UPDATE industrial_wastes SET pcb=1 WHERE id=5")} << all;
+        QTest::newRow("a waste of a lower id")
+                << QStringList{record(20, LowerWaste, "2014-03-10"), management(20, 20, "2014-03-12")} << all;
+        QTest::newRow("a waste of a lower id, by its management alone")
+                << QStringList{record(20, LowerWaste, "2013-06-01"), management(20, 20, "2014-02-11")} << all;
+        QTest::newRow("a waste of a lower id outside the period")
+                << QStringList{record(20, LowerWaste, "2013-06-01")} << all;
+        QVariantHash lowerChosen = all;
+        lowerChosen.insert(QStringLiteral("wastes"), idList({LowerWaste, Solutions}));
+        QTest::newRow("a waste of a lower id and the second chosen")
+                << QStringList{record(20, LowerWaste, "2014-03-10")} << lowerChosen;
+        QTest::newRow("a line of no waste")
+                << QStringList{QStringLiteral("UPDATE industrial_wastes SET waste_id=NULL WHERE id=2")} << all;
+        QTest::newRow("nothing in the period")
+                << QStringList() << QVariantHash{{QStringLiteral("dateFrom"), QDate(2012, 1, 1)},
+                                                 {QStringLiteral("dateTo"), QDate(2012, 12, 31)}};
+    }
+
+    void firstCardsListedFirst()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QVariantHash, values);
+        fillRegister();
+        QVERIFY(ModuleDatabase::run(statements));
+        const QList<int> chosen = values.value(QStringLiteral("wastes")).value<QList<int>>();
+        // A line of no waste makes a card of its own, which comes first.
+        QSqlQuery none;
+        QVERIFY(none.exec(QStringLiteral("SELECT COUNT(*) FROM industrial_wastes WHERE waste_id IS NULL")));
+        QVERIFY(none.next());
+        const bool ofNoWaste = none.value(0).toInt() > 0;
+        none.finish();
+        QHash<bool, QStringList> listed;
+        for (const bool byMonth : {false, true}) {
+            setByMonth(byMonth);
+            const QString where = QStringLiteral("by month %1").arg(byMonth);
+            WasteCard card(false);
+            const PageEntries pages = card.entries(values);
+            QStringList made;
+            for (int row = 0; row < pages.size(); ++row) {
+                QVERIFY2(pages.isTyped(row), qPrintable(where));
+                made.append(pages.caption(row));
+                made.append(pages.markup(row));
+            }
+            listed.insert(byMonth, made);
+            if (!pages.isEmpty()) {
+                QString why;
+                QVERIFY2(ListStart::givesFirstSheet(card, values, Sheet, &why),
+                         qPrintable(where + QLatin1String(": ") + why));
+            }
+            if (ofNoWaste)
+                continue;
+            // Each waste's cards made on its own, in the order of the ids.
+            QStringList expected;
+            int number = 0;
+            for (const int waste : {LowerWaste, Paper, Solutions}) {
+                if (!chosen.isEmpty() && !chosen.contains(waste))
+                    continue;
+                Document::Values one = values;
+                one.insert(QStringLiteral("wastes"), idList({waste}));
+                const PageEntries own = card.entries(one);
+                for (int row = 0; row < own.size(); ++row) {
+                    expected.append(QStringLiteral("Dokument %1: ").arg(++number)
+                                    + own.caption(row).section(QStringLiteral(": "), 1));
+                    expected.append(own.markup(row));
+                }
+            }
+            QVERIFY2(made == expected, qPrintable(where));
+        }
+        // Without the index of the wastes the period is read in one part,
+        // with no failure met: the same cards.
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DROP INDEX i__industrial_wastes__waste_id")}));
+        const quint64 failures = DatabaseErrors::count();
+        for (const bool byMonth : {false, true}) {
+            setByMonth(byMonth);
+            WasteCard card(false);
+            const PageEntries whole = card.entries(values);
+            QStringList made;
+            for (int row = 0; row < whole.size(); ++row) {
+                made.append(whole.caption(row));
+                made.append(whole.markup(row));
+            }
+            QVERIFY2(made == listed.value(byMonth), qPrintable(QStringLiteral("by month %1").arg(byMonth)));
+        }
+        QCOMPARE(DatabaseErrors::count(), failures);
     }
 
 private:

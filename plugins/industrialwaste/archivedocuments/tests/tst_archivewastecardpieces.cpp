@@ -3,6 +3,10 @@
 #include "frame/SourceText.h"
 
 #include "CellForms.h"
+#include "WrittenMarkup.h"
+
+#include "FormBlocks.h"
+#include "PageContent.h"
 
 #include "TestMain.h"
 
@@ -39,10 +43,10 @@ const QMap<Column, QString> Alignments{
         {WasteCard::TransferredMass, "right"},  {WasteCard::TransferCardNumber, "center"},
         {WasteCard::Author, "center"}};
 
-// The one row of markup read back.
-MarkupCells::Row rowOf(const QString &row)
+// The last row of the table of markup read back.
+MarkupCells::Row rowOf(const QString &table)
 {
-    return MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>")).value(0).value(0);
+    return MarkupCells::tables(table).value(0).last();
 }
 
 // The row's texts, which must be aligned as their columns are.
@@ -56,6 +60,32 @@ QStringList checkedRow(const QString &markup)
             return {QStringLiteral("column %1 aligned %2").arg(column).arg(row.cells.at(column).align)};
     }
     return MarkupCells::texts(row);
+}
+
+// The markup of the header table of the values.
+QString headerMarkup(const QDate &from, const QDate &to, const QString &code, const QString &kind,
+                     const QVariant &pcb, const QString &holder)
+{
+    return WrittenMarkup::of([&](PageContent &page) {
+        WasteCard(false).archiveWasteCardHeader(page, from, to, code, kind, pcb, holder);
+    });
+}
+
+// The markup of the monthly table's head, the table left open.
+QString tableHeadMarkup()
+{
+    return WrittenMarkup::openTable([](PageContent &page) { WasteCard::columns().writeHead(page.writer()); });
+}
+
+// The markup of the monthly table with one row of the cells under its head.
+QString rowMarkup(const WasteCard::Cells &cells)
+{
+    return WrittenMarkup::of([&cells](PageContent &page) {
+        const ColumnTable columns = WasteCard::columns();
+        columns.writeHead(page.writer());
+        columns.rows(page.writer()).write(QVariantList(cells.cbegin(), cells.cend()));
+        page.endTable();
+    });
 }
 
 } // namespace
@@ -100,9 +130,8 @@ private slots:
         QFETCH(QVariant, pcb);
         QFETCH(QString, period);
         QFETCH(QString, content);
-        const QString markup = WasteCard(false).archiveWasteCardHeader(
-                from, to, QStringLiteral("150101"), QStringLiteral("Opakowania"), pcb,
-                QStringLiteral("Firma <Eko> & syn"));
+        const QString markup = headerMarkup(from, to, QStringLiteral("150101"), QStringLiteral("Opakowania"), pcb,
+                                            QStringLiteral("Firma <Eko> & syn"));
         QCOMPARE(CellForms::table(markup),
                  headerForms(period, from.isValid() && to.isValid(), QStringLiteral("150101"),
                              QStringLiteral("Opakowania"), content, QStringLiteral("Firma <Eko> & syn")));
@@ -111,9 +140,7 @@ private slots:
 
     void tableHead()
     {
-        const QString head = WasteCard(false).archiveWasteCardTableHead();
-        QVERIFY(head.startsWith(QStringLiteral("<table width=\"100%\" cellpadding=\"5\" cellspacing=\"0\" "
-                                               "style=\"border-color:black;\" border=\"0.5\">")));
+        const QString head = tableHeadMarkup();
         const MarkupCells::Table table = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
         const QString mass = QStringLiteral("Masa [Mg]|9%");
         const QString cardNumber = QStringLiteral("Nr karty przekazania odpadu");
@@ -122,7 +149,7 @@ private slots:
                  CellForms::Rows({{"head", text("Miesiąc|rows 3 10%"), text("Masa wytworzonych odpadów [Mg]|rows 3 9%"),
                                    text("Masa odebranych odpadów komunalnych [Mg]|rows 3 9%"),
                                    text("Masa przyjętych odpadów [Mg]|rows 3 9%"), cardNumber + QStringLiteral("|rows 3 9%"),
-                                   QStringLiteral("Gospodarowanie odpadami|bold span 6 center")},
+                                   QStringLiteral("Gospodarowanie odpadami|span 6 center")},
                                   {"head", text("We własnym zakresie|span 3 center"),
                                    QStringLiteral("Odpady przekazane|span 2 center"),
                                    text("Imię i nazwisko osoby sporządzającej|rows 2 9%")},
@@ -130,38 +157,34 @@ private slots:
                                    QStringLiteral("Metoda unieszkodliwiania D|9%"), mass, cardNumber + QStringLiteral("|9%")}}));
         // The columns under "Gospodarowanie odpadami" are the form's last six.
         QCOMPARE(table.value(0).cells.value(5).colSpan, WasteCard::ColumnCount - WasteCard::OwnMass);
-        // "Gospodarowanie odpadami": bold the cell, centred its paragraph.
-        QVERIFY(head.contains(QStringLiteral("bold='1' colspan='6'><p align='center'>Gospodarowanie")));
     }
 
     void rows()
     {
-        const WasteCard card(false);
-        const QString empty;
-        QCOMPARE(checkedRow(card.archiveWasteCardRow(empty, empty, empty, empty, empty, empty, empty, empty, empty,
-                                                     empty, empty)),
-                 QStringList(WasteCard::ColumnCount));
-        // Each value in its own column, line feeds kept, markup characters escaped.
-        const QString row = card.archiveWasteCardRow(
-                QStringLiteral("Luty"), QStringLiteral("1,000"), QVariant(), QStringLiteral("2,000"),
-                QStringLiteral("12/2014\n<pilne>"), QStringLiteral("3,000"), QStringLiteral("R1"),
-                QStringLiteral("D10"), QStringLiteral("4,000"), QStringLiteral("7"), QStringLiteral("Anna Nowak"));
+        WasteCard::Cells empty;
+        empty.fill(QString());
+        QCOMPARE(checkedRow(rowMarkup(empty)), QStringList(WasteCard::ColumnCount));
+        QCOMPARE(checkedRow(rowMarkup(WasteCard::Cells())), QStringList(WasteCard::ColumnCount));
+        // Each value in its own column, line feeds kept, markup characters
+        // escaped; a mass printed with the user's decimals.
         WasteCard::Cells cells;
         cells[WasteCard::Month] = QStringLiteral("Luty");
-        cells[WasteCard::ProducedMass] = QStringLiteral("1,000");
-        cells[WasteCard::CommunalMass] = QString();
-        cells[WasteCard::AcceptedMass] = QStringLiteral("2,000");
+        cells[WasteCard::ProducedMass] = 1;
+        cells[WasteCard::CommunalMass] = QVariant();
+        cells[WasteCard::AcceptedMass] = QStringLiteral("2");
         cells[WasteCard::AcceptanceCard] = QStringLiteral("12/2014\n<pilne>");
-        cells[WasteCard::OwnMass] = QStringLiteral("3,000");
+        cells[WasteCard::OwnMass] = 2.9995;
         cells[WasteCard::RecoveryMethod] = QStringLiteral("R1");
         cells[WasteCard::DisposalMethod] = QStringLiteral("D10");
-        cells[WasteCard::TransferredMass] = QStringLiteral("4,000");
+        cells[WasteCard::TransferredMass] = 4.0;
         cells[WasteCard::TransferCardNumber] = QStringLiteral("7");
-        cells[WasteCard::Author] = QStringLiteral("Anna Nowak");
-        QStringList expected;
-        for (const QVariant &cell : cells)
-            expected.append(cell.toString());
-        QCOMPARE(checkedRow(row), expected);
+        cells[WasteCard::Author] = QStringLiteral("Anna %1 Nowak");
+        const QString row = rowMarkup(cells);
+        QCOMPARE(checkedRow(row),
+                 QStringList({QStringLiteral("Luty"), QStringLiteral("1,000"), QString(), QStringLiteral("2,000"),
+                              QStringLiteral("12/2014\n<pilne>"), QStringLiteral("3,000"), QStringLiteral("R1"),
+                              QStringLiteral("D10"), QStringLiteral("4,000"), QStringLiteral("7"),
+                              QStringLiteral("Anna %1 Nowak")}));
         QVERIFY(row.contains(QStringLiteral(">12/2014\n&lt;pilne&gt;<")));
     }
 
@@ -179,20 +202,24 @@ private slots:
             QCOMPARE(pages.size(), 1);
             QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
             const QString page = pages.first().second;
-            QString expected = card.archiveWasteCardHeader(QDate(), QDate(), QString(), QString(), QVariant(), QString());
-            QCOMPARE(CellForms::tables(expected).value(0),
+            QCOMPARE(CellForms::tables(headerMarkup(QDate(), QDate(), QString(), QString(), QVariant(), QString()))
+                             .value(0),
                      headerForms(text(CalendarYear), false, QString(), QString(), QString(), QString()));
-            expected += card.address(text("Adres posiadacza odpadów"), QString(), QString(), QString(),
-                                     QString(), QString(), QString(), QString(), QString(), QString());
-            expected += card.address(text("Miejsce prowadzenia działalności"), QString(), QString(),
-                                     QString(), QString(), QString(), QString(), QString(), QString(),
-                                     QString());
-            expected += card.activities(text("Działalność w zakresie:"),
-                                        {"W", "Zb", "Od", "Un", "Ok"}, {0, 0, 0, 0, 0}, false);
-            expected += card.archiveWasteCardTableHead();
-            for (int row = 0; row < 10; ++row)
-                expected += card.archiveWasteCardRow({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
-            expected += QStringLiteral("</table>");
+            const QString expected = WrittenMarkup::of([&card](PageContent &blank) {
+                card.archiveWasteCardHeader(blank, QDate(), QDate(), QString(), QString(), QVariant(), QString());
+                FormBlocks::address(blank, text("Adres posiadacza odpadów"), QString(), QString(), QString(),
+                                    QString(), QString(), QString(), QString(), QString(), QString());
+                FormBlocks::address(blank, text("Miejsce prowadzenia działalności"), QString(), QString(),
+                                    QString(), QString(), QString(), QString(), QString(), QString(), QString());
+                FormBlocks::activities(blank, text("Działalność w zakresie:"), {"W", "Zb", "Od", "Un", "Ok"},
+                                       {0, 0, 0, 0, 0}, false);
+                const ColumnTable columns = WasteCard::columns();
+                columns.writeHead(blank.writer());
+                ColumnTable::Rows rows = columns.rows(blank.writer());
+                for (int row = 0; row < 10; ++row)
+                    rows.write(QVariantList());
+                blank.endTable();
+            });
             // Ten empty rows to fill by hand.
             const MarkupCells::Table rows = MarkupCells::tables(page).value(4);
             QCOMPARE(rows.size(), 3 + 10);

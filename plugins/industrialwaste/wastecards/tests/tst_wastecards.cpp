@@ -5,6 +5,7 @@
 
 #include "CardLayout.h"
 #include "RecordRows.h"
+#include "testing/TextsAfterTables.h"
 
 #include "FixedToday.h"
 #include "Session.h"
@@ -32,25 +33,6 @@ using Rows = QList<QStringList>;
 Rows dataRows(const QString &markup)
 {
     return recordRows(markup);
-}
-
-// The paragraphs the page prints after its last table, in order, each its
-// text as printed, "*" before a bold one; empty where a row ends the page.
-QStringList textsAfterTables(const QString &markup)
-{
-    const qsizetype end = markup.lastIndexOf(QStringLiteral("</table>"));
-    const QString after = markup.mid(end < 0 ? 0 : end + 8);
-    static const QRegularExpression paragraph(QStringLiteral("<p([^>]*)>(.*?)</p>"),
-                                              QRegularExpression::DotMatchesEverythingOption);
-    QStringList texts;
-    for (const QRegularExpressionMatch &match : paragraph.globalMatch(after)) {
-        const QMap<QString, QString> attributes = MarkupCells::attributes(match.captured(1));
-        const bool bold = attributes.value(QStringLiteral("bold")) == QLatin1String("1");
-        QString text = match.captured(2);
-        text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
-        texts.append((bold ? QStringLiteral("*") : QString()) + text);
-    }
-    return texts;
 }
 
 // The cells after the cell of the label in the first row of the page's
