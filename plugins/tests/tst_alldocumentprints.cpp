@@ -41,7 +41,6 @@ const char *const MarkupDocuments[] = {
     "Odpady: A. Archiwalne szablony (do 31.12.2014) / Karta ewidencji odpadu",
     "Odpady: 2. Dokumenty ewidencyjne do 31 grudnia 2019 / Zbiorcza karta przekazania odpadów do 31 grudnia 2019",
     "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Karta ewidencji odpadu",
-    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Raport PRTR",
     "Odpady: 3. Dokumenty ewidencyjne przed 1 maja 2019 / Zbiorcza karta przekazania odpadów przed 1 maja 2019",
 };
 
