@@ -38,7 +38,6 @@ namespace {
 
 // The documents whose pages still reach the renderer as markup.
 const char *const MarkupDocuments[] = {
-    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Raport PRTR",
 };
 
 // The smallest type a printed form may use, in points.

@@ -7,27 +7,17 @@
 #include "storagebalance/CompanyHolder.h"
 
 #include "HouseNumber.h"
-#include "Markup.h"
+#include "PageContent.h"
 #include "PageEntries.h"
-#include "ReportEnvelope.h"
-#include "ReportSpill.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <utility>
 
 namespace {
-
-// A template of one value filled with the value, escaped.
-QString filled(const char *layout, const QVariant &value)
-{
-    return Document::filledIn(QString::fromUtf8(layout), Markup::escape(value));
-}
 
 QString isoDate(const QDate &date)
 {
@@ -75,33 +65,16 @@ const char *const TransferColumns =
         "o.street as oStreet, o.postalCode AS oCode, o.city as oCity, n.name AS nName, n.street AS nStreet, "
         "n.localeNumberA as nLocaleNumberA, n.localeNumberB as nLocaleNumberB, n.postalCode AS nCode, "
         "n.city AS nCity ";
-// All of them: the statement reads the transfers and finds each one's
-// management ("CROSS JOIN" keeps that order), so that its cost follows the
-// transfers, not every management of the period.
-const char *const AllTransfers =
+// The statement reads the transfers and finds each one's management
+// ("CROSS JOIN" keeps that order), so that its cost follows the transfers,
+// not every management of the period.
+const char *const Transfers =
         "from industrial_waste_management_transfers t "
         "CROSS JOIN industrial_waste_managements iwm ON iwm.id=t.industrialWasteManagement_id "
         "JOIN industrial_wastes iw ON iw.id=iwm.industrialWaste_id AND ifnull(iw.template,0)=0 ";
-// The first of them where the register holds many: the statement reads the
-// managements of the period in the order of their date's index, with the
-// transfers of each through theirs, and stops at the limit, so that it
-// reads no sort of the whole period. Where it holds a few, reading all of
-// them costs less than the managements between them.
-const int ManyTransfersPerRow = 4;
-const char *const FirstTransfers =
-        "from industrial_waste_managements iwm "
-        "CROSS JOIN industrial_waste_management_transfers t ON t.industrialWasteManagement_id=iwm.id "
-        "CROSS JOIN industrial_wastes iw ON iw.id=iwm.industrialWaste_id AND ifnull(iw.template,0)=0 ";
 const char *const TransferParties =
         "LEFT JOIN owners o ON t.owner=o.id LEFT JOIN neutralization_installations n ON t.neutralization=n.id "
         "WHERE t.fieldA=%1 AND iwm.date BETWEEN date('%2') AND date('%3') ORDER BY iwm.date, iwm.id, t.id";
-
-// " LIMIT n" reading one row more than `rows`, to tell a longer table; none
-// for 0.
-QString limitAfter(int rows)
-{
-    return rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows + 1) : QString();
-}
 
 } // namespace
 
@@ -120,92 +93,112 @@ Document::FormGroups PRTR::formGroups() const
     return WasteForm::Period;
 }
 
-QString PRTR::prtrFormTitle() const
+void PRTR::prtrFormTitle(PageContent &page) const
 {
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            text("FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
-                "TRANSFERU ZANIECZYSZCZEŃ"));
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                   text("FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
+                        "TRANSFERU ZANIECZYSZCZEŃ"));
 }
 
-QString PRTR::reportingPersonSection(const QVariant &year, const QVariant &name, const QVariant &phone,
-                                     const QVariant &email) const
+void PRTR::reportingPersonSection(PageContent &page, const QVariant &year, const QVariant &name,
+                                  const QVariant &phone, const QVariant &email) const
 {
-    const auto line = [](const char *label, const QVariant &value) {
-        return TableMarkup::row(TableCell().text(text(label)) + TableCell().value(value));
+    const auto line = [&page](const char *label, const QVariant &value) {
+        page.beginRow();
+        page.cell(TableCell(), text(label));
+        page.valueCell(TableCell(), value);
+        page.endRow();
     };
-    return Paragraph().heading(2).text(filled("I. Sprawozdanie za rok %1", year))
-            + Paragraph().heading(3).text(text("I.A. Dane osoby sporządzającej sprawozdanie"))
-            + TableMarkup::tableOpen({{"border", "0"}})
-            + line("Imię i nazwisko:", name) + line("Numer telefonu kontaktowego:", phone)
-            + line("Adres e-mail:", email)
-            + TableMarkup::tableClose() + Paragraph().heading(2).text(text("II. Identyfikacja zakładu"))
-            + Paragraph().heading(3).text(text("II.A. Lokalizacja i profil działalności zakładu"));
+    page.paragraph(Paragraph().heading(2), filledIn(text("I. Sprawozdanie za rok %1"), year));
+    page.paragraph(Paragraph().heading(3), text("I.A. Dane osoby sporządzającej sprawozdanie"));
+    page.beginTable(0);
+    line("Imię i nazwisko:", name);
+    line("Numer telefonu kontaktowego:", phone);
+    line("Adres e-mail:", email);
+    page.endTable();
+    page.paragraph(Paragraph().heading(2), text("II. Identyfikacja zakładu"));
+    page.paragraph(Paragraph().heading(3), text("II.A. Lokalizacja i profil działalności zakładu"));
 }
 
-QString PRTR::identificationRow(const QVariant &label, const QVariant &value) const
+void PRTR::identificationRow(PageContent &page, const QString &label, const QVariant &value) const
 {
-    return TableMarkup::row(TableCell().width(40).value(label) + TableCell().width(60).value(value));
+    page.beginRow();
+    page.cell(TableCell().width(40), label);
+    page.valueCell(TableCell().width(60), value);
+    page.endRow();
 }
 
-QString PRTR::coordinatesTable(const QVariant &longitude, const QVariant &latitude) const
+void PRTR::coordinatesTable(PageContent &page, const QVariant &longitude, const QVariant &latitude) const
 {
     const TableCell third = TableCell().width(30);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().rowSpan(2).width(40).text(text("Współrzędne geograficzne lokalizacji"))
-                               + third.text(text("długość geograficzna")) + third.value(longitude))
-            + TableMarkup::row(third.text(text("szerokość geograficzna")) + third.value(latitude))
-            + TableMarkup::tableClose();
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell().rowSpan(2).width(40), text("Współrzędne geograficzne lokalizacji"));
+    page.cell(third, text("długość geograficzna"));
+    page.valueCell(third, longitude);
+    page.endRow();
+    page.beginRow();
+    page.cell(third, text("szerokość geograficzna"));
+    page.valueCell(third, latitude);
+    page.endRow();
+    page.endTable();
 }
 
-QString PRTR::activityTableHead() const
+void PRTR::activityTableHead(PageContent &page) const
 {
-    return Paragraph::blank() + Paragraph().heading(3).text(
-            text("II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
-                "załącznikiem nr I do rozporządzenia 166/2006)"))
-            + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    TableCell().width(10).text(text("Liczba porządkowa"))
-                    + TableCell().width(25).text(text("Kod działalności zgodnie z załącznikiem nr I do rozporządzenia "
-                                                      "166/2006"))
-                    + TableCell().width(25).text(text("Kod działalności IPPC"))
-                    + TableCell().width(25).text(text("Nazwa rodzaju działalności zgodnie z załącznikiem nr I do "
-                                                      "rozporządzenia 166/2006"))
-                    + TableCell().width(15).text(text("Liczba instalacji"))));
+    page.paragraph(Paragraph(), QString());
+    page.paragraph(Paragraph().heading(3),
+                   text("II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
+                        "załącznikiem nr I do rozporządzenia 166/2006)"));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(10), text("Liczba porządkowa"));
+    page.cell(TableCell().width(25),
+              text("Kod działalności zgodnie z załącznikiem nr I do rozporządzenia 166/2006"));
+    page.cell(TableCell().width(25), text("Kod działalności IPPC"));
+    page.cell(TableCell().width(25),
+              text("Nazwa rodzaju działalności zgodnie z załącznikiem nr I do rozporządzenia 166/2006"));
+    page.cell(TableCell().width(15), text("Liczba instalacji"));
+    page.endRow();
 }
 
-QString PRTR::releaseSectionHead() const
+void PRTR::releaseSectionHead(PageContent &page) const
 {
-    return TableMarkup::tableClose() + Paragraph::blank() + Paragraph().heading(2).text(
-            text("III. Dane dotyczące uwolnień zanieczyszczeń spowodowanych przez zakład dla "
-                "każdego zanieczyszczenia przekraczającego wartość progową (zgodnie z załącznikiem nr II do "
-                "rozporządzenia 166/2006)"));
+    page.endTable();
+    page.paragraph(Paragraph(), QString());
+    page.paragraph(Paragraph().heading(2),
+                   text("III. Dane dotyczące uwolnień zanieczyszczeń spowodowanych przez zakład dla "
+                        "każdego zanieczyszczenia przekraczającego wartość progową (zgodnie z załącznikiem nr II do "
+                        "rozporządzenia 166/2006)"));
 }
 
-QString PRTR::pollutantTableHead(const QString &heading, const QString &methodCaption,
-                                 const QString &amountCaption) const
+void PRTR::pollutantTableHead(PageContent &page, const Paragraph &look, const QString &heading,
+                              const QString &methodCaption, const QString &amountCaption) const
 {
     const TableCell tall = TableCell().width(20).rowSpan(2);
     const TableCell amount = TableCell().width(12).rowSpan(2);
     const TableCell method = TableCell().width(8);
-    return heading + TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(TableCell().text(text("zanieczyszczenie"))
-                                     + TableCell().colSpan(4).value(methodCaption)
-                                     + TableCell().colSpan(PollutantColumnCount - TotalAmount).value(amountCaption))
-                    + TableMarkup::row(
-                            tall.text(text("nr zanieczyszczenia zgodnie z załącznikiem nr II do rozporządzenia "
-                                           "166/2006"))
-                            + tall.text(text("nazwa zanieczyszczenia zgodnie z załącznikiem nr II do "
-                                             "rozporządzenia 166/2006"))
-                            + tall.text(text("sposób pozyskania informacji\nM - pomiar\nC - obliczenie\n"
-                                             "E - oszacowanie"))
-                            + TableCell()
-                                      .colSpan(MethodDescription - MethodCode + 1)
-                                      .text(text("zastosowana metoda pomiaru lub obliczenia"))
-                            + amount.text(text("T - łączna ilość"))
-                            + amount.text(text("A - ilość zanieczyszczenia transferowanego przypadkowo, "
-                                               "zawierająca się w łącznej ilości")))
-                    + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))));
+    page.paragraph(look, heading);
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell(), text("zanieczyszczenie"));
+    page.valueCell(TableCell().colSpan(4), methodCaption);
+    page.valueCell(TableCell().colSpan(PollutantColumnCount - TotalAmount), amountCaption);
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(tall, text("nr zanieczyszczenia zgodnie z załącznikiem nr II do rozporządzenia 166/2006"));
+    page.cell(tall, text("nazwa zanieczyszczenia zgodnie z załącznikiem nr II do rozporządzenia 166/2006"));
+    page.cell(tall, text("sposób pozyskania informacji\nM - pomiar\nC - obliczenie\nE - oszacowanie"));
+    page.cell(TableCell().colSpan(MethodDescription - MethodCode + 1),
+              text("zastosowana metoda pomiaru lub obliczenia"));
+    page.cell(amount, text("T - łączna ilość"));
+    page.cell(amount,
+              text("A - ilość zanieczyszczenia transferowanego przypadkowo, zawierająca się w łącznej ilości"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(method, text("kod"));
+    page.cell(method, text("opis"));
+    page.endRow();
 }
 
 namespace {
@@ -213,71 +206,82 @@ namespace {
 // The cells of a transfer table's head that every transfer table has, the
 // tall ones of the width: the process, the mass and the source of the
 // mass over both head rows, the method over its code and description.
-QString transferHeadCells(int width)
+void transferHeadCells(PageContent &page, int width)
 {
     const TableCell tall = TableCell().width(width).rowSpan(2);
-    return tall.text(text("Proces zagospodarowania odpadów\nR - odzysk\nD - unieszkodliwianie"))
-            + tall.text(text("Masa transferowanych odpadów [Mg/rok]"))
-            + tall.text(text("Sposób pozyskania informacji o masie transferowanych odpadów\nM - pomiar\n"
-                             "C - obliczenie"))
-            + TableCell()
-                      .colSpan(PRTR::TransferMethodDescription - PRTR::TransferMethodCode + 1)
-                      .text(text("Zastosowana metoda pomiaru lub obliczenia masy transferowanych odpadów"));
+    page.cell(tall, text("Proces zagospodarowania odpadów\nR - odzysk\nD - unieszkodliwianie"));
+    page.cell(tall, text("Masa transferowanych odpadów [Mg/rok]"));
+    page.cell(tall, text("Sposób pozyskania informacji o masie transferowanych odpadów\nM - pomiar\n"
+                         "C - obliczenie"));
+    page.cell(TableCell().colSpan(PRTR::TransferMethodDescription - PRTR::TransferMethodCode + 1),
+              text("Zastosowana metoda pomiaru lub obliczenia masy transferowanych odpadów"));
 }
 
 } // namespace
 
-QString PRTR::wasteTransferTableHead(const QString &title) const
+void PRTR::wasteTransferTableHead(PageContent &page, const QString &title) const
 {
     const TableCell method = TableCell().width(20);
-    return filledIn(Paragraph().heading(3).text(
-            QStringLiteral("%1")), Markup::escape(title)) + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(transferHeadCells(20))
-                                    + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))));
+    page.paragraph(Paragraph().heading(3), title);
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    transferHeadCells(page, 20);
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(method, text("kod"));
+    page.cell(method, text("opis"));
+    page.endRow();
 }
 
-QString PRTR::foreignTransferTableHead() const
+void PRTR::foreignTransferTableHead(PageContent &page) const
 {
     const TableCell method = TableCell().width(8);
-    return Paragraph().heading(3).text(
-            text("V.B. Transfer odpadów niebezpiecznych do innych krajów")) + TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(transferHeadCells(15)
-                                     + TableCell()
-                                               .colSpan(Installation - RecovererName)
-                                               .text(text("Posiadacz odpadów dokonujący odzysku/unieszkodliwiania"))
-                                     + TableCell().width(15).rowSpan(2).text(
-                                             text("Nazwa i adres instalacji do odzysku/unieszkodliwiania")))
-                    + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))
-                                       + TableCell().width(10).text(text("nazwa"))
-                                       + TableCell().width(14).text(text("adres"))));
+    page.paragraph(Paragraph().heading(3), text("V.B. Transfer odpadów niebezpiecznych do innych krajów"));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    transferHeadCells(page, 15);
+    page.cell(TableCell().colSpan(Installation - RecovererName),
+              text("Posiadacz odpadów dokonujący odzysku/unieszkodliwiania"));
+    page.cell(TableCell().width(15).rowSpan(2), text("Nazwa i adres instalacji do odzysku/unieszkodliwiania"));
+    page.endRow();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(method, text("kod"));
+    page.cell(method, text("opis"));
+    page.cell(TableCell().width(10), text("nazwa"));
+    page.cell(TableCell().width(14), text("adres"));
+    page.endRow();
 }
 
-QString PRTR::confidentialityTableHead() const
+void PRTR::confidentialityTableHead(PageContent &page) const
 {
     const TableCell wide = TableCell().width(45);
-    return Paragraph().heading(2).text(text("VI. Poufność danych")) + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(TableCell().width(10).text(text("Lp."))
-                                                     + wide.text(text("Rodzaj informacji traktowanej jako poufna"))
-                                                     + wide.text(text("Przyczyna nieujawnienia informacji"))));
+    page.paragraph(Paragraph().heading(2), text("VI. Poufność danych"));
+    page.beginTable();
+    page.beginRow(PageContent::HeadRow);
+    page.cell(TableCell().width(10), text("Lp."));
+    page.cell(wide, text("Rodzaj informacji traktowanej jako poufna"));
+    page.cell(wide, text("Przyczyna nieujawnienia informacji"));
+    page.endRow();
 }
 
-QString PRTR::operatorSignature() const
+void PRTR::operatorSignature(PageContent &page) const
 {
     const Paragraph centred = Paragraph().align(Paragraph::Align::Center);
-    return Paragraph::blank() + centred.text(text("Prowadzący instalację")) + Paragraph::blank(3)
-            + centred.text(QString(29, QLatin1Char('.'))) + centred.text(text("(data, podpis i pieczęć)"));
+    page.paragraph(Paragraph(), QString());
+    page.paragraph(centred, text("Prowadzący instalację"));
+    for (int line = 0; line < 3; ++line)
+        page.paragraph(Paragraph(), QString());
+    page.paragraph(centred, QString(29, QLatin1Char('.')));
+    page.paragraph(centred, text("(data, podpis i pieczęć)"));
 }
 
-bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, const QDate &to,
-                         int rows) const
+void PRTR::pollutantRows(PageContent &page, int method, const QDate &from, const QDate &to) const
 {
     QSqlQuery releases;
-    if (!Sql::exec(releases, filledIn(QLatin1String(Releases), method, isoDate(from), isoDate(to)) + limitAfter(rows)))
-        return false;
-    for (int row = 0; Sql::next(releases); ++row) {
-        if (rows > 0 && row == rows)
-            return true;
+    releases.setForwardOnly(true);
+    if (!Sql::exec(releases, filledIn(QLatin1String(Releases), method, isoDate(from), isoDate(to))))
+        return;
+    while (Sql::next(releases)) {
         QString source;
         if (releases.value(2).toBool())
             source += QLatin1Char('M');
@@ -285,22 +289,20 @@ bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
             source += QLatin1Char('C');
         if (releases.value(4).toBool())
             source += QLatin1Char('E');
-        markup += TableMarkup::plainRow({releases.value(0), releases.value(1), source, releases.value(6),
-                                         releases.value(5), quantityText(releases.value(7), true),
-                                         quantityText(releases.value(8), true)});
+        page.plainRow({releases.value(0), releases.value(1), source, releases.value(6), releases.value(5),
+                       quantityText(releases.value(7), true), quantityText(releases.value(8), true)});
+        page.offerStart();
     }
-    return false;
 }
 
-bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows,
-                             bool fromManagements, const ReportSpill &spill) const
+void PRTR::wasteTransferRows(PageContent &page, int kind, const QDate &from, const QDate &to) const
 {
     QSqlQuery transfers;
     transfers.setForwardOnly(true);
-    const QString statement = QLatin1String(TransferColumns)
-            + QLatin1String(fromManagements ? FirstTransfers : AllTransfers) + QLatin1String(TransferParties);
-    if (!Sql::exec(transfers, filledIn(statement, kind, isoDate(from), isoDate(to)) + limitAfter(rows)))
-        return false;
+    const QString statement
+            = QLatin1String(TransferColumns) + QLatin1String(Transfers) + QLatin1String(TransferParties);
+    if (!Sql::exec(transfers, filledIn(statement, kind, isoDate(from), isoDate(to))))
+        return;
     // The columns are found by name once for all the rows.
     const QSqlRecord columns = transfers.record();
     const auto column = [&columns](const char *name) { return columns.indexOf(QLatin1String(name)); };
@@ -319,9 +321,7 @@ bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
     const int nLocaleNumberB = column("nLocaleNumberB");
     const int nCode = column("nCode");
     const int nCity = column("nCity");
-    for (int row = 0; Sql::next(transfers); ++row) {
-        if (rows > 0 && row == rows)
-            return true;
+    while (Sql::next(transfers)) {
         const auto value = [&transfers](int position) { return transfers.value(position); };
         QVariantList cells{value(fieldB).toInt() != 0 ? QStringLiteral("D") : QStringLiteral("R"),
                            quantityText(value(weight), true),
@@ -336,29 +336,21 @@ bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
                                   HouseNumber::join(valueText(value(nLocaleNumberA)), valueText(value(nLocaleNumberB))),
                                   valueText(value(nCode)), valueText(value(nCity)));
         }
-        markup += TableMarkup::plainRow(cells);
-        spill(markup);
+        page.plainRow(cells);
+        page.offerStart();
     }
-    return false;
 }
 
 PageEntries PRTR::entries(const Values &values)
 {
-    QByteArray report;
-    ReportEnvelope::open(report);
-    ReportEnvelope::appendUtf8(report, pageBody(values, 0, &report));
-    ReportEnvelope::close(report);
-    PageEntries pages;
-    pages.appendReport(QStringLiteral("Dokument"), std::move(report));
+    // Made when it is asked for (first as the list gives it, where its
+    // first sheet is waited for), by a document of its own.
+    PageEntries pages = PageEntries::typed([values](const QByteArray &) { return PRTR().pageBody(values); });
+    pages.appendKept(QStringLiteral("Dokument"), QByteArray());
     return pages;
 }
 
-QString PRTR::headPage(const Values &values, int rows)
-{
-    return pageBody(values, rows);
-}
-
-QString PRTR::pageBody(const Values &values, int rows, QByteArray *report) const
+Kestrion::ReportContent PRTR::pageBody(const Values &values) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
@@ -366,76 +358,86 @@ QString PRTR::pageBody(const Values &values, int rows, QByteArray *report) const
 
     const QSqlRecord facility = Document::company();
     const auto field = [&facility](const char *column) { return facility.value(QLatin1String(column)); };
-    const auto row = [this](const char *label, const QVariant &value) {
-        return identificationRow(QString::fromUtf8(label), value);
+    PageContent page;
+    const auto row = [this, &page](const char *label, const QVariant &value) {
+        identificationRow(page, QString::fromUtf8(label), value);
     };
 
-    QString page = prtrFormTitle()
-            + reportingPersonSection(from.year(),
-                                     QStringLiteral("%1 %2").arg(valueText(field("personFirstName")),
-                                                                 valueText(field("personSecondName"))),
-                                     field("personPhone"), field("personEmail"))
-            + TableMarkup::tableOpen() + row("Prowadzący instalację", field("prtrOwner"))
-            + row("Ulica", field("prtrStreet")) + row("Numer", field("prtrNumber"))
-            + row("Miejscowość", field("prtrCity")) + row("Kod pocztowy", field("prtrPostalCode"))
-            + row("Poczta", field("prtrPostal")) + row("Nazwa spółki matki", field("prtrCompanyName"))
-            + TableMarkup::tableClose()
-            + Paragraph::blank() + TableMarkup::tableOpen() + row("Zakład", field("baseName"))
-            + row("REGON", field("baseRegon")) + row("Ulica", field("baseStreet"))
-            + row("Numer", HouseNumber::join(valueText(field("baseLocaleNumberA")), valueText(field("baseLocaleNumberB"))))
-            + row("Miejscowość", field("baseCity")) + row("Kod pocztowy", field("baseCode"))
-            + row("Poczta", QString()) + row("Województwo", field("baseProvince"))
-            + row("Powiat", field("baseDistrict")) + row("Gmina", field("baseCommune"))
-            + TableMarkup::tableClose()
-            + coordinatesTable(field("prtrCoordinates"), QString())
-            + TableMarkup::tableOpen() + row("Obszar dorzecza", field("prtrRiver"))
-            + row("Kod NACE", field("prtrNace"))
-            + row("Główny rodzaj działalności gospodarczej", field("prtrActivity"))
-            + row("Wielkość produkcji", field("prtrProductionWeight"))
-            + row("Adres strony internetowej zawierającej informacje dotyczące zakładu", field("prtrWebPage"))
-            + row("Służbowy numer telefonu", field("basePhone")) + row("Służbowy numer faksu", field("baseFax"))
-            + row("Służbowy adres e-mail", QString()) + TableMarkup::tableClose()
-            + activityTableHead()
-            + TableMarkup::plainRow({1, field("prtrCode"), field("prtrIppc"), field("prtrName"),
-                                     field("prtrInstallationsCount")})
-            + releaseSectionHead();
+    prtrFormTitle(page);
+    reportingPersonSection(page, from.year(),
+                           QStringLiteral("%1 %2").arg(valueText(field("personFirstName")),
+                                                       valueText(field("personSecondName"))),
+                           field("personPhone"), field("personEmail"));
+    page.beginTable();
+    row("Prowadzący instalację", field("prtrOwner"));
+    row("Ulica", field("prtrStreet"));
+    row("Numer", field("prtrNumber"));
+    row("Miejscowość", field("prtrCity"));
+    row("Kod pocztowy", field("prtrPostalCode"));
+    row("Poczta", field("prtrPostal"));
+    row("Nazwa spółki matki", field("prtrCompanyName"));
+    page.endTable();
+    page.paragraph(Paragraph(), QString());
+    page.beginTable();
+    row("Zakład", field("baseName"));
+    row("REGON", field("baseRegon"));
+    row("Ulica", field("baseStreet"));
+    row("Numer", HouseNumber::join(valueText(field("baseLocaleNumberA")), valueText(field("baseLocaleNumberB"))));
+    row("Miejscowość", field("baseCity"));
+    row("Kod pocztowy", field("baseCode"));
+    row("Poczta", QString());
+    row("Województwo", field("baseProvince"));
+    row("Powiat", field("baseDistrict"));
+    row("Gmina", field("baseCommune"));
+    page.endTable();
+    coordinatesTable(page, field("prtrCoordinates"), QString());
+    page.beginTable();
+    row("Obszar dorzecza", field("prtrRiver"));
+    row("Kod NACE", field("prtrNace"));
+    row("Główny rodzaj działalności gospodarczej", field("prtrActivity"));
+    row("Wielkość produkcji", field("prtrProductionWeight"));
+    row("Adres strony internetowej zawierającej informacje dotyczące zakładu", field("prtrWebPage"));
+    row("Służbowy numer telefonu", field("basePhone"));
+    row("Służbowy numer faksu", field("baseFax"));
+    row("Służbowy adres e-mail", QString());
+    page.endTable();
+    activityTableHead(page);
+    page.plainRow({1, field("prtrCode"), field("prtrIppc"), field("prtrName"), field("prtrInstallationsCount")});
+    releaseSectionHead(page);
 
-    // A table cut to its first rows ends the page. The page, a row per
-    // transfer over a long period, grows by appending alone: a sum of it
-    // and a piece would copy it whole once per piece.
-    const auto cutEnd = [&page]() -> QString {
-        page += TableMarkup::tableClose();
-        return std::move(page);
-    };
-    // Moves what is written so far on into the report, where there is one.
-    const ReportSpill spill(report);
+    // Before each table's rows are read the page so far is offered as the
+    // start of the page: the sections before the transfers commonly fill
+    // the first sheet, which is then shown before the transfers are read.
     for (const ReleaseMethod &method : ReleaseMethods) {
-        page += pollutantTableHead(Paragraph().heading(method.headingLevel).text(
-                text(method.heading)), text(method.methodCaption), text(method.amountCaption));
-        if (pollutantRows(page, method.id, from, to, rows))
-            return cutEnd();
-        page += TableMarkup::tableClose() + Paragraph::blank();
+        pollutantTableHead(page, Paragraph().heading(method.headingLevel), text(method.heading),
+                           text(method.methodCaption), text(method.amountCaption));
+        page.offerStartHere();
+        pollutantRows(page, method.id, from, to);
+        page.endTable();
+        page.paragraph(Paragraph(), QString());
     }
 
-    page += Paragraph().heading(2).text(
-            text("V. Transfer odpadów poza miejsce wytwarzania dla zakładu przekraczającego wartość progową "
-                 "(zgodnie z art. 5 rozporządzenia 166/2006)"))
-            + wasteTransferTableHead(text("V.A. Transfer odpadów niebezpiecznych w granicach kraju"));
-    // Counted once for the three tables.
-    const bool fromManagements = rows > 0
-            && simpleValue(QStringLiteral("industrial_waste_management_transfers"), QStringLiteral("count(*)"))
-                            .toLongLong()
-                    > qint64(ManyTransfersPerRow) * rows;
-    if (wasteTransferRows(page, 0, from, to, rows, fromManagements, spill))
-        return cutEnd();
-    page += TableMarkup::tableClose() + Paragraph::blank() + foreignTransferTableHead();
-    if (wasteTransferRows(page, 1, from, to, rows, fromManagements, spill))
-        return cutEnd();
-    page += TableMarkup::tableClose() + Paragraph::blank()
-            + wasteTransferTableHead(text("V.C. Transfer odpadów innych niż niebezpieczne"));
-    if (wasteTransferRows(page, 2, from, to, rows, fromManagements, spill))
-        return cutEnd();
-    page += TableMarkup::tableClose() + Paragraph::blank() + confidentialityTableHead()
-            + TableMarkup::tableClose() + Paragraph::blank() + operatorSignature();
-    return page;
+    page.paragraph(Paragraph().heading(2),
+                   text("V. Transfer odpadów poza miejsce wytwarzania dla zakładu przekraczającego wartość "
+                        "progową (zgodnie z art. 5 rozporządzenia 166/2006)"));
+    wasteTransferTableHead(page, text("V.A. Transfer odpadów niebezpiecznych w granicach kraju"));
+    page.offerStartHere();
+    wasteTransferRows(page, 0, from, to);
+    page.endTable();
+    page.paragraph(Paragraph(), QString());
+    foreignTransferTableHead(page);
+    page.offerStartHere();
+    wasteTransferRows(page, 1, from, to);
+    page.endTable();
+    page.paragraph(Paragraph(), QString());
+    wasteTransferTableHead(page, text("V.C. Transfer odpadów innych niż niebezpieczne"));
+    page.offerStartHere();
+    wasteTransferRows(page, 2, from, to);
+    page.endTable();
+    page.paragraph(Paragraph(), QString());
+    confidentialityTableHead(page);
+    page.endTable();
+    page.paragraph(Paragraph(), QString());
+    operatorSignature(page);
+    return page.body();
 }

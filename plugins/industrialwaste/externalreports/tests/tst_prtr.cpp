@@ -5,13 +5,14 @@
 #include "testing/PlainRows.h"
 
 #include "PageEntries.h"
-#include "ReportEnvelope.h"
-#include "ReportSpill.h"
+#include "PageContent.h"
+#include "Paragraph.h"
 
 #include "FixedToday.h"
 #include "Session.h"
 #include "ToolOutput.h"
 #include "UserSettings.h"
+#include "WrittenMarkup.h"
 
 #include "DocumentPagePrint.h"
 #include "MarkupCells.h"
@@ -63,16 +64,38 @@ QList<QStringList> firstTable(const QString &markup)
 }
 
 // Markers just before the facility table and the table of further data.
-const QString FacilityTable = QStringLiteral("</table><p></p><table>");
+const QString FacilityTable = QStringLiteral("</table><p font-size='8'></p><table>");
 const QString FurtherTable = QString::fromUtf8("szerokość geograficzna");
 
-const char *const AirTitle = "<h3>III.A. Uwolnienia do powietrza</h3>";
-const char *const WaterTitle = "<h3>III.B. Uwolnienia do wody</h3>";
-const char *const SoilTitle = "<h3>III.C. Uwolnienia do gleby</h3>";
-const char *const SewageTitle = "<h2>IV. Transfer";
-const char *const DomesticTitle = "<h3>V.A. Transfer";
-const char *const ForeignTitle = "<h3>V.B. Transfer";
-const char *const OtherTitle = "<h3>V.C. Transfer";
+const char *const AirTitle = "III.A. Uwolnienia do powietrza";
+const char *const WaterTitle = "III.B. Uwolnienia do wody";
+const char *const SoilTitle = "III.C. Uwolnienia do gleby";
+const char *const SewageTitle = "IV. Transfer";
+const char *const DomesticTitle = "V.A. Transfer";
+const char *const ForeignTitle = "V.B. Transfer";
+const char *const OtherTitle = "V.C. Transfer";
+
+// The markup of what one of the page's writers writes, its last table
+// ended where it leaves it open.
+QString written(const WrittenMarkup::Writer &write, bool leftOpen = false)
+{
+    return leftOpen ? WrittenMarkup::of([&write](PageContent &page) {
+        write(page);
+        page.endTable();
+    })
+                    : WrittenMarkup::of(write);
+}
+
+// The paragraph of the markup that holds the text, with its attributes:
+// "<p …>text</p>".
+QString paragraphOf(const QString &markup, const QString &text)
+{
+    const qsizetype at = markup.indexOf(QLatin1Char('>') + text + QStringLiteral("</p>"));
+    if (at < 0)
+        return QStringLiteral("(no paragraph)");
+    const qsizetype start = markup.lastIndexOf(QStringLiteral("<p"), at);
+    return markup.mid(start, at + 1 + text.size() + 4 - start);
+}
 
 // A register entry (or a record template) with one management of the date.
 QStringList management(int id, const char *date, int template_ = 0, const char *weight = "2.5")
@@ -126,28 +149,41 @@ private slots:
         QCOMPARE(document.name(), QStringLiteral("Raport PRTR"));
         QCOMPARE(document.orientation(), 0);
         QCOMPARE(document.formGroups(), Document::FormGroups(WasteForm::Period));
-        QCOMPARE(document.prtrFormTitle(),
-                 text("<h1 align='center'>FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
-                      "TRANSFERU ZANIECZYSZCZEŃ</h1>"));
-        const QString person = document.reportingPersonSection(2024, text("Jan <K> & S"), QVariant(), text("a@b.pl"));
-        QVERIFY(person.startsWith(text("<h2>I. Sprawozdanie za rok 2024</h2><h3>I.A. Dane osoby sporządzającej "
-                                       "sprawozdanie</h3><table border=\"0\">")));
-        QVERIFY(person.endsWith(text("</table><h2>II. Identyfikacja zakładu</h2><h3>II.A. Lokalizacja i profil "
-                                     "działalności zakładu</h3>")));
+        const QString title = text("FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
+                                   "TRANSFERU ZANIECZYSZCZEŃ");
+        // The title is the heading of the first level, centred.
+        const QString titleParagraph
+                = paragraphOf(written([&document](PageContent &page) { document.prtrFormTitle(page); }), title);
+        for (const char *attribute : {"align='center'", "font-size='11'", "bold='1'"})
+            QVERIFY2(titleParagraph.contains(QLatin1String(attribute)), qPrintable(titleParagraph));
+        const QString person = written([&document](PageContent &page) {
+            document.reportingPersonSection(page, 2024, text("Jan <K> & S"), QVariant(), text("a@b.pl"));
+        });
+        QVERIFY2(ToolOutput::inOrder(person, {text(">I. Sprawozdanie za rok 2024</p>"),
+                                              text(">I.A. Dane osoby sporządzającej sprawozdanie</p><table border='0'>"),
+                                              text("</table><p"), text(">II. Identyfikacja zakładu</p><p"),
+                                              text(">II.A. Lokalizacja i profil działalności zakładu</p>")}),
+                 qPrintable(person));
+        QVERIFY(person.endsWith(text(">II.A. Lokalizacja i profil działalności zakładu</p>")));
         QCOMPARE(firstTable(person),
                  QList<QStringList>({{text("Imię i nazwisko:"), text("Jan <K> & S")},
                                      {text("Numer telefonu kontaktowego:"), QString()},
                                      {text("Adres e-mail:"), text("a@b.pl")}}));
         const MarkupCells::Row street
-                = MarkupCells::tables(QStringLiteral("<table>")
-                                      + document.identificationRow(QStringLiteral("Ulica"), text("Długa <1>"))
-                                      + QStringLiteral("</table>"))
+                = MarkupCells::tables(WrittenMarkup::of(
+                                              [&document](PageContent &page) {
+                                                  document.identificationRow(page, QStringLiteral("Ulica"),
+                                                                             text("Długa <1>"));
+                                              },
+                                              true))
                           .value(0)
                           .value(0);
         QCOMPARE(MarkupCells::texts(street), QStringList({text("Ulica"), text("Długa <1>")}));
         QCOMPARE(MarkupCells::widths(street), QList<int>({40, 60}));
-        const MarkupCells::Table coordinates
-                = MarkupCells::tables(document.coordinatesTable(text("50°52'N 20°37'E"), QString())).value(0);
+        const MarkupCells::Table coordinates = MarkupCells::tables(written([&document](PageContent &page) {
+                                                   document.coordinatesTable(page, text("50°52'N 20°37'E"),
+                                                                             QString());
+                                               })).value(0);
         QCOMPARE(MarkupCells::texts(coordinates),
                  QList<QStringList>({{text("Współrzędne geograficzne lokalizacji"), text("długość geograficzna"),
                                       text("50°52'N 20°37'E")},
@@ -162,11 +198,16 @@ private slots:
     void tableHeads()
     {
         PRTR document;
-        const QString air = document.pollutantTableHead(
-                text(AirTitle), text("metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do powietrza"),
-                text("ilość uwalnianego zanieczyszczenia [kg/rok]"));
-        QVERIFY(air.startsWith(text(AirTitle) + QStringLiteral("<table>")));
-        const MarkupCells::Table pollutants = MarkupCells::tables(air + QStringLiteral("</table>")).value(0);
+        const QString air = written(
+                [&document](PageContent &page) {
+                    document.pollutantTableHead(
+                            page, Paragraph().heading(3), text(AirTitle),
+                            text("metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do powietrza"),
+                            text("ilość uwalnianego zanieczyszczenia [kg/rok]"));
+                },
+                true);
+        QVERIFY(air.contains(text(AirTitle) + QStringLiteral("</p><table>")));
+        const MarkupCells::Table pollutants = MarkupCells::tables(air).value(0);
         QCOMPARE(MarkupCells::texts(pollutants),
                  QList<QStringList>(
                          {{text("zanieczyszczenie"),
@@ -190,18 +231,21 @@ private slots:
                 text("Masa transferowanych odpadów [Mg/rok]"),
                 text("Sposób pozyskania informacji o masie transferowanych odpadów\nM - pomiar\nC - obliczenie"),
                 text("Zastosowana metoda pomiaru lub obliczenia masy transferowanych odpadów")};
-        const QString domestic = document.wasteTransferTableHead(text("V.A. Transfer <b>"));
-        QVERIFY(domestic.startsWith(text("<h3>V.A. Transfer &lt;b&gt;</h3><table>")));
-        const MarkupCells::Table transfers = MarkupCells::tables(domestic + QStringLiteral("</table>")).value(0);
+        const QString domestic = written(
+                [&document](PageContent &page) { document.wasteTransferTableHead(page, text("V.A. Transfer <b>")); },
+                true);
+        QVERIFY(domestic.contains(text(">V.A. Transfer &lt;b&gt;</p><table>")));
+        const MarkupCells::Table transfers = MarkupCells::tables(domestic).value(0);
         QCOMPARE(MarkupCells::texts(transfers), QList<QStringList>({transferHead, {text("kod"), text("opis")}}));
         QCOMPARE(MarkupCells::widths(transfers.at(0)), QList<int>({20, 20, 20, 0}));
         QCOMPARE(transfers.at(0).cells.at(PRTR::TransferMethodCode).colSpan,
                  PRTR::TransferMethodDescription - PRTR::TransferMethodCode + 1);
         QCOMPARE(MarkupCells::widths(transfers.at(1)), QList<int>({20, 20}));
 
-        const QString foreignHead = document.foreignTransferTableHead();
-        QVERIFY(foreignHead.startsWith(text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table>")));
-        const MarkupCells::Table foreign = MarkupCells::tables(foreignHead + QStringLiteral("</table>")).value(0);
+        const QString foreignHead
+                = written([&document](PageContent &page) { document.foreignTransferTableHead(page); }, true);
+        QVERIFY(foreignHead.contains(text(">V.B. Transfer odpadów niebezpiecznych do innych krajów</p><table>")));
+        const MarkupCells::Table foreign = MarkupCells::tables(foreignHead).value(0);
         QCOMPARE(MarkupCells::texts(foreign),
                  QList<QStringList>(
                          {transferHead
@@ -212,19 +256,21 @@ private slots:
         QCOMPARE(foreign.at(0).cells.at(4).colSpan, PRTR::Installation - PRTR::RecovererName);
         QCOMPARE(MarkupCells::widths(foreign.at(1)), QList<int>({8, 8, 10, 14}));
 
-        const QString confidentiality = document.confidentialityTableHead();
-        QVERIFY(confidentiality.startsWith(text("<h2>VI. Poufność danych</h2><table>")));
-        const MarkupCells::Table secrets = MarkupCells::tables(confidentiality + QStringLiteral("</table>")).value(0);
+        const QString confidentiality
+                = written([&document](PageContent &page) { document.confidentialityTableHead(page); }, true);
+        QVERIFY(confidentiality.contains(text(">VI. Poufność danych</p><table>")));
+        const MarkupCells::Table secrets = MarkupCells::tables(confidentiality).value(0);
         QCOMPARE(MarkupCells::texts(secrets),
                  QList<QStringList>({{text("Lp."), text("Rodzaj informacji traktowanej jako poufna"),
                                       text("Przyczyna nieujawnienia informacji")}}));
         QCOMPARE(MarkupCells::widths(secrets.at(0)), QList<int>({10, 45, 45}));
 
-        const QString activity = document.activityTableHead();
-        QVERIFY(activity.startsWith(text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów "
-                                         "działalności (zgodnie z załącznikiem nr I do rozporządzenia 166/2006)</h3>"
-                                         "<table>")));
-        const MarkupCells::Table activities = MarkupCells::tables(activity + QStringLiteral("</table>")).value(0);
+        const QString activity = written([&document](PageContent &page) { document.activityTableHead(page); }, true);
+        QVERIFY(activity.startsWith(QStringLiteral("<p font-size='8'></p><p")));
+        QVERIFY(activity.contains(text(">II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów "
+                                       "działalności (zgodnie z załącznikiem nr I do rozporządzenia 166/2006)</p>"
+                                       "<table>")));
+        const MarkupCells::Table activities = MarkupCells::tables(activity).value(0);
         QCOMPARE(MarkupCells::widths(activities.value(0)), QList<int>({10, 25, 25, 25, 15}));
         QCOMPARE(activities.value(0).cells.value(0).text, text("Liczba porządkowa"));
 
@@ -238,18 +284,29 @@ private slots:
     void signatureAndSections()
     {
         PRTR document;
-        QCOMPARE(document.operatorSignature(),
-                 text("<p></p><p align='center'>Prowadzący instalację</p><p></p><p></p><p></p>"
-                      "<p align='center'>.............................</p>"
-                      "<p align='center'>(data, podpis i pieczęć)</p>"));
-        QVERIFY(document.releaseSectionHead().startsWith(QStringLiteral("</table><p></p><h2>III. Dane")));
+        const QString signature = written([&document](PageContent &page) { document.operatorSignature(page); });
+        QVERIFY2(signature.startsWith(QStringLiteral("<p font-size='8'></p><p")), qPrintable(signature));
+        QVERIFY(ToolOutput::inOrder(signature, {text(">Prowadzący instalację</p><p font-size='8'></p>"
+                                                     "<p font-size='8'></p><p font-size='8'></p><p"),
+                                                QStringLiteral(">.............................</p><p"),
+                                                text(">(data, podpis i pieczęć)</p>")}));
+        QVERIFY(signature.endsWith(text(">(data, podpis i pieczęć)</p>")));
+        for (const QString &line : {text("Prowadzący instalację"), QStringLiteral("............................."),
+                                     text("(data, podpis i pieczęć)")})
+            QVERIFY(paragraphOf(signature, line).contains(QStringLiteral("align='center'")));
+        const QString sections = WrittenMarkup::of([&document](PageContent &page) {
+            page.beginTable();
+            document.releaseSectionHead(page);
+        });
+        QVERIFY2(sections.startsWith(QStringLiteral("<table></table><p font-size='8'></p><p")), qPrintable(sections));
+        QVERIFY(sections.contains(QStringLiteral(">III. Dane")));
     }
 
     void noFacility()
     {
         QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM users")}));
         const QString markup = page(YearStart, YearEnd);
-        QVERIFY(markup.contains(text("<h2>I. Sprawozdanie za rok 2024</h2>")));
+        QVERIFY(markup.contains(text(">I. Sprawozdanie za rok 2024</p>")));
         QCOMPARE(firstTable(markup).value(0), QStringList({text("Imię i nazwisko:"), text(" ")}));
         for (const char *label : {"Prowadzący instalację", "Numer", "Zakład", "Gmina", "Wielkość produkcji"})
             QCOMPARE(identification(markup, QStringLiteral("II.A."), text(label)), QString());
@@ -257,14 +314,14 @@ private slots:
         QVERIFY(plainRows(markup, 7).isEmpty());
         QVERIFY(plainRows(markup, 8).isEmpty());
         QVERIFY(ToolOutput::inOrder(markup, {text(AirTitle), text(WaterTitle), text(SoilTitle), text(SewageTitle),
-                                             text("<h2>V. Transfer"), text(DomesticTitle), text(ForeignTitle),
-                                             text(OtherTitle), text("<h2>VI. Poufność danych</h2>")}));
+                                             text(">V. Transfer"), text(DomesticTitle), text(ForeignTitle),
+                                             text(OtherTitle), text(">VI. Poufność danych</p>")}));
         // The confidentiality table holds its head alone; the signature follows.
         QCOMPARE(MarkupCells::tableWith(markup, text("Rodzaj informacji traktowanej jako poufna")).size(), 1);
-        QVERIFY(markup.section(text("<h2>VI. Poufność danych</h2>"), 1)
+        QVERIFY(markup.section(text(">VI. Poufność danych</p>"), 1)
                         .section(QStringLiteral("</table>"), 1)
-                        .startsWith(QStringLiteral("<p></p><p></p>")));
-        QVERIFY(markup.endsWith(text("<p align='center'>(data, podpis i pieczęć)</p>")));
+                        .startsWith(QStringLiteral("<p font-size='8'></p><p font-size='8'></p>")));
+        QVERIFY(markup.endsWith(text(">(data, podpis i pieczęć)</p>")));
     }
 
     void facility()
@@ -330,7 +387,7 @@ private slots:
                      "(4, 3, NULL, NULL, '2023-12-31', '2024-06-30', 1, 1, 1, 1, 1)"),
         }));
         const QString markup = page(from, to);
-        QVERIFY(markup.contains(QStringLiteral("<h2>I. Sprawozdanie za rok %1</h2>").arg(year)));
+        QVERIFY(markup.contains(QStringLiteral(">I. Sprawozdanie za rok %1</p>").arg(year)));
         QCOMPARE(plainRows(tableAfter(markup, text(AirTitle)), 7), air);
         QCOMPARE(plainRows(tableAfter(markup, text(WaterTitle)), 7), water);
         QCOMPARE(plainRows(tableAfter(markup, text(SoilTitle)), 7), QStringList());
@@ -369,13 +426,10 @@ private slots:
                                        text("R||M||||,  |,  ,  ")}));
     }
 
-    // A long period's page is written into its report a few hundred
-    // kilobytes at a time: every row once, in order, the same bytes as the
-    // page made whole, across the places where the rows are moved on (names
-    // and descriptions of two- and three-byte characters).
-    void aLongPageIsTheWholePage()
+    // A long period's page: every row once, in order, written as it is read
+    // (names and descriptions of two- and three-byte characters).
+    void aLongPage()
     {
-        // More rows of each kind than one piece holds.
         const int managements = 13000;
         int ofKind[3] = {0, 0, 0};
         for (int id = 1; id <= managements; ++id)
@@ -399,16 +453,16 @@ private slots:
         const PageEntries entries = PRTR().entries(period);
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.caption(0), QStringLiteral("Dokument"));
-        const QString whole = PRTR().headPage(period, 0);
-        QCOMPARE(entries.report(0), ReportEnvelope::wrapUtf8(whole));
+        QVERIFY(entries.isTyped(0));
         const QString markup = entries.markup(0);
         QCOMPARE(markup, page(YearStart, YearEnd));
         const QStringList domestic = plainRows(tableAfter(markup, text(DomesticTitle)), 5);
-        QVERIFY(tableAfter(markup, text(DomesticTitle)).size() > ReportSpill::SpilledChars);
         QCOMPARE(domestic.size(), ofKind[0]);
         QCOMPARE(domestic.first(), text("D|0,003|M|K3|opis ąę € 3"));
         QCOMPARE(domestic.last(), text("D|12,999|M|K12999|opis ąę € 12999"));
-        QCOMPARE(plainRows(tableAfter(markup, text(ForeignTitle)), 8).size(), ofKind[1]);
+        const QStringList foreign = plainRows(tableAfter(markup, text(ForeignTitle)), 8);
+        QCOMPARE(foreign.size(), ofKind[1]);
+        QCOMPARE(foreign.first(), text("D|2,500|M|K1|opis ąę € 1|Odbiorca „Żuraw”|Łąkowa 1, 00-950 Łódź|,  ,  "));
         QCOMPARE(plainRows(tableAfter(markup, text(OtherTitle)), 5).size(), ofKind[2]);
     }
 
