@@ -65,10 +65,18 @@ const char *const ManagementColumns =
         "INSERT INTO `%1`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) ";
 
 const char *const InStoredOrder = "NOT INDEXED ";
-const char *const RecordsByWaste = "INDEXED BY i__industrial_wastes__waste_id ";
-const char *const ManagementsByRecord = "INDEXED BY i__industrial_waste_managements__industrialWaste_id ";
-const char *const RecordsByDate = "INDEXED BY i__industrial_wastes__originDate ";
-const char *const ManagementsByDate = "INDEXED BY i__industrial_waste_managements__date ";
+// The indexes a reading goes along; a file without one (one the program
+// could not add it to) is read as the planner finds.
+const char *const RecordsByWaste = "i__industrial_wastes__waste_id";
+const char *const ManagementsByRecord = "i__industrial_waste_managements__industrialWaste_id";
+const char *const RecordsByDate = "i__industrial_wastes__originDate";
+const char *const ManagementsByDate = "i__industrial_waste_managements__date";
+
+// "INDEXED BY" the index, or nothing where the file lacks it.
+QString along(const char *index)
+{
+    return OpenedDatabase::indexedBy(QSqlDatabase::database(), index);
+}
 
 QString day(const QDate &date)
 {
@@ -125,7 +133,7 @@ bool CardLineSource::fewRecords(qint64 waste, int limit, bool &few)
     QSqlQuery count;
     if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM industrial_wastes %1"
                                          "WHERE waste_id=%2 LIMIT %3)")
-                                  .arg(QLatin1String(RecordsByWaste), QString::number(waste), QString::number(limit)))
+                                  .arg(along(RecordsByWaste), QString::number(waste), QString::number(limit)))
         || !Sql::next(count))
         return false;
     few = count.value(0).toInt() < limit;
@@ -151,8 +159,8 @@ bool CardLineSource::firstWaste(qint64 &waste) const
     // A file without the indexes the reading by waste names (one the
     // program could not add them to) is not asked.
     const QSqlDatabase database = QSqlDatabase::database();
-    if (OpenedDatabase::indexedBy(database, "i__industrial_wastes__waste_id").isEmpty()
-        || OpenedDatabase::indexedBy(database, "i__industrial_waste_managements__industrialWaste_id").isEmpty())
+    if (OpenedDatabase::indexedBy(database, RecordsByWaste).isEmpty()
+        || OpenedDatabase::indexedBy(database, ManagementsByRecord).isEmpty())
         return false;
     CardLineSource byWaste = *this;
     byWaste.setReading(Reading::ByWaste);
@@ -174,32 +182,32 @@ bool CardLineSource::firstWaste(qint64 &waste) const
 
 QString CardLineSource::recordLines() const
 {
-    const char *scan = "";
+    QString scan;
     if (m_reading == Reading::InStoredOrder)
-        scan = InStoredOrder;
+        scan = QLatin1String(InStoredOrder);
     else if (m_reading == Reading::ByWaste)
-        scan = RecordsByWaste;
+        scan = along(RecordsByWaste);
     else if (m_reading == Reading::ByDate)
-        scan = RecordsByDate;
+        scan = along(RecordsByDate);
     return Document::filledIn(recordLinesOfPeriod(), day(m_from), day(m_to), m_wastes, m_places,
-                              m_regions, QString::fromLatin1(scan));
+                              m_regions, scan);
 }
 
 QString CardLineSource::managementLines() const
 {
-    const char *scan = "";
-    const char *recordScan = "";
+    QString scan;
+    QString recordScan;
     if (m_reading == Reading::InStoredOrder) {
-        scan = InStoredOrder;
+        scan = QLatin1String(InStoredOrder);
     } else if (m_reading == Reading::ByWaste) {
-        scan = ManagementsByRecord;
-        recordScan = RecordsByWaste;
+        scan = along(ManagementsByRecord);
+        recordScan = along(RecordsByWaste);
     } else if (m_reading == Reading::ByDate) {
-        scan = ManagementsByDate;
+        scan = along(ManagementsByDate);
     }
     QString wastes = m_wastes;
     if (m_withoutStorage)
         wastes += withoutStorage();
     return Document::filledIn(managementLinesOfPeriod(), day(m_from), day(m_to), wastes, m_places,
-                              m_regions, QString::fromLatin1(scan), QString::fromLatin1(recordScan));
+                              m_regions, scan, recordScan);
 }
