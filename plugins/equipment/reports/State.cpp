@@ -31,52 +31,60 @@ PageEntries State::entries(const Values &values)
         const QString from = sqlDate(fromDate);
         const QString to = sqlDate(toDate);
         // Placed on the market by `date`, collected by operationDate; an
-        // entry without target counts in neither.
+        // entry without target counts in neither. Each part sums its rows
+        // by kind of equipment, and the parts' sums are added: every mass
+        // comes from one part (the others add 0), so the sums are those of
+        // the rows in the order read, and the period's rows are not written
+        // into one table and sorted whole before the first kind is summed.
         const QString collection = filledIn(QStringLiteral(
                 "SELECT g.name as name, g.`index` as code, "
                 "r.electronicProduct_id as electronicProduct_id, "
                 "SUM(r.MasaPochGosp) as partA, SUM(r.MasaWprowGosp) as wholeA, "
                 "SUM(r.MasaPochInne) as partB, SUM(r.MasaWprowInne) as wholeB FROM ("
-                "SELECT w.electronicProduct_id, w.hardwareWeight*(1-w.target) as MasaWprowGosp, "
-                "w.hardwareWeight*w.target as MasaWprowInne, 0 as MasaPochGosp, "
-                "0 as MasaPochInne, w.target, w.id FROM electronics w "
+                "SELECT w.electronicProduct_id, SUM(w.hardwareWeight*(1-w.target)) as MasaWprowGosp, "
+                "SUM(w.hardwareWeight*w.target) as MasaWprowInne, SUM(0) as MasaPochGosp, "
+                "SUM(0) as MasaPochInne FROM electronics w "
                 "WHERE w.`date` BETWEEN date('%1') AND date('%2') AND w.target NOT NULL "
-                "UNION ALL SELECT w.electronicProduct_id, 0, 0, w.houseWeight, w.otherWeight, "
-                "w.target, w.id FROM electronics w "
-                "WHERE w.operationDate BETWEEN date('%1') AND date('%2') AND w.target NOT NULL"
+                "GROUP BY w.electronicProduct_id "
+                "UNION ALL SELECT w.electronicProduct_id, SUM(0), SUM(0), SUM(w.houseWeight), "
+                "SUM(w.otherWeight) FROM electronics w "
+                "WHERE w.operationDate BETWEEN date('%1') AND date('%2') AND w.target NOT NULL "
+                "GROUP BY w.electronicProduct_id"
                 ") r, electronic_products g WHERE r.electronicProduct_id=g.Id "
                 "GROUP BY r.electronicProduct_id,g.id HAVING COUNT(*)>0"), from, to);
+        // The same: each part summed by kind, then the parts' sums.
         const QString recovery = filledIn(QStringLiteral(
                 "SELECT r.electronicProduct_id as electronicProduct_id, g.name as name, "
                 "g.`index` as code, "
                 "SUM(r.MasaOdpRecycl) as recycled, SUM(r.MasaOdpInne) as recovered, "
                 "SUM(r.MasaPonowneUz) as reused, SUM(r.MasaPrzekazane) as handed "
                 "FROM ("
-                "SELECT w.electronicProduct_id, 0 as MasaWprow, 0 as MasaPochOgolem, "
-                "go.weight as MasaPrzekazane, 0 as MasaOdpRecycl, 0 as MasaOdpInne, "
-                "0 as MasaPonowneUz, w.id FROM electronics w,electronic_managements go "
+                "SELECT w.electronicProduct_id, SUM(go.weight) as MasaPrzekazane, SUM(0) as MasaOdpRecycl, "
+                "SUM(0) as MasaOdpInne, SUM(0) as MasaPonowneUz FROM electronics w,electronic_managements go "
                 "WHERE go.electronic_id=w.id AND go.electronicManagementOperation_id=")
                 + sqlId(Equipment::ManagementOperation::ToProcessingOperator)
                 + QStringLiteral(" "
-                "AND go.date between date('%1') AND date('%2') "
-                "UNION ALL SELECT w.electronicProduct_id, 0, 0, 0, oo.weight, 0, 0, w.id "
+                "AND go.date between date('%1') AND date('%2') GROUP BY w.electronicProduct_id "
+                "UNION ALL SELECT w.electronicProduct_id, SUM(0), SUM(oo.weight), SUM(0), SUM(0) "
                 "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
                 "WHERE oo.electronicWasteOperationType_id=")
                 + sqlId(Equipment::WasteOperation::Recycling)
                 + QStringLiteral(" AND w.id=o.electronic_id "
                 "AND o.id=oo.electronicWaste_id AND oo.date between date('%1') AND date('%2') "
-                "UNION ALL SELECT w.electronicProduct_id, 0, 0, 0, 0, oo.weight, 0, w.id "
+                "GROUP BY w.electronicProduct_id "
+                "UNION ALL SELECT w.electronicProduct_id, SUM(0), SUM(0), SUM(oo.weight), SUM(0) "
                 "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
                 "WHERE oo.electronicWasteOperationType_id=")
                 + sqlId(Equipment::WasteOperation::OtherRecovery)
                 + QStringLiteral(" AND w.id=o.electronic_id "
                 "AND o.id=oo.electronicWaste_id AND oo.date between date('%1') AND date('%2') "
-                "UNION ALL SELECT w.electronicProduct_id, 0, 0, 0, 0, 0, g.weight, w.id "
+                "GROUP BY w.electronicProduct_id "
+                "UNION ALL SELECT w.electronicProduct_id, SUM(0), SUM(0), SUM(0), SUM(g.weight) "
                 "FROM electronics w,electronic_managements g "
                 "WHERE g.electronicManagementOperation_id=")
                 + sqlId(Equipment::ManagementOperation::PassedOnForReuse)
                 + QStringLiteral(" AND w.id=g.electronic_id "
-                "AND g.date between date('%1') AND date('%2')"
+                "AND g.date between date('%1') AND date('%2') GROUP BY w.electronicProduct_id"
                 ") r, electronic_products g WHERE r.electronicProduct_id=g.id "
                 "GROUP BY r.electronicProduct_id,g.id HAVING COUNT(*)>0 "
                 "ORDER BY g.`index`,g.`name`"), from, to);

@@ -10,6 +10,7 @@
 #include "transfercards/Consignments.h"
 
 #include "Markup.h"
+#include "OpenedDatabase.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -17,16 +18,27 @@
 #include "PageEntries.h"
 #include "ValuePack.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include "RegisterKinds.h"
 
 namespace {
 
 // The records of a waste and their managements, read through the waste's
-// index: a page's transfers without reading the register's others.
-const QString ByWaste = QStringLiteral("FROM industrial_wastes p INDEXED BY i__industrial_wastes__waste_id "
-                                       "CROSS JOIN industrial_waste_managements g INDEXED BY "
-                                       "i__industrial_waste_managements__industrialWaste_id ");
+// index: a page's transfers without reading the register's others. A file
+// without those indexes (one the program could not add them to) leaves the
+// way to the planner.
+QString transfersOfWaste()
+{
+    const QSqlDatabase database = QSqlDatabase::database();
+    const QString records = OpenedDatabase::indexedBy(database, "i__industrial_wastes__waste_id");
+    const QString managements =
+            OpenedDatabase::indexedBy(database, "i__industrial_waste_managements__industrialWaste_id");
+    if (records.isEmpty() || managements.isEmpty())
+        return QStringLiteral("FROM industrial_wastes p JOIN industrial_waste_managements g ON g.industrialWaste_id = p.id ");
+    return QStringLiteral("FROM industrial_wastes p ") + records + QStringLiteral("CROSS JOIN industrial_waste_managements g ")
+            + managements;
+}
 
 // The receivers of a page's waste and content, each with the mass handed to
 // it: the transfers (g) the source names that pass the condition, whose
@@ -102,11 +114,12 @@ PageEntries SendWaste::entries(const Values &values)
     const QString condition = transferCondition(from, to, wastes);
     const QSqlRecord holder = Document::company();
     const QString address = CompanyHolder::address(holder);
-    PageEntries pages([condition, holder, address, from, to](const QByteArray &kept) {
+    const QString source = transfersOfWaste();
+    PageEntries pages([condition, source, holder, address, from, to](const QByteArray &kept) {
         ValuePack pack(kept);
         const QVariant wasteId = pack.take();
         const QVariant pcb = pack.take();
-        QSqlQuery receivers = receiversOf(ByWaste, condition + QStringLiteral(" AND p.waste_id IS ? AND p.pcb IS ?"),
+        QSqlQuery receivers = receiversOf(source, condition + QStringLiteral(" AND p.waste_id IS ? AND p.pcb IS ?"),
                                           wasteId, pcb);
         bool cut = false;
         return page(Document::waste(wasteId.toInt()), pcb, from, to, holder, address,
@@ -207,8 +220,15 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
     // order, and stops where it has what it looks for: the planner, which
     // knows nothing of how many rows a key has, would read a whole period
     // through the management type or the date.
+    // A file without the indexes they read along is read whole (entries).
+    const QSqlDatabase database = QSqlDatabase::database();
+    const QString byReceiver = OpenedDatabase::indexedBy(database, "i__industrial_waste_managements__ownerB_id");
+    if (byReceiver.isEmpty() || OpenedDatabase::indexedBy(database, "i__industrial_wastes__waste_id").isEmpty()
+        || OpenedDatabase::indexedBy(database, "i__industrial_waste_managements__industrialWaste_id").isEmpty()) {
+        return false;
+    }
     const QString condition = transferCondition(from, to, wastes);
-    const QString byWaste = ByWaste + QStringLiteral("WHERE ");
+    const QString byWaste = transfersOfWaste() + QStringLiteral("WHERE ");
 
     // The first page's waste: the records in the order of their waste, up to
     // the first transferred; its PCB content: none where a transfer of it has
@@ -247,11 +267,10 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
     const int perReceiver = 128;
     QSqlQuery receivers;
     receivers.setForwardOnly(true);
-    receivers.prepare(QStringLiteral("SELECT g.ownerB_id, (%1) FROM industrial_waste_managements g "
-                                     "INDEXED BY i__industrial_waste_managements__ownerB_id "
+    receivers.prepare(QStringLiteral("SELECT g.ownerB_id, (%1) FROM industrial_waste_managements g %2"
                                      "LEFT JOIN industrial_wastes p ON p.id = g.industrialWaste_id "
                                      "WHERE g.ownerB_id IS NOT NULL ORDER BY g.ownerB_id")
-                              .arg(page));
+                              .arg(page, byReceiver));
     receivers.addBindValue(waste);
     receivers.addBindValue(pcb);
     if (!Sql::exec(receivers))
@@ -301,7 +320,6 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
         return false;
 
     clearTransfers();
-    const QString byReceiver = QStringLiteral("INDEXED BY i__industrial_waste_managements__ownerB_id");
     QSqlQuery fill;
     fill.prepare(QStringLiteral("INSERT INTO t__send_waste(waste_id, pcb, id) "
                                 "SELECT p.waste_id, p.pcb, g.id FROM ("

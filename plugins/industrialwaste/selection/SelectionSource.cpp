@@ -58,9 +58,10 @@ const char *const ManagementRows =
 // The days of the first %6 entries in date order, each list read along its
 // date index and stopping there (a sort of the whole period would read all
 // of it): the register rows of operation type %1 and the managements of
-// type %1, %2 and %3 the period, %4 waste filter, %5 owner filter.
+// type %1, %2 and %3 the period, %4 waste filter, %5 owner filter; the
+// register read as %7 says.
 const char *const RegisterDays =
-        "SELECT originDate FROM industrial_wastes x INDEXED BY i__industrial_wastes__originDate "
+        "SELECT originDate FROM industrial_wastes x %7"
         "WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in (%1) and originDate between "
         "date('%2') AND date('%3') %4 %5ORDER BY originDate LIMIT %6";
 // The managements' list reads them as %7 says.
@@ -69,10 +70,10 @@ const char *const ManagementDays =
         "x.industrialWaste_id=p.id WHERE ifnull(p.template,0)=0 and x.industrialWasteManagementType_id=%1 and "
         "x.date between date('%2') AND date('%3') %4 %5ORDER BY x.date LIMIT %6";
 
-// How many managements of type %1 the register holds, counted up to %2.
+// How many managements of type %1 the register holds, counted up to %2,
+// read as %3 says.
 const char *const ManagementsOfType =
-        "SELECT count(*) FROM (SELECT 1 FROM industrial_waste_managements INDEXED BY "
-        "i__industrial_waste_managements__industrialWasteManagementyType_id WHERE "
+        "SELECT count(*) FROM (SELECT 1 FROM industrial_waste_managements %3WHERE "
         "industrialWasteManagementType_id=%1 LIMIT %2)";
 
 // Managements of a type the register holds fewer of than this many times
@@ -120,11 +121,21 @@ const char *const HoldersInOrder =
         "SELECT h.owner, o.id IS NULL FROM '%1' h LEFT JOIN owners o ON o.id=h.owner ORDER BY o.name, o.id";
 
 // The ways a head reads the register rows and the managements of a few
-// days: along their date indexes.
-const char *const RegisterByDate = "INDEXED BY i__industrial_wastes__originDate ";
-const char *const ManagementByDate = "INDEXED BY i__industrial_waste_managements__date ";
-const char *const ManagementByType =
-        "INDEXED BY i__industrial_waste_managements__industrialWasteManagementyType_id ";
+// days: along their date indexes ("INDEXED BY ..."), or the type's; nothing
+// on a file without the index (one the program could not add it to).
+QString registerByDate()
+{
+    return OpenedDatabase::indexedBy(QSqlDatabase::database(), "i__industrial_wastes__originDate");
+}
+QString managementByDate()
+{
+    return OpenedDatabase::indexedBy(QSqlDatabase::database(), "i__industrial_waste_managements__date");
+}
+QString managementByType()
+{
+    return OpenedDatabase::indexedBy(QSqlDatabase::database(),
+                                     "i__industrial_waste_managements__industrialWasteManagementyType_id");
+}
 
 // The grouping by date.
 const int ByDate = 1;
@@ -306,7 +317,7 @@ bool copyFirstHolders(const SelectionSource::Source &source, const SelectionPara
                 return false;
         }
     } else if (!copyRows(dayTable, dayOnly, parameters.wasteFilter(), parameters.ownerFilter(),
-                         QLatin1String(RegisterByDate), managementRead)
+                         registerByDate(), managementRead)
                || !Document::execute(Document::filledIn(QLatin1String(HoldersOfTheDay), holders, column,
                                                         QLatin1String(DayEntriesTable)))) {
         return false;
@@ -394,7 +405,7 @@ void SelectionSource::fillSelectionTable(const Source &source, const QDate &from
     clearTable(source);
     const QString scan = Consignments::tableScan(from, to);
     copyRows(source, period(from, to), wasteFilter, ownerFilter,
-             scan.isEmpty() ? QLatin1String(RegisterByDate) : scan, QString());
+             scan.isEmpty() ? registerByDate() : scan, QString());
 }
 
 void SelectionSource::fillManagements(const Source &source, const QDate &from, const QDate &to,
@@ -416,24 +427,37 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
 {
     if (parameters.selection() != ByDate || rows <= 0)
         return QString();
+    // A file without the date indexes is read whole (page): along no index,
+    // its first days would need the whole period sorted.
+    const QString byDate = registerByDate();
+    const QString managementDates = managementByDate();
+    if (byDate.isEmpty() || managementDates.isEmpty())
+        return QString();
     QSqlQuery count;
     const qint64 rare = qint64(RareType) * (rows + 1);
-    if (!Sql::exec(count, Document::filledIn(QLatin1String(ManagementsOfType), source.managementType, rare))
+    const QString byType = managementByType();
+    if (!Sql::exec(count, Document::filledIn(QLatin1String(ManagementsOfType), source.managementType, rare, byType))
         || !Sql::next(count)) {
         return QString();
     }
     const QString managementRead =
-            QLatin1String(count.value(0).toLongLong() < rare ? ManagementByType : ManagementByDate);
+            count.value(0).toLongLong() < rare && !byType.isEmpty() ? byType : managementDates;
     count.finish();
     // The day of the entry after the first `rows`: the two lists merged.
     QStringList days;
-    for (const auto &[statement, type] :
-         {std::pair(RegisterDays, source.operationType), std::pair(ManagementDays, source.managementType)}) {
+    struct DaysRead
+    {
+        const char *statement;
+        int type;
+        QString read;
+    };
+    for (const DaysRead &read : {DaysRead{RegisterDays, source.operationType, byDate},
+                                 DaysRead{ManagementDays, source.managementType, managementRead}}) {
         QSqlQuery day;
         day.setForwardOnly(true);
-        if (!Sql::exec(day, Document::filledIn(QLatin1String(statement), type, dayText(parameters.from()),
+        if (!Sql::exec(day, Document::filledIn(QLatin1String(read.statement), read.type, dayText(parameters.from()),
                                                dayText(parameters.to()), parameters.wasteFilter(), parameters.ownerFilter(),
-                                               rows + 1, managementRead))) {
+                                               rows + 1, read.read))) {
             return QString();
         }
         while (Sql::next(day))
@@ -449,7 +473,7 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
     // holders (a day's groups follow its holders).
     clearTable(source);
     if (!copyRows(source, period(parameters.from(), last.addDays(-1)), parameters.wasteFilter(),
-                  parameters.ownerFilter(), QLatin1String(RegisterByDate), managementRead)
+                  parameters.ownerFilter(), byDate, managementRead)
         || !copyFirstHolders(source, parameters, last, layout, rows, managementRead)) {
         return QString();
     }

@@ -278,11 +278,11 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
     // A file without those indexes (one the program could not add them to)
     // is not asked: its consignments are read whole.
     const QSqlDatabase database = QSqlDatabase::database();
-    if (OpenedDatabase::indexedBy(database, "i__industrial_wastes__waste_id").isEmpty()
-        || OpenedDatabase::indexedBy(database, "i__industrial_waste_managements__industrialWaste_id").isEmpty())
+    const QString records = OpenedDatabase::indexedBy(database, "i__industrial_wastes__waste_id");
+    const QString managements = managementsOfOneWaste();
+    if (records.isEmpty() || managements.isEmpty())
         return false;
-    const QString receipts = QStringLiteral(
-            "SELECT %3 FROM industrial_wastes x INDEXED BY i__industrial_wastes__waste_id "
+    const QString receipts = QStringLiteral("SELECT %3 FROM industrial_wastes x ") + records + QStringLiteral(
             "WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN (")
                     + sqlIds({Register::OperationType::Received,
                               Register::OperationType::ReceivedMetals,
@@ -291,9 +291,8 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
                               Register::OperationType::MunicipalCollection})
                     + QStringLiteral(") "
             "AND originDate BETWEEN date(?) AND date(?) %1 %2");
-    const QString transfers = QStringLiteral(
-            "SELECT %3 FROM industrial_wastes p INDEXED BY i__industrial_wastes__waste_id, "
-            "industrial_waste_managements x INDEXED BY i__industrial_waste_managements__industrialWaste_id "
+    const QString transfers = QStringLiteral("SELECT %3 FROM industrial_wastes p ") + records
+            + QStringLiteral(", industrial_waste_managements x ") + managements + QStringLiteral(
             "WHERE ifnull(p.template,0)=0 AND x.industrialWaste_id=p.id AND x.industrialWasteManagementType_id=")
                     + sqlId(Register::ManagementType::Transfer)
                     + QStringLiteral(" "

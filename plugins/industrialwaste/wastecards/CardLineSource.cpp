@@ -57,8 +57,16 @@ const char *const ManagementColumns =
         "INSERT INTO `%1`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) ";
 
 const char *const InStoredOrder = "NOT INDEXED ";
-const char *const RecordsByWaste = "INDEXED BY i__industrial_wastes__waste_id ";
-const char *const ManagementsByRecord = "INDEXED BY i__industrial_waste_managements__industrialWaste_id ";
+// The indexes the reading by waste goes along; a file without them is read
+// in stored order (see firstWaste).
+const char *const RecordsByWaste = "i__industrial_wastes__waste_id";
+const char *const ManagementsByRecord = "i__industrial_waste_managements__industrialWaste_id";
+
+// "INDEXED BY" the index, or nothing where the file lacks it.
+QString along(const char *index)
+{
+    return OpenedDatabase::indexedBy(QSqlDatabase::database(), index);
+}
 
 QString day(const QDate &date)
 {
@@ -115,8 +123,8 @@ bool CardLineSource::firstWaste(qint64 &waste) const
     // A file without the indexes the reading by waste names (one the
     // program could not add them to) is not asked.
     const QSqlDatabase database = QSqlDatabase::database();
-    if (OpenedDatabase::indexedBy(database, "i__industrial_wastes__waste_id").isEmpty()
-        || OpenedDatabase::indexedBy(database, "i__industrial_waste_managements__industrialWaste_id").isEmpty())
+    if (OpenedDatabase::indexedBy(database, RecordsByWaste).isEmpty()
+        || OpenedDatabase::indexedBy(database, ManagementsByRecord).isEmpty())
         return false;
     CardLineSource byWaste = *this;
     byWaste.setReading(Reading::ByWaste);
@@ -138,28 +146,28 @@ bool CardLineSource::firstWaste(qint64 &waste) const
 
 QString CardLineSource::recordLines() const
 {
-    const char *scan = "";
+    QString scan;
     if (m_reading == Reading::InStoredOrder)
-        scan = InStoredOrder;
+        scan = QLatin1String(InStoredOrder);
     else if (m_reading == Reading::ByWaste)
-        scan = RecordsByWaste;
+        scan = along(RecordsByWaste);
     return Document::filledIn(recordLinesOfPeriod(), day(m_from), day(m_to), m_wastes, m_places,
-                              m_regions, QString::fromLatin1(scan));
+                              m_regions, scan);
 }
 
 QString CardLineSource::managementLines() const
 {
-    const char *scan = "";
-    const char *recordScan = "";
+    QString scan;
+    QString recordScan;
     if (m_reading == Reading::InStoredOrder) {
-        scan = InStoredOrder;
+        scan = QLatin1String(InStoredOrder);
     } else if (m_reading == Reading::ByWaste) {
-        scan = ManagementsByRecord;
-        recordScan = RecordsByWaste;
+        scan = along(ManagementsByRecord);
+        recordScan = along(RecordsByWaste);
     }
     QString wastes = m_wastes;
     if (m_withoutStorage)
         wastes += withoutStorage();
     return Document::filledIn(managementLinesOfPeriod(), day(m_from), day(m_to), wastes, m_places,
-                              m_regions, QString::fromLatin1(scan), QString::fromLatin1(recordScan));
+                              m_regions, scan, recordScan);
 }

@@ -304,23 +304,29 @@ QString AboutCreated::sludgeCompositionQuery(const QSqlRecord &group, const QDat
 QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const QVariant &producer,
                                        const QVariant &treatment, const QVariant &sludgeType)
 {
+    // The group's records of the period in the order of their days, then of
+    // their entry, whatever index reads them: a land holder's surface is
+    // that of its last record, and its masses are summed in that order.
+    // The LIMIT keeps the order, which SQLite may leave out of a subquery
+    // that an aggregate reads.
+    const QString records = QStringLiteral("(SELECT s.* FROM sewages s WHERE 1")
+            + IdCondition::equals(QStringLiteral("s.treatment_id"), treatment)
+            + IdCondition::equals(QStringLiteral("s.sewageType_id"), sludgeType)
+            + IdCondition::equals(QStringLiteral("s.ownerA_id"), producer)
+            + QStringLiteral(" AND s.date BETWEEN date('%1') AND date('%2') ORDER BY s.date, s.id LIMIT -1) s")
+                      .arg(isoDay(from), isoDay(to));
     return QStringLiteral(
                    "SELECT o.id AS owner_id, o.name AS ownerName, o.street AS ownerStreet, "
                    "o.city AS ownerCity, o.postalCode AS ownerCode, m.id, g.id, s.surface, "
                    "SUM(s.weightA) AS masaw, SUM(s.weightC) AS masas, SUM(s.weightD) AS masad, "
                    "s.target AS target, IFNULL(c.name, s.target) AS targetName, s.treatment_id, "
-                   "g.name AS name "
-                   "FROM sewages s LEFT OUTER JOIN owners o ON s.ownerB_id=o.id "
-                   "LEFT OUTER JOIN sewage_targets c ON c.id=s.target "
-                   "LEFT OUTER JOIN sewage_places m ON s.sewagePlace_id=m.id "
-                   "LEFT OUTER JOIN soils g ON s.soil_id=g.id, sewage_types t "
-                   "WHERE t.id=s.sewageType_id")
-            + IdCondition::equals(QStringLiteral("s.treatment_id"), treatment)
-            + IdCondition::equals(QStringLiteral("s.sewageType_id"), sludgeType)
-            + IdCondition::equals(QStringLiteral("s.ownerA_id"), producer)
-            + QStringLiteral(" AND s.date BETWEEN date('%1') AND date('%2')")
-                      .arg(isoDay(from), isoDay(to))
-            + QStringLiteral(" GROUP BY o.id, m.id, g.id, s.target");
+                   "g.name AS name FROM ")
+            + records
+            + QStringLiteral(" LEFT OUTER JOIN owners o ON s.ownerB_id=o.id "
+                             "LEFT OUTER JOIN sewage_targets c ON c.id=s.target "
+                             "LEFT OUTER JOIN sewage_places m ON s.sewagePlace_id=m.id "
+                             "LEFT OUTER JOIN soils g ON s.soil_id=g.id, sewage_types t "
+                             "WHERE t.id=s.sewageType_id GROUP BY o.id, m.id, g.id, s.target");
 }
 
 void AboutCreated::applicationPlaceTable(PageContent &page, const QVariant &number, const QVariant &province,
