@@ -3,12 +3,19 @@
 #include "KestrionContentCodec_p.h"
 #include "KestrionContentData_p.h"
 
+#include <utility>
+
 namespace Kestrion {
 
 ContentWriter::ContentWriter() = default;
 
 ContentWriter::ContentWriter(ReportContent const &content)
     : m_content(content)
+{
+}
+
+ContentWriter::ContentWriter(ReportContent &&content)
+    : m_content(std::move(content))
 {
 }
 

@@ -42,6 +42,9 @@ public:
     ContentWriter();
     /// Goes on writing after what the content holds.
     explicit ContentWriter(ReportContent const &content);
+    /// The same, taking the content over: where nothing else shares it, what follows is written
+    /// into it without a copy of what it holds.
+    explicit ContentWriter(ReportContent &&content);
 
     /// Begins a frame; spacing is the room between a content frame's blocks, in device units.
     void beginFrame(Frame frame, int spacing = 0);

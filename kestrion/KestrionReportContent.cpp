@@ -304,6 +304,28 @@ ReportContent::ReportContent(ReportContent const &other) = default;
 
 ReportContent &ReportContent::operator=(ReportContent const &other) = default;
 
+// What a content moved from is left holding: no element, shared by all.
+static QSharedDataPointer<ContentData> const &noElements()
+{
+    static QSharedDataPointer<ContentData> const none(new ContentData);
+    return none;
+}
+
+ReportContent::ReportContent(ReportContent &&other) noexcept
+    : d(noElements())
+{
+    d.swap(other.d);
+}
+
+ReportContent &ReportContent::operator=(ReportContent &&other) noexcept
+{
+    if (this != &other) {
+        d.swap(other.d);
+        other.d = noElements();
+    }
+    return *this;
+}
+
 ReportContent::~ReportContent() = default;
 
 bool ReportContent::isEmpty() const
@@ -325,11 +347,11 @@ QString ReportContent::markup() const
     return markup;
 }
 
-QString ReportContent::contentMarkup() const
+QString ReportContent::contentMarkup(qsizetype end) const
 {
     QString markup;
-    markup.reserve(d->bytes.size() * 2);
-    ContentCodec::Cursor cursor(d->bytes, 0);
+    markup.reserve((end < 0 ? d->bytes.size() : end) * 2);
+    ContentCodec::Cursor cursor(d->bytes, 0, end);
     MarkupWriter(*d).write(cursor, markup, true);
     return markup;
 }

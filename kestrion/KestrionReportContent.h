@@ -21,6 +21,9 @@ public:
     ReportContent();
     ReportContent(ReportContent const &other);
     ReportContent &operator=(ReportContent const &other);
+    /// Takes the other's elements over, leaving it empty: nothing is copied.
+    ReportContent(ReportContent &&other) noexcept;
+    ReportContent &operator=(ReportContent &&other) noexcept;
     ~ReportContent();
 
     /// Returns true when the content holds no element.
@@ -31,8 +34,9 @@ public:
     /// each look written out, every text as the report prints it.
     QString markup() const;
     /// Returns the markup of the blocks of every frame, in order, without the frames: a page's
-    /// body, as a document's content frame holds it.
-    QString contentMarkup() const;
+    /// body, as a document's content frame holds it. Where end is given, only of the elements
+    /// before that byte (a ContentWriter's position() once it had written them).
+    QString contentMarkup(qsizetype end = -1) const;
     /// Returns true when both hold the same elements of the same looks.
     bool operator==(ReportContent const &other) const;
     bool operator!=(ReportContent const &other) const { return !(*this == other); }

@@ -73,7 +73,14 @@ void PageEntries::append(const QString &caption, const QString &markup)
 
 void PageEntries::append(const QString &caption, const Kestrion::ReportContent &body)
 {
-    m_entries.append(Entry{caption, QByteArray(), false, body});
+    append(caption, Kestrion::ReportContent(body));
+}
+
+void PageEntries::append(const QString &caption, Kestrion::ReportContent &&body)
+{
+    const qsizetype end = body.size();
+    m_entries.append(Entry{caption, QByteArray(), false,
+                           body.isEmpty() ? Kestrion::ReportContent() : ReportEnvelope::wrap(std::move(body)), end});
     added();
 }
 
@@ -111,9 +118,9 @@ QString PageEntries::markup(int row) const
 {
     if (row < 0 || row >= m_entries.size())
         return QString();
-    if (isTyped(row))
-        return body(row).contentMarkup();
     const Entry &entry = m_entries.at(row);
+    if (isTyped(row))
+        return entry.madeLater ? body(row).contentMarkup() : entry.content.contentMarkup(entry.bodyEnd);
     if (!entry.madeLater)
         return ReportEnvelope::body(entry.bytes);
     return m_maker ? m_maker(entry.bytes) : QString();
@@ -136,16 +143,14 @@ bool PageEntries::isTyped(int row) const
     if (row < 0 || row >= m_entries.size())
         return false;
     const Entry &entry = m_entries.at(row);
-    return entry.madeLater ? bool(m_contentMaker) : !entry.body.isEmpty();
+    return entry.madeLater ? bool(m_contentMaker) : !entry.content.isEmpty();
 }
 
 Kestrion::ReportContent PageEntries::body(int row) const
 {
-    if (!isTyped(row))
+    if (!isTyped(row) || !m_entries.at(row).madeLater)
         return Kestrion::ReportContent();
     const Entry &entry = m_entries.at(row);
-    if (!entry.madeLater)
-        return entry.body;
     if (row == 0 && m_madeFirst) {
         const std::lock_guard<std::mutex> lock(m_madeFirst->mutex);
         if (!m_madeFirst->body.isEmpty())
@@ -156,7 +161,12 @@ Kestrion::ReportContent PageEntries::body(int row) const
 
 Kestrion::ReportContent PageEntries::content(int row) const
 {
-    return isTyped(row) ? ReportEnvelope::wrap(body(row)) : Kestrion::ReportContent();
+    if (!isTyped(row))
+        return Kestrion::ReportContent();
+    // A held page is shared as it is held; a kept one's body, made now, is
+    // wrapped in place.
+    const Entry &entry = m_entries.at(row);
+    return entry.madeLater ? ReportEnvelope::wrap(body(row)) : entry.content;
 }
 
 void PageEntries::setOn(Kestrion::Report &report, int row) const

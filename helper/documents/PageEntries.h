@@ -84,8 +84,12 @@ public:
 
     // Adds an entry that holds its markup.
     void append(const QString &caption, const QString &markup);
-    // Adds an entry that holds its typed body (PageContent::body).
+    // Adds an entry that holds its typed body (PageContent::body), in the
+    // envelope it is shown in (ReportEnvelope::wrap): the report of the page
+    // shares it, so that the page is held once while it is shown. A body
+    // given to be moved that nothing else shares is not copied.
     void append(const QString &caption, const Kestrion::ReportContent &body);
+    void append(const QString &caption, Kestrion::ReportContent &&body);
     // Adds an entry that holds its whole report markup as UTF-8 text, written
     // by ReportEnvelope's open, appendUtf8 and close.
     void appendReport(const QString &caption, QByteArray &&report);
@@ -133,11 +137,14 @@ private:
         // maker makes it from.
         QByteArray bytes;
         bool madeLater = false;
-        // The typed body held; empty for markup or a kept entry.
-        Kestrion::ReportContent body;
+        // The typed report held (its body in ReportEnvelope's frames) and
+        // the end of its body there; empty for markup or a kept entry.
+        Kestrion::ReportContent content;
+        qsizetype bodyEnd = 0;
     };
 
-    // The typed body of entry row, held or made; empty for markup.
+    // The typed body of entry row, made now for a kept entry; empty for a
+    // held one or markup.
     Kestrion::ReportContent body(int row) const;
 
     void added();

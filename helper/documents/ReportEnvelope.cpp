@@ -5,6 +5,7 @@
 #include "KestrionTextStyle.h"
 
 #include <QStringEncoder>
+#include <utility>
 
 namespace {
 
@@ -85,7 +86,12 @@ QString ReportEnvelope::body(const QByteArray &report)
 
 Kestrion::ReportContent ReportEnvelope::wrap(const Kestrion::ReportContent &body)
 {
-    Kestrion::ContentWriter writer(body);
+    return wrap(Kestrion::ReportContent(body));
+}
+
+Kestrion::ReportContent ReportEnvelope::wrap(Kestrion::ReportContent &&body)
+{
+    Kestrion::ContentWriter writer(std::move(body));
     writer.beginFrame(Kestrion::ContentWriter::Footer);
     writer.text(paragraphStyle().align(Qt::AlignRight), QStringLiteral("Strona $currentPage"));
     writer.endFrame();

@@ -30,6 +30,9 @@ public:
     // The same envelope round a typed page body (PageContent::body, one
     // content frame): the body, then the footer that numbers the sheets.
     static Kestrion::ReportContent wrap(const Kestrion::ReportContent &body);
+    // The same, taking the body over: a body nothing else shares is not
+    // copied, the footer written after it in place.
+    static Kestrion::ReportContent wrap(Kestrion::ReportContent &&body);
     // The look the envelope's styles give a paragraph, and a heading of the
     // level (1 to 3): what a typed body writes its texts in.
     static Kestrion::TextStyle paragraphStyle();

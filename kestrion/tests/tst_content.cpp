@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <functional>
+#include <utility>
 
 using namespace Kestrion;
 
@@ -71,6 +72,7 @@ private slots:
     void printsAsItsMarkup();
     void bodyIsTheContentFramesBlocks();
     void equalOfTheSameElementsAndLooks();
+    void aMovedContentIsTakenOver();
 };
 
 // Typed content prints exactly as the report markup written by hand for it
@@ -263,6 +265,39 @@ void TestContent::equalOfTheSameElementsAndLooks()
     further.pageBreak();
     QVERIFY(further.content() != first);
     QCOMPARE(first, row(TextStyle()));
+}
+
+// Content moved into a writer, or into another content, is taken over: the
+// writer goes on after what it held, what it was moved from is left empty
+// and usable. The markup of the elements before a position leaves out what
+// was written after it.
+void TestContent::aMovedContentIsTakenOver()
+{
+    const auto body = [] {
+        return contentOf([](ContentWriter &w) { w.text(TextStyle().bold(), QStringLiteral("Karta")); });
+    };
+    ReportContent moved = body();
+    const qsizetype end = moved.size();
+    ContentWriter further(std::move(moved));
+    QVERIFY(moved.isEmpty());
+    QCOMPARE(further.position(), end);
+    further.beginFrame(ContentWriter::Footer);
+    further.text(TextStyle().fontSize(8), QStringLiteral("Strona"));
+    further.endFrame();
+    const ReportContent whole = further.content();
+    QCOMPARE(whole.contentMarkup(end), body().contentMarkup());
+    QVERIFY(whole.contentMarkup().startsWith(body().contentMarkup()));
+    QVERIFY(whole.contentMarkup().endsWith(QStringLiteral(">Strona</p>")));
+    ReportContent taken = further.content();
+    ReportContent other;
+    other = std::move(taken);
+    QVERIFY(taken.isEmpty());
+    QCOMPARE(other, whole);
+    // What it was moved from is written into apart from the others.
+    ContentWriter again(taken);
+    again.pageBreak();
+    QVERIFY(again.content() != ReportContent());
+    QVERIFY(ReportContent().isEmpty());
 }
 
 VESTRANO_TEST_MAIN(TestContent)

@@ -245,6 +245,9 @@ private slots:
         QVERIFY(held.content(1).isEmpty());
         QCOMPARE(kept.content(0), held.content(0));
         QCOMPARE(made, 1);
+        // The markup of a held page is its body's, without the envelope's footer.
+        QCOMPARE(held.markup(0), body(QStringLiteral("Pierwsza <a> & b")).contentMarkup());
+        QCOMPARE(kept.markup(0), held.markup(0));
         for (const PageEntries *entries : {&held, &kept}) {
             Kestrion::Report report;
             entries->setOn(report, 0);

@@ -488,10 +488,16 @@ PageEntries SelectionSource::page(const Source &source, const SelectionParameter
 {
     fillSelectionTable(source, parameters.from(), parameters.to(), parameters.wasteFilter(),
                        parameters.ownerFilter());
-    PageContent page;
-    selectionHeading(page, title, parameters.from(), parameters.to());
-    layout(page, parameters.selection());
+    // The body is handed over once its writer is gone, so that the list
+    // holds the one copy of it.
+    Kestrion::ReportContent body;
+    {
+        PageContent page;
+        selectionHeading(page, title, parameters.from(), parameters.to());
+        layout(page, parameters.selection());
+        body = page.body();
+    }
     PageEntries pages;
-    pages.append(QStringLiteral("Dokument"), page.body());
+    pages.append(QStringLiteral("Dokument"), std::move(body));
     return pages;
 }
