@@ -13,6 +13,7 @@
 
 #include "Decimal.h"
 #include "Message.h"
+#include "OpenedDatabase.h"
 #include "PageContent.h"
 #include "PageEntries.h"
 #include "Sql.h"
@@ -20,6 +21,7 @@
 #include "frame/SourceText.h"
 
 #include <QMap>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 namespace {
@@ -139,14 +141,30 @@ void SendWasteAll::receiverLayout(PageContent &page, const SelectionParameters &
     }
     transfers.finish();
     // The wastes of the transfers and of the entries accepted, each once.
+    // The entries accepted are found along the index of type and day, and
+    // their waste and template mark read from an index: the records, which
+    // may hold notes of thousands of characters, are read only for the
+    // holders chosen. A file without those indexes reads the records.
+    const QSqlDatabase database = QSqlDatabase::database();
+    const QString byType =
+            OpenedDatabase::indexedBy(database, "i__industrial_wastes__industrialWasteOperationType_id_originCommune_originDate");
+    const QString recordWastes = OpenedDatabase::indexedBy(database, "i__industrial_wastes__id_waste_id_pcb_template");
+    const QString accepted =
+            byType.isEmpty() || recordWastes.isEmpty()
+                    ? filledIn(QStringLiteral("SELECT waste_id FROM industrial_wastes x %1WHERE ifnull(template,0)=0 AND "
+                                              "industrialWasteOperationType_id IN (%2) AND originDate %3 %4 %5"),
+                               Consignments::tableScan(parameters.from(), parameters.to()), source.operationType, days,
+                               parameters.wasteFilter(), parameters.ownerFilter())
+                    : filledIn(QStringLiteral("SELECT waste_id FROM industrial_wastes x %1WHERE x.id IN (SELECT id FROM "
+                                              "industrial_wastes %2WHERE industrialWasteOperationType_id IN (%3) AND "
+                                              "originDate %4) AND ifnull(template,0)=0 %5 %6"),
+                               recordWastes, byType, source.operationType, days, parameters.wasteFilter(),
+                               parameters.ownerFilter());
     QSqlQuery wastes;
     wastes.setForwardOnly(true);
-    wastes.prepare(filledIn(QStringLiteral("SELECT w.id, w.code, w.name FROM wastes w WHERE w.id IN (SELECT value FROM "
-                                           "json_each(?) UNION SELECT waste_id FROM industrial_wastes x %1WHERE "
-                                           "ifnull(template,0)=0 AND industrialWasteOperationType_id IN (%2) AND "
-                                           "originDate %3 %4 %5) ORDER BY w.id"),
-                            Consignments::tableScan(parameters.from(), parameters.to()), source.operationType, days,
-                            parameters.wasteFilter(), parameters.ownerFilter()));
+    wastes.prepare(QStringLiteral("SELECT w.id, w.code, w.name FROM wastes w WHERE w.id IN (SELECT value FROM "
+                                  "json_each(?) UNION ")
+                   + accepted + QStringLiteral(") ORDER BY w.id"));
     wastes.addBindValue(IdRows::jsonArray(transferred.keys()));
     if (!Sql::exec(wastes)) {
         page.endTable();
