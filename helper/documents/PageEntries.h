@@ -86,9 +86,6 @@ public:
     void append(const QString &caption, const QString &markup);
     // Adds an entry that holds its typed body (PageContent::body).
     void append(const QString &caption, const Kestrion::ReportContent &body);
-    // Adds an entry that holds its whole report markup as UTF-8 text, written
-    // by ReportEnvelope's open, appendUtf8 and close.
-    void appendReport(const QString &caption, QByteArray &&report);
     // Adds an entry whose markup the maker makes from the kept bytes.
     void appendKept(const QString &caption, const QByteArray &kept);
 
