@@ -507,6 +507,65 @@ private slots:
         QVERIFY(started.first() == page.first());
         QVERIFY(started.at(1) != page.at(1));
     }
+
+    // A long page of a register is written row by row into its typed body,
+    // each row encoded as it is written: no text of the page is held
+    // besides, and the body is held in fewer bytes than the page's report
+    // markup in UTF-8 (what a markup page of a register held whole). It
+    // prints as the same page written whole as markup, in plain letters,
+    // two-byte letters and surrogate pairs.
+    void aLongPageWrittenRowByRow_data()
+    {
+        QTest::addColumn<QString>("filler");
+        QTest::newRow("plain") << QStringLiteral("abc ");
+        QTest::newRow("two-byte letters") << QStringLiteral("żółć ");
+        QTest::newRow("surrogate pairs") << QString::fromUtf8("\xf0\x9f\x98\x80 ");
+    }
+
+    void aLongPageWrittenRowByRow()
+    {
+        QFETCH(QString, filler);
+        const int rows = 1500;
+        const QSize sheet(718, 1047);
+        PageContent content;
+        QString markup = TableMarkup::tableOpen();
+        content.beginTable();
+        qsizetype written = content.writer().position();
+        for (int row = 0; row < rows; ++row) {
+            const QVariantList cells{row % 2 ? QStringLiteral("D") : QStringLiteral("R"), row / 7.0,
+                                     QStringLiteral("K%1").arg(row), filler.repeated(row % 9 + 1),
+                                     QStringLiteral("%1 <%2> & %3").arg(filler).arg(row).arg(filler)};
+            markup += TableMarkup::plainRow(cells);
+            content.plainRow(cells);
+            // The row went into the body as it was written.
+            QVERIFY(content.writer().position() > written);
+            written = content.writer().position();
+        }
+        markup += TableMarkup::tableClose();
+        content.endTable();
+        const Kestrion::ReportContent body = content.body();
+        const QByteArray report = ReportEnvelope::wrapUtf8(markup);
+        QVERIFY2(body.size() < report.size(),
+                 qPrintable(QStringLiteral("%1 bytes typed, %2 of markup").arg(body.size()).arg(report.size())));
+
+        Kestrion::Report whole;
+        whole.setContent(ReportEnvelope::wrap(markup));
+        Kestrion::Report typed;
+        typed.setContent(ReportEnvelope::wrap(body));
+        const int count = whole.layout(sheet);
+        QVERIFY(count > 10);
+        QCOMPARE(typed.layout(sheet), count);
+        for (const int index : {0, count / 2, count - 1}) {
+            QImage images[2] = {QImage(sheet, QImage::Format_RGB32), QImage(sheet, QImage::Format_RGB32)};
+            Kestrion::Report *reports[2] = {&whole, &typed};
+            for (int at = 0; at < 2; ++at) {
+                images[at].fill(Qt::white);
+                QPainter painter(&images[at]);
+                reports[at]->paintSheet(&painter, index);
+            }
+            QVERIFY2(images[0] == images[1], qPrintable(QStringLiteral("sheet %1 differs").arg(index + 1)));
+        }
+    }
 };
 
 QTEST_MAIN(tst_PageContent)
