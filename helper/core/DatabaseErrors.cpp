@@ -98,8 +98,6 @@ void DatabaseErrors::record(const QSqlError &error)
 
 void DatabaseErrors::record(int code, const QString &text)
 {
-    if (threadExpecting > 0)
-        return;
     QString told = text;
     if ((code & 0xff) == SQLITE_FULL) {
         // The folder of the file that found no room, where the layer under

@@ -72,11 +72,9 @@ public:
         QString m_text;
     };
 
-    // While one lives, the failures its thread meets are not counted, those
-    // SQLite logs and those recorded (a failed statement run through Sql):
-    // for a statement whose failure the caller expects and handles itself
-    // (dropping a table another statement still reads, a part of a reading
-    // that a reading of the whole stands in for).
+    // While one lives, the failures SQLite logs on its thread are not
+    // counted: for a statement whose failure the caller expects and
+    // handles itself (dropping a table another statement still reads).
     class HELPER_EXPORT Expected
     {
     public:

@@ -733,20 +733,17 @@ bool Document::renewTable(const QString &name, const QString &create)
     static std::mutex waitingMutex;
     const std::lock_guard<std::mutex> lock(waitingMutex);
     // Dropping a table a statement still reads fails, as expected here.
-    const auto dropped = [](QSqlQuery &drop, const QString &table) {
-        const DatabaseErrors::Expected expected;
-        return drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + table);
-    };
+    const DatabaseErrors::Expected expected;
     for (auto it = waiting.begin(); it != waiting.end();) {
         QSqlQuery drop;
-        if (dropped(drop, *it))
+        if (drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + *it))
             it = waiting.erase(it);
         else
             ++it;
     }
 
     QSqlQuery drop;
-    if (!dropped(drop, name)) {
+    if (!drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + name)) {
         qCDebug(lcHelper).noquote() << "working table" << name << "renamed aside:" << quoted(drop.lastError().text());
         // A name no table of this connection has.
         static int renamed = 0;

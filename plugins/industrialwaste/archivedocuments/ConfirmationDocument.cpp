@@ -7,7 +7,6 @@
 #include "Paragraph.h"
 #include "transfercards/CardRecords.h"
 
-#include "DatabaseErrors.h"
 #include "Decimal.h"
 #include "HouseNumber.h"
 #include "PageContent.h"
@@ -314,34 +313,26 @@ bool ConfirmationDocument::fillTable(const QDate &from, const QDate &to, const K
     if (!emptyTable())
         return false;
     QSqlQuery insert;
-    QString statement = filledIn(QLatin1String(InsertRecords), table, QLatin1String(m_wording.operationTypes),
-                                 from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd")));
-    if (part != Part::Whole)
-        statement += filledIn(QLatin1String(OfKeys), part == Part::AllBut ? QStringLiteral("NOT") : QString());
-    insert.prepare(statement);
-    if (part != Part::Whole) {
-        int key = 0;
-        for (const QVariant &value : {keys.owner, keys.number, keys.user, keys.permission})
-            insert.bindValue(key++, value);
-    }
+    insert.prepare(filledIn(QLatin1String(InsertRecords), table, QLatin1String(m_wording.operationTypes),
+                            from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd")))
+                   + filledIn(QLatin1String(OfKeys), part == Part::AllBut ? QStringLiteral("NOT") : QString()));
+    int key = 0;
+    for (const QVariant &value : {keys.owner, keys.number, keys.user, keys.permission})
+        insert.bindValue(key++, value);
     return Sql::exec(insert) && execute(filledIn(updateProcess(), table))
             && execute(filledIn(QLatin1String(UpdateMasses), table));
 }
 
-bool ConfirmationDocument::firstKeys(const QDate &from, const QDate &to, Keys &keys, bool &found) const
+bool ConfirmationDocument::firstKeys(const QDate &from, const QDate &to, Keys &keys) const
 {
-    found = false;
     QSqlQuery query;
     query.setForwardOnly(true);
     query.prepare(filledIn(QLatin1String(SelectFirstKeys), QLatin1String(m_wording.operationTypes)));
     query.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
     query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
-    if (!Sql::exec(query))
+    if (!Sql::exec(query) || !Sql::next(query))
         return false;
-    if (!Sql::next(query))
-        return Sql::readToEnd(query);
     keys = {query.value(0), query.value(1), query.value(2), query.value(3)};
-    found = true;
     return true;
 }
 
@@ -449,17 +440,14 @@ PageEntries ConfirmationDocument::entries(const Values &values)
         return confirmation(from, keys, section1, section2, *records);
     });
 
-    // The confirmations of the table, in order, as entries, past the given
-    // number of the first ones.
-    const auto list = [&](int past) {
+    // The confirmations of the table, in order, as entries.
+    const auto list = [&]() {
         QSqlQuery confirmations;
         if (!Sql::exec(confirmations, filledIn(QLatin1String(SelectConfirmations), tableName())))
             return;
         QSqlQuery section1, section2;
         section1.prepare(filledIn(QLatin1String(SelectSection1), tableName()));
         section2.prepare(filledIn(QLatin1String(SelectSection2), tableName()));
-        for (; past > 0 && Sql::next(confirmations); --past) {
-        }
         while (Sql::next(confirmations) && entries.carryOn()) {
             // The group's keys as stored, so that each section selects exactly its records.
             const Keys keys{confirmations.value(0), confirmations.value(1), confirmations.value(2),
@@ -488,33 +476,13 @@ PageEntries ConfirmationDocument::entries(const Values &values)
     // The first confirmation by itself, whose page the list makes as soon
     // as it is added, then the period's others after it, in the order the
     // period's whole table gives them: the table is refilled once the
-    // first one's statements are done with. Where the first cannot be
-    // looked up or a part cannot be filled, the whole period is read in one
-    // part instead, past the first where that is listed already: the failure
-    // (logged) is then not the document's, unless that reading fails too.
+    // first one's statements are done with.
     Keys first;
-    bool found = false;
-    // A step of the reading in parts, for whose failure the reading in one
-    // part stands in.
-    const auto inParts = [](const auto &step) {
-        const DatabaseErrors::Expected standsIn;
-        return step();
-    };
-    const bool firstFilled = inParts(
-            [&] { return firstKeys(from, to, first, found) && (!found || fillTable(from, to, first, Part::Only)); });
-    if (firstFilled && !found)
+    if (!firstKeys(from, to, first) || !fillTable(from, to, first, Part::Only))
         return entries;
-    if (firstFilled) {
-        list(0);
-        if (!entries.carryOn())
-            return entries;
-        if (inParts([&] { return fillTable(from, to, first, Part::AllBut); })) {
-            list(0);
-            return entries;
-        }
-    }
-    if (fillTable(from, to, first, Part::Whole))
-        list(int(entries.size()));
+    list();
+    if (entries.carryOn() && fillTable(from, to, first, Part::AllBut))
+        list();
     return entries;
 }
 

@@ -53,9 +53,7 @@ public:
     // page "Szablon" of the blank form. Each page is made from its
     // confirmation's rows when it is shown. The period's first confirmation
     // is read and listed by itself before the others, so that the list gives
-    // its first page before the rest of the period is read; where it cannot
-    // be looked up or a part cannot be read, the whole period is read in one
-    // part instead.
+    // its first page before the rest of the period is read.
     PageEntries entries(const Values &values) override;
 
     // True when the document prints only the empty form.
@@ -132,8 +130,8 @@ private:
         QVariant permission;
     };
     // Which records of the period the document's table is filled with:
-    // those of one confirmation, all but those, or all.
-    enum class Part { Only, AllBut, Whole };
+    // those of one confirmation, or all but those.
+    enum class Part { Only, AllBut };
 
     // The two sections and the signature of one confirmation, from the rows
     // of the sections' statements.
@@ -143,15 +141,15 @@ private:
     Kestrion::ReportContent confirmation(const QDate &from, const Keys &keys, const QList<QSqlRecord> &section1,
                                          const QList<QSqlRecord> &section2, CardRecords &records) const;
     // The keys of the period's first confirmation, in the order of the
-    // confirmations' statement, found unless the period has none; false
-    // when the statement failed.
-    bool firstKeys(const QDate &from, const QDate &to, Keys &keys, bool &found) const;
+    // confirmations' statement; false when there is none or the statement
+    // failed.
+    bool firstKeys(const QDate &from, const QDate &to, Keys &keys) const;
     // Makes the temporary table if needed, with its index, and empties it;
     // false when a statement failed.
     bool emptyTable() const;
-    // Fills the emptied table with the part of the period's records (the
-    // keys unused for the whole), their recovery process and their recycled
-    // and recovered masses; false when a statement failed.
+    // Fills the emptied table with the part of the period's records, their
+    // recovery process and their recycled and recovered masses; false when
+    // a statement failed.
     bool fillTable(const QDate &from, const QDate &to, const Keys &keys, Part part) const;
     // Runs a section's statement for the records of one confirmation.
     static bool selectRecords(QSqlQuery &query, const Keys &keys);

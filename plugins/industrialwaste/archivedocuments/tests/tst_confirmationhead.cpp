@@ -5,9 +5,6 @@
 #include "DocumentHead.h"
 #include "ModuleDatabase.h"
 
-#include "ConnectionHook.h"
-#include "DatabaseErrors.h"
-
 #include "EntryStart.h"
 #include "FixedToday.h"
 #include "PageEntries.h"
@@ -18,14 +15,7 @@
 
 #include <QImage>
 #include <QScopedPointer>
-#include <QSqlDatabase>
 #include <QStringList>
-
-#include <sqlite3.h>
-
-#include <atomic>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -117,49 +107,6 @@ PageEntries listed(Document &document, const Document::Values &values, Offered &
     return document.entries(values);
 }
 
-// An authorizer on the user's connection while it lives: it refuses the
-// statement prepared for the given time (from 1) to do the action on the
-// table (on any where empty), counted from its making; the others pass.
-class RefusedStatement
-{
-public:
-    RefusedStatement(int action, const std::string &table, int time)
-        : m_state(std::make_shared<State>(action, table, time))
-        , m_hook(QSqlDatabase::database(), &RefusedStatement::authorize, m_state)
-    {
-    }
-    Q_DISABLE_COPY(RefusedStatement)
-
-    bool isOn() const { return m_hook.isOn(); }
-    int refused() const { return m_state->refused.load(); }
-
-private:
-    // What the authorizer counts in, shared with it (ConnectionHook).
-    struct State
-    {
-        State(int action, const std::string &table, int time) : action(action), table(table), time(time) {}
-        const int action;
-        const std::string table;
-        const int time;
-        std::atomic<int> seen{0};
-        std::atomic<int> refused{0};
-    };
-
-    static int authorize(void *context, int action, const char *table, const char *, const char *, const char *)
-    {
-        auto *state = static_cast<State *>(context);
-        if (action != state->action || (!state->table.empty() && (!table || table != state->table)))
-            return SQLITE_OK;
-        if (++state->seen != state->time)
-            return SQLITE_OK;
-        ++state->refused;
-        return SQLITE_DENY;
-    }
-
-    std::shared_ptr<State> m_state;
-    ConnectionHook m_hook;
-};
-
 // Sheet 1 of a report laid out on the sheet, painted on white.
 QImage firstSheet(Kestrion::Report &report)
 {
@@ -245,58 +192,6 @@ private slots:
         Kestrion::Report whole;
         pages.setOn(whole, 0);
         QVERIFY(firstSheet(shown) == firstSheet(whole));
-    }
-
-    // A look-up of the first confirmation, or a filling of either part, that
-    // fails is met by one reading of the whole period, past the first
-    // confirmation where that is listed already: the pages are those of
-    // the list read in its parts, the first offered once, and the failure
-    // met on the way is not the document's.
-    void aFailedPartListsOneReading_data()
-    {
-        QTest::addColumn<int>("action");
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<int>("time");
-        QTest::newRow("the first confirmation's keys") << int(SQLITE_SELECT) << QString() << 1;
-        QTest::newRow("the first confirmation's records") << int(SQLITE_INSERT) << QStringLiteral("t__recovery_confirm") << 1;
-        QTest::newRow("the other confirmations' records") << int(SQLITE_INSERT) << QStringLiteral("t__recovery_confirm") << 2;
-    }
-
-    void aFailedPartListsOneReading()
-    {
-        QFETCH(int, action);
-        QFETCH(QString, table);
-        QFETCH(int, time);
-        QStringList statements = manyWastes(QStringLiteral("A"));
-        statements.append(fewWastes(QStringLiteral("6, 'A', 1, 1")));
-        statements.append(QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
-                                         "originDate, originWeightOrCount, originUnit, ownerB_id, otherRecyklingNumber, "
-                                         "user_id, permission_id, template) VALUES (3001, %1, 9, '2014-07-01', 1, 1, 7, "
-                                         "'B', 1, 1, 0)")
-                                  .arg(FirstWaste + 3));
-        QVERIFY(ModuleDatabase::run(statements));
-        RecoveryConfirm document(false);
-        Offered inParts;
-        const PageEntries expected = listed(document, periodOf(First, Last), inParts);
-        QCOMPARE(expected.size(), 3);
-
-        const quint64 failures = DatabaseErrors::count();
-        Offered offered;
-        PageEntries pages;
-        {
-            const RefusedStatement refusal(action, table.toStdString(), time);
-            QVERIFY(refusal.isOn());
-            pages = listed(document, periodOf(First, Last), offered);
-            QCOMPARE(refusal.refused(), 1);
-        }
-        QCOMPARE(pages.size(), expected.size());
-        for (int page = 0; page < pages.size(); ++page) {
-            QCOMPARE(pages.caption(page), expected.caption(page));
-            QCOMPARE(pages.markup(page), expected.markup(page));
-        }
-        QCOMPARE(DatabaseErrors::count(), failures);
-        QCOMPARE(offered.offers, 1);
-        QVERIFY(offered.whole);
     }
 
     // A period of no confirmation lists nothing and offers nothing; the
