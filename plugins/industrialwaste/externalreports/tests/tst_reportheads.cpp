@@ -164,6 +164,28 @@ private slots:
         }
         const std::unique_ptr<Document> made = document(name);
         const Document::Values values = periodOf(from, to);
+        if (name == QLatin1String("PRTR")) {
+            // The report offers its start from its one reading, before each
+            // table's rows and as they grow: a long table's start gives the
+            // whole page's first sheet, read from a part of the register;
+            // a page of short tables is laid out whole.
+            const DocumentHead::Start start = DocumentHead::typedStart(*made, values, Sheet);
+            QString why;
+            const bool sameSheet = DocumentHead::startGivesFirstSheet(*made, values, Sheet, &why);
+            const int pages = made->entries(values).size();
+            QVERIFY(connection.rollback());
+            QCOMPARE(pages, 1);
+            if (expected == Head::Cut) {
+                QVERIFY2(sameSheet, qPrintable(why));
+                QVERIFY2(start.steps < start.pageSteps,
+                         qPrintable(QStringLiteral("%1 steps to the start, %2 to the whole page")
+                                            .arg(start.steps)
+                                            .arg(start.pageSteps)));
+            } else {
+                QVERIFY2(start.content.isEmpty() || sameSheet, qPrintable(why));
+            }
+            return;
+        }
         const QString head = made->headPage(values, HeadRows);
         const PageEntries pages = made->entries(values);
         const QString page = pages.isEmpty() ? QString() : pages.markup(0);
@@ -295,9 +317,6 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::newRow("PRTR, even") << "PRTR" << "even" << HeadRows;
         QTest::newRow("PRTR, real") << "PRTR" << "real" << HeadRows;
-        // Fewer rows than the smaller register's tables hold: both heads
-        // end with the same table.
-        QTest::newRow("PRTR, even, 64 rows") << "PRTR" << "even" << 64;
         // The smaller register's section II holds fewer rows than a head.
         QTest::newRow("QuarterWaste, even, 64 rows") << "QuarterWaste" << "even" << 64;
         QTest::newRow("QuarterWaste, real, 64 rows") << "QuarterWaste" << "real" << 64;
@@ -316,6 +335,13 @@ private slots:
         for (int records : {SmallRegister, LargeRegister}) {
             QVERIFY(BenchDatabase::open(path(shape, records)));
             const std::unique_ptr<Document> document = ::document(name);
+            if (name == QLatin1String("PRTR")) {
+                // The start it offers while its one reading goes on.
+                const DocumentHead::Start start = DocumentHead::typedStart(*document, values, Sheet);
+                QVERIFY(!start.content.isEmpty());
+                steps[at++] = start.steps;
+                continue;
+            }
             const StatementSteps counter;
             QVERIFY(!document->headPage(values, rows).isEmpty());
             steps[at++] = counter.count();
