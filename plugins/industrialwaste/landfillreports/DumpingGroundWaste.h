@@ -41,7 +41,8 @@ public:
     static void landfillDecisionsTableHead(PageContent &page);
     static void landfillDecisionsRow(PageContent &page, const QVariant &decision, const QVariant &decisionPeriod,
                                      const QVariant &permit, const QVariant &permitPeriod);
-    // A titled fee table, left open for its rows.
+    // A blank line, the title as a heading and the fee table begun with its
+    // head row (repeated on every sheet), left open for its rows.
     static void feeTableHead(PageContent &page, const QString &title);
     static void feeRow(PageContent &page, const QVariant &number, const QVariant &code, const QVariant &wasteName,
                        const QVariant &mass, const QVariant &water, const QVariant &coefficient,
@@ -54,6 +55,8 @@ public:
                               const QVariant &sum);
     // The total row; ends the commune table.
     static void communeFeeTotalRow(PageContent &page, const QVariant &total);
+    // Two blank lines, then the dotted lines of the date and of the
+    // preparer's signature, a frameless table.
     static void feeListSignatures(PageContent &page);
 
 private:
