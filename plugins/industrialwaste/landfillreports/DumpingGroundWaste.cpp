@@ -6,13 +6,14 @@
 #include "Paragraph.h"
 #include "storagebalance/CompanyHolder.h"
 
+#include "CellRow.h"
 #include "DatedSource.h"
-#include "Markup.h"
 #include "Message.h"
+#include "PageContent.h"
+#include "PageEntries.h"
 #include "PrintedSum.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include <QDate>
 #include <QHash>
@@ -43,9 +44,10 @@ QString placements()
 
 using Align = TableCell::Align;
 
-QString grey(int width, const char *caption)
+// A shaded head cell of the width and caption.
+std::pair<TableCell, QVariant> grey(int width, const char *caption)
 {
-    return TableCell().width(width).shaded().text(QString::fromUtf8(caption));
+    return {TableCell().width(width).shaded(), QString::fromUtf8(caption)};
 }
 
 // The cell of a number, a code or a period, centred.
@@ -62,15 +64,17 @@ TableCell rightAligned()
 
 // The cells of a place of environment use: its number, address, commune
 // and district, each over the rows given.
-QString placeCells(int number, const QString &address, const QString &commune, const QString &district,
-                   int rows = 0)
+void placeCells(PageContent &page, int number, const QString &address, const QString &commune,
+                const QString &district, int rows = 0)
 {
     TableCell cell = TableCell();
     if (rows > 0)
         cell.rowSpan(rows);
     TableCell numberCell = cell;
-    return numberCell.alignText(Align::Center).text(QString::number(number)) + cell.value(address)
-            + cell.value(commune) + cell.value(district);
+    page.cell(numberCell.alignText(Align::Center), QString::number(number));
+    page.cell(cell, address);
+    page.cell(cell, commune);
+    page.cell(cell, district);
 }
 
 // What a fee cell or a total prints when a rate is missing.
@@ -183,11 +187,11 @@ Decimal DumpingGroundWaste::hydration(const Decimal &water)
     return (Decimal::fromInteger(100) - water).percent() * k;
 }
 
-QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, const QVariant &to,
-                                                      const QVariant &regon, const QVariant &phone,
-                                                      const QVariant &name, const QVariant &address,
-                                                      QStringList addresses, QStringList communes,
-                                                      QStringList districts) const
+void DumpingGroundWaste::environmentUsePlacesTable(PageContent &page, const QVariant &from, const QVariant &to,
+                                                   const QVariant &regon, const QVariant &phone,
+                                                   const QVariant &name, const QVariant &address,
+                                                   QStringList addresses, QStringList communes,
+                                                   QStringList districts)
 {
     if (addresses.isEmpty()) {
         addresses.append(QString());
@@ -195,127 +199,140 @@ QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, cons
         districts.append(QString());
     }
     const TableCell labelled = TableCell().width(18);
-    QString markup = TableMarkup::tableOpen();
-    markup += TableMarkup::row(TableCell::label().colSpan(4).boldText().text(
-                                       QStringLiteral("ODPADY UMIESZCZONE NA SKŁADOWISKU"))
-                               + TableCell().colSpan(2).holding(
-                                       TableCell().paragraph(QStringLiteral("półrocze/rok"))
-                                       + TableCell().paragraph(filledIn(QStringLiteral("%1 %2"), from, to))));
-    markup += TableMarkup::row(
-            TableCell().colSpan(2).rowSpan(2).text(QStringLiteral("Podmiot korzystający ze środowiska"))
-            + TableCell().colSpan(4).text(QStringLiteral("Miejsce/miejsca korzystania ze środowiska")));
-    markup += TableMarkup::row(TableCell().width(6).alignText(Align::Center).text(QStringLiteral("Lp"))
-                               + TableCell().width(22).text(QStringLiteral("Adres"))
-                               + labelled.text(QStringLiteral("Gmina")) + labelled.text(QStringLiteral("Powiat")));
+    page.beginTable();
+    page.beginRow();
+    page.cell(TableCell::label().colSpan(4).boldText(), QStringLiteral("ODPADY UMIESZCZONE NA SKŁADOWISKU"));
+    page.beginCell(TableCell().colSpan(2));
+    page.cellParagraph(TableCell(), QStringLiteral("półrocze/rok"));
+    page.cellParagraph(TableCell(), filledIn(QStringLiteral("%1 %2"), from, to));
+    page.endCell();
+    page.endRow();
+    CellRow::write(page, {{TableCell().colSpan(2).rowSpan(2), QStringLiteral("Podmiot korzystający ze środowiska")},
+                          {TableCell().colSpan(4), QStringLiteral("Miejsce/miejsca korzystania ze środowiska")}});
+    CellRow::write(page, {{TableCell().width(6).alignText(Align::Center), QStringLiteral("Lp")},
+                          {TableCell().width(22), QStringLiteral("Adres")},
+                          {labelled, QStringLiteral("Gmina")},
+                          {labelled, QStringLiteral("Powiat")}});
     const QString first = addresses.takeFirst(), firstCommune = communes.takeFirst(),
                   firstDistrict = districts.takeFirst();
-    markup += TableMarkup::row(labelled.captioned(QStringLiteral("Regon"), regon)
-                               + labelled.captioned(QStringLiteral("Telefon / Fax"), phone)
-                               + placeCells(1, first, firstCommune, firstDistrict, addresses.isEmpty() ? 2 : 1));
+    page.beginRow();
+    page.captionedCell(labelled, QStringLiteral("Regon"), regon);
+    page.captionedCell(labelled, QStringLiteral("Telefon / Fax"), phone);
+    placeCells(page, 1, first, firstCommune, firstDistrict, addresses.isEmpty() ? 2 : 1);
+    page.endRow();
     // The holder's name and address run down beside the further places,
     // the second on their row.
     const TableCell holder = TableCell().rowSpan(qMax(1, int(addresses.size())));
-    QString holderCells = holder.captioned(QStringLiteral("Nazwa"), name)
-            + holder.captioned(QStringLiteral("Adres"), address);
-    if (addresses.isEmpty())
-        markup += TableMarkup::row(holderCells);
-    for (int number = 2; !addresses.isEmpty(); ++number) {
-        markup += TableMarkup::row(holderCells
-                                   + placeCells(number, addresses.takeFirst(), communes.takeFirst(),
-                                                districts.takeFirst()));
-        holderCells.clear();
+    const auto holderCells = [&]() {
+        page.captionedCell(holder, QStringLiteral("Nazwa"), name);
+        page.captionedCell(holder, QStringLiteral("Adres"), address);
+    };
+    if (addresses.isEmpty()) {
+        page.beginRow();
+        holderCells();
+        page.endRow();
     }
-    return markup + TableMarkup::tableClose();
+    for (int number = 2; !addresses.isEmpty(); ++number) {
+        page.beginRow();
+        if (number == 2)
+            holderCells();
+        placeCells(page, number, addresses.takeFirst(), communes.takeFirst(), districts.takeFirst());
+        page.endRow();
+    }
+    page.endTable();
 }
 
-QString DumpingGroundWaste::landfillDecisionsTableHead() const
+void DumpingGroundWaste::landfillDecisionsTableHead(PageContent &page)
 {
     const TableCell quarter = TableCell().width(25);
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label().colSpan(4).text(QStringLiteral("UMIESZCZENIE ODPADÓW NA SKŁADOWISKU")))
-            + TableMarkup::row(
-                    TableCell().colSpan(2).text(QStringLiteral("Decyzja zatwierdzająca instrukcję eksploatacji "
-                                                                     "składowiska"))
-                    + TableCell().colSpan(2).text(
-                            QStringLiteral("Zezwolenie na prowadzenie działalności w zakresie odzysku lub "
-                                           "unieszkodliwiania odpadów/ pozwolenie zintegrowane/inna decyzja w "
-                                           "zakresie gospodarki odpadami")))
-            + TableMarkup::row(quarter.text(QStringLiteral("Nr i data wydania oraz organ, który wydał"))
-                               + quarter.text(QStringLiteral("Termin obowiązywania"))
-                               + quarter.text(QStringLiteral("Nr i data wydania oraz organ, który wydał"))
-                               + quarter.text(QStringLiteral("Termin obowiązywania")));
+    page.beginTable();
+    page.cellRow(TableCell::label().colSpan(4), QStringLiteral("UMIESZCZENIE ODPADÓW NA SKŁADOWISKU"));
+    CellRow::write(page, {{TableCell().colSpan(2), QStringLiteral("Decyzja zatwierdzająca instrukcję eksploatacji "
+                                                                  "składowiska")},
+                          {TableCell().colSpan(2),
+                           QStringLiteral("Zezwolenie na prowadzenie działalności w zakresie odzysku lub "
+                                          "unieszkodliwiania odpadów/ pozwolenie zintegrowane/inna decyzja w "
+                                          "zakresie gospodarki odpadami")}});
+    CellRow::write(page, {{quarter, QStringLiteral("Nr i data wydania oraz organ, który wydał")},
+                          {quarter, QStringLiteral("Termin obowiązywania")},
+                          {quarter, QStringLiteral("Nr i data wydania oraz organ, który wydał")},
+                          {quarter, QStringLiteral("Termin obowiązywania")}});
 }
 
-QString DumpingGroundWaste::landfillDecisionsRow(const QVariant &decision, const QVariant &decisionPeriod,
-                                                 const QVariant &permit, const QVariant &permitPeriod) const
+void DumpingGroundWaste::landfillDecisionsRow(PageContent &page, const QVariant &decision,
+                                              const QVariant &decisionPeriod, const QVariant &permit,
+                                              const QVariant &permitPeriod)
 {
-    return TableMarkup::row(TableCell().value(decision) + centred().value(decisionPeriod)
-                            + TableCell().value(permit) + centred().value(permitPeriod));
+    CellRow::write(page, {{TableCell(), decision}, {centred(), decisionPeriod}, {TableCell(), permit},
+                          {centred(), permitPeriod}});
 }
 
-QString DumpingGroundWaste::feeTableHead(const QString &title) const
+void DumpingGroundWaste::feeTableHead(PageContent &page, const QString &title)
 {
-    return Paragraph::blank() + filledIn(Paragraph().heading(2).text(
-            QStringLiteral("%1")), Markup::escape(title))
-            + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    TableCell().width(6).shaded().alignText(Align::Center).text(QStringLiteral("Lp."))
-                    + grey(9, "Kod odpadów") + grey(23, "Rodzaj odpadów") + grey(10, "Masa [Mg]")
-                    + grey(10, "Stan uwodnienia [%]") + grey(12, "Współczynnik") + grey(9, "Liczba dób")
-                    + grey(11, "Jednostkowa stawka opłaty [zł/Mg]") + grey(10, "Wysokość opłaty [zł]")));
+    page.paragraph(Paragraph(), QString());
+    page.paragraph(Paragraph().heading(2), title);
+    page.beginTable();
+    CellRow::write(page,
+                   {{TableCell().width(6).shaded().alignText(Align::Center), QStringLiteral("Lp.")},
+                    grey(9, "Kod odpadów"), grey(23, "Rodzaj odpadów"), grey(10, "Masa [Mg]"),
+                    grey(10, "Stan uwodnienia [%]"), grey(12, "Współczynnik"), grey(9, "Liczba dób"),
+                    grey(11, "Jednostkowa stawka opłaty [zł/Mg]"), grey(10, "Wysokość opłaty [zł]")},
+                   PageContent::HeadRow);
 }
 
-QString DumpingGroundWaste::feeRow(const QVariant &number, const QVariant &code, const QVariant &wasteName,
-                                   const QVariant &mass, const QVariant &water, const QVariant &coefficient,
-                                   const QVariant &days, const QVariant &rate, const QVariant &fee) const
+void DumpingGroundWaste::feeRow(PageContent &page, const QVariant &number, const QVariant &code,
+                                const QVariant &wasteName, const QVariant &mass, const QVariant &water,
+                                const QVariant &coefficient, const QVariant &days, const QVariant &rate,
+                                const QVariant &fee)
 {
     const TableCell right = rightAligned();
-    return TableMarkup::row(centred().text(valueText(number)) + centred().value(code)
-                            + TableCell().value(wasteName) + right.value(mass) + right.value(water)
-                            + right.value(coefficient) + right.value(days) + right.value(rate) + right.value(fee));
+    CellRow::write(page, {{centred(), number}, {centred(), code}, {TableCell(), wasteName}, {right, mass},
+                          {right, water}, {right, coefficient}, {right, days}, {right, rate}, {right, fee}});
 }
 
-QString DumpingGroundWaste::feeTotalRow(const QVariant &total) const
+void DumpingGroundWaste::feeTotalRow(PageContent &page, const QVariant &total)
 {
     // An amount in złoty; a text (a total that could not be computed) as it stands.
     const QString amount = total.typeId() == QMetaType::QString ? valueText(total) : valueText(total) + QStringLiteral(" zł");
-    return TableMarkup::row(TableCell().colSpan(8).text(QStringLiteral("Wysokość opłaty ogółem [zł]"))
-                            + rightAligned().value(amount))
-            + TableMarkup::tableClose();
+    CellRow::write(page, {{TableCell().colSpan(8), QStringLiteral("Wysokość opłaty ogółem [zł]")},
+                          {rightAligned(), amount}});
+    page.endTable();
 }
 
-QString DumpingGroundWaste::communeFeeTableHead() const
+void DumpingGroundWaste::communeFeeTableHead(PageContent &page)
 {
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(grey(8, "Lp") + grey(52, "Gmina")
-                               + grey(40, "Suma opłat za składowanie odpadów w poszczególnych gminach [zł]"));
+    page.beginTable();
+    CellRow::write(page, {grey(8, "Lp"), grey(52, "Gmina"),
+                          grey(40, "Suma opłat za składowanie odpadów w poszczególnych gminach [zł]")});
 }
 
-QString DumpingGroundWaste::communeFeeRow(const QVariant &number, const QVariant &commune, const QVariant &sum) const
+void DumpingGroundWaste::communeFeeRow(PageContent &page, const QVariant &number, const QVariant &commune,
+                                       const QVariant &sum)
 {
-    return TableMarkup::row(centred().text(valueText(number)) + TableCell().value(commune)
-                            + rightAligned().text(valueText(sum)));
+    CellRow::write(page, {{centred(), number}, {TableCell(), commune}, {rightAligned(), sum}});
 }
 
-QString DumpingGroundWaste::communeFeeTotalRow(const QVariant &total) const
+void DumpingGroundWaste::communeFeeTotalRow(PageContent &page, const QVariant &total)
 {
-    return TableMarkup::row(TableCell().colSpan(2).text(QStringLiteral("Wysokość opłaty ogółem [zł]"))
-                            + rightAligned().text(valueText(total)))
-            + TableMarkup::tableClose();
+    CellRow::write(page, {{TableCell().colSpan(2), QStringLiteral("Wysokość opłaty ogółem [zł]")},
+                          {rightAligned(), total}});
+    page.endTable();
 }
 
-QString DumpingGroundWaste::feeListSignatures() const
+void DumpingGroundWaste::feeListSignatures(PageContent &page)
 {
     const QString dots(57, QLatin1Char('.'));
     const TableCell half = TableCell().width(50).alignText(Align::Center);
-    return Paragraph::blank(2) + TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
-            + TableMarkup::row(half.text(dots) + half.text(dots))
-            + TableMarkup::row(centred().text(QStringLiteral("(data)"))
-                               + centred().text(QStringLiteral("(podpis osoby wypełniającej)")))
-            + TableMarkup::tableClose();
+    page.paragraph(Paragraph(), QString());
+    page.paragraph(Paragraph(), QString());
+    page.beginTable(0, 0);
+    CellRow::write(page, {{half, dots}, {half, dots}});
+    CellRow::write(page, {{centred(), QStringLiteral("(data)")},
+                          {centred(), QStringLiteral("(podpis osoby wypełniającej)")}});
+    page.endTable();
 }
 
-Document::PageList DumpingGroundWaste::prepare(const Values &values)
+PageEntries DumpingGroundWaste::entries(const Values &values)
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
@@ -328,7 +345,7 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
     const QSqlRecord holder = Document::company();
     const QString holderAddress = CompanyHolder::address(holder);
 
-    PageList pages;
+    PageEntries pages;
     // The placements of every landfill are read from the register once; each
     // page reads its own from the working table.
     if (!stagePlacements(filledIn(placements(), start, end) + filter))
@@ -354,16 +371,18 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                 yearsWithoutRates.append(year);
         }
 
-        QString markup = Paragraph().heading(1).align(Paragraph::Align::Center).text(
-                QStringLiteral("Wykaz zawierający informacje o umieszczonych odpadach "
-                                        "na składowisku"));
+        PageContent page;
+        page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center),
+                       QStringLiteral("Wykaz zawierający informacje o umieszczonych odpadach na składowisku"));
         if (pageUnpriced)
-            markup += Paragraph().bold().text(missingRatesText(pageYears));
-        markup += usePlaces(from, to, holder, holderAddress, landfill) + Paragraph::blank();
-        markup += decisionsTable(landfill, start, end);
-        markup += feeTables(landfill);
-        markup += communeFeeTable(landfill) + feeListSignatures();
-        pages.append(Page(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
+            page.paragraph(Paragraph().bold(), missingRatesText(pageYears));
+        usePlaces(page, from, to, holder, holderAddress, landfill);
+        page.paragraph(Paragraph(), QString());
+        decisionsTable(page, landfill, start, end);
+        feeTables(page, landfill);
+        communeFeeTable(page, landfill);
+        feeListSignatures(page);
+        pages.append(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page.body());
     }
     if (anyUnpriced) {
         Message::warning(nullptr, missingRatesText(yearsWithoutRates)
@@ -416,8 +435,8 @@ bool DumpingGroundWaste::missingRates(int landfill, const QHash<QString, bool> &
     return unpricedRows;
 }
 
-QString DumpingGroundWaste::usePlaces(const QDate &from, const QDate &to, const QSqlRecord &holder,
-                                      const QString &holderAddress, int landfill) const
+void DumpingGroundWaste::usePlaces(PageContent &page, const QDate &from, const QDate &to,
+                                   const QSqlRecord &holder, const QString &holderAddress, int landfill) const
 {
     QStringList addresses, communes, districts;
     QSqlQuery places;
@@ -432,12 +451,12 @@ QString DumpingGroundWaste::usePlaces(const QDate &from, const QDate &to, const 
             districts.append(places.value(2).toString());
         }
     }
-    return environmentUsePlacesTable(from, to, holder.value(QStringLiteral("baseRegon")),
-                                     holder.value(QStringLiteral("basePhone")), holder.value(QStringLiteral("baseName")),
-                                     holderAddress, addresses, communes, districts);
+    environmentUsePlacesTable(page, from, to, holder.value(QStringLiteral("baseRegon")),
+                              holder.value(QStringLiteral("basePhone")), holder.value(QStringLiteral("baseName")),
+                              holderAddress, addresses, communes, districts);
 }
 
-QString DumpingGroundWaste::decisionsTable(int landfill, const QString &start, const QString &end) const
+void DumpingGroundWaste::decisionsTable(PageContent &page, int landfill, const QString &start, const QString &end) const
 {
     QStringList decisions, decisionPeriods, permits, permitPeriods;
     QSqlQuery decision;
@@ -466,20 +485,18 @@ QString DumpingGroundWaste::decisionsTable(int landfill, const QString &start, c
         }
     }
 
-    QString markup = landfillDecisionsTableHead();
+    landfillDecisionsTableHead(page);
     for (int i = 0; i < decisions.size(); ++i)
-        markup += landfillDecisionsRow(decisions.at(i), decisionPeriods.at(i), permits.value(i),
-                                       permitPeriods.value(i));
+        landfillDecisionsRow(page, decisions.at(i), decisionPeriods.at(i), permits.value(i), permitPeriods.value(i));
     for (int i = decisions.size(); i < permits.size(); ++i)
-        markup += landfillDecisionsRow(QString(), QString(), permits.at(i), permitPeriods.at(i));
-    return markup + TableMarkup::tableClose();
+        landfillDecisionsRow(page, QString(), QString(), permits.at(i), permitPeriods.at(i));
+    page.endTable();
 }
 
-QString DumpingGroundWaste::feeTables(int landfill) const
+void DumpingGroundWaste::feeTables(PageContent &page, int landfill) const
 {
-    QString markup;
     for (const int nonselective : {0, 1}) {
-        markup += feeTableHead(nonselective ? QStringLiteral("Odpady składowane nieselektywnie")
+        feeTableHead(page, nonselective ? QStringLiteral("Odpady składowane nieselektywnie")
                                             : QStringLiteral("Odpady składowane selektywnie"));
         // The total of the fees as their rows print them.
         PrintedSum total;
@@ -498,23 +515,22 @@ QString DumpingGroundWaste::feeTables(int landfill) const
                 const Decimal rowFee = total.add(figures.fee());
                 totalComplete = totalComplete && priced;
                 const bool massPrinted = !fees.value(QStringLiteral("weight")).isNull();
-                markup += feeRow(number++, fees.value(QStringLiteral("code")), fees.value(QStringLiteral("name")),
-                                 massPrinted ? factorText(figures.mass) : QString(),
-                                 figures.hasWater ? factorText(figures.water, 2) : QString(),
-                                 figures.hasCoefficient ? factorText(figures.coefficient, 2) : QString(), QString(),
-                                 priced ? filledIn(QStringLiteral("%1 zł"), figures.rate.variant())
-                                        : QString::fromUtf8(NoRate),
-                                 priced ? filledIn(QStringLiteral("%1 zł"), rowFee.variant()) : QString::fromUtf8(NotComputed));
+                feeRow(page, number++, fees.value(QStringLiteral("code")), fees.value(QStringLiteral("name")),
+                       massPrinted ? factorText(figures.mass) : QString(),
+                       figures.hasWater ? factorText(figures.water, 2) : QString(),
+                       figures.hasCoefficient ? factorText(figures.coefficient, 2) : QString(), QString(),
+                       priced ? filledIn(QStringLiteral("%1 zł"), figures.rate.variant()) : QString::fromUtf8(NoRate),
+                       priced ? filledIn(QStringLiteral("%1 zł"), rowFee.variant()) : QString::fromUtf8(NotComputed));
             }
         }
-        markup += feeTotalRow(totalComplete ? total.value().variant() : QVariant(QString::fromUtf8(NotComputed)));
+        feeTotalRow(page, totalComplete ? total.value().variant() : QVariant(QString::fromUtf8(NotComputed)));
         if (!nonselective)
-            markup += Paragraph::pageBreak();
+            page.pageBreak();
     }
-    return markup + Paragraph::blank();
+    page.paragraph(Paragraph(), QString());
 }
 
-QString DumpingGroundWaste::communeFeeTable(int landfill) const
+void DumpingGroundWaste::communeFeeTable(PageContent &page, int landfill) const
 {
     // Every place is credited with the fees of its own placements.
     QHash<int, Decimal> placeFees;
@@ -532,7 +548,7 @@ QString DumpingGroundWaste::communeFeeTable(int landfill) const
                 unpricedPlaces.insert(place);
         }
     }
-    QString markup = communeFeeTableHead();
+    communeFeeTableHead(page);
     PrintedSum grandTotal;
     bool grandTotalComplete = true;
     int number = 1;
@@ -545,13 +561,12 @@ QString DumpingGroundWaste::communeFeeTable(int landfill) const
             const Decimal sum = grandTotal.add(placeFees.value(place));
             const bool complete = !unpricedPlaces.contains(place);
             grandTotalComplete = grandTotalComplete && complete;
-            markup += communeFeeRow(number++, sums.value(0),
-                                    complete ? sum.variant() : QVariant(QString::fromUtf8(NotComputed)));
+            communeFeeRow(page, number++, sums.value(0),
+                          complete ? sum.variant() : QVariant(QString::fromUtf8(NotComputed)));
         }
     }
-    return markup
-            + communeFeeTotalRow(grandTotalComplete ? grandTotal.value().variant()
-                                                    : QVariant(QString::fromUtf8(NotComputed)));
+    communeFeeTotalRow(page, grandTotalComplete ? grandTotal.value().variant()
+                                                : QVariant(QString::fromUtf8(NotComputed)));
 }
 
 QList<Document::DatedRows> DumpingGroundWaste::pageSources(const Values &values) const

@@ -1,6 +1,5 @@
 #include "landfillreports/DumpingGroundWaste.h"
 #include "documents/Documents.h"
-#include "testing/PlainRows.h"
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
@@ -8,8 +7,10 @@
 #include "MessageAnswers.h"
 #include "StatementSteps.h"
 #include "CellForms.h"
-#include "TableMarkup.h"
+#include "PageContent.h"
+#include "TableCell.h"
 #include "ToolOutput.h"
+#include "WrittenMarkup.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -33,17 +34,40 @@ QStringList cellTexts(const MarkupCells::Table &table)
     return texts;
 }
 
-// The table after the heading of a page.
-MarkupCells::Table tableUnder(const QString &page, const QString &heading)
-{
-    return MarkupCells::tables(tableAfter(page, heading) + QStringLiteral("</table>")).value(0);
-}
-
-// The fee table of the wastes placed selectively, or not.
+// The fee table of the wastes placed selectively, or not: the first or
+// the second table of the page whose head repeats on every sheet.
 MarkupCells::Table feeTable(const QString &page, bool selective)
 {
-    return tableUnder(page, selective ? text("<h2>Odpady składowane selektywnie</h2>")
-                                      : text("<h2>Odpady składowane nieselektywnie</h2>"));
+    QList<MarkupCells::Table> fees;
+    for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
+        if (!table.isEmpty() && table.first().head)
+            fees.append(table);
+    }
+    return fees.size() == 2 ? fees.value(selective ? 0 : 1) : MarkupCells::Table();
+}
+
+// The table of the holder and the places of use.
+MarkupCells::Table usePlacesTable(const QString &page)
+{
+    return MarkupCells::tableWith(page, text("ODPADY UMIESZCZONE NA SKŁADOWISKU"));
+}
+
+// The attributes of the paragraph outside the tables that reads the text,
+// with "after" the text of the paragraph before it; none when no such
+// paragraph stands there.
+QMap<QString, QString> paragraphOf(const QString &page, const QString &paragraphText, QString &after)
+{
+    static const QRegularExpression paragraph(QStringLiteral("<p( [^>]*)?>([^<]*)</p>"));
+    const QString outside = page.section(QStringLiteral("<table"), 0, 0);
+    QString before;
+    for (const QRegularExpressionMatch &match : paragraph.globalMatch(outside)) {
+        if (match.captured(2) == paragraphText) {
+            after = before;
+            return MarkupCells::attributes(match.captured(0).mid(1).section(QLatin1Char('>'), 0, 0));
+        }
+        before = match.captured(2);
+    }
+    return {};
 }
 
 // The table of the communes' fees.
@@ -157,7 +181,11 @@ private slots:
         QStringList sums = {communes.at(1) + "=" + communes.at(2), communes.at(4) + "=" + communes.at(5)};
         sums.sort();
         QCOMPARE(sums, QStringList({"Gmina <Y> & Z=350,00", "Gmina X=222,00"}));
-        QVERIFY(page.contains(QLatin1String("Gmina &lt;Y&gt; & Z")));
+        // The places by their districts, communes and addresses, their texts as they print.
+        const QList<QStringList> places = CellForms::rows(usePlacesTable(page));
+        QCOMPARE(places.size(), 5);
+        QCOMPARE(places.at(3).mid(2), QStringList({"1|center", "P2", "Gmina <Y> & Z", "Pow"}));
+        QCOMPARE(places.at(4).mid(2), QStringList({"2|center", "P1", "Gmina X", "Pow"}));
         QCOMPARE(communes.mid(6), QStringList({text("Wysokość opłaty ogółem [zł]"), "572,00"}));
         // The heads shaded, of their widths; the amounts to the right.
         QCOMPARE(CellForms::rows(communeTable(page), CellForms::HeadRows).first(),
@@ -168,7 +196,8 @@ private slots:
         QCOMPARE(CellForms::rows(feeTable(page, true), CellForms::HeadRows).value(1),
                  QStringList({"1|center", "X 01|center", "Odpad A", "5,000|right", "|right", "|right", "|right",
                               text("100,00 zł|right"), text("500,00 zł|right")}));
-        QVERIFY(page.contains(QStringLiteral("<p>01-01-2013 31-12-2013</p>")));
+        // The period as given the wrong way round, in order.
+        QCOMPARE(places.first().last(), text("półrocze/rok\n01-01-2013 31-12-2013|span 2"));
     }
 
     // A fee the database has no rate for is never printed as 0,00 zł: the
@@ -221,7 +250,10 @@ private slots:
         const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        QVERIFY2(page.contains(text("na składowisku</h1><p bold='1'>") + note + "</p>"), qPrintable(page));
+        // The note a bold paragraph right under the heading.
+        QString above;
+        QCOMPARE(paragraphOf(page, note, above).value(QStringLiteral("bold")), QStringLiteral("1"));
+        QCOMPARE(above, text("Wykaz zawierający informacje o umieszczonych odpadach na składowisku"));
         QVERIFY(!page.contains(QRegularExpression(text("(?<![0-9])0,00 zł"))));
         QCOMPARE(cellTexts(feeTable(page, true)).mid(9), selective);
         QCOMPARE(cellTexts(feeTable(page, false)).mid(9), nonselective);
@@ -458,8 +490,10 @@ private slots:
             communes.append(QStringLiteral("c%1").arg(i));
             districts.append(QStringLiteral("d%1").arg(i));
         }
-        const QString markup = DumpingGroundWaste().environmentUsePlacesTable(
-                QDate(2013, 1, 1), QDate(2013, 6, 30), "R", "T", "N", "A", addresses, communes, districts);
+        const QString markup = WrittenMarkup::of([&](PageContent &page) {
+            DumpingGroundWaste::environmentUsePlacesTable(page, QDate(2013, 1, 1), QDate(2013, 6, 30), "R", "T", "N",
+                                                          "A", addresses, communes, districts);
+        });
         const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
         QCOMPARE(tables.size(), 1);
         QCOMPARE(CellForms::rows(tables.first(), CellForms::HeadRows), expected);
@@ -486,25 +520,48 @@ private slots:
 
     void tablePieces()
     {
-        const DumpingGroundWaste list;
-        const auto forms = [](const QString &rows) {
-            return CellForms::table(TableMarkup::tableOpen() + rows, CellForms::HeadRows);
+        const auto forms = [](const WrittenMarkup::Writer &write) {
+            return CellForms::table(WrittenMarkup::of(write, true), CellForms::HeadRows);
         };
-        QCOMPARE(forms(list.feeTableHead(QStringLiteral("T")).section(QStringLiteral("</h2><table>"), 1)),
+        // The head: the title a heading outside the table, the table's one row a head row.
+        const QString head = WrittenMarkup::of([](PageContent &page) {
+            DumpingGroundWaste::feeTableHead(page, QStringLiteral("Tytuł tabeli"));
+            page.endTable();
+        });
+        QCOMPARE(MarkupCells::tables(head).size(), 1);
+        QVERIFY(!cellTexts(MarkupCells::tables(head).first()).contains(text("Tytuł tabeli")));
+        QVERIFY(ToolOutput::inOrder(head, {text("Tytuł tabeli"), QStringLiteral("Lp.")}));
+        QCOMPARE(CellForms::table(head, CellForms::HeadRows),
                  QList<QStringList>({{"head", "Lp.|shade 6% center", "Kod odpadów|shade 9%", "Rodzaj odpadów|shade 23%",
                                       "Masa [Mg]|shade 10%", "Stan uwodnienia [%]|shade 10%", text("Współczynnik|shade 12%"),
                                       text("Liczba dób|shade 9%"), text("Jednostkowa stawka opłaty [zł/Mg]|shade 11%"),
                                       text("Wysokość opłaty [zł]|shade 10%")}}));
-        QCOMPARE(forms(list.feeTotalRow(1000.5)), QList<QStringList>({{text("Wysokość opłaty ogółem [zł]|span 8"),
-                                                                           text("1000,50 zł|right")}}));
-        QVERIFY(list.feeTotalRow(1000.5).endsWith(QLatin1String("</tr></table>")));
-        QCOMPARE(forms(list.communeFeeTotalRow(1000.5)),
-                 QList<QStringList>({{text("Wysokość opłaty ogółem [zł]|span 2"), "1000,50|right"}}));
-        QVERIFY(list.communeFeeTotalRow(1000.5).endsWith(QLatin1String("</tr></table>")));
-        QCOMPARE(forms(list.landfillDecisionsRow("D <1>", "2010", "Z", QVariant()) + TableMarkup::tableClose()),
+        // The total rows end their tables: a table begun after one stands beside it, not in it.
+        const auto endsItsTable = [](const WrittenMarkup::Writer &total) {
+            return CellForms::tables(WrittenMarkup::of([&total](PageContent &page) {
+                page.beginTable();
+                total(page);
+                page.beginTable();
+                page.cellRow(TableCell(), QStringLiteral("po"));
+                page.endTable();
+            }));
+        };
+        const auto feeTotal = [](PageContent &page) { DumpingGroundWaste::feeTotalRow(page, 1000.5); };
+        QCOMPARE(endsItsTable(feeTotal),
+                 QList<CellForms::Rows>({{{text("Wysokość opłaty ogółem [zł]|span 8"), text("1000,50 zł|right")}},
+                                         {{"po"}}}));
+        const auto communeTotal = [](PageContent &page) { DumpingGroundWaste::communeFeeTotalRow(page, 1000.5); };
+        QCOMPARE(endsItsTable(communeTotal),
+                 QList<CellForms::Rows>({{{text("Wysokość opłaty ogółem [zł]|span 2"), "1000,50|right"}}, {{"po"}}}));
+        QCOMPARE(forms([](PageContent &page) {
+                     DumpingGroundWaste::landfillDecisionsRow(page, "D <1>", "2010", "Z", QVariant());
+                 }),
                  QList<QStringList>({{"D <1>", "2010|center", "Z", "|center"}}));
-        QVERIFY(list.feeListSignatures().contains(QString(57, QLatin1Char('.'))));
-        QVERIFY(!list.feeListSignatures().contains(QString(58, QLatin1Char('.'))));
+        // The signatures: two dotted lines of 57 dots over what each is for.
+        const QString dots(57, QLatin1Char('.'));
+        QCOMPARE(CellForms::table(WrittenMarkup::of(&DumpingGroundWaste::feeListSignatures)),
+                 QList<QStringList>({{dots + "|50% center", dots + "|50% center"},
+                                     {"(data)|center", text("(podpis osoby wypełniającej)|center")}}));
     }
 
     void printed()
