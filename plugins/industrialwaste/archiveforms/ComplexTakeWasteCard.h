@@ -31,7 +31,7 @@ public:
     // again when it is shown. The cards of no waste and of the lowest waste
     // are listed first, each by a fill of its own
     // (CardGroupKey::firstGroupFirst), so that the first card is shown as
-    // soon as it is listed.
+    // soon as it is listed, made from its group's row as listed.
     PageEntries entries(const Values &values) override;
 
     // Makes the working table t__complex_take_waste_card anew with this

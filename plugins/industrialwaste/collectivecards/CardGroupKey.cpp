@@ -150,7 +150,8 @@ QSqlRecord CardGroupKey::group(const QByteArray &kept, Waste waste, const Listin
     return groups.record();
 }
 
-bool CardGroupKey::listGroups(PageEntries &pages, const QString &groups, CardRecords &records, bool &numbersDiffer)
+bool CardGroupKey::listGroups(PageEntries &pages, const QString &groups, CardRecords &records, bool &numbersDiffer,
+                              QSqlRecord &firstListed)
 {
     QSqlQuery rows;
     rows.setForwardOnly(true);
@@ -162,11 +163,18 @@ bool CardGroupKey::listGroups(PageEntries &pages, const QString &groups, CardRec
     while (Sql::next(rows) && pages.carryOn()) {
         const QSqlRecord row = rows.record();
         numbersDiffer = numbersDiffer || CardGroups::numbersDiffer(row);
+        // The first card, made as its entry is added where it is waited
+        // for, is made from this row: its group is all in the working table.
+        const bool first = pages.isEmpty();
+        if (first)
+            firstListed = row;
         pages.appendKept(Document::filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
                                             records.waste(row.value(QStringLiteral("waste_id")))
                                                     .value(QStringLiteral("code"))
                                                     .toString()),
                          kept(row));
+        if (first)
+            firstListed = QSqlRecord();
     }
     return pages.carryOn();
 }
@@ -188,8 +196,12 @@ PageEntries CardGroupKey::typedEntries(const QString &groups, const QList<Part> 
 {
     // The wastes and parties are few: each is read once for all cards.
     const auto records = std::make_shared<CardRecords>();
-    PageEntries pages = PageEntries::typed([records, waste, listed, table, fill, card](const QByteArray &kept) {
-        const QSqlRecord found = group(kept, waste, listed, table, fill);
+    // The group row of the first entry while it is added (listGroups); a
+    // page asked for later finds its group again.
+    const auto firstListed = std::make_shared<QSqlRecord>();
+    PageEntries pages = PageEntries::typed([records, firstListed, waste, listed, table, fill,
+                                            card](const QByteArray &kept) {
+        const QSqlRecord found = firstListed->isEmpty() ? group(kept, waste, listed, table, fill) : *firstListed;
         if (found.isEmpty())
             return Kestrion::ReportContent();
         return card(found, *records, CardGroups::cardNumber(found),
@@ -201,7 +213,7 @@ PageEntries CardGroupKey::typedEntries(const QString &groups, const QList<Part> 
         Listing listing = listed;
         listing.wastes += part.wastes;
         fillPart(listing, part.alongIndexes);
-        if (!listGroups(pages, groups, *records, numbersDiffer))
+        if (!listGroups(pages, groups, *records, numbersDiffer, *firstListed))
             break;
     }
     if (numbersDiffer)

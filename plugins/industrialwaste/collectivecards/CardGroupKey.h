@@ -83,7 +83,9 @@ public:
     // by `card` from the group found again (group, into `table`) when it is
     // shown, with the group's card number and vehicles as they print; an
     // empty page where the group is gone. The first card is made as soon as
-    // it is listed where its page is waited for (EntryStart). When groups
+    // it is listed where its page is waited for (EntryStart), from its group
+    // row as listed: a part holds the whole of each of its groups, so the
+    // row is the one found again, without a second fill. When groups
     // disagree on their card number, the user is told `numbering` once,
     // after the last group.
     using FillPart = std::function<void(const Listing &listing, bool alongIndexes)>;
@@ -98,8 +100,11 @@ private:
     static QString wasteColumn(Waste waste);
     // Appends an entry keeping its group for each group of the statement;
     // numbersDiffer set where a group's consignments disagree on their
-    // number. False when the statement failed or the list was cancelled.
-    static bool listGroups(PageEntries &pages, const QString &groups, CardRecords &records, bool &numbersDiffer);
+    // number. The list's first group row is in firstListed while its entry
+    // is added, empty otherwise. False when the statement failed or the
+    // list was cancelled.
+    static bool listGroups(PageEntries &pages, const QString &groups, CardRecords &records, bool &numbersDiffer,
+                           QSqlRecord &firstListed);
     // Tells the user `numbering` (the cards could not all be numbered).
     static void tellNumbering(const QString &numbering);
     // The lowest waste of the listing's consignments of a waste that pass

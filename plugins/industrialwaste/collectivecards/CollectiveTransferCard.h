@@ -41,7 +41,7 @@ public:
     // found again when it is shown. The cards of no waste and of the lowest
     // waste are listed first, each by a fill of its own
     // (CardGroupKey::firstGroupFirst), so that the first card is shown as
-    // soon as it is listed.
+    // soon as it is listed, made from its group's row as listed.
     PageEntries entries(const Values &values) override;
 
     // Fills the layout's working table with the receipts and transfers of

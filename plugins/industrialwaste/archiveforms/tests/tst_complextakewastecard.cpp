@@ -4,6 +4,7 @@
 #include "documents/WasteForm.h"
 #include "frame/SourceText.h"
 #include "testing/ArchiveCardFixture.h"
+#include "testing/TemporaryTables.h"
 
 #include "EntryStart.h"
 #include "FixedToday.h"
@@ -91,6 +92,9 @@ PageEntries listedWaited(const Document::Values &values, QList<Kestrion::ReportC
 }
 
 const QString ReceiptNumber = QStringLiteral("12/2014");
+
+// The table a card finds its group again in when its page is made.
+const QString PageTable = QStringLiteral("t__complex_take_waste_card_page");
 
 } // namespace
 
@@ -324,7 +328,8 @@ private slots:
     }
 
     // The first card shown before the others are listed is the first page,
-    // made once: a card without a waste comes first, a lower waste with no
+    // made once from its listed group row, equal to the card made from its
+    // group found again: a card without a waste comes first, a lower waste with no
     // consignment in the period is passed over, the filters and the
     // completed period hold.
     void firstCardAlone_data()
@@ -375,11 +380,19 @@ private slots:
         FixedToday today(QDate(2014, 3, 20));
         MessageAnswers answers;
         QList<Kestrion::ReportContent> offered;
+        QVERIFY(dropTemporaryTable(PageTable));
         const PageEntries pages = listedWaited(values, offered);
         QVERIFY(answers.asked().isEmpty());
         QCOMPARE(offered.size(), pages.isEmpty() ? 0 : 1);
-        if (!pages.isEmpty())
+        // The first card is made from its group row as listed, without its
+        // group found again; made anew from the group found again, it is
+        // the same page.
+        QVERIFY(!temporaryTableHeld(PageTable));
+        if (!pages.isEmpty()) {
             QVERIFY(offered.constFirst() == pages.content(0));
+            QCOMPARE(pages.content(0).contentMarkup(), offered.constFirst().contentMarkup());
+            QVERIFY(temporaryTableHeld(PageTable));
+        }
         // The same pages as listed where none is waited for.
         QCOMPARE(pages.size(), ComplexTakeWasteCard().prepare(values).size());
     }

@@ -6,6 +6,7 @@
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
 #include "testing/CardFixtures.h"
+#include "testing/TemporaryTables.h"
 #include "frame/SourceText.h"
 
 #include "CellForms.h"
@@ -341,7 +342,9 @@ private slots:
     // of their own before the others: the list keeps the card order and the
     // cards of one reading of the whole period, the working table held only
     // the first card's waste when its page was offered whole, which equals
-    // the first page, and the start shown gives the whole page's first sheet.
+    // the first page and was made from its listed group row (no table of
+    // the page filled), and the start shown gives the whole page's first
+    // sheet.
     void firstGroupListedFirst()
     {
         QFETCH(QStringList, statements);
@@ -377,8 +380,12 @@ private slots:
                             wastesAtOffer.append(held.value(0).toString());
                     return true;
                 });
+                QVERIFY(dropTemporaryTable(table + QStringLiteral("_page")));
                 pages = card->entries(values);
             }
+            // The first card was made from its group row as listed, not from
+            // its group found again in a table of its own.
+            QVERIFY(!temporaryTableHeld(table + QStringLiteral("_page")));
             QStringList listed;
             QStringList wholeCaptions;
             for (int row = 0; row < pages.size(); ++row)
