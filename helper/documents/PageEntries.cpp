@@ -84,13 +84,6 @@ void PageEntries::append(const QString &caption, Kestrion::ReportContent &&body)
     added();
 }
 
-void PageEntries::appendReport(const QString &caption, QByteArray &&report)
-{
-    m_entries.append(Entry{caption, std::move(report), false});
-    report = QByteArray();
-    added();
-}
-
 void PageEntries::appendKept(const QString &caption, const QByteArray &kept)
 {
     m_entries.append(Entry{caption, kept, true});

@@ -90,9 +90,6 @@ public:
     // given to be moved that nothing else shares is not copied.
     void append(const QString &caption, const Kestrion::ReportContent &body);
     void append(const QString &caption, Kestrion::ReportContent &&body);
-    // Adds an entry that holds its whole report markup as UTF-8 text, written
-    // by ReportEnvelope's open, appendUtf8 and close.
-    void appendReport(const QString &caption, QByteArray &&report);
     // Adds an entry whose markup the maker makes from the kept bytes.
     void appendKept(const QString &caption, const QByteArray &kept);
 

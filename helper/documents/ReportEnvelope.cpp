@@ -110,24 +110,3 @@ Kestrion::TextStyle ReportEnvelope::headingStyle(int level)
         return Kestrion::TextStyle().spacingBottom(7).fontSize(11).bold();
     return Kestrion::TextStyle().spacingBottom(4).spacingTop(4).fontSize(8).bold();
 }
-
-void ReportEnvelope::open(QByteArray &report)
-{
-    report.clear();
-    report.append(Opening, OpeningSize);
-}
-
-void ReportEnvelope::appendUtf8(QByteArray &report, QStringView piece)
-{
-    const qsizetype at = report.size();
-    report.resize(at + utf8Size(piece));
-    QStringEncoder encode(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    [[maybe_unused]] char *const end = encode.appendToBuffer(report.data() + at, piece);
-    Q_ASSERT(end == report.constData() + report.size());
-}
-
-void ReportEnvelope::close(QByteArray &report)
-{
-    report.append(Closing, ClosingSize);
-    report.squeeze();
-}

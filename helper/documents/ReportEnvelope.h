@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringView>
 
 namespace Kestrion {
 class ReportContent;
@@ -37,11 +36,4 @@ public:
     // level (1 to 3): what a typed body writes its texts in.
     static Kestrion::TextStyle paragraphStyle();
     static Kestrion::TextStyle headingStyle(int level);
-    // The same report written piece by piece, for a body too long to be
-    // held whole as text besides: open, the body's pieces appended in
-    // order, close. The bytes are those wrapUtf8 makes of the pieces
-    // joined, where no piece ends inside a surrogate pair.
-    static void open(QByteArray &report);
-    static void appendUtf8(QByteArray &report, QStringView piece);
-    static void close(QByteArray &report);
 };

@@ -190,25 +190,6 @@ private slots:
             QCOMPARE(entries.markup(1), QString());
             QCOMPARE(entries.report(2), QByteArray());
         }
-        // Written piece by piece (pieces of one to three units, never ending
-        // inside a surrogate pair), the report is the same bytes, held as given.
-        QByteArray written;
-        ReportEnvelope::open(written);
-        for (qsizetype at = 0, length = 1; at < body.size(); at += length, length = length % 3 + 1) {
-            length = std::min(length, body.size() - at);
-            if (body.at(at + length - 1).isHighSurrogate() && at + length < body.size()
-                && body.at(at + length).isLowSurrogate())
-                ++length;
-            ReportEnvelope::appendUtf8(written, QStringView(body).mid(at, length));
-        }
-        ReportEnvelope::close(written);
-        QCOMPARE(written, report);
-        PageEntries pieces;
-        const char *const data = written.constData();
-        pieces.appendReport(QStringLiteral("Dokument"), std::move(written));
-        QCOMPARE(pieces.report(0), report);
-        QVERIFY(pieces.report(0).constData() == data);
-        QCOMPARE(pieces.markup(0), kept);
         // A kept entry's markup is made, and wrapped, when asked for.
         PageEntries made([&body](const QByteArray &) { return body; });
         made.appendKept(QStringLiteral("Dokument"), "1");
