@@ -13,11 +13,3 @@ void CellRow::writeRows(PageContent &page, const QList<Cells> &rows, PageContent
     for (const Cells &cells : rows)
         write(page, cells, kind);
 }
-
-QString CellRow::markup(const Cells &cells)
-{
-    QString markup;
-    for (const auto &[look, value] : cells)
-        markup += look.value(value);
-    return markup;
-}

@@ -11,8 +11,8 @@
 
 #include <utility>
 
-// A table row declared as its cells, each a look and its value, and
-// written either into a typed page or as markup from the one declaration.
+// A table row declared as its cells, each a look and its value, written
+// into a typed page.
 // A value prints as Document::valueText prints it (a text as it stands).
 //
 //     const CellRow::Cells head{{TableCell().rowSpan(2), QStringLiteral("Lp.")},
@@ -27,6 +27,4 @@ public:
     static void write(PageContent &page, const Cells &cells, PageContent::Row kind = PageContent::PlainRow);
     // Rows of the cells, each of the kind given.
     static void writeRows(PageContent &page, const QList<Cells> &rows, PageContent::Row kind = PageContent::PlainRow);
-    // The cells as markup, without the row round them: texts escaped.
-    static QString markup(const Cells &cells);
 };

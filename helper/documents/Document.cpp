@@ -3,15 +3,11 @@
 #include "Clock.h"
 #include "DatabaseErrors.h"
 #include "Decimal.h"
-#include "FormBlocks.h"
 #include "Logging.h"
-#include "Markup.h"
 #include "PageEntries.h"
 #include "Plural.h"
 #include "Session.h"
 #include "Sql.h"
-#include "TableCell.h"
-#include "TableMarkup.h"
 #include "Variants.h"
 
 #include <QDateTime>
@@ -594,80 +590,6 @@ QVariant Document::simpleValue(const QString &table, const QString &expression)
     // The expression is SQL by design ("MAX(id)"); callers pass fixed text.
     return firstText(QStringLiteral("SELECT %1 FROM %2")
                              .arg(expression, identifier(table)));
-}
-
-// --- Markup fragments ---
-
-QString Document::address(const QString &title, const QVariant &voivodeship,
-                          const QVariant &commune, const QVariant &locality,
-                          const QVariant &phone, const QVariant &fax, const QVariant &street,
-                          const QVariant &house, const QVariant &flat,
-                          const QVariant &postcode) const
-{
-    const auto field = [](const char *caption, const QVariant &value) {
-        return TableCell().width(20).captioned(QString::fromUtf8(caption), value);
-    };
-    const auto part = [](const char *caption, const QVariant &value) {
-        return TableCell().captioned(QString::fromUtf8(caption), value);
-    };
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell()
-                                       .align(TableCell::Align::Center)
-                                       .colSpan(5)
-                                       .boldText()
-                                       .text(Markup::escape(title)))
-            + TableMarkup::row(field("Województwo", voivodeship) + field("Gmina", commune)
-                               + field("Miejscowość", locality) + field("Telefon służbowy", phone)
-                               + field("Faks służbowy", fax))
-            + TableMarkup::row(TableCell().colSpan(2).captioned(QStringLiteral("Ulica"), street)
-                               + part("Nr domu", house) + part("Nr lokalu", flat)
-                               + part("Kod pocztowy", postcode))
-            + TableMarkup::tableClose();
-}
-
-QString Document::activities(const QString &title, const QStringList &labels,
-                             const QList<int> &values, const bool &withoutTitle) const
-{
-    return activityRow(title, labels, values, withoutTitle, false);
-}
-
-QString Document::shadedActivities(const QString &title, const QStringList &labels,
-                              const QList<int> &values, const bool &withoutTitle) const
-{
-    return activityRow(title, labels, values, withoutTitle, true);
-}
-
-QString Document::activityRow(const QString &title, const QStringList &labels,
-                              const QList<int> &values, const bool &withoutTitle,
-                              const bool &shaded)
-{
-    if (labels.size() != values.size())
-        return QStringLiteral("<p>!!!</p>");
-    QString markup = TableMarkup::tableOpen({{"padding", "10"}, {"border", "1"}, {"width", "100%"}}) + QStringLiteral("<tr>");
-    const int cells = withoutTitle ? int(labels.size()) : int(labels.size()) + 1;
-    for (int i = 0; i < cells; ++i) {
-        const bool titleCell = i == 0 && !withoutTitle;
-        const int width = FormBlocks::activityWidth(cells, withoutTitle, titleCell);
-        if (titleCell) {
-            if (shaded) {
-                markup += TableCell().width(20).shaded().boldText().text(Markup::escape(title));
-            } else {
-                markup += TableCell().width(width).text(Markup::escape(title));
-            }
-        } else {
-            const int item = withoutTitle ? i : i - 1;
-            TableCell cell = TableCell().align(TableCell::Align::Center);
-            if (shaded) {
-                cell.width(16);
-            } else {
-                cell.width(width).boldText();
-            }
-            markup += cell.holding(cell.paragraph(Markup::escape(labels.at(item)))
-                                   + TableMarkup::checkBox(values.at(item)));
-        }
-    }
-    markup += QStringLiteral("</tr></table>");
-    return markup;
 }
 
 // --- Amounts in words and small helpers ---

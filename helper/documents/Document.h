@@ -178,23 +178,6 @@ public:
     // The text of an SQL expression ("MAX(id)") over the table; "" without a row.
     static QVariant simpleValue(const QString &table, const QString &expression);
 
-    // --- Markup fragments ---
-    // (Their typed forms, for pages written as PageContent: FormBlocks.)
-
-    // The address block of a party: a bold title over voivodeship, commune,
-    // locality, phone and fax, then street, house, flat and postcode.
-    QString address(const QString &title, const QVariant &voivodeship, const QVariant &commune,
-                    const QVariant &locality, const QVariant &phone, const QVariant &fax,
-                    const QVariant &street, const QVariant &house, const QVariant &flat,
-                    const QVariant &postcode) const;
-    // One row of labelled check boxes (1 ticks a box) after a title cell;
-    // the flag leaves the title cell out. "<p>!!!</p>" when the counts differ.
-    QString activities(const QString &title, const QStringList &labels,
-                       const QList<int> &values, const bool &withoutTitle) const;
-    // The same row with a shaded bold title cell and fixed item widths.
-    QString shadedActivities(const QString &title, const QStringList &labels,
-                        const QList<int> &values, const bool &withoutTitle) const;
-
     // --- Amounts in words and small helpers ---
 
     // The amount in Polish words, "… zł. i … gr.": of a stored real by the
@@ -218,10 +201,6 @@ public:
 
 private:
     Q_DISABLE_COPY(Document)
-
-    static QString activityRow(const QString &title, const QStringList &labels,
-                               const QList<int> &values, const bool &withoutTitle,
-                               const bool &shaded);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Document::FormGroups)

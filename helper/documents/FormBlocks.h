@@ -11,13 +11,12 @@ class PageContent;
 class TableCell;
 
 // Blocks the statutory forms of several modules share, written into a typed
-// page (PageContent) as Document's markup blocks of the same names print:
-// a party's address and a row of ticked activities. Texts go in as they
-// print.
+// page (PageContent): a party's address and a row of ticked activities.
+// Texts go in as they print.
 class HELPER_EXPORT FormBlocks
 {
 public:
-    // The address block of a party (Document::address): a bold title over
+    // The address block of a party: a bold title over
     // voivodeship, commune, locality, phone and fax, then street, house,
     // flat and postcode; its cells' padding in the report's units, the
     // default a table's (TableMarkup::tableOpen({{"padding", …}})).
@@ -26,12 +25,11 @@ public:
                         const QVariant &fax, const QVariant &street, const QVariant &house,
                         const QVariant &flat, const QVariant &postcode, int padding = 5);
     // One row of labelled check boxes (1 ticks a box) after a title cell,
-    // the title left out when asked (Document::activities); a paragraph
+    // the title left out when asked; a paragraph
     // "!!!" when the counts differ.
     static void activities(PageContent &page, const QString &title, const QStringList &labels,
                            const QList<int> &values, bool withoutTitle);
-    // The same row with a shaded bold title cell and fixed item widths
-    // (Document::shadedActivities).
+    // The same row with a shaded bold title cell and fixed item widths.
     static void shadedActivities(PageContent &page, const QString &title, const QStringList &labels,
                                  const QList<int> &values, bool withoutTitle);
 

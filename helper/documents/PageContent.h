@@ -78,9 +78,9 @@ public:
     // A table of its own frame and padding, in the report's units
     // (TableMarkup::tableOpen({{"border", …}, {"padding", …}})); ended by endTable.
     void beginTable(int border, int padding = 5);
-    // A cell of no paragraph (TableCell::empty).
+    // A cell of no paragraph ("<td …></td>" in markup).
     void emptyCell(const TableCell &look);
-    // A check box in the cell begun (TableMarkup::checkBox): ticked when
+    // A check box in the cell begun ("<check …/>" in markup): ticked when
     // checked is 1, its side in the report's units.
     void checkBox(int checked, int size = 30);
     // A row of plain cells (TableMarkup::plainRow): a text as it stands, any

@@ -1,8 +1,5 @@
 #include "Paragraph.h"
 
-#include "Document.h"
-#include "Markup.h"
-
 Paragraph &Paragraph::bold()
 {
     m_look.boldText();
@@ -58,19 +55,9 @@ QString Paragraph::text(const QString &markup) const
     return paragraph;
 }
 
-QString Paragraph::value(const QVariant &value) const
-{
-    return text(Document::valueText(Markup::escape(value)));
-}
-
-QString Paragraph::empty() const
-{
-    return text(QString());
-}
-
 QString Paragraph::blank(int lines)
 {
-    return Paragraph().empty().repeated(lines);
+    return Paragraph().text(QString()).repeated(lines);
 }
 
 QString Paragraph::pageBreak()

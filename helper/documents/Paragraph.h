@@ -7,13 +7,12 @@
 #include <QString>
 #include <QVariant>
 
-// One paragraph of a report outside a table's cell: "<p …>text</p>", its
-// look set by name, as a cell's paragraph is (TableCell); or a heading of a
-// level from 1 to 3, "<h1 …>text</h1>".
+// The look of one paragraph of a report outside a table's cell, set by
+// name, as a cell's paragraph is (TableCell); or of a heading of a level
+// from 1 to 3: what a typed page (PageContent) gives its paragraphs.
 //
-//     Paragraph().bold().align(Paragraph::Align::Right).text(period)
-//     Paragraph().heading(1).align(Paragraph::Align::Center).text(title)
-//     Paragraph::blank(2)    // two empty lines of room
+//     page.paragraph(Paragraph().bold().align(Paragraph::Align::Right), period);
+//     page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), title);
 class HELPER_EXPORT Paragraph
 {
 public:
@@ -32,14 +31,10 @@ public:
     Paragraph &spacingAbove(int points);
     Paragraph &spacingBelow(int points);
 
+    // --- Markup, for the pages still written as markup ---
     // The paragraph of the text, which is markup already (escaped where it
-    // came from a user or a record).
+    // came from a user or a record): "<p …>text</p>", "<h1 …>text</h1>".
     QString text(const QString &markup) const;
-    // The paragraph of the value, escaped (Markup::escape) and printed as
-    // Document::valueText prints it.
-    QString value(const QVariant &value) const;
-    // The empty paragraph of this look.
-    QString empty() const;
     // Empty paragraphs of the plain look, a line of room each.
     static QString blank(int lines = 1);
     // The end of a sheet: what follows begins the next.

@@ -179,16 +179,6 @@ QString TableCell::opening() const
     return QLatin1String("<td") + m_attributes + QLatin1Char('>');
 }
 
-QString TableCell::textOpening() const
-{
-    return opening() + paragraphOpening();
-}
-
-QLatin1String TableCell::textClosing()
-{
-    return QLatin1String("</p></td>");
-}
-
 QString TableCell::text(const QString &markup) const
 {
     // Written into one string: the lists of a register write a few cells
@@ -201,7 +191,7 @@ QString TableCell::text(const QString &markup) const
     cell += m_paragraph;
     cell += QLatin1Char('>');
     cell += markup;
-    cell += textClosing();
+    cell += QLatin1String("</p></td>");
     return cell;
 }
 
@@ -223,11 +213,6 @@ QString TableCell::valueParagraph(const QVariant &value) const
 QString TableCell::captioned(const QString &caption, const QVariant &value) const
 {
     return holding(paragraph(caption) + valueParagraph(value));
-}
-
-QString TableCell::empty() const
-{
-    return holding(QString());
 }
 
 QString TableCell::holding(const QString &markup) const

@@ -5,11 +5,12 @@
 #include <QString>
 #include <QVariant>
 
-// One cell of a report table: "<td …><p …>text</p></td>". The attributes of
-// the cell and of its paragraph are written in the order they are set.
+// The look of one cell of a report table and of its paragraph, set by
+// name: what a typed page (PageContent) gives its cells. The attributes are
+// kept in the order they are set.
 //
-//     TableCell::label().width(20).boldText().text(QStringLiteral("Kod odpadu"))
-//     TableCell().colSpan(5).value(code)
+//     page.cell(TableCell::label().width(20).boldText(), QStringLiteral("Kod odpadu"));
+//     page.valueCell(TableCell().colSpan(5), code);
 class HELPER_EXPORT TableCell
 {
 public:
@@ -71,8 +72,7 @@ public:
     // ("rotate"), as a label down the side of a block.
     TableCell &rotated();
 
-    // "<td …>".
-    QString opening() const;
+    // --- Markup of the cell, for the pages still written as markup ---
     // The cell with one paragraph of the text, which is markup already
     // (escaped where it came from a user or a record).
     QString text(const QString &markup) const;
@@ -81,19 +81,10 @@ public:
     // The cell with one paragraph of the value, escaped (Markup::escape)
     // and printed as Document::valueText prints it; empty for null.
     QString value(const QVariant &value) const;
-    // The paragraph alone of the value, escaped and printed as `value`
-    // prints it, for a cell of more paragraphs than one.
-    QString valueParagraph(const QVariant &value) const;
-    // "<td …><p …>" and "</p></td>", for a row writer that puts the
-    // text in between itself.
-    QString textOpening() const;
-    static QLatin1String textClosing();
     // The cell with a paragraph of the caption, markup already, over one of
     // the value, printed as `value` prints it: a form's field and what the
     // field holds.
     QString captioned(const QString &caption, const QVariant &value) const;
-    // The cell with no paragraph: "<td …></td>".
-    QString empty() const;
     // The cell round markup of its own (paragraphs, a check box, a table).
     QString holding(const QString &markup) const;
 
@@ -106,8 +97,12 @@ private:
     // The typed page reads a cell's look from its attributes.
     friend class PageContent;
 
-    // "<p …>".
+    // "<td …>", "<p …>".
+    QString opening() const;
     QString paragraphOpening() const;
+    // The paragraph alone of the value, escaped and printed as `value`
+    // prints it.
+    QString valueParagraph(const QVariant &value) const;
     void append(QString &attributes, QLatin1String name, const QString &value) const;
 
     QString m_attributes;

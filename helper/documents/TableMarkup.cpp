@@ -27,27 +27,6 @@ QString TableMarkup::row(const QString &cells)
     return QStringLiteral("<tr>") + cells + QStringLiteral("</tr>");
 }
 
-QString TableMarkup::headRow(const QString &cells)
-{
-    return QStringLiteral("<tr header='1'>") + cells + QStringLiteral("</tr>");
-}
-
-QString TableMarkup::bandRow(const QString &cells)
-{
-    return QStringLiteral("<tr keep-with-next='1'>") + cells + QStringLiteral("</tr>");
-}
-
-QString TableMarkup::checkBox(int checked)
-{
-    return QStringLiteral("<check checked=\"") + QString::number(checked) + QStringLiteral("\"/>");
-}
-
-QString TableMarkup::checkBox(int checked, int size)
-{
-    return QStringLiteral("<check size=\"") + QString::number(size) + QStringLiteral("\" checked=\"")
-            + QString::number(checked) + QStringLiteral("\"/>");
-}
-
 QString TableMarkup::plainRow(const QVariantList &values)
 {
     // Written piece by piece into one string: a register's table has a row

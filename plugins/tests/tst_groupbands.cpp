@@ -158,7 +158,7 @@ void checkTable(const Kestrion::Table &table, const QString &where, int height, 
 // registers: no sheet ends with a group's band (a day, a holder, a waste, an
 // operation, a section of a form) whose rows go on on the next sheet, at the
 // printed sheet and at sheets a little shorter, and every row that has a
-// band's form is marked as one (TableMarkup::bandRow), so that the renderer
+// band's form is marked as one (PageContent::BandRow), so that the renderer
 // keeps it with the row after it.
 class tst_GroupBands : public QObject
 {

@@ -1,5 +1,7 @@
 #include "Document.h"
+#include "FormBlocks.h"
 #include "Markup.h"
+#include "PageContent.h"
 
 #include "KestrionReport.h"
 
@@ -8,13 +10,15 @@
 #include "ForbiddenCharacters.h"
 #include "CellForms.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-const QString Opening = QStringLiteral("<table padding=\"10\" border=\"1\" width=\"100%\"><tr>");
-const QString Closing = QStringLiteral("</tr></table>");
+// The type size every paragraph of a typed page states (CellForms tells
+// only another).
+constexpr int PageTypeSize = 8;
 
 // The address table's cells (CellForms): the title over the five columns,
 // then each field's caption over the text printed for its value (cells[1]
@@ -43,20 +47,49 @@ QString itemCell(int width, const QString &label)
     return QStringLiteral("%1|bold %2% center").arg(label).arg(width);
 }
 
-// The table of activities read back: its frame as written, one row, and
-// the numbers of its check boxes as written, in order.
+// The table of activities read back from the markup of the typed page: its
+// frame (a border of 1, the default, and a padding of 10), one row, and the
+// numbers of its check boxes, in order.
 QStringList activityCells(const QString &markup, QList<int> *checked)
 {
-    if (!markup.startsWith(Opening) || !markup.endsWith(Closing))
+    const QMap<QString, QString> frame = MarkupCells::attributes(
+            QStringView(markup).mid(markup.indexOf(QLatin1String("<table"))));
+    if (!markup.contains(QLatin1String("<table"))
+        || frame.value(QStringLiteral("border"), QStringLiteral("1")) != QLatin1String("1")
+        || frame.value(QStringLiteral("padding")) != QLatin1String("10"))
         return {QStringLiteral("not a table of activities: ") + markup};
-    static const QRegularExpression check(QStringLiteral("<check checked=\"(\\d+)\"/>"));
+    static const QRegularExpression check(QStringLiteral("<check\\b[^>]*\\bchecked=[\"'](\\d+)[\"']"));
     for (auto match = check.globalMatch(markup); match.hasNext();)
         checked->append(match.next().captured(1).toInt());
     const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
     if (tables.size() != 1 || tables.first().size() != 1)
         return {QStringLiteral("not one row: ") + markup};
-    return CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows).first();
+    return CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows, PageTypeSize).first();
 }
+
+// The markup of a row of activities written typed (FormBlocks).
+QString activitiesMarkup(const QString &title, const QStringList &labels, const QList<int> &values,
+                         bool withoutTitle, bool shaded = false)
+{
+    return WrittenMarkup::of([&](PageContent &page) {
+        if (shaded)
+            FormBlocks::shadedActivities(page, title, labels, values, withoutTitle);
+        else
+            FormBlocks::activities(page, title, labels, values, withoutTitle);
+    });
+}
+
+// A paragraph "!!!" alone, what a row of activities of unequal counts prints.
+QStringList faultMark(const QString &markup)
+{
+    return {QString::number(MarkupCells::tables(markup).size()),
+            markup.contains(QLatin1String("<table")) ? QStringLiteral("table") : QString(),
+            QString::number(markup.count(QLatin1String("!!!"))),
+            markup.contains(QRegularExpression(QStringLiteral("<p[^>]*>!!!</p>"))) ? QStringLiteral("paragraph")
+                                                                               : QString()};
+}
+
+const QStringList FaultMark{QStringLiteral("0"), QString(), QStringLiteral("1"), QStringLiteral("paragraph")};
 
 } // namespace
 
@@ -141,13 +174,14 @@ private slots:
         QFETCH(QVariantList, values);
         QFETCH(QStringList, cells);
 
-        Document document;
-        const QString markup = document.address(QStringLiteral("Posiadacz"), values[0], values[1],
-                                                values[2], values[3], values[4], values[5],
-                                                values[6], values[7], values[8]);
+        const QString markup = WrittenMarkup::of([&values](PageContent &page) {
+            FormBlocks::address(page, QStringLiteral("Posiadacz"), values[0], values[1], values[2], values[3],
+                                values[4], values[5], values[6], values[7], values[8]);
+        });
         const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
         QCOMPARE(tables.size(), 1);
-        QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows), addressCells(cells));
+        QCOMPARE(CellForms::rows(tables.first(), CellForms::EveryAttribute | CellForms::HeadRows, PageTypeSize),
+                 addressCells(cells));
         // The title is one paragraph, each field its caption over its value.
         for (const MarkupCells::Row &row : tables.first())
             for (const MarkupCells::Cell &cell : row.cells)
@@ -193,12 +227,15 @@ private slots:
         QFETCH(bool, withoutTitle);
         QFETCH(QStringList, cells);
 
-        Document document;
-        const QString markup = document.activities(QStringLiteral("T"), labels, values, withoutTitle);
+        const QString markup = activitiesMarkup(QStringLiteral("T"), labels, values, withoutTitle);
         QList<int> checked;
         QCOMPARE(activityCells(markup, &checked), cells);
-        // Each item's check box holds its value as given.
-        QCOMPARE(checked, values);
+        // Each item's check box is ticked for 1 and for nothing else (the
+        // renderer read the markup's checked="2" as an empty box too).
+        QList<int> ticked;
+        for (const int value : std::as_const(values))
+            ticked.append(value == 1 ? 1 : 0);
+        QCOMPARE(checked, ticked);
         for (const QString &label : std::as_const(labels))
             QVERIFY(markup.contains(Markup::escape(label)));
     }
@@ -207,15 +244,12 @@ private slots:
     // (shadedActivities below too).
     void activitiesOfUnequalCounts()
     {
-        Document document;
         const QStringList labels{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-        QCOMPARE(document.activities(QStringLiteral("T"), labels, {1, 0}, false),
-                 QStringLiteral("<p>!!!</p>"));
+        QCOMPARE(faultMark(activitiesMarkup(QStringLiteral("T"), labels, {1, 0}, false)), FaultMark);
     }
 
     void shadedActivities()
     {
-        Document document;
         QStringList labels;
         QList<int> values;
         QStringList items;
@@ -225,18 +259,17 @@ private slots:
             items << QStringLiteral("R%1|16% center").arg(i);
         }
         QList<int> checked;
-        QCOMPARE(activityCells(document.shadedActivities(QStringLiteral("Rodzaj"), labels, values, false),
-                               &checked),
+        QCOMPARE(activityCells(activitiesMarkup(QStringLiteral("Rodzaj"), labels, values, false, true), &checked),
                  QStringList{QStringLiteral("Rodzaj|shade bold 20%")} + items);
         QCOMPARE(checked, values);
         checked.clear();
-        QCOMPARE(activityCells(document.shadedActivities(QStringLiteral("Rodzaj"), labels.mid(0, 2),
-                                                         values.mid(0, 2), true),
+        QCOMPARE(activityCells(activitiesMarkup(QStringLiteral("Rodzaj"), labels.mid(0, 2), values.mid(0, 2), true,
+                                                true),
                                &checked),
                  items.mid(0, 2));
         QCOMPARE(checked, values.mid(0, 2));
-        QCOMPARE(document.shadedActivities(QStringLiteral("Rodzaj"), labels, values.mid(1), false),
-                 QStringLiteral("<p>!!!</p>"));
+        QCOMPARE(faultMark(activitiesMarkup(QStringLiteral("Rodzaj"), labels, values.mid(1), false, true)),
+                 FaultMark);
     }
 
     void money_data()

@@ -1,5 +1,4 @@
 #include "CellRow.h"
-#include "Document.h"
 #include "FormBlocks.h"
 #include "Markup.h"
 #include "PageContent.h"
@@ -24,8 +23,92 @@ namespace {
 using Align = TableCell::Align;
 using Vertical = TableCell::Vertical;
 
-// A page written both ways: as markup by the markup builders, and typed by
-// PageContent with the same looks and texts.
+// Markup of the pieces the documents now write typed alone, as the markup
+// from outside (a template) holds them: a head row, a group's band, a check
+// box, a cell of no paragraph, a row declared as cells, and the forms'
+// address and activity blocks.
+QString headRow(const QString &cells)
+{
+    return QStringLiteral("<tr header='1'>") + cells + QStringLiteral("</tr>");
+}
+
+QString bandRow(const QString &cells)
+{
+    return QStringLiteral("<tr keep-with-next='1'>") + cells + QStringLiteral("</tr>");
+}
+
+QString checkBox(int checked)
+{
+    return QStringLiteral("<check checked=\"%1\"/>").arg(checked);
+}
+
+QString checkBox(int checked, int size)
+{
+    return QStringLiteral("<check size=\"%1\" checked=\"%2\"/>").arg(size).arg(checked);
+}
+
+QString emptyCell(const TableCell &look)
+{
+    return look.holding(QString());
+}
+
+QString cellsMarkup(const CellRow::Cells &cells)
+{
+    QString markup;
+    for (const auto &[look, value] : cells)
+        markup += look.value(value);
+    return markup;
+}
+
+QString addressMarkup(const QString &title, const QVariant &voivodeship, const QVariant &commune,
+                      const QVariant &locality, const QVariant &phone, const QVariant &fax, const QVariant &street,
+                      const QVariant &house, const QVariant &flat, const QVariant &postcode)
+{
+    const auto field = [](const char *caption, const QVariant &value) {
+        return TableCell().width(20).captioned(QString::fromUtf8(caption), value);
+    };
+    const auto part = [](const char *caption, const QVariant &value) {
+        return TableCell().captioned(QString::fromUtf8(caption), value);
+    };
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell().align(Align::Center).colSpan(5).boldText().text(Markup::escape(title)))
+            + TableMarkup::row(field("Województwo", voivodeship) + field("Gmina", commune)
+                               + field("Miejscowość", locality) + field("Telefon służbowy", phone)
+                               + field("Faks służbowy", fax))
+            + TableMarkup::row(TableCell().colSpan(2).captioned(QStringLiteral("Ulica"), street)
+                               + part("Nr domu", house) + part("Nr lokalu", flat) + part("Kod pocztowy", postcode))
+            + TableMarkup::tableClose();
+}
+
+QString activitiesMarkup(const QString &title, const QStringList &labels, const QList<int> &values,
+                         bool withoutTitle, bool shaded)
+{
+    if (labels.size() != values.size())
+        return QStringLiteral("<p>!!!</p>");
+    QString markup = TableMarkup::tableOpen({{"padding", "10"}, {"border", "1"}, {"width", "100%"}})
+            + QStringLiteral("<tr>");
+    const int cells = withoutTitle ? int(labels.size()) : int(labels.size()) + 1;
+    for (int i = 0; i < cells; ++i) {
+        const bool titleCell = i == 0 && !withoutTitle;
+        const int width = FormBlocks::activityWidth(cells, withoutTitle, titleCell);
+        if (titleCell) {
+            markup += shaded ? TableCell().width(20).shaded().boldText().text(Markup::escape(title))
+                             : TableCell().width(width).text(Markup::escape(title));
+            continue;
+        }
+        const int item = withoutTitle ? i : i - 1;
+        TableCell cell = TableCell().align(Align::Center);
+        if (shaded)
+            cell.width(16);
+        else
+            cell.width(width).boldText();
+        markup += cell.holding(cell.paragraph(Markup::escape(labels.at(item))) + checkBox(values.at(item)));
+    }
+    return markup + QStringLiteral("</tr></table>");
+}
+
+// A page written both ways: as markup, and typed by PageContent with the
+// same looks and texts.
 struct Page
 {
     const char *name;
@@ -71,10 +154,10 @@ Page cellRows(const char *name)
     return {name,
             [=] {
                 QString markup = TableMarkup::tableOpen()
-                        + TableMarkup::headRows(TableMarkup::row(CellRow::markup(first))
-                                                + TableMarkup::row(CellRow::markup(second)));
+                        + TableMarkup::headRows(TableMarkup::row(cellsMarkup(first))
+                                                + TableMarkup::row(cellsMarkup(second)));
                 for (const CellRow::Cells &cells : rows)
-                    markup += TableMarkup::row(CellRow::markup(cells));
+                    markup += TableMarkup::row(cellsMarkup(cells));
                 return markup + TableMarkup::tableClose();
             },
             [=](PageContent &page) {
@@ -86,14 +169,13 @@ Page cellRows(const char *name)
             }};
 }
 
-// A row of activities written both ways: by Document's markup block and by FormBlocks.
+// A row of activities written both ways: as the markup block and by FormBlocks.
 Page activityRows(const char *name, const QString &title, const QStringList &labels, const QList<int> &values,
                   bool withoutTitle, bool shaded)
 {
     return {name,
             [=] {
-                return shaded ? Document().shadedActivities(title, labels, values, withoutTitle)
-                              : Document().activities(title, labels, values, withoutTitle);
+                return activitiesMarkup(title, labels, values, withoutTitle, shaded);
             },
             [=](PageContent &page) {
                 if (shaded)
@@ -123,9 +205,9 @@ const QList<Page> &pages()
             {"spans and a captioned value",
              [] {
                  return TableMarkup::tableOpen()
-                         + TableMarkup::headRow(TableCell().rowSpan(2).width(20).text(QStringLiteral("Lp."))
+                         + headRow(TableCell().rowSpan(2).width(20).text(QStringLiteral("Lp."))
                                                 + TableCell().colSpan(2).text(QStringLiteral("Masa")))
-                         + TableMarkup::headRow(TableCell().width(40).text(QStringLiteral("przyjęta"))
+                         + headRow(TableCell().width(40).text(QStringLiteral("przyjęta"))
                                                 + TableCell().width(40).text(QStringLiteral("przekazana")))
                          + TableMarkup::row(TableCell().value(7)
                                             + TableCell().captioned(QStringLiteral("Dnia"), QDate(2024, 3, 5))
@@ -155,7 +237,7 @@ const QList<Page> &pages()
                          + Paragraph().heading(2).text(QStringLiteral("Dział 1"))
                          + Paragraph().heading(3).italic().text(QStringLiteral("Część"))
                          + Paragraph().bold().align(Align::Right).fontSize(10).spacingAbove(5).spacingBelow(8).text(Long)
-                         + Paragraph().value(QDate(2024, 1, 2))
+                         + Paragraph().text(QStringLiteral("02-01-2024"))
                          + TableMarkup::tableOpen()
                          + TableMarkup::row(TableCell().boldText().text(QStringLiteral("Dane"))
                                             + TableCell().holding(Paragraph().text(QStringLiteral("Pierwszy"))
@@ -186,10 +268,10 @@ const QList<Page> &pages()
             {"a long table: its head repeated, bands kept with their rows",
              [] {
                  QString markup = TableMarkup::tableOpen()
-                         + TableMarkup::headRow(TableCell::columnHeadLook(30).text(QStringLiteral("Kod")) + TableCell::columnHeadLook(70).text(QStringLiteral("Nazwa")));
+                         + headRow(TableCell::columnHeadLook(30).text(QStringLiteral("Kod")) + TableCell::columnHeadLook(70).text(QStringLiteral("Nazwa")));
                  for (int row = 0; row < 300; ++row) {
                      if (row % 40 == 0)
-                         markup += TableMarkup::bandRow(TableCell().colSpan(2).lightShaded().boldText().text(QStringLiteral("Grupa %1").arg(row / 40)));
+                         markup += bandRow(TableCell().colSpan(2).lightShaded().boldText().text(QStringLiteral("Grupa %1").arg(row / 40)));
                      markup += TableMarkup::row(TableCell().value(row) + TableCell().value(row % 7 == 0 ? Long : QStringLiteral("krótki")));
                  }
                  return markup + TableMarkup::tableClose();
@@ -216,15 +298,15 @@ const QList<Page> &pages()
             {"tables of their own frame, empty cells, check boxes and lines",
              [] {
                  return TableMarkup::tableOpen({{"border", "0"}})
-                         + TableMarkup::row(TableCell().width(20).empty() + TableCell().width(30).text(QStringLiteral("....."))
-                                            + TableCell().holding(TableMarkup::checkBox(1, 20)) + TableCell().width(20).empty())
+                         + TableMarkup::row(emptyCell(TableCell().width(20)) + TableCell().width(30).text(QStringLiteral("....."))
+                                            + TableCell().holding(checkBox(1, 20)) + emptyCell(TableCell().width(20)))
                          + TableMarkup::tableClose()
                          + TableMarkup::tableOpen({{"padding", "10"}, {"border", "1"}, {"width", "100%"}})
                          + TableMarkup::row(TableCell().width(50).text(QStringLiteral("Rodzaj"))
                                             + TableCell().align(Align::Center).width(25).boldText().holding(
                                                     TableCell().align(Align::Center).width(25).boldText().paragraph(QStringLiteral("W"))
-                                                    + TableMarkup::checkBox(0))
-                                            + TableCell().align(Align::Center).width(25).holding(TableMarkup::checkBox(1)))
+                                                    + checkBox(0))
+                                            + TableCell().align(Align::Center).width(25).holding(checkBox(1)))
                          + TableMarkup::tableClose()
                          + Paragraph().text(QStringLiteral("Pierwsza\nDruga\n\nCzwarta"));
              },
@@ -287,7 +369,7 @@ const QList<Page> &pages()
             {"a form title heading a long table",
              [] {
                  QString markup = TableMarkup::tableOpen()
-                         + TableMarkup::headRow(QStringLiteral("<td colspan='2'><p bold='1' align='center'>Przetwarzanie</p></td>"));
+                         + headRow(QStringLiteral("<td colspan='2'><p bold='1' align='center'>Przetwarzanie</p></td>"));
                  for (int row = 0; row < 200; ++row)
                      markup += TableMarkup::plainRow({row, row % 5 == 0 ? Long : QStringLiteral("krótki")});
                  return markup + TableMarkup::tableClose();
@@ -312,10 +394,9 @@ const QList<Page> &pages()
                          false, false),
             {"an address block",
              [] {
-                 return Document().address(QStringLiteral("Adres <posiadacza>"), QStringLiteral("świętokrzyskie"),
-                                           QStringLiteral("Kielce"), Long, QStringLiteral("41 000 00 00"), QVariant(),
-                                           QStringLiteral("Leśna & Polna"), 12, QStringLiteral("3a"),
-                                           QStringLiteral("25-100"));
+                 return addressMarkup(QStringLiteral("Adres <posiadacza>"), QStringLiteral("świętokrzyskie"),
+                                      QStringLiteral("Kielce"), Long, QStringLiteral("41 000 00 00"), QVariant(),
+                                      QStringLiteral("Leśna & Polna"), 12, QStringLiteral("3a"), QStringLiteral("25-100"));
              },
              [](PageContent &page) {
                  FormBlocks::address(page, QStringLiteral("Adres <posiadacza>"), QStringLiteral("świętokrzyskie"),
@@ -330,12 +411,12 @@ const QList<Page> &pages()
                                             + TableCell().colSpan(2).holding(
                                                     TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
                                                     + TableMarkup::row(box.holding(box.paragraph(QStringLiteral("płynna"))
-                                                                                   + TableMarkup::checkBox(1))
+                                                                                   + checkBox(1))
                                                                        + box.holding(box.paragraph(QStringLiteral("ziemista"))
-                                                                                     + TableMarkup::checkBox(0)))
+                                                                                     + checkBox(0)))
                                                     + TableMarkup::tableClose()))
                          + TableMarkup::row(TableCell().text(QStringLiteral("Duże"))
-                                            + TableCell().holding(TableMarkup::checkBox(1, 60))
+                                            + TableCell().holding(checkBox(1, 60))
                                             + TableCell().text(QStringLiteral("obok")))
                          + TableMarkup::tableClose();
              },
@@ -371,9 +452,9 @@ const QList<Page> &pages()
             cellRows("rows declared as cells, under head rows"),
             {"an address block of tight cells",
              [] {
-                 QString markup = Document().address(QStringLiteral("Adres"), QStringLiteral("łódzkie"), QVariant(),
-                                                     Long, QVariant(), QVariant(), QStringLiteral("Polna <1>"), 2,
-                                                     QVariant(), QStringLiteral("00-001"));
+                 QString markup = addressMarkup(QStringLiteral("Adres"), QStringLiteral("łódzkie"), QVariant(), Long,
+                                                QVariant(), QVariant(), QStringLiteral("Polna <1>"), 2, QVariant(),
+                                                QStringLiteral("00-001"));
                  return markup.replace(0, TableMarkup::tableOpen().size(), TableMarkup::tableOpen({{"padding", "3"}}));
              },
              [](PageContent &page) {

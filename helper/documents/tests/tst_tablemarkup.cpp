@@ -1,3 +1,4 @@
+#include "Markup.h"
 #include "Paragraph.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -122,12 +123,10 @@ private slots:
         QTest::newRow("paragraphs of the cell's paragraph attributes")
                 << TableCell().alignText(Align::Center).holding(
                            TableCell().alignText(Align::Center).paragraph(QStringLiteral("a"))
-                           + TableMarkup::checkBox(1))
+                           + QStringLiteral("<check checked=\"1\"/>"))
                 << "<td><p align='center'>a</p><check checked=\"1\"/></td>";
-        QTest::newRow("a check box of a size") << TableMarkup::checkBox(0, 20)
-                                               << "<check size=\"20\" checked=\"0\"/>";
         QTest::newRow("the forms' cells: plain, label, column head")
-                << TableCell().width(10).text(QStringLiteral("a")) + TableCell::label().colSpan(2).empty()
+                << TableCell().width(10).text(QStringLiteral("a")) + TableCell::label().colSpan(2).holding(QString())
                            + TableCell::columnHeadLook(15).text(QStringLiteral("Masa odpadów [Mg]"))
                 << "<td width='10%'><p>a</p></td><td background-color='#e5e5e5' colspan='2'></td>"
                    "<td background-color='#e5e5e5' width='15%'><p bold='1' align='center'>Masa odpadów "
@@ -138,12 +137,10 @@ private slots:
                                    QStringLiteral("b"))
                 << "<td><p spacing-left='5' spacing-right='45'>a</p></td>"
                    "<td align='left'><p spacing-top='70' align='center'>b</p></td>";
-        QTest::newRow("check boxes") << TableMarkup::checkBox(1) + TableMarkup::checkBox(0)
-                                     << "<check checked=\"1\"/><check checked=\"0\"/>";
         QTest::newRow("padding, the top or bottom alone and with a side either way")
-                << TableCell().padding(2).align(TableCell::Vertical::Bottom).empty()
-                           + TableCell().align(TableCell::Vertical::Top, Align::Center).empty()
-                           + TableCell().align(Align::Left, TableCell::Vertical::Top).empty()
+                << TableCell().padding(2).align(TableCell::Vertical::Bottom).holding(QString())
+                           + TableCell().align(TableCell::Vertical::Top, Align::Center).holding(QString())
+                           + TableCell().align(Align::Left, TableCell::Vertical::Top).holding(QString())
                 << "<td padding='2' align='bottom'></td><td align='top center'></td>"
                    "<td align='left top'></td>";
         QTest::newRow("type size and weight said outright, in their order")
@@ -154,18 +151,18 @@ private slots:
                            + TableCell().alignText(Align::Center).fontSize(20).paragraph(QStringLiteral("A"))
                 << "<td><p font-size='11' bold='1' rotate='1'>Dane</p></td><p align='center' font-size='20'>A</p>";
         QTest::newRow("light shade, a colour of its own, border")
-                << TableCell().lightShaded().border(1).empty() + TableCell().background("#abcdef").border(0).empty()
+                << TableCell().lightShaded().border(1).holding(QString()) + TableCell().background("#abcdef").border(0).holding(QString())
                 << "<td background-color='#f7f7f7' border='1'></td><td background-color='#abcdef' border='0'></td>";
         QTest::newRow("both alignments, the vertical one alone")
-                << TableCell().colSpan(4).align(Align::Left, TableCell::Vertical::Top).empty()
-                           + TableCell().align(Align::Center, TableCell::Vertical::Middle).empty()
-                           + TableCell().align(TableCell::Vertical::Top).empty()
+                << TableCell().colSpan(4).align(Align::Left, TableCell::Vertical::Top).holding(QString())
+                           + TableCell().align(Align::Center, TableCell::Vertical::Middle).holding(QString())
+                           + TableCell().align(TableCell::Vertical::Top).holding(QString())
                 << "<td colspan='4' align='left top'></td><td align='center middle'></td><td align='top'></td>";
-        QTest::newRow("paragraphs: plain, a heading centred, a heading's value escaped, room above")
+        QTest::newRow("paragraphs: plain, a heading centred, a heading of escaped text, room above")
                 << Paragraph().bold().text(QStringLiteral("a"))
                            + Paragraph().heading(1).align(Align::Center).text(QStringLiteral("Tytuł"))
-                           + Paragraph().heading(2).value(QStringLiteral("<B> & %1"))
-                           + Paragraph().heading(3).spacingAbove(20).empty()
+                           + Paragraph().heading(2).text(Markup::escape(QStringLiteral("<B> & %1")))
+                           + Paragraph().heading(3).spacingAbove(20).text(QString())
                 << "<p bold='1'>a</p><h1 align='center'>Tytuł</h1><h2>&lt;B&gt; & %1</h2><h3 spacing-top='20'></h3>";
         QTest::newRow("empty lines and the sheet's end") << Paragraph::blank(2) + Paragraph::pageBreak()
                                                          << "<p></p><p></p><break/>";
@@ -191,7 +188,8 @@ private slots:
         QTest::addColumn<int>("marks");
         QTest::addColumn<CellForms::Rows>("expected");
         const QString table = TableMarkup::tableOpen()
-                + TableMarkup::headRow(TableCell::columnHeadLook(25).text(QStringLiteral("Kod")) + TableCell().colSpan(2).text(QStringLiteral("a")))
+                + QStringLiteral("<tr header='1'>") + TableCell::columnHeadLook(25).text(QStringLiteral("Kod"))
+                + TableCell().colSpan(2).text(QStringLiteral("a")) + QStringLiteral("</tr>")
                 + TableMarkup::row(TableCell().width(34).holding(
                                            TableCell().fontSize(20).boldText().paragraph(QStringLiteral("A"))
                                            + TableCell().paragraph(QStringLiteral("dla &lt;B&gt;")))

@@ -15,8 +15,8 @@
 // row spans ("span 5", "rows 2"), its width ("25%") and its alignment (its
 // first paragraph's, else the cell's). A cell with none of them is told by
 // its text alone. Told besides where a test asks:
-// - HeadRows: a head row (TableMarkup::headRow) begins with "head";
-// - Bands: a group's band (TableMarkup::bandRow) begins with "band";
+// - HeadRows: a head row (PageContent::HeadRow) begins with "head";
+// - Bands: a group's band (PageContent::BandRow) begins with "band";
 // - EveryAttribute: every other attribute of the cell and of its first
 //   paragraph follows as written, in name order ("Podpis|spacing-bottom=40"),
 //   and where a later paragraph differs from the first, each later

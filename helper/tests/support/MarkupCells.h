@@ -39,7 +39,7 @@ public:
     {
         bool head = false;
         QList<Cell> cells;
-        // A group's band (TableMarkup::bandRow), kept with the row after it.
+        // A group's band (PageContent::BandRow), kept with the row after it.
         bool band = false;
     };
     using Table = QList<Row>;

@@ -195,7 +195,7 @@ bool Consignments::listReadBack(PageEntries &entries, CardRecords &records, QHas
     return true;
 }
 
-PageEntries Consignments::cards(const CardMaker &card, const Statements &statements, const QDate &from,
+PageEntries Consignments::cards(const ContentMaker &card, const Statements &statements, const QDate &from,
                                 const QDate &to)
 {
     // The wastes and parties are few: each is read once for all cards.
@@ -206,9 +206,11 @@ PageEntries Consignments::cards(const CardMaker &card, const Statements &stateme
     // table of the card's columns, made once and emptied for each row.
     const QString own = consignmentTable(statements);
     const Statements named = statements.named(own);
-    PageEntries entries([card, records, own, named, first, last](const QByteArray &kept) {
+    PageEntries entries = PageEntries::typed([card, records, own, named, first, last](const QByteArray &kept) {
         const QSqlRecord record = keptConsignment(kept, named, own, first, last);
-        return record.isEmpty() ? QString() : card(record, *records);
+        if (record.isEmpty())
+            return Kestrion::ReportContent();
+        return card(record, *records);
     });
     QHash<int, QString> codes;
     if (!listReadBack(entries, *records, codes))

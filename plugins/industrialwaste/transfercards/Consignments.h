@@ -89,9 +89,9 @@ public:
     // of the same day); false when it fails.
     static bool readBack(QSqlQuery &rows);
 
-    // The card of one consignment from its row of the working table, with
-    // the look-ups of the run.
-    using CardMaker = std::function<QString(const QSqlRecord &row, CardRecords &records)>;
+    // The typed card of one consignment from its row of the working table,
+    // with the look-ups of the run.
+    using ContentMaker = std::function<Kestrion::ReportContent(const QSqlRecord &row, CardRecords &records)>;
     // The read-back as page entries, one per consignment in card order,
     // captioned "Dokument N: code" by the consignment's waste. An entry keeps
     // no more than its consignment's kind and id: the maker reads the
@@ -99,11 +99,9 @@ public:
     // by the card's statements for the period into a table of its own made
     // as the working table is (the same columns, the same values), whatever
     // the working table holds by then.
-    static PageEntries cards(const CardMaker &card, const Statements &statements, const QDate &from,
+    static PageEntries cards(const ContentMaker &card, const Statements &statements, const QDate &from,
                              const QDate &to);
 
-    // The typed card of one consignment, as CardMaker makes its markup.
-    using ContentMaker = std::function<Kestrion::ReportContent(const QSqlRecord &row, CardRecords &records)>;
     // The cards of the values' period and filters as typed pages, one per
     // consignment in card order, captioned and kept as `cards` keeps them.
     // Fills the working table itself, in two parts, so that the first page

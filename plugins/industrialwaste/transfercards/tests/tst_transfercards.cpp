@@ -137,13 +137,21 @@ class tst_TransferCards : public QObject
         Consignments::fillWorkingTable(statements, from, to, Consignments::wasteFilter(values),
                                        Consignments::ownerFilter(values));
         const PageEntries whole = Consignments::cards(
-                [&key](const QSqlRecord &row, CardRecords &) { return key(row); }, statements, from, to);
+                [&key](const QSqlRecord &row, CardRecords &) {
+                    PageContent page;
+                    page.paragraph(Paragraph(), key(row));
+                    return page.body();
+                },
+                statements, from, to);
+        const auto shown = [](const PageEntries &entries, int row) {
+            return entries.caption(row) + QLatin1Char(' ')
+                    + entries.markup(row).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        };
         QStringList listed;
         QStringList read;
         for (int row = 0; row < whole.size(); ++row) {
-            read.append(whole.caption(row) + QLatin1Char(' ') + whole.markup(row));
-            listed.append(typed.caption(row) + QLatin1Char(' ')
-                          + typed.markup(row).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+            read.append(shown(whole, row));
+            listed.append(shown(typed, row));
         }
         QCOMPARE(typed.size(), whole.size());
         QCOMPARE(listed, read);
