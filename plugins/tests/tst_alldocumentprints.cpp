@@ -36,8 +36,28 @@
 
 namespace {
 
-// The documents whose pages still reach the renderer as markup.
-const char *const MarkupDocuments[] = {
+// What gives pages to the documents of none on the fixture's year, made on
+// it within a transaction rolled back after, so that no other test sees it.
+// The fixture's odd records are templates (their flag is k % 2), and every
+// management of an odd kind (transfers, disposal, storage pending disposal)
+// is of the odd record of its number: no document of those kinds finds one.
+// Its disposals are by a method of recovery, not of disposal, to a company:
+// the disposal reports and the landfill's list find none. Its records of the
+// operation of production are of the installation of their number, none of
+// those produced outside an installation.
+const char *const PagesGiven[] = {
+    "UPDATE industrial_wastes SET template = 0",
+    "UPDATE industrial_waste_managements SET neutralizationMethod_id = "
+    "(SELECT id FROM neutralization_methods WHERE name = 'D1') WHERE industrialWasteManagementType_id = 3",
+    "UPDATE owners SET company = 0",
+    "UPDATE industrial_wastes SET installationWhichProducesWastes_id = 1 WHERE industrialWasteOperationType_id = 5",
+};
+
+// TEMPORARY: documents whose pages still reach the renderer as markup while
+// they are being moved to typed content elsewhere; each name goes when its
+// move joins this branch, and the list with the last.
+const char *const MovingDocuments[] = {
+    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Wykaz odpadów umieszczonych na składowisku",
 };
 
 // The smallest type a printed form may use, in points.
@@ -92,14 +112,13 @@ private slots:
         m_fixture.close();
     }
 
-    // Every document hands the renderer its pages as typed content, save
-    // those named in MarkupDocuments, whose pages are still markup (read
-    // back by the markup reader): a document moved to typed content leaves
-    // the list, and no document joins it. Each document's pages are made
-    // with every check box of its form ticked, on the fixture's year; a
-    // document of no page there is told apart. Its prepare gives as many
-    // pages as its entries: the tests that read prepare see every page.
-    void pagesAreTypedSaveTheNamed()
+    // Every document hands the renderer its pages as typed content. Each
+    // document's pages are made with every check box of its form ticked, on
+    // the fixture's year; a document of no page there is made again with
+    // what gives it pages (PagesGiven), so that none escapes. Its prepare
+    // gives as many pages as its entries: the tests that read prepare see
+    // every page.
+    void pagesAreTyped()
     {
         const FixedToday today(FixtureDocuments::today());
         const QDate from(FullFixture::Year, 1, 1);
@@ -108,56 +127,67 @@ private slots:
         QStringList typed;
         QStringList mixed;
         QStringList listedApart;
-        int pageless = 0;
-        for (const AllDocuments::Entry &entry : m_fixture.documents().entries()) {
-            const QString name = QStringLiteral("%1: %2 / %3").arg(entry.module, entry.group, entry.title);
-            const Document::Values values = AllDocuments::values(entry, from, to, true);
-            const PageEntries pages = entry.document->entries(values);
+        QStringList pageless;
+        QStringList given;
+        // The kind of a document's pages; false where it has none.
+        const auto sort = [&](const QString &name, Document *document, const Document::Values &values) {
+            const PageEntries pages = document->entries(values);
             // The page list and every test that reads prepare see the same pages.
-            const Document::PageList prepared = entry.document->prepare(values);
+            const Document::PageList prepared = document->prepare(values);
             if (prepared.size() != pages.size())
                 listedApart.append(
                         QStringLiteral("%1 (%2 pages, prepare %3)").arg(name).arg(pages.size()).arg(prepared.size()));
+            if (pages.isEmpty())
+                return false;
             int typedPages = 0;
             for (int row = 0; row < pages.size(); ++row)
                 typedPages += pages.isTyped(row) ? 1 : 0;
-            if (pages.isEmpty())
-                ++pageless;
-            else if (typedPages == pages.size())
+            if (typedPages == pages.size())
                 typed.append(name);
             else if (typedPages == 0)
                 markup.append(name);
             else
                 mixed.append(name);
+            return true;
+        };
+        for (const AllDocuments::Entry &entry : m_fixture.documents().entries()) {
+            const QString name = QStringLiteral("%1: %2 / %3").arg(entry.module, entry.group, entry.title);
+            const Document::Values values = AllDocuments::values(entry, from, to, true);
+            if (sort(name, entry.document, values))
+                continue;
+            QSqlDatabase database = QSqlDatabase::database();
+            QVERIFY(database.transaction());
+            for (const char *const statement : PagesGiven) {
+                QSqlQuery change;
+                QVERIFY2(change.exec(QString::fromUtf8(statement)), qPrintable(change.lastError().text()));
+            }
+            if (sort(name, entry.document, values))
+                given.append(name);
+            else
+                pageless.append(name);
+            QVERIFY(database.rollback());
         }
-        qInfo().noquote() << QStringLiteral("%1 documents: %2 typed, %3 markup, %4 of no page on the fixture; typed: %5")
+        qInfo().noquote() << QStringLiteral("%1 documents: %2 typed, %3 markup; of no page on the fixture "
+                                            "but with PagesGiven: %4; of none even so: %5")
                                      .arg(m_fixture.documents().entries().size())
                                      .arg(typed.size())
                                      .arg(markup.size())
-                                     .arg(pageless)
-                                     .arg(typed.join(QStringLiteral("; ")));
+                                     .arg(given.join(QStringLiteral("; ")), pageless.join(QStringLiteral("; ")));
+        QCOMPARE(pageless, QStringList());
         QCOMPARE(mixed, QStringList());
         QCOMPARE(listedApart, QStringList());
-        QStringList expected;
-        for (const char *const name : MarkupDocuments)
-            expected.append(QString::fromUtf8(name));
-        QStringList joined;
-        for (const QString &name : std::as_const(markup)) {
-            if (!expected.contains(name))
-                joined.append(name);
-        }
+        QStringList moving;
+        for (const char *const name : MovingDocuments)
+            moving.append(QString::fromUtf8(name));
         QStringList left;
-        for (const QString &name : std::as_const(expected)) {
-            if (!markup.contains(name))
+        for (const QString &name : std::as_const(moving)) {
+            if (!markup.removeOne(name))
                 left.append(name);
         }
-        for (const QString &name : std::as_const(joined))
-            qWarning().noquote() << QStringLiteral("markup, not named: \"%1\"").arg(name);
-        for (const QString &name : std::as_const(left))
-            qWarning().noquote() << QStringLiteral("named, not markup (typed, or gone): \"%1\"").arg(name);
-        QVERIFY2(joined.isEmpty(), "a document's pages are markup: write them typed (PageContent)");
-        QVERIFY2(left.isEmpty(), "a document named as markup is not: take its name off MarkupDocuments");
-        QCOMPARE(markup.size(), expected.size());
+        for (const QString &name : std::as_const(markup))
+            qWarning().noquote() << QStringLiteral("markup: \"%1\"").arg(name);
+        QVERIFY2(markup.isEmpty(), "a document's pages are markup: write them typed (PageContent)");
+        QVERIFY2(left.isEmpty(), "a document in MovingDocuments is typed now: take its name off");
     }
 
     void typeNeverBelowSixPoints_data()

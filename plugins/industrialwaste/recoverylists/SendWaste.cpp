@@ -9,11 +9,11 @@
 #include "summarytables/FirstWastes.h"
 #include "transfercards/Consignments.h"
 
-#include "Markup.h"
+#include "CellRow.h"
 #include "OpenedDatabase.h"
+#include "PageContent.h"
 #include "Sql.h"
 #include "TableCell.h"
-#include "TableMarkup.h"
 
 #include "PageEntries.h"
 #include "ValuePack.h"
@@ -69,37 +69,40 @@ Document::FormGroups SendWaste::formGroups() const
             WasteForm::PreviousMonthChoice;
 }
 
-QString SendWaste::transferHeaderTable(const QVariant &code, const QVariant &kind,
-                                       const QDate &from, const QDate &to, const QVariant &pcb,
-                                       const QVariant &holderName, const QVariant &address,
-                                       const QVariant &bdoNumber, const QVariant &phone)
+void SendWaste::transferHeader(PageContent &page, const QVariant &code, const QVariant &kind, const QDate &from,
+                               const QDate &to, const QVariant &pcb, const QVariant &holderName,
+                               const QVariant &address, const QVariant &bdoNumber, const QVariant &phone)
 {
     const TableCell half = TableCell().lightShaded().width(50);
     const TableCell title = TableCell().lightShaded().colSpan(2).boldText();
-    return Paragraph().heading(1).align(Paragraph::Align::Center).text(
-            QStringLiteral("ODPADY PRZEKAZANE")) + TableMarkup::tableOpen()
-            + TableMarkup::row(half.text(QStringLiteral("Ilość odpadów przekazanych"))
-                               + half.text(QStringLiteral("od ") + valueText(from) + QStringLiteral(" do ")
-                                           + valueText(to)))
-            + TableMarkup::row(title.text(QStringLiteral("Kod odpadu: ") + valueText(Markup::escape(code))))
-            + TableMarkup::row(title.text(QStringLiteral("Rodzaj odpadu: ") + valueText(Markup::escape(kind))))
-            + TableMarkup::row(TableCell().colSpan(2).text(QStringLiteral("Procentowa zawartość PCB w odpadzie: ")
-                                                                 + valueText(Markup::escape(pcb))))
-            + TableMarkup::row(TableCell().captioned(QStringLiteral("Posiadacz odpadów:"), holderName)
-                               + TableCell().captioned(QStringLiteral("Adres:"), address))
-            + TableMarkup::row(TableCell().captioned(QStringLiteral("Numer rejestrowy BDO:"), bdoNumber)
-                               + TableCell().captioned(QStringLiteral("Telefon/fax:"), phone))
-            + TableMarkup::tableClose();
+    page.paragraph(Paragraph().heading(1).align(Paragraph::Align::Center), QStringLiteral("ODPADY PRZEKAZANE"));
+    page.beginTable();
+    CellRow::writeRows(
+            page,
+            {{{half, QStringLiteral("Ilość odpadów przekazanych")},
+              {half, QStringLiteral("od ") + valueText(from) + QStringLiteral(" do ") + valueText(to)}},
+             {{title, QStringLiteral("Kod odpadu: ") + valueText(code)}},
+             {{title, QStringLiteral("Rodzaj odpadu: ") + valueText(kind)}},
+             {{TableCell().colSpan(2), QStringLiteral("Procentowa zawartość PCB w odpadzie: ") + valueText(pcb)}}});
+    page.beginRow();
+    page.captionedCell(TableCell(), QStringLiteral("Posiadacz odpadów:"), holderName);
+    page.captionedCell(TableCell(), QStringLiteral("Adres:"), address);
+    page.endRow();
+    page.beginRow();
+    page.captionedCell(TableCell(), QStringLiteral("Numer rejestrowy BDO:"), bdoNumber);
+    page.captionedCell(TableCell(), QStringLiteral("Telefon/fax:"), phone);
+    page.endRow();
+    page.endTable();
 }
 
-QString SendWaste::receiverTableHead()
+void SendWaste::receiverTableHead(PageContent &page)
 {
-    const auto head = [](int width, const QString &caption) {
-        return TableCell().lightShaded().width(width).boldText().text(caption);
+    const auto head = [](int width, const QString &caption) -> std::pair<TableCell, QVariant> {
+        return {TableCell().lightShaded().width(width).boldText(), caption};
     };
-    return TableMarkup::tableOpen()
-            + TableMarkup::row(head(7, QStringLiteral("Lp.")) + head(73, QStringLiteral("Nazwa i adres"))
-                               + head(20, QStringLiteral("Masa odpadów [Mg]")));
+    page.beginTable();
+    CellRow::write(page, {head(7, QStringLiteral("Lp.")), head(73, QStringLiteral("Nazwa i adres")),
+                          head(20, QStringLiteral("Masa odpadów [Mg]"))});
 }
 
 PageEntries SendWaste::entries(const Values &values)
@@ -115,15 +118,14 @@ PageEntries SendWaste::entries(const Values &values)
     const QSqlRecord holder = Document::company();
     const QString address = CompanyHolder::address(holder);
     const QString source = transfersOfWaste();
-    PageEntries pages([condition, source, holder, address, from, to](const QByteArray &kept) {
+    PageEntries pages = PageEntries::typed([condition, source, holder, address, from, to](const QByteArray &kept) {
         ValuePack pack(kept);
         const QVariant wasteId = pack.take();
         const QVariant pcb = pack.take();
         QSqlQuery receivers = receiversOf(source, condition + QStringLiteral(" AND p.waste_id IS ? AND p.pcb IS ?"),
                                           wasteId, pcb);
         bool cut = false;
-        return page(Document::waste(wasteId.toInt()), pcb, from, to, holder, address,
-                    receiverRows(receivers, 0, &cut));
+        return page(Document::waste(wasteId.toInt()), pcb, from, to, holder, address, receivers, 0, &cut);
     });
     QSqlQuery pairs;
     pairs.setForwardOnly(true);
@@ -148,17 +150,22 @@ QString SendWaste::headPage(const Values &values, int rows)
     if (!fillHeadTransfers(from, to, ParameterKeys::idsOf(values, ParameterKeys::Wastes), rows))
         return QString();
     bool cut = false;
-    const QString first = firstPage(from, to, rows, &cut);
+    const Kestrion::ReportContent first = firstPage(from, to, rows, &cut);
     // A page of no more rows is made whole at once.
-    return cut ? first : QString();
+    if (!cut)
+        return QString();
+    // Written by the pages' own writer, read as the work reads a head.
+    PageEntries head;
+    head.append(QStringLiteral("Dokument"), first);
+    return head.markup(0);
 }
 
-QString SendWaste::firstPage(const QDate &from, const QDate &to, int rows, bool *cut)
+Kestrion::ReportContent SendWaste::firstPage(const QDate &from, const QDate &to, int rows, bool *cut)
 {
     QSqlQuery first;
     if (!Sql::exec(first, QStringLiteral("select waste_id, pcb from t__send_waste order by waste_id, pcb limit 1"))
             || !Sql::next(first)) {
-        return QString();
+        return Kestrion::ReportContent();
     }
     const QVariant wasteId = first.value(0);
     const QVariant pcb = first.value(1);
@@ -167,17 +174,22 @@ QString SendWaste::firstPage(const QDate &from, const QDate &to, int rows, bool 
     QSqlQuery receivers = receiversOf(QStringLiteral("FROM t__send_waste t JOIN industrial_waste_managements g ON g.id=t.id "),
                                       QStringLiteral("t.waste_id IS ? AND t.pcb IS ?"), wasteId, pcb);
     const QSqlRecord holder = Document::company();
-    return page(Document::waste(wasteId.toInt()), pcb, from, to, holder, CompanyHolder::address(holder),
-                receiverRows(receivers, rows, cut));
+    return page(Document::waste(wasteId.toInt()), pcb, from, to, holder, CompanyHolder::address(holder), receivers,
+                rows, cut);
 }
 
-QString SendWaste::page(const QSqlRecord &waste, const QVariant &pcb, const QDate &from, const QDate &to,
-                        const QSqlRecord &holder, const QString &address, const QString &receivers)
+Kestrion::ReportContent SendWaste::page(const QSqlRecord &waste, const QVariant &pcb, const QDate &from,
+                                        const QDate &to, const QSqlRecord &holder, const QString &address,
+                                        QSqlQuery &receivers, int rows, bool *cut)
 {
-    return transferHeaderTable(waste.value(QStringLiteral("code")), waste.value(QStringLiteral("name")), from, to,
-                               pcb, holder.value(QStringLiteral("baseName")), address,
-                               holder.value(QStringLiteral("baseNumber1")), holder.value(QStringLiteral("basePhone")))
-            + receiverTableHead() + receivers + TableMarkup::tableClose();
+    PageContent content;
+    transferHeader(content, waste.value(QStringLiteral("code")), waste.value(QStringLiteral("name")), from, to, pcb,
+                   holder.value(QStringLiteral("baseName")), address, holder.value(QStringLiteral("baseNumber1")),
+                   holder.value(QStringLiteral("basePhone")));
+    receiverTableHead(content);
+    receiverRows(content, receivers, rows, cut);
+    content.endTable();
+    return content.body();
 }
 
 QString SendWaste::transferCondition(const QDate &from, const QDate &to, const QList<int> &wastes)
@@ -349,22 +361,19 @@ bool SendWaste::fillPageTransfers(const QString &fromPage, const QVariant &waste
     return Sql::exec(fill);
 }
 
-QString SendWaste::receiverRows(QSqlQuery &receivers, int rows, bool *cut)
+void SendWaste::receiverRows(PageContent &page, QSqlQuery &receivers, int rows, bool *cut)
 {
     // Transfers to no known owner group together first.
-    QString result;
     if (!Sql::exec(receivers))
-        return result;
+        return;
     for (int number = 1; Sql::next(receivers); ++number) {
         if (rows > 0 && number > rows) {
             *cut = true;
             break;
         }
         const QSqlRecord receiver = receivers.record();
-        result += TableMarkup::plainRow(
-                {number, receiverText(receiver), quantityText(receiver.value(QStringLiteral("weight")), true)});
+        page.plainRow({number, receiverText(receiver), quantityText(receiver.value(QStringLiteral("weight")), true)});
     }
-    return result;
 }
 
 QString SendWaste::receiverText(const QSqlRecord &receiver)

@@ -2,6 +2,9 @@
 
 #include "Document.h"
 
+#include "KestrionReportContent.h"
+
+class PageContent;
 class QSqlQuery;
 
 // The waste the holder transferred in a period: one page per waste and PCB
@@ -27,12 +30,11 @@ public:
     // The heading and header table of a page: the period, the waste, its PCB
     // content as stored (no per-cent sign), the holder's name, address, BDO
     // number and telephone.
-    static QString transferHeaderTable(const QVariant &code, const QVariant &kind,
-                                       const QDate &from, const QDate &to, const QVariant &pcb,
-                                       const QVariant &holderName, const QVariant &address,
-                                       const QVariant &bdoNumber, const QVariant &phone);
-    // Opens the receivers table with its head row; the table stays open.
-    static QString receiverTableHead();
+    static void transferHeader(PageContent &page, const QVariant &code, const QVariant &kind, const QDate &from,
+                               const QDate &to, const QVariant &pcb, const QVariant &holderName,
+                               const QVariant &address, const QVariant &bdoNumber, const QVariant &phone);
+    // Begins the receivers table with its head row; the table stays open.
+    static void receiverTableHead(PageContent &page);
 
 private:
     // The transfers of the period, of the chosen wastes when there are any:
@@ -53,15 +55,16 @@ private:
     static bool fillPageTransfers(const QString &fromPage, const QVariant &waste, const QVariant &pcb);
     // The first page of the transfers in t__send_waste with at most `rows`
     // receivers; `cut` tells whether it had more. Empty for none.
-    static QString firstPage(const QDate &from, const QDate &to, int rows, bool *cut);
+    static Kestrion::ReportContent firstPage(const QDate &from, const QDate &to, int rows, bool *cut);
     // A page: the header table of the waste and PCB content, the receivers
-    // table with the rows given.
-    static QString page(const QSqlRecord &waste, const QVariant &pcb, const QDate &from, const QDate &to,
-                        const QSqlRecord &holder, const QString &address, const QString &receivers);
-    // The receivers table's rows of a prepared statement of receivers and
-    // their masses, at most `rows` of them (0: all); `cut` is set where
-    // there were more.
-    static QString receiverRows(QSqlQuery &receivers, int rows, bool *cut);
+    // table with the rows of a prepared statement of receivers and their
+    // masses, at most `rows` of them (0: all); `cut` is set where there were
+    // more. The pages and the head alike are written by it.
+    static Kestrion::ReportContent page(const QSqlRecord &waste, const QVariant &pcb, const QDate &from,
+                                        const QDate &to, const QSqlRecord &holder, const QString &address,
+                                        QSqlQuery &receivers, int rows, bool *cut);
+    // Writes the receivers table's rows, as page takes them.
+    static void receiverRows(PageContent &page, QSqlQuery &receivers, int rows, bool *cut);
     // The name and address of a receiver, "..." when none is known.
     static QString receiverText(const QSqlRecord &receiver);
 };

@@ -5,10 +5,14 @@
 #include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
 
+#include "PageContent.h"
 #include "PageEntries.h"
+#include "ReportEnvelope.h"
 
 #include "CellForms.h"
+#include "MarkupCells.h"
 #include "TestMain.h"
+#include "WrittenMarkup.h"
 
 #include <QSqlQuery>
 
@@ -16,6 +20,35 @@ namespace {
 
 const char A[] = "A; B 1; 00-001 C; Numer rejestrowy BDO:123";
 const char D[] = "D; E 2; 00-002 F; Numer rejestrowy BDO:";
+
+// The head row of the receivers table, in the light shade, bold, with the
+// columns' widths.
+const QStringList ReceiverHead{QStringLiteral("Lp.|light bold 7%"), QStringLiteral("Nazwa i adres|light bold 73%"),
+                               QStringLiteral("Masa odpadów [Mg]|light bold 20%")};
+
+// The paragraph of a page before its first table: its text, then "|", the
+// type size and the alignment.
+QString heading(const QString &markup)
+{
+    const QString before = markup.left(markup.indexOf(QLatin1String("<table")));
+    const qsizetype open = before.indexOf(QLatin1String("<p"));
+    const qsizetype inside = before.indexOf(QLatin1Char('>'), open) + 1;
+    if (open < 0 || inside <= 0)
+        return QString();
+    const QMap<QString, QString> look = MarkupCells::attributes(QStringView(before).mid(open + 1, inside - open - 2));
+    return before.mid(inside, before.indexOf(QLatin1String("</p>"), inside) - inside) + QLatin1Char('|')
+            + look.value(QStringLiteral("font-size")) + QLatin1Char(' ') + look.value(QStringLiteral("align"));
+}
+
+// The header table of a page as the pages write it.
+CellForms::Rows headerTable(const QVariant &code, const QVariant &kind, const QDate &from, const QDate &to,
+                            const QVariant &pcb, const QVariant &holderName, const QVariant &address,
+                            const QVariant &bdoNumber, const QVariant &phone)
+{
+    return CellForms::table(WrittenMarkup::of([&](PageContent &page) {
+        SendWaste::transferHeader(page, code, kind, from, to, pcb, holderName, address, bdoNumber, phone);
+    }));
+}
 
 } // namespace
 
@@ -112,7 +145,7 @@ private slots:
         for (const Document::Page &page : pages) {
             shownCaptions.append(page.first);
             shownPcb.append(labelledValue(page.second, text("Procentowa zawartość PCB w odpadzie: ")));
-            QVERIFY(page.second.contains(SendWaste::receiverTableHead()));
+            QCOMPARE(CellForms::tables(page.second).value(1).value(0), ReceiverHead);
             shownReceivers.append(plainRows(page.second, 3));
         }
         QCOMPARE(shownCaptions, captions);
@@ -126,6 +159,7 @@ private slots:
         QCOMPARE(listed.size(), pages.size());
         for (int page = 0; page < listed.size(); ++page) {
             QVERIFY(listed.isKept(page));
+            QVERIFY(listed.isTyped(page));
             QCOMPARE(listed.caption(page), pages.at(page).first);
             QCOMPARE(listed.markup(page), pages.at(page).second);
         }
@@ -191,9 +225,15 @@ private slots:
             return;
         }
         const QString whole = document.entries(parameters).markup(0);
-        const QString tableEnd = QStringLiteral("</table>");
-        QVERIFY(head.endsWith(tableEnd));
-        QVERIFY(whole.startsWith(head.chopped(tableEnd.size())));
+        // The heading and the header table as the page's, the receivers
+        // table the page's up to its first receivers.
+        QCOMPARE(heading(head), heading(whole));
+        const QList<CellForms::Rows> headTables = CellForms::tables(head);
+        const QList<CellForms::Rows> wholeTables = CellForms::tables(whole);
+        QCOMPARE(headTables.size(), 2);
+        QCOMPARE(wholeTables.size(), 2);
+        QCOMPARE(headTables.first(), wholeTables.first());
+        QCOMPARE(headTables.last(), wholeTables.last().mid(0, rows + 1));
         QCOMPARE(plainRows(head, 3).size(), rows);
         QVERIFY(plainRows(whole, 3).size() > rows);
     }
@@ -204,25 +244,36 @@ private slots:
                 {{QStringLiteral("dsel2"), true}, {QStringLiteral("wastes"),
                                                    QVariant::fromValue(QList<int>({9001}))}});
         QCOMPARE(pages.size(), 4);
-        const QString header = SendWaste::transferHeaderTable(
+        const CellForms::Rows header = headerTable(
                 QStringLiteral("01 01 01"), text("Odpad <A>"), QDate(2025, 1, 1), QDate(2025, 3, 15), 2.5,
                 text("Firma <Test> & Syn"), text("ul. Leśna 12/4\n40-001 Katowice"), QStringLiteral("000123"),
                 QStringLiteral("32 100"));
-        QVERIFY(pages.at(3).second.startsWith(header + SendWaste::receiverTableHead()));
-        QCOMPARE(CellForms::tables(pages.at(3).second).value(1).mid(1),
-                 CellForms::Rows({{QStringLiteral("1"), text(D), QStringLiteral("5,000")}}));
-        QVERIFY(pages.at(3).second.endsWith(QStringLiteral("</table>")));
+        // The heading, the header table, the receivers table, and nothing after.
+        const QString &page = pages.at(3).second;
+        QCOMPARE(heading(page), heading(WrittenMarkup::of([](PageContent &written) {
+                     SendWaste::transferHeader(written, {}, {}, {}, {}, {}, {}, {}, {}, {});
+                 })));
+        const QList<CellForms::Rows> tables = CellForms::tables(page);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.first(), header);
+        QCOMPARE(tables.last(),
+                 CellForms::Rows({ReceiverHead, {QStringLiteral("1"), text(D), QStringLiteral("5,000")}}));
+        QVERIFY(page.endsWith(QStringLiteral("</table>")));
     }
 
     void markup()
     {
-        const QString header = SendWaste::transferHeaderTable(text("01 <01>"), text("Kind <K>"), QDate(2025, 2, 1),
-                                                              QDate(2025, 2, 28), 2, text("A<B>"),
-                                                              text("ul. <X> 1\n00-001 Y"), QStringLiteral("7"),
-                                                              QStringLiteral("T"));
-        QVERIFY(header.startsWith(QStringLiteral("<h1 align='center'>ODPADY PRZEKAZANE</h1><table>")));
+        const QString header = WrittenMarkup::of([](PageContent &page) {
+            SendWaste::transferHeader(page, text("01 <01>"), text("Kind <K>"), QDate(2025, 2, 1), QDate(2025, 2, 28),
+                                      2, text("A<B>"), text("ul. <X> 1\n00-001 Y"), QStringLiteral("7"),
+                                      QStringLiteral("T"));
+        });
+        // The title in the type of a first-level heading, centred, before
+        // the table.
+        QCOMPARE(heading(header), QStringLiteral("ODPADY PRZEKAZANE|%1 center")
+                                          .arg(ReportEnvelope::headingStyle(1).fontSize()));
         // The period and the waste in the light shade, the holder's
-        // particulars each under its caption; record texts escaped.
+        // particulars each under its caption; record texts as they print.
         QCOMPARE(CellForms::table(header),
                  CellForms::Rows({{text("Ilość odpadów przekazanych|light 50%"),
                                    text("od 01-02-2025 do 28-02-2025|light 50%")},
@@ -231,11 +282,17 @@ private slots:
                                   {text("Procentowa zawartość PCB w odpadzie: 2|span 2")},
                                   {text("Posiadacz odpadów:\nA<B>"), text("Adres:\nul. <X> 1\n00-001 Y")},
                                   {text("Numer rejestrowy BDO:\n7"), text("Telefon/fax:\nT")}}));
-        const QString head = SendWaste::receiverTableHead();
-        QVERIFY(!head.endsWith(QStringLiteral("</table>")));
-        QCOMPARE(CellForms::table(head + QStringLiteral("</table>")),
+        // The receivers table begun, its head row written, open for the
+        // rows that follow.
+        const QString head = WrittenMarkup::of([](PageContent &page) {
+            SendWaste::receiverTableHead(page);
+            page.plainRow({1, QStringLiteral("Odbiorca"), QStringLiteral("1,000")});
+            page.endTable();
+        });
+        QCOMPARE(CellForms::table(head),
                  CellForms::Rows({{text("Lp.|light bold 7%"), text("Nazwa i adres|light bold 73%"),
-                                   text("Masa odpadów [Mg]|light bold 20%")}}));
+                                   text("Masa odpadów [Mg]|light bold 20%")},
+                                  {QStringLiteral("1"), QStringLiteral("Odbiorca"), QStringLiteral("1,000")}}));
         SendWaste document;
         QCOMPARE(document.name(), text("Odpady przekazane"));
         QCOMPARE(document.formGroups(), WasteForm::Wastes | WasteForm::Period | WasteForm::PreviousYearChoice
