@@ -53,13 +53,6 @@ const char *const PagesGiven[] = {
     "UPDATE industrial_wastes SET installationWhichProducesWastes_id = 1 WHERE industrialWasteOperationType_id = 5",
 };
 
-// TEMPORARY: documents whose pages still reach the renderer as markup while
-// they are being moved to typed content elsewhere; each name goes when its
-// move joins this branch, and the list with the last.
-const char *const MovingDocuments[] = {
-    "Odpady: A. Archiwalne dokumenty ewidencyjne (do 31.12.2014) / Wykaz odpadów umieszczonych na składowisku",
-};
-
 // The smallest type a printed form may use, in points.
 constexpr double SmallestType = 6.0;
 
@@ -176,18 +169,9 @@ private slots:
         QCOMPARE(pageless, QStringList());
         QCOMPARE(mixed, QStringList());
         QCOMPARE(listedApart, QStringList());
-        QStringList moving;
-        for (const char *const name : MovingDocuments)
-            moving.append(QString::fromUtf8(name));
-        QStringList left;
-        for (const QString &name : std::as_const(moving)) {
-            if (!markup.removeOne(name))
-                left.append(name);
-        }
         for (const QString &name : std::as_const(markup))
             qWarning().noquote() << QStringLiteral("markup: \"%1\"").arg(name);
         QVERIFY2(markup.isEmpty(), "a document's pages are markup: write them typed (PageContent)");
-        QVERIFY2(left.isEmpty(), "a document in MovingDocuments is typed now: take its name off");
     }
 
     void typeNeverBelowSixPoints_data()
