@@ -216,11 +216,6 @@ QString Document::headPage(const Values &values, int rows)
     return QString();
 }
 
-bool Document::headIsWholePage() const
-{
-    return false;
-}
-
 bool Document::givenPeriod(const Values &values, QDate &from, QDate &to)
 {
     from = values.value(QStringLiteral("dateFrom")).toDate();

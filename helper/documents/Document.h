@@ -62,10 +62,6 @@ public:
     // or, for typed kept entries, once the list gives its first entry
     // (EntryStart), from the maker of that page.
     virtual QString headPage(const Values &values, int rows);
-    // True when headPage gives the whole first page instead of its start: a
-    // page of one card among thousands, made without listing the others.
-    // Its first sheet is then shown as the whole page lays it out.
-    virtual bool headIsWholePage() const;
 
     // The rows of a table dated by one of its columns, from one day to
     // another.

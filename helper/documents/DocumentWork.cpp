@@ -444,14 +444,7 @@ void DocumentWork::makeHead(Job &job)
     const auto carryOn = [&job] { return !job.tally.cancelled.load(); };
     Kestrion::Report head;
     head.setCarryOn(carryOn);
-    bool laidOut = false;
-    if (request.document->headIsWholePage()) {
-        head.setContent(markup);
-        laidOut = head.layout(request.sheet) >= 1;
-    } else {
-        laidOut = head.layOutHead(markup, request.headRows, request.sheet, true);
-    }
-    if (!laidOut || !carryOn())
+    if (!head.layOutHead(markup, request.headRows, request.sheet, true) || !carryOn())
         return;
     const QImage image = request.paintSheet(head, 0);
     {

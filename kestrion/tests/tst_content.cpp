@@ -297,7 +297,11 @@ void TestContent::aMovedContentIsTakenOver()
     ContentWriter again(taken);
     again.pageBreak();
     QVERIFY(again.content() != ReportContent());
-    QVERIFY(ReportContent().isEmpty());
+    // ... so that what the next is moved from is empty still.
+    ReportContent next = body();
+    const ReportContent kept = std::move(next);
+    QVERIFY(next.isEmpty());
+    QCOMPARE(kept, body());
 }
 
 VESTRANO_TEST_MAIN(TestContent)

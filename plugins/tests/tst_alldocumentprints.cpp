@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -150,6 +151,8 @@ private slots:
                 continue;
             QSqlDatabase database = QSqlDatabase::database();
             QVERIFY(database.transaction());
+            // Undone however the case ends, so that no later test reads the changes.
+            const auto undo = qScopeGuard([&database] { database.rollback(); });
             for (const char *const statement : PagesGiven) {
                 QSqlQuery change;
                 QVERIFY2(change.exec(QString::fromUtf8(statement)), qPrintable(change.lastError().text()));
@@ -158,7 +161,6 @@ private slots:
                 given.append(name);
             else
                 pageless.append(name);
-            QVERIFY(database.rollback());
         }
         qInfo().noquote() << QStringLiteral("%1 documents: %2 typed, %3 markup; of no page on the fixture "
                                             "but with PagesGiven: %4; of none even so: %5")

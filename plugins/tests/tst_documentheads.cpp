@@ -433,10 +433,6 @@ private:
             return showsEarly ? QStringLiteral("its first sheet waits until the whole document is made") : QString();
         }
 
-        if (entry.document->headIsWholePage()) {
-            // One card of many, made alone.
-            return head == pages.markup(0) ? QString() : QStringLiteral("the head is not the card");
-        }
         Kestrion::Report fromHead;
         if (!fromHead.layOutHead(ReportEnvelope::wrap(head), DocumentWork::HeadRows, sheet, true))
             return QStringLiteral("the head does not give the first sheet");

@@ -159,8 +159,14 @@ private slots:
         for (int index = 0; index < made.size(); ++index) {
             const AllDocuments::Entry &entry = m_documents->entries().at(index);
             for (int period = 0; period < made.at(index).size(); ++period) {
-                if (made.at(index).at(period).pages != m_made.at(index).at(period).pages)
+                const Made &without = made.at(index).at(period);
+                const Made &with = m_made.at(index).at(period);
+                if (without.pages != with.pages)
                     differ.append(QStringLiteral("%1 / %2 (period %3)").arg(entry.group, entry.title).arg(period + 1));
+                // A head read along an index the file lacks may be left out
+                // (the whole page is then shown when made), never changed.
+                if (!without.head.isEmpty() && without.head != with.head)
+                    differ.append(QStringLiteral("%1 / %2 (period %3), its head").arg(entry.group, entry.title).arg(period + 1));
             }
         }
         QVERIFY2(failed == 0, qPrintable(QStringLiteral("%1 failed statement(s), the last: %2")

@@ -161,16 +161,11 @@ PageEntries WasteCard::entries(const Values &values)
     // whole period is read and sorted; then the cards of the other wastes.
     // Where a line of no waste comes first, the whole period gives them all.
     CardLineSource first = run.lines(LinesTable);
-    qint64 waste = 0;
     QString others;
-    if (first.firstWaste(waste)) {
-        first.setWastes(run.wastes + QStringLiteral("AND p.waste_id=%1 ").arg(waste));
-        first.setReading(CardLineSource::Reading::ByWaste);
-        first.fill();
+    if (first.fillFirstWaste(others)) {
         appendCards(run, pages);
         if (!pages.carryOn())
             return pages;
-        others = QStringLiteral("AND p.waste_id<>%1 ").arg(waste);
     }
     WasteRecordCard::fillCardTable(run.dateFrom, run.dateTo, false, run.wastes + others, run.places, run.regions);
     appendCards(run, pages);

@@ -155,9 +155,7 @@ QString SendWaste::headPage(const Values &values, int rows)
     if (!cut)
         return QString();
     // Written by the pages' own writer, read as the work reads a head.
-    PageEntries head;
-    head.append(QStringLiteral("Dokument"), first);
-    return head.markup(0);
+    return first.contentMarkup();
 }
 
 Kestrion::ReportContent SendWaste::firstPage(const QDate &from, const QDate &to, int rows, bool *cut)

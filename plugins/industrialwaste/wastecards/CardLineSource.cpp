@@ -57,8 +57,8 @@ const char *const ManagementColumns =
         "INSERT INTO `%1`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) ";
 
 const char *const InStoredOrder = "NOT INDEXED ";
-// The indexes the reading by waste goes along; a file without them is read
-// in stored order (see firstWaste).
+// The indexes the reading by waste goes along; it is chosen only where the
+// file holds both (see firstWaste), and a file without them is read whole.
 const char *const RecordsByWaste = "i__industrial_wastes__waste_id";
 const char *const ManagementsByRecord = "i__industrial_waste_managements__industrialWaste_id";
 
@@ -141,6 +141,20 @@ bool CardLineSource::firstWaste(qint64 &waste) const
         if (i == 0 || wastes.at(i).toLongLong() < waste)
             waste = wastes.at(i).toLongLong();
     }
+    return true;
+}
+
+bool CardLineSource::fillFirstWaste(QString &others)
+{
+    qint64 waste = 0;
+    if (!firstWaste(waste))
+        return false;
+    const QString wastes = m_wastes;
+    m_wastes += QStringLiteral("AND p.waste_id=%1 ").arg(waste);
+    m_reading = Reading::ByWaste;
+    fill();
+    m_wastes = wastes;
+    others = QStringLiteral("AND p.waste_id<>%1 ").arg(waste);
     return true;
 }
 

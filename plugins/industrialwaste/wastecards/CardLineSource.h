@@ -44,6 +44,11 @@ public:
     // line is one of no waste (a waste of none comes first), or when a
     // statement failed.
     bool firstWaste(qint64 &waste) const;
+    // Fills the table with the lines of the lowest waste alone, read along
+    // the index of the wastes, for the first cards of a list; `others` is
+    // then the condition that leaves that waste out of the rest. False,
+    // with nothing filled, where firstWaste finds none.
+    bool fillFirstWaste(QString &others);
 
 private:
     QString recordLines() const;

@@ -123,6 +123,10 @@ void verifyFirstOffered(Document &card, const Document::Values &values, const Do
     PageEntries listed;
     const Kestrion::ReportContent offered = firstOffered(card, values, listed);
     QVERIFY(!offered.isEmpty());
+    // The page offered was made from the first group's listed row; once the
+    // list has handed it over, its first page is made again from the group
+    // found anew, and the two are one page.
+    listed.content(0);
     QCOMPARE(offered.contentMarkup(), listed.content(0).contentMarkup());
     QCOMPARE(listed.markup(0), pages.first().second);
 }

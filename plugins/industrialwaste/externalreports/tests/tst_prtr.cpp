@@ -460,6 +460,13 @@ private slots:
         QCOMPARE(domestic.size(), ofKind[0]);
         QCOMPARE(domestic.first(), text("D|0,003|M|K3|opis ąę € 3"));
         QCOMPARE(domestic.last(), text("D|12,999|M|K12999|opis ąę € 12999"));
+        // Every transfer within the country once, in the order of its day.
+        QStringList everyDomestic;
+        for (int id = 3; id <= managements; id += 3)
+            everyDomestic << text("D|%1|M|K%2|opis ąę € %2")
+                                     .arg(QString::number(id / 1000.0, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')))
+                                     .arg(id);
+        QCOMPARE(domestic, everyDomestic);
         const QStringList foreign = plainRows(tableAfter(markup, text(ForeignTitle)), 8);
         QCOMPARE(foreign.size(), ofKind[1]);
         QCOMPARE(foreign.first(), text("D|2,500|M|K1|opis ąę € 1|Odbiorca „Żuraw”|Łąkowa 1, 00-950 Łódź|,  ,  "));
