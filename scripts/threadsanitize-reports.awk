@@ -29,7 +29,18 @@
 # condition after its thread ended, a pool's thread deleting the page of its
 # queue that the thread which handed it work made, hand-overs through a
 # futex ThreadSanitizer cannot see. An access that is the allocation itself
-# (operator new) is judged by its caller, as an allocation is. An access
+# (operator new, new[]) is judged by its caller, as an allocation is. One
+# more such part is Qt's: a QReadWriteLock's private part (its mutex and
+# wait conditions), which the lock takes from a free list of Qt's when two
+# threads first meet on it. The function that makes the list's block has no
+# name the sanitizer can print, so the block is known by the race itself:
+# one access is the block's allocation, made by Qt's code (the heap block's
+# allocation, at the same place), and the other is QReadWriteLock's own
+# code locking or waiting on the part's mutex or condition (the sanitizer's
+# pthread interceptor called from QReadWriteLock:: in Qt's library). Qt
+# publishes the part in the lock's word with its own atomics, unseen. The
+# frames after those are the callers that took the lock (QSqlDatabase's
+# connection list, taken by our code), not an access. An access
 # printed with no frame at all is lost, as one whose stack the sanitizer
 # failed to restore: a race on such machinery memory whose known access is
 # made inside Qt (a QThread's wait condition destroyed after wait() returned,
@@ -154,6 +165,10 @@ text ~ /^WARNING: ThreadSanitizer: / {
     eventRead[number] = 0
     eventFreed[number] = 0
     qtThreadAlone[number] = 0
+    lockAccesses[number] = 0
+    qtAllocations[number] = 0
+    allocationFrame[number] = ""
+    heapFrame[number] = ""
     inStack[number] = 0
     oursAnywhere[number] = 0
     stackLost[number] = 0
@@ -229,6 +244,7 @@ number in open && open[number] {
         seen[number] = 0
         allocating[number] = 0
         freeing[number] = 0
+        lockCall[number] = 0
         sawQt[number] = 0
         qtOnly[number] = 1
         oursSeen[number] = 0
@@ -241,6 +257,8 @@ number in open && open[number] {
             next
         if (isQtMachinery(module, file))
             allocatedByQt[number] = 1
+        if (isQt(module, file))
+            heapFrame[number] = frameText(text)
         allocation[number] = 0
     } else if (text ~ /^  [A-Z]/ || (wanted[number] && text ~ /^$/)) {
         closeAccess(number)
@@ -254,8 +272,11 @@ number in open && open[number] {
             # An access that is the allocation itself (operator new): the
             # frame that called it says whose memory it is, as a heap
             # block's allocation does.
-            if (seen[number] == 0 && text ~ /^ +#0 (operator new|malloc|calloc|realloc)[ (]/)
+            if (seen[number] == 0 && text ~ /^ +#0 (operator new(\[\])?|malloc|calloc|realloc)[ (]/)
                 allocating[number] = 1
+            # A pthread mutex or condition locked, unlocked or waited on.
+            if (seen[number] == 0 && text ~ /^ +#0 pthread_(mutex|cond)_[a-z]+ /)
+                lockCall[number] = 1
             if (seen[number] == 0 && text ~ /^ +#0 (operator delete|free)[ (]/)
                 freeing[number] = 1
             next
@@ -275,6 +296,14 @@ number in open && open[number] {
         }
         if (seen[number] == 1 && allocating[number] && isQtMachinery(module, file))
             allocatedByQt[number] = 1
+        # The allocation made by Qt's code, and QReadWriteLock's code on a
+        # pthread mutex or condition of its own.
+        if (seen[number] == 1 && allocating[number] && isQt(module, file)) {
+            qtAllocations[number]++
+            allocationFrame[number] = frameText(text)
+        }
+        if (seen[number] == 1 && lockCall[number] && isQt(module, file) && file ~ /^QReadWriteLock::/)
+            lockAccesses[number]++
         # An event Qt's code made (the call of a queued connection, made in
         # the emission on the emitting thread), read through QEvent's inline
         # accessors or deleted by Qt's code where it is delivered.
@@ -309,6 +338,15 @@ number in open && open[number] {
             key = where[number]
             gsub(/<null> <null> /, "", key)
             qt[key]++
+            qtTotal++
+        } else if (race[number] && accesses[number] == 2 && lostAccesses[number] == 0 \
+                   && lockAccesses[number] == 1 && qtAllocations[number] == 1 \
+                   && heapFrame[number] != "" && heapFrame[number] == allocationFrame[number]) {
+            # A QReadWriteLock's private part from Qt's free list: its block
+            # allocated by Qt's code when a lock was first waited for, on one
+            # thread, and the part's mutex or condition used by the lock's
+            # code on another, which found the part in the lock's word.
+            qt["a QReadWriteLock's private part from Qt's free list, made on one thread and locked by the lock's code on another"]++
             qtTotal++
         } else if (race[number] && accesses[number] == 2 && qtMade[number] && (eventRead[number] || eventFreed[number])) {
             # An event Qt's code made on another thread (a queued call of a
@@ -409,6 +447,13 @@ function closeAccess(number) {
     }
     if (qtOnly[number] && sawQt[number])
         qtAccesses[number]++
+}
+
+# A frame's text without its number: "function file:line (module+0x...)".
+function frameText(text,    frame) {
+    frame = text
+    sub(/^ +#[0-9]+ /, "", frame)
+    return frame
 }
 
 function testName(number) {

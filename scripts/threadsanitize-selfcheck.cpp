@@ -24,7 +24,9 @@
 // reference (QPointer) a thread lets go of
 // before this one deletes its object (Qt frees the counter, sorted the
 // same). And the C library's own: two threads reading the time zone again
-// (tzset), each freeing and copying its name under the library's lock.
+// (tzset), each freeing and copying its name under the library's lock. And
+// Qt's own lock: a QReadWriteLock two threads meet on, whose private part
+// one makes and the other locks (sorted as Qt's).
 // Started with "hand-overs", it makes these alone.
 #include <QByteArray>
 #include <QCoreApplication>
@@ -381,6 +383,35 @@ long long timeZoneReadTwice()
     return 1;
 }
 
+// A QReadWriteLock that two threads meet on, the first in the program: the
+// thread that waits for it takes the lock's private part (a mutex and two
+// wait conditions) from Qt's free list of them, whose first block Qt's code
+// allocates then, and publishes it in the lock's word; this thread, which
+// holds the lock, finds it there when it lets go and locks the part's
+// mutex. Qt's atomics alone hand the part over, as in a program whose pooled
+// threads open databases at once (QSqlDatabase's list of connections is
+// such a lock): sorted as Qt's. Run first, before any other lock of Qt's
+// is waited for and makes the list's block.
+__attribute__((noinline)) long long lockWaitedForFirst()
+{
+    static_assert(sizeof(QReadWriteLock) == sizeof(quintptr), "a QReadWriteLock is its word");
+    QReadWriteLock lock;
+    lock.lockForWrite();
+    std::thread waiter([&lock] {
+        lock.lockForWrite();
+        lock.unlock();
+    });
+    // Locked for writing, the word holds 2 until the waiter has published
+    // its private part there (an address). Read as an atomic: the waiter's
+    // store is Qt's, unseen.
+    const auto *word = reinterpret_cast<const quintptr *>(&lock);
+    while (__atomic_load_n(word, __ATOMIC_RELAXED) == 2) {
+    }
+    lock.unlock();
+    waiter.join();
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -388,9 +419,10 @@ int main(int argc, char *argv[])
     // The C library's default zone, as where the tests run.
     unsetenv("TZ");
     QCoreApplication application(argc, argv);
+    const long long first = lockWaitedForFirst();
     // "hand-overs": the ordered hand-overs alone, which fail nothing.
     if (argc > 1 && QByteArray(argv[1]) == "hand-overs") {
-        std::printf("%lld\n", handOvers() + queuedCallInspected() + finishedEventInspected() + folderListed()
+        std::printf("%lld\n", first + handOvers() + queuedCallInspected() + finishedEventInspected() + folderListed()
                                        + sharedTextLetGo() + sharedTextInAVariantLetGo() + weakReferenceLetGo() + timeZoneReadTwice());
         return 0;
     }
@@ -408,7 +440,7 @@ int main(int argc, char *argv[])
     g_started.fetch_add(1, std::memory_order_relaxed);
     while (g_started.load(std::memory_order_relaxed) < 2) {
     }
-    long long seen = 0;
+    long long seen = first;
     for (int n = 0; n < 200; ++n) {
         seen += readPlantedField(planted);
         seen += readPlantedBytes(planted);

@@ -39,8 +39,11 @@
 # information thread (Qt's code alone on its stack) makes the files' details
 # that Qt's code reads and frees in an event loop a function of ours runs,
 # as a file dialog's does, is sorted as Qt's: the function's frame is the
-# caller that entered Qt, not an access. The QByteArray race stays ours:
-# the thread that fills it runs a function of ours.
+# caller that entered Qt, not an access; a QReadWriteLock two threads meet
+# on first in the program, whose private part Qt's code makes on one (the
+# first block of Qt's free list of them) and the lock's code locks on the
+# other, is sorted as Qt's. The QByteArray race stays ours: the thread that
+# fills it runs a function of ours.
 #
 # Qt is not built with ThreadSanitizer. Its locks and waits that go through
 # the C library (pthread mutexes and conditions, thread starts) are still
@@ -168,11 +171,13 @@ if grep -qx "3 report(s) with an access of our own" <<<"$selfcheck" \
            <<<"$selfcheck" \
    && grep -q "#[0-9]* eventFilter .*threadsanitize-selfcheck\.cpp" threadsanitize-selfcheck.log \
    && grep -q "^  [1-9][0-9]*  memory of a thread running Qt's code alone, met by Qt's code on another thread" \
-           <<<"$selfcheck"; then
+           <<<"$selfcheck" \
+   && grep -q "^  [1-9][0-9]*  a QReadWriteLock's private part from Qt's free list" <<<"$selfcheck"; then
     echo "Self-check: the three planted races (a plain field, a QByteArray's bytes, a QThread's field) reported, nothing else;"
     echo "  the ordered hand-overs (a queued call's event, shared text let go) not reported, the one in a QVariant and a"
     echo "  weak reference let go sorted as Qt's, the C library's time zone read by two threads as the C library's;"
-    echo "  a thread's finished() read at its delivery, and a folder listed by Qt's file-information thread, as Qt's"
+    echo "  a thread's finished() read at its delivery, and a folder listed by Qt's file-information thread, as Qt's;"
+    echo "  a QReadWriteLock's private part made by one thread and locked by another as Qt's"
 else
     echo "Self-check FAILED: the planted races were not reported as our own, or more was:"
     echo "$selfcheck"

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -253,6 +254,14 @@ void TabWalk::problem(const QString &place, const QString &text)
 
 QList<QWidget *> TabWalk::walkFrom(QWidget *start, bool forward, int steps, bool grabs, const QString &place)
 {
+    // The text cursor held on while the round is walked. A plain text field
+    // shows its focus by its cursor alone (the style draws its frame alike
+    // with the focus and without), and the cursor blinks off for half of
+    // every flash: a step slower than that (a loaded machine, a sanitizer)
+    // grabbed such a field with its cursor off, as if it showed no focus.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto restoreFlash = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
     QList<QWidget *> visited{ start };
     QHash<QWidget *, QImage> focused;
     focusOn(start);
