@@ -463,7 +463,8 @@ private slots:
         // Every transfer within the country once, in the order of its day.
         QStringList everyDomestic;
         for (int id = 3; id <= managements; id += 3)
-            everyDomestic << text("D|%1|M|K%2|opis ąę € %2")
+            everyDomestic << text("%1|%2|M|K%3|opis ąę € %3")
+                                     .arg(id % 2 ? QLatin1Char('D') : QLatin1Char('R'))
                                      .arg(QString::number(id / 1000.0, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')))
                                      .arg(id);
         QCOMPARE(domestic, everyDomestic);
