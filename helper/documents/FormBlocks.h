@@ -19,7 +19,7 @@ public:
     // The address block of a party: a bold title over
     // voivodeship, commune, locality, phone and fax, then street, house,
     // flat and postcode; its cells' padding in the report's units, the
-    // default a table's (TableMarkup::tableOpen({{"padding", …}})).
+    // default a table's (PageContent::beginTable).
     static void address(PageContent &page, const QString &title, const QVariant &voivodeship,
                         const QVariant &commune, const QVariant &locality, const QVariant &phone,
                         const QVariant &fax, const QVariant &street, const QVariant &house,

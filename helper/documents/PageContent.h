@@ -42,7 +42,7 @@ public:
     // The end of a sheet: what follows begins the next.
     void pageBreak();
 
-    // A table with the report's default frame (TableMarkup::tableOpen()).
+    // A table with the report's default frame ("<table>" in markup).
     void beginTable();
     void endTable();
     void beginRow(Row row = PlainRow);
@@ -76,15 +76,15 @@ public:
     // column's width may be cut so.
     void offerStart();
     // A table of its own frame and padding, in the report's units
-    // (TableMarkup::tableOpen({{"border", …}, {"padding", …}})); ended by endTable.
+    // ("<table border=… padding=…>" in markup); ended by endTable.
     void beginTable(int border, int padding = 5);
     // A cell of no paragraph ("<td …></td>" in markup).
     void emptyCell(const TableCell &look);
     // A check box in the cell begun ("<check …/>" in markup): ticked when
     // checked is 1, its side in the report's units.
     void checkBox(int checked, int size = 30);
-    // A row of plain cells (TableMarkup::plainRow): a text as it stands, any
-    // other value as Document::valueText prints it.
+    // A row of plain cells ("<tr><td><p>…</p></td>…</tr>" in markup): a text
+    // as it stands, any other value as Document::valueText prints it.
     void plainRow(const QVariantList &values);
     // A row of the kind of one cell of the look and text; a row of a form's
     // title, bold and centred across the columns.

@@ -42,25 +42,3 @@ Paragraph &Paragraph::heading(int level)
     m_level = level;
     return *this;
 }
-
-QString Paragraph::text(const QString &markup) const
-{
-    QString paragraph = m_look.paragraph(markup);
-    if (m_level > 0) {
-        // The cell's paragraph "<p …>…</p>" named as the heading it is.
-        const QString name = QLatin1Char('h') + QString::number(m_level);
-        paragraph.replace(1, 1, name);
-        paragraph.replace(paragraph.size() - 2, 1, name);
-    }
-    return paragraph;
-}
-
-QString Paragraph::blank(int lines)
-{
-    return Paragraph().text(QString()).repeated(lines);
-}
-
-QString Paragraph::pageBreak()
-{
-    return QStringLiteral("<break/>");
-}

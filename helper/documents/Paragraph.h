@@ -31,17 +31,9 @@ public:
     Paragraph &spacingAbove(int points);
     Paragraph &spacingBelow(int points);
 
-    // --- Markup, for the pages still written as markup ---
-    // The paragraph of the text, which is markup already (escaped where it
-    // came from a user or a record): "<p …>text</p>", "<h1 …>text</h1>".
-    QString text(const QString &markup) const;
-    // Empty paragraphs of the plain look, a line of room each.
-    static QString blank(int lines = 1);
-    // The end of a sheet: what follows begins the next.
-    static QString pageBreak();
-
 private:
     friend class PageContent;
+    friend class MarkupWriting;
 
     TableCell m_look;
     int m_level = 0;

@@ -1,8 +1,5 @@
 #include "TableCell.h"
 
-#include "Document.h"
-#include "Markup.h"
-
 const char *const TableCell::Shade = "#e5e5e5";
 const char *const TableCell::LightShade = "#f7f7f7";
 
@@ -167,57 +164,6 @@ TableCell &TableCell::rotated()
 {
     append(m_paragraph, QLatin1String("rotate"), QStringLiteral("1"));
     return *this;
-}
-
-QString TableCell::paragraphOpening() const
-{
-    return QLatin1String("<p") + m_paragraph + QLatin1Char('>');
-}
-
-QString TableCell::opening() const
-{
-    return QLatin1String("<td") + m_attributes + QLatin1Char('>');
-}
-
-QString TableCell::text(const QString &markup) const
-{
-    // Written into one string: the lists of a register write a few cells
-    // per record.
-    QString cell;
-    cell.reserve(m_attributes.size() + m_paragraph.size() + markup.size() + 20);
-    cell += QLatin1String("<td");
-    cell += m_attributes;
-    cell += QLatin1String("><p");
-    cell += m_paragraph;
-    cell += QLatin1Char('>');
-    cell += markup;
-    cell += QLatin1String("</p></td>");
-    return cell;
-}
-
-QString TableCell::paragraph(const QString &markup) const
-{
-    return paragraphOpening() + markup + QStringLiteral("</p>");
-}
-
-QString TableCell::value(const QVariant &value) const
-{
-    return text(Document::valueText(Markup::escape(value)));
-}
-
-QString TableCell::valueParagraph(const QVariant &value) const
-{
-    return paragraph(Document::valueText(Markup::escape(value)));
-}
-
-QString TableCell::captioned(const QString &caption, const QVariant &value) const
-{
-    return holding(paragraph(caption) + valueParagraph(value));
-}
-
-QString TableCell::holding(const QString &markup) const
-{
-    return opening() + markup + QStringLiteral("</td>");
 }
 
 QLatin1String TableCell::alignmentName(Align alignment)

@@ -72,22 +72,6 @@ public:
     // ("rotate"), as a label down the side of a block.
     TableCell &rotated();
 
-    // --- Markup of the cell, for the pages still written as markup ---
-    // The cell with one paragraph of the text, which is markup already
-    // (escaped where it came from a user or a record).
-    QString text(const QString &markup) const;
-    // The paragraph alone, "<p …>markup</p>", for a cell that holds more.
-    QString paragraph(const QString &markup) const;
-    // The cell with one paragraph of the value, escaped (Markup::escape)
-    // and printed as Document::valueText prints it; empty for null.
-    QString value(const QVariant &value) const;
-    // The cell with a paragraph of the caption, markup already, over one of
-    // the value, printed as `value` prints it: a form's field and what the
-    // field holds.
-    QString captioned(const QString &caption, const QVariant &value) const;
-    // The cell round markup of its own (paragraphs, a check box, a table).
-    QString holding(const QString &markup) const;
-
     // The name of an alignment as markup writes it: "left", "center", "right".
     static QLatin1String alignmentName(Align alignment);
     // The name of a vertical place: "top", "middle", "bottom".
@@ -96,13 +80,9 @@ public:
 private:
     // The typed page reads a cell's look from its attributes.
     friend class PageContent;
+    // Tests write the same look as markup.
+    friend class MarkupWriting;
 
-    // "<td …>", "<p …>".
-    QString opening() const;
-    QString paragraphOpening() const;
-    // The paragraph alone of the value, escaped and printed as `value`
-    // prints it.
-    QString valueParagraph(const QVariant &value) const;
     void append(QString &attributes, QLatin1String name, const QString &value) const;
 
     QString m_attributes;

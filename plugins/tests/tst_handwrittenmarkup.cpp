@@ -6,8 +6,8 @@
 #include <QSet>
 #include <QtTest>
 
-// The modules build their documents of typed pieces (TableCell, TableMarkup,
-// Paragraph, ColumnTable): no source of a module writes the tag of a
+// The modules build their documents of typed pieces (PageContent with the
+// looks TableCell and Paragraph, ColumnTable): no source of a module writes the tag of a
 // paragraph, a heading, a cell, a row, a table, a line or sheet break, a
 // check box, an image or a text block by hand. Rich text of the windows (help
 // panes, tool tips) is not a printed page and is named here.

@@ -1,6 +1,7 @@
 #include "CellRow.h"
 #include "FormBlocks.h"
 #include "Markup.h"
+#include "MarkupWriting.h"
 #include "PageContent.h"
 #include "PageStart.h"
 #include "Paragraph.h"
@@ -49,14 +50,14 @@ QString checkBox(int checked, int size)
 
 QString emptyCell(const TableCell &look)
 {
-    return look.holding(QString());
+    return MarkupWriting::holding(look, QString());
 }
 
 QString cellsMarkup(const CellRow::Cells &cells)
 {
     QString markup;
     for (const auto &[look, value] : cells)
-        markup += look.value(value);
+        markup += MarkupWriting::value(look, value);
     return markup;
 }
 
@@ -65,17 +66,17 @@ QString addressMarkup(const QString &title, const QVariant &voivodeship, const Q
                       const QVariant &house, const QVariant &flat, const QVariant &postcode)
 {
     const auto field = [](const char *caption, const QVariant &value) {
-        return TableCell().width(20).captioned(QString::fromUtf8(caption), value);
+        return MarkupWriting::captioned(TableCell().width(20), QString::fromUtf8(caption), value);
     };
     const auto part = [](const char *caption, const QVariant &value) {
-        return TableCell().captioned(QString::fromUtf8(caption), value);
+        return MarkupWriting::captioned(TableCell(), QString::fromUtf8(caption), value);
     };
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().align(Align::Center).colSpan(5).boldText().text(Markup::escape(title)))
+            + TableMarkup::row(MarkupWriting::text(TableCell().align(Align::Center).colSpan(5).boldText(), Markup::escape(title)))
             + TableMarkup::row(field("Województwo", voivodeship) + field("Gmina", commune)
                                + field("Miejscowość", locality) + field("Telefon służbowy", phone)
                                + field("Faks służbowy", fax))
-            + TableMarkup::row(TableCell().colSpan(2).captioned(QStringLiteral("Ulica"), street)
+            + TableMarkup::row(MarkupWriting::captioned(TableCell().colSpan(2), QStringLiteral("Ulica"), street)
                                + part("Nr domu", house) + part("Nr lokalu", flat) + part("Kod pocztowy", postcode))
             + TableMarkup::tableClose();
 }
@@ -92,8 +93,8 @@ QString activitiesMarkup(const QString &title, const QStringList &labels, const 
         const bool titleCell = i == 0 && !withoutTitle;
         const int width = FormBlocks::activityWidth(cells, withoutTitle, titleCell);
         if (titleCell) {
-            markup += shaded ? TableCell().width(20).shaded().boldText().text(Markup::escape(title))
-                             : TableCell().width(width).text(Markup::escape(title));
+            markup += shaded ? MarkupWriting::text(TableCell().width(20).shaded().boldText(), Markup::escape(title))
+                             : MarkupWriting::text(TableCell().width(width), Markup::escape(title));
             continue;
         }
         const int item = withoutTitle ? i : i - 1;
@@ -102,7 +103,7 @@ QString activitiesMarkup(const QString &title, const QStringList &labels, const 
             cell.width(16);
         else
             cell.width(width).boldText();
-        markup += cell.holding(cell.paragraph(Markup::escape(labels.at(item))) + checkBox(values.at(item)));
+        markup += MarkupWriting::holding(cell, MarkupWriting::paragraph(cell, Markup::escape(labels.at(item))) + checkBox(values.at(item)));
     }
     return markup + QStringLiteral("</tr></table>");
 }
@@ -121,7 +122,7 @@ Page oneCell(const char *name, const TableCell &look, const QString &text)
 {
     return {name,
             [look, text] {
-                return TableMarkup::tableOpen() + TableMarkup::row(look.text(Markup::escape(text)) + TableCell().text(QStringLiteral("obok")))
+                return TableMarkup::tableOpen() + TableMarkup::row(MarkupWriting::text(look, Markup::escape(text)) + MarkupWriting::text(TableCell(), QStringLiteral("obok")))
                         + TableMarkup::tableClose();
             },
             [look, text](PageContent &page) {
@@ -205,13 +206,13 @@ const QList<Page> &pages()
             {"spans and a captioned value",
              [] {
                  return TableMarkup::tableOpen()
-                         + headRow(TableCell().rowSpan(2).width(20).text(QStringLiteral("Lp."))
-                                                + TableCell().colSpan(2).text(QStringLiteral("Masa")))
-                         + headRow(TableCell().width(40).text(QStringLiteral("przyjęta"))
-                                                + TableCell().width(40).text(QStringLiteral("przekazana")))
-                         + TableMarkup::row(TableCell().value(7)
-                                            + TableCell().captioned(QStringLiteral("Dnia"), QDate(2024, 3, 5))
-                                            + TableCell().value(QVariant()))
+                         + headRow(MarkupWriting::text(TableCell().rowSpan(2).width(20), QStringLiteral("Lp."))
+                                                + MarkupWriting::text(TableCell().colSpan(2), QStringLiteral("Masa")))
+                         + headRow(MarkupWriting::text(TableCell().width(40), QStringLiteral("przyjęta"))
+                                                + MarkupWriting::text(TableCell().width(40), QStringLiteral("przekazana")))
+                         + TableMarkup::row(MarkupWriting::value(TableCell(), 7)
+                                            + MarkupWriting::captioned(TableCell(), QStringLiteral("Dnia"), QDate(2024, 3, 5))
+                                            + MarkupWriting::value(TableCell(), QVariant()))
                          + TableMarkup::tableClose();
              },
              [](PageContent &page) {
@@ -233,18 +234,18 @@ const QList<Page> &pages()
              }},
             {"paragraphs, headings, a cell of paragraphs and a break",
              [] {
-                 return Paragraph().heading(1).align(Align::Center).text(QStringLiteral("Karta"))
-                         + Paragraph().heading(2).text(QStringLiteral("Dział 1"))
-                         + Paragraph().heading(3).italic().text(QStringLiteral("Część"))
-                         + Paragraph().bold().align(Align::Right).fontSize(10).spacingAbove(5).spacingBelow(8).text(Long)
-                         + Paragraph().text(QStringLiteral("02-01-2024"))
+                 return MarkupWriting::text(Paragraph().heading(1).align(Align::Center), QStringLiteral("Karta"))
+                         + MarkupWriting::text(Paragraph().heading(2), QStringLiteral("Dział 1"))
+                         + MarkupWriting::text(Paragraph().heading(3).italic(), QStringLiteral("Część"))
+                         + MarkupWriting::text(Paragraph().bold().align(Align::Right).fontSize(10).spacingAbove(5).spacingBelow(8), Long)
+                         + MarkupWriting::text(Paragraph(), QStringLiteral("02-01-2024"))
                          + TableMarkup::tableOpen()
-                         + TableMarkup::row(TableCell().boldText().text(QStringLiteral("Dane"))
-                                            + TableCell().holding(Paragraph().text(QStringLiteral("Pierwszy"))
-                                                                  + Paragraph().text(QStringLiteral("Drugi"))
-                                                                  + TableCell().alignText(Align::Right).paragraph(QStringLiteral("Trzeci"))))
-                         + TableMarkup::tableClose() + Paragraph::pageBreak()
-                         + Paragraph().text(QStringLiteral("Po przerwie"));
+                         + TableMarkup::row(MarkupWriting::text(TableCell().boldText(), QStringLiteral("Dane"))
+                                            + MarkupWriting::holding(TableCell(), MarkupWriting::text(Paragraph(), QStringLiteral("Pierwszy"))
+                                                                  + MarkupWriting::text(Paragraph(), QStringLiteral("Drugi"))
+                                                                  + MarkupWriting::paragraph(TableCell().alignText(Align::Right), QStringLiteral("Trzeci"))))
+                         + TableMarkup::tableClose() + MarkupWriting::pageBreak()
+                         + MarkupWriting::text(Paragraph(), QStringLiteral("Po przerwie"));
              },
              [](PageContent &page) {
                  page.paragraph(Paragraph().heading(1).align(Align::Center), QStringLiteral("Karta"));
@@ -268,11 +269,11 @@ const QList<Page> &pages()
             {"a long table: its head repeated, bands kept with their rows",
              [] {
                  QString markup = TableMarkup::tableOpen()
-                         + headRow(TableCell::columnHeadLook(30).text(QStringLiteral("Kod")) + TableCell::columnHeadLook(70).text(QStringLiteral("Nazwa")));
+                         + headRow(MarkupWriting::text(TableCell::columnHeadLook(30), QStringLiteral("Kod")) + MarkupWriting::text(TableCell::columnHeadLook(70), QStringLiteral("Nazwa")));
                  for (int row = 0; row < 300; ++row) {
                      if (row % 40 == 0)
-                         markup += bandRow(TableCell().colSpan(2).lightShaded().boldText().text(QStringLiteral("Grupa %1").arg(row / 40)));
-                     markup += TableMarkup::row(TableCell().value(row) + TableCell().value(row % 7 == 0 ? Long : QStringLiteral("krótki")));
+                         markup += bandRow(MarkupWriting::text(TableCell().colSpan(2).lightShaded().boldText(), QStringLiteral("Grupa %1").arg(row / 40)));
+                     markup += TableMarkup::row(MarkupWriting::value(TableCell(), row) + MarkupWriting::value(TableCell(), row % 7 == 0 ? Long : QStringLiteral("krótki")));
                  }
                  return markup + TableMarkup::tableClose();
              },
@@ -298,17 +299,17 @@ const QList<Page> &pages()
             {"tables of their own frame, empty cells, check boxes and lines",
              [] {
                  return TableMarkup::tableOpen({{"border", "0"}})
-                         + TableMarkup::row(emptyCell(TableCell().width(20)) + TableCell().width(30).text(QStringLiteral("....."))
-                                            + TableCell().holding(checkBox(1, 20)) + emptyCell(TableCell().width(20)))
+                         + TableMarkup::row(emptyCell(TableCell().width(20)) + MarkupWriting::text(TableCell().width(30), QStringLiteral("....."))
+                                            + MarkupWriting::holding(TableCell(), checkBox(1, 20)) + emptyCell(TableCell().width(20)))
                          + TableMarkup::tableClose()
                          + TableMarkup::tableOpen({{"padding", "10"}, {"border", "1"}, {"width", "100%"}})
-                         + TableMarkup::row(TableCell().width(50).text(QStringLiteral("Rodzaj"))
-                                            + TableCell().align(Align::Center).width(25).boldText().holding(
-                                                    TableCell().align(Align::Center).width(25).boldText().paragraph(QStringLiteral("W"))
+                         + TableMarkup::row(MarkupWriting::text(TableCell().width(50), QStringLiteral("Rodzaj"))
+                                            + MarkupWriting::holding(TableCell().align(Align::Center).width(25).boldText(),
+                                                    MarkupWriting::paragraph(TableCell().align(Align::Center).width(25).boldText(), QStringLiteral("W"))
                                                     + checkBox(0))
-                                            + TableCell().align(Align::Center).width(25).holding(checkBox(1)))
+                                            + MarkupWriting::holding(TableCell().align(Align::Center).width(25), checkBox(1)))
                          + TableMarkup::tableClose()
-                         + Paragraph().text(QStringLiteral("Pierwsza\nDruga\n\nCzwarta"));
+                         + MarkupWriting::text(Paragraph(), QStringLiteral("Pierwsza\nDruga\n\nCzwarta"));
              },
              [](PageContent &page) {
                  page.beginTable(0);
@@ -354,9 +355,9 @@ const QList<Page> &pages()
              [] {
                  return TableMarkup::tableOpen()
                          + TableMarkup::row(QStringLiteral("<td colspan='3'><p bold='1' align='center'>Decyzje</p></td>"))
-                         + TableMarkup::row(TableCell().colSpan(3).alignText(Align::Right).text(Long))
-                         + TableMarkup::row(TableCell().text(QStringLiteral("A")) + TableCell().text(QStringLiteral("B"))
-                                            + TableCell().text(QStringLiteral("C")))
+                         + TableMarkup::row(MarkupWriting::text(TableCell().colSpan(3).alignText(Align::Right), Long))
+                         + TableMarkup::row(MarkupWriting::text(TableCell(), QStringLiteral("A")) + MarkupWriting::text(TableCell(), QStringLiteral("B"))
+                                            + MarkupWriting::text(TableCell(), QStringLiteral("C")))
                          + TableMarkup::tableClose();
              },
              [](PageContent &page) {
@@ -407,17 +408,17 @@ const QList<Page> &pages()
              [] {
                  const TableCell box = TableCell().align(Align::Center).width(50);
                  return TableMarkup::tableOpen()
-                         + TableMarkup::row(TableCell().text(QStringLiteral("Postać"))
-                                            + TableCell().colSpan(2).holding(
+                         + TableMarkup::row(MarkupWriting::text(TableCell(), QStringLiteral("Postać"))
+                                            + MarkupWriting::holding(TableCell().colSpan(2),
                                                     TableMarkup::tableOpen({{"border", "0"}, {"padding", "0"}})
-                                                    + TableMarkup::row(box.holding(box.paragraph(QStringLiteral("płynna"))
+                                                    + TableMarkup::row(MarkupWriting::holding(box, MarkupWriting::paragraph(box, QStringLiteral("płynna"))
                                                                                    + checkBox(1))
-                                                                       + box.holding(box.paragraph(QStringLiteral("ziemista"))
+                                                                       + MarkupWriting::holding(box, MarkupWriting::paragraph(box, QStringLiteral("ziemista"))
                                                                                      + checkBox(0)))
                                                     + TableMarkup::tableClose()))
-                         + TableMarkup::row(TableCell().text(QStringLiteral("Duże"))
-                                            + TableCell().holding(checkBox(1, 60))
-                                            + TableCell().text(QStringLiteral("obok")))
+                         + TableMarkup::row(MarkupWriting::text(TableCell(), QStringLiteral("Duże"))
+                                            + MarkupWriting::holding(TableCell(), checkBox(1, 60))
+                                            + MarkupWriting::text(TableCell(), QStringLiteral("obok")))
                          + TableMarkup::tableClose();
              },
              [](PageContent &page) {

@@ -1,4 +1,5 @@
 #include "Markup.h"
+#include "MarkupWriting.h"
 #include "Paragraph.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -96,78 +97,78 @@ private slots:
         using Align = TableCell::Align;
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("markup");
-        QTest::newRow("plain") << TableCell().text(QStringLiteral("a")) << "<td><p>a</p></td>";
+        QTest::newRow("plain") << MarkupWriting::text(TableCell(), QStringLiteral("a")) << "<td><p>a</p></td>";
         QTest::newRow("label, spans and widths in their order")
-                << TableCell::label().width(20).rowSpan(2).colSpan(3).text(QStringLiteral("a"))
+                << MarkupWriting::text(TableCell::label().width(20).rowSpan(2).colSpan(3), QStringLiteral("a"))
                 << "<td background-color='#e5e5e5' width='20%' rowspan='2' colspan='3'><p>a</p></td>";
         QTest::newRow("width before the shade")
-                << TableCell().width(50).shaded().text(QStringLiteral("a"))
+                << MarkupWriting::text(TableCell().width(50).shaded(), QStringLiteral("a"))
                 << "<td width='50%' background-color='#e5e5e5'><p>a</p></td>";
         QTest::newRow("cell and paragraph alignment, bold")
-                << TableCell().align(Align::Left).bold().alignText(Align::Right).boldText().text(QStringLiteral("a"))
+                << MarkupWriting::text(TableCell().align(Align::Left).bold().alignText(Align::Right).boldText(), QStringLiteral("a"))
                 << "<td align='left' bold='1'><p align='right' bold='1'>a</p></td>";
-        QTest::newRow("height") << TableCell().align(Align::Left).height(90).text(QString())
+        QTest::newRow("height") << MarkupWriting::text(TableCell().align(Align::Left).height(90), QString())
                                 << "<td align='left' height='90'><p></p></td>";
         QTest::newRow("room below the paragraph")
-                << TableCell().spacingBelow(40).text(QStringLiteral("Podpis"))
+                << MarkupWriting::text(TableCell().spacingBelow(40), QStringLiteral("Podpis"))
                 << "<td><p spacing-bottom='40'>Podpis</p></td>";
         QTest::newRow("value escaped, as Document::valueText prints it")
-                << TableCell().value(QStringLiteral("<A> & %1")) + TableCell().value(1.5)
-                           + TableCell().value(QDate(2024, 2, 1)) + TableCell().value(QVariant())
+                << MarkupWriting::value(TableCell(), QStringLiteral("<A> & %1")) + MarkupWriting::value(TableCell(), 1.5)
+                           + MarkupWriting::value(TableCell(), QDate(2024, 2, 1)) + MarkupWriting::value(TableCell(), QVariant())
                 << "<td><p>&lt;A&gt; & %1</p></td><td><p>1,50</p></td><td><p>01-02-2024</p></td><td><p></p></td>";
         QTest::newRow("captioned: the caption as markup, the value escaped")
-                << TableCell().width(25).captioned(QStringLiteral("<b>Ulica</b>"), QStringLiteral("Polna <1>"))
+                << MarkupWriting::captioned(TableCell().width(25), QStringLiteral("<b>Ulica</b>"), QStringLiteral("Polna <1>"))
                 << "<td width='25%'><p><b>Ulica</b></p><p>Polna &lt;1&gt;</p></td>";
-        QTest::newRow("captioned, no value") << TableCell().captioned(QStringLiteral("Data"), QVariant())
+        QTest::newRow("captioned, no value") << MarkupWriting::captioned(TableCell(), QStringLiteral("Data"), QVariant())
                                              << "<td><p>Data</p><p></p></td>";
         QTest::newRow("paragraphs of the cell's paragraph attributes")
-                << TableCell().alignText(Align::Center).holding(
-                           TableCell().alignText(Align::Center).paragraph(QStringLiteral("a"))
+                << MarkupWriting::holding(TableCell().alignText(Align::Center),
+                           MarkupWriting::paragraph(TableCell().alignText(Align::Center), QStringLiteral("a"))
                            + QStringLiteral("<check checked=\"1\"/>"))
                 << "<td><p align='center'>a</p><check checked=\"1\"/></td>";
         QTest::newRow("the forms' cells: plain, label, column head")
-                << TableCell().width(10).text(QStringLiteral("a")) + TableCell::label().colSpan(2).holding(QString())
-                           + TableCell::columnHeadLook(15).text(QStringLiteral("Masa odpadów [Mg]"))
+                << MarkupWriting::text(TableCell().width(10), QStringLiteral("a")) + MarkupWriting::holding(TableCell::label().colSpan(2), QString())
+                           + MarkupWriting::text(TableCell::columnHeadLook(15), QStringLiteral("Masa odpadów [Mg]"))
                 << "<td width='10%'><p>a</p></td><td background-color='#e5e5e5' colspan='2'></td>"
                    "<td background-color='#e5e5e5' width='15%'><p bold='1' align='center'>Masa odpadów "
                    "[Mg]</p></td>";
         QTest::newRow("room above and beside the paragraph, in their order")
-                << TableCell().spacingLeft(5).spacingRight(45).text(QStringLiteral("a"))
-                           + TableCell().align(Align::Left).spacingAbove(70).alignText(Align::Center).text(
+                << MarkupWriting::text(TableCell().spacingLeft(5).spacingRight(45), QStringLiteral("a"))
+                           + MarkupWriting::text(TableCell().align(Align::Left).spacingAbove(70).alignText(Align::Center),
                                    QStringLiteral("b"))
                 << "<td><p spacing-left='5' spacing-right='45'>a</p></td>"
                    "<td align='left'><p spacing-top='70' align='center'>b</p></td>";
         QTest::newRow("padding, the top or bottom alone and with a side either way")
-                << TableCell().padding(2).align(TableCell::Vertical::Bottom).holding(QString())
-                           + TableCell().align(TableCell::Vertical::Top, Align::Center).holding(QString())
-                           + TableCell().align(Align::Left, TableCell::Vertical::Top).holding(QString())
+                << MarkupWriting::holding(TableCell().padding(2).align(TableCell::Vertical::Bottom), QString())
+                           + MarkupWriting::holding(TableCell().align(TableCell::Vertical::Top, Align::Center), QString())
+                           + MarkupWriting::holding(TableCell().align(Align::Left, TableCell::Vertical::Top), QString())
                 << "<td padding='2' align='bottom'></td><td align='top center'></td>"
                    "<td align='left top'></td>";
         QTest::newRow("type size and weight said outright, in their order")
-                << TableCell().colSpan(2).fontSize(9).regularText().text(QStringLiteral("a"))
+                << MarkupWriting::text(TableCell().colSpan(2).fontSize(9).regularText(), QStringLiteral("a"))
                 << "<td colspan='2'><p font-size='9' bold='0'>a</p></td>";
         QTest::newRow("type size and a turned paragraph, in their order")
-                << TableCell().fontSize(11).boldText().rotated().text(QStringLiteral("Dane"))
-                           + TableCell().alignText(Align::Center).fontSize(20).paragraph(QStringLiteral("A"))
+                << MarkupWriting::text(TableCell().fontSize(11).boldText().rotated(), QStringLiteral("Dane"))
+                           + MarkupWriting::paragraph(TableCell().alignText(Align::Center).fontSize(20), QStringLiteral("A"))
                 << "<td><p font-size='11' bold='1' rotate='1'>Dane</p></td><p align='center' font-size='20'>A</p>";
         QTest::newRow("light shade, a colour of its own, border")
-                << TableCell().lightShaded().border(1).holding(QString()) + TableCell().background("#abcdef").border(0).holding(QString())
+                << MarkupWriting::holding(TableCell().lightShaded().border(1), QString()) + MarkupWriting::holding(TableCell().background("#abcdef").border(0), QString())
                 << "<td background-color='#f7f7f7' border='1'></td><td background-color='#abcdef' border='0'></td>";
         QTest::newRow("both alignments, the vertical one alone")
-                << TableCell().colSpan(4).align(Align::Left, TableCell::Vertical::Top).holding(QString())
-                           + TableCell().align(Align::Center, TableCell::Vertical::Middle).holding(QString())
-                           + TableCell().align(TableCell::Vertical::Top).holding(QString())
+                << MarkupWriting::holding(TableCell().colSpan(4).align(Align::Left, TableCell::Vertical::Top), QString())
+                           + MarkupWriting::holding(TableCell().align(Align::Center, TableCell::Vertical::Middle), QString())
+                           + MarkupWriting::holding(TableCell().align(TableCell::Vertical::Top), QString())
                 << "<td colspan='4' align='left top'></td><td align='center middle'></td><td align='top'></td>";
         QTest::newRow("paragraphs: plain, a heading centred, a heading of escaped text, room above")
-                << Paragraph().bold().text(QStringLiteral("a"))
-                           + Paragraph().heading(1).align(Align::Center).text(QStringLiteral("Tytuł"))
-                           + Paragraph().heading(2).text(Markup::escape(QStringLiteral("<B> & %1")))
-                           + Paragraph().heading(3).spacingAbove(20).text(QString())
+                << MarkupWriting::text(Paragraph().bold(), QStringLiteral("a"))
+                           + MarkupWriting::text(Paragraph().heading(1).align(Align::Center), QStringLiteral("Tytuł"))
+                           + MarkupWriting::text(Paragraph().heading(2), Markup::escape(QStringLiteral("<B> & %1")))
+                           + MarkupWriting::text(Paragraph().heading(3).spacingAbove(20), QString())
                 << "<p bold='1'>a</p><h1 align='center'>Tytuł</h1><h2>&lt;B&gt; & %1</h2><h3 spacing-top='20'></h3>";
-        QTest::newRow("empty lines and the sheet's end") << Paragraph::blank(2) + Paragraph::pageBreak()
+        QTest::newRow("empty lines and the sheet's end") << MarkupWriting::blank(2) + MarkupWriting::pageBreak()
                                                          << "<p></p><p></p><break/>";
         QTest::newRow("type size, room above")
-                << TableCell().fontSize(7).spacingAbove(93).text(QStringLiteral("data i podpis"))
+                << MarkupWriting::text(TableCell().fontSize(7).spacingAbove(93), QStringLiteral("data i podpis"))
                 << "<td><p font-size='7' spacing-top='93'>data i podpis</p></td>";
     }
 
@@ -188,14 +189,13 @@ private slots:
         QTest::addColumn<int>("marks");
         QTest::addColumn<CellForms::Rows>("expected");
         const QString table = TableMarkup::tableOpen()
-                + QStringLiteral("<tr header='1'>") + TableCell::columnHeadLook(25).text(QStringLiteral("Kod"))
-                + TableCell().colSpan(2).text(QStringLiteral("a")) + QStringLiteral("</tr>")
-                + TableMarkup::row(TableCell().width(34).holding(
-                                           TableCell().fontSize(20).boldText().paragraph(QStringLiteral("A"))
-                                           + TableCell().paragraph(QStringLiteral("dla &lt;B&gt;")))
-                                   + TableCell::label().rowSpan(6).rotated().alignText(Align::Center)
-                                             .text(QStringLiteral("Dane"))
-                                   + TableCell().captioned(QStringLiteral("NIP"), QVariant()))
+                + QStringLiteral("<tr header='1'>") + MarkupWriting::text(TableCell::columnHeadLook(25), QStringLiteral("Kod"))
+                + MarkupWriting::text(TableCell().colSpan(2), QStringLiteral("a")) + QStringLiteral("</tr>")
+                + TableMarkup::row(MarkupWriting::holding(TableCell().width(34),
+                                           MarkupWriting::paragraph(TableCell().fontSize(20).boldText(), QStringLiteral("A"))
+                                           + MarkupWriting::paragraph(TableCell(), QStringLiteral("dla &lt;B&gt;")))
+                                   + MarkupWriting::text(TableCell::label().rowSpan(6).rotated().alignText(Align::Center), QStringLiteral("Dane"))
+                                   + MarkupWriting::captioned(TableCell(), QStringLiteral("NIP"), QVariant()))
                 + TableMarkup::tableClose();
         QTest::newRow("the marks alone") << table << 0
                                          << CellForms::Rows{{"Kod|shade bold 25% center", "a|span 2"},
@@ -207,18 +207,18 @@ private slots:
                                     "NIP\n"}};
         QTest::newRow("shades, a paragraph said not bold, room below")
                 << TableMarkup::tableOpen()
-                        + TableMarkup::row(TableCell().lightShaded().border(1).text(QStringLiteral("a"))
-                                           + TableCell().background("#abcdef").regularText().text(QStringLiteral("b"))
-                                           + TableCell().spacingBelow(40).text(
+                        + TableMarkup::row(MarkupWriting::text(TableCell().lightShaded().border(1), QStringLiteral("a"))
+                                           + MarkupWriting::text(TableCell().background("#abcdef").regularText(), QStringLiteral("b"))
+                                           + MarkupWriting::text(TableCell().spacingBelow(40),
                                                    QStringLiteral("Podpis")))
                         + TableMarkup::tableClose()
                 << int(CellForms::EveryAttribute)
                 << CellForms::Rows{{"a|light border=1", "b|#abcdef bold=0", "Podpis|spacing-bottom=40"}};
         QTest::newRow("paragraphs alike are told once")
                 << TableMarkup::tableOpen()
-                        + TableMarkup::row(TableCell().holding(
-                                TableCell().alignText(Align::Right).paragraph(QStringLiteral("1"))
-                                + TableCell().alignText(Align::Right).paragraph(QStringLiteral("2"))))
+                        + TableMarkup::row(MarkupWriting::holding(TableCell(),
+                                MarkupWriting::paragraph(TableCell().alignText(Align::Right), QStringLiteral("1"))
+                                + MarkupWriting::paragraph(TableCell().alignText(Align::Right), QStringLiteral("2"))))
                         + TableMarkup::tableClose()
                 << int(CellForms::EveryAttribute) << CellForms::Rows{{"1\n2|right"}};
     }
@@ -235,7 +235,7 @@ private slots:
     void cellAndParagraphAttributes()
     {
         const QList<MarkupCells::Table> tables = MarkupCells::tables(
-                TableMarkup::tableOpen() + TableMarkup::row(TableCell::columnHeadLook(25).text(QStringLiteral("Kod"))) + TableMarkup::tableClose());
+                TableMarkup::tableOpen() + TableMarkup::row(MarkupWriting::text(TableCell::columnHeadLook(25), QStringLiteral("Kod"))) + TableMarkup::tableClose());
         const MarkupCells::Cell cell = tables.value(0).value(0).cells.value(0);
         QCOMPARE(cell.attributes, (QMap<QString, QString>{{"background-color", TableCell::Shade}, {"width", "25%"}}));
         QCOMPARE(cell.paragraphAttributes,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "helper_global.h"
-
 #include "TableCell.h"
 
 #include <QString>
@@ -10,10 +8,11 @@
 #include <initializer_list>
 #include <utility>
 
-// Table markup of the pages still written as markup: the plain table, its
-// end, rows, the row of plain cells and the head rows. A cell is a
-// TableCell. A typed page (PageContent) writes the same pieces typed.
-class HELPER_EXPORT TableMarkup
+// Table markup written by hand, for the tests that give the renderer a page
+// as markup or compare a typed page (PageContent) with the same page
+// written as markup: the plain table, its end, rows, the row of plain cells
+// and the head rows. A cell is written by MarkupWriting.
+class TableMarkup
 {
 public:
     // "<table>", a table with the report's default frame, left open for rows.

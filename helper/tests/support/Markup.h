@@ -1,14 +1,12 @@
 #pragma once
 
-#include "helper_global.h"
-
 #include <QString>
 #include <QVariant>
 
-// Text that goes into report markup. Anything a user typed or a record holds
-// passes through escape before it joins a markup template; fragments that
-// are markup by design do not.
-class HELPER_EXPORT Markup
+// Text that goes into report markup written by hand in a test. Anything a
+// user typed or a record holds passes through escape before it joins the
+// markup; fragments that are markup by design do not.
+class Markup
 {
 public:
     // The text with "<" and ">" written as "&lt;" and "&gt;", and an "&"
