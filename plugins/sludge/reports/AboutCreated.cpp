@@ -305,11 +305,10 @@ QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const
                                        const QVariant &treatment, const QVariant &sludgeType)
 {
     // The group's records of the period in the order of their days, then of
-    // their entry, whatever index reads them: its masses are summed in that
-    // order (the LIMIT keeps the order, which SQLite may leave out of a
-    // subquery that an aggregate reads). A land holder's surface and plant
-    // are those of its last record: the one max() of the statement gives
-    // its plain columns from the row where it is reached.
+    // their entry, whatever index reads them: a land holder's surface is
+    // that of its last record, and its masses are summed in that order.
+    // The LIMIT keeps the order, which SQLite may leave out of a subquery
+    // that an aggregate reads.
     const QString records = QStringLiteral("(SELECT s.* FROM sewages s WHERE 1")
             + IdCondition::equals(QStringLiteral("s.treatment_id"), treatment)
             + IdCondition::equals(QStringLiteral("s.sewageType_id"), sludgeType)
@@ -321,7 +320,7 @@ QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const
                    "o.city AS ownerCity, o.postalCode AS ownerCode, m.id, g.id, s.surface, "
                    "SUM(s.weightA) AS masaw, SUM(s.weightC) AS masas, SUM(s.weightD) AS masad, "
                    "s.target AS target, IFNULL(c.name, s.target) AS targetName, s.treatment_id, "
-                   "g.name AS name, max(printf('%s %020d', s.date, s.id)) AS lastRecord FROM ")
+                   "g.name AS name FROM ")
             + records
             + QStringLiteral(" LEFT OUTER JOIN owners o ON s.ownerB_id=o.id "
                              "LEFT OUTER JOIN sewage_targets c ON c.id=s.target "
