@@ -33,17 +33,6 @@ public:
     // Makes the table anew, whatever another document left under its name,
     // and fills it with the lines, in no particular order.
     void fill() const;
-    // The first `count` values of a column of the lines ("waste_id", "pcb"
-    // or "`date`"), in the column's order: those of the records' lines in
-    // records, of the managements' in managements; false when a statement
-    // failed (logged).
-    bool firstValues(const char *column, int count, QVariantList &records,
-                     QVariantList &managements) const;
-    // The lowest waste of the lines, read along the index of the wastes up
-    // to the first line of each kind; false without a line, when a first
-    // line is one of no waste (a waste of none comes first), or when a
-    // statement failed.
-    bool firstWaste(qint64 &waste) const;
     // Fills the table with the lines of the lowest waste alone, read along
     // the index of the wastes, for the first cards of a list; `others` is
     // then the condition that leaves that waste out of the rest. False,
@@ -51,6 +40,16 @@ public:
     bool fillFirstWaste(QString &others);
 
 private:
+    // The lowest waste of the lines, read along the index of the wastes up
+    // to the first line of each kind; false without a line, when a first
+    // line is one of no waste (a waste of none comes first), or when a
+    // statement failed.
+    bool firstWaste(qint64 &waste) const;
+    // The first `count` values of a column of the lines, in the column's
+    // order: those of the records' lines in records, of the managements' in
+    // managements; false when a statement failed (logged).
+    bool firstValues(const char *column, int count, QVariantList &records,
+                     QVariantList &managements) const;
     QString recordLines() const;
     QString managementLines() const;
 
