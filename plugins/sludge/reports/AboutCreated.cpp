@@ -304,11 +304,15 @@ QString AboutCreated::sludgeCompositionQuery(const QSqlRecord &group, const QDat
 QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const QVariant &producer,
                                        const QVariant &treatment, const QVariant &sludgeType)
 {
-    // The group's records of the period in the order of their days, then of
-    // their entry, whatever index reads them: a land holder's surface is
-    // that of its last record, and its masses are summed in that order.
-    // The LIMIT keeps the order, which SQLite may leave out of a subquery
-    // that an aggregate reads.
+    // A row's surface is that of its first record, the first of its first
+    // day, then the one entered first, as the page's plant and decisions
+    // are those of the group's first record. The one min() of the statement
+    // gives its plain columns from the row where it is reached; its key
+    // compares as text, so the entry is written in a fixed width (9 before
+    // 10). The records are read in the order of their days and entry,
+    // whatever index finds them, so that the masses are summed in one order
+    // (the LIMIT keeps the order, which SQLite may leave out of a subquery
+    // that an aggregate reads).
     const QString records = QStringLiteral("(SELECT s.* FROM sewages s WHERE 1")
             + IdCondition::equals(QStringLiteral("s.treatment_id"), treatment)
             + IdCondition::equals(QStringLiteral("s.sewageType_id"), sludgeType)
@@ -320,7 +324,7 @@ QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const
                    "o.city AS ownerCity, o.postalCode AS ownerCode, m.id, g.id, s.surface, "
                    "SUM(s.weightA) AS masaw, SUM(s.weightC) AS masas, SUM(s.weightD) AS masad, "
                    "s.target AS target, IFNULL(c.name, s.target) AS targetName, s.treatment_id, "
-                   "g.name AS name FROM ")
+                   "g.name AS name, min(printf('%s %020d', s.date, s.id)) AS firstRecord FROM ")
             + records
             + QStringLiteral(" LEFT OUTER JOIN owners o ON s.ownerB_id=o.id "
                              "LEFT OUTER JOIN sewage_targets c ON c.id=s.target "

@@ -366,6 +366,57 @@ private slots:
         QCOMPARE(references(pages.at(1).second), QStringList({ decisionA, decisionB }));
     }
 
+    // A land holder's row prints the surface of its first record: the first
+    // of its first day, then the one entered first, whichever index finds
+    // the records, and without one. Each row (here each place) its own.
+    void surfaceOfTheFirstRecord_data()
+    {
+        QTest::addColumn<QList<QVariantList>>("records");
+        QTest::addColumn<QStringList>("surfaces");
+        // id, date, place, surface.
+        QTest::newRow("of the first day, entered later")
+                << QList<QVariantList>{{1, "2024-05-01", 1, 2.0}, {2, "2024-03-01", 1, 3.0}, {3, "2024-04-01", 1, 4.0}}
+                << QStringList{"3,00"};
+        QTest::newRow("of one day, 9 entered before 10")
+                << QList<QVariantList>{{10, "2024-03-01", 1, 2.0}, {9, "2024-03-01", 1, 3.0}}
+                << QStringList{"3,00"};
+        QTest::newRow("of the first day, 99 entered before 100")
+                << QList<QVariantList>{{9, "2024-02-01", 1, 5.0}, {100, "2024-01-20", 1, 2.0},
+                                       {99, "2024-01-20", 1, 3.0}, {101, "2024-01-21", 1, 4.0}}
+                << QStringList{"3,00"};
+        QTest::newRow("each place its own")
+                << QList<QVariantList>{{5, "2024-02-01", 1, 1.25}, {4, "2024-07-01", 1, 6.0},
+                                       {3, "2024-08-01", 2, 7.5}, {6, "2024-04-01", 2, 0.5},
+                                       {7, "2024-04-01", 2, 9.0}}
+                << QStringList{"1,25", "0,50"};
+    }
+
+    void surfaceOfTheFirstRecord()
+    {
+        QFETCH(QList<QVariantList>, records);
+        QFETCH(QStringList, surfaces);
+        for (const QVariantList &record : records) {
+            QVERIFY(addRecord(record.at(0).toInt(), record.at(1).toString(),
+                              { { "sewagePlace_id", record.at(2) }, { "surface", record.at(3) } }));
+        }
+        const auto printed = [] {
+            const Document::PageList pages = AboutCreated(false).prepare(Year2024);
+            return pages.size() == 1 ? column(applicationRows(pages.first().second), AboutCreated::ApplicationSurface)
+                                     : QStringList();
+        };
+        QCOMPARE(printed(), surfaces);
+        QSqlQuery indexes;
+        QVERIFY(indexes.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' "
+                                            "AND tbl_name='sewages' AND sql IS NOT NULL")));
+        QStringList names;
+        while (indexes.next())
+            names.append(indexes.value(0).toString());
+        QVERIFY(!names.isEmpty());
+        for (const QString &name : std::as_const(names))
+            QVERIFY(QSqlQuery().exec(QStringLiteral("DROP INDEX [%1]").arg(name)));
+        QCOMPARE(printed(), surfaces);
+    }
+
     void decisionRowsOnlyForDecisions()
     {
         QVERIFY(addRecord(1, "2024-03-01", { { "sewageDecisionA_id", QVariant() },
