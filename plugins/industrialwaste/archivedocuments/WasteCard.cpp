@@ -284,30 +284,31 @@ void WasteCard::appendLines(PageContent &page, const Run &run, ValuePack &lines,
                                     run.holder.value(QStringLiteral("personFirstName")).toString(),
                                     run.holder.value(QStringLiteral("personSecondName")).toString());
 
-    // The keys of the lines in order, then what the lines print, read once
-    // for the whole card.
-    const CardLines::Lines keys = CardLines::unpack(lines, count);
-    const IdRows records(QLatin1String(RecordLines), keys.records);
-    const IdRows managements(QLatin1String(ManagementLines), keys.managements);
-    // Each statement's names found once, its rows read by position; a line
-    // whose row is not found reads every value null.
-    const RecordFields recordFields(records.valueShape());
-    const ManagementFields managementFields(managements.valueShape());
-    const QVariantList none;
-    for (const CardLines::Line &key : keys.lines) {
-        Cells cells;
-        cells[Month] = monthName(key.date.month());
-        if (key.record != 0) {
-            const QVariantList *found = records.find(key.record);
-            recordCells(found ? *found : none, recordFields, cells);
-        } else if (key.management != 0) {
-            const QVariantList *found = managements.find(key.management);
-            managementCells(found ? *found : none, managementFields, cells);
+    // The keys of the lines in order, then what the lines print, read with
+    // one statement per part of the card (the first sheet's part first).
+    CardLines::unpackInParts(lines, count, [&](const CardLines::Lines &keys) {
+        const IdRows records(QLatin1String(RecordLines), keys.records);
+        const IdRows managements(QLatin1String(ManagementLines), keys.managements);
+        // Each statement's names found once, its rows read by position; a
+        // line whose row is not found reads every value null.
+        const RecordFields recordFields(records.valueShape());
+        const ManagementFields managementFields(managements.valueShape());
+        const QVariantList none;
+        for (const CardLines::Line &key : keys.lines) {
+            Cells cells;
+            cells[Month] = monthName(key.date.month());
+            if (key.record != 0) {
+                const QVariantList *found = records.find(key.record);
+                recordCells(found ? *found : none, recordFields, cells);
+            } else if (key.management != 0) {
+                const QVariantList *found = managements.find(key.management);
+                managementCells(found ? *found : none, managementFields, cells);
+            }
+            cells[Author] = person;
+            table.write(rowOf(cells));
+            page.offerStart();
         }
-        cells[Author] = person;
-        table.write(rowOf(cells));
-        page.offerStart();
-    }
+    });
 
     // The sums add what the rows print, as rounded to the user's precision.
     if (run.sum)

@@ -3,6 +3,7 @@
 #include "CardGroups.h"
 #include "CollectiveTransferCard.h"
 
+#include "documents/LowestWaste.h"
 #include "transfercards/CardRecords.h"
 
 #include "Document.h"
@@ -272,54 +273,36 @@ QStringList consignmentStatements()
                     + QStringLiteral(" AND x.date BETWEEN date(?) AND date(?) %2 %3")};
 }
 
-// The first value of a statement bound to the period; false where it failed.
-bool firstValue(const QString &statement, const CardGroupKey::Listing &listed, QVariant &value)
+// The consignments the collective cards take, as lines of the listing that
+// pass `wastes` besides its filters, with the period bound to them.
+QList<LowestWaste::Statement> consignmentLines(const CardGroupKey::Listing &listed, const QString &wastes)
 {
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    query.prepare(statement);
-    query.addBindValue(listed.from.toString(QStringLiteral("yyyy-MM-dd")));
-    query.addBindValue(listed.to.toString(QStringLiteral("yyyy-MM-dd")));
-    if (!Sql::exec(query))
-        return false;
-    value = Sql::next(query) ? query.value(0) : QVariant();
-    return true;
+    QList<LowestWaste::Statement> lines;
+    const QString conditions = listed.wastes + wastes + listed.owners;
+    for (const QString &statement : consignmentStatements())
+        lines.append([statement, conditions](const QString &column, const QString &more, const QString &end) {
+            return statement.arg(column, conditions + more, end);
+        });
+    return lines;
+}
+
+QVariantList periodOf(const CardGroupKey::Listing &listed)
+{
+    return {listed.from.toString(QStringLiteral("yyyy-MM-dd")), listed.to.toString(QStringLiteral("yyyy-MM-dd"))};
 }
 
 } // namespace
 
 bool CardGroupKey::holdsAny(const Listing &listed, const QString &wastes, bool &any)
 {
-    any = false;
-    for (const QString &statement : consignmentStatements()) {
-        QVariant found;
-        if (!firstValue(statement.arg(QStringLiteral("1"), listed.wastes + wastes + listed.owners,
-                                      QStringLiteral("LIMIT 1")),
-                        listed, found))
-            return false;
-        any = any || !found.isNull();
-    }
-    return true;
+    return LowestWaste::holdsAny(consignmentLines(listed, wastes), periodOf(listed), any);
 }
 
 bool CardGroupKey::lowestWaste(const Listing &listed, const QString &wastes, QVariant &waste)
 {
     // Along the waste's index from the lowest up to the first consignment;
     // the transfers look below the receipts' lowest waste only.
-    QVariant lowest;
-    for (const QString &statement : consignmentStatements()) {
-        const QString below = lowest.isNull() ? QString() : QStringLiteral("AND waste_id<%1 ").arg(lowest.toLongLong());
-        QVariant found;
-        if (!firstValue(statement.arg(QStringLiteral("waste_id"),
-                                      listed.wastes + wastes + below + QStringLiteral("AND waste_id IS NOT NULL ")
-                                              + listed.owners,
-                                      QStringLiteral("ORDER BY waste_id LIMIT 1")),
-                        listed, found))
-            return false;
-        if (!found.isNull())
-            lowest = found;
-    }
-    const int type = lowest.metaType().id();
-    waste = type == QMetaType::LongLong || type == QMetaType::Int ? lowest : QVariant();
-    return true;
+    bool noneFirst = false;
+    return LowestWaste::find(consignmentLines(listed, wastes), periodOf(listed), LowestWaste::NoWaste::LeftOut,
+                             LowestWaste::Ids::IntegersOnly, waste, noneFirst);
 }

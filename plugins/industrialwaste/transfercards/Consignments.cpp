@@ -1,5 +1,6 @@
 #include "Consignments.h"
 
+#include "documents/LowestWaste.h"
 #include "documents/ParameterKeys.h"
 
 #include "CardRecords.h"
@@ -195,29 +196,6 @@ bool Consignments::listReadBack(PageEntries &entries, CardRecords &records, QHas
     return true;
 }
 
-PageEntries Consignments::cards(const ContentMaker &card, const Statements &statements, const QDate &from,
-                                const QDate &to)
-{
-    // The wastes and parties are few: each is read once for all cards.
-    const auto records = std::make_shared<CardRecords>();
-    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
-    // The consignment's row as the working table would hold it, alone in a
-    // table of the card's columns, made once and emptied for each row.
-    const QString own = consignmentTable(statements);
-    const Statements named = statements.named(own);
-    PageEntries entries = PageEntries::typed([card, records, own, named, first, last](const QByteArray &kept) {
-        const QSqlRecord record = keptConsignment(kept, named, own, first, last);
-        if (record.isEmpty())
-            return Kestrion::ReportContent();
-        return card(record, *records);
-    });
-    QHash<int, QString> codes;
-    if (!listReadBack(entries, *records, codes))
-        return PageEntries();
-    return entries;
-}
-
 PageEntries Consignments::typedCards(const ContentMaker &card, const Statements &statements,
                                      const Document::Values &values)
 {
@@ -229,7 +207,11 @@ PageEntries Consignments::typedCards(const ContentMaker &card, const Statements 
     const auto records = std::make_shared<CardRecords>();
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
-    // Each card reads its consignment anew, as `cards` does.
+    // An entry keeps no more than its consignment's kind and id: the maker
+    // reads the consignment's row anew when the entry is shown, printed or
+    // exported, by the card's statements for the period into a table of its
+    // own made as the working table is (the same columns, the same values),
+    // whatever the working table holds by then.
     const QString own = consignmentTable(statements);
     const Statements named = statements.named(own);
     PageEntries entries = PageEntries::typed([card, records, own, named, first, last](const QByteArray &kept) {
@@ -284,7 +266,7 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
     const QString managements = managementsOfOneWaste();
     if (records.isEmpty() || managements.isEmpty())
         return false;
-    const QString receipts = QStringLiteral("SELECT %3 FROM industrial_wastes x ") + records + QStringLiteral(
+    const QString receipts = QStringLiteral("SELECT %1 FROM industrial_wastes x ") + records + QStringLiteral(
             "WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN (")
                     + sqlIds({Register::OperationType::Received,
                               Register::OperationType::ReceivedMetals,
@@ -292,41 +274,29 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
                               Register::OperationType::ReceivedForRecycling,
                               Register::OperationType::MunicipalCollection})
                     + QStringLiteral(") "
-            "AND originDate BETWEEN date(?) AND date(?) %1 %2");
-    const QString transfers = QStringLiteral("SELECT %3 FROM industrial_wastes p ") + records
+            "AND originDate BETWEEN date(?) AND date(?) %2 %3");
+    const QString transfers = QStringLiteral("SELECT %1 FROM industrial_wastes p ") + records
             + QStringLiteral(", industrial_waste_managements x ") + managements + QStringLiteral(
             "WHERE ifnull(p.template,0)=0 AND x.industrialWaste_id=p.id AND x.industrialWasteManagementType_id=")
                     + sqlId(Register::ManagementType::Transfer)
                     + QStringLiteral(" "
-            "AND x.date BETWEEN date(?) AND date(?) %1 %2");
-    const auto read = [&from, &to](const QString &statement, QVariant &value) {
-        QSqlQuery query;
-        query.setForwardOnly(true);
-        query.prepare(statement);
-        query.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
-        query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
-        if (!Sql::exec(query))
-            return false;
-        value = Sql::next(query) ? query.value(0) : QVariant();
-        return true;
+            "AND x.date BETWEEN date(?) AND date(?) %2 %3");
+    // Each statement's lines that pass the conditions and the owners' filter.
+    const auto linesOf = [&receipts, &transfers, &ownerFilter](const QString &conditions) {
+        QList<LowestWaste::Statement> lines;
+        for (const QString &statement : {receipts, transfers})
+            lines.append([statement, conditions, ownerFilter](const QString &column, const QString &more,
+                                                              const QString &end) {
+                return statement.arg(column, conditions + more + ownerFilter, end);
+            });
+        return lines;
     };
+    const QVariantList period{from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd"))};
+    // Wastes picked leave out those of no waste.
     ofNoWaste = false;
-    waste = QVariant();
-    for (const QString &statement : {receipts, transfers}) {
-        QVariant found;
-        // Wastes picked leave out those of no waste.
-        if (wasteFilter.isEmpty() && !ofNoWaste) {
-            if (!read(Document::filledIn(statement, QStringLiteral("AND waste_id IS NULL"), ownerFilter + QStringLiteral("LIMIT 1"),
-                                         QStringLiteral("1")),
-                      found))
-                return false;
-            ofNoWaste = !found.isNull();
-        }
-        const QString below = waste.isNull() ? QString() : QStringLiteral("AND waste_id<%1 ").arg(waste.toLongLong());
-        if (!read(Document::filledIn(statement, wasteFilter + below, ownerFilter, QStringLiteral("MIN(waste_id)")), found))
-            return false;
-        if (!found.isNull())
-            waste = found;
-    }
-    return true;
+    if (wasteFilter.isEmpty() && !LowestWaste::holdsAny(linesOf(QStringLiteral("AND waste_id IS NULL ")), period, ofNoWaste))
+        return false;
+    bool noneFirst = false;
+    return LowestWaste::find(linesOf(wasteFilter), period, LowestWaste::NoWaste::LeftOut, LowestWaste::Ids::AsStored,
+                             waste, noneFirst);
 }

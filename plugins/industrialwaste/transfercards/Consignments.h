@@ -92,18 +92,13 @@ public:
     // The typed card of one consignment from its row of the working table,
     // with the look-ups of the run.
     using ContentMaker = std::function<Kestrion::ReportContent(const QSqlRecord &row, CardRecords &records)>;
-    // The read-back as page entries, one per consignment in card order,
-    // captioned "Dokument N: code" by the consignment's waste. An entry keeps
-    // no more than its consignment's kind and id: the maker reads the
-    // consignment's row anew when the entry is shown, printed or exported,
-    // by the card's statements for the period into a table of its own made
-    // as the working table is (the same columns, the same values), whatever
-    // the working table holds by then.
-    static PageEntries cards(const ContentMaker &card, const Statements &statements, const QDate &from,
-                             const QDate &to);
 
     // The cards of the values' period and filters as typed pages, one per
-    // consignment in card order, captioned and kept as `cards` keeps them.
+    // consignment in card order (the read-back's), captioned "Dokument N:
+    // code" by the consignment's waste. An entry keeps no more than its
+    // consignment's kind and id: the maker reads the consignment's row anew
+    // (by the card's statements for the period, into a table of its own made
+    // as the working table is) when the entry is shown, printed or exported.
     // Fills the working table itself, in two parts, so that the first page
     // is made (EntryStart) before the rest of the period is read and
     // sorted: first the consignments of the first group of the card order

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "RegisterKinds.h"
+#include "documents/LowestWaste.h"
 
 namespace {
 
@@ -73,20 +74,6 @@ QString day(const QDate &date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// The first `count` values of the column of the lines in the column's order.
-bool firstOf(const QString &lines, const char *column, int count, QVariantList &values)
-{
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    const QString statement = QStringLiteral("SELECT %1 FROM (%2) ORDER BY %1 LIMIT %3")
-                                      .arg(QLatin1String(column), lines, QString::number(count));
-    if (!Sql::exec(query, statement))
-        return false;
-    while (Sql::next(query))
-        values.append(query.value(0));
-    return true;
-}
-
 } // namespace
 
 CardLineSource::CardLineSource(const QDate &from, const QDate &to, bool withoutStorage,
@@ -111,13 +98,6 @@ void CardLineSource::fill() const
     Document::execute(QString::fromLatin1(ManagementColumns).arg(m_table) + managementLines());
 }
 
-bool CardLineSource::firstValues(const char *column, int count, QVariantList &records,
-                                 QVariantList &managements) const
-{
-    return firstOf(recordLines(), column, count, records)
-            && firstOf(managementLines(), column, count, managements);
-}
-
 bool CardLineSource::firstWaste(qint64 &waste) const
 {
     // A file without the indexes the reading by waste names (one the
@@ -126,21 +106,25 @@ bool CardLineSource::firstWaste(qint64 &waste) const
     if (OpenedDatabase::indexedBy(database, RecordsByWaste).isEmpty()
         || OpenedDatabase::indexedBy(database, ManagementsByRecord).isEmpty())
         return false;
+    // The records' lines and the managements', each read along the index
+    // of the wastes.
     CardLineSource byWaste = *this;
     byWaste.setReading(Reading::ByWaste);
-    QVariantList wastes;
-    QVariantList ofManagements;
-    if (!byWaste.firstValues("waste_id", 1, wastes, ofManagements))
+    const auto linesOf = [byWaste](bool records) -> LowestWaste::Statement {
+        return [byWaste, records](const QString &column, const QString &conditions, const QString &end) {
+            CardLineSource source = byWaste;
+            source.m_wastes += conditions;
+            return QStringLiteral("SELECT %1 FROM (%2) %3")
+                    .arg(column, records ? source.recordLines() : source.managementLines(), end);
+        };
+    };
+    QVariant lowest;
+    bool noneFirst = false;
+    if (!LowestWaste::find({linesOf(true), linesOf(false)}, QVariantList(), LowestWaste::NoWaste::ComesFirst,
+                           LowestWaste::Ids::AsStored, lowest, noneFirst)
+        || noneFirst || lowest.isNull())
         return false;
-    wastes += ofManagements;
-    if (wastes.isEmpty())
-        return false;
-    for (int i = 0; i < wastes.size(); ++i) {
-        if (wastes.at(i).isNull())
-            return false;
-        if (i == 0 || wastes.at(i).toLongLong() < waste)
-            waste = wastes.at(i).toLongLong();
-    }
+    waste = lowest.toLongLong();
     return true;
 }
 

@@ -45,11 +45,6 @@ private:
     // line is one of no waste (a waste of none comes first), or when a
     // statement failed.
     bool firstWaste(qint64 &waste) const;
-    // The first `count` values of a column of the lines, in the column's
-    // order: those of the records' lines in records, of the managements' in
-    // managements; false when a statement failed (logged).
-    bool firstValues(const char *column, int count, QVariantList &records,
-                     QVariantList &managements) const;
     QString recordLines() const;
     QString managementLines() const;
 

@@ -201,3 +201,17 @@ CardLines::Lines CardLines::unpack(ValuePack &keys, int count)
     }
     return unpacked;
 }
+
+void CardLines::unpackInParts(ValuePack &keys, int count, const std::function<void(const Lines &)> &part)
+{
+    int left = count;
+    int size = FirstPart;
+    while (left > 0) {
+        const Lines lines = unpack(keys, qMin(size, left));
+        if (lines.lines.isEmpty())
+            break;
+        part(lines);
+        left -= int(lines.lines.size());
+        size = left;
+    }
+}

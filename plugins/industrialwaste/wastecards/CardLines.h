@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class ValuePack;
 
 // The lines of every record card in a working table, t__waste_card (one
@@ -56,4 +58,12 @@ public:
     // Takes the keys of a card's count lines (as Card::keys packs them) from
     // the pack; of a card of more lines, its first count.
     static Lines unpack(ValuePack &keys, int count);
+    // Takes the keys of a card's count lines from the pack in parts, in
+    // order, and hands each to `part`: the first FirstPart lines, then the
+    // rest. A card reads what a part's lines print as it comes to them, so
+    // that its first sheet is written (and offered) before the rest of a
+    // long card is read.
+    static void unpackInParts(ValuePack &keys, int count, const std::function<void(const Lines &)> &part);
+    // The lines of a card's first part: more than its first sheet holds.
+    static constexpr int FirstPart = 256;
 };

@@ -579,39 +579,41 @@ void WasteRecordCard::appendRows(PageContent &page, const Run &run, const QSqlRe
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
 
-    // The card's lines in order; what they print read once for the whole
-    // card, each statement's names found once and its rows read by position.
-    const CardLines::Lines lines = CardLines::unpack(rows, count);
-    const IdRows records(statements.records, lines.records);
-    const IdRows managements(statements.managements, lines.managements);
-    const QSqlRecord recordShape = records.valueShape();
-    const QSqlRecord managementShape = managements.valueShape();
-    const ColumnTable::Positions recordColumns = columns.positions(recordShape);
-    const ColumnTable::Positions managementColumns = columns.positions(managementShape);
-    const RecordFields recordFields(recordShape);
-    const ManagementFields managementFields(managementShape);
-    const CardColumns cardColumns(columns);
-    // A line whose row is not found reads every value null.
-    const QVariantList none;
+    // The card's lines in order; what they print read with one statement
+    // per part of the card (the first sheet's part first), each statement's
+    // names found once and its rows read by position.
+    CardLines::unpackInParts(rows, count, [&](const CardLines::Lines &lines) {
+        const IdRows records(statements.records, lines.records);
+        const IdRows managements(statements.managements, lines.managements);
+        const QSqlRecord recordShape = records.valueShape();
+        const QSqlRecord managementShape = managements.valueShape();
+        const ColumnTable::Positions recordColumns = columns.positions(recordShape);
+        const ColumnTable::Positions managementColumns = columns.positions(managementShape);
+        const RecordFields recordFields(recordShape);
+        const ManagementFields managementFields(managementShape);
+        const CardColumns cardColumns(columns);
+        // A line whose row is not found reads every value null.
+        const QVariantList none;
 
-    for (const CardLines::Line &line : lines.lines) {
-        QVariantList cells(columns.columnCount());
-        if (line.record != 0) {
-            const QVariantList *found = records.find(line.record);
-            const QVariantList &record = found ? *found : none;
-            cells = recordColumns.values(record);
-            recordCells(record, recordFields, cardColumns, cells);
-        } else if (line.management != 0) {
-            const QVariantList *found = managements.find(line.management);
-            const QVariantList &management = found ? *found : none;
-            cells = managementColumns.values(management);
-            managementCells(management, managementFields, cardColumns, cells);
+        for (const CardLines::Line &line : lines.lines) {
+            QVariantList cells(columns.columnCount());
+            if (line.record != 0) {
+                const QVariantList *found = records.find(line.record);
+                const QVariantList &record = found ? *found : none;
+                cells = recordColumns.values(record);
+                recordCells(record, recordFields, cardColumns, cells);
+            } else if (line.management != 0) {
+                const QVariantList *found = managements.find(line.management);
+                const QVariantList &management = found ? *found : none;
+                cells = managementColumns.values(management);
+                managementCells(management, managementFields, cardColumns, cells);
+            }
+            cells[cardColumns.preparedBy] = person;
+            cells[cardColumns.date] = firstColumn(line.date);
+            table.write(cells);
+            page.offerStart();
         }
-        cells[cardColumns.preparedBy] = person;
-        cells[cardColumns.date] = firstColumn(line.date);
-        table.write(cells);
-        page.offerStart();
-    }
+    });
 
     if (run.sum)
         table.writeSums(QStringLiteral("SUMA"));

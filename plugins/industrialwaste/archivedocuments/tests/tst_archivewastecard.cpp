@@ -442,6 +442,11 @@ private slots:
                 << QStringList{record(20, LowerWaste, "2014-03-10")} << lowerChosen;
         QTest::newRow("a line of no waste")
                 << QStringList{QStringLiteral("UPDATE industrial_wastes SET waste_id=NULL WHERE id=2")} << all;
+        // Waste 0 (none, as the archive layout stores it) is the lowest waste.
+        QTest::newRow("a line of waste 0")
+                << QStringList{QStringLiteral("UPDATE industrial_wastes SET waste_id=0 WHERE id=2")} << all;
+        QTest::newRow("a waste 0 record of a management alone in the period")
+                << QStringList{record(20, 0, "2013-06-01"), management(20, 20, "2014-02-11")} << all;
         QTest::newRow("nothing in the period")
                 << QStringList() << QVariantHash{{QStringLiteral("dateFrom"), QDate(2012, 1, 1)},
                                                  {QStringLiteral("dateTo"), QDate(2012, 12, 31)}};
@@ -459,6 +464,10 @@ private slots:
         QVERIFY(none.exec(QStringLiteral("SELECT COUNT(*) FROM industrial_wastes WHERE waste_id IS NULL")));
         QVERIFY(none.next());
         const bool ofNoWaste = none.value(0).toInt() > 0;
+        none.finish();
+        QVERIFY(none.exec(QStringLiteral("SELECT COUNT(*) FROM industrial_wastes WHERE waste_id=0")));
+        QVERIFY(none.next());
+        const bool ofWasteZero = none.value(0).toInt() > 0;
         none.finish();
         QHash<bool, QStringList> listed;
         for (const bool byMonth : {false, true}) {
@@ -483,8 +492,8 @@ private slots:
             // Each waste's cards made on its own, in the order of the ids.
             QStringList expected;
             int number = 0;
-            for (const int waste : {LowerWaste, Paper, Solutions}) {
-                if (!chosen.isEmpty() && !chosen.contains(waste))
+            for (const int waste : {0, LowerWaste, Paper, Solutions}) {
+                if ((waste == 0 && !ofWasteZero) || (!chosen.isEmpty() && !chosen.contains(waste)))
                     continue;
                 Document::Values one = values;
                 one.insert(QStringLiteral("wastes"), idList({waste}));

@@ -86,6 +86,9 @@ private slots:
         // A register record of no waste makes a card that comes first: the
         // period is read in one part.
         const QString noWaste = QStringLiteral("UPDATE industrial_wastes SET waste_id = NULL WHERE id = 7");
+        // Records of waste 0 (none, as the archive layout stores it) make a
+        // card that comes before every other waste's.
+        const QString wasteZero = QStringLiteral("UPDATE industrial_wastes SET waste_id = 0 WHERE id % 7 = 0");
 
         for (const int shape : {Small, Real}) {
             const char *name = shape == Small ? "even" : "real";
@@ -107,6 +110,7 @@ private slots:
             QTest::addRow("even, %s, managements alone", order) << int(Small) << byMonth << sums << managements;
             QTest::addRow("even, %s, a short first card", order) << int(Small) << byMonth << sums << quarter;
             QTest::addRow("even, %s, a card of no waste", order) << int(Small) << byMonth << none << noWaste;
+            QTest::addRow("even, %s, a card of waste 0", order) << int(Small) << byMonth << sums << wasteZero;
         }
     }
 

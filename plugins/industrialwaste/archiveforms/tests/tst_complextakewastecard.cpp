@@ -345,6 +345,9 @@ private slots:
                                                "carNumber) VALUES (30, 2, '2014-03-20', 1, 8, 1, 5, 'X', 'xy 1')"),
                                 registerEntry(31, 0, 8, "2014-03-21", 7, ", originWeight, carNumber|, 2, 'GD 3'")})
                 << march();
+        QTest::newRow("of waste 0 alone")
+                << QStringList({registerEntry(31, 0, 8, "2014-03-21", 7, ", originWeight, carNumber|, 2, 'GD 3'")})
+                << march();
         QTest::newRow("a lower waste without a consignment in the period")
                 << QStringList({lowerWaste, registerEntry(32, 8000, 2, "2014-04-02", 7),
                                 registerEntry(33, 8000, 5, "2014-03-02", 0),

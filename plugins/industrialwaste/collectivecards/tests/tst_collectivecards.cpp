@@ -327,6 +327,15 @@ private slots:
                                 noWaste})
                 << march2019() << QStringList({"Dokument 1: ", "Dokument 2: 990100", "Dokument 3: 150101",
                                                "Dokument 4: 010100"});
+        // Waste 0 (none, as the archive layout stores it, with no code) is
+        // the lowest waste of these layouts.
+        QTest::newRow("waste 0 first")
+                << QStringList({registerEntry(50, 0, 2, "2019-03-31", 7, ", originWeight|, 1")}) << march2019()
+                << QStringList({"Dokument 1: ", "Dokument 2: 150101", "Dokument 3: 010100"});
+        QTest::newRow("waste 0 after no waste")
+                << QStringList({registerEntry(50, 0, 2, "2019-03-31", 7, ", originWeight|, 1"), noWaste})
+                << march2019() << QStringList({"Dokument 1: ", "Dokument 2: ", "Dokument 3: 150101",
+                                               "Dokument 4: 010100"});
         Document::Values picked = march2019();
         picked.insert(QStringLiteral("wastes"), QVariant::fromValue(QList<int>{Solutions, 100}));
         QTest::newRow("wastes picked leave out no waste")
@@ -406,8 +415,13 @@ private slots:
             }
             QCOMPARE(offered.contentMarkup(), pages.content(0).contentMarkup());
             const QString firstWaste = captions.constFirst().section(QStringLiteral(": "), 1);
+            // The working table held the first card's waste alone: none where
+            // the card names no waste, else one waste (0 has no code).
             QCOMPARE(wastesAtOffer.size(), 1);
-            QCOMPARE(wastesAtOffer.constFirst() == QStringLiteral("none"), firstWaste.isEmpty());
+            if (wastesAtOffer.constFirst() == QStringLiteral("none"))
+                QVERIFY(firstWaste.isEmpty());
+            else
+                QCOMPARE(firstWaste.isEmpty(), wastesAtOffer.constFirst() == QStringLiteral("0"));
             QString why;
             QVERIFY2(ListStart::givesFirstSheet(*card, values, Sheet, &why), qPrintable(why));
         }

@@ -134,26 +134,26 @@ class tst_TransferCards : public QObject
                     return page.body();
                 },
                 statements, values);
+        // The read-back of the whole period filled in one part, each row
+        // with its caption.
         Consignments::fillWorkingTable(statements, from, to, Consignments::wasteFilter(values),
                                        Consignments::ownerFilter(values));
-        const PageEntries whole = Consignments::cards(
-                [&key](const QSqlRecord &row, CardRecords &) {
-                    PageContent page;
-                    page.paragraph(Paragraph(), key(row));
-                    return page.body();
-                },
-                statements, from, to);
-        const auto shown = [](const PageEntries &entries, int row) {
-            return entries.caption(row) + QLatin1Char(' ')
-                    + entries.markup(row).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-        };
-        QStringList listed;
         QStringList read;
-        for (int row = 0; row < whole.size(); ++row) {
-            read.append(shown(whole, row));
-            listed.append(shown(typed, row));
+        QSqlQuery rows;
+        QVERIFY(Consignments::readBack(rows));
+        while (rows.next()) {
+            const QSqlRecord row = rows.record();
+            QSqlQuery code;
+            QVERIFY(code.exec(QStringLiteral("SELECT code FROM wastes WHERE id=%1")
+                                      .arg(row.value(QStringLiteral("waste_id")).toInt())));
+            read.append(QStringLiteral("Dokument %1: %2 %3")
+                                .arg(read.size() + 1)
+                                .arg(code.next() ? code.value(0).toString() : QString(), key(row)));
         }
-        QCOMPARE(typed.size(), whole.size());
+        QStringList listed;
+        for (int row = 0; row < typed.size(); ++row)
+            listed.append(typed.caption(row) + QLatin1Char(' ')
+                          + typed.markup(row).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified());
         QCOMPARE(listed, read);
     }
 
