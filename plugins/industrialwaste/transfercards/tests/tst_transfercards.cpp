@@ -131,7 +131,7 @@ class tst_TransferCards : public QObject
                 [&key](const QSqlRecord &row, CardRecords &) {
                     PageContent page;
                     page.paragraph(Paragraph(), key(row));
-                    return page.body();
+                    return page.takeBody();
                 },
                 statements, values);
         Consignments::fillWorkingTable(statements, from, to, Consignments::wasteFilter(values),
@@ -140,7 +140,7 @@ class tst_TransferCards : public QObject
                 [&key](const QSqlRecord &row, CardRecords &) {
                     PageContent page;
                     page.paragraph(Paragraph(), key(row));
-                    return page.body();
+                    return page.takeBody();
                 },
                 statements, from, to);
         const auto shown = [](const PageEntries &entries, int row) {
