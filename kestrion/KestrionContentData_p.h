@@ -15,6 +15,13 @@ namespace Kestrion {
 class ContentData : public QSharedData
 {
 public:
+    ContentData() = default;
+    // A copy of what a content shared with another holds, made for it to
+    // be written further: counted where the tests are built
+    // (ReportProbe::contentCopies).
+    ContentData(ContentData const &other);
+    ContentData &operator=(ContentData const &other) = delete;
+
     QByteArray bytes;
     QList<TextStyle> textStyles;
     QList<CellStyle> cellStyles;

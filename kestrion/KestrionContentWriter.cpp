@@ -19,6 +19,12 @@ ContentWriter::ContentWriter(ReportContent &&content)
 {
 }
 
+ReportContent ContentWriter::takeContent()
+{
+    m_tables.clear();
+    return std::exchange(m_content, ReportContent());
+}
+
 qsizetype ContentWriter::position() const
 {
     return m_content.d->bytes.size();

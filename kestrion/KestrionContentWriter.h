@@ -92,8 +92,12 @@ public:
     /// A cell of one paragraph of the looks, as cell() writes it.
     void cell(Look const &look, QString const &text);
 
-    /// Returns what was written so far; the writer goes on after it.
+    /// Returns what was written so far, shared; the writer goes on after it. What it writes next
+    /// copies what it holds while the content returned lives: once done, take the content instead.
     ReportContent content() const { return m_content; }
+    /// Hands over what was written, without a copy, leaving the writer empty: every table begun
+    /// is dropped, and what it writes next begins a content of its own.
+    ReportContent takeContent();
     /// Returns the bytes written so far.
     qsizetype position() const;
     /// Returns what was written so far with every table begun ended there, as though its rows

@@ -3,6 +3,9 @@
 #include "KestrionContentCodec_p.h"
 #include "KestrionContentData_p.h"
 #include "KestrionMarkupText.h"
+#include "KestrionReportProbe_p.h"
+
+#include <atomic>
 
 namespace Kestrion {
 
@@ -294,6 +297,30 @@ private:
 };
 
 } // namespace
+
+#ifdef VESTRANO_TEST_SEAMS
+namespace {
+std::atomic<qint64> copiesMade{0};
+}
+
+qint64 ReportProbe::contentCopies()
+{
+    return copiesMade.load();
+}
+#endif
+
+ContentData::ContentData(ContentData const &other)
+    : QSharedData(other)
+    , bytes(other.bytes)
+    , textStyles(other.textStyles)
+    , cellStyles(other.cellStyles)
+    , textStyleNumbers(other.textStyleNumbers)
+    , cellStyleNumbers(other.cellStyleNumbers)
+{
+#ifdef VESTRANO_TEST_SEAMS
+    ++copiesMade;
+#endif
+}
 
 ReportContent::ReportContent()
     : d(new ContentData)

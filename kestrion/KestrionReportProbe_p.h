@@ -23,6 +23,10 @@ public:
     // Makes the layout stop at this many sheets, as it does at 100,000,
     // so that a test reaches the bound with a short report; 0 for the usual.
     static void setSheetBound(int sheets);
+    // How many times, in this process so far, typed content (ReportContent)
+    // shared by two holders was copied for one of them to write further:
+    // a page's body appended while its writer still held it, for one.
+    static qint64 contentCopies();
 };
 
 } // namespace Kestrion

@@ -209,13 +209,13 @@ void PageContent::endCell()
     m_writer.endCell();
 }
 
-Kestrion::ReportContent PageContent::body()
+Kestrion::ReportContent PageContent::takeBody()
 {
     if (!m_ended) {
         m_writer.endFrame();
         m_ended = true;
     }
-    return m_writer.content();
+    return m_writer.takeContent();
 }
 
 void PageContent::offerStart()

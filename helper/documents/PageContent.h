@@ -24,7 +24,7 @@ class TableCell;
 //     page.endRow();
 //     …
 //     page.endTable();
-//     return page.body();
+//     return page.takeBody();
 class HELPER_EXPORT PageContent
 {
 public:
@@ -59,8 +59,10 @@ public:
     void cellParagraph(const TableCell &look, const QString &text);
     void endCell();
 
-    // Ends the content frame and returns the body written.
-    Kestrion::ReportContent body();
+    // Ends the content frame and hands the body written over, without a
+    // copy: the page holds nothing after it and is not written again. A
+    // page is so held once, by whoever takes it (PageEntries::append).
+    Kestrion::ReportContent takeBody();
 
     // The looks the markup of a cell gives the cell and its paragraph.
     static Kestrion::CellStyle cellStyle(const TableCell &look);

@@ -71,11 +71,6 @@ void PageEntries::append(const QString &caption, const QString &markup)
     added();
 }
 
-void PageEntries::append(const QString &caption, const Kestrion::ReportContent &body)
-{
-    append(caption, Kestrion::ReportContent(body));
-}
-
 void PageEntries::append(const QString &caption, Kestrion::ReportContent &&body)
 {
     const qsizetype end = body.size();

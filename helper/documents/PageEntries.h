@@ -58,7 +58,7 @@ class HELPER_EXPORT PageEntries
 public:
     // Makes the markup of an entry from what the entry keeps.
     using Maker = std::function<QString(const QByteArray &kept)>;
-    // Makes the typed body of an entry (PageContent::body) from what it keeps.
+    // Makes the typed body of an entry (PageContent::takeBody) from what it keeps.
     using ContentMaker = std::function<Kestrion::ReportContent(const QByteArray &kept)>;
 
     // An empty list.
@@ -75,7 +75,7 @@ public:
     // The entries of the rows a statement gives (executed, before its first
     // row), one kept entry per row: each keeps its row packed (ValuePack),
     // is captioned by `caption` from the query on the row and the entry's
-    // number from 1, and is made as a typed body (PageContent::body) by
+    // number from 1, and is made as a typed body (PageContent::takeBody) by
     // `make` from the row read back, with the columns of the statement.
     // Stops adding when the user cancels.
     using RowCaption = std::function<QString(const QSqlQuery &row, int number)>;
@@ -84,11 +84,12 @@ public:
 
     // Adds an entry that holds its markup.
     void append(const QString &caption, const QString &markup);
-    // Adds an entry that holds its typed body (PageContent::body), in the
-    // envelope it is shown in (ReportEnvelope::wrap): the report of the page
-    // shares it, so that the page is held once while it is shown. A body
-    // given to be moved that nothing else shares is not copied.
-    void append(const QString &caption, const Kestrion::ReportContent &body);
+    // Adds an entry that holds its typed body (PageContent::takeBody), in
+    // the envelope it is shown in (ReportEnvelope::wrap): the report of the
+    // page shares it, so that the page is held once while it is shown. The
+    // body is taken over, not copied, where nothing else shares it: a page
+    // is handed over (PageContent::takeBody, std::move), never appended
+    // while its writer or a copy of it goes on holding it.
     void append(const QString &caption, Kestrion::ReportContent &&body);
     // Adds an entry whose markup the maker makes from the kept bytes.
     void appendKept(const QString &caption, const QByteArray &kept);

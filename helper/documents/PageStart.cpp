@@ -4,6 +4,8 @@
 
 #include "KestrionContentWriter.h"
 
+#include <utility>
+
 namespace {
 
 // The innermost start waited for on this thread.
@@ -28,18 +30,18 @@ bool PageStart::wanted()
     return waiting && !waiting->m_taken && waiting->m_taker;
 }
 
-void PageStart::offer(const Kestrion::ReportContent &body)
+void PageStart::offer(Kestrion::ReportContent &&body)
 {
     if (!wanted())
         return;
-    Kestrion::ContentWriter ended(body);
+    Kestrion::ContentWriter ended(std::move(body));
     ended.endFrame();
-    waiting->m_taken = waiting->m_taker(ReportEnvelope::wrap(ended.content()), false);
+    waiting->m_taken = waiting->m_taker(ReportEnvelope::wrap(ended.takeContent()), false);
 }
 
 void PageStart::offerWhole(const Kestrion::ReportContent &body)
 {
     if (!wanted())
         return;
-    waiting->m_taken = waiting->m_taker(ReportEnvelope::wrap(body), true);
+    waiting->m_taken = waiting->m_taker(ReportEnvelope::wrap(Kestrion::ReportContent(body)), true);
 }

@@ -39,9 +39,11 @@ public:
     // True while a start made on this thread is waited for.
     static bool wanted();
     // Offers the start of the page being made (a page's body so far, its
-    // frame not yet ended).
-    static void offer(const Kestrion::ReportContent &body);
-    // Offers the whole page made (PageContent::body).
+    // frame not yet ended, apart from the page's own: ContentWriter::
+    // contentEndingTables), taken over to be ended and wrapped in place.
+    static void offer(Kestrion::ReportContent &&body);
+    // Offers the whole page made (PageContent::takeBody), which its maker
+    // keeps: the offer, laid out for the first sheet and let go, is a copy.
     static void offerWhole(const Kestrion::ReportContent &body);
 
 private:

@@ -84,18 +84,13 @@ QString ReportEnvelope::body(const QByteArray &report)
     return QString::fromUtf8(report.constData() + OpeningSize, report.size() - OpeningSize - ClosingSize);
 }
 
-Kestrion::ReportContent ReportEnvelope::wrap(const Kestrion::ReportContent &body)
-{
-    return wrap(Kestrion::ReportContent(body));
-}
-
 Kestrion::ReportContent ReportEnvelope::wrap(Kestrion::ReportContent &&body)
 {
     Kestrion::ContentWriter writer(std::move(body));
     writer.beginFrame(Kestrion::ContentWriter::Footer);
     writer.text(paragraphStyle().align(Qt::AlignRight), QStringLiteral("Strona $currentPage"));
     writer.endFrame();
-    return writer.content();
+    return writer.takeContent();
 }
 
 Kestrion::TextStyle ReportEnvelope::paragraphStyle()

@@ -26,11 +26,10 @@ public:
     // The body of report markup that wrapUtf8 made.
     static QString body(const QByteArray &report);
 
-    // The same envelope round a typed page body (PageContent::body, one
-    // content frame): the body, then the footer that numbers the sheets.
-    static Kestrion::ReportContent wrap(const Kestrion::ReportContent &body);
-    // The same, taking the body over: a body nothing else shares is not
-    // copied, the footer written after it in place.
+    // The same envelope round a typed page body (PageContent::takeBody, one
+    // content frame): the body, then the footer that numbers the sheets,
+    // written after it in place. The body is taken over: one that nothing
+    // else shares is not copied.
     static Kestrion::ReportContent wrap(Kestrion::ReportContent &&body);
     // The look the envelope's styles give a paragraph, and a heading of the
     // level (1 to 3): what a typed body writes its texts in.

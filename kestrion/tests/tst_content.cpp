@@ -4,6 +4,7 @@
 #include "KestrionContentWriter.h"
 #include "KestrionReport.h"
 #include "KestrionReportContent.h"
+#include "KestrionReportProbe_p.h"
 #include "KestrionTextStyle.h"
 
 #include <QImage>
@@ -73,6 +74,8 @@ private slots:
     void bodyIsTheContentFramesBlocks();
     void equalOfTheSameElementsAndLooks();
     void aMovedContentIsTakenOver();
+    void aTakenContentIsNotCopied_data();
+    void aTakenContentIsNotCopied();
 };
 
 // Typed content prints exactly as the report markup written by hand for it
@@ -302,6 +305,51 @@ void TestContent::aMovedContentIsTakenOver()
     const ReportContent kept = std::move(next);
     QVERIFY(next.isEmpty());
     QCOMPARE(kept, body());
+}
+
+void TestContent::aTakenContentIsNotCopied_data()
+{
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("taken") << true;
+    QTest::newRow("shared") << false;
+}
+
+// What a writer wrote is handed over without a copy (takeContent), the
+// writer left empty and writing a content of its own; written further where
+// it went, it is not copied either. A content only shared with the writer
+// (content) is copied once when either goes on writing.
+void TestContent::aTakenContentIsNotCopied()
+{
+    QFETCH(bool, taken);
+    ContentWriter writer;
+    writer.beginFrame(ContentWriter::Content);
+    writer.beginTable();
+    for (int row = 0; row < 1000; ++row) {
+        writer.beginRow();
+        writer.cell(CellStyle().width(100), TextStyle(), QString::number(row));
+        writer.endRow();
+    }
+    const qint64 before = ReportProbe::contentCopies();
+    const qsizetype end = writer.position();
+    ReportContent content = taken ? writer.takeContent() : writer.content();
+    QCOMPARE(content.size(), end);
+    QCOMPARE(writer.position(), taken ? 0 : end);
+    ContentWriter further(std::move(content));
+    further.endTable();
+    further.endFrame();
+    QCOMPARE(ReportProbe::contentCopies() - before, taken ? 0 : 1);
+    // The writer left empty begins anew, its table of before gone.
+    writer.beginFrame(ContentWriter::Content);
+    writer.text(TextStyle(), QStringLiteral("Karta"));
+    writer.endFrame();
+    if (taken) {
+        const ReportContent alone = contentOf([](ContentWriter &w) { w.text(TextStyle(), QStringLiteral("Karta")); });
+        QCOMPARE(writer.takeContent(), alone);
+    }
+    QCOMPARE(ReportProbe::contentCopies() - before, taken ? 0 : 1);
+    const ReportContent whole = further.takeContent();
+    QVERIFY(further.content().isEmpty());
+    QVERIFY(whole.contentMarkup().endsWith(QStringLiteral(">999</p></td></tr></table>")));
 }
 
 VESTRANO_TEST_MAIN(TestContent)

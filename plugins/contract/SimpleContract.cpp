@@ -50,7 +50,7 @@ PageEntries SimpleContract::entries(const Values &values)
     parties(page, contract);
     paragraphs(page, contract);
     signatures(page);
-    pages.append(QStringLiteral("Umowa"), page.body());
+    pages.append(QStringLiteral("Umowa"), page.takeBody());
     return pages;
 }
 

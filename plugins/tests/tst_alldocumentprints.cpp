@@ -16,6 +16,7 @@
 #include "KestrionContent_p.h"
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
+#include "KestrionReportProbe_p.h"
 #include "KestrionTable_p.h"
 #include "KestrionTableCell_p.h"
 #include "KestrionTableSegment_p.h"
@@ -111,7 +112,8 @@ private slots:
     // the fixture's year; a document of no page there is made again with
     // what gives it pages (PagesGiven), so that none escapes. Its prepare
     // gives as many pages as its entries: the tests that read prepare see
-    // every page.
+    // every page. No page's body is copied while its list is made and each
+    // page is shown: each is held once.
     void pagesAreTyped()
     {
         const FixedToday today(FixtureDocuments::today());
@@ -124,13 +126,21 @@ private slots:
         QStringList pageless;
         QStringList given;
         // The kind of a document's pages; false where it has none.
+        QStringList copied;
         const auto sort = [&](const QString &name, Document *document, const Document::Values &values) {
+            const qint64 copies = Kestrion::ReportProbe::contentCopies();
             const PageEntries pages = document->entries(values);
             // The page list and every test that reads prepare see the same pages.
             const Document::PageList prepared = document->prepare(values);
             if (prepared.size() != pages.size())
                 listedApart.append(
                         QStringLiteral("%1 (%2 pages, prepare %3)").arg(name).arg(pages.size()).arg(prepared.size()));
+            // Each page's body is handed over from its writer to the list,
+            // and shown as held: none is copied on the way.
+            for (int row = 0; row < pages.size(); ++row)
+                pages.content(row);
+            if (const qint64 made = Kestrion::ReportProbe::contentCopies() - copies)
+                copied.append(QStringLiteral("%1 (%2 copies, %3 pages)").arg(name).arg(made).arg(pages.size()));
             if (pages.isEmpty())
                 return false;
             int typedPages = 0;
@@ -170,6 +180,7 @@ private slots:
                                      .arg(given.join(QStringLiteral("; ")), pageless.join(QStringLiteral("; ")));
         QCOMPARE(pageless, QStringList());
         QCOMPARE(mixed, QStringList());
+        QCOMPARE(copied, QStringList());
         QCOMPARE(listedApart, QStringList());
         for (const QString &name : std::as_const(markup))
             qWarning().noquote() << QStringLiteral("markup: \"%1\"").arg(name);

@@ -47,7 +47,7 @@ Kestrion::ReportContent TestDocument::typedRegister(int rows, std::atomic<int> *
         page.offerStart();
     }
     page.writer().endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 PageEntries TestDocument::entries(const Values &values)

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -515,7 +516,7 @@ private slots:
         PageContent content;
         page.typed(content);
         Kestrion::Report typed;
-        typed.setContent(ReportEnvelope::wrap(content.body()));
+        typed.setContent(ReportEnvelope::wrap(content.takeBody()));
         QVERIFY(typed.isComplete());
         const QList<QImage> expected = sheets(markup, sheet);
         const QList<QImage> printed = sheets(typed, sheet);
@@ -580,7 +581,7 @@ private slots:
         if (!waited)
             return;
         Kestrion::Report whole;
-        whole.setContent(ReportEnvelope::wrap(content.body()));
+        whole.setContent(ReportEnvelope::wrap(content.takeBody()));
         const QList<QImage> page = sheets(whole, sheet);
         // The start runs to the second sheet, which holds table 2's rows only
         // as far as they were written.
@@ -625,7 +626,7 @@ private slots:
         }
         markup += TableMarkup::tableClose();
         content.endTable();
-        const Kestrion::ReportContent body = content.body();
+        Kestrion::ReportContent body = content.takeBody();
         const QByteArray report = ReportEnvelope::wrapUtf8(markup);
         QVERIFY2(body.size() < report.size(),
                  qPrintable(QStringLiteral("%1 bytes typed, %2 of markup").arg(body.size()).arg(report.size())));
@@ -633,7 +634,7 @@ private slots:
         Kestrion::Report whole;
         whole.setContent(ReportEnvelope::wrap(markup));
         Kestrion::Report typed;
-        typed.setContent(ReportEnvelope::wrap(body));
+        typed.setContent(ReportEnvelope::wrap(std::move(body)));
         const int count = whole.layout(sheet);
         QVERIFY(count > 10);
         QCOMPARE(typed.layout(sheet), count);

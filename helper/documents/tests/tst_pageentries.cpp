@@ -3,9 +3,11 @@
 #include "Paragraph.h"
 #include "PageEntries.h"
 #include "ReportEnvelope.h"
+#include "TableCell.h"
 #include "ValuePack.h"
 
 #include "KestrionReport.h"
+#include "KestrionReportProbe_p.h"
 
 #include "TestMain.h"
 
@@ -15,6 +17,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <utility>
 
 class tst_PageEntries : public QObject
 {
@@ -207,7 +210,7 @@ private slots:
             page.paragraph(Paragraph().bold(), text);
             page.pageBreak();
             page.paragraph(Paragraph(), QStringLiteral("Druga"));
-            return page.body();
+            return page.takeBody();
         };
         PageEntries held;
         held.append(QStringLiteral("Typowany"), body(QStringLiteral("Pierwsza <a> & b")));
@@ -249,6 +252,66 @@ private slots:
         QCOMPARE(held.toList().at(1).second, QStringLiteral("<p>Tekst</p>"));
     }
 
+    void aPageIsHandedOverNotCopied_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("copyKept");
+        QTest::newRow("a page") << 3 << false;
+        QTest::newRow("a long page") << 5000 << false;
+        // What the list was given before pages were handed over: the writer
+        // went on holding the page appended.
+        QTest::newRow("a page whose copy lives on") << 3 << true;
+    }
+
+    // A page's body is handed over from its writer to the list, which holds
+    // the one copy of its elements: nothing is copied on the way, however
+    // long the page, nor when the page is shown, and the writer is left
+    // holding nothing. A page appended while a copy of it lives is copied
+    // once, to be written on apart from that copy (the envelope's footer).
+    void aPageIsHandedOverNotCopied()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, copyKept);
+        const auto write = [rows](PageContent &page) {
+            page.paragraph(Paragraph().bold(), QStringLiteral("Karta"));
+            page.beginTable();
+            for (int row = 1; row <= rows; ++row) {
+                page.beginRow();
+                page.cell(TableCell(), QStringLiteral("wiersz %1").arg(row));
+                page.endRow();
+            }
+            page.endTable();
+        };
+        PageContent written;
+        write(written);
+        const qint64 before = Kestrion::ReportProbe::contentCopies();
+        Kestrion::ReportContent body = written.takeBody();
+        const Kestrion::ReportContent copy = copyKept ? body : Kestrion::ReportContent();
+        const qsizetype bodySize = body.size();
+        QCOMPARE(written.writer().position(), 0);
+        QVERIFY(written.writer().content().isEmpty());
+        PageEntries pages;
+        pages.append(QStringLiteral("Dokument"), std::move(body));
+        QVERIFY(body.isEmpty());
+        QCOMPARE(Kestrion::ReportProbe::contentCopies() - before, copyKept ? 1 : 0);
+
+        const qint64 held = Kestrion::ReportProbe::contentCopies();
+        Kestrion::Report report;
+        pages.setOn(report, 0);
+        QVERIFY(report.layout(QSize(700, 1000)) >= 1);
+        QCOMPARE(Kestrion::ReportProbe::contentCopies(), held);
+
+        // What it holds is the page written, in its envelope.
+        PageContent again;
+        write(again);
+        Kestrion::ReportContent same = again.takeBody();
+        QCOMPARE(pages.markup(0), same.contentMarkup());
+        QCOMPARE(pages.content(0).contentMarkup(bodySize), same.contentMarkup());
+        QCOMPARE(pages.content(0), ReportEnvelope::wrap(std::move(same)));
+        if (copyKept)
+            QCOMPARE(copy.contentMarkup(), pages.markup(0));
+    }
+
     // One kept entry per row of the statement, captioned from the row as it
     // is read and made from the row read back: the table may be gone by then.
     void entriesOfRowsKeepTheirRows()
@@ -276,7 +339,7 @@ private slots:
                                                          : row.value(QStringLiteral("city")).toString()));
                         PageContent page;
                         page.paragraph(Paragraph(), made.last());
-                        return page.body();
+                        return page.takeBody();
                     });
             QVERIFY(query.exec(QStringLiteral("DROP TABLE owners")));
             QCOMPARE(made.size(), 0);
@@ -316,7 +379,7 @@ private slots:
                         ++made;
                         PageContent page;
                         page.paragraph(Paragraph(), row.value(QStringLiteral("name")).toString());
-                        return page.body();
+                        return page.takeBody();
                     });
             QVERIFY(query.exec(QStringLiteral("DROP TABLE owners")));
             QCOMPARE(made, 0);

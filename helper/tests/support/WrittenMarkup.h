@@ -27,7 +27,7 @@ public:
         if (inTable)
             page.endTable();
         PageEntries entries;
-        entries.append(QStringLiteral("Strona"), page.body());
+        entries.append(QStringLiteral("Strona"), page.takeBody());
         return entries.markup(0);
     }
 

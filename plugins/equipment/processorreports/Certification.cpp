@@ -32,7 +32,7 @@ PageEntries Certification::entries(const Values &)
     page.pageBreak();
     copy(page, texts, QStringLiteral("C"), texts.addresseeC);
     PageEntries pages;
-    pages.append(QStringLiteral("Dokument"), page.body());
+    pages.append(QStringLiteral("Dokument"), page.takeBody());
     return pages;
 }
 

@@ -41,7 +41,7 @@ PageEntries EquipmentReport::framedPage(const Values &values, const Frame &frame
     preparerSection(page, frame.personHeading, row.value("personFirstName"), row.value("personSecondName"),
                     row.value("personPhone"), row.value("personFax"), row.value("personEmail"));
     PageEntries pages;
-    pages.append(QStringLiteral("Dokument"), page.body());
+    pages.append(QStringLiteral("Dokument"), page.takeBody());
     return pages;
 }
 

@@ -331,6 +331,6 @@ PageEntries AboutUser::entries(const Values &values)
                            false);
     activityDatesTable(page, dateText(column("baseDateFrom")), dateText(column("baseDateTo")));
     PageEntries pages;
-    pages.append(QStringLiteral("Dokument"), page.body());
+    pages.append(QStringLiteral("Dokument"), page.takeBody());
     return pages;
 }

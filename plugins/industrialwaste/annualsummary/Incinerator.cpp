@@ -379,5 +379,5 @@ Kestrion::ReportContent Incinerator::installationPage(const QSqlRecord &installa
                       + (row < arising.size() ? arising.at(row) : none));
     }
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }

@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <utility>
 #include <functional>
 
 namespace {
@@ -379,15 +380,15 @@ Kestrion::ReportContent Neutralization::page(const Values &values, int rows)
     if (number == 1)
         return Kestrion::ReportContent();
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 PageEntries Neutralization::entries(const Values &values)
 {
     PageEntries pages;
-    const Kestrion::ReportContent body = page(values, 0);
+    Kestrion::ReportContent body = page(values, 0);
     if (!body.isEmpty())
-        pages.append(QStringLiteral("Dokument"), body);
+        pages.append(QStringLiteral("Dokument"), std::move(body));
     return pages;
 }
 

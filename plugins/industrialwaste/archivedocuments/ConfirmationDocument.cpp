@@ -296,7 +296,7 @@ Kestrion::ReportContent ConfirmationDocument::templatePage() const
         page.endTable();
         confirmSignature(page);
     }
-    return page.body();
+    return page.takeBody();
 }
 
 bool ConfirmationDocument::emptyTable() const
@@ -403,7 +403,7 @@ Kestrion::ReportContent ConfirmationDocument::confirmation(const QDate &from, co
                       business.value(QStringLiteral("baseNip")), from);
         body(page, section1, section2);
     }
-    return page.body();
+    return page.takeBody();
 }
 
 PageEntries ConfirmationDocument::entries(const Values &values)

@@ -44,7 +44,7 @@ Kestrion::ReportContent TakeWasteCard::blankCard()
     ArchiveTransferPieces::takeMassTableHead(page);
     ArchiveTransferPieces::centeredRow3(page, QVariant(), QVariant(), QVariant());
     ArchiveTransferPieces::signatureRow(page);
-    return page.body();
+    return page.takeBody();
 }
 
 PageEntries TakeWasteCard::entries(const Values &values)
@@ -89,7 +89,7 @@ Kestrion::ReportContent TakeWasteCard::card(const QSqlRecord &row, CardRecords &
                                         quantityText(row.value(QStringLiteral("originWeight")), true),
                                         row.value(QStringLiteral("carNumber")).toString());
     ArchiveTransferPieces::signatureRow(page);
-    return page.body();
+    return page.takeBody();
 }
 
 QList<Document::DatedRows> TakeWasteCard::pageSources(const Values &values) const

@@ -229,7 +229,7 @@ Kestrion::ReportContent WasteCard::blankPage() const
     for (int i = 0; i < BlankRows; ++i)
         rows.write(QVariantList());
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 // --- One card of the register ---
@@ -251,7 +251,7 @@ Kestrion::ReportContent WasteCard::card(const Run &run, const QSqlRecord &shape,
     appendLines(page, run, lines, lines.take().toInt(), rows);
     page.endTable();
     WasteRecordCard::writeFilters(page.writer(), run.placeIds, run.regionIds);
-    return page.body();
+    return page.takeBody();
 }
 
 // The holder's address, its place of business and its scope of activities;

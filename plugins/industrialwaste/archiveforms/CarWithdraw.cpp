@@ -57,7 +57,7 @@ PageEntries CarWithdraw::entries(const Values &values)
     page.plainRow(QVariantList(ProcessingColumnCount, QString()));
     page.endTable();
     PageEntries pages;
-    pages.append(m_blank ? QStringLiteral("Szablon") : QStringLiteral("Dokument"), page.body());
+    pages.append(m_blank ? QStringLiteral("Szablon") : QStringLiteral("Dokument"), page.takeBody());
     return pages;
 }
 

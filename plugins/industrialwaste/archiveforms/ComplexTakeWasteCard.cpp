@@ -84,7 +84,7 @@ Kestrion::ReportContent ComplexTakeWasteCard::groupCard(const QSqlRecord &group,
     ArchiveTransferPieces::centeredRow3(page, filledIn(QStringLiteral("od %1 do %2"), from, to),
                                         quantityText(group.value(QStringLiteral("sumWeight")), true), vehicles);
     ArchiveTransferPieces::signatureRow(page);
-    return page.body();
+    return page.takeBody();
 }
 
 void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,

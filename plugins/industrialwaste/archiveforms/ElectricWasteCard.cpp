@@ -151,7 +151,7 @@ Kestrion::ReportContent ElectricWasteCard::blankCard() const
     for (int row = 0; row < 3; ++row)
         page.plainRow(QVariantList(ProcessingColumnCount, empty));
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 Kestrion::ReportContent ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDate &to,
@@ -180,7 +180,7 @@ Kestrion::ReportContent ElectricWasteCard::card(const CardKey &key, const QDate 
     equipmentProcessingTableHead(page);
     processingRows(page, entries, person);
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 void ElectricWasteCard::processingRows(PageContent &page, const QList<QSqlRecord> &entries,

@@ -106,7 +106,7 @@ Kestrion::ReportContent CollectiveTransferCard::groupCard(const QSqlRecord &grou
             page, QLatin1Char(' ') + monthName(date.isValid() ? date.month() : 0) + QLatin1Char(' '),
             quantityText(group.value(QStringLiteral("sumWeight")), true), vehicles);
     collectiveSignatureRow(page);
-    return page.body();
+    return page.takeBody();
 }
 
 QString CollectiveTransferCard::vehicleWords(const std::set<QString> &vehicles)

@@ -195,7 +195,7 @@ PageEntries Application::entries(const Values &values)
         for (const Point &point : DescribedPoints)
             applicationSection(page, text(point.caption), valueText(application.value(QLatin1String(point.column))));
         applicationSignatures(page);
-        pages.append(QStringLiteral("Dokument"), page.body());
+        pages.append(QStringLiteral("Dokument"), page.takeBody());
     }
     return pages;
 }

@@ -439,5 +439,5 @@ Kestrion::ReportContent PRTR::pageBody(const Values &values) const
     page.endTable();
     page.paragraph(Paragraph(), QString());
     operatorSignature(page);
-    return page.body();
+    return page.takeBody();
 }

@@ -527,7 +527,7 @@ QString QuarterWaste::headPage(const Values &values, int rows)
     // by the sums over all the commune's records: no head then.
     if (read <= rows)
         return QString();
-    return page.body().contentMarkup();
+    return page.takeBody().contentMarkup();
 }
 
 PageEntries QuarterWaste::entries(const Values &values)
@@ -594,7 +594,7 @@ PageEntries QuarterWaste::entries(const Values &values)
         page.endTable();
         fillingPersonTable(page, field("personFirstName"), field("personSecondName"), field("personPhone"),
                            field("personFax"), field("personEmail"));
-        pages.append(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page.body());
+        pages.append(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page.takeBody());
     }
     return pages;
 }

@@ -432,7 +432,7 @@ PageEntries DumpingGround::entries(const Values &values)
         decisions(page, id);
         technicalData(page, landfills, year);
         wasteData(page, landfills, year, fromText, toText, extracted, received.value(id));
-        pages.append(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page.body());
+        pages.append(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page.takeBody());
     }
     return pages;
 }

@@ -382,7 +382,7 @@ PageEntries DumpingGroundWaste::entries(const Values &values)
         feeTables(page, landfill);
         communeFeeTable(page, landfill);
         feeListSignatures(page);
-        pages.append(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page.body());
+        pages.append(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page.takeBody());
     }
     if (anyUnpriced) {
         Message::warning(nullptr, missingRatesText(yearsWithoutRates)

@@ -111,6 +111,6 @@ PageEntries AcceptedWasteList::entries(const Values &values)
     }
     page.endTable();
     PageEntries pages;
-    pages.append(QStringLiteral("Dokument"), page.body());
+    pages.append(QStringLiteral("Dokument"), page.takeBody());
     return pages;
 }

@@ -98,5 +98,5 @@ Kestrion::ReportContent Rodo::page(const QSqlRecord &owner, const QDate &day, co
     TwoColumnForm::companyRow(page, owner.value(QStringLiteral("companyName")),
                               owner.value(QStringLiteral("companyAddress")));
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }

@@ -187,7 +187,7 @@ Kestrion::ReportContent SendWaste::page(const QSqlRecord &waste, const QVariant 
     receiverTableHead(content);
     receiverRows(content, receivers, rows, cut);
     content.endTable();
-    return content.body();
+    return content.takeBody();
 }
 
 QString SendWaste::transferCondition(const QDate &from, const QDate &to, const QList<int> &wastes)

@@ -131,7 +131,7 @@ Kestrion::ReportContent TakeMetal::form(const QSqlRecord &acceptance, CardRecord
     row(QStringLiteral("Wartość odpadów:"), QString());
     page.endTable();
     metalAcceptanceSignatures(page, holderText("baseName"), street, holderText("baseCode"), holderText("baseCity"));
-    return page.body();
+    return page.takeBody();
 }
 
 QList<Document::DatedRows> TakeMetal::pageSources(const Values &values) const

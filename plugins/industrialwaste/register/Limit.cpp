@@ -325,6 +325,6 @@ PageEntries Limit::entries(const Values &)
     page.endTable();
     PageEntries pages;
     if (rows > 0)
-        pages.append(QStringLiteral("Dokument"), page.body());
+        pages.append(QStringLiteral("Dokument"), page.takeBody());
     return pages;
 }

@@ -480,7 +480,7 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
     PageContent page;
     selectionHeading(page, title, parameters.from(), parameters.to());
     layout.layout(page, ByDate);
-    return page.body().contentMarkup();
+    return page.takeBody().contentMarkup();
 }
 
 PageEntries SelectionSource::page(const Source &source, const SelectionParameters &parameters, const QString &title,
@@ -495,7 +495,7 @@ PageEntries SelectionSource::page(const Source &source, const SelectionParameter
         PageContent page;
         selectionHeading(page, title, parameters.from(), parameters.to());
         layout(page, parameters.selection());
-        body = page.body();
+        body = page.takeBody();
     }
     PageEntries pages;
     pages.append(QStringLiteral("Dokument"), std::move(body));

@@ -69,7 +69,7 @@ PageEntries SendWasteAll::entries(const Values &values)
     if (parameters.selection() >= 0 && parameters.selection() <= 3)
         receiverLayout(page, parameters);
     PageEntries pages;
-    pages.append(QStringLiteral("Dokument"), page.body());
+    pages.append(QStringLiteral("Dokument"), page.takeBody());
     return pages;
 }
 

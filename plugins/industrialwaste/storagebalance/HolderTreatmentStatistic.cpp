@@ -251,7 +251,7 @@ Kestrion::ReportContent HolderTreatmentStatistic::page(const QSqlRecord &holder,
     for (const MethodRow &row : pair.methodRows)
         MethodMarkup::wasteWeightRow(page, ++number, row.name, row.description, row.mass);
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 bool HolderTreatmentStatistic::firstPair(const QDate &from, const QDate &to, const QString &filter,

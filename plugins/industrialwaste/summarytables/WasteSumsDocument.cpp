@@ -11,7 +11,7 @@ PageEntries WasteSumsDocument::entries(const Values &values)
     PageEntries pages;
     PageContent content;
     if (typedPage(values, FirstWastes(), content) > 0 || pageWithoutRows())
-        pages.append(QStringLiteral("Dokument"), content.body());
+        pages.append(QStringLiteral("Dokument"), content.takeBody());
     return pages;
 }
 
@@ -19,7 +19,7 @@ int WasteSumsDocument::page(const Values &values, const FirstWastes &wastes, QSt
 {
     PageContent content;
     const int rows = typedPage(values, wastes, content);
-    markup = content.body().contentMarkup();
+    markup = content.takeBody().contentMarkup();
     return rows;
 }
 

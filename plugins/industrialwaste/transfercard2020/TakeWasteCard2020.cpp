@@ -287,7 +287,7 @@ Kestrion::ReportContent TakeWasteCard2020::card(const QSqlRecord &row, CardRecor
     if (comment)
         page.cellParagraph(cardCell(), QLatin1Char(' ') + plain(row, "commentk") + QLatin1Char(' ')
                                                + plain(row, "commentkk"));
-    return page.body();
+    return page.takeBody();
 }
 
 Kestrion::ReportContent TakeWasteCard2020::templatePage()
@@ -298,7 +298,7 @@ Kestrion::ReportContent TakeWasteCard2020::templatePage()
     wasteCodeTable2020(page, QString(), QString(), 2);
     page.beginTable();
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 // --- Parties ---

@@ -90,7 +90,7 @@ Kestrion::ReportContent TransferCard::card(const QSqlRecord &row, CardRecords &r
             row.value(QStringLiteral("carNumber")).toString());
     signatureRow(page);
     cardEnd(page, row, values);
-    return page.body();
+    return page.takeBody();
 }
 
 Kestrion::ReportContent TransferCard::templatePage() const
@@ -104,7 +104,7 @@ Kestrion::ReportContent TransferCard::templatePage() const
     TransferCardPieces::transferMassTableHead(page);
     TransferCardPieces::transferMassRow(page, QVariant(), QVariant(), QVariant());
     signatureRow(page);
-    return page.body();
+    return page.takeBody();
 }
 
 QString TransferCard::cardNumber(const QString &a, const QString &b)

@@ -492,7 +492,7 @@ PageEntries WasteRecordCard::cardList(const Run &run) const
         appendRows(page, run, holder, pack, pack.take().toInt(), columns, statements, rows);
         page.writer().endTable();
         run.writeClosing(page.writer());
-        return page.body();
+        return page.takeBody();
     });
 }
 
@@ -547,7 +547,7 @@ Kestrion::ReportContent WasteRecordCard::templatePage() const
     for (int row = 0; row < RowsOfBlankForm; ++row)
         rows.write(QVariantList());
     page.writer().endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 // --- One card ---

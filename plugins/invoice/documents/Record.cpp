@@ -194,5 +194,5 @@ Kestrion::ReportContent Record::registerPage(const Values &values)
         page.endRow();
     }
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }

@@ -373,6 +373,6 @@ PageEntries SimpleInvoice::entries(const Values &values)
     }
 
     PageEntries pages;
-    pages.append(name(), page.body());
+    pages.append(name(), page.takeBody());
     return pages;
 }

@@ -79,7 +79,7 @@ Kestrion::ReportContent MassReport::blankForm() const
         massRow(page, group.leftAligned, group.label, nulls(valueCount()));
     totalRow(page, nulls(valueCount()));
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 Kestrion::ReportContent MassReport::filledReport(QDate from, QDate to) const
@@ -112,7 +112,7 @@ Kestrion::ReportContent MassReport::filledReport(QDate from, QDate to) const
         totalCells.append(total.value().variant());
     totalRow(page, totalCells);
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 void MassReport::massHeader(PageContent &page, const bool &blank, const QDate &from, const QDate &to,

@@ -316,7 +316,7 @@ Kestrion::ReportContent ProductionPriceAmount::report(const int &year) const
                                                                  "„Wymagane poziomy odzysku i recyklingu”."));
     }
     feeReportSignatures(page);
-    return page.body();
+    return page.takeBody();
 }
 
 bool ProductionPriceAmount::hasLevels(const int &year)
@@ -654,7 +654,7 @@ Kestrion::ReportContent ProductionPriceAmount::blankForm()
     emptyPlainRows(page, 6, 6);
     page.endTable();
     feeReportSignatures(page);
-    return page.body();
+    return page.takeBody();
 }
 
 void ProductionPriceAmount::sumRecords(const QDate &from, const QDate &to)

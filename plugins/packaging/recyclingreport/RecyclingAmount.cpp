@@ -116,7 +116,7 @@ Kestrion::ReportContent RecyclingAmount::report(const QDate &from, const QDate &
     for (const QString &caption : IncomeCaptions)
         incomeTable(page, caption, caption == IncomeCaptions.first() ? Packaging : Products, from, to);
     recyclingSignatures(page);
-    return page.body();
+    return page.takeBody();
 }
 
 Kestrion::ReportContent RecyclingAmount::blankForm()
@@ -146,7 +146,7 @@ Kestrion::ReportContent RecyclingAmount::blankForm()
         incomeTotalRow(page, QVariantList(5));
     }
     recyclingSignatures(page);
-    return page.body();
+    return page.takeBody();
 }
 
 void RecyclingAmount::packagingRows(PageContent &page, const QDate &from, const QDate &to)

@@ -133,7 +133,7 @@ Kestrion::ReportContent AboutCreated::blankPage() const
     page.endTable();
     applicationPlaceTable(page, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
     preparerTable(page, QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
-    return page.body();
+    return page.takeBody();
 }
 
 Kestrion::ReportContent AboutCreated::page(const QSqlRecord &key, const QDate &from, const QDate &to,
@@ -143,7 +143,7 @@ Kestrion::ReportContent AboutCreated::page(const QSqlRecord &key, const QDate &f
     QSqlQuery composition;
     composition.setForwardOnly(true);
     if (!Sql::exec(composition, sludgeCompositionQuery(key, from, to)) || !Sql::next(composition))
-        return page.body();
+        return page.takeBody();
     const QSqlRecord group = composition.record();
     composition.finish();
     const auto id = [&group](const char *column) { return group.value(QString::fromLatin1(column)); };
@@ -196,7 +196,7 @@ Kestrion::ReportContent AboutCreated::page(const QSqlRecord &key, const QDate &f
     preparerTable(page, preparer.value(QStringLiteral("personFirstName")),
                   preparer.value(QStringLiteral("personSecondName")), preparer.value(QStringLiteral("personPhone")),
                   preparer.value(QStringLiteral("personFax")), preparer.value(QStringLiteral("personEmail")));
-    return page.body();
+    return page.takeBody();
 }
 
 void AboutCreated::ownerAddress(PageContent &page, const QString &title, const QSqlRecord &owner)

@@ -124,7 +124,7 @@ Kestrion::ReportContent SewageCard::blankPage() const
     for (int row = 0; row < 5; ++row)
         page.plainRow(QVariantList(ApplicationColumnCount));
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 void SewageCard::period(const Values &values, QDate &from, QDate &to)
@@ -286,7 +286,7 @@ Kestrion::ReportContent SewageCard::card(const QVariant &producerId, const QVari
         }
     }
     page.endTable();
-    return page.body();
+    return page.takeBody();
 }
 
 void SewageCard::composition(PageContent &page, const QVariant &treatmentName, const QSqlRecord &type) const

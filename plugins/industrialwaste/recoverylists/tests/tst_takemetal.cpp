@@ -130,7 +130,7 @@ private slots:
         TakeMetal::metalAcceptanceSignatures(written, text("Odbiorca <U>"), text("ul. Leśna 12/4"), text("40-001"),
                                              text("Katowice"));
         PageEntries signaturesPage;
-        signaturesPage.append(QStringLiteral("Dokument"), written.body());
+        signaturesPage.append(QStringLiteral("Dokument"), written.takeBody());
         const QString signatures = signaturesPage.markup(0);
         // The holder's particulars under the caption, the three signatures'
         // cells aligned to the top.

@@ -104,7 +104,7 @@ private slots:
         PageContent page;
         RecoveryTablePieces::recoveryProcessTableHead(page, caption);
         page.endTable();
-        const QString head = page.body().contentMarkup();
+        const QString head = page.takeBody().contentMarkup();
         QCOMPARE(pageReading(head), QStringList{heading});
         const MarkupCells::Table table = MarkupCells::tables(head).value(0);
         QCOMPARE(MarkupCells::texts(table),

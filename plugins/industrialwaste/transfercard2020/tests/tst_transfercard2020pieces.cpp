@@ -134,7 +134,7 @@ QString written(const std::function<void(PageContent &)> &write)
 {
     PageContent page;
     write(page);
-    return page.body().contentMarkup();
+    return page.takeBody().contentMarkup();
 }
 
 QString cardHeader(const CardParties2020 &parties, const QVariant &number, const QVariant &year)

@@ -131,7 +131,7 @@ class tst_TransferCards : public QObject
                 [&key](const QSqlRecord &row, CardRecords &) {
                     PageContent page;
                     page.paragraph(Paragraph(), key(row));
-                    return page.body();
+                    return page.takeBody();
                 },
                 statements, values);
         // The read-back of the whole period filled in one part, each row
