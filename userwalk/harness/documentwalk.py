@@ -1,9 +1,10 @@
 """Documents as their user makes them: in every module with a page
-"Dokumenty", a document chosen in its tree by keys (Down, Enter) and made
-with Enter on its form; its first sheet read back from the preview (its
-description tells the sheet in view and their number, or what shows in their
-place), the next sheet or page reached by keys (PageDown in the preview,
-Down in the page list) and read to have changed. No "Uwaga" comes and no
+"Dokumenty", a document chosen in its tree by keys (a click on its first
+entry, Down, Enter) and made with Enter on its form; its first sheet read
+back from the preview (its description tells the sheet in view and their
+number, or what shows in their place), the next sheet or page reached by
+keys (a click into the preview and PageDown, or into the page list and
+Down) and read to have changed. No "Uwaga" comes and no
 "nie udało się" stands where a sheet should, and the program runs on.
 
 One long document besides: as soon as it is asked for, while it is made,
