@@ -166,29 +166,36 @@ class DocumentWalk(Walk):
 
     def page_forward(self, where, shown):
         """The next sheet by PageDown in the preview where the page has
-        more than one; else the next page by Down in the page list."""
-        program = self.program
+        more than one; the next page by Down in the page list where the
+        document has more than one."""
         sheets = int(SHOWN.match(shown).group(2))
         if sheets > 1:
-            preview = self.preview()
-            self.focus(preview, where)
-            for _ in range(12):
-                program.key('Next', settle=0.1)
-                told = preview.description
-                if FAILED in told.lower():
-                    self.report.fail(where, preview, 'w miejscu strony: "%s"' % told)
-                    return
-                if told == 'Strona 2 z %d' % sheets:
-                    self.report.count('sheets paged')
-                    return
-                if told != shown and not SHOWN.match(told):
-                    break
-            self.report.fail(where, preview, 'PageDown nie pokazał strony 2 z %d: "%s"' % (sheets, preview.description))
-            return
-        pages = self.page_list()
-        if pages is None or self.page_count() < 2:
+            self.next_sheet(where, shown, sheets)
+        if self.page_count() > 1:
+            self.next_page(where)
+        elif sheets < 2:
             self.report.count('documents of one sheet and page')
-            return
+
+    def next_sheet(self, where, shown, sheets):
+        program = self.program
+        preview = self.preview()
+        self.focus(preview, where)
+        for _ in range(12):
+            program.key('Next', settle=0.1)
+            told = preview.description
+            if FAILED in told.lower():
+                self.report.fail(where, preview, 'w miejscu strony: "%s"' % told)
+                return
+            if told == 'Strona 2 z %d' % sheets:
+                self.report.count('sheets paged')
+                return
+            if told != shown and not SHOWN.match(told):
+                break
+        self.report.fail(where, preview, 'PageDown nie pokazał strony 2 z %d: "%s"' % (sheets, preview.description))
+
+    def next_page(self, where):
+        program = self.program
+        pages = self.page_list()
         current = next((item for item in pages.children() if 'selected' in item.states()), None)
         self.focus(pages, where, current)
         before = self.current_page(pages)
