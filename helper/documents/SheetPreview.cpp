@@ -28,6 +28,7 @@ SheetPreview::SheetPreview(QPrinter *printer, QWidget *parent)
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(40);
     horizontalScrollBar()->setSingleStep(40);
+    setAccessibleName(tr("Podgląd wydruku"));
 }
 
 SheetPreview::~SheetPreview() = default;
@@ -58,6 +59,7 @@ void SheetPreview::showLaidOut(int sheets)
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
+    tellShown();
 }
 
 bool SheetPreview::firstSheetFits() const
@@ -84,6 +86,7 @@ void SheetPreview::showFirstSheet(const QImage &sheet, const QString &note)
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
+    tellShown();
 }
 
 void SheetPreview::setNote(const QString &note)
@@ -92,6 +95,7 @@ void SheetPreview::setNote(const QString &note)
         return;
     m_note = note;
     viewport()->update();
+    tellShown();
 }
 
 void SheetPreview::clearPreview(const QString &notice)
@@ -104,6 +108,7 @@ void SheetPreview::clearPreview(const QString &notice)
     m_notice = notice;
     updateScrollBars();
     viewport()->update();
+    tellShown();
 }
 
 void SheetPreview::hold(bool held)
@@ -131,6 +136,7 @@ void SheetPreview::setZoomFactor(qreal factor)
     dropImages();
     updateScrollBars();
     viewport()->update();
+    tellShown();
 }
 
 void SheetPreview::fitInView()
@@ -139,6 +145,7 @@ void SheetPreview::fitInView()
     dropImages();
     updateScrollBars();
     viewport()->update();
+    tellShown();
 }
 
 QSize SheetPreview::paperSize() const
@@ -195,6 +202,29 @@ void SheetPreview::updateScrollBars()
     horizontalScrollBar()->setPageStep(room.width());
     verticalScrollBar()->setRange(0, int(qBound<qint64>(0, deskHeight - room.height(), qint64(INT_MAX))));
     verticalScrollBar()->setPageStep(room.height());
+}
+
+int SheetPreview::shownSheet() const
+{
+    if (m_sheets == 0 || (!m_report && !m_firstSheetAlone))
+        return -1;
+    const int pitch = shownSize().height() + DeskMargin;
+    const int middle = verticalScrollBar()->value() + viewport()->height() / 2;
+    return qBound(0, (middle - DeskMargin / 2) / pitch, m_sheets - 1);
+}
+
+void SheetPreview::tellShown()
+{
+    QString told;
+    const int sheet = shownSheet();
+    if (sheet < 0)
+        told = m_notice;
+    else if (m_firstSheetAlone)
+        told = tr("Strona %1. %2").arg(sheet + 1).arg(m_note).trimmed();
+    else
+        told = tr("Strona %1 z %2").arg(sheet + 1).arg(m_sheets);
+    if (told != accessibleDescription())
+        setAccessibleDescription(told);
 }
 
 void SheetPreview::dropImages()
@@ -310,6 +340,7 @@ void SheetPreview::resizeEvent(QResizeEvent *event)
     if (m_mode == FitInView)
         dropImages();
     updateScrollBars();
+    tellShown();
 }
 
 void SheetPreview::scrollContentsBy(int dx, int dy)
@@ -317,4 +348,5 @@ void SheetPreview::scrollContentsBy(int dx, int dy)
     Q_UNUSED(dx)
     Q_UNUSED(dy)
     viewport()->update();
+    tellShown();
 }

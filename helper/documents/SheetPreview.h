@@ -81,6 +81,9 @@ public:
     // How many sheet images are kept at most.
     static constexpr int KeptSheets = 6;
 
+    // The sheet the middle of the view shows (from 0), or -1 where none shows.
+    int shownSheet() const;
+
 signals:
     // A sheet of the report was painted (from 0), for the view or its images.
     void sheetPainted(int index);
@@ -102,6 +105,10 @@ private:
     // The sheet's rectangle in view coordinates.
     QRect sheetRect(int index) const;
     void updateScrollBars();
+    // Tells a screen reader what the view shows, in its description: the
+    // sheet in view and their number, the note under a first sheet shown
+    // alone, or the text shown in place of the sheets.
+    void tellShown();
     void dropImages();
     QImage sheetImage(int index);
 

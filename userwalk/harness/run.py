@@ -3,7 +3,7 @@
     /usr/bin/python3 userwalk/harness/run.py \\
         --build build-tests --walk tab --size 790x511 [--only "Odpady > Katalogi"]
 
-Walks: tab, new, escape, cells, names, filter (see each walk's module); sizes:
+Walks: tab, new, escape, cells, names, filter, documents (see each walk's module); sizes:
 790x511, maximised, 150. --only names the places to walk by the beginning
 of their names ("Faktury", "Odpady > Katalogi > Posiadacze odpadów"),
 --display :N runs on an X server already there, to watch the walk (a
@@ -40,6 +40,7 @@ WALKS = {
     'cells': ('cellwalk', 'CellWalk'),
     'names': ('namewalk', 'NameWalk'),
     'filter': ('filterwalk', 'FilterWalk'),
+    'documents': ('documentwalk', 'DocumentWalk'),
 }
 
 

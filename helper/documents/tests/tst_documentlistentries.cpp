@@ -310,6 +310,42 @@ private slots:
         QVERIFY(Kestrion::ReportProbe::markup(*page->report()).contains(QLatin1String("Arkusz 300")));
     }
 
+    // What a screen reader tells of the preview: the sheet in view of how
+    // many, as PageDown and the scroll bar move it; the note under a first
+    // sheet shown alone; the text shown in place of the sheets.
+    void thePreviewTellsTheSheetInView()
+    {
+        auto *document = new TestDocument(QStringLiteral("Karta ewidencji odpadów"), {},
+                                          {{QStringLiteral("Dokument 1: 150101"), sheets(3)}}, 0);
+        std::unique_ptr<TestDocumentPage> page = show(document);
+        auto *preview = page->findChild<SheetPreview *>();
+        QCOMPARE(preview->accessibleName(), QStringLiteral("Podgląd wydruku"));
+        QCOMPARE(preview->accessibleDescription(), QStringLiteral("Strona 1 z 3"));
+
+        preview->setFocus();
+        for (int press = 0; press < 10 && preview->accessibleDescription() == QLatin1String("Strona 1 z 3"); ++press)
+            QTest::keyClick(preview, Qt::Key_PageDown);
+        QCOMPARE(preview->accessibleDescription(), QStringLiteral("Strona 2 z 3"));
+        QCOMPARE(preview->shownSheet(), 1);
+        preview->verticalScrollBar()->setValue(preview->verticalScrollBar()->maximum());
+        QCOMPARE(preview->accessibleDescription(), QStringLiteral("Strona 3 z 3"));
+
+        QImage first(20, 30, QImage::Format_ARGB32_Premultiplied);
+        first.fill(Qt::white);
+        const QString note = QStringLiteral("Dokument jest jeszcze przygotowywany… Gotowe strony: 2");
+        preview->showFirstSheet(first, note);
+        QCOMPARE(preview->accessibleDescription(), QStringLiteral("Strona 1. ") + note);
+        preview->showLaidOut(3);
+        QCOMPARE(preview->accessibleDescription(), QStringLiteral("Strona 1 z 3"));
+
+        const QString failed = QStringLiteral("Tej strony nie udało się przygotować.");
+        preview->clearPreview(failed);
+        QCOMPARE(preview->shownSheet(), -1);
+        QCOMPARE(preview->accessibleDescription(), failed);
+        preview->clearPreview();
+        QCOMPARE(preview->accessibleDescription(), QString());
+    }
+
     void aPageBeyondTheRenderersBoundsIsNeitherShownNorWritten()
     {
         const QString job = path(QStringLiteral("druk.pdf"));
