@@ -124,8 +124,29 @@ if [ $# -gt 0 ]; then
         fi
         tests+=("$test")
     done
-    # Only the tests named, and what they load, are built.
-    cmake --build build-tsan --parallel "${VESTRANO_JOBS:-$(nproc)}" --target "${tests[@]}"
+    # Only the tests named, and what they load, are built: a test that is a
+    # program of this tree by its target (the test's name); a test that is a
+    # script (nestedloops, nestedloops_selfcheck, releaseseams: checks of the
+    # sources, run by CTest as in every tree and through the same launcher,
+    # so that a report in what they start is sorted as a program's is) by the
+    # programs of this tree its command names, none of them today.
+    targets=()
+    for test in "${tests[@]}"; do
+        if ninja -C build-tsan -t query "$test" >/dev/null 2>&1; then
+            targets+=("$test")
+            continue
+        fi
+        for word in $(cd build-tsan && ctest -N -V -R "^$test\$" \
+                          | sed -n 's/^[0-9]*: Test command: //p' | tr -d '"'); do
+            file=${word#"$PWD/build-tsan/"}
+            if [ "$file" != "$word" ] && ninja -C build-tsan -t query "$file" >/dev/null 2>&1; then
+                targets+=("$file")
+            fi
+        done
+    done
+    if [ ${#targets[@]} -gt 0 ]; then
+        cmake --build build-tsan --parallel "${VESTRANO_JOBS:-$(nproc)}" --target "${targets[@]}"
+    fi
 else
     tests=($(grep -vxF -f <(echo "$walks") <<<"$registered"))
     cmake --build build-tsan --parallel "${VESTRANO_JOBS:-$(nproc)}"
