@@ -139,8 +139,17 @@ class DocumentWalk(Walk):
             return False
 
     def wait_first_sheet(self, where):
-        """Waits for the preview's first sheet (or a question, or the
-        program's end); what the preview tells, None after a failure told."""
+        """Waits for the preview's first sheet with the page list filled (or
+        a question, or the program's end); what the preview tells, None
+        after a failure told."""
+        return self.wait_sheet(where, 'pierwsza strona', lambda: self.page_count() > 0)
+
+    def wait_shown(self, where):
+        """What the preview tells once it shows a sheet of its page; None
+        after a failure told."""
+        return self.wait_sheet(where, 'strona', lambda: True)
+
+    def wait_sheet(self, where, what, ready):
         program = self.program
         deadline = time.monotonic() + LONGEST_DOCUMENT
         while time.monotonic() < deadline:
@@ -159,9 +168,9 @@ class DocumentWalk(Walk):
             if FAILED in told.lower():
                 self.report.fail(where, preview, 'w miejscu strony: "%s"' % told)
                 return None
-            if SHOWN.match(told) and self.page_count() > 0:
+            if SHOWN.match(told) and ready():
                 return told
-        self.report.fail(where, None, 'pierwsza strona nie pokazała się w %d s' % LONGEST_DOCUMENT)
+        self.report.fail(where, None, '%s nie pokazała się w %d s' % (what, LONGEST_DOCUMENT))
         return None
 
     def page_forward(self, where, shown):
@@ -208,29 +217,6 @@ class DocumentWalk(Walk):
             self.report.fail(where, pages, 'Down nie zmienił strony na liście ("%s")' % before)
             return
         self.report.count('pages paged')
-
-    def wait_shown(self, where):
-        """What the preview tells once it shows a sheet of its page; None
-        after a failure told."""
-        program = self.program
-        deadline = time.monotonic() + LONGEST_DOCUMENT
-        while time.monotonic() < deadline:
-            program.bus.settle(0.1, longest=1)
-            if not self.alive(where):
-                return None
-            question = self.question()
-            if question is not None:
-                self.report.fail(where, None, 'okno "%s": %s' % (QUESTION_TITLE, program.text_of(question)))
-                program.close_dialogs(answer='Nie')
-                return None
-            told = self.preview().description
-            if FAILED in told.lower():
-                self.report.fail(where, self.preview(), 'w miejscu strony: "%s"' % told)
-                return None
-            if SHOWN.match(told):
-                return told
-        self.report.fail(where, None, 'strona nie pokazała się w %d s' % LONGEST_DOCUMENT)
-        return None
 
     def back_to_tree(self, where):
         """Esc ("Anuluj") leads back to the tree of documents, from the
