@@ -25,6 +25,8 @@ public:
     QByteArray bytes;
     QList<TextStyle> textStyles;
     QList<CellStyle> cellStyles;
+    // The numbers of the styles, for a writer to find them by; dropped by
+    // ReportContent::squeeze and then rebuilt from the lists when written on.
     QHash<TextStyle, int> textStyleNumbers;
     QHash<CellStyle, int> cellStyleNumbers;
 };

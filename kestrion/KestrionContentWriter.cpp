@@ -41,6 +41,10 @@ ReportContent ContentWriter::contentEndingTables() const
 int ContentWriter::textStyleNumber(TextStyle const &style)
 {
     ContentData &data = *m_content.d;
+    if (data.textStyleNumbers.isEmpty()) {
+        for (int number = 0; number < data.textStyles.size(); ++number)
+            data.textStyleNumbers.insert(data.textStyles.at(number), number);
+    }
     const auto found = data.textStyleNumbers.constFind(style);
     if (found != data.textStyleNumbers.cend())
         return *found;
@@ -53,6 +57,10 @@ int ContentWriter::textStyleNumber(TextStyle const &style)
 int ContentWriter::cellStyleNumber(CellStyle const &style)
 {
     ContentData &data = *m_content.d;
+    if (data.cellStyleNumbers.isEmpty()) {
+        for (int number = 0; number < data.cellStyles.size(); ++number)
+            data.cellStyleNumbers.insert(data.cellStyles.at(number), number);
+    }
     const auto found = data.cellStyleNumbers.constFind(style);
     if (found != data.cellStyleNumbers.cend())
         return *found;

@@ -318,25 +318,29 @@ ContentData::ContentData(ContentData const &other)
     , cellStyleNumbers(other.cellStyleNumbers)
 {
 #ifdef VESTRANO_TEST_SEAMS
-    ++copiesMade;
+    // A detach from the shared empty content copies no element.
+    if (!other.bytes.isEmpty())
+        ++copiesMade;
 #endif
 }
 
+// What an empty content holds, and one moved from: no element, shared by
+// all, so that an empty content costs no allocation of its own (a writer
+// writing into it detaches first).
+static QSharedDataPointer<ContentData> const &noElements()
+{
+    static QSharedDataPointer<ContentData> const none(new ContentData);
+    return none;
+}
+
 ReportContent::ReportContent()
-    : d(new ContentData)
+    : d(noElements())
 {
 }
 
 ReportContent::ReportContent(ReportContent const &other) = default;
 
 ReportContent &ReportContent::operator=(ReportContent const &other) = default;
-
-// What a content moved from is left holding: no element, shared by all.
-static QSharedDataPointer<ContentData> const &noElements()
-{
-    static QSharedDataPointer<ContentData> const none(new ContentData);
-    return none;
-}
 
 ReportContent::ReportContent(ReportContent &&other) noexcept
     : d(noElements())
@@ -358,6 +362,22 @@ ReportContent::~ReportContent() = default;
 bool ReportContent::isEmpty() const
 {
     return d->bytes.isEmpty();
+}
+
+void ReportContent::squeeze()
+{
+    // A content shared is left as it is: squeezed, it would be copied.
+    const ContentData *const held = d.constData();
+    if (held->ref.loadRelaxed() != 1
+        || (held->bytes.capacity() == held->bytes.size() && held->textStyleNumbers.isEmpty()
+            && held->cellStyleNumbers.isEmpty()))
+        return;
+    ContentData &data = *d;
+    data.bytes.squeeze();
+    data.textStyles.squeeze();
+    data.cellStyles.squeeze();
+    data.textStyleNumbers = QHash<TextStyle, int>();
+    data.cellStyleNumbers = QHash<CellStyle, int>();
 }
 
 qsizetype ReportContent::size() const

@@ -28,6 +28,9 @@ public:
 
     /// Returns true when the content holds no element.
     bool isEmpty() const;
+    /// Holds the elements in the room they take and drops what a writer finds their looks by
+    /// (rebuilt should one write on): a content written whole, kept beside many others.
+    void squeeze();
     /// Returns the bytes the elements take (their looks besides).
     qsizetype size() const;
     /// Returns the content as report markup, a whole report: what differs from the defaults of

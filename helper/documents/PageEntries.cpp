@@ -14,20 +14,37 @@
 #include <memory>
 #include <utility>
 
+const QByteArray &PageEntries::Entry::bytes() const
+{
+    static const QByteArray none;
+    if (const QByteArray *markup = std::get_if<QByteArray>(&page))
+        return *markup;
+    if (const Kept *kept = std::get_if<Kept>(&page))
+        return kept->bytes;
+    return none;
+}
+
+const PageEntries::Held &PageEntries::Entry::held() const
+{
+    static const Held none;
+    const Held *typed = std::get_if<Held>(&page);
+    return typed ? *typed : none;
+}
+
 PageEntries::PageEntries() = default;
 
 PageEntries::PageEntries(const Document::PageList &pages)
 {
     m_entries.reserve(pages.size());
     for (const Document::Page &page : pages)
-        m_entries.append(Entry{page.first, ReportEnvelope::wrapUtf8(page.second), false});
+        m_entries.append(Entry{page.first, ReportEnvelope::wrapUtf8(page.second)});
 }
 
 PageEntries::PageEntries(Document::PageList &&pages)
 {
     m_entries.reserve(pages.size());
     for (Document::Page &page : pages) {
-        m_entries.append(Entry{page.first, ReportEnvelope::wrapUtf8(page.second), false});
+        m_entries.append(Entry{page.first, ReportEnvelope::wrapUtf8(page.second)});
         page.second = QString();
     }
     pages.clear();
@@ -67,21 +84,33 @@ void PageEntries::keepRows(QSqlQuery &rows, int columns, const RowCaption &capti
 
 void PageEntries::append(const QString &caption, const QString &markup)
 {
-    m_entries.append(Entry{caption, ReportEnvelope::wrapUtf8(markup), false});
+    m_entries.append(Entry{caption, ReportEnvelope::wrapUtf8(markup)});
     added();
 }
 
 void PageEntries::append(const QString &caption, Kestrion::ReportContent &&body)
 {
+    if (body.isEmpty()) {
+        m_entries.append(Entry{caption, Held()});
+        added();
+        return;
+    }
+    // The first page of a list written whole before it is returned is
+    // offered as soon as it is written, where it is waited for: the first
+    // sheet is shown while the rest of the list is written.
+    if (m_entries.isEmpty() && EntryStart::wanted())
+        EntryStart::offer([&body] { return body; });
     const qsizetype end = body.size();
-    m_entries.append(Entry{caption, QByteArray(), false,
-                           body.isEmpty() ? Kestrion::ReportContent() : ReportEnvelope::wrap(std::move(body)), end});
+    Kestrion::ReportContent report = ReportEnvelope::wrap(std::move(body));
+    // Held beside many others, the page takes no more room than its elements.
+    report.squeeze();
+    m_entries.append(Entry{caption, Held{std::move(report), end}});
     added();
 }
 
 void PageEntries::appendKept(const QString &caption, const QByteArray &kept)
 {
-    m_entries.append(Entry{caption, kept, true});
+    m_entries.append(Entry{caption, Kept{kept}});
     // The first page of a typed list is made at once where it is waited
     // for, while the rest of the list is read.
     if (m_entries.size() == 1 && m_contentMaker && EntryStart::wanted()) {
@@ -108,10 +137,11 @@ QString PageEntries::markup(int row) const
         return QString();
     const Entry &entry = m_entries.at(row);
     if (isTyped(row))
-        return entry.madeLater ? body(row).contentMarkup() : entry.content.contentMarkup(entry.bodyEnd);
-    if (!entry.madeLater)
-        return ReportEnvelope::body(entry.bytes);
-    return m_maker ? m_maker(entry.bytes) : QString();
+        return entry.madeLater() ? body(row).contentMarkup()
+                                 : entry.held().content.contentMarkup(entry.held().bodyEnd);
+    if (!entry.madeLater())
+        return ReportEnvelope::body(entry.bytes());
+    return m_maker ? m_maker(entry.bytes()) : QString();
 }
 
 QByteArray PageEntries::report(int row) const
@@ -121,9 +151,9 @@ QByteArray PageEntries::report(int row) const
     if (isTyped(row))
         return ReportEnvelope::wrapUtf8(markup(row));
     const Entry &entry = m_entries.at(row);
-    if (!entry.madeLater)
-        return entry.bytes;
-    return ReportEnvelope::wrapUtf8(m_maker ? m_maker(entry.bytes) : QString());
+    if (!entry.madeLater())
+        return entry.bytes();
+    return ReportEnvelope::wrapUtf8(m_maker ? m_maker(entry.bytes()) : QString());
 }
 
 bool PageEntries::isTyped(int row) const
@@ -131,12 +161,12 @@ bool PageEntries::isTyped(int row) const
     if (row < 0 || row >= m_entries.size())
         return false;
     const Entry &entry = m_entries.at(row);
-    return entry.madeLater ? bool(m_contentMaker) : !entry.content.isEmpty();
+    return entry.madeLater() ? bool(m_contentMaker) : !entry.held().content.isEmpty();
 }
 
 Kestrion::ReportContent PageEntries::body(int row) const
 {
-    if (!isTyped(row) || !m_entries.at(row).madeLater)
+    if (!isTyped(row) || !m_entries.at(row).madeLater())
         return Kestrion::ReportContent();
     const Entry &entry = m_entries.at(row);
     if (row == 0 && m_madeFirst) {
@@ -144,7 +174,7 @@ Kestrion::ReportContent PageEntries::body(int row) const
         if (!m_madeFirst->body.isEmpty())
             return std::exchange(m_madeFirst->body, Kestrion::ReportContent());
     }
-    return m_contentMaker(entry.bytes);
+    return m_contentMaker(entry.bytes());
 }
 
 Kestrion::ReportContent PageEntries::content(int row) const
@@ -154,7 +184,7 @@ Kestrion::ReportContent PageEntries::content(int row) const
     // A held page is shared as it is held; a kept one's body, made now, is
     // wrapped in place.
     const Entry &entry = m_entries.at(row);
-    return entry.madeLater ? ReportEnvelope::wrap(body(row)) : entry.content;
+    return entry.madeLater() ? ReportEnvelope::wrap(body(row)) : entry.held().content;
 }
 
 void PageEntries::setOn(Kestrion::Report &report, int row) const
@@ -167,7 +197,7 @@ void PageEntries::setOn(Kestrion::Report &report, int row) const
 
 bool PageEntries::isKept(int row) const
 {
-    return row >= 0 && row < m_entries.size() && m_entries.at(row).madeLater;
+    return row >= 0 && row < m_entries.size() && m_entries.at(row).madeLater();
 }
 
 Document::PageList PageEntries::toList() const

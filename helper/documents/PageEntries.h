@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <variant>
 
 class QSqlQuery;
 class QSqlRecord;
@@ -128,17 +129,31 @@ public:
 private:
     // Appends a kept entry per row of the statement, each its row packed.
     void keepRows(QSqlQuery &rows, int columns, const RowCaption &caption);
+    // What an entry keeps for a maker to make its page from.
+    struct Kept
+    {
+        QByteArray bytes;
+    };
+    // The typed report an entry holds (its body in ReportEnvelope's frames)
+    // and the end of its body there.
+    struct Held
+    {
+        Kestrion::ReportContent content;
+        qsizetype bodyEnd = 0;
+    };
+    // An entry holds one of: the report markup (ReportEnvelope::wrapUtf8),
+    // what the maker makes it from, the typed report; a list of a hundred
+    // thousand entries holds no room for the other two.
     struct Entry
     {
         QString caption;
-        // The report markup held (ReportEnvelope::wrapUtf8), or what the
-        // maker makes it from.
-        QByteArray bytes;
-        bool madeLater = false;
-        // The typed report held (its body in ReportEnvelope's frames) and
-        // the end of its body there; empty for markup or a kept entry.
-        Kestrion::ReportContent content;
-        qsizetype bodyEnd = 0;
+        std::variant<QByteArray, Kept, Held> page;
+
+        bool madeLater() const { return std::holds_alternative<Kept>(page); }
+        // The markup held or the bytes kept; empty for a typed report.
+        const QByteArray &bytes() const;
+        // The typed report held; empty for markup or a kept entry.
+        const Held &held() const;
     };
 
     // The typed body of entry row, made now for a kept entry; empty for a

@@ -76,6 +76,7 @@ private slots:
     void aMovedContentIsTakenOver();
     void aTakenContentIsNotCopied_data();
     void aTakenContentIsNotCopied();
+    void aSqueezedContentWritesOnAsBefore();
 };
 
 // Typed content prints exactly as the report markup written by hand for it
@@ -268,6 +269,52 @@ void TestContent::equalOfTheSameElementsAndLooks()
     further.pageBreak();
     QVERIFY(further.content() != first);
     QCOMPARE(first, row(TextStyle()));
+}
+
+// A content squeezed to the room its elements take holds the same elements
+// of the same looks, and a writer going on after it numbers a look it holds
+// as it did before: the same content as one written without the squeeze. A
+// content shared is left to its sharers.
+void TestContent::aSqueezedContentWritesOnAsBefore()
+{
+    const auto table = [](ContentWriter &w, QString const &text) {
+        w.beginTable();
+        w.beginRow();
+        w.cell(CellStyle().width(40), TextStyle(), text);
+        w.cell(CellStyle().width(60), TextStyle().italic(), text);
+        w.endRow();
+        w.endTable();
+    };
+    const auto start = [&table](ContentWriter &w) {
+        w.text(TextStyle().bold(), QStringLiteral("Karta"));
+        table(w, QStringLiteral("a"));
+    };
+    const auto rest = [&table](ContentWriter &w) {
+        table(w, QStringLiteral("b"));
+        w.text(TextStyle().bold(), QStringLiteral("Koniec"));
+    };
+    ContentWriter once;
+    once.beginFrame(ContentWriter::Content);
+    start(once);
+    rest(once);
+    once.endFrame();
+    ContentWriter first;
+    first.beginFrame(ContentWriter::Content);
+    start(first);
+    ReportContent squeezed = first.content();
+    const ReportContent shared = squeezed;
+    squeezed.squeeze();
+    QCOMPARE(squeezed, shared);
+    first = ContentWriter();
+    ReportContent alone = std::move(squeezed);
+    alone.squeeze();
+    QCOMPARE(alone, shared);
+    QCOMPARE(alone.contentMarkup(), shared.contentMarkup());
+    ContentWriter resumed(std::move(alone));
+    rest(resumed);
+    resumed.endFrame();
+    QCOMPARE(resumed.content(), once.content());
+    QCOMPARE(resumed.content().contentMarkup(), once.content().contentMarkup());
 }
 
 // Content moved into a writer, or into another content, is taken over: the

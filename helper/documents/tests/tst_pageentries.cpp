@@ -1,4 +1,5 @@
 #include "Document.h"
+#include "EntryStart.h"
 #include "PageContent.h"
 #include "Paragraph.h"
 #include "PageEntries.h"
@@ -310,6 +311,44 @@ private slots:
         QCOMPARE(pages.content(0), ReportEnvelope::wrap(std::move(same)));
         if (copyKept)
             QCOMPARE(copy.contentMarkup(), pages.markup(0));
+    // The first page of a list is offered whole to whoever waits for it as
+    // soon as it is added, held or kept, before the next is written; the
+    // pages after it are not offered, and the page offered is the entry's.
+    void theFirstPageIsOfferedAsSoonAsItIsAdded_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("held") << false;
+        QTest::newRow("kept") << true;
+    }
+    void theFirstPageIsOfferedAsSoonAsItIsAdded()
+    {
+        QFETCH(bool, kept);
+        const auto body = [](const QString &text) {
+            PageContent page;
+            page.paragraph(Paragraph().bold(), text);
+            return page.body();
+        };
+        QList<Kestrion::ReportContent> offered;
+        PageEntries entries = kept ? PageEntries::typed([&body](const QByteArray &bytes) {
+            return body(QString::fromUtf8(bytes));
+        })
+                                   : PageEntries();
+        {
+            const EntryStart first([&offered](const Kestrion::ReportContent &start, bool whole) {
+                if (whole)
+                    offered.append(start);
+                return whole;
+            });
+            for (const char *text : {"Pierwsza", "Druga", "Trzecia"}) {
+                if (kept)
+                    entries.appendKept(QString::fromLatin1(text), text);
+                else
+                    entries.append(QString::fromLatin1(text), body(QString::fromLatin1(text)));
+                QCOMPARE(offered.size(), 1);
+            }
+        }
+        QCOMPARE(offered.first(), entries.content(0));
+        QCOMPARE(entries.markup(2), body(QStringLiteral("Trzecia")).contentMarkup());
     }
 
     // One kept entry per row of the statement, captioned from the row as it
