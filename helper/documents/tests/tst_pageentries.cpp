@@ -311,6 +311,8 @@ private slots:
         QCOMPARE(pages.content(0), ReportEnvelope::wrap(std::move(same)));
         if (copyKept)
             QCOMPARE(copy.contentMarkup(), pages.markup(0));
+    }
+
     // The first page of a list is offered whole to whoever waits for it as
     // soon as it is added, held or kept, before the next is written; the
     // pages after it are not offered, and the page offered is the entry's.
@@ -326,7 +328,7 @@ private slots:
         const auto body = [](const QString &text) {
             PageContent page;
             page.paragraph(Paragraph().bold(), text);
-            return page.body();
+            return page.takeBody();
         };
         QList<Kestrion::ReportContent> offered;
         PageEntries entries = kept ? PageEntries::typed([&body](const QByteArray &bytes) {
