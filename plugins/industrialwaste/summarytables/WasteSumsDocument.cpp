@@ -3,6 +3,7 @@
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
 
+#include "EntryStart.h"
 #include "PageContent.h"
 #include "PageEntries.h"
 
@@ -10,7 +11,18 @@ PageEntries WasteSumsDocument::entries(const Values &values)
 {
     PageEntries pages;
     PageContent content;
-    if (typedPage(values, FirstWastes(), content) > 0 || pageWithoutRows())
+    bool hasPage = false;
+    const auto make = [&] {
+        hasPage = typedPage(values, FirstWastes(), content) > 0 || pageWithoutRows();
+        return hasPage ? content.body() : Kestrion::ReportContent();
+    };
+    // Where the first page is waited for, the page offers its start as it
+    // is written, and then itself whole.
+    if (offersStart() && EntryStart::wanted())
+        EntryStart::offer(make);
+    else
+        make();
+    if (hasPage)
         pages.append(QStringLiteral("Dokument"), content.body());
     return pages;
 }
@@ -25,6 +37,8 @@ int WasteSumsDocument::page(const Values &values, const FirstWastes &wastes, QSt
 
 QString WasteSumsDocument::headPage(const Values &values, int rows)
 {
+    if (offersStart())
+        return QString();
     // A page of its period alone costs what the period holds.
     FirstWastes::Reads read = reads();
     if (read.periodOnly) {
@@ -41,6 +55,11 @@ FirstWastes::Reads WasteSumsDocument::reads() const
 }
 
 bool WasteSumsDocument::pageWithoutRows() const
+{
+    return false;
+}
+
+bool WasteSumsDocument::offersStart() const
 {
     return false;
 }

@@ -19,6 +19,7 @@
 #include "BenchShape.h"
 #include "DocumentHead.h"
 #include "DocumentWork.h"
+#include "ListStart.h"
 
 #include "FixedToday.h"
 #include "PageEntries.h"
@@ -75,6 +76,9 @@ struct Entry
     // the page reads at less cost than the records of the wastes holding
     // the first sheet's rows.
     bool headOnTheYear = true;
+    // Whether the page offers its start as its rows are written in place
+    // of a head: its first sheet comes from the one reading of the page.
+    bool offersStart = false;
 };
 
 // Every document whose table lists sums per waste in the order of the
@@ -89,11 +93,11 @@ const QList<Entry> &documents()
             {"Dział 6", make<NeutralizedWaste>()},
             {"wytworzone w instalacji", make<CreatedWasteStat>()},
             {"wytworzone poza instalacją", make<CreatedWasteOutsideStat>()},
-            {"inne niż recykling", make<WasteOtherRecoveryStat>()},
-            {"recykling", make<WasteRecycledStat>()},
-            {"ponowne użycie", make<WasteReuseStat>(), false},
-            {"osobom fizycznym", make<WasteFiz>(), false},
-            {"zestawienie zbiorcze", make<CollectiveTransferSummary>()},
+            {"inne niż recykling", make<WasteOtherRecoveryStat>(), true, true},
+            {"recykling", make<WasteRecycledStat>(), true, true},
+            {"ponowne użycie", make<WasteReuseStat>(), false, true},
+            {"osobom fizycznym", make<WasteFiz>(), false, true},
+            {"zestawienie zbiorcze", make<CollectiveTransferSummary>(), true, true},
             {"Stan magazynu", make<Warehouse>()},
             {"Informacja o odpadach magazynowanych", make<StoredWasteReport>()},
             {"Bilans", make<Balance>()},
@@ -149,8 +153,8 @@ private slots:
             QString change;
             // Whether the first sheets are compared: masses this large
             // print wider than their column, whose width the numbers of
-            // the rows after the head decide too; the head's sums are
-            // still the page's.
+            // the rows after the head, or after the start offered, decide
+            // too; the head's sums are still the page's.
             bool sameSheet;
             // Whether the change leaves a few wastes alone.
             bool fewWastes = false;
@@ -209,6 +213,15 @@ private slots:
         const FixedToday today(BenchDatabase::today());
         const std::unique_ptr<Document> made(documents().at(document).second());
         const QString head = made->headPage(values, DocumentWork::DocumentHeadRows);
+        if (documents().at(document).offersStart) {
+            // No head: the start offered while the page is written gives
+            // the whole page's first sheet.
+            QVERIFY(head.isEmpty());
+            QString why;
+            QVERIFY2(!sameSheet || ListStart::givesFirstSheet(*made, values, sheet(*made), &why), qPrintable(why));
+            QVERIFY(QSqlDatabase::database().rollback());
+            return;
+        }
         const QString whole = made->entries(values).markup(0);
         // A quarter may hold too few rows among the first wastes' records
         // for a head to pay, and a few wastes fewer rows than a head holds;
@@ -245,6 +258,8 @@ private slots:
         QVERIFY(openChanged(QString()));
         const FixedToday today(BenchDatabase::today());
         const std::unique_ptr<Document> made(documents().at(document).second());
+        if (documents().at(document).offersStart)
+            QSKIP("no head: the page offers its start as it is written");
         const Document::Values values = BenchDatabase::year();
         const qint64 head = DocumentHead::steps(*made, values);
         const qint64 page = DocumentHead::pageSteps(*made, values);
