@@ -37,8 +37,6 @@ int WasteSumsDocument::page(const Values &values, const FirstWastes &wastes, QSt
 
 QString WasteSumsDocument::headPage(const Values &values, int rows)
 {
-    if (offersStart())
-        return QString();
     // A page of its period alone costs what the period holds.
     FirstWastes::Reads read = reads();
     if (read.periodOnly) {

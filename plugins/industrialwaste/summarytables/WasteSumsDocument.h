@@ -8,17 +8,17 @@ class PageContent;
 // A document whose page is a table of sums per waste, in the order of the
 // wastes' ids, or several such tables one after another: it writes the
 // page of every waste, or of the register's first wastes, and its head is
-// the page of its first wastes (FirstWastes::head), unless its page offers
-// its start as its rows are written (offersStart): its first sheet then
-// comes from the first part of the one reading that makes the whole page.
+// the page of its first wastes (FirstWastes::head). Where a head does not
+// pay (FirstWastes gives none), a page that offers its start as its rows
+// are written (offersStart) shows its first sheet from the first part of
+// the one reading that makes the whole page.
 class WasteSumsDocument : public Document
 {
 public:
     PageEntries entries(const Values &values) override;
     QList<DatedRows> pageSources(const Values &values) const override;
     // The heading and the first table's first rows, read through the
-    // records of the first wastes rather than the whole period; none for a
-    // page that offers its start.
+    // records of the first wastes rather than the whole period.
     QString headPage(const Values &values, int rows) override;
 
 protected:
@@ -33,8 +33,8 @@ protected:
     // document says otherwise.
     virtual bool pageWithoutRows() const;
     // Whether the page offers its start between the rows of its tables
-    // (PageContent::offerStart) in place of a head: not unless a document
-    // says so.
+    // (PageContent::offerStart) where it is shown without a head: not
+    // unless a document says so.
     virtual bool offersStart() const;
 
 private:

@@ -76,8 +76,8 @@ struct Entry
     // the page reads at less cost than the records of the wastes holding
     // the first sheet's rows.
     bool headOnTheYear = true;
-    // Whether the page offers its start as its rows are written in place
-    // of a head: its first sheet comes from the one reading of the page.
+    // Whether the page offers its start as its rows are written where it
+    // has no head: its first sheet comes from the one reading of the page.
     bool offersStart = false;
 };
 
@@ -213,28 +213,23 @@ private slots:
         const FixedToday today(BenchDatabase::today());
         const std::unique_ptr<Document> made(documents().at(document).second());
         const QString head = made->headPage(values, DocumentWork::DocumentHeadRows);
-        if (documents().at(document).offersStart) {
-            // No head: the start offered while the page is written gives
-            // the whole page's first sheet.
-            QVERIFY(head.isEmpty());
+        if (head.isEmpty()) {
+            // Without a head, a page that offers its start as it is written
+            // shows from it the whole page's first sheet.
             QString why;
-            QVERIFY2(!sameSheet || ListStart::givesFirstSheet(*made, values, sheet(*made), &why), qPrintable(why));
+            QVERIFY2(!documents().at(document).offersStart || !sameSheet
+                             || ListStart::givesFirstSheet(*made, values, sheet(*made), &why),
+                     qPrintable(why));
+            // A quarter may hold too few rows among the first wastes'
+            // records for a head to pay, and a few wastes fewer rows than a
+            // head holds; the year of the register has one.
+            QVERIFY2(values.value(QStringLiteral("dateFrom")).toDate().month() != 1 || fewWastes
+                             || !documents().at(document).headOnTheYear,
+                     "no head");
             QVERIFY(QSqlDatabase::database().rollback());
             return;
         }
         const QString whole = made->entries(values).markup(0);
-        // A quarter may hold too few rows among the first wastes' records
-        // for a head to pay, and a few wastes fewer rows than a head holds;
-        // the year of the register has one.
-        if (head.isEmpty() && (values.value(QStringLiteral("dateFrom")).toDate().month() != 1 || fewWastes)) {
-            QVERIFY(QSqlDatabase::database().rollback());
-            return;
-        }
-        if (head.isEmpty() && !documents().at(document).headOnTheYear) {
-            QVERIFY(QSqlDatabase::database().rollback());
-            return;
-        }
-        QVERIFY2(!head.isEmpty(), "no head");
         QVERIFY(DocumentHead::isStartOf(head, whole));
         QString why;
         QVERIFY2(!sameSheet || DocumentHead::sameFirstSheet(*made, values, sheet(*made), &why), qPrintable(why));
@@ -258,8 +253,6 @@ private slots:
         QVERIFY(openChanged(QString()));
         const FixedToday today(BenchDatabase::today());
         const std::unique_ptr<Document> made(documents().at(document).second());
-        if (documents().at(document).offersStart)
-            QSKIP("no head: the page offers its start as it is written");
         const Document::Values values = BenchDatabase::year();
         const qint64 head = DocumentHead::steps(*made, values);
         const qint64 page = DocumentHead::pageSteps(*made, values);
