@@ -2,6 +2,7 @@
 
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
+#include "transfercards/Consignments.h"
 
 #include "EntryStart.h"
 #include "PageContent.h"
@@ -37,11 +38,19 @@ int WasteSumsDocument::page(const Values &values, const FirstWastes &wastes, QSt
 
 QString WasteSumsDocument::headPage(const Values &values, int rows)
 {
+    // A head reads its first wastes' records of every day: where the period
+    // holds a small share of the register, which the page reads along the
+    // index of date, the page's own reading costs less, and a page that
+    // offers its start shows its first sheet from that.
+    const QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    const QDate to = values.value(ParameterKeys::DateTo).toDate();
+    if (offersStart() && !Consignments::holdsMostOfTheRegister(from, to))
+        return QString();
     // A page of its period alone costs what the period holds.
     FirstWastes::Reads read = reads();
     if (read.periodOnly) {
-        read.from = values.value(ParameterKeys::DateFrom).toDate();
-        read.to = values.value(ParameterKeys::DateTo).toDate();
+        read.from = from;
+        read.to = to;
     }
     return FirstWastes::head(
             rows, [&](const FirstWastes &wastes, QString &markup) { return page(values, wastes, markup); }, read);

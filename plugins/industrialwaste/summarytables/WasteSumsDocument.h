@@ -9,9 +9,10 @@ class PageContent;
 // wastes' ids, or several such tables one after another: it writes the
 // page of every waste, or of the register's first wastes, and its head is
 // the page of its first wastes (FirstWastes::head). Where a head does not
-// pay (FirstWastes gives none), a page that offers its start as its rows
-// are written (offersStart) shows its first sheet from the first part of
-// the one reading that makes the whole page.
+// pay (FirstWastes gives none, or the period holds a small share of the
+// register), a page that offers its start as its rows are written
+// (offersStart) shows its first sheet from the first part of the one
+// reading that makes the whole page.
 class WasteSumsDocument : public Document
 {
 public:

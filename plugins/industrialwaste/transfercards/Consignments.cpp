@@ -87,18 +87,23 @@ QString Consignments::managementsOfOneWaste()
 
 QString Consignments::tableScan(const QDate &from, const QDate &to)
 {
+    return holdsMostOfTheRegister(from, to) ? QStringLiteral("NOT INDEXED ") : QString();
+}
+
+bool Consignments::holdsMostOfTheRegister(const QDate &from, const QDate &to)
+{
     // Both counts read an index alone.
     QSqlQuery count;
     count.prepare(QStringLiteral("SELECT count(*) FROM industrial_wastes WHERE originDate BETWEEN date(?) AND date(?)"));
     count.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
     count.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
     if (!Sql::exec(count) || !Sql::next(count))
-        return QString();
+        return false;
     const qint64 inPeriod = count.value(0).toLongLong();
     if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(count))
-        return QString();
+        return false;
     // Beyond a third of the rows, reading them all in order costs less.
-    return inPeriod * 3 > count.value(0).toLongLong() ? QStringLiteral("NOT INDEXED ") : QString();
+    return inPeriod * 3 > count.value(0).toLongLong();
 }
 
 Consignments::Statements Consignments::plainStatements()
