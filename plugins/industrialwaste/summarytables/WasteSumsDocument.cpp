@@ -2,11 +2,35 @@
 
 #include "documents/ParameterKeys.h"
 #include "documents/RegisterPeriod.h"
-#include "transfercards/Consignments.h"
 
 #include "EntryStart.h"
 #include "PageContent.h"
 #include "PageEntries.h"
+#include "Sql.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// Whether the period spans more than a third of the days from the
+// register's first record to its last: two look-ups of the index of date.
+bool spansMostOfTheRegister(const QDate &from, const QDate &to)
+{
+    QSqlQuery query;
+    if (!from.isValid() || !to.isValid()
+        || !Sql::exec(query, QStringLiteral("SELECT (SELECT min(originDate) FROM industrial_wastes), "
+                                            "(SELECT max(originDate) FROM industrial_wastes)"))
+        || !Sql::next(query))
+        return false;
+    const QDate first = QDate::fromString(query.value(0).toString().left(10), Qt::ISODate);
+    const QDate last = QDate::fromString(query.value(1).toString().left(10), Qt::ISODate);
+    if (!first.isValid() || !last.isValid())
+        return false;
+    const qint64 held = std::min(to, last).toJulianDay() - std::max(from, first).toJulianDay() + 1;
+    return held * 3 > first.daysTo(last) + 1;
+}
+
+} // namespace
 
 PageEntries WasteSumsDocument::entries(const Values &values)
 {
@@ -44,7 +68,7 @@ QString WasteSumsDocument::headPage(const Values &values, int rows)
     // offers its start shows its first sheet from that.
     const QDate from = values.value(ParameterKeys::DateFrom).toDate();
     const QDate to = values.value(ParameterKeys::DateTo).toDate();
-    if (offersStart() && !Consignments::holdsMostOfTheRegister(from, to))
+    if (offersStart() && !spansMostOfTheRegister(from, to))
         return QString();
     // A page of its period alone costs what the period holds.
     FirstWastes::Reads read = reads();

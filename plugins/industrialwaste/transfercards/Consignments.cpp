@@ -87,23 +87,18 @@ QString Consignments::managementsOfOneWaste()
 
 QString Consignments::tableScan(const QDate &from, const QDate &to)
 {
-    return holdsMostOfTheRegister(from, to) ? QStringLiteral("NOT INDEXED ") : QString();
-}
-
-bool Consignments::holdsMostOfTheRegister(const QDate &from, const QDate &to)
-{
     // Both counts read an index alone.
     QSqlQuery count;
     count.prepare(QStringLiteral("SELECT count(*) FROM industrial_wastes WHERE originDate BETWEEN date(?) AND date(?)"));
     count.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
     count.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
     if (!Sql::exec(count) || !Sql::next(count))
-        return false;
+        return QString();
     const qint64 inPeriod = count.value(0).toLongLong();
     if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !Sql::next(count))
-        return false;
+        return QString();
     // Beyond a third of the rows, reading them all in order costs less.
-    return inPeriod * 3 > count.value(0).toLongLong();
+    return inPeriod * 3 > count.value(0).toLongLong() ? QStringLiteral("NOT INDEXED ") : QString();
 }
 
 Consignments::Statements Consignments::plainStatements()

@@ -72,9 +72,6 @@ public:
     // the database's page cache); "" for a period of a small share, where
     // the index finds its few rows at once.
     static QString tableScan(const QDate &from, const QDate &to);
-    // Whether the period holds that large a share of the register's records
-    // (false where it cannot be counted).
-    static bool holdsMostOfTheRegister(const QDate &from, const QDate &to);
     // After the managements' table of a statement of the consignments of
     // one waste: "INDEXED BY" the index of the managements' record, so that
     // the waste's records are found first (along the index of waste) and

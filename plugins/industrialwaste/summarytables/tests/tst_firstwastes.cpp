@@ -160,6 +160,9 @@ private slots:
             bool fewWastes = false;
         } cases[] = {
                 {"the year", BenchDatabase::year(), QString(), true},
+                // A quarter, a small share of the register: a page that
+                // offers its start shows its first sheet from it.
+                {"a quarter", period(QDate(2025, 4, 1), QDate(2025, 6, 30)), QString(), true},
                 // A short period is read along the index of type, commune
                 // and date: the communes go against the order of entry.
                 {"a quarter, masses added in the order of entry", period(QDate(2025, 4, 1), QDate(2025, 6, 30)),
