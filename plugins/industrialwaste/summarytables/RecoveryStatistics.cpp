@@ -38,11 +38,6 @@ bool RecoveryStatistics::pageWithoutRows() const
     return true;
 }
 
-bool RecoveryStatistics::offersStart() const
-{
-    return true;
-}
-
 int RecoveryStatistics::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     QDate from = values.value(ParameterKeys::DateFrom).toDate();

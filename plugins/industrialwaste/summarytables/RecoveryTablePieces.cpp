@@ -220,7 +220,6 @@ void RecoveryTablePieces::methodRows(PageContent &page, const QList<MethodSum> &
         else
             SummaryMarkup::wasteMethodRow(page, number, row.code, row.kind, printed.mass, printed.dryMass,
                                           row.process);
-        page.offerStart();
         ++number;
     }
     if (sum) {

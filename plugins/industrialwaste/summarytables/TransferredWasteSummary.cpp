@@ -46,11 +46,6 @@ bool TransferredWasteSummary::pageWithoutRows() const
     return true;
 }
 
-bool TransferredWasteSummary::offersStart() const
-{
-    return true;
-}
-
 int TransferredWasteSummary::typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const
 {
     // The period of the quick choices, then the previous calendar year
@@ -72,7 +67,6 @@ int TransferredWasteSummary::typedPage(const Values &values, const FirstWastes &
     for (const RecoveryTablePieces::MethodSum &row : sums) {
         SummaryMarkup::wasteMassRow(content, number, row.code, row.kind, quantityText(row.mass, true),
                                     quantityText(row.dryMass, true));
-        content.offerStart();
         ++number;
     }
     if (!wastes.first()) {

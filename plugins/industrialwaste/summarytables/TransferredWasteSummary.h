@@ -28,5 +28,4 @@ private:
     int typedPage(const Values &values, const FirstWastes &wastes, PageContent &content) const override;
     FirstWastes::Reads reads() const override;
     bool pageWithoutRows() const override;
-    bool offersStart() const override;
 };

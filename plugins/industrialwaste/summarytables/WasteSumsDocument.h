@@ -8,11 +8,8 @@ class PageContent;
 // A document whose page is a table of sums per waste, in the order of the
 // wastes' ids, or several such tables one after another: it writes the
 // page of every waste, or of the register's first wastes, and its head is
-// the page of its first wastes (FirstWastes::head). Where a head does not
-// pay (FirstWastes gives none, or the period holds a small share of the
-// register), a page that offers its start as its rows are written
-// (offersStart) shows its first sheet from the first part of the one
-// reading that makes the whole page.
+// the page of its first wastes (FirstWastes::head). A document writes its
+// page as typed content (typedPage) or, until it does, as markup (page).
 class WasteSumsDocument : public Document
 {
 public:
@@ -33,10 +30,6 @@ protected:
     // Whether a period without rows has a page still: none, unless a
     // document says otherwise.
     virtual bool pageWithoutRows() const;
-    // Whether the page offers its start between the rows of its tables
-    // (PageContent::offerStart) where it is shown without a head: not
-    // unless a document says so.
-    virtual bool offersStart() const;
 
 private:
     // The page typedPage writes, as markup: for the head.

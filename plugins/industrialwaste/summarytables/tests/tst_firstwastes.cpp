@@ -19,7 +19,6 @@
 #include "BenchShape.h"
 #include "DocumentHead.h"
 #include "DocumentWork.h"
-#include "ListStart.h"
 
 #include "FixedToday.h"
 #include "PageEntries.h"
@@ -76,9 +75,6 @@ struct Entry
     // the page reads at less cost than the records of the wastes holding
     // the first sheet's rows.
     bool headOnTheYear = true;
-    // Whether the page offers its start as its rows are written where it
-    // has no head: its first sheet comes from the one reading of the page.
-    bool offersStart = false;
 };
 
 // Every document whose table lists sums per waste in the order of the
@@ -93,11 +89,11 @@ const QList<Entry> &documents()
             {"Dział 6", make<NeutralizedWaste>()},
             {"wytworzone w instalacji", make<CreatedWasteStat>()},
             {"wytworzone poza instalacją", make<CreatedWasteOutsideStat>()},
-            {"inne niż recykling", make<WasteOtherRecoveryStat>(), true, true},
-            {"recykling", make<WasteRecycledStat>(), true, true},
-            {"ponowne użycie", make<WasteReuseStat>(), false, true},
-            {"osobom fizycznym", make<WasteFiz>(), false, true},
-            {"zestawienie zbiorcze", make<CollectiveTransferSummary>(), true, true},
+            {"inne niż recykling", make<WasteOtherRecoveryStat>()},
+            {"recykling", make<WasteRecycledStat>()},
+            {"ponowne użycie", make<WasteReuseStat>(), false},
+            {"osobom fizycznym", make<WasteFiz>(), false},
+            {"zestawienie zbiorcze", make<CollectiveTransferSummary>()},
             {"Stan magazynu", make<Warehouse>()},
             {"Informacja o odpadach magazynowanych", make<StoredWasteReport>()},
             {"Bilans", make<Balance>()},
@@ -153,16 +149,13 @@ private slots:
             QString change;
             // Whether the first sheets are compared: masses this large
             // print wider than their column, whose width the numbers of
-            // the rows after the head, or after the start offered, decide
-            // too; the head's sums are still the page's.
+            // the rows after the head decide too; the head's sums are
+            // still the page's.
             bool sameSheet;
             // Whether the change leaves a few wastes alone.
             bool fewWastes = false;
         } cases[] = {
                 {"the year", BenchDatabase::year(), QString(), true},
-                // A quarter, a small share of the register: a page that
-                // offers its start shows its first sheet from it.
-                {"a quarter", period(QDate(2025, 4, 1), QDate(2025, 6, 30)), QString(), true},
                 // A short period is read along the index of type, commune
                 // and date: the communes go against the order of entry.
                 {"a quarter, masses added in the order of entry", period(QDate(2025, 4, 1), QDate(2025, 6, 30)),
@@ -216,23 +209,19 @@ private slots:
         const FixedToday today(BenchDatabase::today());
         const std::unique_ptr<Document> made(documents().at(document).second());
         const QString head = made->headPage(values, DocumentWork::DocumentHeadRows);
-        if (head.isEmpty()) {
-            // Without a head, a page that offers its start as it is written
-            // shows from it the whole page's first sheet.
-            QString why;
-            QVERIFY2(!documents().at(document).offersStart || !sameSheet
-                             || ListStart::givesFirstSheet(*made, values, sheet(*made), &why),
-                     qPrintable(why));
-            // A quarter may hold too few rows among the first wastes'
-            // records for a head to pay, and a few wastes fewer rows than a
-            // head holds; the year of the register has one.
-            QVERIFY2(values.value(QStringLiteral("dateFrom")).toDate().month() != 1 || fewWastes
-                             || !documents().at(document).headOnTheYear,
-                     "no head");
+        const QString whole = made->entries(values).markup(0);
+        // A quarter may hold too few rows among the first wastes' records
+        // for a head to pay, and a few wastes fewer rows than a head holds;
+        // the year of the register has one.
+        if (head.isEmpty() && (values.value(QStringLiteral("dateFrom")).toDate().month() != 1 || fewWastes)) {
             QVERIFY(QSqlDatabase::database().rollback());
             return;
         }
-        const QString whole = made->entries(values).markup(0);
+        if (head.isEmpty() && !documents().at(document).headOnTheYear) {
+            QVERIFY(QSqlDatabase::database().rollback());
+            return;
+        }
+        QVERIFY2(!head.isEmpty(), "no head");
         QVERIFY(DocumentHead::isStartOf(head, whole));
         QString why;
         QVERIFY2(!sameSheet || DocumentHead::sameFirstSheet(*made, values, sheet(*made), &why), qPrintable(why));
