@@ -35,3 +35,12 @@ Kestrion::ReportContent EntryStart::offer(const std::function<Kestrion::ReportCo
         PageStart::offerWhole(body);
     return body;
 }
+
+void EntryStart::offerWrapped(const Kestrion::ReportContent &report)
+{
+    if (!wanted())
+        return;
+    waitingFirst->m_offered = true;
+    const PageStart start(waitingFirst->m_taker);
+    PageStart::offerWrapped(report);
+}

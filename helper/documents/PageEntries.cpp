@@ -95,15 +95,16 @@ void PageEntries::append(const QString &caption, Kestrion::ReportContent &&body)
         added();
         return;
     }
-    // The first page of a list written whole before it is returned is
-    // offered as soon as it is written, where it is waited for: the first
-    // sheet is shown while the rest of the list is written.
-    if (m_entries.isEmpty() && EntryStart::wanted())
-        EntryStart::offer([&body] { return body; });
     const qsizetype end = body.size();
     Kestrion::ReportContent report = ReportEnvelope::wrap(std::move(body));
     // Held beside many others, the page takes no more room than its elements.
     report.squeeze();
+    // The first page of a list of more pages, written whole, is offered as it
+    // is held once the second is added, where it is waited for: the first
+    // sheet shows while the rest of the list is written. A list of one page
+    // (a blank form) is shown whole at once; its page is not offered.
+    if (m_entries.size() == 1 && !m_entries.first().held().content.isEmpty())
+        EntryStart::offerWrapped(m_entries.first().held().content);
     m_entries.append(Entry{caption, Held{std::move(report), end}});
     added();
 }

@@ -46,7 +46,8 @@ class Report;
 // the first page is waited for (EntryStart): the document page shows its
 // first sheet while the rest of the list is read. The page so made is held
 // until it is first asked for (the report of the page shown), so that it is
-// made once; asked again, the maker makes it anew.
+// made once; asked again, the maker makes it anew. A first held entry is
+// offered as it is held as soon as a second is added.
 //
 // What a kept entry holds must be enough on its own: the maker reads the
 // base tables, never a working table that another document refills
@@ -90,7 +91,9 @@ public:
     // page shares it, so that the page is held once while it is shown. The
     // body is taken over, not copied, where nothing else shares it: a page
     // is handed over (PageContent::takeBody, std::move), never appended
-    // while its writer or a copy of it goes on holding it.
+    // while its writer or a copy of it goes on holding it. The first entry
+    // is offered as it is held, where the first page is waited for, once a
+    // second is added.
     void append(const QString &caption, Kestrion::ReportContent &&body);
     // Adds an entry whose markup the maker makes from the kept bytes.
     void appendKept(const QString &caption, const QByteArray &kept);

@@ -45,3 +45,10 @@ void PageStart::offerWhole(const Kestrion::ReportContent &body)
         return;
     waiting->m_taken = waiting->m_taker(ReportEnvelope::wrap(Kestrion::ReportContent(body)), true);
 }
+
+void PageStart::offerWrapped(const Kestrion::ReportContent &report)
+{
+    if (!wanted())
+        return;
+    waiting->m_taken = waiting->m_taker(report, true);
+}

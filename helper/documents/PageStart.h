@@ -45,6 +45,9 @@ public:
     // Offers the whole page made (PageContent::takeBody), which its maker
     // keeps: the offer, laid out for the first sheet and let go, is a copy.
     static void offerWhole(const Kestrion::ReportContent &body);
+    // Offers a whole page already in its envelope, as its holder keeps it:
+    // laid out for the first sheet, it is shared, not copied.
+    static void offerWrapped(const Kestrion::ReportContent &report);
 
 private:
     Taker m_taker;

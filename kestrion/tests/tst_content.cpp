@@ -303,7 +303,10 @@ void TestContent::aSqueezedContentWritesOnAsBefore()
     start(first);
     ReportContent squeezed = first.content();
     const ReportContent shared = squeezed;
+    // Shared, it is left as it is: squeezing it would copy it.
+    const qint64 copies = ReportProbe::contentCopies();
     squeezed.squeeze();
+    QCOMPARE(ReportProbe::contentCopies(), copies);
     QCOMPARE(squeezed, shared);
     first = ContentWriter();
     ReportContent alone = std::move(squeezed);

@@ -25,8 +25,7 @@ from walk import Walk
 
 DOCUMENTS = 'Dokumenty'
 PREVIEW = 'Podgląd wydruku'
-# What the preview tells of the sheet in view; of a first sheet shown while
-# the rest is laid out.
+# What the preview tells of the sheet in view once its page is laid out.
 SHOWN = re.compile(r'^Strona (\d+) z (\d+)$')
 FAILED = 'nie udało się'
 # The form's choice of the register's period: the walk's register holds

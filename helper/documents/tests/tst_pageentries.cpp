@@ -313,8 +313,10 @@ private slots:
             QCOMPARE(copy.contentMarkup(), pages.markup(0));
     }
 
-    // The first page of a list is offered whole to whoever waits for it as
-    // soon as it is added, held or kept, before the next is written; the
+    // The first page of a list is offered whole to whoever waits for it
+    // before the list goes on: a kept one as soon as it is added, a held one
+    // (written whole before it is added) once a second is added, as the list
+    // holds it, with no copy; a list of one held page offers nothing. The
     // pages after it are not offered, and the page offered is the entry's.
     void theFirstPageIsOfferedAsSoonAsItIsAdded_data()
     {
@@ -342,11 +344,15 @@ private slots:
                 return whole;
             });
             for (const char *text : {"Pierwsza", "Druga", "Trzecia"}) {
-                if (kept)
+                const qint64 copies = Kestrion::ReportProbe::contentCopies();
+                if (kept) {
                     entries.appendKept(QString::fromLatin1(text), text);
-                else
+                } else {
                     entries.append(QString::fromLatin1(text), body(QString::fromLatin1(text)));
-                QCOMPARE(offered.size(), 1);
+                    // A held page is offered as the list holds it.
+                    QCOMPARE(Kestrion::ReportProbe::contentCopies(), copies);
+                }
+                QCOMPARE(offered.size(), kept || entries.size() > 1 ? 1 : 0);
             }
         }
         QCOMPARE(offered.first(), entries.content(0));

@@ -176,9 +176,8 @@ private slots:
         qInfo().noquote() << figures;
     }
 
-    // Nothing in the period or nothing of the chosen wastes: nothing shown
-    // while the list is read. The blank card's one page is shown as soon
-    // as it is written, as its first sheet.
+    // Nothing in the period, nothing of the chosen wastes, or the blank
+    // card: nothing shown while the list is read.
     void noStart()
     {
         QVERIFY(BenchDatabase::open(m_registers.path(Small)));
@@ -195,8 +194,7 @@ private slots:
         QVERIFY(ListStart::of(card, unknown, Sheet).content.isEmpty());
 
         WasteCard blank(true);
-        QString why;
-        QVERIFY2(ListStart::givesFirstSheet(blank, BenchDatabase::year(), Sheet, &why), qPrintable(why));
+        QVERIFY(ListStart::of(blank, BenchDatabase::year(), Sheet).content.isEmpty());
     }
 
 private:
