@@ -235,6 +235,89 @@ private slots:
         QVERIFY(textsAfterTables(pages.at(1).second).isEmpty());
     }
 
+    // A card of many lines, read in parts, prints each line once, in the
+    // order of their dates: the records' and the managements' masses, each
+    // line's own, and their sums. Every line falls on a day of its own;
+    // records and managements of the last record before them take turns,
+    // a record first (0) or second (1).
+    void linesAcrossParts_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("255 lines") << 255 << 0;
+        QTest::newRow("256 lines, a management the last of the first part") << 256 << 0;
+        QTest::newRow("257 lines, a record the first of the second part") << 257 << 0;
+        QTest::newRow("257 lines, a management the first of the second part") << 257 << 1;
+        QTest::newRow("513 lines") << 513 << 1;
+    }
+
+    void linesAcrossParts()
+    {
+        QFETCH(int, count);
+        QFETCH(int, shift);
+        QVERIFY(ModuleDatabase::run({QStringLiteral(
+                "INSERT INTO neutralization_methods (id, name) VALUES (900, 'R3')")}));
+        const QDate first(2013, 1, 1);
+        const auto printed = [](qint64 kilograms) { // thousandths of a tonne
+            return QStringLiteral("%1,%2").arg(kilograms / 1000).arg(kilograms % 1000, 3, 10, QLatin1Char('0'));
+        };
+        QStringList records;
+        QStringList managements;
+        QStringList expected; // "kind|mass" of each line in date order
+        qint64 recordSum = 0;
+        qint64 managementSum = 0;
+        int lastRecord = 0;
+        for (int i = 0; i < count; ++i) {
+            const int kilograms = i + 1; // each line's own mass
+            const QString date = first.addDays(i).toString(Qt::ISODate);
+            const QString mass = QString::number(kilograms / 1000.0, 'f', 3);
+            if (lastRecord != 0 && (i + shift) % 2 == 1) {
+                managements.append(QStringLiteral("(%1, %2, 4, '%3', %4, 900)")
+                                           .arg(i + 1).arg(lastRecord).arg(date, mass));
+                expected.append(QStringLiteral("M|") + printed(kilograms));
+                managementSum += kilograms;
+            } else {
+                records.append(QStringLiteral("(%1, 632, 5, '%2', %3, 1)").arg(i + 1).arg(date, mass));
+                expected.append(QStringLiteral("R|") + printed(kilograms));
+                recordSum += kilograms;
+                lastRecord = i + 1;
+            }
+        }
+        QStringList statements{QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, "
+                                              "industrialWasteOperationType_id, originDate, originWeight, "
+                                              "user_id) VALUES ") + records.join(QLatin1Char(','))};
+        if (!managements.isEmpty()) {
+            statements.append(QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                                             "industrialWasteManagementType_id, date, weight, "
+                                             "neutralizationMethod_id) VALUES ")
+                              + managements.join(QLatin1Char(',')));
+        }
+        QVERIFY(ModuleDatabase::run(statements));
+
+        Document::Values values = {{QStringLiteral("dateFrom"), first},
+                                   {QStringLiteral("dateTo"), QDate(2014, 12, 31)},
+                                   {QStringLiteral("sum"), true}};
+        const Document::PageList pages = WasteCard(false).prepare(values);
+        QCOMPARE(pages.size(), 1);
+        QStringList rows = tableRows(pages.first().second);
+        QCOMPARE(rows.size(), count + 1);
+        const QStringList sums = rows.takeLast().split(QLatin1Char('|'));
+        QStringList made;
+        for (const QString &row : rows) {
+            const QStringList cells = row.split(QLatin1Char('|'));
+            // A produced record prints its mass in the first mass column, a
+            // management of the holder's own in the fifth.
+            if (!cells.at(1).isEmpty())
+                made.append(QStringLiteral("R|") + cells.at(1));
+            else
+                made.append(QStringLiteral("M|") + cells.at(5));
+        }
+        QCOMPARE(made, expected);
+        QCOMPARE(sums.at(0), QStringLiteral("SUMA"));
+        QCOMPARE(sums.at(1), printed(recordSum));
+        QCOMPARE(sums.at(5), printed(managementSum));
+    }
+
     void filters()
     {
         fillRegister();

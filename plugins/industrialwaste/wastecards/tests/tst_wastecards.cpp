@@ -359,6 +359,88 @@ private slots:
         QVERIFY(!pages.first().second.contains(QStringLiteral("SUMA")));
     }
 
+    // A card of many lines, read in parts, prints each line once, in the
+    // order of their dates: each line's date and own mass, the records'
+    // produced, the managements' managed, and their sums. Every line falls
+    // on a day of its own; records and managements of the last record
+    // before them take turns, a record first (0) or second (1).
+    void linesAcrossParts_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("255 lines") << 255 << 0;
+        QTest::newRow("256 lines, a management the last of the first part") << 256 << 0;
+        QTest::newRow("257 lines, a record the first of the second part") << 257 << 0;
+        QTest::newRow("257 lines, a management the first of the second part") << 257 << 1;
+        QTest::newRow("513 lines") << 513 << 1;
+    }
+
+    void linesAcrossParts()
+    {
+        QFETCH(int, count);
+        QFETCH(int, shift);
+        QVERIFY(ModuleDatabase::run({QStringLiteral(
+                "INSERT INTO neutralization_methods (id, name) VALUES (900, 'R3')")}));
+        const QDate first(2024, 1, 1);
+        const auto printed = [](qint64 units) { // ten-thousandths
+            return QStringLiteral("%1,%2").arg(units / 10000).arg(units % 10000, 4, 10, QLatin1Char('0'));
+        };
+        QStringList records;
+        QStringList managements;
+        Rows expected;
+        qint64 recordSum = 0;
+        qint64 managementSum = 0;
+        int lastRecord = 0;
+        for (int i = 0; i < count; ++i) {
+            const int units = i + 1; // each line's own mass
+            const QDate day = first.addDays(i);
+            const QString mass = QString::number(units / 10000.0, 'f', 4);
+            if (lastRecord != 0 && (i + shift) % 2 == 1) {
+                managements.append(QStringLiteral("(%1, %2, 4, '%3', %4, 900)")
+                                           .arg(i + 1).arg(lastRecord).arg(day.toString(Qt::ISODate), mass));
+                expected.append({day.toString(QStringLiteral("dd-MM-yyyy")), QStringLiteral("M"), printed(units)});
+                managementSum += units;
+            } else {
+                records.append(QStringLiteral("(%1, %2, 5, '%3', %4, 1)")
+                                       .arg(i + 1).arg(Paper).arg(day.toString(Qt::ISODate), mass));
+                expected.append({day.toString(QStringLiteral("dd-MM-yyyy")), QStringLiteral("R"), printed(units)});
+                recordSum += units;
+                lastRecord = i + 1;
+            }
+        }
+        QStringList statements{QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, "
+                                              "industrialWasteOperationType_id, originDate, originWeight, "
+                                              "user_id) VALUES ") + records.join(QLatin1Char(','))};
+        if (!managements.isEmpty()) {
+            statements.append(QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                                             "industrialWasteManagementType_id, date, weight, "
+                                             "neutralizationMethod_id) VALUES ")
+                              + managements.join(QLatin1Char(',')));
+        }
+        QVERIFY(ModuleDatabase::run(statements));
+
+        Document::Values values = period(first, QDate(2025, 12, 31));
+        values.insert(QStringLiteral("sum"), true);
+        const Document::PageList pages = WasteCard2020(false).prepare(values);
+        QCOMPARE(pages.size(), 1);
+        Rows rows = dataRows(pages.first().second);
+        QCOMPARE(rows.size(), count + 1);
+        const QStringList sums = rows.takeLast();
+        Rows lines;
+        for (const QStringList &row : rows) {
+            // A record produced outside an installation, or a management in
+            // the holder's own scope.
+            if (!row.at(ProducedOutside).isEmpty())
+                lines.append({row.at(DateColumn), QStringLiteral("R"), row.at(ProducedOutside)});
+            else
+                lines.append({row.at(DateColumn), QStringLiteral("M"), row.at(ManagedMass)});
+        }
+        QCOMPARE(lines, expected);
+        QCOMPARE(sums.at(DateColumn), QStringLiteral("SUMA"));
+        QCOMPARE(sums.at(ProducedOutside), printed(recordSum));
+        QCOMPARE(sums.at(ManagedMass), printed(managementSum));
+    }
+
     void withoutStorage()
     {
         fillRegister();
