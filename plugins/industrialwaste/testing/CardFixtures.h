@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+#include <QDate>
+#include <QList>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QString>
@@ -56,6 +58,68 @@ inline QString transferEntry(int id, int entry, const char *date, int ownerB, in
                  QLatin1String(date), QString::number(ownerB), QString::number(ownerA),
                  QString::number(weight), further.section(QLatin1Char('|'), 1, 1));
 }
+
+// One card of many lines of one waste, a line a day from `first`: records
+// (produced, type 5) and managements in the holder's own scope (type 4,
+// method 900 "R3") of the last record before them take turns, a record
+// first (shift 0) or second (1). Each line's mass is its number in units of
+// the last of `decimals` places, so that every line prints its own.
+struct LongCard
+{
+    struct Line
+    {
+        QDate day;
+        bool record = false;
+        qint64 units = 0;
+    };
+
+    LongCard(int count, int shift, int waste, const QDate &first, int decimals)
+        : decimals(decimals)
+    {
+        QStringList records;
+        QStringList managements;
+        int lastRecord = 0;
+        for (int i = 0; i < count; ++i) {
+            const Line line{first.addDays(i), lastRecord == 0 || (i + shift) % 2 == 0, i + 1};
+            const QString day = line.day.toString(Qt::ISODate);
+            const QString mass = printed(line.units).replace(QLatin1Char(','), QLatin1Char('.'));
+            if (line.record) {
+                records.append(QStringLiteral("(%1, %2, 5, '%3', %4, 1)").arg(i + 1).arg(waste).arg(day, mass));
+                recordSum += line.units;
+                lastRecord = i + 1;
+            } else {
+                managements.append(
+                        QStringLiteral("(%1, %2, 4, '%3', %4, 900)").arg(i + 1).arg(lastRecord).arg(day, mass));
+                managementSum += line.units;
+            }
+            lines.append(line);
+        }
+        statements = {QStringLiteral("INSERT INTO neutralization_methods (id, name) VALUES (900, 'R3')"),
+                      QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                                     "originDate, originWeight, user_id) VALUES ")
+                              + records.join(QLatin1Char(','))};
+        if (!managements.isEmpty())
+            statements.append(QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                                             "industrialWasteManagementType_id, date, weight, "
+                                             "neutralizationMethod_id) VALUES ")
+                              + managements.join(QLatin1Char(',')));
+    }
+
+    // A mass of `units` as printed, in the Polish format.
+    QString printed(qint64 units) const
+    {
+        qint64 whole = 1;
+        for (int i = 0; i < decimals; ++i)
+            whole *= 10;
+        return QStringLiteral("%1,%2").arg(units / whole).arg(units % whole, decimals, 10, QLatin1Char('0'));
+    }
+
+    int decimals;
+    QList<Line> lines;
+    qint64 recordSum = 0;
+    qint64 managementSum = 0;
+    QStringList statements;
+};
 
 // A record of text columns with the given values; a null QVariant stays null.
 inline QSqlRecord textRecord(const QList<QPair<QString, QVariant>> &columns)

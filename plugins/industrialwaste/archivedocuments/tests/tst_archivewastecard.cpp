@@ -255,44 +255,12 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(int, shift);
-        QVERIFY(ModuleDatabase::run({QStringLiteral(
-                "INSERT INTO neutralization_methods (id, name) VALUES (900, 'R3')")}));
         const QDate first(2013, 1, 1);
-        const auto printed = [](qint64 kilograms) { // thousandths of a tonne
-            return QStringLiteral("%1,%2").arg(kilograms / 1000).arg(kilograms % 1000, 3, 10, QLatin1Char('0'));
-        };
-        QStringList records;
-        QStringList managements;
+        const CardFixtures::LongCard card(count, shift, 632, first, 3);
+        QVERIFY(ModuleDatabase::run(card.statements));
         QStringList expected; // "kind|mass" of each line in date order
-        qint64 recordSum = 0;
-        qint64 managementSum = 0;
-        int lastRecord = 0;
-        for (int i = 0; i < count; ++i) {
-            const int kilograms = i + 1; // each line's own mass
-            const QString date = first.addDays(i).toString(Qt::ISODate);
-            const QString mass = QString::number(kilograms / 1000.0, 'f', 3);
-            if (lastRecord != 0 && (i + shift) % 2 == 1) {
-                managements.append(QStringLiteral("(%1, %2, 4, '%3', %4, 900)")
-                                           .arg(i + 1).arg(lastRecord).arg(date, mass));
-                expected.append(QStringLiteral("M|") + printed(kilograms));
-                managementSum += kilograms;
-            } else {
-                records.append(QStringLiteral("(%1, 632, 5, '%2', %3, 1)").arg(i + 1).arg(date, mass));
-                expected.append(QStringLiteral("R|") + printed(kilograms));
-                recordSum += kilograms;
-                lastRecord = i + 1;
-            }
-        }
-        QStringList statements{QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, "
-                                              "industrialWasteOperationType_id, originDate, originWeight, "
-                                              "user_id) VALUES ") + records.join(QLatin1Char(','))};
-        if (!managements.isEmpty()) {
-            statements.append(QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
-                                             "industrialWasteManagementType_id, date, weight, "
-                                             "neutralizationMethod_id) VALUES ")
-                              + managements.join(QLatin1Char(',')));
-        }
-        QVERIFY(ModuleDatabase::run(statements));
+        for (const CardFixtures::LongCard::Line &line : card.lines)
+            expected.append((line.record ? QStringLiteral("R|") : QStringLiteral("M|")) + card.printed(line.units));
 
         Document::Values values = {{QStringLiteral("dateFrom"), first},
                                    {QStringLiteral("dateTo"), QDate(2014, 12, 31)},
@@ -314,8 +282,8 @@ private slots:
         }
         QCOMPARE(made, expected);
         QCOMPARE(sums.at(0), QStringLiteral("SUMA"));
-        QCOMPARE(sums.at(1), printed(recordSum));
-        QCOMPARE(sums.at(5), printed(managementSum));
+        QCOMPARE(sums.at(1), card.printed(card.recordSum));
+        QCOMPARE(sums.at(5), card.printed(card.managementSum));
     }
 
     void filters()

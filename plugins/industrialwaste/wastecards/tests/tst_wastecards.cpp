@@ -5,6 +5,7 @@
 
 #include "CardLayout.h"
 #include "RecordRows.h"
+#include "testing/CardFixtures.h"
 #include "testing/TextsAfterTables.h"
 
 #include "FixedToday.h"
@@ -379,45 +380,13 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(int, shift);
-        QVERIFY(ModuleDatabase::run({QStringLiteral(
-                "INSERT INTO neutralization_methods (id, name) VALUES (900, 'R3')")}));
         const QDate first(2024, 1, 1);
-        const auto printed = [](qint64 units) { // ten-thousandths
-            return QStringLiteral("%1,%2").arg(units / 10000).arg(units % 10000, 4, 10, QLatin1Char('0'));
-        };
-        QStringList records;
-        QStringList managements;
+        const CardFixtures::LongCard card(count, shift, Paper, first, 4);
+        QVERIFY(ModuleDatabase::run(card.statements));
         Rows expected;
-        qint64 recordSum = 0;
-        qint64 managementSum = 0;
-        int lastRecord = 0;
-        for (int i = 0; i < count; ++i) {
-            const int units = i + 1; // each line's own mass
-            const QDate day = first.addDays(i);
-            const QString mass = QString::number(units / 10000.0, 'f', 4);
-            if (lastRecord != 0 && (i + shift) % 2 == 1) {
-                managements.append(QStringLiteral("(%1, %2, 4, '%3', %4, 900)")
-                                           .arg(i + 1).arg(lastRecord).arg(day.toString(Qt::ISODate), mass));
-                expected.append({day.toString(QStringLiteral("dd-MM-yyyy")), QStringLiteral("M"), printed(units)});
-                managementSum += units;
-            } else {
-                records.append(QStringLiteral("(%1, %2, 5, '%3', %4, 1)")
-                                       .arg(i + 1).arg(Paper).arg(day.toString(Qt::ISODate), mass));
-                expected.append({day.toString(QStringLiteral("dd-MM-yyyy")), QStringLiteral("R"), printed(units)});
-                recordSum += units;
-                lastRecord = i + 1;
-            }
-        }
-        QStringList statements{QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, "
-                                              "industrialWasteOperationType_id, originDate, originWeight, "
-                                              "user_id) VALUES ") + records.join(QLatin1Char(','))};
-        if (!managements.isEmpty()) {
-            statements.append(QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
-                                             "industrialWasteManagementType_id, date, weight, "
-                                             "neutralizationMethod_id) VALUES ")
-                              + managements.join(QLatin1Char(',')));
-        }
-        QVERIFY(ModuleDatabase::run(statements));
+        for (const CardFixtures::LongCard::Line &line : card.lines)
+            expected.append({line.day.toString(QStringLiteral("dd-MM-yyyy")),
+                             line.record ? QStringLiteral("R") : QStringLiteral("M"), card.printed(line.units)});
 
         Document::Values values = period(first, QDate(2025, 12, 31));
         values.insert(QStringLiteral("sum"), true);
@@ -437,8 +406,8 @@ private slots:
         }
         QCOMPARE(lines, expected);
         QCOMPARE(sums.at(DateColumn), QStringLiteral("SUMA"));
-        QCOMPARE(sums.at(ProducedOutside), printed(recordSum));
-        QCOMPARE(sums.at(ManagedMass), printed(managementSum));
+        QCOMPARE(sums.at(ProducedOutside), card.printed(card.recordSum));
+        QCOMPARE(sums.at(ManagedMass), card.printed(card.managementSum));
     }
 
     void withoutStorage()
