@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 // Small pieces of the card documents' tests: page captions, parameter
 // values of a period, register rows written as SQL, and records built in
@@ -103,6 +104,20 @@ struct LongCard
                                              "industrialWasteManagementType_id, date, weight, "
                                              "neutralizationMethod_id) VALUES ")
                               + managements.join(QLatin1Char(',')));
+    }
+
+    // The rows of a data-driven test of long cards (columns "count" and
+    // "shift"): cards ending just before, at and just after the 256 lines
+    // a card's lines are first read in, and one of two such parts and more.
+    static void rows()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("255 lines") << 255 << 0;
+        QTest::newRow("256 lines, a management the last of the first part") << 256 << 0;
+        QTest::newRow("257 lines, a record the first of the second part") << 257 << 0;
+        QTest::newRow("257 lines, a management the first of the second part") << 257 << 1;
+        QTest::newRow("513 lines") << 513 << 1;
     }
 
     // A mass of `units` as printed, in the Polish format.

@@ -367,13 +367,7 @@ private slots:
     // before them take turns, a record first (0) or second (1).
     void linesAcrossParts_data()
     {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("shift");
-        QTest::newRow("255 lines") << 255 << 0;
-        QTest::newRow("256 lines, a management the last of the first part") << 256 << 0;
-        QTest::newRow("257 lines, a record the first of the second part") << 257 << 0;
-        QTest::newRow("257 lines, a management the first of the second part") << 257 << 1;
-        QTest::newRow("513 lines") << 513 << 1;
+        CardFixtures::LongCard::rows();
     }
 
     void linesAcrossParts()
