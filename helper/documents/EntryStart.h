@@ -18,10 +18,10 @@
 // (PageEntries) makes its first typed kept entry at once when it is added,
 // under a PageStart of the waiter's taker, so that a long page offers its
 // start as it is written, and then offers the page made whole
-// (PageStart::offerWhole). A first page written whole before it is added is
-// offered as the list holds it once a second is added (offerWrapped). Only the first entry
-// is made or offered so: the offers of other pages written while the list is
-// read are not taken.
+// (PageStart::offerWhole). A first page written whole before it is added
+// is offered as the list holds it once a second is added (offerWrapped).
+// Only the first entry is made or offered so: the offers of other pages
+// written while the list is read are not taken.
 class HELPER_EXPORT EntryStart
 {
 public:
